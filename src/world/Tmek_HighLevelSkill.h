@@ -25,7 +25,7 @@ struct Surface16;
 
 struct TAdvancedRecord;
 
-// Least version: the logistics prompts keep no pending request, withdrawal owner or authorised names; the furnace keeps no list row; a confirmed logistics storing is a recorded call (LogisticsStores); StartPracticeBook only records its calls (no practice request or step); DrawItemWindowStats draws the attack and defence totals only (no sun, moon and star values)
+// Least version: the furnace keeps no list row; StartPracticeBook only records its calls (no practice request or step); DrawItemWindowStats draws the attack and defence totals only (no sun, moon and star values)
 class Tmek_HighLevelSkill {
  public:
   // --- State of the work and the records (in this order) ------------------------------
@@ -86,6 +86,7 @@ class Tmek_HighLevelSkill {
     uint16_t ItemId = 0;  // 0 in the other player's list
     int32_t Count = 0;
     std::string Name;
+    uint32_t Key = 0;  // the item key the server listed, sent back with a transfer
   };
   static constexpr size_t kLogisticsEntries = 100;
   static constexpr size_t kAuthorisers = 20;
@@ -225,12 +226,26 @@ class Tmek_HighLevelSkill {
 
   // The quantity answers of the deposit and the other player's list (entry
   // = the list dialog's chosen entry): -1, 0 or Cancel go back to the list;
-  // more than the entry's count is refused with a notice; otherwise the
-  // storing question "请问您愿意储存吗" is asked, whose yes is recorded as
-  // "deposit entry count" / "other entry count" in LogisticsStores.
+  // more than the entry's count is refused with "您没有那么多 " + name +
+  // " 请重新输入" and the list again; otherwise the entry's key and the
+  // number become the pending request and name + "请问您愿意储存吗" asks for
+  // DepositConfirmed or WithdrawConfirmed.
   void DepositQuantityAnswer(bool ok, int32_t number);
   void OtherQuantityAnswer(bool ok, int32_t number);
-  std::vector<std::string> LogisticsStores;
+  // The list again; on yes with more than 9999 money [9E 29] + the pending
+  // key (32-bit) and quantity (16-bit), with less "金钱不够 交易失败".
+  void DepositConfirmed(bool ok);
+  // As DepositConfirmed with [9E 2E] + WithdrawalOwner + the pending request.
+  void WithdrawConfirmed(bool ok);
+  // The name prompts of the authorised-names message: on OK the own
+  // character's name (as the players directory knows it) is refused with
+  // "不能授权给自己"; any other name goes out as [9E 2B 01] (authorise) or
+  // [9E 2B 02] (revoke) + name, and ExpressKind becomes 1 or 2.
+  void AuthoriseNameEntered(bool ok, const std::string& name);
+  void RevokeNameEntered(bool ok, const std::string& name);
+  uint32_t PendingKey = 0;
+  uint16_t PendingCount = 0;
+  int32_t WithdrawalOwner = 0;  // the player whose logistics list OtherLogistics is
 
   // --- Pills ---------------------------------------------------------------------
   // Whether record n (0-16) is active; false for any other n.
@@ -365,6 +380,8 @@ class Tmek_HighLevelSkill {
   void TickReminder(uint32_t now);
   void TickBoosts(uint32_t now);
   void TickEffects(uint32_t now);
+  void AskTransfer(const std::vector<TLogisticsEntry>& list, bool ok, int32_t number,
+                   void (Tmek_HighLevelSkill::*confirmed)(bool));
 };
 
 extern Tmek_HighLevelSkill* mek_HighLevelSkill;
