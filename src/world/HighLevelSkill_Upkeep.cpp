@@ -3,14 +3,18 @@
 // boost timers and the seventeen timed effects.
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "core/GameTickMs.h"
 #include "core/NetCommon.h"
+#include "core/ProtocolError.h"
+#include "core/TextUtils.h"
 #include "core/Timers.h"
 #include "requests/Tqo_MsgSender.h"
 #include "session/TNoteLog.h"
 #include "ui/Tqo_Cursor.h"
+#include "world/ItemTable.h"
 #include "world/Tmek_HighLevelSkill.h"
 #include "world/Tqo_Role.h"
 
@@ -134,3 +138,68 @@ void Tmek_HighLevelSkill::TickEffects(uint32_t now) {
 
 // Least version: the practice repetition (the books' and life-skill items' requests on their intervals) is not stepped; the practice values are kept as they stand
 void Tmek_HighLevelSkill::ContinuePractice() {}
+
+// --- The server's starts and ends of the timers ----------------------------------------
+
+namespace high_level_skill_upkeep {
+
+constexpr size_t kItemNameBytes = 69;
+constexpr int32_t kBoostBonus = 200;
+// The defence total each boost raises (日防, 月防, 星防); boost 4 raises none.
+constexpr std::array<int32_t, 4> kBoostTotal = {1, 3, 5, -1};
+constexpr std::array<const char*, 4> kBoostStarted = {"烈日丹药效开始 日防加200", "月痕丹药效开始 月防加200",
+                                                      "星梦丹药效开始 星防加200", "寒冰丹药效开始 冰防加200"};
+constexpr std::array<const char*, 4> kBoostEnded = {"烈日丹药效结束", "月痕丹药效结束", "星梦丹药效结束", "寒冰丹药效结束"};
+constexpr size_t kFirstHeart = 1, kLastHeart = 4;  // entries 2..5 exclude one another
+
+int32_t AddClamped(int32_t total, int64_t change) {
+  const int64_t sum = static_cast<int64_t>(total) + change;
+  if (sum > INT32_MAX) return INT32_MAX;
+  if (sum < INT32_MIN) return INT32_MIN;
+  return static_cast<int32_t>(sum);
+}
+
+}  // namespace high_level_skill_upkeep
+
+void Tmek_HighLevelSkill::SetItemInUse(uint16_t item) {
+  if (item == 0) {
+    BuffName.clear();
+    BuffActive = 0;
+    return;
+  }
+  BuffName = CutTextAt(ItemNameOf(item), high_level_skill_upkeep::kItemNameBytes);
+  BuffActive = static_cast<int32_t>(GameClockMs());
+  Notice(BuffName + " 使用中");
+}
+
+void Tmek_HighLevelSkill::BoostChanged(int32_t boost, bool started) {
+  using namespace high_level_skill_upkeep;
+  if (boost < 1 || boost > static_cast<int32_t>(BoostTimers.size()))
+    throw TProtocolError("boost " + std::to_string(boost) + " out of 1..4");
+  const size_t n = static_cast<size_t>(boost - 1);
+  BoostTimers[n] = started ? GameClockMs() : 0;
+  BoostEndAsked[n] = 0;
+  Notice(started ? kBoostStarted[n] : kBoostEnded[n]);
+  if (kBoostTotal[n] >= 0) {
+    int32_t& total = Totals[static_cast<size_t>(kBoostTotal[n])];
+    total = AddClamped(total, started ? kBoostBonus : -kBoostBonus);
+  }
+}
+
+void Tmek_HighLevelSkill::EffectChanged(int32_t entry, bool started) {
+  using namespace high_level_skill_upkeep;
+  if (entry < 1 || entry > static_cast<int32_t>(kPillRecords))
+    throw TProtocolError("effect " + std::to_string(entry) + " out of 1..17");
+  const size_t n = static_cast<size_t>(entry - 1);
+  if (started) {
+    if (n >= kFirstHeart && n <= kLastHeart)
+      for (size_t h = kFirstHeart; h <= kLastHeart; ++h) Pills[h].Active = 0;
+    // 0 marks an idle entry: a clock of 0 starts at 1.
+    const uint32_t now = GameClockMs();
+    Pills[n].Active = now == 0 ? 1 : static_cast<int32_t>(now);
+    Notice(PillEntries[n].Started);
+  } else {
+    Pills[n] = {};
+    Notice(kEffectEnded[n]);
+  }
+}

@@ -373,6 +373,22 @@ class Tmek_HighLevelSkill {
   static const char* EffectEndText(int32_t entry);
   // Game clock of each boost timer's last end request (0: not asked yet).
   std::array<uint32_t, 4> BoostEndAsked{};
+  // The server's in-use item: its name (at most 69 bytes) becomes BuffName,
+  // the reminder starts now and the notice name + " 使用中" shows; item 0
+  // clears both without a notice.
+  void SetItemInUse(uint16_t item);
+  // A boost (1-4) started or ended by the server: its timer (the game clock
+  // or 0), its notice, and boosts 1-3 add or take 200 on the sun, moon or
+  // star defence total. Another number is a protocol error (TProtocolError).
+  void BoostChanged(int32_t boost, bool started);
+  // An effect entry (1-17) started or ended by the server: a start of one of
+  // 2-5 first stops all four, then the entry works from now with its start
+  // notice; an end clears the entry with its end notice (EffectEndText).
+  // Another number is a protocol error (TProtocolError).
+  void EffectChanged(int32_t entry, bool started);
+  // The players the own logistics centre authorises (the server's list).
+  static constexpr size_t kAuthorisedNames = 5;
+  std::array<std::string, kAuthorisedNames> AuthorisedNames{};
 
  private:
   void TickPorter(uint32_t now);

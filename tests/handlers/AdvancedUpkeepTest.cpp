@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "StageWorlds.h"
+#include "handlers/FeatureMessages.h"
 #include "core/GameTickMs.h"
+#include "core/ProtocolError.h"
 #include "core/Timers.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TNoteLog.h"
@@ -15,6 +17,8 @@
 #include "testkit/LittleEndian.h"
 #include "ui/Tqo_Cursor.h"
 #include "world/Tmek_HighLevelSkill.h"
+#include "windows/TDru_Form.h"
+#include "windows/Tqo_TextInputForm.h"
 #include "world/Tqo_Role.h"
 
 namespace advanced_upkeep_test {
@@ -224,6 +228,107 @@ TEST_F(AdvancedUpkeepTest, TheSceneUpdateRunsTheUpkeepInTheWorldModes) {
   SceneCtrl->SceneMode = 0;
   SceneCtrl->Update();
   EXPECT_FALSE(S().PillActive(5));
+}
+
+// --- The server's starts and ends (land-and-houses family) --------------------------------
+
+constexpr uint8_t kLand = 188;
+std::string Land(uint8_t sub, const std::string& fields) { return Byte(sub) + fields; }
+
+TEST_F(AdvancedUpkeepTest, TheItemInUseStartsTheReminderAndItemZeroClearsItSilently) {
+  OnLandAndHouse(Land(55, Le16(kLog)));
+  EXPECT_EQ(S().BuffName, "木头");
+  EXPECT_EQ(static_cast<uint32_t>(S().BuffActive), Now());
+  EXPECT_EQ(Notices(), std::vector<std::string>{"木头 使用中"});
+  OnLandAndHouse(Land(55, Le16(0)));
+  EXPECT_EQ(S().BuffName, "");
+  EXPECT_EQ(S().BuffActive, 0);
+  EXPECT_TRUE(Notices().empty());
+  EXPECT_THROW(OnLandAndHouse(Land(55, Byte(1))), TProtocolError);
+}
+
+TEST_F(AdvancedUpkeepTest, ABoostStartsAndEndsItsTimerAndItsDefenceTotal) {
+  S().Totals[3] = 50;
+  OnLandAndHouse(Land(91, Byte(2) + Byte(1)));
+  EXPECT_EQ(S().BoostTimers[1], Now());
+  EXPECT_EQ(S().Totals[3], 250);
+  EXPECT_EQ(Notices(), std::vector<std::string>{"月痕丹药效开始 月防加200"});
+  Advance(1200000);
+  S().Tick();
+  EXPECT_EQ(Sent().size(), 1u);
+  OnLandAndHouse(Land(91, Byte(2) + Byte(2)));
+  EXPECT_EQ(S().BoostTimers[1], 0u);
+  EXPECT_EQ(S().Totals[3], 50);
+  EXPECT_EQ(Notices(), std::vector<std::string>{"月痕丹药效结束"});
+  Advance(5000);
+  S().Tick();
+  EXPECT_TRUE(Sent().empty());
+
+  const std::array<int32_t, 10> before = S().Totals;
+  OnLandAndHouse(Land(91, Byte(4) + Byte(1)));
+  OnLandAndHouse(Land(91, Byte(4) + Byte(0)));
+  EXPECT_EQ(S().Totals, before) << "the ice boost changes no total here";
+  EXPECT_EQ(Notices(), (std::vector<std::string>{"寒冰丹药效开始 冰防加200", "寒冰丹药效结束"}));
+
+  for (uint8_t bad : {0, 5}) EXPECT_THROW(OnLandAndHouse(Land(91, Byte(bad) + Byte(1))), TProtocolError);
+  EXPECT_EQ(S().Totals, before);
+}
+
+TEST_F(AdvancedUpkeepTest, TheFourHeartsExcludeOneAnotherAndOtherEffectsRunOn) {
+  OnLandAndHouse(Land(95, Byte(2) + Byte(1)));
+  OnLandAndHouse(Land(95, Byte(6) + Byte(1)));
+  EXPECT_TRUE(S().PillActive(1));
+  EXPECT_TRUE(S().PillActive(5));
+  OnLandAndHouse(Land(95, Byte(3) + Byte(1)));
+  EXPECT_FALSE(S().PillActive(1));
+  EXPECT_TRUE(S().PillActive(2));
+  EXPECT_TRUE(S().PillActive(5));
+  EXPECT_EQ(Notices(), (std::vector<std::string>{"海洋之心药效开始", "正露丸药效开始", "圣洁之心药效开始"}));
+  S().Pills[5].ItemId = 28254;
+  OnLandAndHouse(Land(95, Byte(6) + Byte(2)));
+  EXPECT_FALSE(S().PillActive(5));
+  EXPECT_EQ(S().Pills[5].ItemId, 0);
+  OnLandAndHouse(Land(95, Byte(14) + Byte(2)));
+  EXPECT_EQ(Notices(), (std::vector<std::string>{"正露丸药效结束", "无极武卷结束使用"}));
+  for (uint8_t bad : {0, 18}) EXPECT_THROW(OnLandAndHouse(Land(95, Byte(bad) + Byte(1))), TProtocolError);
+  EXPECT_THROW(OnLandAndHouse(Land(95, Byte(3))), TProtocolError);
+}
+
+TEST_F(AdvancedUpkeepTest, TheAuthorisedNamesAskForANameOrListThem) {
+  if (!TextInputForm) CreateGlobal(ProgramLifetime(), TextInputForm, "TextInputForm");
+  if (!Dru_Form) CreateGlobal(StageLifetime(), Dru_Form, "Dru_Form");
+  const std::string two = Byte(3) + "Ann" + Byte(3) + "Bob";
+  S().ExpressKind = 1;
+  OnLandAndHouse(Land(53, two));
+  EXPECT_EQ(S().AuthorisedNames[1], "Bob");
+  EXPECT_EQ(S().AuthorisedNames[2], "");
+  EXPECT_EQ(TextInputForm->Prompt, "请输入对方姓名(授权)");
+  TextInputForm->Answer(true, "Cid");
+  EXPECT_EQ(Sent(), std::vector<std::string>{"\x9E\x2B\x01" "Cid"});
+
+  std::string five;
+  for (const char* n : {"A1", "B2", "C3", "D4", "E5"}) five += Byte(2) + n;
+  S().ExpressKind = 1;
+  TextInputForm->Prompt.clear();
+  OnLandAndHouse(Land(53, five));
+  EXPECT_EQ(Notices(), std::vector<std::string>{"授权人数已达上限"});
+  EXPECT_EQ(TextInputForm->Prompt, "") << "no question with five names";
+
+  S().ExpressKind = 2;
+  OnLandAndHouse(Land(53, five));
+  EXPECT_EQ(TextInputForm->Prompt, "请输入对方姓名(取消授权)");
+  TextInputForm->Answer(true, "C3");
+  EXPECT_EQ(Sent(), std::vector<std::string>{"\x9E\x2B\x02" "C3"});
+
+  S().ExpressKind = 3;
+  OnLandAndHouse(Land(53, two));
+  EXPECT_EQ(Dru_Form->Title, "授权名单");
+  EXPECT_EQ(Dru_Form->Lines, (std::vector<std::string>{"Ann", "Bob", "", "", ""}));
+
+  // A sixth name or a cut name changes nothing.
+  EXPECT_THROW(OnLandAndHouse(Land(53, five + Byte(1) + "F")), TProtocolError);
+  EXPECT_THROW(OnLandAndHouse(Land(53, Byte(5) + "Ann")), TProtocolError);
+  EXPECT_EQ(S().AuthorisedNames[0], "Ann");
 }
 
 }  // namespace advanced_upkeep_test
