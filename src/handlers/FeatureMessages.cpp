@@ -14,9 +14,10 @@
 // (handlers/HolyBeastMessages.h). Opcode 189 keeps the advanced-skill
 // records (sub-code 4) and the work results (6). Opcode 194 sets the
 // advanced-skill object's base bonus levels (sub-code 6).
-// Least version: the second-level feature handlers take their message and change nothing until the second-level handler subsystem (dissolution, jail, mercenaries, houses, sea base, contests) is built (opcode 188 only its weather, kung-fu, wish-lantern and strong-box (44) sub-codes, opcode 184 only the sky lantern and the martial-arts record, opcode 183 only the Q-pet sub-codes of handlers/QPetMessages.h, opcode 169 only the feature-list sub-codes 97, 114, 151, 153 and 154 and the holy-beast sub-codes 51, 53 and 54, opcode 189 only the radar reading, the advanced-skill records, the work results and the worker list (1, 4, 6, 9), opcode 194 only the base bonus levels (6); opcode 158 is built).
+// Least version: the second-level feature handlers take their message and change nothing until the second-level handler subsystem (dissolution, jail, mercenaries, houses, sea base, contests) is built (opcode 188 only its weather, kung-fu, wish-lantern, strong-box (44), authorised-names (53), item-in-use (55), boost (91) and timed-effect (95) sub-codes, opcode 184 only the sky lantern and the martial-arts record, opcode 183 only the Q-pet sub-codes of handlers/QPetMessages.h, opcode 169 only the feature-list sub-codes 97, 114, 151, 153 and 154 and the holy-beast sub-codes 51, 53 and 54, opcode 189 only the radar reading, the advanced-skill records, the work results and the worker list (1, 4, 6, 9), opcode 194 only the base bonus levels (6); opcode 158 is built).
 #include "handlers/FeatureMessages.h"
 
+#include "handlers/AdvancedSkillMessages.h"
 #include "handlers/EffectMessages.h"
 #include "handlers/HolyBeastMessages.h"
 #include "handlers/PrizeFlagMessages.h"
@@ -71,6 +72,7 @@ void OnMiscFeatures(const std::string& payload) {
 void OnHouseFurniture(const std::string& /*payload*/) {}
 void OnLandAndHouse(const std::string& payload) {
   constexpr uint8_t kStrongBoxOwned = 44;  // the own character has rented a strong box
+  constexpr uint8_t kDepotPermitNames = 53, kToolInUse = 55, kDefencePill = 91, kTimedItemEffect = 95;
   TPayloadReader r(payload);
   const uint8_t sub = r.SubCode();
   if (sub == 64) {
@@ -81,6 +83,14 @@ void OnLandAndHouse(const std::string& payload) {
     HandleKongFuSequence(r.Rest(1));
   } else if (sub == kStrongBoxOwned) {
     if (mek_HighLevelSkill) mek_HighLevelSkill->HasStrongBox = 1;
+  } else if (sub == kDepotPermitNames) {
+    OnDepotPermitNames(r.Rest(1));
+  } else if (sub == kToolInUse) {
+    OnToolInUse(r.Rest(1));
+  } else if (sub == kDefencePill) {
+    OnDefencePill(r.Rest(1));
+  } else if (sub == kTimedItemEffect) {
+    OnTimedItemEffect(r.Rest(1));
   }
 }
 // The radar reading (1) and the worker list (9) go to the resource zones'

@@ -519,6 +519,8 @@ void Tqo_SceneCtrl::Update() {
 }
 
 void Tqo_SceneCtrl::UpdateWorldModes() {
+  // The advanced skills' timers run whatever the own character does.
+  if (mek_HighLevelSkill) mek_HighLevelSkill->Tick();
   if (qo_Mans) qo_Mans->Update();
   if (Dru_ChildManager) Dru_ChildManager->Update();
   if (NPCManager) NPCManager->UpdateAll();

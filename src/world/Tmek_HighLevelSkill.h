@@ -26,7 +26,7 @@ struct Surface16;
 
 struct TAdvancedRecord;
 
-// Least version: the logistics prompts keep no pending request, withdrawal owner or authorised names; the furnace keeps no list row; no per-tick step of the advanced work (boost timers, effect entries and the in-use reminder are not stepped); a confirmed logistics storing is a recorded call (LogisticsStores); StartPracticeBook only records its calls (no practice request or step)
+// Least version: the furnace keeps no list row; StartPracticeBook only records its calls (no practice request or step)
 class Tmek_HighLevelSkill {
  public:
   // --- State of the work and the records (in this order) ------------------------------
@@ -87,6 +87,7 @@ class Tmek_HighLevelSkill {
     uint16_t ItemId = 0;  // 0 in the other player's list
     int32_t Count = 0;
     std::string Name;
+    uint32_t Key = 0;  // the item key the server listed, sent back with a transfer
   };
   static constexpr size_t kLogisticsEntries = 100;
   static constexpr size_t kAuthorisers = 20;
@@ -212,12 +213,26 @@ class Tmek_HighLevelSkill {
 
   // The quantity answers of the deposit and the other player's list (entry
   // = the list dialog's chosen entry): -1, 0 or Cancel go back to the list;
-  // more than the entry's count is refused with a notice; otherwise the
-  // storing question "请问您愿意储存吗" is asked, whose yes is recorded as
-  // "deposit entry count" / "other entry count" in LogisticsStores.
+  // more than the entry's count is refused with "您没有那么多 " + name +
+  // " 请重新输入" and the list again; otherwise the entry's key and the
+  // number become the pending request and name + "请问您愿意储存吗" asks for
+  // DepositConfirmed or WithdrawConfirmed.
   void DepositQuantityAnswer(bool ok, int32_t number);
   void OtherQuantityAnswer(bool ok, int32_t number);
-  std::vector<std::string> LogisticsStores;
+  // The list again; on yes with more than 9999 money [9E 29] + the pending
+  // key (32-bit) and quantity (16-bit), with less "金钱不够 交易失败".
+  void DepositConfirmed(bool ok);
+  // As DepositConfirmed with [9E 2E] + WithdrawalOwner + the pending request.
+  void WithdrawConfirmed(bool ok);
+  // The name prompts of the authorised-names message: on OK the own
+  // character's name (as the players directory knows it) is refused with
+  // "不能授权给自己"; any other name goes out as [9E 2B 01] (authorise) or
+  // [9E 2B 02] (revoke) + name, and ExpressKind becomes 1 or 2.
+  void AuthoriseNameEntered(bool ok, const std::string& name);
+  void RevokeNameEntered(bool ok, const std::string& name);
+  uint32_t PendingKey = 0;
+  uint16_t PendingCount = 0;
+  int32_t WithdrawalOwner = 0;  // the player whose logistics list OtherLogistics is
 
   // --- Pills ---------------------------------------------------------------------
   // Whether record n (0-16) is active; false for any other n.
@@ -374,6 +389,55 @@ class Tmek_HighLevelSkill {
   // worker list. Anything else under the mouse, or no such zone on the
   // map, does nothing.
   void PickPermittedWorker();
+
+  // --- Timed upkeep (HighLevelSkill_Upkeep.cpp) -------------------------------------
+  // Once a frame in the world's scene modes, in this order: the porter
+  // (PorterValue is its timer) renews its time after more than 5000 ms and
+  // stores 50 of each of its materials that fills at least 50 unlocked bag
+  // slots (the bank's storage request with PorterStorage 1, [99 25]
+  // otherwise; "脚夫正在帮你存放东西" each); the practice step while
+  // WorkStart runs, else a practice cursor (kind 88) is put back; the in-use
+  // reminder (BuffName, BuffActive its time) every more than 600000 ms; the
+  // boost timers after 1200000 ms ask the server to end them ([9E 4A] +
+  // number + 02) until its end message clears them, at most once a second
+  // each; the effect records (Pills, Active their start) end after their
+  // durations: 1-12 with [9E 50] + entry + 02 + five zero bytes and their
+  // end notice, 14 and 15 silently, 16 and 17 with an empty notice, 13 when
+  // the local date-time passes EffectExpiry (milliseconds since 30 Dec
+  // 1899, as NowMs64) with its notice and no request.
+  void Tick();
+  // The practice repetition of a running practice (WorkStart not 0).
+  void ContinuePractice();
+  // The end notice of effect entry 1-17 as the server's end message shows
+  // it; "" outside.
+  static const char* EffectEndText(int32_t entry);
+  // Game clock of each boost timer's last end request (0: not asked yet).
+  std::array<uint32_t, 4> BoostEndAsked{};
+  // The server's in-use item: its name (at most 69 bytes) becomes BuffName,
+  // the reminder starts now and the notice name + " 使用中" shows; item 0
+  // clears both without a notice.
+  void SetItemInUse(uint16_t item);
+  // A boost (1-4) started or ended by the server: its timer (the game clock
+  // or 0), its notice, and boosts 1-3 add or take 200 on the sun, moon or
+  // star defence total. Another number is a protocol error (TProtocolError).
+  void BoostChanged(int32_t boost, bool started);
+  // An effect entry (1-17) started or ended by the server: a start of one of
+  // 2-5 first stops all four, then the entry works from now with its start
+  // notice; an end clears the entry with its end notice (EffectEndText).
+  // Another number is a protocol error (TProtocolError).
+  void EffectChanged(int32_t entry, bool started);
+  // The players the own logistics centre authorises (the server's list).
+  static constexpr size_t kAuthorisedNames = 5;
+  std::array<std::string, kAuthorisedNames> AuthorisedNames{};
+
+ private:
+  void TickPorter(uint32_t now);
+  void TickPractice();
+  void TickReminder(uint32_t now);
+  void TickBoosts(uint32_t now);
+  void TickEffects(uint32_t now);
+  void AskTransfer(const std::vector<TLogisticsEntry>& list, bool ok, int32_t number,
+                   void (Tmek_HighLevelSkill::*confirmed)(bool));
 };
 
 extern Tmek_HighLevelSkill* mek_HighLevelSkill;

@@ -34,6 +34,7 @@ namespace {
 
 using testkit::Byte;
 using testkit::Le16;
+using testkit::Le32;
 
 constexpr uint16_t kHerb = 30001;
 constexpr uint16_t kRoot = 30002;
@@ -311,7 +312,7 @@ TEST_F(StorageLists, TheBankTooltipReadsTheRecordOfTheLine) {
 // --- Logistics and porter ---------------------------------------------------------------
 
 TEST_F(StorageLists, LogisticsDepositsRefuseTransferClassesAndAskTheRest) {
-  mek_HighLevelSkill->DepositCandidates = {{kHerb, 4, "草药"}, {kRoot, 5, "人参"}};
+  mek_HighLevelSkill->DepositCandidates = {{kHerb, 4, "草药"}, {kRoot, 5, "人参", 0x00050A0B}};
   Dru_Form->AskLogisticsDeposit(1);
   EXPECT_EQ(Notices(), std::vector<std::string>{"此物品不能放入物流中心"});
   Dru_Form->AskLogisticsDeposit(2);
@@ -319,10 +320,67 @@ TEST_F(StorageLists, LogisticsDepositsRefuseTransferClassesAndAskTheRest) {
   EXPECT_EQ(StageStorage.ChosenEntry, 2);
   Type(true, "6");
   EXPECT_EQ(Notices(), std::vector<std::string>{"您没有那么多 人参 请重新输入"});
+  EXPECT_TRUE(ListModal()) << "the list is usable again";
+  Role->Money = 10000;
   Dru_Form->AskLogisticsDeposit(2);
   Type(true, "5");
+  EXPECT_EQ(OKCancelForm->Prompt, "人参请问您愿意储存吗");
   OKCancelForm->Confirm();
-  EXPECT_EQ(mek_HighLevelSkill->LogisticsStores, std::vector<std::string>{"deposit 2 5"});
+  EXPECT_EQ(world.TakeQueued(), std::vector<std::string>{"\x9E\x29" + Le32(0x00050A0B) + Le16(5)});
+  EXPECT_TRUE(ListModal());
+}
+
+TEST_F(StorageLists, ATransferNeedsMoreThan9999AndANoKeepsTheList) {
+  mek_HighLevelSkill->DepositCandidates = {{kRoot, 5, "人参", 0x01020304}};
+  mek_HighLevelSkill->OtherLogistics = {{0, 3, "人参", 0x0A0B0C0D}};
+  mek_HighLevelSkill->WithdrawalOwner = 70001;
+  struct Case {
+    uint32_t money;
+    bool yes;
+    bool withdraw;
+    std::vector<std::string> sent;
+    std::vector<std::string> notices;
+  };
+  const std::vector<Case> cases = {
+      {9999, true, false, {}, {"金钱不够 交易失败"}},
+      {10000, true, false, {"\x9E\x29" + Le32(0x01020304) + Le16(5)}, {}},
+      {10000, false, false, {}, {}},
+      {9999, true, true, {}, {"金钱不够 交易失败"}},
+      {10000, true, true, {"\x9E\x2E" + Le32(70001) + Le32(0x0A0B0C0D) + Le16(3)}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.money) + (c.withdraw ? " withdraw" : " deposit") + (c.yes ? " yes" : " no"));
+    Role->Money = c.money;
+    if (c.withdraw) Dru_Form->AskOtherLogisticsQuantity(1);
+    else Dru_Form->AskLogisticsDeposit(1);
+    Type(true, c.withdraw ? "3" : "5");
+    if (c.yes) OKCancelForm->Confirm();
+    else OKCancelForm->Cancel();
+    EXPECT_EQ(world.TakeQueued(), c.sent);
+    EXPECT_EQ(Notices(), c.notices);
+    EXPECT_TRUE(ListModal());
+  }
+}
+
+TEST_F(StorageLists, TheOwnNameIsNotAuthorisedAndAnUnknownNameIsSentUnchecked) {
+  if (!PlayerManager->PlayerOfId(Role->RoleId)) PlayerManager->AddPlayer(Role->RoleId);
+  SetPlayerName(*PlayerManager->PlayerOfId(Role->RoleId), "Hero");
+  mek_HighLevelSkill->AuthoriseNameEntered(true, "hERO");
+  EXPECT_EQ(Notices(), std::vector<std::string>{"不能授权给自己"});
+  EXPECT_TRUE(world.TakeQueued().empty());
+  EXPECT_EQ(mek_HighLevelSkill->ExpressKind, 0);
+
+  mek_HighLevelSkill->AuthoriseNameEntered(false, "Nobody");
+  EXPECT_TRUE(world.TakeQueued().empty());
+  mek_HighLevelSkill->AuthoriseNameEntered(true, "Nobody");
+  EXPECT_EQ(world.TakeQueued(), std::vector<std::string>{"\x9E\x2B\x01Nobody"});
+  EXPECT_EQ(mek_HighLevelSkill->ExpressKind, 1);
+  mek_HighLevelSkill->RevokeNameEntered(true, "Nobody");
+  EXPECT_EQ(world.TakeQueued(), std::vector<std::string>{"\x9E\x2B\x02Nobody"});
+  EXPECT_EQ(mek_HighLevelSkill->ExpressKind, 2);
+  mek_HighLevelSkill->RevokeNameEntered(true, "HERO");
+  EXPECT_EQ(Notices(), std::vector<std::string>{"不能授权给自己"});
+  EXPECT_TRUE(world.TakeQueued().empty());
 }
 
 TEST_F(StorageLists, AnAuthoriserIsChosenAndThenCollectedOrRemoved) {

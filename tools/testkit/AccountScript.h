@@ -100,6 +100,8 @@
 // - The advanced work of testkit/AdvancedWorkScript.h: an axe, a
 //   prospecting tool and a repair tool in the bags with their records after
 //   the world entry; the work steps answered with work results.
+// - The boosts of testkit/BoostScript.h: a boost's start and its end
+//   request answered with the boost message.
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -117,6 +119,7 @@
 #include "testkit/AdvancedToolScript.h"
 #include "testkit/GrowthScript.h"
 #include "testkit/AdvancedWorkScript.h"
+#include "testkit/BoostScript.h"
 #include "testkit/HolyBeastScript.h"
 #include "testkit/PlugInScript.h"
 #include "testkit/GroundScript.h"
@@ -271,6 +274,8 @@ class AccountScript {
   // The advanced work: its records and the work results
   // (testkit/AdvancedWorkScript.h).
   AdvancedWorkScript AdvancedWork;
+  // The boosts' starts and end requests (testkit/BoostScript.h).
+  BoostScript Boosts;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }
