@@ -29,6 +29,7 @@
 #include "windows/StorageLists.h"
 #include "windows/TDru_DrillWugon.h"
 #include "windows/TDru_Form.h"
+#include "windows/TN_PracticeSKillForm.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ItemForm.h"
 #include "windows/Tqo_TextInputForm.h"
@@ -401,6 +402,20 @@ bool Tqo_CommandForm::RunFightCommand(int32_t command) {
       if (Role->Condition(Tqo_Role::kComaCondition) >= 31) return Notice("昏迷中......"), true;
       if (NearMapEdge(*own)) return Notice("此位置不行"), true;
       if (MsgSender) MsgSender->SendFamilyA3(13, std::string());
+      return true;
+    }
+    case 2028:
+    case 2029:
+    case 2030:
+    case 2031:
+    case 2032: {
+      // The practice of a crafting advanced skill: sword casting, tailoring,
+      // craftsman, weaving, smelting.
+      constexpr int32_t kPracticeKinds[] = {8, 4, 2, 3, 7};
+      const int32_t kind = kPracticeKinds[command - 2028];
+      if (Tmek_HighLevelSkill::PracticeLevelOf(0, kind) == 0) return Notice("职业不符"), true;
+      OpenPracticeSkillForm(kind);
+      ShowPracticeSkillForm();
       return true;
     }
     case 2033:

@@ -88,11 +88,6 @@ bool Tmek_HighLevelSkill::SendCountedPill(uint16_t item) {
   return true;
 }
 
-void Tmek_HighLevelSkill::StartPracticeBook(int32_t kind, uint16_t item, uint16_t second, uint8_t third) {
-  PracticeBookStarts.push_back(std::to_string(kind) + " " + std::to_string(item) + " " + std::to_string(second) + " " +
-                               std::to_string(third));
-}
-
 void Tmek_HighLevelSkill::DrawItemWindowStats(const platform::Surface16& target, int32_t left, int32_t top,
                                               bool bagButtonShown, uint8_t layout) const {
   if (!Role) return;
