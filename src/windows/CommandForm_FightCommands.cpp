@@ -3,6 +3,7 @@
 // tables. Each command tests its conditions in order; the first that fails
 // gives its notice (or nothing) and the command ends.
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -186,6 +187,17 @@ bool CommandFormFightCommandsPetAway(const Tqo_Man& own) { return own.Pet && (ow
 bool CommandFormFightCommandsPetFollows(const Tqo_Man& own) { return own.Pet != nullptr; }
 
 }  // namespace
+
+bool Tqo_CommandForm::PracticeCommand(int32_t command) {
+  constexpr int32_t kFirst = 2028;
+  constexpr int32_t kPracticeKinds[] = {8, 4, 2, 3, 7};
+  if (command < kFirst || command >= kFirst + static_cast<int32_t>(std::size(kPracticeKinds))) return false;
+  const int32_t kind = kPracticeKinds[command - kFirst];
+  if (Tmek_HighLevelSkill::PracticeLevelOf(0, kind) == 0) return Notice("职业不符"), true;
+  OpenPracticeSkillForm(kind);
+  ShowPracticeSkillForm();
+  return true;
+}
 
 bool Tqo_CommandForm::RunFightCommand(int32_t command) {
   Tqo_Man* own = OwnMan();
@@ -408,16 +420,8 @@ bool Tqo_CommandForm::RunFightCommand(int32_t command) {
     case 2029:
     case 2030:
     case 2031:
-    case 2032: {
-      // The practice of a crafting advanced skill: sword casting, tailoring,
-      // craftsman, weaving, smelting.
-      constexpr int32_t kPracticeKinds[] = {8, 4, 2, 3, 7};
-      const int32_t kind = kPracticeKinds[command - 2028];
-      if (Tmek_HighLevelSkill::PracticeLevelOf(0, kind) == 0) return Notice("职业不符"), true;
-      OpenPracticeSkillForm(kind);
-      ShowPracticeSkillForm();
-      return true;
-    }
+    case 2032:
+      return PracticeCommand(command);
     case 2033:
       if (CommandFormFightCommandsIsMerchantLook(own->PlayerBattleLook())) {
         if (mek_HighLevelSkill && mek_HighLevelSkill->ServantHired) return Notice("已经有雇用仆人了"), true;

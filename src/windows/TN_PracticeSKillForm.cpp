@@ -111,8 +111,9 @@ void TN_PracticeSKillForm::Draw(const TPaintContext& ctx) {
                         kTitleColour, 0);
   for (const TLine& line : Lines) {
     if (line.Text.empty()) continue;
+    // Unkeyed, so that the highlight fills the characters' cells.
     const uint16_t highlight = line.Bounds.Contains(ctx.MouseX, ctx.MouseY) ? kHighlight : 0;
-    ChineseText->DrawText(line.Bounds.Left, line.Bounds.Top, 1, ctx.Target, line.Text, kLineHeight,
+    ChineseText->DrawText(line.Bounds.Left, line.Bounds.Top, 0, ctx.Target, line.Text, kLineHeight,
                           line.Bounds.Width(), highlight, kLineColour, 0);
   }
 }
