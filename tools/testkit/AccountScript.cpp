@@ -116,6 +116,7 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (ArtLights.Handle(server, request)) return true;
   if (AdvancedTools.Handle(server, request)) return true;
   if (AdvancedWork.Handle(server, request)) return true;
+  if (Practice.Handle(server, request)) return true;
   switch (request.Opcode()) {
     case kLoginOpcode:
       Login(server, r);

@@ -100,6 +100,9 @@
 // - The advanced work of testkit/AdvancedWorkScript.h: an axe, a
 //   prospecting tool and a repair tool in the bags with their records after
 //   the world entry; the work steps answered with work results.
+// - The practices of testkit/PracticeScript.h: a practice book and a
+//   life-skill item in the bags; their requests answered with progress and
+//   results.
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -117,6 +120,7 @@
 #include "testkit/AdvancedToolScript.h"
 #include "testkit/GrowthScript.h"
 #include "testkit/AdvancedWorkScript.h"
+#include "testkit/PracticeScript.h"
 #include "testkit/HolyBeastScript.h"
 #include "testkit/PlugInScript.h"
 #include "testkit/GroundScript.h"
@@ -271,6 +275,9 @@ class AccountScript {
   // The advanced work: its records and the work results
   // (testkit/AdvancedWorkScript.h).
   AdvancedWorkScript AdvancedWork;
+  // The practice books and items: progress and results
+  // (testkit/PracticeScript.h).
+  PracticeScript Practice;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }
