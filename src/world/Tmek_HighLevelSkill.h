@@ -10,7 +10,9 @@
 // (Tqo_Role::SecondTierSkills). The advanced tools' skill tests, the
 // prospecting and restore lists, the repair target's pick and the bag
 // counts of the book exchanges are HighLevelSkill_Tools.cpp, the zone
-// worker's pick HighLevelSkill_Workers.cpp. It also keeps the state other
+// worker's pick HighLevelSkill_Workers.cpp, the practices with books and
+// practice items, their repetition and results HighLevelSkill_Practice.cpp.
+// It also keeps the state other
 // windows park here: the chat log's craft-skill status line, the 17 pill records of the
 // shortcut use, the porter, the logistics lists and the furnace.
 #include <array>
