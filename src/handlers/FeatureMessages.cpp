@@ -94,10 +94,12 @@ void OnLandAndHouse(const std::string& payload) {
   }
 }
 // The radar reading (1) and the worker list (9) go to the resource zones'
-// handlers, the advanced skills' records (4) and the work results (6) to
-// the advanced-skill object, each with the fields after the sub-code.
+// handlers, the advanced skills' records (4), the work results (6), the
+// practice progress (8) and the practice results (19) to the advanced-skill
+// object, each with the fields after the sub-code.
 void OnResourceArea(const std::string& payload) {
-  constexpr uint8_t kProspectResult = 1, kAdvancedRecords = 4, kWorkResult = 6, kWorkPermitList = 9;
+  constexpr uint8_t kProspectResult = 1, kAdvancedRecords = 4, kWorkResult = 6, kPracticeProgress = 8,
+                    kWorkPermitList = 9, kPracticeResult = 19;
   TPayloadReader r(payload);
   if (r.Size() == 0) return;
   switch (r.SubCode()) {
@@ -105,6 +107,12 @@ void OnResourceArea(const std::string& payload) {
     case kAdvancedRecords: return Tmek_HighLevelSkill::SetAdvancedRecords(r.Rest(1));
     case kWorkResult:
       if (mek_HighLevelSkill) mek_HighLevelSkill->HandleWorkResult(r.Rest(1));
+      return;
+    case kPracticeProgress:
+      if (mek_HighLevelSkill) mek_HighLevelSkill->HandlePracticeProgress(r.Rest(1));
+      return;
+    case kPracticeResult:
+      if (mek_HighLevelSkill) mek_HighLevelSkill->ShowPracticeResult(r.Rest(1));
       return;
     case kWorkPermitList: return OnWorkPermitList(r.Rest(1));
     default: return;

@@ -419,11 +419,16 @@ TBagNext BookBinding(TBagUse& use) {
 
 // --- Practice books, the learning-point reset and the offline study ---------------------------
 
+// A practice book of the advanced skills (first) or a life-skill item or
+// third-tier skill book (second) starts its practice from now.
+constexpr int32_t kFirstPracticeKind = 1, kSecondPracticeKind = 2;
+
 TBagNext StartPractice(TBagUse& use, int32_t kind) {
   RememberInPanel(use);
   if (mek_HighLevelSkill) {
     mek_HighLevelSkill->WorkStart = GameClockMs();
-    mek_HighLevelSkill->StartPracticeBook(kind, use.Item, use.Second, use.Third);
+    if (kind == kFirstPracticeKind) mek_HighLevelSkill->PracticeFromBook(use.Item);
+    else mek_HighLevelSkill->PracticeLifeSkill(use.Item);
   }
   Hide();
   return TBagNext::Stop;
@@ -431,7 +436,7 @@ TBagNext StartPractice(TBagUse& use, int32_t kind) {
 
 TBagNext FirstKindPractice(TBagUse& use) {
   if (InBattle()) return Refuse(kInBattle);
-  return StartPractice(use, Tmek_HighLevelSkill::kFirstPracticeKind);
+  return StartPractice(use, kFirstPracticeKind);
 }
 
 TBagNext SecondKindPractice(TBagUse& use) {
@@ -439,7 +444,7 @@ TBagNext SecondKindPractice(TBagUse& use) {
   if (Role && (Role->CoachId != 0 || Role->BoatId > 0)) return Refuse("目前状态不能修练");
   const Tqo_Man* own = OwnMan();
   if (own && own->Riding != 0) return Refuse("骑马中不能使用修练书");
-  return StartPractice(use, Tmek_HighLevelSkill::kSecondPracticeKind);
+  return StartPractice(use, kSecondPracticeKind);
 }
 
 // Merchants only (second status byte); the slot empties when the reset was

@@ -3,6 +3,7 @@
 // tables. Each command tests its conditions in order; the first that fails
 // gives its notice (or nothing) and the command ends.
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@
 #include "windows/StorageLists.h"
 #include "windows/TDru_DrillWugon.h"
 #include "windows/TDru_Form.h"
+#include "windows/TN_PracticeSKillForm.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ItemForm.h"
 #include "windows/Tqo_TextInputForm.h"
@@ -185,6 +187,17 @@ bool CommandFormFightCommandsPetAway(const Tqo_Man& own) { return own.Pet && (ow
 bool CommandFormFightCommandsPetFollows(const Tqo_Man& own) { return own.Pet != nullptr; }
 
 }  // namespace
+
+bool Tqo_CommandForm::PracticeCommand(int32_t command) {
+  constexpr int32_t kFirst = 2028;
+  constexpr int32_t kPracticeKinds[] = {8, 4, 2, 3, 7};
+  if (command < kFirst || command >= kFirst + static_cast<int32_t>(std::size(kPracticeKinds))) return false;
+  const int32_t kind = kPracticeKinds[command - kFirst];
+  if (Tmek_HighLevelSkill::PracticeLevelOf(0, kind) == 0) return Notice("职业不符"), true;
+  OpenPracticeSkillForm(kind);
+  ShowPracticeSkillForm();
+  return true;
+}
 
 bool Tqo_CommandForm::RunFightCommand(int32_t command) {
   Tqo_Man* own = OwnMan();
@@ -403,6 +416,12 @@ bool Tqo_CommandForm::RunFightCommand(int32_t command) {
       if (MsgSender) MsgSender->SendFamilyA3(13, std::string());
       return true;
     }
+    case 2028:
+    case 2029:
+    case 2030:
+    case 2031:
+    case 2032:
+      return PracticeCommand(command);
     case 2033:
       if (CommandFormFightCommandsIsMerchantLook(own->PlayerBattleLook())) {
         if (mek_HighLevelSkill && mek_HighLevelSkill->ServantHired) return Notice("已经有雇用仆人了"), true;

@@ -131,6 +131,12 @@ class Tqo_CommandForm : public Tqo_Form {
   // --- Commands (CommandForm_Execute.cpp) ------------------------------------------------
   // Runs a button code after the refusals.
   void ExecuteCommand(int32_t code);
+  // The practice commands 2028..2032 of the crafting advanced skills (sword
+  // casting, tailoring, craftsman, weaving, smelting): without a record of
+  // the kind "职业不符", else the practice choice (windows/
+  // TN_PracticeSKillForm.h) opened for the kind and shown. False for other
+  // commands.
+  static bool PracticeCommand(int32_t command);
   // The seventeen jail maps.
   static bool IsJailScene(int32_t map);
   // The server move, command 8025 (no button of the system tab runs it

@@ -21,6 +21,7 @@
 #include "windows/TRov_God_Angel_Point.h"
 #include "windows/Tmek_CutBBInfoForm.h"
 #include "windows/Tmek_PermitWorkerForm.h"
+#include "windows/TN_PracticeSKillForm.h"
 #include "windows/Tmek_Radar.h"
 #include "windows/LBWTransmigration.h"
 #include "windows/LBW_BackHandle.h"
@@ -179,6 +180,7 @@ const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(JoinRaceForm),
     QO_GLOBAL(mek_ImportantMes),
     QO_GLOBAL(mek_PermitWorkerForm),
+    QO_GLOBAL(N_PracticeSKillForm),
     QO_GLOBAL(mek_Radar),
     QO_GLOBAL(MessageForm),
     QO_GLOBAL(MonthCardForm3),

@@ -136,9 +136,6 @@ void Tmek_HighLevelSkill::TickEffects(uint32_t now) {
   }
 }
 
-// Least version: the practice repetition (the books' and life-skill items' requests on their intervals) is not stepped; the practice values are kept as they stand
-void Tmek_HighLevelSkill::ContinuePractice() {}
-
 // --- The server's starts and ends of the timers ----------------------------------------
 
 namespace high_level_skill_upkeep {

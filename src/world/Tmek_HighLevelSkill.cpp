@@ -86,8 +86,3 @@ bool Tmek_HighLevelSkill::SendCountedPill(uint16_t item) {
   return true;
 }
 
-void Tmek_HighLevelSkill::StartPracticeBook(int32_t kind, uint16_t item, uint16_t second, uint8_t third) {
-  PracticeBookStarts.push_back(std::to_string(kind) + " " + std::to_string(item) + " " + std::to_string(second) + " " +
-                               std::to_string(third));
-}
-

@@ -11,7 +11,9 @@
 // prospecting and restore lists, the repair target's pick and the bag
 // counts of the book exchanges are HighLevelSkill_Tools.cpp, the zone
 // worker's pick HighLevelSkill_Workers.cpp, the advanced equipment totals
-// and their inventory panel HighLevelSkill_Bonuses.cpp. It also keeps the state other
+// and their inventory panel HighLevelSkill_Bonuses.cpp, the practices with
+// books and practice items, their repetition and results
+// HighLevelSkill_Practice.cpp. It also keeps the state other
 // windows park here: the chat log's craft-skill status line, the 17 pill records of the
 // shortcut use, the porter, the logistics lists and the furnace.
 #include <array>
@@ -26,7 +28,7 @@ struct Surface16;
 
 struct TAdvancedRecord;
 
-// Least version: the furnace keeps no list row; StartPracticeBook only records its calls (no practice request or step)
+// Least version: the furnace keeps no list row
 class Tmek_HighLevelSkill {
  public:
   // --- State of the work and the records (in this order) ------------------------------
@@ -66,7 +68,6 @@ class Tmek_HighLevelSkill {
   // The advanced equipment totals: 日攻, 日防, 月攻, 月防, 星攻, 星防, 攻,
   // 防, 冰攻, 冰防.
   std::array<int32_t, 10> Totals{};
-  uint8_t PracticeMode = 0;
   // The porter hired to carry items (its mode byte), the three materials it
   // stores (item id, slot word, slot byte each) and its timer; maps that ban
   // porters dismiss it.
@@ -104,7 +105,11 @@ class Tmek_HighLevelSkill {
   int32_t FurnaceRecipe = 0;
   uint8_t ServantHired = 0;
   uint8_t FurnaceOn = 0;
-  // The practice of a book: skill, book (63182..63511, 0 for none) and level.
+  // The practice under way (HighLevelSkill_Practice.cpp; the resume record
+  // keeps and restarts these): the life skill 0..10 of a life-skill
+  // practice, the third-tier skill book in use (63182..63511, 0 for none)
+  // and the band flag of the life-skill practice (0 levels 30..70, 1 levels
+  // 71..100).
   int32_t PracticeSkill = 0;
   int32_t PracticeBook = 0;
   int32_t PracticeLevel = 0;
@@ -205,6 +210,9 @@ class Tmek_HighLevelSkill {
   uint8_t AutoOn = 0;    // the automatic work runs
   uint8_t AutoMode = 0;  // 1 or 2
   TAutoEntry AutoEntries[3] = {};
+  // The practice mode: 0 a practice book (or the advanced work), 2 a
+  // life-skill practice or a third-tier skill book.
+  static constexpr uint8_t kBookPractice = 0, kSkillPractice = 2;
   uint8_t Step = 0;
   // The owl is at home (0 while it is out); the owl menu reads and keeps it.
   uint8_t OwlAtHome = 1;
@@ -365,13 +373,6 @@ class Tmek_HighLevelSkill {
   int32_t CountItemSlots(uint16_t item) const;
   // At least 20 bag-3 slots hold secret books (57001-57499).
   bool HasTwentyPages() const;
-  // A practice book of the first kind (58679-58900) or the second kind
-  // (58901-58922, 63182-63511) starts its practice with the book used (the
-  // caller has set WorkStart): recorded as "kind item second third" in
-  // PracticeBookStarts.
-  static constexpr int32_t kFirstPracticeKind = 1, kSecondPracticeKind = 2;
-  void StartPracticeBook(int32_t kind, uint16_t item, uint16_t second, uint8_t third);
-  std::vector<std::string> PracticeBookStarts;
   int32_t SelectedRestoreEntry = 0;
   // The books of the binding list, one a line (0: none), and the binding
   // mode (1 secret books, 2 canons).
@@ -406,8 +407,6 @@ class Tmek_HighLevelSkill {
   // the local date-time passes EffectExpiry (milliseconds since 30 Dec
   // 1899, as NowMs64) with its notice and no request.
   void Tick();
-  // The practice repetition of a running practice (WorkStart not 0).
-  void ContinuePractice();
   // The end notice of effect entry 1-17 as the server's end message shows
   // it; "" outside.
   static const char* EffectEndText(int32_t entry);
@@ -438,6 +437,77 @@ class Tmek_HighLevelSkill {
   void TickEffects(uint32_t now);
   void AskTransfer(const std::vector<TLogisticsEntry>& list, bool ok, int32_t number,
                    void (Tmek_HighLevelSkill::*confirmed)(bool));
+  // --- Practice with books and practice items (HighLevelSkill_Practice.cpp) ---------
+  // Every practice start that passes its tests shows the practice cursor
+  // (kind 88, "cursor\Cur29_02.ani", action mode on) and makes the own
+  // character busy; every refusal is a notice and clears the practice timer
+  // (WorkStart). The inventory has set WorkStart to the game clock and kept
+  // the item in the command panel before it calls these.
+  static constexpr int32_t kPracticeCursor = 88;
+  // An advanced-skill practice book (58679..58900, each naming a kind, a
+  // grade and a band L whose levels 10 L - 9 .. 10 L it practises): the
+  // practice mode becomes 0; the first record of the kind and grade must
+  // exist ("你尚无此进阶技能") and lie in the band ("修练书的等级不符"), the
+  // energy must be at least 40 ("精不足 无法修炼"); then [A0 06] + grade +
+  // kind. Also the repeat of a running book practice.
+  void PracticeFromBook(uint16_t id);
+  // A life-skill practice item (58901..58922): energy above 39, the life
+  // skills' total below 400 ("已超过技能修练等级"), the item's band
+  // (CheckLifeSkillBook, "修练技能等级不符"); then mode 2 and [9E 31] + skill
+  // + band flag. A third-tier skill book (63182..63511) goes to
+  // PracticeSkillBook.
+  void PracticeLifeSkill(uint16_t id);
+  // 58901 + a practises life skill a at levels 30..70 (band flag 0), 58912 +
+  // a at 71..100 (band flag 1); on success the skill and the band flag are
+  // kept. False for any other id.
+  bool CheckLifeSkillBook(uint16_t id);
+  // A third-tier skill book: energy above 24 and the level test of the
+  // book's number on its third-tier skill; then mode 2, the book kept and
+  // [9E 59] + the 16-bit id.
+  void PracticeSkillBook(uint16_t id);
+  // The repeat test of a skill book (the same tests); a failure clears the
+  // practice timer and the book.
+  bool CanContinueSkillBook(uint16_t id);
+  // The third-tier skill (0..10) a skill book practises and the levels its
+  // book number asks; false for ids outside 63182..63511.
+  static bool SkillBookNeeds(uint16_t id, int32_t& skill, int32_t& lowest, int32_t& highest);
+  // The repeat interval of a skill book by its series (20000, 15000, 5000
+  // ms); 0 for ids that are no skill book.
+  static uint32_t SkillBookInterval(int32_t id);
+  // The upkeep's practice step, once a frame: while the practice timer runs
+  // the practice repeats on its interval (a skill book by its series after
+  // CanContinueSkillBook, [9E 58] + the id's low byte; a life-skill practice
+  // every 8000 ms with [9E 30] + skill; a practice book every 8000 ms by
+  // PracticeFromBook with the command panel's item). With the timer at 0 a
+  // practice cursor left showing is put back and the character idles.
+  void ContinuePractice();
+  // A practice result (message 189 sub-code 19; the fields after the
+  // sub-code): 16-bit item, 16-bit extra, count, grade, kind, new level,
+  // 32-bit signed experience. A gained item is told ("得到 " + name, at most
+  // 69 bytes) and added; a result of 5 bytes or less ends there. One
+  // shorter than 5 bytes, or longer but cut before the end of its
+  // experience, is a protocol error (TProtocolError) that changes nothing.
+  // With an item the record of the kind and grade takes
+  // the level and experience; without one the crafting practice's pending
+  // flag decides: clear "合成失败"; else below level 100 the rise in level
+  // ("等级上升" + n) and experience ("经验值上升" + n), or "练习技能", and
+  // the record updated; at 100 "技能等级已是最高级，无需再练习". Both clear
+  // the flag (a grade without a record leaves it).
+  void ShowPracticeResult(const std::string& fields);
+  // A practice's progress (message 189 sub-code 8): grade, kind, level
+  // byte, 32-bit experience, 16-bit energy. The first record of the grade
+  // and kind takes level and experience; the energy is set; below 40 the
+  // practice stops with "精不足 无法修炼"; with a cursor kind showing
+  // "进阶技能 修练中...". Shorter than 9 bytes: a protocol error, nothing
+  // stored.
+  void HandlePracticeProgress(const std::string& fields);
+  // The level of the first record of the grade and kind (grade 0: the first
+  // non-zero level of the kind); 0 when there is none.
+  static int32_t PracticeLevelOf(int32_t grade, int32_t kind);
+  // The crafting window's practice request waits for its result: set when
+  // the practice choice opens the crafting window for a grade, read and
+  // cleared by ShowPracticeResult.
+  uint8_t CraftPracticePending = 0;
 };
 
 extern Tmek_HighLevelSkill* mek_HighLevelSkill;

@@ -67,12 +67,8 @@ class BagBookRows : public BagUseWorld {
     CreateGlobal(ProgramLifetime(), KFManager, "KFManager");
     KFManager->LoadNameTable(testkit::EncodeSkillNames({{kBookSkill, "独孤九剑"}, {kNpcSkill, "降龙掌"}, {5524, "大金刚掌"}}));
     ArtItemRuleSource = {};
-    mek_HighLevelSkill->PracticeBookStarts.clear();
   }
-  ~BagBookRows() override {
-    ArtItemRuleSource = {};
-    mek_HighLevelSkill->PracticeBookStarts.clear();
-  }
+  ~BagBookRows() override { ArtItemRuleSource = {}; }
 
   static void SetBookSkill(uint16_t item, uint16_t skill) {
     uint8_t* bytes = ItemTable[ItemIndexOf(item)].Bytes + TItemRecord::kAntidoteMode;
@@ -492,9 +488,15 @@ TEST_F(BagBookRows, TheBindingItemAsksForTheKindOfBook) {
 }
 
 TEST_F(BagBookRows, PracticeBooksStartTheirKindOfPractice) {
+  // 58679: smelting grade 1, levels 31..40; 63200: the ninth book of the
+  // smithing group, third-tier levels 80..89.
+  Role->SecondTierSkills[0] = {1, 7, 35, 0};
+  Role->SecondLifeSkills[6].Level = 85;
+  Role->Essence = 50;
   EXPECT_TRUE(Use(58679).empty());
-  EXPECT_EQ(mek_HighLevelSkill->PracticeBookStarts, std::vector<std::string>{"1 58679 7 100"});
+  EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[A0 06 01 07]")});
   EXPECT_EQ(mek_HighLevelSkill->WorkStart, GameClockMs());
+  EXPECT_EQ(CommandPanelState->UsedItemNumber, 58679);
   EXPECT_TRUE(HideQueued());
   Own().Riding = 1;
   EXPECT_EQ(Use(63200), std::vector<std::string>{"骑马中不能使用修练书"});
@@ -502,11 +504,13 @@ TEST_F(BagBookRows, PracticeBooksStartTheirKindOfPractice) {
   Role->CoachId = 3;
   EXPECT_EQ(Use(63200), std::vector<std::string>{"目前状态不能修练"});
   Role->CoachId = 0;
+  EXPECT_TRUE(TakeRequests().empty());
   EXPECT_TRUE(Use(63200).empty());
-  EXPECT_EQ(mek_HighLevelSkill->PracticeBookStarts.back(), "2 63200 7 100");
+  EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[9E 59 E0 F6]")});
+  EXPECT_EQ(mek_HighLevelSkill->PracticeBook, 63200);
   StartBattle();
   EXPECT_EQ(Use(58679), std::vector<std::string>{"战斗中不能使用此物品"});
-  EXPECT_EQ(mek_HighLevelSkill->PracticeBookStarts.size(), 2u);
+  EXPECT_TRUE(TakeRequests().empty());
 }
 
 TEST_F(BagBookRows, ArtBooksAskTheRulesByTheSkillTheyTeach) {

@@ -117,6 +117,7 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (AdvancedTools.Handle(server, request)) return true;
   if (AdvancedWork.Handle(server, request)) return true;
   if (Boosts.Handle(server, request)) return true;
+  if (Practice.Handle(server, request)) return true;
   switch (request.Opcode()) {
     case kLoginOpcode:
       Login(server, r);

@@ -102,6 +102,9 @@
 //   the world entry; the work steps answered with work results.
 // - The boosts of testkit/BoostScript.h: a boost's start and its end
 //   request answered with the boost message.
+// - The practices of testkit/PracticeScript.h: a practice book and a
+//   life-skill item in the bags; their requests answered with progress and
+//   results.
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -120,6 +123,7 @@
 #include "testkit/GrowthScript.h"
 #include "testkit/AdvancedWorkScript.h"
 #include "testkit/BoostScript.h"
+#include "testkit/PracticeScript.h"
 #include "testkit/HolyBeastScript.h"
 #include "testkit/PlugInScript.h"
 #include "testkit/GroundScript.h"
@@ -276,6 +280,9 @@ class AccountScript {
   AdvancedWorkScript AdvancedWork;
   // The boosts' starts and end requests (testkit/BoostScript.h).
   BoostScript Boosts;
+  // The practice books and items: progress and results
+  // (testkit/PracticeScript.h).
+  PracticeScript Practice;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }
