@@ -437,6 +437,8 @@ class Tmek_HighLevelSkill {
   void TickEffects(uint32_t now);
   void AskTransfer(const std::vector<TLogisticsEntry>& list, bool ok, int32_t number,
                    void (Tmek_HighLevelSkill::*confirmed)(bool));
+
+ public:
   // --- Practice with books and practice items (HighLevelSkill_Practice.cpp) ---------
   // Every practice start that passes its tests shows the practice cursor
   // (kind 88, "cursor\Cur29_02.ani", action mode on) and makes the own
