@@ -12,7 +12,7 @@
 #include "session/TNoteLog.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "world/ItemTable.h"
-#include "world/ProspectNames.h"
+#include "world/ResourceSurveyNames.h"
 #include "world/StandardDialogHooks.h"
 #include "world/TZil_ComPos.h"
 #include "world/Tmek_HighLevelSkill.h"
@@ -199,7 +199,7 @@ void Tmek_HighLevelSkill::Prospect(int32_t kind, int32_t grade) {
     record = FindAdvancedRecord(kind, grade);
   }
   const int32_t tier = record ? WorkTier(record->Level) : 0;
-  const TProspectNames* names = ProspectNames(kind, grade);
+  const TResourceSurveyNames* names = ResourceSurveyNames(kind, grade);
   if (tier == 0 || !names) return Notice("此进阶技能等级不足 无法探勘");
   TListMenu menu = tools::ListMenu("请选择欲探勘的资源", 1397, 22, true, TListChoice::ProspectResource);
   const size_t count = std::min(static_cast<size_t>(tier), names->size());

@@ -15,7 +15,7 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TDru_Form.h"
 #include "world/ItemTable.h"
-#include "world/ProspectNames.h"
+#include "world/ResourceSurveyNames.h"
 #include "world/TZil_ComPos.h"
 #include "world/Tmek_HighLevelSkill.h"
 #include "world/Tqo_GroupManager.h"
@@ -71,7 +71,7 @@ class HighLevelSkillTools : public CommandWorld {
     return Dru_Form->Shown ? Dru_Form->Lines : std::vector<std::string>{};
   }
   static std::vector<std::string> FirstNames(int32_t kind, int32_t grade, size_t n) {
-    const TProspectNames* names = ProspectNames(kind, grade);
+    const TResourceSurveyNames* names = ResourceSurveyNames(kind, grade);
     if (!names) return {};
     return std::vector<std::string>(names->begin(), names->begin() + static_cast<std::ptrdiff_t>(n));
   }

@@ -58,8 +58,8 @@ constexpr int32_t kLeaveTeamCommand = 2011;  // "脱离队伍"
 // sound switch.
 constexpr size_t kItemButton = 2, kSystemButton = 4, kSoundButton = 5;
 
-struct ProspectDemo : session_test::LoopbackDemo {
-  ProspectDemo() {
+struct ResourceSurveyDemo : session_test::LoopbackDemo {
+  ResourceSurveyDemo() {
     UseItemRecords(testkit::AdvancedWorkDemoItemFile());
     std::string error;
     EXPECT_TRUE(testkit::WriteRadarSounds(world.Data().Path(), error)) << error;
@@ -121,7 +121,7 @@ struct ProspectDemo : session_test::LoopbackDemo {
   int Beeps() const { return SoundForm->PlayingEffects(); }
 };
 
-TEST_F(ProspectDemo, TheToolListsTheNamesThePickIsAnsweredAndTheRadarSweepsThenBeeps) {
+TEST_F(ResourceSurveyDemo, TheToolListsTheNamesThePickIsAnsweredAndTheRadarSweepsThenBeeps) {
   ASSERT_GT(server.Start(), 0);
   world.LoginAtLoopback(server.Port());
   ASSERT_TRUE(StepUntil([] {
@@ -227,7 +227,7 @@ TEST_F(ProspectDemo, TheToolListsTheNamesThePickIsAnsweredAndTheRadarSweepsThenB
   EXPECT_EQ(world.Stage().FailedMessages, 0);
 }
 
-TEST_F(ProspectDemo, TheRepairToolInvitesTheClickedCharacter) {
+TEST_F(ResourceSurveyDemo, TheRepairToolInvitesTheClickedCharacter) {
   ASSERT_GT(server.Start(), 0);
   world.LoginAtLoopback(server.Port());
   ASSERT_TRUE(StepUntil([] {

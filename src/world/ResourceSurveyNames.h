@@ -7,10 +7,10 @@
 #include <cstddef>
 #include <cstdint>
 
-constexpr size_t kProspectNames = 30;
-using TProspectNames = std::array<const char*, kProspectNames>;
+constexpr size_t kResourceSurveyNames = 30;
+using TResourceSurveyNames = std::array<const char*, kResourceSurveyNames>;
 
 // The list of lumbering (kind 1), mining (6) and farming (9) in grade 1
 // (日), 2 (月) or 3 (星), and the one fishing list (kind 10) whatever the
 // grade; nullptr for any other kind or grade.
-const TProspectNames* ProspectNames(int32_t kind, int32_t grade);
+const TResourceSurveyNames* ResourceSurveyNames(int32_t kind, int32_t grade);
