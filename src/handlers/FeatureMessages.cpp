@@ -72,7 +72,8 @@ void OnMiscFeatures(const std::string& payload) {
 void OnHouseFurniture(const std::string& /*payload*/) {}
 void OnLandAndHouse(const std::string& payload) {
   constexpr uint8_t kStrongBoxOwned = 44;  // the own character has rented a strong box
-  constexpr uint8_t kDepotPermitNames = 53, kToolInUse = 55, kDefencePill = 91, kTimedItemEffect = 95;
+  constexpr uint8_t kDepotPermitNames = 53, kLifeSkillTrained = 54, kToolInUse = 55, kDefencePill = 91,
+                    kTimedItemEffect = 95;
   TPayloadReader r(payload);
   const uint8_t sub = r.SubCode();
   if (sub == 64) {
@@ -85,6 +86,8 @@ void OnLandAndHouse(const std::string& payload) {
     if (mek_HighLevelSkill) mek_HighLevelSkill->HasStrongBox = 1;
   } else if (sub == kDepotPermitNames) {
     OnDepotPermitNames(r.Rest(1));
+  } else if (sub == kLifeSkillTrained) {
+    if (mek_HighLevelSkill) mek_HighLevelSkill->HandleLifeSkillProgress(r.Rest(1));
   } else if (sub == kToolInUse) {
     OnToolInUse(r.Rest(1));
   } else if (sub == kDefencePill) {

@@ -31,6 +31,8 @@ constexpr size_t kItemNameBytes = 69;
 constexpr size_t kShortResultBytes = 5;    // a result this short carries the item only
 constexpr size_t kResultBytes = 12;
 constexpr size_t kProgressBytes = 9;
+constexpr size_t kLifeProgressBytes = 8;
+constexpr uint8_t kEnergyCode = 22;  // the role attribute of 精
 constexpr int32_t kTopLevel = 100;
 const char* const kNoEnergy = "精不足 无法修炼";
 const char* const kBookLevelWrong = "修练书的等级不符";
@@ -296,11 +298,33 @@ void Tmek_HighLevelSkill::HandlePracticeProgress(const std::string& fields) {
     record->Level = r.Byte(2);
     record->Experience = r.Int32(3);
   }
-  constexpr uint8_t kEnergyCode = 22;
   if (Role) Role->SetAttribute(kEnergyCode, r.Word(7));
   if (Energy() < kBookEnergy) {
     WorkStart = 0;
     Notice(kNoEnergy);
   }
   if (Cursor && Cursor->Kind != 0) Notice("进阶技能 修练中...");
+}
+
+void Tmek_HighLevelSkill::HandleLifeSkillProgress(const std::string& fields) {
+  using namespace high_level_skill_practice;
+  const TPayloadReader r(fields);
+  if (!r.Has(0, kLifeProgressBytes)) throw TProtocolError("life-skill progress cut short");
+  const uint8_t skill = r.Byte(0), level = r.Byte(1);
+  const int32_t experience = r.Int32(2);
+  if (skill >= kLifeSkills) throw TProtocolError("life skill " + std::to_string(skill) + " out of 0..10");
+  if (experience < 0) throw TProtocolError("negative life-skill experience");
+  if (Role) {
+    Role->WorkSkills[skill] = {level, experience};
+    Role->SetAttribute(kEnergyCode, r.Word(6));
+  }
+  if (Cursor && Cursor->Kind != 0) Notice("生活技能 修练中...");
+  const auto stop = [this](const char* text) {
+    WorkStart = 0;
+    Step = kBookPractice;
+    Notice(text);
+  };
+  if (Role && Role->TotalSkillPoints() >= kLifeSkillCap) stop("已超过技能修练等级");
+  else if (PracticeLevel == 0 ? level > 70 : level >= kTopLevel) stop("修练技能等级不符");
+  if (Energy() < kBookEnergy) stop(kNoEnergy);
 }

@@ -141,20 +141,10 @@ void Tmek_HighLevelSkill::TickEffects(uint32_t now) {
 namespace high_level_skill_upkeep {
 
 constexpr size_t kItemNameBytes = 69;
-constexpr int32_t kBoostBonus = 200;
-// The defence total each boost raises (日防, 月防, 星防); boost 4 raises none.
-constexpr std::array<int32_t, 4> kBoostTotal = {1, 3, 5, -1};
 constexpr std::array<const char*, 4> kBoostStarted = {"烈日丹药效开始 日防加200", "月痕丹药效开始 月防加200",
                                                       "星梦丹药效开始 星防加200", "寒冰丹药效开始 冰防加200"};
 constexpr std::array<const char*, 4> kBoostEnded = {"烈日丹药效结束", "月痕丹药效结束", "星梦丹药效结束", "寒冰丹药效结束"};
 constexpr size_t kFirstHeart = 1, kLastHeart = 4;  // entries 2..5 exclude one another
-
-int32_t AddClamped(int32_t total, int64_t change) {
-  const int64_t sum = static_cast<int64_t>(total) + change;
-  if (sum > INT32_MAX) return INT32_MAX;
-  if (sum < INT32_MIN) return INT32_MIN;
-  return static_cast<int32_t>(sum);
-}
 
 }  // namespace high_level_skill_upkeep
 
@@ -177,10 +167,9 @@ void Tmek_HighLevelSkill::BoostChanged(int32_t boost, bool started) {
   BoostTimers[n] = started ? GameClockMs() : 0;
   BoostEndAsked[n] = 0;
   Notice(started ? kBoostStarted[n] : kBoostEnded[n]);
-  if (kBoostTotal[n] >= 0) {
-    int32_t& total = Totals[static_cast<size_t>(kBoostTotal[n])];
-    total = AddClamped(total, started ? kBoostBonus : -kBoostBonus);
-  }
+  // The sums count 200 for every running boost; summing again (rather than
+  // adding 200 here) keeps a repeated start or end from counting twice.
+  RecomputeBonuses();
 }
 
 void Tmek_HighLevelSkill::EffectChanged(int32_t entry, bool started) {

@@ -417,8 +417,9 @@ class Tmek_HighLevelSkill {
   // clears both without a notice.
   void SetItemInUse(uint16_t item);
   // A boost (1-4) started or ended by the server: its timer (the game clock
-  // or 0), its notice, and boosts 1-3 add or take 200 on the sun, moon or
-  // star defence total. Another number is a protocol error (TProtocolError).
+  // or 0), its notice, and the totals summed again, where a running boost
+  // 1-3 adds 200 to the sun, moon or star defence and boost 4 to the ice
+  // defence. Another number is a protocol error (TProtocolError).
   void BoostChanged(int32_t boost, bool started);
   // An effect entry (1-17) started or ended by the server: a start of one of
   // 2-5 first stops all four, then the entry works from now with its start
@@ -503,6 +504,15 @@ class Tmek_HighLevelSkill {
   // "进阶技能 修练中...". Shorter than 9 bytes: a protocol error, nothing
   // stored.
   void HandlePracticeProgress(const std::string& fields);
+  // A life skill's progress (message 188 sub-code 54): skill index 0..10,
+  // level byte, 32-bit experience (not negative), 16-bit energy. The skill
+  // takes level and experience and the energy is set; with a cursor kind
+  // showing "生活技能 修练中...". The practice stops (timer and mode 0) at a
+  // life-skill total of 400 ("已超过技能修练等级"), else outside the band
+  // flag's levels (up to 70, or up to 99 with the high band: "修练技能等级不符"),
+  // and also below 40 energy ("精不足 无法修炼"). A short message, an index
+  // above 10 or a negative experience is a protocol error, nothing stored.
+  void HandleLifeSkillProgress(const std::string& fields);
   // The level of the first record of the grade and kind (grade 0: the first
   // non-zero level of the kind); 0 when there is none.
   static int32_t PracticeLevelOf(int32_t grade, int32_t kind);

@@ -248,26 +248,31 @@ TEST_F(AdvancedUpkeepTest, TheItemInUseStartsTheReminderAndItemZeroClearsItSilen
 }
 
 TEST_F(AdvancedUpkeepTest, ABoostStartsAndEndsItsTimerAndItsDefenceTotal) {
-  S().Totals[3] = 50;
+  S().RecomputeBonuses();
+  const std::array<int32_t, 10> before = S().Totals;
   OnLandAndHouse(Land(91, Byte(2) + Byte(1)));
   EXPECT_EQ(S().BoostTimers[1], Now());
-  EXPECT_EQ(S().Totals[3], 250);
+  EXPECT_EQ(S().Totals[3], before[3] + 200);
   EXPECT_EQ(Notices(), std::vector<std::string>{"月痕丹药效开始 月防加200"});
+  OnLandAndHouse(Land(91, Byte(2) + Byte(1)));
+  EXPECT_EQ(S().Totals[3], before[3] + 200) << "a repeated start counts once";
+  Notices();
   Advance(1200000);
   S().Tick();
   EXPECT_EQ(Sent().size(), 1u);
   OnLandAndHouse(Land(91, Byte(2) + Byte(2)));
   EXPECT_EQ(S().BoostTimers[1], 0u);
-  EXPECT_EQ(S().Totals[3], 50);
+  EXPECT_EQ(S().Totals, before);
   EXPECT_EQ(Notices(), std::vector<std::string>{"月痕丹药效结束"});
   Advance(5000);
   S().Tick();
   EXPECT_TRUE(Sent().empty());
 
-  const std::array<int32_t, 10> before = S().Totals;
   OnLandAndHouse(Land(91, Byte(4) + Byte(1)));
+  EXPECT_EQ(S().Totals[Tmek_HighLevelSkill::kIceDefence], before[Tmek_HighLevelSkill::kIceDefence] + 200);
+  EXPECT_EQ(S().Totals[3], before[3]) << "the ice boost raises the ice defence only";
   OnLandAndHouse(Land(91, Byte(4) + Byte(0)));
-  EXPECT_EQ(S().Totals, before) << "the ice boost changes no total here";
+  EXPECT_EQ(S().Totals, before);
   EXPECT_EQ(Notices(), (std::vector<std::string>{"寒冰丹药效开始 冰防加200", "寒冰丹药效结束"}));
 
   for (uint8_t bad : {0, 5}) EXPECT_THROW(OnLandAndHouse(Land(91, Byte(bad) + Byte(1))), TProtocolError);

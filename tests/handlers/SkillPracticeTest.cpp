@@ -366,4 +366,59 @@ TEST_F(SkillPracticeTest, ItemNamesInTheResultAreCutOnACharacter) {
   EXPECT_EQ((notices[0].size() - std::string("得到 ").size()) % std::string("宝").size(), 0u);
 }
 
+// The life-skill progress's stop rules: the total, the band flag's levels
+// and the energy, the last independent of the first two.
+TEST_F(SkillPracticeTest, TheLifeSkillProgressStopsByTotalBandAndEnergy) {
+  struct Case {
+    int32_t otherLevels;  // the sum of the other ten skills
+    uint8_t band, level;
+    uint16_t energy;
+    std::vector<std::string> notices;
+  };
+  const Case cases[] = {
+      {230, 0, 70, 50, {}},
+      {229, 0, 71, 50, {"修练技能等级不符"}},
+      {229, 0, 71, 30, {"修练技能等级不符", "精不足 无法修炼"}},
+      {200, 1, 99, 50, {}},
+      {200, 1, 100, 50, {"修练技能等级不符"}},
+      {330, 0, 70, 50, {"已超过技能修练等级"}},
+      {330, 0, 90, 30, {"已超过技能修练等级", "精不足 无法修炼"}},
+      {100, 0, 40, 39, {"精不足 无法修炼"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.level) + " band " + std::to_string(c.band));
+    R().WorkSkills = {};
+    R().WorkSkills[9].Level = static_cast<uint8_t>(c.otherLevels / 2);
+    R().WorkSkills[10].Level = static_cast<uint8_t>(c.otherLevels - c.otherLevels / 2);
+    S().PracticeLevel = c.band;
+    S().Step = Skill::kSkillPractice;
+    S().WorkStart = GameClockMs();
+    Cursor->SetKind(0);
+    OnLandAndHouse(Byte(54) + Byte(4) + Byte(c.level) + Le32(1234) + Le16(c.energy));
+    EXPECT_EQ(R().WorkSkills[4].Level, c.level);
+    EXPECT_EQ(R().WorkSkills[4].Exp, 1234);
+    EXPECT_EQ(R().Essence, c.energy);
+    EXPECT_EQ(Notices(), c.notices);
+    EXPECT_EQ(S().WorkStart == 0, !c.notices.empty());
+    if (!c.notices.empty()) EXPECT_EQ(S().Step, Skill::kBookPractice);
+  }
+}
+
+TEST_F(SkillPracticeTest, ALifeSkillProgressOutOfItsFieldsStoresNothing) {
+  R().WorkSkills = {};
+  S().WorkStart = GameClockMs();
+  Cursor->SetKind(Skill::kPracticeCursor);
+  OnLandAndHouse(Byte(54) + Byte(0) + Byte(31) + Le32(7) + Le16(60));
+  EXPECT_EQ(Notices(), std::vector<std::string>{"生活技能 修练中..."});
+  const std::string bad[] = {
+      Byte(54) + Byte(11) + Byte(31) + Le32(7) + Le16(60),          // no skill 11
+      Byte(54) + Byte(1) + Byte(31) + Le32(0x80000000u) + Le16(60),  // negative experience
+      Byte(54) + Byte(1) + Byte(31) + Le32(7) + Byte(60),            // cut short
+  };
+  for (const std::string& message : bad) EXPECT_THROW(OnLandAndHouse(message), TProtocolError);
+  EXPECT_EQ(R().WorkSkills[1].Level, 0);
+  EXPECT_EQ(R().Essence, 60);
+  EXPECT_NE(S().WorkStart, 0u);
+}
+
 }  // namespace skill_practice_test

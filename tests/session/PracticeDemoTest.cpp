@@ -42,10 +42,7 @@ TEST_F(PracticeDemo, ThePracticeBookRepeatsEveryEightSecondsWithItsResult) {
   skill.WorkStart = GameClockMs();
   skill.PracticeFromBook(testkit::kPracticeDemoBook);
   EXPECT_EQ(Cursor->Kind, Tmek_HighLevelSkill::kPracticeCursor);
-  // Until the upkeep runs the practice step itself, the test runs it.
-  const auto practising = [&] { skill.ContinuePractice(); };
-  ASSERT_TRUE(world.StepUntil([&] { return accounts.Practice.Books == 1 && lumbering->Experience != 0; }, 100,
-                              practising))
+  ASSERT_TRUE(StepUntil([&] { return accounts.Practice.Books == 1 && lumbering->Experience != 0; }))
       << world.ErrorLog();
   EXPECT_EQ(lumbering->Experience, Script::kExperiencePerStep);
   EXPECT_TRUE(NoticeQueued("得到 上等木材"));
@@ -54,12 +51,11 @@ TEST_F(PracticeDemo, ThePracticeBookRepeatsEveryEightSecondsWithItsResult) {
   const uint32_t first = skill.WorkStart;
 
   // The next request goes out more than 8 s later and is answered too.
-  ASSERT_TRUE(world.StepUntil([&] { return accounts.Practice.Books == 2; }, 100, practising)) << world.ErrorLog();
+  ASSERT_TRUE(StepUntil([&] { return accounts.Practice.Books == 2; })) << world.ErrorLog();
   EXPECT_GT(skill.WorkStart - first, 8000u);
   EXPECT_LE(skill.WorkStart - first, 8200u);
-  ASSERT_TRUE(world.StepUntil([&] { return lumbering->Experience == 2 * Script::kExperiencePerStep; }, 100,
-                              practising));
-  ASSERT_TRUE(world.StepUntil([&] { return accounts.Practice.Books == 3; }, 100, practising));
+  ASSERT_TRUE(StepUntil([&] { return lumbering->Experience == 2 * Script::kExperiencePerStep; }));
+  ASSERT_TRUE(StepUntil([&] { return accounts.Practice.Books == 3; }));
   EXPECT_NE(skill.WorkStart, 0u);
   EXPECT_TRUE(server.Faults.empty());
 }
