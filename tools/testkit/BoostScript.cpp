@@ -4,13 +4,19 @@
 
 #include "testkit/LittleEndian.h"
 #include "testkit/TestGameServer.h"
+#include "testkit/WorldTableWriters.h"
 
 namespace testkit {
 
 namespace {
 constexpr size_t kBoostRequestBytes = 4;
 constexpr unsigned char kBoostStart = 1, kBoostEnd = 2;
+constexpr uint8_t kBoostPillKind = 7;  // the consumables' kind of the bag's use
 }  // namespace
+
+std::vector<RoleItem> BoostDemoBagItems() { return {{kBoostDemoPill, 1, 100}}; }
+
+std::string BoostDemoItemFile() { return ItemFileRecord(kBoostDemoPill, "烈日丹", kBoostPillKind, 0, 0, 5, 1); }
 
 bool BoostScript::Handle(TestGameServer& server, const ClientRequest& request) {
   const std::string& r = request.request;

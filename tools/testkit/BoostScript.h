@@ -3,13 +3,24 @@
 // is counted; a start (1) is answered with [188] 91 + number + 1, an end
 // request (2) with [188] 91 + number + 2, unless EndsAnswered is false (the
 // client then keeps asking). A boost request of another length or number
-// is a fault of the run.
+// is a fault of the run. The role carries one sun pill (BoostDemoBagItems,
+// its item record in BoostDemoItemFile), whose use starts boost 1.
 #include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "testkit/RoleScript.h"
 
 namespace testkit {
 
 class TestGameServer;
 struct ClientRequest;
+
+constexpr uint16_t kBoostDemoPill = 28216;
+
+std::vector<RoleItem> BoostDemoBagItems();
+std::string BoostDemoItemFile();
 
 class BoostScript {
  public:

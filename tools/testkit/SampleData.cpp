@@ -28,6 +28,7 @@
 #include "testkit/GrowthDemo.h"
 #include "testkit/GuardianPictures.h"
 #include "testkit/AdvancedWorkScript.h"
+#include "testkit/BoostScript.h"
 #include "testkit/PracticeScript.h"
 #include "testkit/HolyBeastDemo.h"
 #include "testkit/ItemCardItems.h"
@@ -242,7 +243,8 @@ bool WriteChecksummedFiles(const std::string& data, std::string& error) {
   if (!WriteFile(SampleDataUnder(data, "Dat\\Item4.Dat"), GroundDemoItemFile() + ChildDemoItemFile() + PlugInDemoItemFile() + StableDemoItemFile() + ItemCardDemoItemFile() +
                                                     InventoryDemoItemFile() + PetDemoItemFile() + PetBankDemoItemFile() +
                                                     ListDemoItemFile() + GrowthDemoItemFile() + FeatureListDemoItemFile() +
-                                                    HolyBeastDemoItemFile() + AdvancedWorkDemoItemFile() + PracticeDemoItemFile(),
+                                                    HolyBeastDemoItemFile() + AdvancedWorkDemoItemFile() + PracticeDemoItemFile() +
+                                                    BoostDemoItemFile(),
                  error))
     return false;
   return WriteFile(SampleDataUnder(data, "FightDat\\RandomTab.Dat"), RandomTable(), error);
