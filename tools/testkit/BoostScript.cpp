@@ -11,7 +11,7 @@ namespace testkit {
 namespace {
 constexpr size_t kBoostRequestBytes = 4;
 constexpr unsigned char kBoostStart = 1, kBoostEnd = 2;
-constexpr uint8_t kBoostPillKind = 7;  // the consumables' kind of the bag's use
+constexpr uint8_t kBoostPillKind = 18;  // a consumable: bag 3
 }  // namespace
 
 std::vector<RoleItem> BoostDemoBagItems() { return {{kBoostDemoPill, 1, 100}}; }

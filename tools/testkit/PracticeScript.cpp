@@ -20,8 +20,10 @@ std::string PracticeResult(uint8_t grade, uint8_t kind, uint8_t level, int32_t e
 std::vector<RoleItem> PracticeDemoBagItems() { return {{kPracticeDemoBook, 1, 100}, {kPracticeDemoLifeItem, 1, 100}}; }
 
 std::string PracticeDemoItemFile() {
-  return ItemFileRecord(kPracticeDemoBook, "伐木修练书", 0, 0, 0, 5, 1) +
-         ItemFileRecord(kPracticeDemoLifeItem, "狩猎修练丹", 0, 0, 0, 5, 1) +
+  // The book is a book (bag 4), the practice item a consumable (bag 3).
+  constexpr uint8_t kBookKind = 45, kConsumableKind = 18;
+  return ItemFileRecord(kPracticeDemoBook, "伐木修练书", kBookKind, 0, 0, 5, 1) +
+         ItemFileRecord(kPracticeDemoLifeItem, "狩猎修练丹", kConsumableKind, 0, 0, 5, 1) +
          ItemFileRecord(PracticeScript::kReward, "上等木材", 0, 0, 0, 5, 1);
 }
 
