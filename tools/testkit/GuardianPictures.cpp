@@ -18,11 +18,7 @@ constexpr uint16_t kPanel = Rgb565(52, 40, 70), kEdge = Rgb565(200, 170, 90), kI
 
 // A panel with a gold edge and an inner line.
 UiPicture Panel(const char* name, int32_t w, int32_t h) {
-  UiPicture p(name, w, h, kPanel);
-  p.Frame(0, 0, w, h, kEdge);
-  p.Frame(1, 1, w - 2, h - 2, kEdge);
-  p.Frame(4, 4, w - 8, h - 8, kInner);
-  return p;
+  return UiPicture::EdgedPanel(name, w, h, kPanel, kEdge, kInner);
 }
 
 // The god window (window coordinates; it writes its texts itself).

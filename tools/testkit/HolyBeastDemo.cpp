@@ -22,11 +22,7 @@ constexpr uint16_t kPaper = Rgb565(236, 222, 186), kEdge = Rgb565(110, 76, 40), 
 
 // A framed parchment of w x h.
 UiPicture Parchment(const char* name, int32_t w, int32_t h) {
-  UiPicture p(name, w, h, kPaper);
-  p.Frame(0, 0, w, h, kEdge);
-  p.Frame(1, 1, w - 2, h - 2, kEdge);
-  p.Frame(4, 4, w - 8, h - 8, kInner);
-  return p;
+  return UiPicture::EdgedPanel(name, w, h, kPaper, kEdge, kInner);
 }
 
 UiPicture HolyBeastWindow(const TLabelPainter& label) {

@@ -146,6 +146,15 @@ void UiPicture::Frame(int32_t x, int32_t y, int32_t width, int32_t height, uint1
   Fill(x + width - 1, y, 1, height, colour);
 }
 
+UiPicture UiPicture::EdgedPanel(std::string name, int32_t width, int32_t height, uint16_t fill, uint16_t edge,
+                                uint16_t inner) {
+  UiPicture p(std::move(name), width, height, fill);
+  p.Frame(0, 0, width, height, edge);
+  p.Frame(1, 1, width - 2, height - 2, edge);
+  p.Frame(4, 4, width - 8, height - 8, inner);
+  return p;
+}
+
 std::vector<UiPicture> StageWindowPictures(const TLabelPainter& label) {
   Builder b(label);
   std::vector<UiPicture> out;

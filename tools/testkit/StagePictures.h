@@ -40,6 +40,10 @@ struct UiPicture {
   // A one-pixel frame just inside the rectangle.
   void Frame(int32_t x, int32_t y, int32_t width, int32_t height, uint16_t colour);
   uint16_t At(int32_t x, int32_t y) const { return Pixels[static_cast<size_t>(y) * Width + x]; }
+  // A window of one colour with a double edge and an inner line four
+  // pixels in.
+  static UiPicture EdgedPanel(std::string name, int32_t width, int32_t height, uint16_t fill, uint16_t edge,
+                              uint16_t inner);
 };
 
 constexpr uint16_t Rgb565(int r, int g, int b) {
