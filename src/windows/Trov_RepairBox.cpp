@@ -150,7 +150,7 @@ void Trov_RepairBox::AddBagItems(int32_t bag, int32_t classCode) {
     const TBagSlot& slot = b.Slots[static_cast<size_t>(i)];
     const TItemRecord* record = slot.ItemId != 0 ? FindItemRecord(slot.ItemId) : nullptr;
     if (!record || record->EffectType(3) != classCode) continue;
-    TRepairBoxEntry entry;
+    RepairBoxEntry entry;
     entry.ItemId = slot.ItemId;
     entry.Extra = static_cast<uint16_t>(slot.Extra);
     entry.Key = slot.Key;
@@ -180,7 +180,7 @@ void Trov_RepairBox::BuildPage() {
   const int32_t first = (Page - 1) * kPageRows;
   for (int32_t i = 0; i < kPageRows && first + i < count; ++i) Rows[static_cast<size_t>(i)] = first + i + 1;
   SelectedCount = static_cast<int32_t>(
-      std::count_if(Entries.begin(), Entries.end(), [](const TRepairBoxEntry& e) { return e.Selected; }));
+      std::count_if(Entries.begin(), Entries.end(), [](const RepairBoxEntry& e) { return e.Selected; }));
 }
 
 void Trov_RepairBox::PreviousPage() {
@@ -202,7 +202,7 @@ void Trov_RepairBox::ClickRow(int32_t x, int32_t y) {
   if (row >= kPageRows) return;
   const int32_t number = Rows[static_cast<size_t>(row)];
   if (number < 1 || static_cast<size_t>(number) > Entries.size()) return;
-  TRepairBoxEntry& entry = Entries[static_cast<size_t>(number - 1)];
+  RepairBoxEntry& entry = Entries[static_cast<size_t>(number - 1)];
   if (!entry.Selected) {
     if (SelectedCount + 1 > Uses) return Notice("修复数量已达上限");
     const TItemRecord* record = FindItemRecord(entry.ItemId);
@@ -215,7 +215,7 @@ void Trov_RepairBox::ClickRow(int32_t x, int32_t y) {
 
 void Trov_RepairBox::SendRepair() {
   std::vector<TItemInstance> ticked;
-  for (const TRepairBoxEntry& e : Entries)
+  for (const RepairBoxEntry& e : Entries)
     if (e.Selected) ticked.push_back({e.ItemId, e.Extra, e.Key});
   if (ticked.empty()) return;
   if (MsgSender) MsgSender->SendRepairBox(Box, Uses, ticked);
@@ -251,7 +251,7 @@ void Trov_RepairBox::Draw(const TPaintContext& ctx) {
   for (int32_t i = 0; i < kPageRows; ++i) {
     const int32_t number = Rows[static_cast<size_t>(i)];
     if (number < 1 || static_cast<size_t>(number) > Entries.size()) continue;
-    const TRepairBoxEntry& e = Entries[static_cast<size_t>(number - 1)];
+    const RepairBoxEntry& e = Entries[static_cast<size_t>(number - 1)];
     const int32_t y = Top + kTextTop + kRowPitch * i;
     if (e.Selected && CachePicDB) CachePicDB->DrawPicture(tickPicture_, ctx.Target, Left + kTickX, y, 1);
     Text(ctx, Left + kNameX, y, e.Name, kWhite);

@@ -56,7 +56,7 @@ class Tqo_Button;
 class Tqo_CloseButton;
 
 // One listed item.
-struct TRepairBoxEntry {
+struct RepairBoxEntry {
   uint16_t ItemId = 0;
   uint16_t Extra = 0;
   uint8_t Key = 0;  // the item's quality now
@@ -109,7 +109,7 @@ class Trov_RepairBox : public Tqo_Form {
   uint16_t Box = 0;
   int32_t Uses = 0;
   int32_t ClassCode = 0;
-  std::vector<TRepairBoxEntry> Entries;  // entry n (1-based) is Entries[n - 1]
+  std::vector<RepairBoxEntry> Entries;  // entry n (1-based) is Entries[n - 1]
   int32_t Page = 1;
   int32_t PageCount = 1;
   // The entry number (1-based) shown in each row, 0 for an empty row.

@@ -38,7 +38,7 @@ class RepairBox : public GearWorld {
   void ClickRow(int32_t row) { ClickAt(R::kLeft + 200, R::kTop + R::kRowTop + R::kRowPitch * (row - 1) + 10); }
   static Lines Names() {
     Lines out;
-    for (const TRepairBoxEntry& e : rov_RepairBox->Entries) out.push_back(e.Name);
+    for (const RepairBoxEntry& e : rov_RepairBox->Entries) out.push_back(e.Name);
     return out;
   }
   static std::vector<int32_t> Ticked() {
