@@ -45,6 +45,14 @@ struct TMemberPlace {
   int32_t Y = 0;
 };
 
+// One carried item instance as a request names it: item id, extra value
+// and key byte (the repair box's ticked items [9B 1D]).
+struct TItemInstance {
+  int32_t Item = 0;
+  int32_t Extra = 0;
+  int32_t Key = 0;
+};
+
 // A (state or channel, value) pair of [24] and [2A].
 struct TByteSetting {
   int32_t Id = 0;
@@ -487,6 +495,16 @@ class Tqo_MsgSender {
   void SendNumberLotteryBuy(int32_t issue);
   // True when accepted (the issue fitting its field).
   bool SendLottoIssue(int32_t issue);
+
+  // --- Guns and repair boxes ----------------------------------------------
+  // One bullet into the gun [A3 07] or out of it [A3 08]: the gun's item id
+  // (word), extra (word) and key byte.
+  void SendGunLoad(int32_t gun, int32_t extra, int32_t key);
+  void SendGunUnload(int32_t gun, int32_t extra, int32_t key);
+  // The repair box's request [9B 1D]: the box item (word), a zero word, the
+  // uses left (byte), then each ticked item as id (word), extra (word) and
+  // key (byte).
+  void SendRepairBox(int32_t box, int32_t uses, std::span<const TItemInstance> items);
 
   // --- Family senders 0x9A-0xC7 ---------------------------------------------
   void SendNpcNumber(int32_t npc);

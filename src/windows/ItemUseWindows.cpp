@@ -18,7 +18,6 @@ Tmek_ExplainForm* ExplainForm = nullptr;
 Tmek_StoneMaker* mek_StoneMaker = nullptr;
 TN_StallInOutItemForm* StallInOutItemForm = nullptr;
 TCard_System* Card_System = nullptr;
-Trov_RepairBox* rov_RepairBox = nullptr;
 
 void TN_StallInOutItemForm::ShowModal() {
   ShowWith("ShowModal");

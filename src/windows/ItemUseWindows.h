@@ -2,7 +2,8 @@
 // The windows an item used from the shortcut bar or the inventory opens: the card reading,
 // the flower and sky-lantern windows, the ghost window, the learning-point
 // reset, the reward dialog, the explanation, the stall item window, the
-// card sets (the costume list is windows/Tmek_CutBBInfoForm.h, the
+// card sets (the repair box is windows/Trov_RepairBox.h, the costume list
+// windows/Tmek_CutBBInfoForm.h, the
 // pet/mercenary mode choice windows/Trov_OkCancelForm.h, the skill-point
 // allocation window windows/Trov_DrillWugon.h, the guardian-god window
 // windows/TRov_God_Angel.h). Each is one global window
@@ -126,19 +127,6 @@ class Tmek_VIExpress : public TServiceWindow {
   void Show() { ShowWith("Show"); }
 };
 
-// Least version: SetBox keeps the box and its uses and records them, Show records and shows; no equipment is listed or repaired
-class Trov_RepairBox : public TServiceWindow {
- public:
-  void SetBox(uint16_t box, int32_t uses) {
-    Box = box;
-    Uses = uses;
-    Record("SetBox", {box, uses});
-  }
-  void Show() { ShowWith("Show"); }
-  uint16_t Box = 0;
-  int32_t Uses = 0;
-};
-
 // Least version: Open keeps the location text and records the mode it is opened in; no treasure map is drawn or searched
 class TDru_Treasure : public TServiceWindow {
  public:
@@ -171,4 +159,3 @@ extern Tmek_ExplainForm* ExplainForm;
 extern Tmek_StoneMaker* mek_StoneMaker;
 extern TN_StallInOutItemForm* StallInOutItemForm;
 extern TCard_System* Card_System;
-extern Trov_RepairBox* rov_RepairBox;

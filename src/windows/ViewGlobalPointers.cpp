@@ -18,6 +18,8 @@
 #include "windows/HolyBeastWindows.h"
 #include "windows/ItemUseWindows.h"
 #include "windows/TRov_God_Angel.h"
+#include "windows/Tmek_GunBulletLoaded.h"
+#include "windows/Trov_RepairBox.h"
 #include "windows/TRov_God_Angel_Point.h"
 #include "windows/Tmek_CutBBInfoForm.h"
 #include "windows/Tmek_PermitWorkerForm.h"
@@ -227,6 +229,7 @@ const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(Card_System),
     QO_GLOBAL(rov_DrillWugon),
     QO_GLOBAL(rov_RepairBox),
+    QO_GLOBAL(mek_GunBulletLoaded),
     QO_GLOBAL(StallInOutItemForm),
     QO_GLOBAL(Zil_ZoneWorkForm),
     QO_GLOBAL(Zil_ZoneStoreForm),

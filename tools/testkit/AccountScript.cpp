@@ -118,6 +118,8 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (AdvancedWork.Handle(server, request)) return true;
   if (Boosts.Handle(server, request)) return true;
   if (Practice.Handle(server, request)) return true;
+  if (Guns.Handle(server, request)) return true;
+  if (RepairBoxes.Handle(server, request)) return true;
   switch (request.Opcode()) {
     case kLoginOpcode:
       Login(server, r);

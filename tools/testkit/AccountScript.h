@@ -105,6 +105,11 @@
 // - The practices of testkit/PracticeScript.h: a practice book and a
 //   life-skill item in the bags; their requests answered with progress and
 //   results.
+// - The gun of testkit/GunScript.h: a gun and bullets in the bags; its
+//   loads and unloads answered with the gun's new counts.
+// - The repair box of testkit/RepairBoxScript.h: a sun repair box and the
+//   advanced equipment it repairs in the bags; its repair answered with
+//   the repaired items and the box's uses left.
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -124,6 +129,8 @@
 #include "testkit/AdvancedWorkScript.h"
 #include "testkit/BoostScript.h"
 #include "testkit/PracticeScript.h"
+#include "testkit/GunScript.h"
+#include "testkit/RepairBoxScript.h"
 #include "testkit/HolyBeastScript.h"
 #include "testkit/PlugInScript.h"
 #include "testkit/GroundScript.h"
@@ -283,6 +290,10 @@ class AccountScript {
   // The practice books and items: progress and results
   // (testkit/PracticeScript.h).
   PracticeScript Practice;
+  // The demo gun's loads and unloads (testkit/GunScript.h).
+  GunScript Guns;
+  // The sun repair box's repairs (testkit/RepairBoxScript.h).
+  RepairBoxScript RepairBoxes;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }

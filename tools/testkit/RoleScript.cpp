@@ -8,6 +8,8 @@
 #include "testkit/AdvancedWorkScript.h"
 #include "testkit/BoostScript.h"
 #include "testkit/PracticeScript.h"
+#include "testkit/GunScript.h"
+#include "testkit/RepairBoxScript.h"
 #include "testkit/HolyBeastDemo.h"
 #include "testkit/InventoryDemo.h"
 #include "testkit/ListWindowDemo.h"
@@ -130,6 +132,8 @@ RoleScript::RoleScript() {
   for (const RoleItem& item : AdvancedWorkDemoBagItems()) Bags.push_back(item);
   for (const RoleItem& item : PracticeDemoBagItems()) Bags.push_back(item);
   for (const RoleItem& item : BoostDemoBagItems()) Bags.push_back(item);
+  for (const RoleItem& item : GunDemoBagItems()) Bags.push_back(item);
+  for (const RoleItem& item : RepairBoxDemoBagItems()) Bags.push_back(item);
   Equipment[0] = {1002, 1, 200};  // place 1: the clothes
   Equipment[5] = {1001, 1, 180};  // place 6: the weapon
   Values.maxEssence = 120;

@@ -30,6 +30,8 @@
 #include "testkit/AdvancedWorkScript.h"
 #include "testkit/BoostScript.h"
 #include "testkit/PracticeScript.h"
+#include "testkit/GunScript.h"
+#include "testkit/RepairBoxScript.h"
 #include "testkit/HolyBeastDemo.h"
 #include "testkit/ItemCardItems.h"
 #include "testkit/LightChooserPictures.h"
@@ -244,7 +246,7 @@ bool WriteChecksummedFiles(const std::string& data, std::string& error) {
                                                     InventoryDemoItemFile() + PetDemoItemFile() + PetBankDemoItemFile() +
                                                     ListDemoItemFile() + GrowthDemoItemFile() + FeatureListDemoItemFile() +
                                                     HolyBeastDemoItemFile() + AdvancedWorkDemoItemFile() + PracticeDemoItemFile() +
-                                                    BoostDemoItemFile(),
+                                                    BoostDemoItemFile() + GunDemoItemFile() + RepairBoxDemoItemFile(),
                  error))
     return false;
   return WriteFile(SampleDataUnder(data, "FightDat\\RandomTab.Dat"), RandomTable(), error);
