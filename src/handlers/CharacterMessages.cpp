@@ -20,6 +20,7 @@
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "windows/Tmek_GoldStoveForm.h"
 #include "windows/Tmek_ImportantMes.h"
 #include "windows/Tqo_ChannelPop.h"
 #include "windows/Tqo_CommandForm.h"
@@ -286,8 +287,9 @@ void OnSceneEnter(const std::string& payload) {
   if (own) ShowSubstituteFigure(*own);
   // The stall market: a stall left open elsewhere is closed.
   if (map == kStallMap) {
-    // No automatic work goes on at the stalls.
+    // No automatic work goes on at the stalls, nor the alchemy furnace.
     if (Role) Role->StopAutoSkill(false);
+    Tmek_GoldStoveForm::CloseWithCursorReset();
     if (MsgSender) MsgSender->SendFamilyA0(kStallCloseSub, std::string());
   }
 }
