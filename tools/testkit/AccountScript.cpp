@@ -118,6 +118,7 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (AdvancedWork.Handle(server, request)) return true;
   if (Boosts.Handle(server, request)) return true;
   if (Practice.Handle(server, request)) return true;
+  if (Furnaces.Handle(server, request)) return true;
   switch (request.Opcode()) {
     case kLoginOpcode:
       Login(server, r);
@@ -311,6 +312,7 @@ void AccountScript::EnterGame(TestGameServer& server, const std::string& request
   Organisations.Start(server);
   HolyBeasts.Start(server);
   AdvancedWork.Start(server);
+  Furnaces.Start(server);
   ItemLinks.Start();
 }
 

@@ -105,6 +105,11 @@
 // - The practices of testkit/PracticeScript.h: a practice book and a
 //   life-skill item in the bags; their requests answered with progress and
 //   results.
+// - The furnaces of testkit/FurnaceScript.h: the alchemy of tools after the
+//   world entry, the furnace tool, its ingredients, the crystal refining
+//   furnace and two materials in the bags; a composition answered with its
+//   burning, the time-up report with one treasure; the refining requests
+//   recorded.
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -119,6 +124,7 @@
 #include "testkit/ChildScript.h"
 #include "testkit/FeatureListScript.h"
 #include "testkit/FeatureScript.h"
+#include "testkit/FurnaceScript.h"
 #include "testkit/AdvancedToolScript.h"
 #include "testkit/GrowthScript.h"
 #include "testkit/AdvancedWorkScript.h"
@@ -283,6 +289,9 @@ class AccountScript {
   // The practice books and items: progress and results
   // (testkit/PracticeScript.h).
   PracticeScript Practice;
+  // The alchemy furnace's compositions and the refining furnace's requests
+  // (testkit/FurnaceScript.h).
+  FurnaceScript Furnaces;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }

@@ -28,6 +28,7 @@
 #include "testkit/GrowthDemo.h"
 #include "testkit/GuardianPictures.h"
 #include "testkit/AdvancedWorkScript.h"
+#include "testkit/FurnaceScript.h"
 #include "testkit/PracticeScript.h"
 #include "testkit/HolyBeastDemo.h"
 #include "testkit/ItemCardItems.h"
@@ -230,7 +231,7 @@ bool WriteChecksummedFiles(const std::string& data, std::string& error) {
     if (!WriteFile(SampleDataUnder(data, archive), MrgWriter().Build(), error)) return false;
   // The "rol" archives hold the listed sample battle map.
   if (!WriteSampleBattleMaps(data, error)) return false;
-  if (!WriteFile(SampleDataUnder(data, "Dat\\Cmpnent.Dat"), PlugInDemoRecipeFile(), error)) return false;
+  if (!WriteFile(SampleDataUnder(data, "Dat\\Cmpnent.Dat"), PlugInDemoRecipeFile() + FurnaceDemoRecipeFile(), error)) return false;
   // The assistant's move-map table: one heading and the two arrival towns
   // of the demo (map, x, y).
   if (!WriteFile(SampleDataUnder(data, "Dat\\PlugIn_MoveMap.dat"),
@@ -242,7 +243,7 @@ bool WriteChecksummedFiles(const std::string& data, std::string& error) {
   if (!WriteFile(SampleDataUnder(data, "Dat\\Item4.Dat"), GroundDemoItemFile() + ChildDemoItemFile() + PlugInDemoItemFile() + StableDemoItemFile() + ItemCardDemoItemFile() +
                                                     InventoryDemoItemFile() + PetDemoItemFile() + PetBankDemoItemFile() +
                                                     ListDemoItemFile() + GrowthDemoItemFile() + FeatureListDemoItemFile() +
-                                                    HolyBeastDemoItemFile() + AdvancedWorkDemoItemFile() + PracticeDemoItemFile(),
+                                                    HolyBeastDemoItemFile() + AdvancedWorkDemoItemFile() + PracticeDemoItemFile() + FurnaceDemoItemFile(),
                  error))
     return false;
   return WriteFile(SampleDataUnder(data, "FightDat\\RandomTab.Dat"), RandomTable(), error);
