@@ -111,8 +111,10 @@ void SetShown(Tqo_GrBasic* window, bool shown) {
 
 bool IsTeamWarMap(uint16_t map) { return map >= 17011 && map <= 17090; }
 
-// What the own character was doing with the cursor stops before a team war.
+// What the own character was doing with the cursor stops before a team
+// war, and the alchemy furnace closes.
 void StopOngoingActivities() {
+  Tmek_GoldStoveForm::CloseWithCursorReset();
   if (Cursor) Cursor->Reset();
 }
 

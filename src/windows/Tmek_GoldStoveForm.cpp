@@ -303,10 +303,11 @@ void Tmek_GoldStoveForm::Resume(int32_t count, uint16_t product) {
     mek_HighLevelSkill->FurnaceCount = count;
     mek_HighLevelSkill->FurnaceProduct = product;
   }
-  if (mek_GoldStoveForm) {
-    mek_GoldStoveForm->Product = product;
-    mek_GoldStoveForm->StartCompose();
-  }
+  if (!mek_GoldStoveForm) return;
+  mek_GoldStoveForm->Product = product;
+  // A recipe the table no longer holds names no product: nothing to ask for.
+  if (product == 0) return gold_stove::StopLoop();
+  mek_GoldStoveForm->StartCompose();
 }
 
 // --- Drawing ---------------------------------------------------------------------------------

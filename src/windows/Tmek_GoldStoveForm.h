@@ -107,7 +107,8 @@ class Tmek_GoldStoveForm : public Tqo_Form {
   static void ComposeResult(uint16_t product, uint16_t extra, uint8_t key, uint8_t number);
   // The furnace taken up again after a reconnection: the window made and
   // shown, the count and product restored, and the composition asked for
-  // again with the compose cursor.
+  // again with the compose cursor; without a product (a recipe the table
+  // does not hold) the loop ends instead.
   static void Resume(int32_t count, uint16_t product);
 
   // The kind caption: "<<炼工具>> " for tools, "<<炼丹>> " for pills, "" for

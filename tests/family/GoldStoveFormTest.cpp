@@ -452,6 +452,14 @@ TEST_F(GoldStove, ResumeOpensTheFurnaceAndComposesAgain) {
   EXPECT_FALSE(Cursor->ActionMode);
 }
 
+TEST_F(GoldStove, ResumeWithoutAProductAsksForNothing) {
+  W::Resume(4, 0);
+  ASSERT_NE(mek_GoldStoveForm, nullptr);
+  EXPECT_TRUE(TakeRequests().empty());
+  EXPECT_EQ(Skill().FurnaceCount, 0);
+  EXPECT_EQ(Cursor->Kind, 0);
+}
+
 TEST_F(GoldStove, TheLevelTextSlidesDownWhileHovered) {
   Role->AlchemyExp = 1234;
   W& w = Open();

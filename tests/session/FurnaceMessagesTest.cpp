@@ -1,9 +1,10 @@
 // The alchemy furnace in the game stage: the replies 189/34-36 through the
 // dispatcher (short ones dropped; the bags' share of a result is the
-// furnace window's test), the burning with and without the
-// window, the scene update's hook, the map 66 entry closing the furnace,
-// and the resume record's furnace: saved from the advanced-skill object and
-// taken up again by the scene-ready message through the furnace window.
+// furnace window's test), the burning with and without the window, the
+// scene update's hook, the map 66 and team war entries closing the
+// furnace, and the resume record's furnace: saved from the advanced-skill
+// object and taken up again by the scene-ready message through the furnace
+// window.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -115,6 +116,19 @@ TEST_F(FurnaceMessages, EnteringMap66ClosesTheFurnaceAndResetsTheCursor) {
   EXPECT_EQ(mek_GoldStoveForm, nullptr);
   EXPECT_EQ(Cursor->Kind, 0);
   EXPECT_FALSE(Cursor->ActionMode);
+}
+
+TEST_F(FurnaceMessages, ATeamWarMapStopsTheFurnaceOtherMapsLeaveIt) {
+  for (uint16_t map : {uint16_t{1002}, uint16_t{17011}}) {
+    SCOPED_TRACE(map);
+    Tmek_GoldStoveForm::Resume(2, kProduct);
+    world.TakeQueued();
+    Send(8, testkit::SceneEnterPayload(map, 100, 100, 4));
+    EXPECT_EQ(mek_GoldStoveForm == nullptr, map == 17011);
+    // The scene change shows its waiting cursor either way.
+    EXPECT_NE(Cursor->Kind, Tmek_GoldStoveForm::kComposeCursor);
+    if (mek_GoldStoveForm) mek_GoldStoveForm->CloseInstance();
+  }
 }
 
 TEST_F(FurnaceMessages, TheResumeRecordKeepsTheRecipeAndTheCountLeft) {
