@@ -14,7 +14,12 @@
 #include "core/Lifetime.h"
 #include "scene/FurnaceWindowHooks.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "media/Tqo_CachePicDB.h"
+#include "testkit/MrgWriter.h"
+#include "testkit/PictureEncoders.h"
 #include "testkit/WorldTableWriters.h"
+#include "windows/Tqo_ControlForm.h"
+#include "windows/Tqo_NoteForm.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
@@ -470,6 +475,77 @@ TEST_F(GoldStove, TheLevelTextSlidesDownWhileHovered) {
   EXPECT_EQ(w.SlideOffset, 27);  // 3 a frame while below 25
   MoveTo(o.X + 5, o.Y + 5);
   EXPECT_EQ(w.SlideOffset, 0);
+}
+
+// --- The painted window ----------------------------------------------------------------------
+
+// The furnace's pictures, each of one colour.
+constexpr uint16_t kBack = 0x1111, kStove = 0x2222, kFrame = 0x3333, kBar = 0x4444, kProgressFrame = 0x5555,
+                   kProgress = 0x6666;
+
+std::string Plain(int w, int h, uint16_t colour) {
+  return testkit::EncodePlainPic(w, h, std::vector<uint16_t>(static_cast<size_t>(w * h), colour));
+}
+
+class GoldStovePainted : public GoldStove {
+ protected:
+  GoldStovePainted() {
+    testkit::MrgWriter pictures;
+    pictures.Add("lote02", Plain(262, 312, kBack));
+    pictures.Add("gstove", Plain(100, 100, kStove));
+    pictures.Add("gstove1", Plain(242, 38, kFrame));
+    pictures.Add("gstove2", Plain(230, 26, kBar));
+    pictures.Add("life05", Plain(302, 26, kProgressFrame));
+    pictures.Add("life06", Plain(220, 26, kProgress));
+    EXPECT_TRUE(pictures.Write(data_.File("pic/menu2.mrg")));
+    CreateGlobal(SurfaceLifetime(), CachePicDB, "CachePicDB", "pic\\menu.mrg");
+    ControlForm->SetVisible(false);
+    NoteForm->SetVisible(false);
+  }
+  // The pixel at a client point of the furnace.
+  uint16_t At(int32_t x, int32_t y) const {
+    const TPoint o = mek_GoldStoveForm->GetClientOrigin();
+    return frame_.Pixel(o.X + x, o.Y + y);
+  }
+  void Draw() {
+    frame_.Fill(0);
+    Frame();
+  }
+};
+
+TEST_F(GoldStovePainted, TheLevelBarAndTheProgressBarShowTheirShares) {
+  Role->AlchemyLevel = 50;
+  W& w = Open();
+  MoveTo(10, 10);
+  Draw();
+  EXPECT_EQ(At(1, 1), kBack);
+  EXPECT_EQ(At(1, 300), kBack);  // the first strip again below
+  EXPECT_EQ(At(12, 13), kStove);
+  EXPECT_EQ(At(W::kLevelLeft + 114, W::kLevelTop + 5), kBar);  // 50 x 230 / 100 = 115 pixels
+  EXPECT_EQ(At(W::kLevelLeft + 115, W::kLevelTop + 5), kFrame);
+  EXPECT_EQ(At(W::kProgressX + 5, W::kProgressY + 5), kProgressFrame);  // not burning: no bar
+  w.BurningStarted(GameClockMs());
+  Wait(150000);
+  Draw();
+  EXPECT_EQ(At(W::kProgressX + 109, W::kProgressY + 5), kProgress);
+  EXPECT_EQ(At(W::kProgressX + 110, W::kProgressY + 5), kProgressFrame);
+  EXPECT_EQ(At(240 + 5, 265), kProgressFrame);  // the frame's right end
+}
+
+TEST_F(GoldStovePainted, TheHelpWindowWrapsItsThreeParagraphsAt240Pixels) {
+  CreateGlobalWindow(ExplainForm, "ExplainForm", false)->Show();
+  MoveTo(10, 10);
+  Draw();
+  const TPoint o = ExplainForm->GetClientOrigin();
+  const int32_t x = o.X + Tmek_ExplainForm::kParagraphX;
+  for (int32_t top : Tmek_ExplainForm::kParagraphTops) {
+    SCOPED_TRACE(top);
+    EXPECT_GT(LitPixels(x, o.Y + top, Tmek_ExplainForm::kWrapWidth, 16), 0);  // the first line
+    EXPECT_GT(LitPixels(x, o.Y + top + Tmek_ExplainForm::kLineHeight, Tmek_ExplainForm::kWrapWidth, 16), 0);
+    EXPECT_EQ(LitPixels(x + Tmek_ExplainForm::kWrapWidth + 8, o.Y + top, 40, 60), 0);  // nothing past the wrap
+  }
+  EXPECT_GT(LitPixels(o.X + Tmek_ExplainForm::kTitleX, o.Y + Tmek_ExplainForm::kTitleY, 200, 24), 0);
+  ExplainForm->CloseWindow();
 }
 
 }  // namespace gold_stove_test
