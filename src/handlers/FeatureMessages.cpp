@@ -19,6 +19,7 @@
 
 #include "handlers/AdvancedSkillMessages.h"
 #include "handlers/EffectMessages.h"
+#include "handlers/FurnaceMessages.h"
 #include "handlers/HolyBeastMessages.h"
 #include "handlers/PrizeFlagMessages.h"
 #include "handlers/QPetMessages.h"
@@ -99,10 +100,13 @@ void OnLandAndHouse(const std::string& payload) {
 // The radar reading (1) and the worker list (9) go to the resource zones'
 // handlers, the advanced skills' records (4), the work results (6), the
 // practice progress (8) and the practice results (19) to the advanced-skill
-// object, each with the fields after the sub-code.
+// object, the alchemy skill (34), the furnace's burning (35) and its
+// results (36) to the furnace's handlers, each with the fields after the
+// sub-code.
 void OnResourceArea(const std::string& payload) {
   constexpr uint8_t kProspectResult = 1, kAdvancedRecords = 4, kWorkResult = 6, kPracticeProgress = 8,
                     kWorkPermitList = 9, kPracticeResult = 19;
+  constexpr uint8_t kAlchemySkill = 34, kFurnaceBurning = 35, kFurnaceResult = 36;
   TPayloadReader r(payload);
   if (r.Size() == 0) return;
   switch (r.SubCode()) {
@@ -118,6 +122,9 @@ void OnResourceArea(const std::string& payload) {
       if (mek_HighLevelSkill) mek_HighLevelSkill->ShowPracticeResult(r.Rest(1));
       return;
     case kWorkPermitList: return OnWorkPermitList(r.Rest(1));
+    case kAlchemySkill: return OnAlchemySkill(r.Rest(1));
+    case kFurnaceBurning: return OnFurnaceBurning(r.Rest(1));
+    case kFurnaceResult: return OnFurnaceResult(r.Rest(1));
     default: return;
   }
 }

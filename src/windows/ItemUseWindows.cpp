@@ -14,8 +14,6 @@ TDru_Bonus* Dru_Bonus = nullptr;
 TDru_Treasure* Dru_Treasure = nullptr;
 TZUB_Laba* ZUB_Laba = nullptr;
 TRov_ShowBmp* Rov_ShowBmp = nullptr;
-Tmek_ExplainForm* ExplainForm = nullptr;
-Tmek_StoneMaker* mek_StoneMaker = nullptr;
 TN_StallInOutItemForm* StallInOutItemForm = nullptr;
 TCard_System* Card_System = nullptr;
 

@@ -1,9 +1,10 @@
 #pragma once
 // The windows an item used from the shortcut bar or the inventory opens: the card reading,
 // the flower and sky-lantern windows, the ghost window, the learning-point
-// reset, the reward dialog, the explanation, the stall item window, the
-// card sets (the repair box is windows/Trov_RepairBox.h, the costume list
-// windows/Tmek_CutBBInfoForm.h, the
+// reset, the reward dialog, the stall item window, the card sets (the
+// repair box is windows/Trov_RepairBox.h, the alchemy furnace's help window
+// windows/Tmek_ExplainForm.h, the crystal refining furnace
+// windows/Tmek_StoneMaker.h, the costume list windows/Tmek_CutBBInfoForm.h, the
 // pet/mercenary mode choice windows/Trov_OkCancelForm.h, the skill-point
 // allocation window windows/Trov_DrillWugon.h, the guardian-god window
 // windows/TRov_God_Angel.h). Each is one global window
@@ -85,18 +86,6 @@ class TRov_ShowBmp : public TServiceWindow {
   int32_t Mode = -1;
 };
 
-// Least version: Show records and shows; no explanation pages
-class Tmek_ExplainForm : public TServiceWindow {
- public:
-  void Show() { ShowWith("Show"); }
-};
-
-// Least version: Show records and shows; no crystals are refined
-class Tmek_StoneMaker : public TServiceWindow {
- public:
-  void Show() { ShowWith("Show"); }
-};
-
 // Least version: ShowModal shows and makes it modal; no stall items are moved
 class TN_StallInOutItemForm : public TServiceWindow {
  public:
@@ -155,7 +144,5 @@ extern TDru_Bonus* Dru_Bonus;
 extern TDru_Treasure* Dru_Treasure;
 extern TZUB_Laba* ZUB_Laba;
 extern TRov_ShowBmp* Rov_ShowBmp;
-extern Tmek_ExplainForm* ExplainForm;
-extern Tmek_StoneMaker* mek_StoneMaker;
 extern TN_StallInOutItemForm* StallInOutItemForm;
 extern TCard_System* Card_System;

@@ -35,6 +35,7 @@
 #include "windows/FeatureListWindow.h"
 #include "windows/ItemUseChoices.h"
 #include "windows/ItemUseWindows.h"
+#include "windows/Tmek_ExplainForm.h"
 #include "windows/MapItemUse.h"
 #include "windows/Tmek_CutBBInfoForm.h"
 #include "windows/ServiceWindows.h"

@@ -17,6 +17,9 @@
 #include "windows/HeadquartersWindows.h"
 #include "windows/HolyBeastWindows.h"
 #include "windows/ItemUseWindows.h"
+#include "windows/Tmek_ExplainForm.h"
+#include "windows/Tmek_GoldStoveForm.h"
+#include "windows/Tmek_StoneMaker.h"
 #include "windows/TRov_God_Angel.h"
 #include "windows/Tmek_GunBulletLoaded.h"
 #include "windows/Trov_RepairBox.h"
@@ -220,6 +223,7 @@ const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(CutBBInfoForm),
     QO_GLOBAL(ExplainForm),
     QO_GLOBAL(mek_StoneMaker),
+    QO_GLOBAL(mek_GoldStoveForm),
     QO_GLOBAL(rov_OkCancelForm),
     QO_GLOBAL(rov_NewHoly),
     QO_GLOBAL(rov_ZoneCompound_Pop),

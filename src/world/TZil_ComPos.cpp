@@ -7,21 +7,29 @@
 
 TZil_ComPos* CraftRecipeTable = nullptr;
 
-namespace {
+namespace zil_compos {
 constexpr size_t kRankOffset = 38;
-}
+constexpr size_t kIngredientsOffset = 2, kIngredientBytes = 6;
+}  // namespace zil_compos
 
 void TZil_ComPos::Load(const std::string& fileName) {
   recipes_.clear();
   std::string data;
   if (!platform::ReadWholeFile(fileName, data)) return;
   const auto* bytes = reinterpret_cast<const uint8_t*>(data.data());
-  for (size_t at = 0; at + kRecipeRecordSize <= data.size() && Count() < kMaxRecipes; at += kRecipeRecordSize)
-    recipes_.push_back({GetU16(bytes + at), GetU16(bytes + at + kRankOffset)});
+  for (size_t at = 0; at + kRecipeRecordSize <= data.size() && Count() < kMaxRecipes; at += kRecipeRecordSize) {
+    const uint8_t* record = bytes + at;
+    TRecipe recipe{GetU16(record), GetU16(record + zil_compos::kRankOffset), {}};
+    for (size_t i = 0; i < kRecipeIngredients; ++i) {
+      const uint8_t* pair = record + zil_compos::kIngredientsOffset + i * zil_compos::kIngredientBytes;
+      recipe.Ingredients[i] = {GetU16(pair), static_cast<int32_t>(GetU32(pair + 2))};
+    }
+    recipes_.push_back(recipe);
+  }
 }
 
 int32_t TZil_ComPos::Add(uint16_t product, uint16_t rank) {
-  recipes_.push_back({product, rank});
+  recipes_.push_back({product, rank, {}});
   return Count();
 }
 
@@ -35,6 +43,29 @@ int32_t TZil_ComPos::RecipeOf(uint16_t product) const {
 uint16_t TZil_ComPos::RequiredRank(int32_t recipe) const {
   if (recipe < 1 || recipe > Count()) return 0;
   return recipes_[static_cast<size_t>(recipe) - 1].Rank;
+}
+
+const TRecipe* TZil_ComPos::Recipe(int32_t recipe) const {
+  if (recipe < 1 || recipe > Count()) return nullptr;
+  return &recipes_[static_cast<size_t>(recipe) - 1];
+}
+
+std::vector<TRecipeIngredient> TZil_ComPos::IngredientsOf(int32_t recipe) const {
+  std::vector<TRecipeIngredient> out;
+  const TRecipe* r = Recipe(recipe);
+  if (!r) return out;
+  for (const TRecipeIngredient& i : r->Ingredients) {
+    if (i.Count <= 0) break;
+    out.push_back(i);
+  }
+  return out;
+}
+
+void TZil_ComPos::SetIngredients(int32_t recipe, const std::vector<TRecipeIngredient>& ingredients) {
+  if (recipe < 1 || recipe > Count()) return;
+  TRecipe& r = recipes_[static_cast<size_t>(recipe) - 1];
+  r.Ingredients = {};
+  for (size_t i = 0; i < ingredients.size() && i < kRecipeIngredients; ++i) r.Ingredients[i] = ingredients[i];
 }
 
 TZil_ComPos& CraftRecipes() {

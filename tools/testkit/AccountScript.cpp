@@ -120,6 +120,7 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (Practice.Handle(server, request)) return true;
   if (Guns.Handle(server, request)) return true;
   if (RepairBoxes.Handle(server, request)) return true;
+  if (Furnaces.Handle(server, request)) return true;
   switch (request.Opcode()) {
     case kLoginOpcode:
       Login(server, r);
@@ -313,6 +314,7 @@ void AccountScript::EnterGame(TestGameServer& server, const std::string& request
   Organisations.Start(server);
   HolyBeasts.Start(server);
   AdvancedWork.Start(server);
+  Furnaces.Start(server);
   ItemLinks.Start();
 }
 

@@ -110,6 +110,11 @@
 // - The repair box of testkit/RepairBoxScript.h: a sun repair box and the
 //   advanced equipment it repairs in the bags; its repair answered with
 //   the repaired items and the box's uses left.
+// - The furnaces of testkit/FurnaceScript.h: the alchemy of tools after the
+//   world entry, the furnace tool, its ingredients, the crystal refining
+//   furnace and two materials in the bags; a composition answered with its
+//   burning, the time-up report with one treasure; the refining requests
+//   recorded.
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -124,6 +129,7 @@
 #include "testkit/ChildScript.h"
 #include "testkit/FeatureListScript.h"
 #include "testkit/FeatureScript.h"
+#include "testkit/FurnaceScript.h"
 #include "testkit/AdvancedToolScript.h"
 #include "testkit/GrowthScript.h"
 #include "testkit/AdvancedWorkScript.h"
@@ -294,6 +300,9 @@ class AccountScript {
   GunScript Guns;
   // The sun repair box's repairs (testkit/RepairBoxScript.h).
   RepairBoxScript RepairBoxes;
+  // The alchemy furnace's compositions and the refining furnace's requests
+  // (testkit/FurnaceScript.h).
+  FurnaceScript Furnaces;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }
