@@ -36,6 +36,7 @@
 #include "windows/ItemUseChoices.h"
 #include "windows/ItemUseWindows.h"
 #include "windows/MapItemUse.h"
+#include "windows/TRov_ReadBeatifyCard.h"
 #include "windows/Tmek_CutBBInfoForm.h"
 #include "windows/ServiceWindows.h"
 #include "windows/ShortcutUse.h"

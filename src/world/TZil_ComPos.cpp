@@ -1,5 +1,7 @@
 #include "world/TZil_ComPos.h"
 
+#include <algorithm>
+
 #include "core/Lifetime.h"
 #include "media/DataFolders.h"
 #include "platform/Files.h"
@@ -7,22 +9,39 @@
 
 TZil_ComPos* CraftRecipeTable = nullptr;
 
-namespace {
-constexpr size_t kRankOffset = 38;
-}
+int32_t TRecipe::ClassCode() const { return GetI32(Bytes.data() + kClassOffset); }
 
 void TZil_ComPos::Load(const std::string& fileName) {
   recipes_.clear();
   std::string data;
   if (!platform::ReadWholeFile(fileName, data)) return;
   const auto* bytes = reinterpret_cast<const uint8_t*>(data.data());
-  for (size_t at = 0; at + kRecipeRecordSize <= data.size() && Count() < kMaxRecipes; at += kRecipeRecordSize)
-    recipes_.push_back({GetU16(bytes + at), GetU16(bytes + at + kRankOffset)});
+  std::array<uint8_t, kRecipeRecordSize> record{};
+  for (size_t at = 0; at + kRecipeRecordSize <= data.size() && Count() < kMaxRecipes; at += kRecipeRecordSize) {
+    std::copy(bytes + at, bytes + at + kRecipeRecordSize, record.begin());
+    Add(record);
+  }
 }
 
 int32_t TZil_ComPos::Add(uint16_t product, uint16_t rank) {
-  recipes_.push_back({product, rank});
+  std::array<uint8_t, kRecipeRecordSize> record{};
+  PutU16(record.data(), product);
+  PutU16(record.data() + TRecipe::kRankOffset, rank);
+  return Add(record);
+}
+
+int32_t TZil_ComPos::Add(const std::array<uint8_t, kRecipeRecordSize>& record) {
+  TRecipe recipe;
+  recipe.Bytes = record;
+  recipe.Product = GetU16(record.data());
+  recipe.Rank = GetU16(record.data() + TRecipe::kRankOffset);
+  recipes_.push_back(recipe);
   return Count();
+}
+
+const TRecipe* TZil_ComPos::Recipe(int32_t recipe) const {
+  if (recipe < 1 || recipe > Count()) return nullptr;
+  return &recipes_[static_cast<size_t>(recipe) - 1];
 }
 
 int32_t TZil_ComPos::RecipeOf(uint16_t product) const {
