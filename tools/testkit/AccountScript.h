@@ -96,7 +96,7 @@
 //   self-challenge passed at once and the scripted partner's answer.
 // - The advanced tools of testkit/AdvancedToolScript.h: a prospecting
 //   choice is answered with a radar reading of level 3; the repair
-//   invitations are counted.
+//   invitations are counted and open the repair window.
 // - The advanced work of testkit/AdvancedWorkScript.h: an axe, a
 //   prospecting tool and a repair tool in the bags with their records after
 //   the world entry; the work steps answered with work results.
@@ -105,6 +105,10 @@
 // - The practices of testkit/PracticeScript.h: a practice book and a
 //   life-skill item in the bags; their requests answered with progress and
 //   results.
+// - The scripted repairer of testkit/RepairScript.h: a damaged advanced
+//   item, its crystals and a greeting card in the bags
+//   (testkit/RepairDemo.h); the repair window's requests echoed as the
+//   server's replies to both sides.
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -124,6 +128,7 @@
 #include "testkit/AdvancedWorkScript.h"
 #include "testkit/BoostScript.h"
 #include "testkit/PracticeScript.h"
+#include "testkit/RepairScript.h"
 #include "testkit/HolyBeastScript.h"
 #include "testkit/PlugInScript.h"
 #include "testkit/GroundScript.h"
@@ -283,6 +288,9 @@ class AccountScript {
   // The practice books and items: progress and results
   // (testkit/PracticeScript.h).
   PracticeScript Practice;
+  // The scripted repairer of advanced equipment: the repair window opened
+  // on an invitation and its requests echoed (testkit/RepairScript.h).
+  RepairScript Repairs;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }

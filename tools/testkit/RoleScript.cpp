@@ -7,6 +7,7 @@
 #include "testkit/GrowthDemo.h"
 #include "testkit/AdvancedWorkScript.h"
 #include "testkit/PracticeScript.h"
+#include "testkit/RepairScript.h"
 #include "testkit/HolyBeastDemo.h"
 #include "testkit/InventoryDemo.h"
 #include "testkit/ListWindowDemo.h"
@@ -117,7 +118,8 @@ RoleScript::RoleScript() {
   // (testkit/GrowthDemo.h), the holy beast's foods
   // (testkit/HolyBeastDemo.h) and the advanced work's three tools
   // (testkit/AdvancedWorkScript.h), the practice book and the life-skill
-  // practice item (testkit/PracticeScript.h).
+  // practice item (testkit/PracticeScript.h), the damaged advanced sword,
+  // its crystals and the greeting card (testkit/RepairScript.h).
   Bags = {{1001, 2, 150}, {23052, 1, 200}, {63057, 5, 200}, {kDemoAxe, 1, 100}, {kDemoPill, 1, 200},
           {54001, 0, 200}, {54001, 0, 200}, {54011, 0, 200}};
   for (const RoleItem& item : InventoryDemoBagItems()) Bags.push_back(item);
@@ -127,6 +129,7 @@ RoleScript::RoleScript() {
   for (const RoleItem& item : HolyBeastDemoBagItems()) Bags.push_back(item);
   for (const RoleItem& item : AdvancedWorkDemoBagItems()) Bags.push_back(item);
   for (const RoleItem& item : PracticeDemoBagItems()) Bags.push_back(item);
+  for (const RoleItem& item : RepairDemoBagItems()) Bags.push_back(item);
   Equipment[0] = {1002, 1, 200};  // place 1: the clothes
   Equipment[5] = {1001, 1, 180};  // place 6: the weapon
   Values.maxEssence = 120;
