@@ -197,7 +197,8 @@ TEST_F(RepairWindow, EachRecipeTakesItsCrystalAndNamesItInTheHint) {
   const std::pair<uint16_t, uint16_t> ice[] = {{34110, 16307}, {34230, 16308}, {34290, 16309}, {34381, 16310},
                                                {34462, 16311}, {34363, 16312}, {34848, 16313}, {34868, 16314},
                                                {34888, 16315}, {34668, 16316}, {34628, 16317}, {34702, 16318}};
-  for (auto [product, crystal] : ice) EXPECT_EQ(advanced_repair::kFirstIceCrystal + advanced_repair::IceCrystalIndexOf(product), crystal) << product;
+  for (auto [product, crystal] : ice)
+    EXPECT_EQ(advanced_repair::kFirstIceCrystal + advanced_repair::IceCrystalIndexOf(product), crystal) << product;
   EXPECT_EQ(advanced_repair::IceCrystalIndexOf(34111), -1);
   EXPECT_EQ(advanced_repair::IceCrystalIndexOf(34364), -1);
 }
@@ -416,7 +417,8 @@ TEST_F(RepairWindow, TheRecipeFileGivesEachRecipeItsGradeClassCodeAndLevel) {
     record[0] = static_cast<char>(product & 0xFF);
     record[1] = static_cast<char>(product >> 8);
     record[TRecipe::kGradeOffset] = static_cast<char>(grade);
-    for (int i = 0; i < 4; ++i) record[TRecipe::kClassOffset + i] = static_cast<char>((static_cast<uint32_t>(code) >> (8 * i)) & 0xFF);
+    for (int i = 0; i < 4; ++i)
+      record[TRecipe::kClassOffset + i] = static_cast<char>((static_cast<uint32_t>(code) >> (8 * i)) & 0xFF);
     record[TRecipe::kRankOffset] = static_cast<char>(level & 0xFF);
     record[TRecipe::kRankOffset + 1] = static_cast<char>(level >> 8);
     file += record;
@@ -437,6 +439,25 @@ TEST_F(RepairWindow, TheRecipeFileGivesEachRecipeItsGradeClassCodeAndLevel) {
   EXPECT_EQ(table.Recipe(2)->Rank, 65535);
   EXPECT_EQ(table.Recipe(0), nullptr);
   EXPECT_EQ(table.Recipe(3), nullptr);
+}
+
+}  // namespace repair_window_test
+
+namespace repair_window_test {
+
+// The hint is drawn at (170, 46) of the window while the recipe asks a
+// crystal of a table, and not once the copy is cleared.
+TEST_F(RepairWindow, TheHintIsDrawnWhileTheRecipeNamesACrystal) {
+  W& w = Open(false, false);
+  constexpr int32_t kHintLeft = W::kLeft + W::kHintX, kHintTop = W::kTop + W::kHintY;
+  Frame();
+  EXPECT_EQ(LitPixels(kHintLeft, kHintTop, W::kHintWrap, 60), 0);
+  w.CopyRecipeOf(kSunSword);
+  Frame();
+  EXPECT_GT(LitPixels(kHintLeft, kHintTop, W::kHintWrap, 60), 0);
+  w.ClearRecipe();
+  Frame();
+  EXPECT_EQ(LitPixels(kHintLeft, kHintTop, W::kHintWrap, 60), 0);
 }
 
 }  // namespace repair_window_test
