@@ -476,6 +476,18 @@ class Tqo_MsgSender {
   // [A0 0B]: the repair invitation of a character with the repair tool
   // (item id, its bag slot's word and byte).
   void SendRepairTarget(int32_t character, int32_t tool, int32_t slotWord, int32_t slotByte);
+  // The advanced equipment repair between two players (item triples: uint16
+  // id, uint16 extra, uint8 key): [A0 0C] the item to repair + uint16 its
+  // recipe number (0 none); [A0 0D] a crystal added, [A0 0E] a crystal
+  // taken back; [A0 0F] + uint8 action (1 added, 2 taken back) a given
+  // item; [A0 10] + uint32 the money offered; [A0 11] + uint8 the answer
+  // (1 agree, 2 cancel).
+  void SendRepairItem(int32_t item, int32_t extra, int32_t key, int32_t recipe);
+  void SendRepairCrystalAdd(int32_t item, int32_t extra, int32_t key);
+  void SendRepairCrystalRemove(int32_t item, int32_t extra, int32_t key);
+  void SendRepairGivenItem(int32_t action, int32_t item, int32_t extra, int32_t key);
+  void SendRepairMoney(int64_t amount);
+  void SendRepairAnswer(int32_t answer);
   // Composes [A0 1C] and queues nothing: the server is not asked when the
   // work switches to its cursor.
   void SendWorkCursor1C();

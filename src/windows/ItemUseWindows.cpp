@@ -2,7 +2,6 @@
 
 #include "ui/Tqo_MenuHandler.h"
 
-TRov_ReadBeatifyCard* ReadBeatifyCard = nullptr;
 Tmek_VIBank* mek_VIBank = nullptr;
 Tmek_VIBodyGuard* mek_VIBodyGuard = nullptr;
 Tmek_VIExpress* mek_VIExpress = nullptr;

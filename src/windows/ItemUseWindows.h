@@ -1,11 +1,12 @@
 #pragma once
-// The windows an item used from the shortcut bar or the inventory opens: the card reading,
+// The windows an item used from the shortcut bar or the inventory opens:
 // the flower and sky-lantern windows, the ghost window, the learning-point
 // reset, the reward dialog, the stall item window, the card sets (the
 // repair box is windows/Trov_RepairBox.h, the alchemy furnace's help window
 // windows/Tmek_ExplainForm.h, the crystal refining furnace
 // windows/Tmek_StoneMaker.h, the costume list windows/Tmek_CutBBInfoForm.h, the
-// pet/mercenary mode choice windows/Trov_OkCancelForm.h, the skill-point
+// pet/mercenary mode choice windows/Trov_OkCancelForm.h, the card reading
+// windows/TRov_ReadBeatifyCard.h, the skill-point
 // allocation window windows/Trov_DrillWugon.h, the guardian-god window
 // windows/TRov_God_Angel.h). Each is one global window
 // of the stage, made when an item first needs it (CreateGlobalWindow);
@@ -14,12 +15,6 @@
 #include <string>
 
 #include "windows/ServiceWindows.h"
-
-// Least version: Show records and shows; no cards are read
-class TRov_ReadBeatifyCard : public TServiceWindow {
- public:
-  void Show() { ShowWith("Show"); }
-};
 
 // Least version: keeps the item number and is reset; no flower is given
 class Tux_GiveFlowerForm : public TServiceWindow {
@@ -132,7 +127,6 @@ class TZUB_Laba : public TServiceWindow {
   int32_t PendingSlot = 0;
 };
 
-extern TRov_ReadBeatifyCard* ReadBeatifyCard;
 extern Tmek_VIBank* mek_VIBank;
 extern Tmek_VIBodyGuard* mek_VIBodyGuard;
 extern Tmek_VIExpress* mek_VIExpress;

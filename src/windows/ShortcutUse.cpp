@@ -37,6 +37,7 @@
 #include "windows/ItemUseWindows.h"
 #include "windows/Tmek_ExplainForm.h"
 #include "windows/MapItemUse.h"
+#include "windows/TRov_ReadBeatifyCard.h"
 #include "windows/Tmek_CutBBInfoForm.h"
 #include "windows/ServiceWindows.h"
 #include "windows/ShortcutUse.h"

@@ -28,6 +28,8 @@
 #include "windows/Tmek_PermitWorkerForm.h"
 #include "windows/TN_PracticeSKillForm.h"
 #include "windows/Tmek_Radar.h"
+#include "windows/Tmek_HighLevelSkillRepair.h"
+#include "windows/TRov_ReadBeatifyCard.h"
 #include "windows/LBWTransmigration.h"
 #include "windows/LBW_BackHandle.h"
 #include "windows/LBW_BankForms.h"
@@ -187,6 +189,7 @@ const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(mek_PermitWorkerForm),
     QO_GLOBAL(N_PracticeSKillForm),
     QO_GLOBAL(mek_Radar),
+    QO_GLOBAL(mek_HighLevelSkillRepair),
     QO_GLOBAL(MessageForm),
     QO_GLOBAL(MonthCardForm3),
     QO_GLOBAL(MonthPop),

@@ -1,5 +1,7 @@
 #include "world/TZil_ComPos.h"
 
+#include <algorithm>
+
 #include "core/Lifetime.h"
 #include "media/DataFolders.h"
 #include "platform/Files.h"
@@ -8,29 +10,46 @@
 TZil_ComPos* CraftRecipeTable = nullptr;
 
 namespace zil_compos {
-constexpr size_t kRankOffset = 38;
 constexpr size_t kIngredientsOffset = 2, kIngredientBytes = 6;
 }  // namespace zil_compos
+
+int32_t TRecipe::ClassCode() const { return GetI32(Bytes.data() + kClassOffset); }
 
 void TZil_ComPos::Load(const std::string& fileName) {
   recipes_.clear();
   std::string data;
   if (!platform::ReadWholeFile(fileName, data)) return;
   const auto* bytes = reinterpret_cast<const uint8_t*>(data.data());
+  std::array<uint8_t, kRecipeRecordSize> record{};
   for (size_t at = 0; at + kRecipeRecordSize <= data.size() && Count() < kMaxRecipes; at += kRecipeRecordSize) {
-    const uint8_t* record = bytes + at;
-    TRecipe recipe{GetU16(record), GetU16(record + zil_compos::kRankOffset), {}};
-    for (size_t i = 0; i < kRecipeIngredients; ++i) {
-      const uint8_t* pair = record + zil_compos::kIngredientsOffset + i * zil_compos::kIngredientBytes;
-      recipe.Ingredients[i] = {GetU16(pair), static_cast<int32_t>(GetU32(pair + 2))};
-    }
-    recipes_.push_back(recipe);
+    std::copy(bytes + at, bytes + at + kRecipeRecordSize, record.begin());
+    Add(record);
   }
 }
 
 int32_t TZil_ComPos::Add(uint16_t product, uint16_t rank) {
-  recipes_.push_back({product, rank, {}});
+  std::array<uint8_t, kRecipeRecordSize> record{};
+  PutU16(record.data(), product);
+  PutU16(record.data() + TRecipe::kRankOffset, rank);
+  return Add(record);
+}
+
+int32_t TZil_ComPos::Add(const std::array<uint8_t, kRecipeRecordSize>& record) {
+  TRecipe recipe;
+  recipe.Bytes = record;
+  recipe.Product = GetU16(record.data());
+  recipe.Rank = GetU16(record.data() + TRecipe::kRankOffset);
+  for (size_t i = 0; i < kRecipeIngredients; ++i) {
+    const uint8_t* pair = record.data() + zil_compos::kIngredientsOffset + i * zil_compos::kIngredientBytes;
+    recipe.Ingredients[i] = {GetU16(pair), static_cast<int32_t>(GetU32(pair + 2))};
+  }
+  recipes_.push_back(recipe);
   return Count();
+}
+
+const TRecipe* TZil_ComPos::Recipe(int32_t recipe) const {
+  if (recipe < 1 || recipe > Count()) return nullptr;
+  return &recipes_[static_cast<size_t>(recipe) - 1];
 }
 
 int32_t TZil_ComPos::RecipeOf(uint16_t product) const {
@@ -43,11 +62,6 @@ int32_t TZil_ComPos::RecipeOf(uint16_t product) const {
 uint16_t TZil_ComPos::RequiredRank(int32_t recipe) const {
   if (recipe < 1 || recipe > Count()) return 0;
   return recipes_[static_cast<size_t>(recipe) - 1].Rank;
-}
-
-const TRecipe* TZil_ComPos::Recipe(int32_t recipe) const {
-  if (recipe < 1 || recipe > Count()) return nullptr;
-  return &recipes_[static_cast<size_t>(recipe) - 1];
 }
 
 std::vector<TRecipeIngredient> TZil_ComPos::IngredientsOf(int32_t recipe) const {

@@ -3,8 +3,10 @@
 // (1-based) being the n-th record; a record's product item id is its first
 // 16-bit value, then five ingredient pairs (16-bit item id, 32-bit count)
 // from offset 2, and its required level (the organisation rank of the
-// guild recipes) the 16-bit value at offset 38 (docs/formats.md). One
-// global, created by the window that first needs it.
+// guild recipes, the required level of a repair) the 16-bit value at
+// offset 38 (docs/formats.md). Each recipe keeps its whole record, of which
+// the grade byte (32) and the class code (signed 32-bit at 34) are read
+// too. One global, created by the window that first needs it.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -23,9 +25,13 @@ struct TRecipeIngredient {
 constexpr size_t kRecipeIngredients = 5;
 
 struct TRecipe {
+  static constexpr size_t kGradeOffset = 32, kClassOffset = 34, kRankOffset = 38;
   uint16_t Product = 0;
   uint16_t Rank = 0;
   std::array<TRecipeIngredient, kRecipeIngredients> Ingredients{};
+  std::array<uint8_t, kRecipeRecordSize> Bytes{};
+  uint8_t Grade() const { return Bytes[kGradeOffset]; }
+  int32_t ClassCode() const;
 };
 
 class TZil_ComPos {
@@ -33,8 +39,10 @@ class TZil_ComPos {
   // Reads the file (a missing or empty one gives no recipes; a tail shorter
   // than a record is left out; at most kMaxRecipes records).
   void Load(const std::string& fileName);
-  // Appends a recipe; its number.
+  // Appends a recipe; its number. The first form writes the product and
+  // the rank into an otherwise empty record.
   int32_t Add(uint16_t product, uint16_t rank);
+  int32_t Add(const std::array<uint8_t, kRecipeRecordSize>& record);
   // The number of the first recipe of the product, 0 when none.
   int32_t RecipeOf(uint16_t product) const;
   // The recipe's required organisation rank, 0 for none or out of range.

@@ -385,9 +385,9 @@ class Tmek_HighLevelSkill {
   // "根据你的等级目前无适合物品可还原".
   void ShowRestoreItemChoice(uint16_t item, uint16_t serial, uint8_t key);
   // The repair tools' map click: on a map character (not another one in a
-  // team: "对方在组队状态下,无法邀请") the repairer flag is set (and the
-  // own-item flag on the own character) and [A0 0B] invites the character
-  // with the command panel's tool.
+  // team: "对方在组队状态下,无法邀请") the repairer flag is set, the
+  // own-item flag set on the own character and cleared on another, and
+  // [A0 0B] invites the character with the command panel's tool.
   void PickRepairTarget();
   // Bag 3 holds at least 15 (mode 1) or 20 (mode 2) slots of book
   // fragments (ids 56000-56999); false for other modes.

@@ -96,7 +96,7 @@
 //   self-challenge passed at once and the scripted partner's answer.
 // - The advanced tools of testkit/AdvancedToolScript.h: a prospecting
 //   choice is answered with a radar reading of level 3; the repair
-//   invitations are counted.
+//   invitations are counted and open the repair window.
 // - The advanced work of testkit/AdvancedWorkScript.h: an axe, a
 //   prospecting tool and a repair tool in the bags with their records after
 //   the world entry; the work steps answered with work results.
@@ -115,6 +115,10 @@
 //   furnace and two materials in the bags; a composition answered with its
 //   burning, the time-up report with one treasure; the refining requests
 //   recorded.
+// - The scripted repairer of testkit/RepairScript.h: a damaged advanced
+//   item, its crystals and a greeting card in the bags
+//   (testkit/RepairDemo.h); the repair window's requests echoed as the
+//   server's replies to both sides.
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -137,6 +141,7 @@
 #include "testkit/PracticeScript.h"
 #include "testkit/GunScript.h"
 #include "testkit/RepairBoxScript.h"
+#include "testkit/RepairScript.h"
 #include "testkit/HolyBeastScript.h"
 #include "testkit/PlugInScript.h"
 #include "testkit/GroundScript.h"
@@ -303,6 +308,9 @@ class AccountScript {
   // The alchemy furnace's compositions and the refining furnace's requests
   // (testkit/FurnaceScript.h).
   FurnaceScript Furnaces;
+  // The scripted repairer of advanced equipment: the repair window opened
+  // on an invitation and its requests echoed (testkit/RepairScript.h).
+  RepairScript Repairs;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }

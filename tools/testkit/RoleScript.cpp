@@ -11,6 +11,7 @@
 #include "testkit/PracticeScript.h"
 #include "testkit/GunScript.h"
 #include "testkit/RepairBoxScript.h"
+#include "testkit/RepairScript.h"
 #include "testkit/HolyBeastDemo.h"
 #include "testkit/InventoryDemo.h"
 #include "testkit/ListWindowDemo.h"
@@ -124,8 +125,10 @@ RoleScript::RoleScript() {
   // practice item (testkit/PracticeScript.h), the sun pill
   // (testkit/BoostScript.h), the gun and its bullets
   // (testkit/GunScript.h), the sun repair box and the equipment it repairs
-  // (testkit/RepairBoxScript.h) and the two furnaces with their
-  // ingredients and materials (testkit/FurnaceScript.h).
+  // (testkit/RepairBoxScript.h), the two furnaces with their
+  // ingredients and materials (testkit/FurnaceScript.h) and the damaged
+  // advanced sword, its crystals and the greeting card
+  // (testkit/RepairScript.h).
   Bags = {{1001, 2, 150}, {23052, 1, 200}, {63057, 5, 200}, {kDemoAxe, 1, 100}, {kDemoPill, 1, 200},
           {54001, 0, 200}, {54001, 0, 200}, {54011, 0, 200}};
   for (const RoleItem& item : InventoryDemoBagItems()) Bags.push_back(item);
@@ -139,6 +142,7 @@ RoleScript::RoleScript() {
   for (const RoleItem& item : GunDemoBagItems()) Bags.push_back(item);
   for (const RoleItem& item : RepairBoxDemoBagItems()) Bags.push_back(item);
   for (const RoleItem& item : FurnaceDemoBagItems()) Bags.push_back(item);
+  for (const RoleItem& item : RepairDemoBagItems()) Bags.push_back(item);
   Equipment[0] = {1002, 1, 200};  // place 1: the clothes
   Equipment[5] = {1001, 1, 180};  // place 6: the weapon
   Values.maxEssence = 120;
