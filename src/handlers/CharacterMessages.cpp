@@ -20,6 +20,7 @@
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "windows/Tmek_GoldStoveForm.h"
 #include "windows/Tmek_ImportantMes.h"
 #include "windows/Tqo_ChannelPop.h"
 #include "windows/Tqo_CommandForm.h"
@@ -110,8 +111,10 @@ void SetShown(Tqo_GrBasic* window, bool shown) {
 
 bool IsTeamWarMap(uint16_t map) { return map >= 17011 && map <= 17090; }
 
-// What the own character was doing with the cursor stops before a team war.
+// What the own character was doing with the cursor stops before a team
+// war, and the alchemy furnace closes.
 void StopOngoingActivities() {
+  Tmek_GoldStoveForm::CloseWithCursorReset();
   if (Cursor) Cursor->Reset();
 }
 
@@ -286,8 +289,9 @@ void OnSceneEnter(const std::string& payload) {
   if (own) ShowSubstituteFigure(*own);
   // The stall market: a stall left open elsewhere is closed.
   if (map == kStallMap) {
-    // No automatic work goes on at the stalls.
+    // No automatic work goes on at the stalls, nor the alchemy furnace.
     if (Role) Role->StopAutoSkill(false);
+    Tmek_GoldStoveForm::CloseWithCursorReset();
     if (MsgSender) MsgSender->SendFamilyA0(kStallCloseSub, std::string());
   }
 }

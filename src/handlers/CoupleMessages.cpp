@@ -89,7 +89,9 @@ void LoadGun(const TPayloadReader& r, bool loading) {
   s.Key = key;
   if (Role) Role->AddItem(item, static_cast<int16_t>(extra), Tqo_Role::kNormal, key);
   s.Second = static_cast<uint8_t>(remaining);
-  s.Third = static_cast<uint8_t>(s.First - loaded);
+  // The space left: the capacity less the bullets fired, never below 0
+  // (a byte would wrap to a large space).
+  s.Third = static_cast<uint8_t>(s.First > loaded ? s.First - loaded : 0);
 }
 
 void IntimacyRequest(int32_t inviter) {

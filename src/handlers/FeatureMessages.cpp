@@ -12,16 +12,19 @@
 // Opcode 169's contest sub-codes 97, 114, 151, 153 and 154 open the
 // feature list; 51, 53 and 54 keep the headquarters' holy beasts
 // (handlers/HolyBeastMessages.h). Opcode 189 keeps the advanced-skill
-// records (sub-code 4) and the work results (6). Opcode 194 sets the
+// records (sub-code 4), the work results (6) and the equipment repair
+// (11-17, handlers/RepairMessages.h). Opcode 194 sets the
 // advanced-skill object's base bonus levels (sub-code 6).
-// Least version: the second-level feature handlers take their message and change nothing until the second-level handler subsystem (dissolution, jail, mercenaries, houses, sea base, contests) is built (opcode 188 only its weather, kung-fu, wish-lantern, strong-box (44), authorised-names (53), item-in-use (55), boost (91) and timed-effect (95) sub-codes, opcode 184 only the sky lantern and the martial-arts record, opcode 183 only the Q-pet sub-codes of handlers/QPetMessages.h, opcode 169 only the feature-list sub-codes 97, 114, 151, 153 and 154 and the holy-beast sub-codes 51, 53 and 54, opcode 189 only the radar reading, the advanced-skill records, the work results and the worker list (1, 4, 6, 9), opcode 194 only the base bonus levels (6); opcode 158 is built).
+// Least version: the second-level feature handlers take their message and change nothing until the second-level handler subsystem (dissolution, jail, mercenaries, houses, sea base, contests) is built (opcode 188 only its weather, kung-fu, wish-lantern, strong-box (44), authorised-names (53), item-in-use (55), boost (91) and timed-effect (95) sub-codes, opcode 184 only the sky lantern and the martial-arts record, opcode 183 only the Q-pet sub-codes of handlers/QPetMessages.h, opcode 169 only the feature-list sub-codes 97, 114, 151, 153 and 154 and the holy-beast sub-codes 51, 53 and 54, opcode 189 only the radar reading, the advanced-skill records, the work results, the worker list and the equipment repair (1, 4, 6, 9, 11-17), opcode 194 only the base bonus levels (6); opcode 158 is built).
 #include "handlers/FeatureMessages.h"
 
 #include "handlers/AdvancedSkillMessages.h"
 #include "handlers/EffectMessages.h"
+#include "handlers/FurnaceMessages.h"
 #include "handlers/HolyBeastMessages.h"
 #include "handlers/PrizeFlagMessages.h"
 #include "handlers/QPetMessages.h"
+#include "handlers/RepairMessages.h"
 #include "handlers/ResourceZoneMessages.h"
 
 #include "net/TPayloadReader.h"
@@ -99,10 +102,15 @@ void OnLandAndHouse(const std::string& payload) {
 // The radar reading (1) and the worker list (9) go to the resource zones'
 // handlers, the advanced skills' records (4), the work results (6), the
 // practice progress (8) and the practice results (19) to the advanced-skill
-// object, each with the fields after the sub-code.
+// object, the alchemy skill (34), the furnace's burning (35) and its
+// results (36) to the furnace's handlers, the repair's sub-codes 11-17 to
+// handlers/RepairMessages.h, each with the fields after the sub-code.
 void OnResourceArea(const std::string& payload) {
   constexpr uint8_t kProspectResult = 1, kAdvancedRecords = 4, kWorkResult = 6, kPracticeProgress = 8,
                     kWorkPermitList = 9, kPracticeResult = 19;
+  constexpr uint8_t kRepairOpened = 11, kRepairItemPlaced = 12, kRepairCrystalAdded = 13, kRepairCrystalRemoved = 14,
+                    kRepairGivenItem = 15, kRepairMoney = 16, kRepairEnded = 17;
+  constexpr uint8_t kAlchemySkill = 34, kFurnaceBurning = 35, kFurnaceResult = 36;
   TPayloadReader r(payload);
   if (r.Size() == 0) return;
   switch (r.SubCode()) {
@@ -118,6 +126,17 @@ void OnResourceArea(const std::string& payload) {
       if (mek_HighLevelSkill) mek_HighLevelSkill->ShowPracticeResult(r.Rest(1));
       return;
     case kWorkPermitList: return OnWorkPermitList(r.Rest(1));
+    // The repair of advanced equipment between two players.
+    case kRepairOpened: return OnRepairRequest(r.Rest(1));
+    case kRepairItemPlaced: return OnRepairOwnItem(r.Rest(1));
+    case kRepairCrystalAdded: return OnRepairCrystal(r.Rest(1));
+    case kRepairCrystalRemoved: return OnRepairCrystalRemoved(r.Rest(1));
+    case kRepairGivenItem: return OnRepairGivenItem(r.Rest(1));
+    case kRepairMoney: return OnRepairCost(r.Rest(1));
+    case kRepairEnded: return OnRepairAnswer(r.Rest(1));
+    case kAlchemySkill: return OnAlchemySkill(r.Rest(1));
+    case kFurnaceBurning: return OnFurnaceBurning(r.Rest(1));
+    case kFurnaceResult: return OnFurnaceResult(r.Rest(1));
     default: return;
   }
 }

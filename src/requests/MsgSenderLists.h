@@ -182,12 +182,6 @@
   X(SendWorkA006, 0xA0, 0x06)                       \
   X(SendWorldObjectWork, 0xA0, 0x07)                \
   X(SendChoiceA008, 0xA0, 0x08)                     \
-  X(SendRepairItem, 0xA0, 0x0C)                     \
-  X(SendRepairA00D, 0xA0, 0x0D)                     \
-  X(SendRepairNeedItems, 0xA0, 0x0E)                \
-  X(SendRepairGiven, 0xA0, 0x0F)                    \
-  X(SendRepairMoney, 0xA0, 0x10)                    \
-  X(SendRepairState, 0xA0, 0x11)                    \
   X(SendGiftExchange, 0xA2, 0x02)                   \
   X(SendWordList, 0xA2, 0x06)                       \
   X(SendLotto15, 0xA2, 0x15)                        \

@@ -45,6 +45,14 @@ struct TMemberPlace {
   int32_t Y = 0;
 };
 
+// One carried item instance as a request names it: item id, extra value
+// and key byte (the repair box's ticked items [9B 1D]).
+struct TItemInstance {
+  int32_t Item = 0;
+  int32_t Extra = 0;
+  int32_t Key = 0;
+};
+
 // A (state or channel, value) pair of [24] and [2A].
 struct TByteSetting {
   int32_t Id = 0;
@@ -468,6 +476,18 @@ class Tqo_MsgSender {
   // [A0 0B]: the repair invitation of a character with the repair tool
   // (item id, its bag slot's word and byte).
   void SendRepairTarget(int32_t character, int32_t tool, int32_t slotWord, int32_t slotByte);
+  // The advanced equipment repair between two players (item triples: uint16
+  // id, uint16 extra, uint8 key): [A0 0C] the item to repair + uint16 its
+  // recipe number (0 none); [A0 0D] a crystal added, [A0 0E] a crystal
+  // taken back; [A0 0F] + uint8 action (1 added, 2 taken back) a given
+  // item; [A0 10] + uint32 the money offered; [A0 11] + uint8 the answer
+  // (1 agree, 2 cancel).
+  void SendRepairItem(int32_t item, int32_t extra, int32_t key, int32_t recipe);
+  void SendRepairCrystalAdd(int32_t item, int32_t extra, int32_t key);
+  void SendRepairCrystalRemove(int32_t item, int32_t extra, int32_t key);
+  void SendRepairGivenItem(int32_t action, int32_t item, int32_t extra, int32_t key);
+  void SendRepairMoney(int64_t amount);
+  void SendRepairAnswer(int32_t answer);
   // Composes [A0 1C] and queues nothing: the server is not asked when the
   // work switches to its cursor.
   void SendWorkCursor1C();
@@ -487,6 +507,16 @@ class Tqo_MsgSender {
   void SendNumberLotteryBuy(int32_t issue);
   // True when accepted (the issue fitting its field).
   bool SendLottoIssue(int32_t issue);
+
+  // --- Guns and repair boxes ----------------------------------------------
+  // One bullet into the gun [A3 07] or out of it [A3 08]: the gun's item id
+  // (word), extra (word) and key byte.
+  void SendGunLoad(int32_t gun, int32_t extra, int32_t key);
+  void SendGunUnload(int32_t gun, int32_t extra, int32_t key);
+  // The repair box's request [9B 1D]: the box item (word), a zero word, the
+  // uses left (byte), then each ticked item as id (word), extra (word) and
+  // key (byte).
+  void SendRepairBox(int32_t box, int32_t uses, std::span<const TItemInstance> items);
 
   // --- Family senders 0x9A-0xC7 ---------------------------------------------
   void SendNpcNumber(int32_t npc);

@@ -18,6 +18,7 @@
 #include "media/TsoundForm.h"
 #include "platform/Host.h"
 #include "requests/Tqo_MsgSender.h"
+#include "scene/FurnaceWindowHooks.h"
 #include "scene/LBW_SceneHandle.h"
 #include "scene/LightPreviewHooks.h"
 #include "scene/LightChooserHooks.h"
@@ -73,6 +74,7 @@
 
 Tqo_SceneCtrl* SceneCtrl = nullptr;
 TLightPreviewHooks LightPreviewHooks;
+TFurnaceWindowHooks FurnaceWindowHooks;
 int32_t ClockSteps = 0;
 uint8_t Resting = 0;
 uint8_t RestRecovering = 0;
@@ -493,6 +495,8 @@ void Tqo_SceneCtrl::Update() {
   UpdateDayLight();
   UpdateRest(now);
   UpdateTimedAction(now);
+  // The alchemy furnace burns on whatever the scene mode.
+  if (FurnaceWindowHooks.TimerTick.IsSet()) FurnaceWindowHooks.TimerTick();
   if (!EffectRunning && EffectCount > 0) RunEffect();
   switch (SceneMode) {
     case kTileMapMode:

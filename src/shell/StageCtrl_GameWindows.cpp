@@ -28,6 +28,7 @@
 #include "windows/TDru_BuildLight.h"
 #include "windows/TDru_CartButton.h"
 #include "windows/TDru_DrillWugon.h"
+#include "windows/Tmek_GoldStoveForm.h"
 #include "windows/TDru_KidsMenu.h"
 #include "windows/TDru_StudyWugon.h"
 #include "windows/TROV_EditLight.h"
@@ -104,6 +105,7 @@ void InstallGameWindowHooks() {
   InstallBattleScreenHooks();
   InstallCraftWindowHooks();
   InstallDrillWindowHooks();
+  InstallFurnaceWindowHooks();
   InstallEventWindowHooks();
   InstallHorseNameWindowHooks();
   InstallImportantNewsHooks();

@@ -28,10 +28,12 @@
 #include "windows/TZil_ComChooseForm2.h"
 #include "windows/TZil_EditMailForm.h"
 #include "windows/TZil_Store_Form.h"
+#include "windows/Tmek_GoldStoveForm.h"
 #include "windows/Tqo_BirdButton.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ControlForm.h"
 #include "world/RoleRequests.h"
+#include "world/TZil_ComPos.h"
 #include "world/TextFilters.h"
 #include "world/Tmek_HighLevelSkill.h"
 #include "world/Tqo_Man.h"
@@ -137,10 +139,12 @@ bool Tqo_StageCtrl::SaveResumeState() {
     }
     if (pageBoy && !HasBookBoyBits(Session->Resume.Options)) Session->Resume.Options |= R::kBookBoy;
     stored = true;
-  } else if (skill && skill->FurnaceStep != 0) {
+  } else if (skill && skill->FurnaceCount != 0) {
+    // The alchemy furnace's loop: the product's recipe and the
+    // compositions left.
     Session->Resume.Kind = R::kFurnace;
-    Session->Resume.Value = skill->FurnaceRecipe;
-    Session->Resume.InPlace = skill->FurnaceStep;
+    Session->Resume.Value = CraftRecipes().RecipeOf(skill->FurnaceProduct);
+    Session->Resume.InPlace = skill->FurnaceCount;
     stored = true;
   }
   // Training with the page boy hired goes on with the refill switched on,
@@ -159,7 +163,8 @@ bool Tqo_StageCtrl::SaveResumeState() {
       if (skill->AutoEntries[i].ItemId != 0)
         Session->Resume.SavedWork[i] = {skill->AutoEntries[i].ItemId, skill->AutoEntries[i].Extra, skill->AutoEntries[i].Key};
   }
-  if (skill && skill->FurnaceOn) Session->Resume.Options |= R::kFurnaceOn;
+  // A servant hired for the furnace is hired again.
+  if (skill && skill->ServantHired) Session->Resume.Options |= R::kFurnaceOn;
   if (skill && skill->Owl != 0) {
     Session->Resume.Options |= R::kOwlOut;
     Session->Resume.Owl = skill->Owl;
@@ -243,7 +248,7 @@ void Tqo_StageCtrl::ResumeTraining() {
 }
 
 void Tqo_StageCtrl::ResumeActivity() {
-  constexpr int32_t kWorkCursor = 22, kFurnaceCursor = 89, kPracticeCursor = 88;
+  constexpr int32_t kWorkCursor = 22, kPracticeCursor = 88;
   constexpr uint8_t kWorkStepRunning = 2;
   if (Session->Resume.Kind == R::kNone) return;
   RestoreResumeShortcuts();
@@ -296,19 +301,17 @@ void Tqo_StageCtrl::ResumeActivity() {
       if (CommandPanelState) CommandPanelState->UsedItemNumber = Session->Resume.ToolItem;
       HireResumedPageBoy();
       break;
-    case R::kFurnace:
-      if (Session->Resume.Options & R::kFurnaceOn && MsgSender) MsgSender->SendCommand9E34();
-      if (skill) {
-        skill->FurnaceStep = Session->Resume.InPlace;
-        skill->FurnaceRecipe = Session->Resume.Value;
+    case R::kFurnace: {
+      if (Session->Resume.Options & R::kFurnaceOn) {
+        if (MsgSender) MsgSender->SendCommand9E34();
+        if (skill) skill->ServantHired = 1;
       }
-      if (MsgSender) MsgSender->SendGoldStoveCompose(Session->Resume.Value);
-      if (Cursor) {
-        Cursor->LoadCursorFile(1, kFurnaceCursor, "cursor\\Cur64_02.ani");
-        Cursor->SetKind(kFurnaceCursor);
-        Cursor->SetActionMode(true);
-      }
+      // The one way back into the furnace's loop: the window, the count and
+      // the product of the recipe kept, and the composition asked again.
+      const TRecipe* recipe = CraftRecipes().Recipe(Session->Resume.Value);
+      Tmek_GoldStoveForm::Resume(Session->Resume.InPlace, recipe ? recipe->Product : 0);
       break;
+    }
     case R::kPractice: {
       const bool book = IsBook(Session->Resume.Value);
       if (Role) Role->WorkActivity2 = kWorkStepRunning;

@@ -20,6 +20,7 @@
 #include "windows/ItemUseWindows.h"
 #include "windows/ListChoiceSupport.h"
 #include "windows/TDru_Form.h"
+#include "windows/Trov_RepairBox.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ItemForm.h"
 #include "windows/Tqo_OKCancelForm.h"
@@ -265,12 +266,12 @@ TBagNext FamilyRequest(TBagUse& use) {
 // --- Repair boxes and jades ----------------------------------------------------------------------
 
 // The boxes 58536-58538 have one use; the others keep theirs in the third
-// byte.
+// byte. The window is set to the box, then lists what it repairs.
 TBagNext RepairBox(TBagUse& use) {
   if (!rov_RepairBox && !InBattle()) {
     Trov_RepairBox& box = GlobalWindowOnce(rov_RepairBox, "rov_RepairBox");
     box.SetBox(use.Item, In(use.Item, 58536, 58538) ? 1 : use.Third);
-    box.Show();
+    box.FillItems();
   }
   Hide();
   return TBagNext::Stop;

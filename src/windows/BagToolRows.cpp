@@ -21,6 +21,8 @@
 #include "windows/BagItemUse.h"
 #include "windows/ItemUseChoices.h"
 #include "windows/ItemUseWindows.h"
+#include "windows/Tmek_ExplainForm.h"
+#include "windows/Tmek_StoneMaker.h"
 #include "windows/StorageWindows.h"
 #include "windows/TDru_Form.h"
 #include "windows/TF_StallInOutItemForm.h"

@@ -2,7 +2,6 @@
 
 #include "ui/Tqo_MenuHandler.h"
 
-TRov_ReadBeatifyCard* ReadBeatifyCard = nullptr;
 Tmek_VIBank* mek_VIBank = nullptr;
 Tmek_VIBodyGuard* mek_VIBodyGuard = nullptr;
 Tmek_VIExpress* mek_VIExpress = nullptr;
@@ -14,11 +13,8 @@ TDru_Bonus* Dru_Bonus = nullptr;
 TDru_Treasure* Dru_Treasure = nullptr;
 TZUB_Laba* ZUB_Laba = nullptr;
 TRov_ShowBmp* Rov_ShowBmp = nullptr;
-Tmek_ExplainForm* ExplainForm = nullptr;
-Tmek_StoneMaker* mek_StoneMaker = nullptr;
 TN_StallInOutItemForm* StallInOutItemForm = nullptr;
 TCard_System* Card_System = nullptr;
-Trov_RepairBox* rov_RepairBox = nullptr;
 
 void TN_StallInOutItemForm::ShowModal() {
   ShowWith("ShowModal");

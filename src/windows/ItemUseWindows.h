@@ -1,9 +1,12 @@
 #pragma once
-// The windows an item used from the shortcut bar or the inventory opens: the card reading,
+// The windows an item used from the shortcut bar or the inventory opens:
 // the flower and sky-lantern windows, the ghost window, the learning-point
-// reset, the reward dialog, the explanation, the stall item window, the
-// card sets (the costume list is windows/Tmek_CutBBInfoForm.h, the
-// pet/mercenary mode choice windows/Trov_OkCancelForm.h, the skill-point
+// reset, the reward dialog, the stall item window, the card sets (the
+// repair box is windows/Trov_RepairBox.h, the alchemy furnace's help window
+// windows/Tmek_ExplainForm.h, the crystal refining furnace
+// windows/Tmek_StoneMaker.h, the costume list windows/Tmek_CutBBInfoForm.h, the
+// pet/mercenary mode choice windows/Trov_OkCancelForm.h, the card reading
+// windows/TRov_ReadBeatifyCard.h, the skill-point
 // allocation window windows/Trov_DrillWugon.h, the guardian-god window
 // windows/TRov_God_Angel.h). Each is one global window
 // of the stage, made when an item first needs it (CreateGlobalWindow);
@@ -12,12 +15,6 @@
 #include <string>
 
 #include "windows/ServiceWindows.h"
-
-// Least version: Show records and shows; no cards are read
-class TRov_ReadBeatifyCard : public TServiceWindow {
- public:
-  void Show() { ShowWith("Show"); }
-};
 
 // Least version: keeps the item number and is reset; no flower is given
 class Tux_GiveFlowerForm : public TServiceWindow {
@@ -84,18 +81,6 @@ class TRov_ShowBmp : public TServiceWindow {
   int32_t Mode = -1;
 };
 
-// Least version: Show records and shows; no explanation pages
-class Tmek_ExplainForm : public TServiceWindow {
- public:
-  void Show() { ShowWith("Show"); }
-};
-
-// Least version: Show records and shows; no crystals are refined
-class Tmek_StoneMaker : public TServiceWindow {
- public:
-  void Show() { ShowWith("Show"); }
-};
-
 // Least version: ShowModal shows and makes it modal; no stall items are moved
 class TN_StallInOutItemForm : public TServiceWindow {
  public:
@@ -126,19 +111,6 @@ class Tmek_VIExpress : public TServiceWindow {
   void Show() { ShowWith("Show"); }
 };
 
-// Least version: SetBox keeps the box and its uses and records them, Show records and shows; no equipment is listed or repaired
-class Trov_RepairBox : public TServiceWindow {
- public:
-  void SetBox(uint16_t box, int32_t uses) {
-    Box = box;
-    Uses = uses;
-    Record("SetBox", {box, uses});
-  }
-  void Show() { ShowWith("Show"); }
-  uint16_t Box = 0;
-  int32_t Uses = 0;
-};
-
 // Least version: Open keeps the location text and records the mode it is opened in; no treasure map is drawn or searched
 class TDru_Treasure : public TServiceWindow {
  public:
@@ -155,7 +127,6 @@ class TZUB_Laba : public TServiceWindow {
   int32_t PendingSlot = 0;
 };
 
-extern TRov_ReadBeatifyCard* ReadBeatifyCard;
 extern Tmek_VIBank* mek_VIBank;
 extern Tmek_VIBodyGuard* mek_VIBodyGuard;
 extern Tmek_VIExpress* mek_VIExpress;
@@ -167,8 +138,5 @@ extern TDru_Bonus* Dru_Bonus;
 extern TDru_Treasure* Dru_Treasure;
 extern TZUB_Laba* ZUB_Laba;
 extern TRov_ShowBmp* Rov_ShowBmp;
-extern Tmek_ExplainForm* ExplainForm;
-extern Tmek_StoneMaker* mek_StoneMaker;
 extern TN_StallInOutItemForm* StallInOutItemForm;
 extern TCard_System* Card_System;
-extern Trov_RepairBox* rov_RepairBox;

@@ -413,9 +413,14 @@ class Tqo_CommandForm : public Tqo_Form {
   uint16_t PendingNpcNumber = 0;
   // The sea-zone text waiting for the own ship list on the sea-zone map.
   std::string PendingSeaZoneText;
-  // The gun slots of the panel: the gun item of each and its three
-  // ammunition counters; SelectedGunSlot is 1-based (0 none).
+  // The gun list of the panel: each carried gun's name and attack range
+  // text, its item (id, extra, key) and three counters: First the gun's
+  // capacity (the item record's full-quality byte), Second the bullets in
+  // its magazine, Third the space left in it. SelectedGunSlot is 1-based
+  // (0 none); the gun loading window sets it.
   struct TGunSlot {
+    std::string Name;
+    std::string Range;
     uint16_t ItemId = 0;
     int16_t Extra = 0;
     uint8_t Key = 0;
@@ -423,6 +428,11 @@ class Tqo_CommandForm : public Tqo_Form {
   };
   std::vector<TGunSlot> GunSlots;
   int32_t SelectedGunSlot = 0;
+  // The gun list in the shared list dialog: every gun that takes bullets
+  // (14901-14908) in the own bags 1-3 becomes one record and one line (its
+  // name); a chosen line opens the gun loading window for it
+  // (OpenGunLoadWindow). Nothing opens while the dialog shows another list.
+  void ShowGunList();
   // The key of the item the panel chose last (the owl letter of 190/19).
   uint8_t SelectedKey = 0;
   // The self-made art being created: its set (1-3, 0 none), the partner of

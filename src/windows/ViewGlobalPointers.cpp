@@ -17,12 +17,19 @@
 #include "windows/HeadquartersWindows.h"
 #include "windows/HolyBeastWindows.h"
 #include "windows/ItemUseWindows.h"
+#include "windows/Tmek_ExplainForm.h"
+#include "windows/Tmek_GoldStoveForm.h"
+#include "windows/Tmek_StoneMaker.h"
 #include "windows/TRov_God_Angel.h"
+#include "windows/Tmek_GunBulletLoaded.h"
+#include "windows/Trov_RepairBox.h"
 #include "windows/TRov_God_Angel_Point.h"
 #include "windows/Tmek_CutBBInfoForm.h"
 #include "windows/Tmek_PermitWorkerForm.h"
 #include "windows/TN_PracticeSKillForm.h"
 #include "windows/Tmek_Radar.h"
+#include "windows/Tmek_HighLevelSkillRepair.h"
+#include "windows/TRov_ReadBeatifyCard.h"
 #include "windows/LBWTransmigration.h"
 #include "windows/LBW_BackHandle.h"
 #include "windows/LBW_BankForms.h"
@@ -182,6 +189,7 @@ const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(mek_PermitWorkerForm),
     QO_GLOBAL(N_PracticeSKillForm),
     QO_GLOBAL(mek_Radar),
+    QO_GLOBAL(mek_HighLevelSkillRepair),
     QO_GLOBAL(MessageForm),
     QO_GLOBAL(MonthCardForm3),
     QO_GLOBAL(MonthPop),
@@ -218,6 +226,7 @@ const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(CutBBInfoForm),
     QO_GLOBAL(ExplainForm),
     QO_GLOBAL(mek_StoneMaker),
+    QO_GLOBAL(mek_GoldStoveForm),
     QO_GLOBAL(rov_OkCancelForm),
     QO_GLOBAL(rov_NewHoly),
     QO_GLOBAL(rov_ZoneCompound_Pop),
@@ -227,6 +236,7 @@ const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(Card_System),
     QO_GLOBAL(rov_DrillWugon),
     QO_GLOBAL(rov_RepairBox),
+    QO_GLOBAL(mek_GunBulletLoaded),
     QO_GLOBAL(StallInOutItemForm),
     QO_GLOBAL(Zil_ZoneWorkForm),
     QO_GLOBAL(Zil_ZoneStoreForm),

@@ -254,7 +254,9 @@ void Tmek_HighLevelSkill::PickRepairTarget() {
   if (!man) return;
   const bool own = man->IsOwn();
   if (!own && man->Group) return Notice("对方在组队状态下,无法邀请");
-  if (own) RepairsOwnItem = 1;
+  // A repair of another character's item must not keep the own-item flag
+  // of an earlier repair of the own item.
+  RepairsOwnItem = own ? 1 : 0;
   IsRepairer = 1;
   if (MsgSender && CommandPanelState)
     MsgSender->SendRepairTarget(man->Id, CommandPanelState->UsedItemNumber, CommandPanelState->UsedItemValue,

@@ -28,7 +28,6 @@ struct Surface16;
 
 struct TAdvancedRecord;
 
-// Least version: the furnace keeps no list row
 class Tmek_HighLevelSkill {
  public:
   // --- State of the work and the records (in this order) ------------------------------
@@ -99,12 +98,16 @@ class Tmek_HighLevelSkill {
   // player to collect, 2 withdraw such an authorisation, 3 list the
   // authorised players.
   uint8_t ExpressKind = 0;
-  // The alchemy furnace: compositions still to run, the product chosen, a
-  // merchant character's servant hired, and whether the furnace runs.
-  int32_t FurnaceStep = 0;
-  int32_t FurnaceRecipe = 0;
+  // The alchemy furnace's loop (HighLevelSkill_Furnace.cpp holds its
+  // rules; the furnace window runs it): the compositions still to run, the
+  // product chosen, the list row 1..6 chosen last, and a merchant
+  // character's servant hired, with which batches run on money instead of a
+  // count. The loop lives here so that a new scene or a reconnection can
+  // take it up again.
+  int32_t FurnaceCount = 0;
+  uint16_t FurnaceProduct = 0;
+  uint8_t FurnaceRow = 0;
   uint8_t ServantHired = 0;
-  uint8_t FurnaceOn = 0;
   // The practice under way (HighLevelSkill_Practice.cpp; the resume record
   // keeps and restarts these): the life skill 0..10 of a life-skill
   // practice, the third-tier skill book in use (63182..63511, 0 for none)
@@ -242,6 +245,26 @@ class Tmek_HighLevelSkill {
   uint16_t PendingCount = 0;
   int32_t WithdrawalOwner = 0;  // the player whose logistics list OtherLogistics is
 
+  // --- The alchemy furnace (HighLevelSkill_Furnace.cpp) ------------------------------
+  static constexpr int32_t kFurnaceRows = 6;
+  static constexpr int32_t kServantFurnaceRows = 4;  // a servant composes rows 1..4 only
+  static constexpr uint8_t kToolAlchemy = 1, kPillAlchemy = 2;
+  // The alchemy level row 1..6 needs (1, 6, 26, 51, 76, 100); 0 outside.
+  static int32_t FurnaceRowLevel(int32_t row);
+  // The money a hired servant needs for row 1..4 and the own alchemy kind
+  // (tools 220, 220, 320, 320; pills 340, 370, 420, 470); 0 where a servant
+  // may not compose (rows 5 and 6, another row or kind).
+  static uint32_t FurnaceServantMoney(int32_t row, int32_t kind);
+  // Whether the own money reaches the servant's amount for the row and the
+  // own kind (compared unsigned); false where a servant may not compose.
+  static bool FurnaceServantCanPay(int32_t row);
+  // The virtual treasure of row 1..6: 61537 + row for tools, 61531 + row for
+  // pills; 0 for another row or kind.
+  static uint16_t FurnaceProductOf(int32_t row, int32_t kind);
+  // The loop ends: no composition left, cursor kind 0 and the action mode
+  // off.
+  void StopFurnace();
+
   // --- Pills ---------------------------------------------------------------------
   // Whether record n (0-16) is active; false for any other n.
   bool PillActive(int32_t n) const { return n >= 0 && n < static_cast<int32_t>(kPillRecords) && Pills[static_cast<size_t>(n)].Active != 0; }
@@ -362,9 +385,9 @@ class Tmek_HighLevelSkill {
   // "根据你的等级目前无适合物品可还原".
   void ShowRestoreItemChoice(uint16_t item, uint16_t serial, uint8_t key);
   // The repair tools' map click: on a map character (not another one in a
-  // team: "对方在组队状态下,无法邀请") the repairer flag is set (and the
-  // own-item flag on the own character) and [A0 0B] invites the character
-  // with the command panel's tool.
+  // team: "对方在组队状态下,无法邀请") the repairer flag is set, the
+  // own-item flag set on the own character and cleared on another, and
+  // [A0 0B] invites the character with the command panel's tool.
   void PickRepairTarget();
   // Bag 3 holds at least 15 (mode 1) or 20 (mode 2) slots of book
   // fragments (ids 56000-56999); false for other modes.

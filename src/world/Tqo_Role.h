@@ -1092,6 +1092,9 @@ class Tqo_Role {
   uint8_t StallQuerySlot = 0;
   uint8_t AlchemyKind = 0, AlchemyLevel = 0;
   int32_t AlchemyExp = 0;
+  // The fast timer of the role data: the alchemy furnace then burns 1,000 ms
+  // instead of 300,000.
+  uint8_t FastTimerFlag = 0;
   uint8_t TallyFlag = 0;
   int32_t TallyValue = 0;
   std::unique_ptr<FTime> PillTimerA, PillTimerB, PillTimerC, PillTimerD;

@@ -24,6 +24,7 @@
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ItemForm.h"
 #include "windows/Tqo_OKCancelForm.h"
+#include "windows/Trov_RepairBox.h"
 #include "world/ItemTable.h"
 #include "world/Tqo_Role.h"
 
@@ -343,6 +344,31 @@ TEST_F(BagEquipmentWorkRows, RepairBoxesOpenOutsideABattleOnly) {
   UseHides(48030, 7, 4);
   ASSERT_NE(rov_RepairBox, nullptr);
   EXPECT_EQ(rov_RepairBox->Uses, 4);
+}
+
+TEST_F(BagEquipmentWorkRows, ARepairBoxIsSetAndListsWhatItRepairs) {
+  // 34362 is a sun item of bag 1 (class code 2101), 34482 one of bag 2
+  // (2102); 34363 belongs to the moon series.
+  const auto classCode = [](uint16_t item, int32_t code) {
+    uint8_t* r = ItemTable[ItemIndexOf(item)].Bytes;
+    for (size_t i = 0; i < 4; ++i) r[TItemRecord::kEffect1Type + 16 + i] = static_cast<uint8_t>(code >> (8 * i));
+    r[TItemRecord::kMaxDurability] = 100;
+  };
+  classCode(34362, 2101);
+  classCode(34482, 2102);
+  classCode(34363, 2201);
+  Put(34362, 1, 0, 40);
+  Put(34363, 2, 0, 40);
+  Put(34482, 0, 3, 70);
+  EXPECT_TRUE(UseHides(48030, 7, 2));
+  ASSERT_NE(rov_RepairBox, nullptr);
+  EXPECT_EQ(rov_RepairBox->ClassCode, 2101);
+  ASSERT_EQ(rov_RepairBox->Entries.size(), 2u);
+  EXPECT_EQ(rov_RepairBox->Entries[0].ItemId, 34362);
+  EXPECT_EQ(rov_RepairBox->Entries[0].Quality, "40％");
+  EXPECT_EQ(rov_RepairBox->Entries[1].ItemId, 34482);
+  EXPECT_EQ(rov_RepairBox->Entries[1].Extra, 3);
+  EXPECT_EQ(MenuHandler->ModalWindow, rov_RepairBox);
 }
 
 TEST_F(BagEquipmentWorkRows, DoublingListsDistinctMaterialsUpTo200) {

@@ -19,6 +19,7 @@
 #include "windows/TRov_God_Angel.h"
 #include "windows/ServiceWindows.h"
 #include "windows/TDru_Form.h"
+#include "windows/TRov_ReadBeatifyCard.h"
 #include "windows/Tmek_CutBBInfoForm.h"
 #include "windows/Tqo_ItemForm.h"
 #include "windows/Tqo_OKCancelForm.h"

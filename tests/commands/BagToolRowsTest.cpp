@@ -18,6 +18,8 @@
 #include "windows/BagItemUse.h"
 #include "windows/FeatureListWindow.h"
 #include "windows/ItemUseWindows.h"
+#include "windows/Tmek_ExplainForm.h"
+#include "windows/Tmek_StoneMaker.h"
 #include "windows/StorageWindows.h"
 #include "windows/TDru_Form.h"
 #include "windows/TF_StallInOutItemForm.h"
@@ -430,10 +432,12 @@ TEST_F(BagToolRows, StallsFurnacesAndMaterialWindowsOpen) {
 
   EXPECT_TRUE(UseAt3(45032).empty());
   ASSERT_NE(mek_StoneMaker, nullptr);
-  EXPECT_EQ(mek_StoneMaker->LastCall(), "Show");
+  EXPECT_EQ(MenuHandler->ModalWindow, mek_StoneMaker);
+  mek_StoneMaker->CloseWindow();
   EXPECT_TRUE(UseAt3(58256).empty());
   ASSERT_NE(ExplainForm, nullptr);
-  EXPECT_EQ(ExplainForm->LastCall(), "Show");
+  EXPECT_EQ(MenuHandler->ModalWindow, ExplainForm);
+  ExplainForm->CloseWindow();
 
   Role->BasicSkills[kBasicPoison].Level = 19;
   EXPECT_EQ(UseAt3(45016), std::vector<std::string>{"基本毒术需达20级以上"});

@@ -353,6 +353,14 @@ TEST_F(HighLevelSkillTools, TheRepairPickInvitesTheCharacterUnderTheMouse) {
                                                              " + uint16 45288 + uint16 12 + uint8 5")});
   EXPECT_EQ(Skill().IsRepairer, 1);
   EXPECT_EQ(Skill().RepairsOwnItem, 1);
+
+  // Another character next: the own-item flag of that repair goes.
+  MenuHandler->HoverObject = &other;
+  Skill().PickRepairTarget();
+  MenuHandler->HoverObject = nullptr;
+  EXPECT_EQ(TakeRequests().size(), 1u);
+  EXPECT_EQ(Skill().IsRepairer, 1);
+  EXPECT_EQ(Skill().RepairsOwnItem, 0);
 }
 
 // --- Bag counts -----------------------------------------------------------------------------------

@@ -28,6 +28,8 @@
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/ItemUseWindows.h"
+#include "windows/Tmek_ExplainForm.h"
+#include "windows/TRov_ReadBeatifyCard.h"
 #include "windows/Tmek_CutBBInfoForm.h"
 #include "windows/ShortcutUse.h"
 #include "windows/StorageWindows.h"

@@ -5,14 +5,15 @@
 // reading opens the radar, which sweeps in twelve steps of 400 ms, then runs
 // its strength bar and beeps; at level 3 only the cancel button comes, and
 // only after five minutes. The repair tool's cell arms the work click, and a
-// click on a character outside a team invites it.
+// click on a character outside a team invites it; the server's open reply
+// then opens the repair window on the repairer's side.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "LoopbackDemo.h"
+#include "BagClickDemo.h"
 #include "SessionTestSupport.h"
 #include "core/Lifetime.h"
 #include "media/TsoundForm.h"
@@ -25,9 +26,11 @@
 #include "testkit/RequestNotation.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/Tqo_Button.h"
+#include "ui/TDru_Grid.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TDru_Form.h"
+#include "windows/Tmek_HighLevelSkillRepair.h"
 #include "windows/Tmek_Radar.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ItemForm.h"
@@ -54,11 +57,11 @@ constexpr uint16_t kMiningBase = 59000;
 constexpr int32_t kPickedLine = 3;  // "日辉石"
 constexpr uint32_t kOutsideTeam = 10003;  // 赵灵儿, in no team
 constexpr int32_t kLeaveTeamCommand = 2011;  // "脱离队伍"
-// The system button column's item and system buttons, the system window's
-// sound switch.
-constexpr size_t kItemButton = 2, kSystemButton = 4, kSoundButton = 5;
+// The system button column's system button, the system window's sound
+// switch.
+constexpr size_t kSystemButton = 4, kSoundButton = 5;
 
-struct ResourceSurveyDemo : session_test::LoopbackDemo {
+struct ResourceSurveyDemo : session_test::BagClickDemo {
   ResourceSurveyDemo() {
     UseItemRecords(testkit::AdvancedWorkDemoItemFile());
     std::string error;
@@ -67,57 +70,8 @@ struct ResourceSurveyDemo : session_test::LoopbackDemo {
     accounts.Accounts["player"] = {"secret1", "侠客"};
   }
 
-  // A loopback round of `ms`, then a frame drawn (the scene, then the
-  // windows), as the main loop does.
-  void Round(int64_t ms) {
-    world.LoopbackStep(ms);
-    world.Stage().Draw();
-    MenuHandler->PaintWindows();
-  }
-  // Rounds of `ms` until `done` holds (at most 400).
-  bool RoundsUntil(const std::function<bool()>& done, int64_t ms = 100) {
-    for (int i = 0; i < 400 && !done(); ++i) Round(ms);
-    return done();
-  }
-  // The pointer moves onto (x, y) over `target` (the headless frames draw
-  // no pictures, so the test names what the pointer is on), and the button
-  // goes down and up there: the window manager delivers the press, which a
-  // hidden or disabled widget swallows.
-  void ClickAt(Tqo_HoverObject* target, int32_t x, int32_t y, uint8_t button = platform::mbLeft) {
-    MenuHandler->MouseMove(0, x, y);
-    Round(100);
-    MenuHandler->HoverObject = target;
-    MenuHandler->MouseDown(button, 0, x, y);
-    MenuHandler->MouseUp(button, 0, x, y);
-    MenuHandler->HoverObject = nullptr;
-  }
-  void ClickOn(Tqo_GrBasic& widget, uint8_t button = platform::mbLeft) {
-    const TPoint at = widget.ScreenPos();
-    ClickAt(&widget, at.X + widget.Width / 2, at.Y + widget.Height / 2, button);
-  }
-  // The item button opens the inventory; the tab of bag 3 shows the tools,
-  // scrolled to the tool's row; the right press uses it.
-  void UseBagTool(uint16_t tool) {
-    if (!ItemForm->Visible) ClickOn(*SysButtonColumn->SysButtons[kItemButton]);
-    ASSERT_TRUE(ItemForm->Visible);
-    ClickOn(*ItemForm->Tabs[2]);
-    ASSERT_EQ(ItemForm->CurrentTab, 3);
-    Tqo_ItemImage* cell = session_test::ShownInventoryCellOf(3, tool);
-    ASSERT_NE(cell, nullptr) << tool;
-    ClickOn(*cell, platform::mbRight);
-  }
-  // The requests the server read whose first bytes are `head`.
-  std::vector<std::string> Arrived(const std::string& head) const {
-    std::vector<std::string> out;
-    for (const testkit::ClientRequest& r : server.Requests)
-      if (r.request.compare(0, head.size(), head) == 0) out.push_back(r.request);
-    return out;
-  }
-  // The one request `notation` stands for, as a list.
-  static std::vector<std::string> Requests(const char* notation) {
-    testkit::NotationContext context;
-    return {testkit::EncodeRequest(notation, context)};
-  }
+  // The tool's cell of bag 3, used.
+  void UseBagTool(uint16_t tool) { UseBagItem(3, tool); }
   int Beeps() const { return SoundForm->PlayingEffects(); }
 };
 
@@ -258,6 +212,11 @@ TEST_F(ResourceSurveyDemo, TheRepairToolInvitesTheClickedCharacter) {
   ASSERT_TRUE(StepUntil([this] { return accounts.AdvancedTools.RepairInvitations == 1; })) << world.ErrorLog();
   EXPECT_EQ(accounts.AdvancedTools.RepairTargets, std::vector<int32_t>{static_cast<int32_t>(kOutsideTeam)});
   EXPECT_EQ(Arrived("\xA0\x0B"), Requests("[A0 0B] + int32 10003 + uint16 45233 + uint16 1 + uint8 100"));
+  // The scripted repairer opens the repair window on the repairer's side.
+  ASSERT_TRUE(StepUntil([] { return mek_HighLevelSkillRepair != nullptr; })) << world.ErrorLog();
+  EXPECT_EQ(accounts.Repairs.Opened, 1);
+  EXPECT_TRUE(mek_HighLevelSkillRepair->GivenGrid->Locked);
+  EXPECT_EQ(mek_HighLevelSkill->IsRepairer, 1);
   EXPECT_TRUE(server.Faults.empty());
   EXPECT_EQ(world.Stage().FailedMessages, 0);
 }

@@ -8,6 +8,7 @@
 // program does.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -99,5 +100,12 @@ Tqo_ItemImage* ShownInventoryCellOf(int32_t bag, uint16_t item);
 // The pixel at (x, y) of the headless host's back buffer, the frame the
 // stage drew last.
 uint16_t BackPixel(int x, int y);
+
+// A press of `button` through the window manager: the move and a paint
+// make the widget under the mouse the hovered one, then press and release.
+void PressThroughWindows(uint8_t button, int32_t x, int32_t y);
+// A left press at (x0, y0), the mouse moved to (x1, y1) with a paint and
+// released there.
+void DragThroughWindows(int32_t x0, int32_t y0, int32_t x1, int32_t y1);
 
 }  // namespace session_test

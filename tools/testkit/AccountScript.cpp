@@ -82,6 +82,7 @@ std::string OwnIdBytes(const TestGameServer& server) {
 AccountScript::AccountScript(TestGameServer& server) {
   server.OnRequest = [this](TestGameServer& s, const ClientRequest& r) { return Handle(s, r); };
   World.OnSceneEntered = [this](TestGameServer& s) { Work.SendSpotStates(s); };
+  AdvancedTools.OnRepairTarget = [this](TestGameServer& s) { Repairs.Invited(s); };
   Role.Bags.push_back({kDemoCostumeItem, 0, kDemoCostumeKey});
   Pets.Money = Role.Values.money;
   Teams.Battles = &Battles;
@@ -118,6 +119,10 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (AdvancedWork.Handle(server, request)) return true;
   if (Boosts.Handle(server, request)) return true;
   if (Practice.Handle(server, request)) return true;
+  if (Guns.Handle(server, request)) return true;
+  if (RepairBoxes.Handle(server, request)) return true;
+  if (Furnaces.Handle(server, request)) return true;
+  if (Repairs.Handle(server, request)) return true;
   switch (request.Opcode()) {
     case kLoginOpcode:
       Login(server, r);
@@ -311,6 +316,7 @@ void AccountScript::EnterGame(TestGameServer& server, const std::string& request
   Organisations.Start(server);
   HolyBeasts.Start(server);
   AdvancedWork.Start(server);
+  Furnaces.Start(server);
   ItemLinks.Start();
 }
 

@@ -96,7 +96,7 @@
 //   self-challenge passed at once and the scripted partner's answer.
 // - The advanced tools of testkit/AdvancedToolScript.h: a prospecting
 //   choice is answered with a radar reading of level 3; the repair
-//   invitations are counted.
+//   invitations are counted and open the repair window.
 // - The advanced work of testkit/AdvancedWorkScript.h: an axe, a
 //   prospecting tool and a repair tool in the bags with their records after
 //   the world entry; the work steps answered with work results.
@@ -105,6 +105,20 @@
 // - The practices of testkit/PracticeScript.h: a practice book and a
 //   life-skill item in the bags; their requests answered with progress and
 //   results.
+// - The gun of testkit/GunScript.h: a gun and bullets in the bags; its
+//   loads and unloads answered with the gun's new counts.
+// - The repair box of testkit/RepairBoxScript.h: a sun repair box and the
+//   advanced equipment it repairs in the bags; its repair answered with
+//   the repaired items and the box's uses left.
+// - The furnaces of testkit/FurnaceScript.h: the alchemy of tools after the
+//   world entry, the furnace tool, its ingredients, the crystal refining
+//   furnace and two materials in the bags; a composition answered with its
+//   burning, the time-up report with one treasure; the refining requests
+//   recorded.
+// - The scripted repairer of testkit/RepairScript.h: a damaged advanced
+//   item, its crystals and a greeting card in the bags
+//   (testkit/RepairDemo.h); the repair window's requests echoed as the
+//   server's replies to both sides.
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -119,11 +133,15 @@
 #include "testkit/ChildScript.h"
 #include "testkit/FeatureListScript.h"
 #include "testkit/FeatureScript.h"
+#include "testkit/FurnaceScript.h"
 #include "testkit/AdvancedToolScript.h"
 #include "testkit/GrowthScript.h"
 #include "testkit/AdvancedWorkScript.h"
 #include "testkit/BoostScript.h"
 #include "testkit/PracticeScript.h"
+#include "testkit/GunScript.h"
+#include "testkit/RepairBoxScript.h"
+#include "testkit/RepairScript.h"
 #include "testkit/HolyBeastScript.h"
 #include "testkit/PlugInScript.h"
 #include "testkit/GroundScript.h"
@@ -283,6 +301,16 @@ class AccountScript {
   // The practice books and items: progress and results
   // (testkit/PracticeScript.h).
   PracticeScript Practice;
+  // The demo gun's loads and unloads (testkit/GunScript.h).
+  GunScript Guns;
+  // The sun repair box's repairs (testkit/RepairBoxScript.h).
+  RepairBoxScript RepairBoxes;
+  // The alchemy furnace's compositions and the refining furnace's requests
+  // (testkit/FurnaceScript.h).
+  FurnaceScript Furnaces;
+  // The scripted repairer of advanced equipment: the repair window opened
+  // on an invitation and its requests echoed (testkit/RepairScript.h).
+  RepairScript Repairs;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }

@@ -30,6 +30,7 @@ bool AdvancedToolScript::Handle(TestGameServer& server, const ClientRequest& req
   } else {
     ++RepairInvitations;
     RepairTargets.push_back(reader.Int32(2));
+    if (OnRepairTarget) OnRepairTarget(server);
   }
   return true;
 }

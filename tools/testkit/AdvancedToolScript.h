@@ -8,9 +8,11 @@
 //   kProspectLevel, direction kProspectDirection and word ProspectZone.
 // - The repair invitation [A0 0B] + int32 character + word tool + word slot
 //   + byte slot is counted (RepairInvitations, the invited ids in
-//   RepairTargets); the server sends nothing back.
+//   RepairTargets), then answered by OnRepairTarget when it is set (the
+//   account script's scripted repairer, testkit/RepairScript.h).
 // A request of these sub-codes of another length is a fault of the run.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,7 @@ class AdvancedToolScript {
   std::vector<uint16_t> Prospects;
   int RepairInvitations = 0;
   std::vector<int32_t> RepairTargets;
+  std::function<void(TestGameServer&)> OnRepairTarget;
 };
 
 }  // namespace testkit

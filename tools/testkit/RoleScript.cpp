@@ -7,7 +7,11 @@
 #include "testkit/GrowthDemo.h"
 #include "testkit/AdvancedWorkScript.h"
 #include "testkit/BoostScript.h"
+#include "testkit/FurnaceScript.h"
 #include "testkit/PracticeScript.h"
+#include "testkit/GunScript.h"
+#include "testkit/RepairBoxScript.h"
+#include "testkit/RepairScript.h"
 #include "testkit/HolyBeastDemo.h"
 #include "testkit/InventoryDemo.h"
 #include "testkit/ListWindowDemo.h"
@@ -118,8 +122,13 @@ RoleScript::RoleScript() {
   // (testkit/GrowthDemo.h), the holy beast's foods
   // (testkit/HolyBeastDemo.h) and the advanced work's three tools
   // (testkit/AdvancedWorkScript.h), the practice book and the life-skill
-  // practice item (testkit/PracticeScript.h) and the sun pill
-  // (testkit/BoostScript.h).
+  // practice item (testkit/PracticeScript.h), the sun pill
+  // (testkit/BoostScript.h), the gun and its bullets
+  // (testkit/GunScript.h), the sun repair box and the equipment it repairs
+  // (testkit/RepairBoxScript.h), the two furnaces with their
+  // ingredients and materials (testkit/FurnaceScript.h) and the damaged
+  // advanced sword, its crystals and the greeting card
+  // (testkit/RepairScript.h).
   Bags = {{1001, 2, 150}, {23052, 1, 200}, {63057, 5, 200}, {kDemoAxe, 1, 100}, {kDemoPill, 1, 200},
           {54001, 0, 200}, {54001, 0, 200}, {54011, 0, 200}};
   for (const RoleItem& item : InventoryDemoBagItems()) Bags.push_back(item);
@@ -130,6 +139,10 @@ RoleScript::RoleScript() {
   for (const RoleItem& item : AdvancedWorkDemoBagItems()) Bags.push_back(item);
   for (const RoleItem& item : PracticeDemoBagItems()) Bags.push_back(item);
   for (const RoleItem& item : BoostDemoBagItems()) Bags.push_back(item);
+  for (const RoleItem& item : GunDemoBagItems()) Bags.push_back(item);
+  for (const RoleItem& item : RepairBoxDemoBagItems()) Bags.push_back(item);
+  for (const RoleItem& item : FurnaceDemoBagItems()) Bags.push_back(item);
+  for (const RoleItem& item : RepairDemoBagItems()) Bags.push_back(item);
   Equipment[0] = {1002, 1, 200};  // place 1: the clothes
   Equipment[5] = {1001, 1, 180};  // place 6: the weapon
   Values.maxEssence = 120;

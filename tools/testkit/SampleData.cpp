@@ -29,7 +29,11 @@
 #include "testkit/GuardianPictures.h"
 #include "testkit/AdvancedWorkScript.h"
 #include "testkit/BoostScript.h"
+#include "testkit/FurnaceScript.h"
 #include "testkit/PracticeScript.h"
+#include "testkit/GunScript.h"
+#include "testkit/RepairBoxScript.h"
+#include "testkit/RepairScript.h"
 #include "testkit/HolyBeastDemo.h"
 #include "testkit/ItemCardItems.h"
 #include "testkit/LightChooserPictures.h"
@@ -231,7 +235,9 @@ bool WriteChecksummedFiles(const std::string& data, std::string& error) {
     if (!WriteFile(SampleDataUnder(data, archive), MrgWriter().Build(), error)) return false;
   // The "rol" archives hold the listed sample battle map.
   if (!WriteSampleBattleMaps(data, error)) return false;
-  if (!WriteFile(SampleDataUnder(data, "Dat\\Cmpnent.Dat"), PlugInDemoRecipeFile(), error)) return false;
+  if (!WriteFile(SampleDataUnder(data, "Dat\\Cmpnent.Dat"),
+                 PlugInDemoRecipeFile() + FurnaceDemoRecipeFile() + RepairDemoRecipeFile(), error))
+    return false;
   // The assistant's move-map table: one heading and the two arrival towns
   // of the demo (map, x, y).
   if (!WriteFile(SampleDataUnder(data, "Dat\\PlugIn_MoveMap.dat"),
@@ -244,7 +250,8 @@ bool WriteChecksummedFiles(const std::string& data, std::string& error) {
                                                     InventoryDemoItemFile() + PetDemoItemFile() + PetBankDemoItemFile() +
                                                     ListDemoItemFile() + GrowthDemoItemFile() + FeatureListDemoItemFile() +
                                                     HolyBeastDemoItemFile() + AdvancedWorkDemoItemFile() + PracticeDemoItemFile() +
-                                                    BoostDemoItemFile(),
+                                                    BoostDemoItemFile() + GunDemoItemFile() + RepairBoxDemoItemFile() +
+                                                    FurnaceDemoItemFile() + RepairDemoItemFile(),
                  error))
     return false;
   return WriteFile(SampleDataUnder(data, "FightDat\\RandomTab.Dat"), RandomTable(), error);
