@@ -90,9 +90,9 @@ void Tux_GiveFlowerForm::Reset() {
   Memo->Clear();
   SyncThumb();
   if (!MenuHandler) return SetVisible(true);
+  // Shown at the end of the frame, focused on the memo.
   MenuHandler->CancelHideLater(this);
-  MenuHandler->ShowLater(this);
-  MenuHandler->SetFocus(Memo);
+  MenuHandler->ShowLater(Memo);
   Memo->SetFocused(true);
 }
 
@@ -189,6 +189,8 @@ void Tux_GiveFlowerForm::ThumbDragged() {
 
 void Tux_GiveFlowerForm::BuildMessage() {
   Message.clear();
+  // An empty memo (its one empty line) gives an empty message.
+  if (Memo->Text().empty()) return;
   for (const std::string& line : Memo->Lines) Message += TrimText(line) + " ";
 }
 

@@ -23,7 +23,7 @@
 // 184) and "lvr003"/"lvr003s" (type a name, 358, 184), 90 x 25, yellow.
 //
 // The message: every memo line without its outer blanks, followed by one
-// blank. A typed name the players directory does not hold (or with an id
+// blank (an empty memo gives an empty message). A typed name the players directory does not hold (or with an id
 // of 0 or less) gives "无此玩家或玩家未上线，所以无法送花"; a map click on
 // anything but a player gives "欲送花请点选玩家!" with the cursor (kind 7)
 // still waiting for a player. The choice mode stays as last set, so the
