@@ -42,6 +42,12 @@ void TZil_Memo::SetVisibleLines(int32_t lines) {
   KeepCaretInView();
 }
 
+void TZil_Memo::SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) {
+  Tqo_GrBasic::SetBounds(left, top, width, height);
+  LineBytes = Width > 0 ? std::max(2, Width / kPixelsPerByte - 1) : kLineBytes;
+  Relayout();
+}
+
 void TZil_Memo::ScrollTo(int32_t line) { FirstLine = std::clamp(line, 0, std::max(0, LineCount() - 1)); }
 
 void TZil_Memo::Relayout() {

@@ -3,9 +3,12 @@
 // one terminator that is not part of its text: a carriage return for the
 // last line and for a line ended with Enter (or a CR given to SetText), a
 // blank for a piece cut because the line was full. A line holds at most
-// LineBytes bytes (24) of text, counted as characters are added: a
-// double-byte character that starts within the limit still joins the line,
-// so a full line may hold LineBytes + 1 bytes. The whole text holds at most
+// LineBytes bytes of text, counted as characters are added: a double-byte
+// character that starts within the limit still joins the line, so a full
+// line may hold LineBytes + 1 bytes. LineBytes follows the width: one byte
+// less than the width holds of the small font's 8-pixel cells (24 for the
+// mail windows' 201 pixels, 66 for the flower window's 540), 24 while the
+// box has no width. The whole text holds at most
 // Capacity bytes (225; 0 or less: no limit), each Enter counting one; a
 // character that would pass it is refused.
 //
@@ -28,6 +31,7 @@ class TZil_Memo : public Tqo_GrBasic {
  public:
   static constexpr int32_t kCapacity = 225;
   static constexpr int32_t kLineBytes = 24;
+  static constexpr int32_t kPixelsPerByte = 8;
   static constexpr char kHardBreak = '\r';
   static constexpr char kCutBreak = ' ';
 
@@ -60,6 +64,8 @@ class TZil_Memo : public Tqo_GrBasic {
   void MouseDown(uint8_t button, uint8_t shift, int32_t x, int32_t y) override;
   void KeyDown(uint16_t& key, uint8_t shift) override;
   void KeyPress(const std::string& character) override;
+  // Sets LineBytes from the new width and cuts the lines again.
+  void SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) override;
   bool TakesText() const override { return !ReadOnly; }
 
   std::vector<std::string> Lines;    // the lines' texts

@@ -51,6 +51,17 @@ INSTANTIATE_TEST_SUITE_P(
         CutCase{"ABreakAtTheEndLeavesAnEmptyLine", "ab\r", {"ab", ""}, {'\r', '\r'}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(Memo, ItsLinesFollowItsWidth) {
+  TZil_Memo mail;
+  mail.SetBounds(0, 0, 201, 153);
+  EXPECT_EQ(mail.LineBytes, 24) << "the mail windows' memo";
+  TZil_Memo flower;
+  flower.SetBounds(30, 90, 540, 100);
+  EXPECT_EQ(flower.LineBytes, 66);
+  flower.SetText(std::string(66, 'a') + "bc");
+  EXPECT_EQ(flower.Lines, (std::vector<std::string>{std::string(66, 'a'), "bc"}));
+}
+
 TEST(Memo, TheCapacityHolds225BytesWhateverIsGivenOrTyped) {
   TZil_Memo memo;
   memo.SetText(std::string(300, 'x'));

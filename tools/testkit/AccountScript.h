@@ -100,6 +100,9 @@
 // - The advanced work of testkit/AdvancedWorkScript.h: an axe, a
 //   prospecting tool and a repair tool in the bags with their records after
 //   the world entry; the work steps answered with work results.
+// - The flower and lantern requests recorded, their love and wish chats
+//   echoed as the receiver sees them, and "#members" sending the member
+//   list (testkit/SocialScript.h).
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -131,6 +134,7 @@
 #include "testkit/QueryScript.h"
 #include "testkit/RoleScript.h"
 #include "testkit/ServiceScript.h"
+#include "testkit/SocialScript.h"
 #include "testkit/StableScript.h"
 #include "testkit/TeamScript.h"
 #include "testkit/TrainingScript.h"
@@ -246,6 +250,9 @@ class AccountScript {
   // The training progress, the study results and the martial-arts record
   // (testkit/TrainingScript.h; Training.Step sends the progress).
   TrainingScript Training;
+  // The flowers, lanterns and their chats, and "#members"
+  // (testkit/SocialScript.h).
+  SocialScript Social;
   // The point items' caps and allocations, the inner-power uses, the
   // third-rebirth practice choice, the unique-skill points and the fighting
   // mode (testkit/GrowthScript.h).
