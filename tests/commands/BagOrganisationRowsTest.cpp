@@ -290,8 +290,10 @@ TEST_F(BagOrganisationRows, FlowersOpenTheGiftWindowOnlyFromAnIdleSlot) {
   ASSERT_NE(GiveFlowerForm, nullptr);
   EXPECT_EQ(GiveFlowerForm->ItemNumber, 40305);
   EXPECT_TRUE(MenuHandler->HasWindow(GiveFlowerForm));
-  EXPECT_EQ(MenuHandler->FocusWidget, GiveFlowerForm->Memo) << "Reset focuses the memo";
   EXPECT_TRUE(HideQueued());
+  Frame();
+  EXPECT_TRUE(GiveFlowerForm->Visible) << "Reset shows the window at the end of the frame";
+  EXPECT_EQ(MenuHandler->FocusWidget, GiveFlowerForm->Memo) << "focused on the memo";
   GiveFlowerForm->Memo->SetText("old words");
   EXPECT_EQ(Use(58509), kNone);
   EXPECT_EQ(GiveFlowerForm->ItemNumber, 58509);
