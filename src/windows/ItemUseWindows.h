@@ -1,6 +1,7 @@
 #pragma once
 // The windows an item used from the shortcut bar or the inventory opens: the card reading,
-// the flower and sky-lantern windows, the ghost window, the learning-point
+// the ghost window (the flower and sky-lantern windows are
+// windows/Tux_GiveFlowerForm.h and windows/Tux_AirLightForm.h), the learning-point
 // reset, the reward dialog, the explanation, the stall item window, the
 // card sets (the costume list is windows/Tmek_CutBBInfoForm.h, the
 // pet/mercenary mode choice windows/Trov_OkCancelForm.h, the skill-point
@@ -17,24 +18,6 @@
 class TRov_ReadBeatifyCard : public TServiceWindow {
  public:
   void Show() { ShowWith("Show"); }
-};
-
-// Least version: keeps the item number and is reset; no flower is given
-class Tux_GiveFlowerForm : public TServiceWindow {
- public:
-  void Reset() { Record("Reset", {ItemNumber}); }
-  uint16_t ItemNumber = 0;
-};
-
-// Least version: Reset clears the item number, Show records its mode and shows; no lantern text is written or sent
-class Tux_AirLightForm : public TServiceWindow {
- public:
-  void Reset() {
-    ItemNumber = 0;
-    Record("Reset");
-  }
-  void Show(int32_t mode) { ShowWith("Show", {mode, ItemNumber}); }
-  uint16_t ItemNumber = 0;
 };
 
 // Least version: keeps the busy flag and the name typed; Open, FillItems and Show record; no ghost care or request
@@ -159,8 +142,6 @@ extern TRov_ReadBeatifyCard* ReadBeatifyCard;
 extern Tmek_VIBank* mek_VIBank;
 extern Tmek_VIBodyGuard* mek_VIBodyGuard;
 extern Tmek_VIExpress* mek_VIExpress;
-extern Tux_GiveFlowerForm* GiveFlowerForm;
-extern Tux_AirLightForm* AirLightForm;
 extern TN_DevilForm* DevilForm;
 extern TClrLearnPt* ClrLearnPt;
 extern TDru_Bonus* Dru_Bonus;

@@ -35,6 +35,8 @@
 #include "windows/FeatureListWindow.h"
 #include "windows/ItemUseChoices.h"
 #include "windows/ItemUseWindows.h"
+#include "windows/Tux_AirLightForm.h"
+#include "windows/Tux_GiveFlowerForm.h"
 #include "windows/MapItemUse.h"
 #include "windows/Tmek_CutBBInfoForm.h"
 #include "windows/ServiceWindows.h"
@@ -788,7 +790,7 @@ TShortcutCase SkyLantern(TShortcutUse& u) {
     Tux_AirLightForm& lantern = GlobalWindowOnce(AirLightForm, "AirLightForm");
     lantern.Reset();
     lantern.ItemNumber = u.Item;
-    lantern.Show(0);
+    lantern.Show();
   }
   u.EmptySlot();
   return TShortcutCase::Done;

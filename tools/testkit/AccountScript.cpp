@@ -91,6 +91,7 @@ AccountScript::AccountScript(TestGameServer& server) {
 bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request) {
   const std::string& r = request.request;
   if (World.Handle(server, request)) return true;
+  if (Social.Handle(server, request)) return true;
   if (Ground.Handle(server, request)) return true;
   if (Role.Handle(server, request)) return true;
   if (Probes.Handle(server, request)) return true;
@@ -366,6 +367,7 @@ bool AccountScript::EchoWorldChat(TestGameServer& server, const std::string& req
   if (Pets.Command(server, request.substr(textAt))) return true;
   if (Lists.Command(server, request.substr(textAt))) return true;
   if (Training.Command(server, request.substr(textAt))) return true;
+  if (Social.Command(server, request.substr(textAt))) return true;
   if (FeatureLists.Command(server, request.substr(textAt))) return true;
   if (ArtWizard.Command(server, request.substr(textAt), Role.Values)) return true;
   WorldChat.push_back(request.substr(textAt));
@@ -387,7 +389,8 @@ bool AccountScript::NearChatCommand(TestGameServer& server, const std::string& r
   const std::string text = request.substr(textAt);
   return World.Command(server, text) || Celebrations.Command(server, text) || Features.Command(server, text) ||
          Stable.Command(server, text) || Teams.Command(server, text) || Battles.Command(server, text) || Pets.Command(server, text) ||
-         Lists.Command(server, text) || Training.Command(server, text) || FeatureLists.Command(server, text) ||
+         Lists.Command(server, text) || Training.Command(server, text) || Social.Command(server, text) ||
+         FeatureLists.Command(server, text) ||
          ArtWizard.Command(server, text, Role.Values);
 }
 

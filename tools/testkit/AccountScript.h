@@ -105,6 +105,9 @@
 // - The practices of testkit/PracticeScript.h: a practice book and a
 //   life-skill item in the bags; their requests answered with progress and
 //   results.
+// - The flower and lantern requests recorded, their love and wish chats
+//   echoed as the receiver sees them, and "#members" sending the member
+//   list (testkit/SocialScript.h).
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -138,6 +141,7 @@
 #include "testkit/QueryScript.h"
 #include "testkit/RoleScript.h"
 #include "testkit/ServiceScript.h"
+#include "testkit/SocialScript.h"
 #include "testkit/StableScript.h"
 #include "testkit/TeamScript.h"
 #include "testkit/TrainingScript.h"
@@ -253,6 +257,9 @@ class AccountScript {
   // The training progress, the study results and the martial-arts record
   // (testkit/TrainingScript.h; Training.Step sends the progress).
   TrainingScript Training;
+  // The flowers, lanterns and their chats, and "#members"
+  // (testkit/SocialScript.h).
+  SocialScript Social;
   // The point items' caps and allocations, the inner-power uses, the
   // third-rebirth practice choice, the unique-skill points and the fighting
   // mode (testkit/GrowthScript.h).
