@@ -18,9 +18,9 @@ constexpr size_t kTextReadChunk = 1024;
 const char kReadIncomplete[] = "读档不完整";
 const char kAsideSuffix[] = ".unread";
 
-// Reads a text file in pieces; false when a read failed before its end (the
+// Reads a file in pieces; false when a read failed before its end (the
 // bytes read so far are kept).
-bool ReadTextFile(const std::string& path, std::string& data) {
+bool ReadFilePieces(const std::string& path, std::string& data) {
   data.clear();
   platform::ReadOnlyFile file;
   if (!file.Open(path)) return false;
@@ -42,7 +42,7 @@ bool ReadTextFile(const std::string& path, std::string& data) {
 TContactRead ReadTextLines(const std::string& txt, std::vector<std::string>& lines) {
   std::string data;
   TContactRead read = TContactRead::Read;
-  if (!ReadTextFile(txt, data)) {
+  if (!ReadFilePieces(txt, data)) {
     read = TContactRead::Partly;
     Notice(kReadIncomplete);
     const size_t end = data.rfind('\n');
@@ -69,7 +69,7 @@ TContactRead ReadIgnoreList(const std::string& stp, const std::string& txt, std:
                             std::vector<std::string>& names) {
   if (platform::FileExists(stp)) {
     std::string data;
-    if (!platform::ReadWholeFile(stp, data)) {
+    if (!contact_lists::ReadFilePieces(stp, data)) {
       WriteErrorLog("the ignore list " + stp + " cannot be read");
       return TContactRead::Unreadable;
     }
@@ -102,7 +102,7 @@ TContactRead ReadIgnoreList(const std::string& stp, const std::string& txt, std:
 TContactRead ReadFriendList(const std::string& frd, const std::string& txt, std::vector<TFriendEntry>& entries) {
   if (platform::FileExists(frd)) {
     std::string data;
-    if (!platform::ReadWholeFile(frd, data)) {
+    if (!contact_lists::ReadFilePieces(frd, data)) {
       WriteErrorLog("the friend list " + frd + " cannot be read");
       return TContactRead::Unreadable;
     }

@@ -5,7 +5,6 @@
 #include "core/FileLog.h"
 #include "core/Lifetime.h"
 #include "core/TextUtils.h"
-#include "media/CharacterSet.h"
 #include "media/TRect.h"
 #include "media/Tqo_CachePicDB.h"
 #include "media/Tqo_Chinese.h"
@@ -15,7 +14,6 @@
 #include "session/ContactLists.h"
 #include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
-#include "text/GbBig5Order.h"
 #include "ui/StageWindows.h"
 #include "ui/TPaintContext.h"
 #include "ui/Tqo_Button.h"
@@ -70,13 +68,10 @@ const TKindTexts kKindTexts[] = {
 
 const TKindTexts& TextsOf(int32_t kind) { return kKindTexts[std::clamp(kind, 1, 3) - 1]; }
 
-// Names travel and are kept in the wire's character set; the simplified
-// setting types and shows them in its own.
-std::string WireName(const std::string& typed) { return GbToBig5Text(typed, IsSimplifiedChinese(false)); }
-std::string ShownName(const std::string& kept) { return IsSimplifiedChinese(false) ? Big5ToGbText(kept) : kept; }
-
-// A typed name as the lists keep it: trimmed, its first 16 bytes.
-std::string TypedName(const std::string& text) { return WireName(CutTextAt(TrimText(text), kMaxContactName)); }
+// A typed name as the lists keep it: trimmed, its first 16 bytes (never
+// half a double-byte character). Names are kept as the players directory
+// and the server give them.
+std::string TypedName(const std::string& text) { return CutTextAt(TrimText(text), kMaxContactName); }
 
 void EraseAt(std::vector<std::string>& list, size_t row) {
   if (row < list.size()) list.erase(list.begin() + static_cast<std::ptrdiff_t>(row));
@@ -472,7 +467,7 @@ void TDru_StopListen::MouseDown(uint8_t button, uint8_t shift, int32_t x, int32_
   if (mx < kRowLeft || mx > kRowRight) return;
   SelectedRow = row;
   if (!OKCancelForm) return;
-  const std::string question = "确定要移除「" + ShownName(Names()[at]) + "」";
+  const std::string question = "确定要移除「" + Names()[at] + "」";
   if (Kind == kRefuseKind)
     OKCancelForm->AskYesNo(0, question, [this](bool ok, int32_t) { OnRefuseRemoveAnswer(ok); }, this);
   else
@@ -515,9 +510,9 @@ void TDru_StopListen::PaintRows(const TPaintContext& ctx, int32_t mx, int32_t my
     if (Kind == kFriendKind) {
       if (at < FriendTags.size())
         ChineseText->DrawText(Left + 13, y, 1, ctx.Target, FriendTags[at], kLineHeight, 16, kTagBack, kWhite, 0);
-      ChineseText->DrawText(Left + 40, y, 1, ctx.Target, ShownName(names[at]), kLineHeight, 144, back, colour, 0);
+      ChineseText->DrawText(Left + 40, y, 1, ctx.Target, names[at], kLineHeight, 144, back, colour, 0);
     } else {
-      ChineseText->DrawText(Left + 26, y, 1, ctx.Target, ShownName(names[at]), kLineHeight, 144, back, colour, 0);
+      ChineseText->DrawText(Left + 26, y, 1, ctx.Target, names[at], kLineHeight, 144, back, colour, 0);
     }
   }
   if (Kind == kFriendKind && mx >= 0 && mx < kTagColumnEnd && VisibleRowAt(my) >= 0)
