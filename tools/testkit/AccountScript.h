@@ -100,6 +100,8 @@
 // - The advanced work of testkit/AdvancedWorkScript.h: an axe, a
 //   prospecting tool and a repair tool in the bags with their records after
 //   the world entry; the work steps answered with work results.
+// - The refuse list of testkit/ContactsScript.h: "#refuse" sends the list
+//   ([190] 4), its additions and removals are answered with [190] 5.
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -111,6 +113,7 @@
 #include "testkit/ArtWizardScript.h"
 #include "testkit/BattleScript.h"
 #include "testkit/CelebrationScript.h"
+#include "testkit/ContactsScript.h"
 #include "testkit/ChildScript.h"
 #include "testkit/FeatureListScript.h"
 #include "testkit/FeatureScript.h"
@@ -271,6 +274,9 @@ class AccountScript {
   // The advanced work: its records and the work results
   // (testkit/AdvancedWorkScript.h).
   AdvancedWorkScript AdvancedWork;
+  // The refuse list: "#refuse" and the list's change results
+  // (testkit/ContactsScript.h).
+  ContactsScript Contacts;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }
