@@ -258,7 +258,7 @@ void TDru_StopListen::RemoveRow(size_t row) {
 }
 
 void TDru_StopListen::ModalAgain() {
-  if (MenuHandler && Dru_StopListen == this) MenuHandler->SetModal(true, this);
+  if (MenuHandler && Dru_StopListen == this && Visible) MenuHandler->SetModal(true, this);
 }
 
 void TDru_StopListen::OnNameEntered(bool ok, const std::string& text) {
@@ -303,13 +303,17 @@ void TDru_StopListen::OnMapPick() {
   if (Cursor) Cursor->Reset();
   const auto* man = MenuHandler ? dynamic_cast<const Tqo_Man*>(MenuHandler->HoverObject) : nullptr;
   const Tqo_Player* player = man ? DirectoryPlayer(man->Id) : nullptr;
+  // A player the directory knows without a name cannot be listed by name.
+  if (player && TrimText(player->Name()).empty()) player = nullptr;
   if (player && Kind != kRefuseKind && Listed(player->Name())) {
     Notice(kAlreadySet);
   } else if (player && !man->IsOwn()) {
     if (Kind == kIgnoreKind) {
       AddIgnored(std::to_string(player->Id), player->Name());
     } else if (Kind == kFriendKind) {
-      if (player->Id > kLastReservedFriendId) AddFriend(player->Name(), std::to_string(player->Id));
+      // The name must pass as the friends file's reading checks it.
+      if (player->Id > kLastReservedFriendId && MayBeFriend(player->Name()))
+        AddFriend(player->Name(), std::to_string(player->Id));
     } else if (IgnoreNames.size() < kMaxRefused) {
       SendRefuseAddition(player->Name());
     } else {
@@ -401,6 +405,17 @@ void OpenStopListen(int32_t kind) {
   if (Dru_StopListen) Dru_StopListen->Close();
   CreateGlobalWindow(Dru_StopListen, "Dru_StopListen", false);
   Dru_StopListen->Open(kind);
+}
+
+void OpenStopListenHidden(int32_t kind) {
+  OpenStopListen(kind);
+  if (!Dru_StopListen) return;
+  if (!MenuHandler) {
+    Dru_StopListen->SetVisible(false);
+    return;
+  }
+  if (MenuHandler->ModalWindow == Dru_StopListen) MenuHandler->SetModal(false, nullptr);
+  MenuHandler->SetWindowVisible(Dru_StopListen, false);
 }
 
 // --- Input ---------------------------------------------------------------------------

@@ -137,3 +137,7 @@ extern TDru_StopListen* Dru_StopListen;
 // already open is closed through its Close first (so its file is saved),
 // then a new one is made and opened.
 void OpenStopListen(int32_t kind);
+// The same without showing the window: it is opened, then hidden and out
+// of the modal state. The name dialog opens kind 2 so, which loads the
+// friends file into the options' friends lists.
+void OpenStopListenHidden(int32_t kind);

@@ -239,7 +239,8 @@ TEST_F(ContactEditor, MapPicksAddPlayersAboveTheReservedIdsOnceAndNeverTheOwnCha
   EXPECT_EQ(MenuHandler->ModalWindow, Dru_StopListen);
   EXPECT_EQ(Cursor->Kind, 0);
   PlayerManager->AddPlayer(kOwnId);
-  for (Tqo_Man* man : {staff_, &Own(), zhao_}) {
+  Tqo_Man* blank = &AddMan(10010, 360, 200, "  ");  // a name of blanks cannot be listed
+  for (Tqo_Man* man : {staff_, &Own(), blank, zhao_}) {
     PressSecondAction();
     Pick(man);
   }
@@ -296,18 +297,20 @@ TEST_F(ContactEditor, ARemovalIsAskedAndDeletesTheRow) {
 
 TEST_F(ContactEditor, ACommandWhileAListIsOpenClosesItFirstSoItsFileIsSaved) {
   // The name dialog's hidden kind-2 window: not shown, not modal.
-  OpenStopListen(W::kFriendKind);
-  Window().SetVisible(false);
-  MenuHandler->SetModal(false, nullptr);
-  PressFirstAction();
-  Type("Zed");
-  MenuHandler->SetModal(false, nullptr);
-  TDru_StopListen* first = Dru_StopListen;
+  data_.Write(kOldFriendFile, "Ann\r\n");
+  GameSet->FriendNames.clear();
+  OpenStopListenHidden(W::kFriendKind);
+  ASSERT_NE(Dru_StopListen, nullptr);
+  EXPECT_FALSE(Window().Visible);
+  EXPECT_FALSE(MenuHandler->ModalOn);
+  EXPECT_EQ(GameSet->FriendNames, (std::vector<std::string>{"Ann"}));  // loaded for the name dialog
+  Window().OnNameEntered(true, "Zed");
+  EXPECT_FALSE(MenuHandler->ModalOn);  // a hidden window is never made modal
   Wait(1001);
   CommandForm->ExecuteCommand(1008);
   ASSERT_NE(Dru_StopListen, nullptr);
-  EXPECT_NE(Dru_StopListen, first);
-  EXPECT_EQ(Window().FriendNames, (std::vector<std::string>{"Zed"}));  // read back from the saved file
+  EXPECT_EQ(Window().FriendNames, (std::vector<std::string>{"Ann", "Zed"}));  // read back from the saved file
+  EXPECT_FALSE(Exists(kOldFriendFile));
   EXPECT_TRUE(Window().Visible);
   Window().Close();
   Frame();
