@@ -108,6 +108,8 @@
 // - The flower and lantern requests recorded, their love and wish chats
 //   echoed as the receiver sees them, and "#members" sending the member
 //   list (testkit/SocialScript.h).
+// - The refuse list of testkit/ContactsScript.h: "#refuse" sends the list
+//   ([190] 4), its additions and removals are answered with [190] 5.
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -119,6 +121,7 @@
 #include "testkit/ArtWizardScript.h"
 #include "testkit/BattleScript.h"
 #include "testkit/CelebrationScript.h"
+#include "testkit/ContactsScript.h"
 #include "testkit/ChildScript.h"
 #include "testkit/FeatureListScript.h"
 #include "testkit/FeatureScript.h"
@@ -290,6 +293,9 @@ class AccountScript {
   // The practice books and items: progress and results
   // (testkit/PracticeScript.h).
   PracticeScript Practice;
+  // The refuse list: "#refuse" and the list's change results
+  // (testkit/ContactsScript.h).
+  ContactsScript Contacts;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }
