@@ -153,9 +153,9 @@ void TDru_SelectColor::Draw(const TPaintContext& ctx) {
     if (Channel >= 0 && Channel < TDru_SetNoteColor::kChannels)
       ChineseText->DrawTextLarge(Left + 135, Top + 30, 1, ctx.Target, TDru_SetNoteColor::kChannelNames[Channel], kTextSize, 150,
                                  0, 0x0841, 0);
-    ChineseText->DrawText(Left + kCaptionLeft, Top + 251, 1, ctx.Target, "红0-31", kTextSize, 72, 0, 0xF800, 0);
-    ChineseText->DrawText(Left + kCaptionLeft, Top + 275, 1, ctx.Target, kGreenCaption, kTextSize, 72, 0, 0x0540, 0);
-    ChineseText->DrawText(Left + kCaptionLeft, Top + 300, 1, ctx.Target, kBlueCaption, kTextSize, 72, 0, 0x001F, 0);
+    ChineseText->DrawText(Left + select_color::kCaptionLeft, Top + 251, 1, ctx.Target, "红0-31", kTextSize, 72, 0, 0xF800, 0);
+    ChineseText->DrawText(Left + select_color::kCaptionLeft, Top + 275, 1, ctx.Target, kGreenCaption, kTextSize, 72, 0, 0x0540, 0);
+    ChineseText->DrawText(Left + select_color::kCaptionLeft, Top + 300, 1, ctx.Target, kBlueCaption, kTextSize, 72, 0, 0x001F, 0);
   }
   const uint16_t fill = Rgb555Display ? To555(Colour) : Colour;
   FillSurfaceRect(ctx.Target, Left + kPreviewLeft, Top + kPreviewTop, kPreviewRight - kPreviewLeft,

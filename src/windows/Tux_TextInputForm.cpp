@@ -11,7 +11,7 @@
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
-#include "windows/SharedListWindows.h"
+#include "windows/TDru_StopListen.h"
 #include "windows/Tux_AirLightList.h"
 #include "world/Tqo_OrgManager.h"
 #include "world/Tqo_PlayerManager.h"
@@ -115,8 +115,7 @@ void Tux_TextInputForm::ToggleList() {
     // hidden. The dialog's modal state goes first, so that a modal editor
     // does not count as a window replacing this question.
     if (MenuHandler) MenuHandler->SetModal(false, nullptr);
-    OpenStopListen(kFriendsKind);
-    if (MenuHandler && Dru_StopListen) MenuHandler->HideLater(Dru_StopListen);
+    OpenStopListenHidden(kFriendsKind);
     LoadFriendNames();
     DropList->ShowSecondColumn = true;
   }

@@ -21,6 +21,7 @@
 #include "ui/Tux_AirLightMemo.h"
 #include "ui/Tux_Memo.h"
 #include "windows/SocialTexts.h"
+#include "windows/TDru_StopListen.h"
 #include "windows/Tux_AirLightForm.h"
 #include "windows/Tux_AirLightList.h"
 #include "windows/Tux_GiveFlowerForm.h"
@@ -86,9 +87,14 @@ TEST_F(SocialDemo, FlowersAndALanternReachTheScriptedPlayer) {
   ASSERT_TRUE(StepUntil([&] { return ChatLogHolds(heard); })) << world.ErrorLog();
 
   // A lantern: a subject and a wish, then her name from the friends list.
-  GameSet->FriendNames.push_back(kLingerName);
-  GameSet->FriendTags.push_back("__");
-  GameSet->FriendIds.push_back(std::to_string(kLinger));
+  // She becomes a friend through the list editor, typed by name (the
+  // contact files go to the data folder's prlfile folder).
+  world.Data().Write("prlfile/keep", "");
+  OpenStopListen(TDru_StopListen::kFriendKind);
+  ASSERT_NE(Dru_StopListen, nullptr);
+  Dru_StopListen->OnNameEntered(true, kLingerName);
+  Dru_StopListen->Close();
+  ASSERT_EQ(GameSet->FriendNames, std::vector<std::string>{kLingerName});
   Tux_AirLightForm& lantern = GlobalWindowOnce(AirLightForm, "AirLightForm");
   lantern.Reset();
   lantern.ItemNumber = kLantern;

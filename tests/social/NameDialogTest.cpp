@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "SocialWorld.h"
+#include "session/ContactFiles.h"
 #include "session/Tqo_GameSet.h"
 #include "text/GbBig5Order.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Editor.h"
-#include "windows/SharedListWindows.h"
+#include "windows/TDru_StopListen.h"
 #include "windows/TQuestionForm.h"
 #include "windows/Tux_AirLightList.h"
 #include "windows/Tux_TextInputForm.h"
@@ -43,10 +44,16 @@ class NameDialog : public SocialWorld {
     Tux_AirLightList& list = *Dialog().DropList;
     list.MouseDown(platform::mbLeft, 0, list.Left + 20, list.Top + 15 + 17 * row + 2);
   }
+  // The friends file the list editor reads; a name past 16 bytes is stored
+  // as such a record has it: its first 16 bytes under its real length byte.
   void SetFriends(const std::vector<std::string>& names) {
-    GameSet->FriendNames = names;
-    GameSet->FriendTags.assign(names.size(), "__");
-    GameSet->FriendIds.assign(names.size(), "0");
+    constexpr size_t kCountBytes = 2, kRecordBytes = 45, kLengthAt = 3;
+    std::vector<TFriendRecord> records;
+    for (const std::string& name : names) records.push_back({"__", name.substr(0, 16), 0, 0});
+    std::string file = EncodeFriendFile(records);
+    for (size_t i = 0; i < names.size(); ++i)
+      file[kCountBytes + kRecordBytes * i + kLengthAt] = static_cast<char>(names[i].size());
+    data_.Write("prlfile/" + FriendFileName(command_test::kOwnId), file);
   }
   struct Answer {
     bool ok;
