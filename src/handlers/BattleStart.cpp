@@ -35,6 +35,7 @@
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "windows/HideSocialWindows.h"
 #include "windows/TDru_LightForm.h"
 #include "windows/TDru_MainWugon.h"
 #include "windows/Tqo_CommandForm.h"
@@ -167,6 +168,7 @@ void OnBattleStart(const std::string& payload) {
   if (m.WarKind == kWarMode) ShowWarModePanel();
   StartBattleWeather();
   if (m.WarKind == kSeaWar && Cursor) Cursor->SetKind(kShipCursor);
+  HideSocialWindowsOnSceneSwitch();
   try {
     if (StageCtrl) StageCtrl->CloseWindowsForBattle();
   } catch (const std::exception& e) {

@@ -21,6 +21,7 @@
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/Tmek_GoldStoveForm.h"
+#include "windows/HideSocialWindows.h"
 #include "windows/Tmek_ImportantMes.h"
 #include "windows/Tqo_ChannelPop.h"
 #include "windows/Tqo_CommandForm.h"
@@ -276,6 +277,7 @@ void OnSceneEnter(const std::string& payload) {
   if (MsgSender) MsgSender->ResetWalkTarget();
   if (own && Role && Role->MarkValue != 0) qo_Mans->SetEffectMark(own->Id);
   if (SceneCtrl) SceneCtrl->ChangeScene(map);
+  HideSocialWindowsOnSceneEnter();
   if (MenuHandler) {
     MenuHandler->HoverObject = nullptr;
     MenuHandler->SceneChangeTime = GameClockMs();

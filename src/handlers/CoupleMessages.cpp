@@ -21,7 +21,7 @@
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Cursor.h"
 #include "windows/ServiceWindows.h"
-#include "windows/SharedListWindows.h"
+#include "windows/TDru_StopListen.h"
 #include "windows/TDru_OKCancelForm.h"
 #include "windows/TDru_StudyWugon.h"
 #include "windows/Tqo_CommandForm.h"
@@ -204,7 +204,7 @@ void OnCoupleMessage(const std::string& payload) {
       Dru_StopListen->Open(3, body);
       return;
     case 5:
-      if (Dru_StopListen) Dru_StopListen->Update(body);
+      if (Dru_StopListen) Dru_StopListen->OnRefuseResult(body);
       return;
     case 9:
     case 10:

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/ProtocolError.h"
 #include "net/TPayloadReader.h"
 #include "requests/Tqo_MsgSender.h"
 #include "session/TGameSession.h"
@@ -16,6 +17,7 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
 #include "windows/OrgWindows.h"
+#include "windows/Tux_OrgMemberForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "world/Tqo_OrgManager.h"
@@ -93,29 +95,7 @@ void OnOrgMergeMessages(const std::string& payload) {
 }
 
 void OnOrgMemberList(const std::string& body) {
-  // Records of rank number, title length and title; a cut record is a
-  // protocol error after the whole list was read.
-  const TPayloadReader r(body);
-  std::vector<std::string> lines;
-  for (size_t at = 0; at < body.size();) {
-    const uint8_t rank = r.Byte(at);
-    const uint8_t length = r.Byte(at + 1);
-    lines.push_back("第" + std::to_string(rank) + "位阶  " + r.Bytes(at + 2, length));
-    at += 2 + length;
-  }
-  // Ordered by the first digit of the rank number only, as the server's
-  // players know the list.
-  auto key = [](const std::string& line) { return line.size() > 2 ? line[2] - '0' : 0; };
-  for (size_t i = 0; i < lines.size(); ++i)
-    for (size_t j = i + 1; j < lines.size(); ++j)
-      if (key(lines[j]) < key(lines[i])) std::swap(lines[i], lines[j]);
-  if (!Ux_OrgMemberForm) {
-    CreateGlobalWindow(Ux_OrgMemberForm, "Ux_OrgMemberForm", false);
-    Ux_OrgMemberForm->PictureId = UiPicture("alf001");
-  }
-  Ux_OrgMemberForm->SetLeft(90);
-  Ux_OrgMemberForm->SetTop(60);
-  Ux_OrgMemberForm->Lines = std::move(lines);
-  Ux_OrgMemberForm->VisibleLines = 14;
-  Ux_OrgMemberForm->ShowMode(4);
+  // The members before a cut record are shown; the cut message is then a
+  // protocol error (logged and counted by the dispatcher).
+  if (!ShowOrgMemberList(body)) throw TProtocolError("organisation member list: a name runs past the message");
 }

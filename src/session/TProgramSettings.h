@@ -52,6 +52,9 @@ extern uint8_t GmMode;
 // Byte 0 of "Other.dat": the display is full screen (the options window
 // changes it for the next start).
 extern uint8_t FullScreen;
+// The display's 16-bit format is 5-5-5 (start-up reads it from the host;
+// the colour chooser previews in it).
+extern uint8_t Rgb555Display;
 
 // Test switches of "setting\Setting.ini".
 extern uint8_t Sp_Wugon_Open;          // [SpWugon] Sp_Wugon_Open

@@ -14,6 +14,7 @@
 #include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/ContactFiles.h"
+#include "session/ContactLists.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "text/StringConstants.h"
@@ -197,15 +198,6 @@ IdSet MakeIdSet(const IdRun (&runs)[R]) {
 }
 
 // --- Helpers ---------------------------------------------------------------------------
-// The id of the known player of that name, or -1 when none is known.
-int32_t KnownPlayerId(const std::string& name) {
-  if (!PlayerManager) return -1;
-  Tqo_Player* player = PlayerManager->PlayerAt(PlayerManager->IndexOfName(name));
-  return player ? player->Id : -1;
-}
-// Players with ids up to this are the game's own and never friends.
-constexpr int32_t kLastReservedPlayerId = 300;
-
 std::string DataFileName(const std::string& prefix, int32_t id, const std::string& extension) {
   return "prlfile\\" + prefix + std::to_string(id) + extension;
 }
@@ -463,8 +455,7 @@ void Tqo_GameSet::LoadFriendList() {
     if (!DecodeFriendFile(data, records)) WriteErrorLog("the friend list " + path + " is cut short");
     for (const TFriendRecord& record : records) {
       if (TrimText(record.Name).empty() || record.NameLength > kMaxContactName) continue;
-      int32_t known = KnownPlayerId(record.Name);
-      if (known >= 0 && known <= kLastReservedPlayerId) continue;
+      if (!MayBeFriend(record.Name)) continue;
       FriendTags.push_back(record.Tag);
       FriendNames.push_back(MapUnsupportedChars(record.Name));
       FriendIds.push_back(std::to_string(record.Id));
@@ -477,11 +468,11 @@ void Tqo_GameSet::LoadFriendList() {
   for (const std::string& line : SplitTextLines(data)) {
     std::string name = TrimText(line);
     if (name.empty() || name.size() > kMaxContactName) continue;
-    int32_t known = KnownPlayerId(name);
-    if (known >= 0 && known <= kLastReservedPlayerId) continue;
+    const int32_t known = DirectoryIdOfName(name);
+    if (!MayBeFriend(name)) continue;
     FriendNames.push_back(name);
     FriendIds.push_back(known < 0 ? "0" : std::to_string(known));
-    FriendTags.push_back("__");
+    FriendTags.push_back(kFriendPlainTag);
   }
 }
 

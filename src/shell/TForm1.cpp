@@ -12,7 +12,6 @@ TForm1* Form1 = nullptr;
 uint8_t SilentDisplaySwitch = 0;
 uint8_t DisplayModeChanged = 0;
 uint8_t WatchDisplayChanges = 1;
-uint8_t Rgb555Display = 0;
 platform::DisplayMode SavedDisplayMode;
 
 namespace {

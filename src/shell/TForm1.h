@@ -154,11 +154,11 @@ void NoteCreated(const char* name);
 
 // Program-wide display values (ResetProgramValues gives them their values
 // at program start). FullScreen, byte 0 of "Other.dat", which the options
-// window reads too, is in session/TProgramSettings.h.
+// window reads too, and Rgb555Display, which the colour chooser reads, are
+// in session/TProgramSettings.h.
 extern uint8_t SilentDisplaySwitch;  // byte 1 of "Other.dat": 1 = change the colour depth without asking
 extern uint8_t DisplayModeChanged;   // start-up changed the display's colour depth
 extern uint8_t WatchDisplayChanges;  // 1 until shut-down restores the display
-extern uint8_t Rgb555Display;        // the display's 16-bit format is 5-5-5
 extern platform::DisplayMode SavedDisplayMode;  // the desktop's mode before start-up
 
 // ProgramStartTime, ProgramStartTick and SetProgramStartTime live with the

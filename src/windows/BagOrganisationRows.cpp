@@ -14,6 +14,8 @@
 #include "windows/BagItemUse.h"
 #include "windows/ItemUseChoices.h"
 #include "windows/ItemUseWindows.h"
+#include "windows/Tux_AirLightForm.h"
+#include "windows/Tux_GiveFlowerForm.h"
 #include "windows/TRov_God_Angel.h"
 #include "windows/ServiceWindows.h"
 #include "windows/TRov_ReadBeatifyCard.h"
@@ -137,7 +139,7 @@ TBagNext SkyLantern(TBagUse& use) {
   lantern.Reset();
   lantern.ItemNumber = use.Item;
   Hide();
-  lantern.Show(0);
+  lantern.Show();
   return Stop;
 }
 

@@ -19,6 +19,7 @@
 #include "ui/Tqo_Cursor.h"
 #include "windows/HeadquartersWindows.h"
 #include "windows/OrgWindows.h"
+#include "windows/Tux_TextInputForm.h"
 #include "windows/TInputEditForm.h"
 #include "windows/family/TDru_TextInputForm.h"
 #include "windows/Tqo_BirdButton.h"
@@ -38,7 +39,6 @@ constexpr int32_t kLayoutCursor = 65;
 constexpr int32_t kDepotMap = 2885;
 constexpr int32_t kDepositionUnits = 9600;  // 200 hours of 75 s
 constexpr uint8_t kOrgDropList = 1;
-constexpr uint8_t kOrgNameList = 2;
 constexpr int32_t kHeadquartersViewMode = 6;
 
 bool IsStaff() {
@@ -275,8 +275,9 @@ bool Tqo_CommandForm::RunOrgCommand(int32_t command) {
       if (IsStaff()) break;
       if (!IsMember()) return Notice("你不属于任何组织,无法使用此功能"), true;
       if (!IsLeader()) return Notice("非帮主无法使用此指令"), true;
-      if (!Ux_TextInputForm) CreateGlobalWindow(Ux_TextInputForm, "Ux_TextInputForm", false);
-      Ux_TextInputForm->AskText(kOrgNameList, "请输入欲合并组织的名称(可点选下拉按钮看组织清单)", OrgMergeAnswer);
+      if (Ux_TextInputForm)
+        Ux_TextInputForm->AskName("请输入欲合并组织的名称(可点选下拉按钮看组织清单)", Tux_TextInputForm::kOrganisationList,
+                                  OrgMergeAnswer, this);
       break;
     case 5027:
       if (!IsMember()) return Notice("你不属于任何组织,无法使用此功能"), true;

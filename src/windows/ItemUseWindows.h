@@ -1,8 +1,9 @@
 #pragma once
 // The windows an item used from the shortcut bar or the inventory opens:
-// the flower and sky-lantern windows, the ghost window, the learning-point
-// reset, the reward dialog, the stall item window, the card sets (the
-// repair box is windows/Trov_RepairBox.h, the alchemy furnace's help window
+// the ghost window, the learning-point reset, the reward dialog, the stall
+// item window, the card sets (the flower and sky-lantern windows are
+// windows/Tux_GiveFlowerForm.h and windows/Tux_AirLightForm.h, the repair
+// box windows/Trov_RepairBox.h, the alchemy furnace's help window
 // windows/Tmek_ExplainForm.h, the crystal refining furnace
 // windows/Tmek_StoneMaker.h, the costume list windows/Tmek_CutBBInfoForm.h, the
 // pet/mercenary mode choice windows/Trov_OkCancelForm.h, the card reading
@@ -15,24 +16,6 @@
 #include <string>
 
 #include "windows/ServiceWindows.h"
-
-// Least version: keeps the item number and is reset; no flower is given
-class Tux_GiveFlowerForm : public TServiceWindow {
- public:
-  void Reset() { Record("Reset", {ItemNumber}); }
-  uint16_t ItemNumber = 0;
-};
-
-// Least version: Reset clears the item number, Show records its mode and shows; no lantern text is written or sent
-class Tux_AirLightForm : public TServiceWindow {
- public:
-  void Reset() {
-    ItemNumber = 0;
-    Record("Reset");
-  }
-  void Show(int32_t mode) { ShowWith("Show", {mode, ItemNumber}); }
-  uint16_t ItemNumber = 0;
-};
 
 // Least version: keeps the busy flag and the name typed; Open, FillItems and Show record; no ghost care or request
 class TN_DevilForm : public TServiceWindow {
@@ -130,8 +113,6 @@ class TZUB_Laba : public TServiceWindow {
 extern Tmek_VIBank* mek_VIBank;
 extern Tmek_VIBodyGuard* mek_VIBodyGuard;
 extern Tmek_VIExpress* mek_VIExpress;
-extern Tux_GiveFlowerForm* GiveFlowerForm;
-extern Tux_AirLightForm* AirLightForm;
 extern TN_DevilForm* DevilForm;
 extern TClrLearnPt* ClrLearnPt;
 extern TDru_Bonus* Dru_Bonus;

@@ -20,6 +20,7 @@
 #include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/ContactFiles.h"
+#include "session/ContactLists.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
@@ -34,10 +35,7 @@
 
 namespace {
 
-constexpr size_t kTextReadChunk = 1024;
 const char kAlreadySet[] = "已经设定过";
-const char kReadIncomplete[] = "读档不完整";
-const char kAsideSuffix[] = ".unread";
 
 constexpr int32_t kSparAction = 2;
 constexpr int32_t kSparSubCode = 20;
@@ -52,68 +50,9 @@ bool IsMerchant(uint8_t statusByte) {
   return (statusByte >= 11 && statusByte <= 18) || (statusByte >= 138 && statusByte <= 145);
 }
 
-// Reads a text file in pieces; false when a read failed before its end (the
-// bytes read so far are kept).
-bool ReadTextFile(const std::string& path, std::string& data) {
-  data.clear();
-  platform::ReadOnlyFile file;
-  if (!file.Open(path)) return false;
-  const int64_t size = file.Size();
-  if (size < 0) return false;
-  char chunk[kTextReadChunk];
-  for (uint64_t at = 0; at < static_cast<uint64_t>(size);) {
-    const size_t want = static_cast<size_t>(std::min<uint64_t>(kTextReadChunk, static_cast<uint64_t>(size) - at));
-    const size_t got = file.ReadAt(at, chunk, want);
-    data.append(chunk, got);
-    if (got < want) return false;
-    at += got;
-  }
-  return true;
-}
-
 }  // namespace
 
 // --- Ignore list --------------------------------------------------------------------
-
-void Tqo_NoteForm::ReadIgnoreList(std::vector<int32_t>& ids, std::vector<std::string>& names, bool& complete,
-                                  const std::string& stp, const std::string& txt) {
-  complete = true;
-  if (platform::FileExists(stp)) {
-    std::string data;
-    std::vector<TIgnoreRecord> records;
-    if (!platform::ReadWholeFile(stp, data)) {
-      complete = false;
-      return;
-    }
-    if (!DecodeIgnoreFile(data, records)) WriteErrorLog("the ignore list " + stp + " is cut short");
-    for (const TIgnoreRecord& r : records) {
-      ids.push_back(r.Id);
-      names.push_back(r.Name);
-    }
-    return;
-  }
-  if (!platform::FileExists(txt)) return;
-  std::string data;
-  if (!ReadTextFile(txt, data)) {
-    complete = false;
-    Notice(kReadIncomplete);
-    // Only the lines read to their end count.
-    const size_t end = data.rfind('\n');
-    data.resize(end == std::string::npos ? 0 : end + 1);
-  }
-  for (const std::string& line : SplitTextLines(data)) {
-    const std::string text = TrimText(line);
-    if (text.empty()) continue;
-    const size_t star = text.find('*');
-    int32_t id = 0;
-    if (star == std::string::npos || !TryStrToInt(TrimText(text.substr(0, star)), id)) {
-      WriteErrorLog("the old ignore list " + txt + " has a line without an id: left out");
-      continue;
-    }
-    ids.push_back(id);
-    names.push_back(text.substr(star + 1));
-  }
-}
 
 bool Tqo_NoteForm::AddIgnoredPlayer(int32_t id, const std::string& name) {
   const int32_t own = OwnCharacterId();
@@ -121,9 +60,8 @@ bool Tqo_NoteForm::AddIgnoredPlayer(int32_t id, const std::string& name) {
   const std::string txt = ContactFilePath(OldIgnoreFileName(own));
   std::vector<int32_t> ids;
   std::vector<std::string> names;
-  bool complete = true;
-  ReadIgnoreList(ids, names, complete, stp, txt);
-  if (!complete && platform::FileExists(stp)) {
+  const TContactRead read = ReadIgnoreList(stp, txt, ids, names);
+  if (read == TContactRead::Unreadable) {
     // The list cannot be read: writing it anew would lose it.
     WriteErrorLog("the ignore list " + stp + " cannot be read; nobody was added");
     return false;
@@ -147,15 +85,7 @@ bool Tqo_NoteForm::AddIgnoredPlayer(int32_t id, const std::string& name) {
   }
   // The ".stp" holds the entries now; the older form goes, or moves aside
   // when part of it could not be read.
-  if (platform::FileExists(txt)) {
-    if (complete) {
-      platform::RemoveFile(txt);
-    } else if (platform::MoveFile(txt, txt + kAsideSuffix)) {
-      WriteErrorLog("the old ignore list " + txt + " was read in part; kept as " + txt + kAsideSuffix);
-    } else {
-      WriteErrorLog("the old ignore list " + txt + " was read in part and could not be moved aside");
-    }
-  }
+  RetireOldContactFile(txt, read);
   return true;
 }
 

@@ -22,7 +22,6 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
 #include "windows/ServiceWindows.h"
-#include "windows/SharedListWindows.h"
 #include "windows/TDru_ChildMenu.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "windows/family/FillListWindow.h"

@@ -14,8 +14,6 @@ Tqo_OrgRuleForm* OrgRuleForm = nullptr;
 Tqo_OrgManOnLine* OrgManOnLine = nullptr;
 TDru_OrgsNews* Dru_OrgsNews = nullptr;
 TRov_ExpelGang* Rov_ExpelGang = nullptr;
-Tux_TextInputForm* Ux_TextInputForm = nullptr;
-Tux_OrgMemberForm* Ux_OrgMemberForm = nullptr;
 
 namespace {
 
@@ -75,17 +73,6 @@ void Tqo_OrgManOnLine::ShowMembers(const std::string& text) {
 void TDru_OrgsNews::Fill(const std::string& data) {
   Data = data;
   ShowWith("Fill");
-}
-
-void Tux_TextInputForm::AskText(uint8_t kind, const std::string& prompt, TOrgTextAnswer callback) {
-  Kind = kind;
-  Prompt = prompt;
-  Callback = std::move(callback);
-  ShowWith("AskText", {kind});
-}
-
-void Tux_TextInputForm::Answer(bool ok, const std::string& text) {
-  if (Ux_TextInputForm == this) CloseAndAnswer(Ux_TextInputForm, ok, text);
 }
 
 void OrgMergeAnswer(bool ok, const std::string& name) {

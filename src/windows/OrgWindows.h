@@ -1,8 +1,9 @@
 #pragma once
 // The organisation windows the handlers and the command panel open: the
 // join invitation, the rank list, the rules, the online members, the
-// organisation news, the expel window, the name input with an
-// organisation drop list and the merger and dissolution answers (the
+// organisation news, the expel window and the merger and dissolution
+// answers (the name dialog with its organisation drop list is
+// windows/Tux_TextInputForm.h, the member list windows/Tux_OrgMemberForm.h; the
 // leader's feeding-unit input is windows/TInputEditForm.h). Each window is
 // one global made when first needed (stage lifetime, registered with the
 // window manager) and freed on its close; while one exists the handler or
@@ -66,26 +67,6 @@ class TDru_OrgsNews : public TServiceWindow {
 // Least version: shown; no member list or expelling of its own
 class TRov_ExpelGang : public TServiceWindow {};
 
-// Least version: keeps its prompt and kind (2 lists organisations) and answers through Answer; no drop list or drawing
-class Tux_TextInputForm : public TServiceWindow {
- public:
-  void AskText(uint8_t kind, const std::string& prompt, TOrgTextAnswer callback);
-  // The callback gets (ok, text); the window is freed first.
-  void Answer(bool ok, const std::string& text);
-  uint8_t Kind = 0;
-  std::string Prompt;
-  TOrgTextAnswer Callback;
-};
-
-// The organisation rank titles pop-up: one line a rank, at (90, 60).
-// Least version: keeps its lines, visible line count and mode; no drawing or scrolling of its own
-class Tux_OrgMemberForm : public TServiceWindow {
- public:
-  void ShowMode(int32_t mode) { ShowWith("ShowMode", {mode}); }
-  std::vector<std::string> Lines;
-  int32_t VisibleLines = 0;
-};
-
 // The panel's merger answer: the own organisation's name is refused,
 // otherwise the merger request [4F 04] + the name goes out. Cancel does
 // nothing.
@@ -99,5 +80,3 @@ extern Tqo_OrgRuleForm* OrgRuleForm;
 extern Tqo_OrgManOnLine* OrgManOnLine;
 extern TDru_OrgsNews* Dru_OrgsNews;
 extern TRov_ExpelGang* Rov_ExpelGang;
-extern Tux_TextInputForm* Ux_TextInputForm;
-extern Tux_OrgMemberForm* Ux_OrgMemberForm;

@@ -36,6 +36,8 @@
 #include "windows/ItemUseChoices.h"
 #include "windows/ItemUseWindows.h"
 #include "windows/Tmek_ExplainForm.h"
+#include "windows/Tux_AirLightForm.h"
+#include "windows/Tux_GiveFlowerForm.h"
 #include "windows/MapItemUse.h"
 #include "windows/TRov_ReadBeatifyCard.h"
 #include "windows/Tmek_CutBBInfoForm.h"
@@ -790,7 +792,7 @@ TShortcutCase SkyLantern(TShortcutUse& u) {
     Tux_AirLightForm& lantern = GlobalWindowOnce(AirLightForm, "AirLightForm");
     lantern.Reset();
     lantern.ItemNumber = u.Item;
-    lantern.Show(0);
+    lantern.Show();
   }
   u.EmptySlot();
   return TShortcutCase::Done;

@@ -16,6 +16,7 @@
 #include "windows/Tqo_MessageForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_TextInputForm.h"
+#include "windows/Tux_TextInputForm.h"
 
 namespace {
 
@@ -105,5 +106,6 @@ void CreateStandardDialogs() {
   CreateGlobal(ProgramLifetime(), OKCancelForm, "OKCancelForm");
   CreateGlobal(ProgramLifetime(), Dru_OKCancelForm, "Dru_OKCancelForm");
   CreateGlobal(ProgramLifetime(), Dru_Form, "Dru_Form");
+  CreateGlobal(ProgramLifetime(), Ux_TextInputForm, "Ux_TextInputForm");
   InstallStandardDialogHooks();
 }

@@ -4,9 +4,10 @@
 // control bar) and the window manager, created once when the drawing surface
 // is ready and before the stage controller, and the standard dialogs of the
 // chat log's subsystem: the message box, the text-input dialog (three more
-// on a game master's client, GmMode), the yes/no dialog and the countdown
-// dialog. All are objects of the program lifetime (created again, the old
-// ones freed first, when called again). The dialogs join the window
+// on a game master's client, GmMode), the yes/no dialog, the countdown
+// dialog, the list dialog and the name dialog (windows/Tux_TextInputForm.h).
+// All are objects of the program lifetime (created again, the old ones
+// freed first, when called again). The dialogs join the window
 // manager's list when first shown.
 //
 // It also installs what the dialogs rely on: the window manager's modal

@@ -460,6 +460,10 @@ class Tqo_CommandForm : public Tqo_Form {
   std::string FireworkText;
   // The wish waiting for its map click (at most 32 bytes).
   std::string PendingText;
+  // The refuse-list change waiting for the server's result (one at a
+  // time): the name of an addition, the row of a removal (-1 none).
+  std::string PendingRefuseName;
+  int32_t PendingRefuseRow = -1;
   // The hunt order's item (48036) while the target's name is asked, and
   // the player it found (0 none).
   uint16_t HuntItemId = 0;

@@ -164,8 +164,6 @@ class Tqo_NoteForm : public Tqo_Form {
   void DrawCraftStatus(const TPaintContext& ctx);
   void DrawTooltip(const TPaintContext& ctx);
   void RemindOfStates();
-  void ReadIgnoreList(std::vector<int32_t>& ids, std::vector<std::string>& names, bool& complete,
-                      const std::string& stp, const std::string& txt);
 
   std::unique_ptr<TNoteHotKeys> hotKeys_;
 };

@@ -38,6 +38,10 @@
 #include "windows/LBW_SellsHandle.h"
 #include "windows/OptionsWindow.h"
 #include "windows/OrgWindows.h"
+#include "windows/Tux_AirLightForm.h"
+#include "windows/Tux_GiveFlowerForm.h"
+#include "windows/Tux_OrgMemberForm.h"
+#include "windows/Tux_TextInputForm.h"
 #include "windows/PanelServiceWindows.h"
 #include "windows/PlugInHotKeys.h"
 #include "windows/ServiceResultWindows.h"
@@ -63,7 +67,8 @@
 #include "windows/Trov_ZoneCompound.h"
 #include "windows/Trov_ZoneCompound_Pop.h"
 #include "windows/Trov_DrillWugon.h"
-#include "windows/SharedListWindows.h"
+#include "windows/TDru_ChannelHotKey.h"
+#include "windows/TDru_StopListen.h"
 #include "windows/TSea_Build.h"
 #include "windows/TROV_EditLight.h"
 #include "windows/TROV_KFDemo.h"
@@ -77,6 +82,7 @@
 #include "windows/TDru_Form.h"
 #include "windows/TDru_KidsMenu.h"
 #include "windows/TDru_OKCancelForm.h"
+#include "windows/TDru_SelectColor.h"
 #include "windows/TDru_SetNoteColor.h"
 #include "windows/TInputEditForm.h"
 #include "windows/TDru_RecordWugon.h"
@@ -151,6 +157,7 @@ const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(Dru_KidsMenu),
     QO_GLOBAL(Dru_OKCancelForm),
     QO_GLOBAL(Dru_SetNoteColor),
+    QO_GLOBAL(Dru_SelectColor),
     QO_GLOBAL(Dru_DrillWugon),
     QO_GLOBAL(Dru_StudyWugon),
     QO_GLOBAL(Dru_RecordWugon),

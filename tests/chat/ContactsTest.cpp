@@ -254,10 +254,11 @@ TEST_F(Contacts, TheColourEntryOpensTheColourWindowModally) {
   ASSERT_NE(Dru_SetNoteColor, nullptr);
   EXPECT_TRUE(Dru_SetNoteColor->Visible);
   EXPECT_EQ(MenuHandler->ModalWindow, Dru_SetNoteColor);
-  // Its close box hides it and ends the modal state.
+  // Its close box frees it and ends the modal state.
   Dru_SetNoteColor->CloseButton->MouseDown(0, 0, 0, 0);
+  EXPECT_EQ(Dru_SetNoteColor, nullptr);
+  EXPECT_FALSE(MenuHandler->ModalOn);
   Wait(300);
   Frame();
-  EXPECT_FALSE(Dru_SetNoteColor->Visible);
-  EXPECT_FALSE(MenuHandler->ModalOn);
+  EXPECT_EQ(Dru_SetNoteColor, nullptr);
 }

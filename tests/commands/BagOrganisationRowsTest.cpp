@@ -15,7 +15,10 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/BagItemUse.h"
 #include "windows/FeatureListWindow.h"
+#include "ui/Tux_Memo.h"
 #include "windows/ItemUseWindows.h"
+#include "windows/Tux_AirLightForm.h"
+#include "windows/Tux_GiveFlowerForm.h"
 #include "windows/TRov_God_Angel.h"
 #include "windows/ServiceWindows.h"
 #include "windows/TDru_Form.h"
@@ -287,10 +290,15 @@ TEST_F(BagOrganisationRows, FlowersOpenTheGiftWindowOnlyFromAnIdleSlot) {
   EXPECT_EQ(Use(40305), kNone);
   ASSERT_NE(GiveFlowerForm, nullptr);
   EXPECT_EQ(GiveFlowerForm->ItemNumber, 40305);
-  EXPECT_EQ(GiveFlowerForm->Calls, std::vector<std::string>{"Reset 40305"}) << "the item is set before the reset";
+  EXPECT_TRUE(MenuHandler->HasWindow(GiveFlowerForm));
   EXPECT_TRUE(HideQueued());
+  Frame();
+  EXPECT_TRUE(GiveFlowerForm->Visible) << "Reset shows the window at the end of the frame";
+  EXPECT_EQ(MenuHandler->FocusWidget, GiveFlowerForm->Memo) << "focused on the memo";
+  GiveFlowerForm->Memo->SetText("old words");
   EXPECT_EQ(Use(58509), kNone);
-  EXPECT_EQ(GiveFlowerForm->LastCall(), "Reset 58509");
+  EXPECT_EQ(GiveFlowerForm->ItemNumber, 58509);
+  EXPECT_EQ(GiveFlowerForm->Memo->Text(), "") << "the next use resets the window";
   EXPECT_TRUE(TakeRequests().empty());
 }
 
@@ -299,8 +307,9 @@ TEST_F(BagOrganisationRows, LanternsAreResetThenShownWithTheirItem) {
   EXPECT_EQ(AirLightForm, nullptr);
   EXPECT_EQ(Use(40498), kNone);
   ASSERT_NE(AirLightForm, nullptr);
-  EXPECT_EQ(AirLightForm->Calls, (std::vector<std::string>{"Reset", "Show 0 40498"}));
+  EXPECT_EQ(AirLightForm->ItemNumber, 40498) << "the item is set after the reset, which clears it";
   EXPECT_TRUE(AirLightForm->Visible);
+  EXPECT_EQ(MenuHandler->ModalWindow, AirLightForm);
   EXPECT_TRUE(HideQueued());
 }
 

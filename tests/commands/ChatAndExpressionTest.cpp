@@ -15,7 +15,8 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TDru_Form.h"
 #include "windows/ServiceWindows.h"
-#include "windows/SharedListWindows.h"
+#include "windows/TDru_ChannelHotKey.h"
+#include "windows/TDru_StopListen.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ControlForm.h"
 #include "world/TDru_LetCharFire.h"
@@ -98,8 +99,15 @@ TEST_F(ChatCommands, ListCommandsOpenTheirWindows) {
   Run(1007);
   ASSERT_NE(Dru_StopListen, nullptr);
   EXPECT_EQ(Dru_StopListen->Kind, 1);
+  EXPECT_EQ(MenuHandler->ModalWindow, Dru_StopListen);
+  // The modal editor holds the panel's commands until it closes.
+  Dru_StopListen->Close();
+  Frame();
   Run(1008);
+  ASSERT_NE(Dru_StopListen, nullptr);
   EXPECT_EQ(Dru_StopListen->Kind, 2);
+  Dru_StopListen->Close();
+  Frame();
   Run(1009);
   ASSERT_NE(Dru_Form, nullptr);
   EXPECT_TRUE(Dru_Form->Shown);

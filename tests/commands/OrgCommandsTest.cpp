@@ -20,6 +20,7 @@
 #include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_TextInputForm.h"
+#include "windows/Tux_TextInputForm.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_OrgManager.h"
 #include "world/Tqo_PlayerManager.h"
@@ -204,12 +205,14 @@ TEST_F(OrgCommands, MassMailDepositionMergerAndDissolution) {
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[54]")});
   Run(5026);
   ASSERT_NE(Ux_TextInputForm, nullptr);
-  EXPECT_EQ(Ux_TextInputForm->Kind, 2);
+  EXPECT_EQ(Ux_TextInputForm->ListKind, Tux_TextInputForm::kOrganisationList);
+  EXPECT_EQ(Ux_TextInputForm->Prompt, "请输入欲合并组织的名称(可点选下拉按钮看组织清单)");
+  EXPECT_EQ(MenuHandler->ModalWindow, Ux_TextInputForm);
   Ux_TextInputForm->Answer(true, "长风");
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"你耍我呀,自己的组织怎么合并?!"});
   Run(5026);
   Ux_TextInputForm->Answer(true, "白云");
-  EXPECT_EQ(Ux_TextInputForm, nullptr);
+  EXPECT_EQ(MenuHandler->ModalWindow, nullptr) << "the answer ends the question";
   Run(5027);
   EXPECT_EQ(TextInputForm->Prompt, "欲解散组织请输入密码");
   EXPECT_TRUE(TextInputForm->MaskedEditor->Visible) << "the password is typed masked";

@@ -30,6 +30,8 @@
 #include "windows/ItemUseWindows.h"
 #include "windows/Tmek_ExplainForm.h"
 #include "windows/TRov_ReadBeatifyCard.h"
+#include "windows/Tux_AirLightForm.h"
+#include "windows/Tux_GiveFlowerForm.h"
 #include "windows/Tmek_CutBBInfoForm.h"
 #include "windows/ShortcutUse.h"
 #include "windows/StorageWindows.h"
@@ -539,7 +541,12 @@ TEST_F(ShortcutUseTest, RowsOfWindowsPromptsAndPlacements) {
       {.name = "40386 is sent", .item = 40386, .request = Request("[8A 0A] + uint16 40386 + uint16 7 + uint8 100")},
       {.name = "40386 again within 5 s", .item = 40386},
       {.name = "40497 goes to the lantern window", .item = 40497, .slotKept = false,
-       .check = [] { ASSERT_TRUE(AirLightForm); EXPECT_EQ(AirLightForm->LastCall(), "Show 0 40497"); }},
+       .check = [] {
+         ASSERT_TRUE(AirLightForm);
+         EXPECT_EQ(AirLightForm->ItemNumber, 40497);
+         EXPECT_TRUE(AirLightForm->Visible);
+         EXPECT_EQ(MenuHandler->ModalWindow, AirLightForm);
+       }},
       {.name = "40759 with the leader's token", .item = 40759,
        .setup = [] { ASSERT_TRUE(Role->AddItem(40785, 1, 0, 0)); }, .notice = "请先卸下盟主令牌"},
       {.name = "40759 opens the face change", .item = 40759, .slotKept = false,

@@ -28,7 +28,6 @@
 #include "windows/TDru_Form.h"
 #include "windows/OptionsWindow.h"
 #include "windows/ServiceWindows.h"
-#include "windows/SharedListWindows.h"
 #include "windows/TDru_ChildMenu.h"
 #include "windows/Tqo_ChgPasswdForm.h"
 #include "windows/HeadquartersWindows.h"

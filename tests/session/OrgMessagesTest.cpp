@@ -20,6 +20,7 @@
 #include "windows/HeadquartersWindows.h"
 #include "windows/LBW_BankForms.h"
 #include "windows/OrgWindows.h"
+#include "windows/Tux_OrgMemberForm.h"
 #include "windows/TDru_Form.h"
 #include "windows/TZil_EditMailForm.h"
 #include "windows/Tqo_BirdButton.h"
@@ -242,7 +243,7 @@ TEST_F(OrgMessages, DiplomacyNewsTellsWhoAskedAndAsksTheQuestions) {
   EXPECT_EQ(Dru_OrgsNews->Data, "news");
   Send(173, Byte(16) + Byte(1) + Byte(2) + "AB");
   ASSERT_NE(Ux_OrgMemberForm, nullptr);
-  EXPECT_EQ(Ux_OrgMemberForm->Lines, std::vector<std::string>{"第1位阶  AB"});
+  EXPECT_EQ(Ux_OrgMemberForm->Items, std::vector<std::string>{"第1位阶  AB"});
   SceneCtrl->FeatureListPending = true;
   // While the expel list is asked for, the member list is the expulsion
   // list of the list dialog: the records after the sub-code.
@@ -433,12 +434,14 @@ TEST_F(OrgMessages, TheRankTitlesAreOrderedByTheirFirstDigit) {
   };
   Send(173, Byte(16) + record(1, "帮主") + record(12, "X") + record(3, "Y"));
   ASSERT_NE(Ux_OrgMemberForm, nullptr);
-  EXPECT_EQ(Ux_OrgMemberForm->Lines, (std::vector<std::string>{"第1位阶  帮主", "第12位阶  X", "第3位阶  Y"}));
-  EXPECT_EQ(Ux_OrgMemberForm->VisibleLines, 14);
-  EXPECT_EQ(Ux_OrgMemberForm->LastCall(), "ShowMode 4");
+  EXPECT_EQ(Ux_OrgMemberForm->Items, (std::vector<std::string>{"第1位阶  帮主", "第12位阶  X", "第3位阶  Y"}));
+  EXPECT_EQ(Ux_OrgMemberForm->RowsToShow, 14);
+  EXPECT_EQ(Ux_OrgMemberForm->Kind, Tux_AirLightList::kMemberKind);
+  EXPECT_EQ(Ux_OrgMemberForm->ShownRows, 3);
   EXPECT_EQ(Ux_OrgMemberForm->Left, 90);
   EXPECT_EQ(Ux_OrgMemberForm->Top, 60);
-  // A cut record is a protocol error.
-  Send(173, Byte(16) + Byte(2) + Byte(5) + "AB");
+  // A cut record is a protocol error; the members before it are shown.
+  Send(173, Byte(16) + record(3, "Z") + Byte(2) + Byte(5) + "AB");
   EXPECT_EQ(Failed(), 1u);
+  EXPECT_EQ(Ux_OrgMemberForm->Items, std::vector<std::string>{"第3位阶  Z"});
 }

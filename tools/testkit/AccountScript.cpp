@@ -92,6 +92,7 @@ AccountScript::AccountScript(TestGameServer& server) {
 bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request) {
   const std::string& r = request.request;
   if (World.Handle(server, request)) return true;
+  if (Social.Handle(server, request)) return true;
   if (Ground.Handle(server, request)) return true;
   if (Role.Handle(server, request)) return true;
   if (Probes.Handle(server, request)) return true;
@@ -123,6 +124,7 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (RepairBoxes.Handle(server, request)) return true;
   if (Furnaces.Handle(server, request)) return true;
   if (Repairs.Handle(server, request)) return true;
+  if (Contacts.Handle(server, request)) return true;
   switch (request.Opcode()) {
     case kLoginOpcode:
       Login(server, r);
@@ -372,8 +374,10 @@ bool AccountScript::EchoWorldChat(TestGameServer& server, const std::string& req
   if (Pets.Command(server, request.substr(textAt))) return true;
   if (Lists.Command(server, request.substr(textAt))) return true;
   if (Training.Command(server, request.substr(textAt))) return true;
+  if (Social.Command(server, request.substr(textAt))) return true;
   if (FeatureLists.Command(server, request.substr(textAt))) return true;
   if (ArtWizard.Command(server, request.substr(textAt), Role.Values)) return true;
+  if (Contacts.Command(server, request.substr(textAt))) return true;
   WorldChat.push_back(request.substr(textAt));
   std::string line(1, static_cast<char>(kWorldChannel));
   for (int shift = 0; shift < 32; shift += 8) line += static_cast<char>((server.CharacterId >> shift) & 0xFF);
@@ -393,8 +397,9 @@ bool AccountScript::NearChatCommand(TestGameServer& server, const std::string& r
   const std::string text = request.substr(textAt);
   return World.Command(server, text) || Celebrations.Command(server, text) || Features.Command(server, text) ||
          Stable.Command(server, text) || Teams.Command(server, text) || Battles.Command(server, text) || Pets.Command(server, text) ||
-         Lists.Command(server, text) || Training.Command(server, text) || FeatureLists.Command(server, text) ||
-         ArtWizard.Command(server, text, Role.Values);
+         Lists.Command(server, text) || Training.Command(server, text) || Social.Command(server, text) ||
+         FeatureLists.Command(server, text) || ArtWizard.Command(server, text, Role.Values) ||
+         Contacts.Command(server, text);
 }
 
 void AccountScript::DealBaseValues(TestGameServer& server) {

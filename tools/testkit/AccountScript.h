@@ -119,6 +119,11 @@
 //   item, its crystals and a greeting card in the bags
 //   (testkit/RepairDemo.h); the repair window's requests echoed as the
 //   server's replies to both sides.
+// - The flower and lantern requests recorded, their love and wish chats
+//   echoed as the receiver sees them, and "#members" sending the member
+//   list (testkit/SocialScript.h).
+// - The refuse list of testkit/ContactsScript.h: "#refuse" sends the list
+//   ([190] 4), its additions and removals are answered with [190] 5.
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -130,6 +135,7 @@
 #include "testkit/ArtWizardScript.h"
 #include "testkit/BattleScript.h"
 #include "testkit/CelebrationScript.h"
+#include "testkit/ContactsScript.h"
 #include "testkit/ChildScript.h"
 #include "testkit/FeatureListScript.h"
 #include "testkit/FeatureScript.h"
@@ -156,6 +162,7 @@
 #include "testkit/QueryScript.h"
 #include "testkit/RoleScript.h"
 #include "testkit/ServiceScript.h"
+#include "testkit/SocialScript.h"
 #include "testkit/StableScript.h"
 #include "testkit/TeamScript.h"
 #include "testkit/TrainingScript.h"
@@ -271,6 +278,9 @@ class AccountScript {
   // The training progress, the study results and the martial-arts record
   // (testkit/TrainingScript.h; Training.Step sends the progress).
   TrainingScript Training;
+  // The flowers, lanterns and their chats, and "#members"
+  // (testkit/SocialScript.h).
+  SocialScript Social;
   // The point items' caps and allocations, the inner-power uses, the
   // third-rebirth practice choice, the unique-skill points and the fighting
   // mode (testkit/GrowthScript.h).
@@ -311,6 +321,9 @@ class AccountScript {
   // The scripted repairer of advanced equipment: the repair window opened
   // on an invitation and its requests echoed (testkit/RepairScript.h).
   RepairScript Repairs;
+  // The refuse list: "#refuse" and the list's change results
+  // (testkit/ContactsScript.h).
+  ContactsScript Contacts;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }

@@ -1,0 +1,34 @@
+#include "windows/HideSocialWindows.h"
+
+#include "ui/Tqo_MenuHandler.h"
+#include "windows/ServiceWindows.h"
+#include "windows/Tux_AirLightForm.h"
+#include "windows/Tux_GiveFlowerForm.h"
+#include "windows/Tux_ListBoxForm.h"
+#include "windows/Tux_MercenaryForm.h"
+
+namespace hide_social_windows {
+
+void Hide(Tqo_GrBasic* window) {
+  if (!window || !window->Visible) return;
+  if (MenuHandler) MenuHandler->SetWindowVisible(window, false);
+  else window->SetVisible(false);
+}
+
+}  // namespace hide_social_windows
+
+void HideSocialWindowsOnSceneEnter() {
+  using hide_social_windows::Hide;
+  if (GiveFlowerForm) {
+    if (GiveFlowerForm->PhraseList) Hide(GiveFlowerForm->PhraseList);
+    GiveFlowerForm->PhraseListOpen = false;
+    Hide(GiveFlowerForm);
+  }
+  Hide(PureListForm);
+  Hide(FaceOffForm);
+  Hide(Tux_MercenaryFormWindow);
+  if (AirLightForm && AirLightForm->Visible) {
+    AirLightForm->CloseLists();
+    Hide(AirLightForm);
+  }
+}
