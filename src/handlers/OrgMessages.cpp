@@ -17,6 +17,8 @@
 #include "session/TNoteLog.h"
 #include "ui/StageWindows.h"
 #include "windows/OrgWindows.h"
+#include "windows/Tqo_AskJoinOrgForm.h"
+#include "windows/Tqo_OrgManOnLine.h"
 #include "world/Tqo_OrgManager.h"
 #include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"

@@ -25,6 +25,7 @@
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_OKCancelForm.h"
+#include "windows/Tqo_OrgManOnLine.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"

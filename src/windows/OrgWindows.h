@@ -1,12 +1,13 @@
 #pragma once
 // The organisation windows the handlers and the command panel open: the
-// join invitation, the rank list, the rules, the online members, the
-// organisation news, the expel window, the name input with an
-// organisation drop list and the merger and dissolution answers (the
-// leader's feeding-unit input is windows/TInputEditForm.h). Each window is
-// one global made when first needed (stage lifetime, registered with the
-// window manager) and freed on its close; while one exists the handler or
-// command that would open it again does nothing.
+// rank list, the rules, the organisation news, the expel window, the name
+// input with an organisation drop list and the merger and dissolution
+// answers (the leader's feeding-unit input is windows/TInputEditForm.h).
+// Each window is one global made when first needed (stage lifetime,
+// registered with the window manager) and freed on its close; while one
+// exists the handler or command that would open it again does nothing. The invitation and the
+// online members have units of their own (windows/Tqo_AskJoinOrgForm.h,
+// windows/Tqo_OrgManOnLine.h).
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -15,17 +16,6 @@
 
 // Answers of the organisation windows: (ok, text).
 using TOrgTextAnswer = std::function<void(bool ok, const std::string& text)>;
-
-// Least version: keeps the invitation text and answers through Answer; no drawing or buttons of its own
-class Tqo_AskJoinOrgForm : public TServiceWindow {
- public:
-  // `text` is the inviter's name, "@#@" and the invitation text.
-  void ShowInvite(const std::string& text, TOrgTextAnswer callback);
-  // Yes or no: the callback gets the inviter's name; the window is freed.
-  void Answer(bool yes);
-  std::string Text;
-  TOrgTextAnswer Callback;
-};
 
 // Least version: keeps the rank list text and the three numbers; the buttons answer through Press; no drawing of its own
 class Tqo_ViewOrgRankForm : public TServiceWindow {
@@ -47,13 +37,6 @@ class Tqo_OrgRuleForm : public TServiceWindow {
   void Press(const std::string& button);
   std::string Text;
   TOrgTextAnswer Callback;
-};
-
-// Least version: keeps the member list text; no drawing of its own
-class Tqo_OrgManOnLine : public TServiceWindow {
- public:
-  void ShowMembers(const std::string& text);
-  std::string Text;
 };
 
 // Least version: keeps the news data; no drawing of its own
@@ -93,10 +76,8 @@ void OrgMergeAnswer(bool ok, const std::string& name);
 // The panel's dissolution answer: OK sends the typed text ([4F 02] + text).
 void OrgDissolveAnswer(bool ok, const std::string& password);
 
-extern Tqo_AskJoinOrgForm* AskJoinOrgForm;
 extern Tqo_ViewOrgRankForm* ViewOrgRankForm;
 extern Tqo_OrgRuleForm* OrgRuleForm;
-extern Tqo_OrgManOnLine* OrgManOnLine;
 extern TDru_OrgsNews* Dru_OrgsNews;
 extern TRov_ExpelGang* Rov_ExpelGang;
 extern Tux_TextInputForm* Ux_TextInputForm;

@@ -20,6 +20,8 @@
 #include "windows/HeadquartersWindows.h"
 #include "windows/LBW_BankForms.h"
 #include "windows/OrgWindows.h"
+#include "windows/Tqo_AskJoinOrgForm.h"
+#include "windows/Tqo_OrgManOnLine.h"
 #include "windows/TDru_Form.h"
 #include "windows/TZil_EditMailForm.h"
 #include "windows/Tqo_BirdButton.h"
@@ -191,13 +193,15 @@ TEST_F(OrgMessages, JoinAnswersFundsTitlesAndVotes) {
 }
 
 TEST_F(OrgMessages, OneInvitationRankListRulesAndMemberListAtATime) {
-  Send(84, Le32(kAnn) + "来吧");
+  Send(84, Le32(kAnn) + Byte(4) + "来吧");
   ASSERT_NE(AskJoinOrgForm, nullptr);
-  EXPECT_EQ(AskJoinOrgForm->Text, "Ann@#@来吧");
+  EXPECT_EQ(AskJoinOrgForm->InviterName, "Ann");
+  EXPECT_EQ(AskJoinOrgForm->OrgName(), "来吧");
   Tqo_AskJoinOrgForm* first = AskJoinOrgForm;
-  Send(84, Le32(kBob) + "也来");
+  Send(84, Le32(kBob) + Byte(4) + "也来");
   EXPECT_EQ(AskJoinOrgForm, first);
-  EXPECT_EQ(AskJoinOrgForm->Text, "Ann@#@来吧");
+  EXPECT_EQ(AskJoinOrgForm->InviterName, "Ann");
+  EXPECT_EQ(AskJoinOrgForm->OrgName(), "来吧");
   world.TakeQueued();
   AskJoinOrgForm->Answer(true);
   EXPECT_EQ(AskJoinOrgForm, nullptr);
@@ -211,9 +215,9 @@ TEST_F(OrgMessages, OneInvitationRankListRulesAndMemberListAtATime) {
   Send(89, "rules");
   Send(89, "other rules");
   EXPECT_EQ(OrgRuleForm->Text, "rules");
-  Send(92, "members");
-  Send(92, "others");
-  EXPECT_EQ(OrgManOnLine->Text, "members");
+  Send(92, Byte(3) + "Ann" + Byte(2) + Byte(0));
+  Send(92, Byte(3) + "Bob" + Byte(5) + Byte(0));
+  EXPECT_EQ(OrgManOnLine->Names, std::vector<std::string>{"Ann"});
   EXPECT_TRUE(Notices().empty());
   // The rules window's rank button asks for the rank list.
   OrgRuleForm->Press("ViewRank");

@@ -39,6 +39,7 @@ void OrgScript::Start(TestGameServer& server) {
 }
 
 bool OrgScript::Handle(TestGameServer& server, const ClientRequest& request) {
+  if (HandleInvitation(server, request)) return true;
   const std::string& r = request.request;
   switch (request.Opcode()) {
     case kHandOverRequest: {
@@ -80,6 +81,106 @@ bool OrgScript::Handle(TestGameServer& server, const ClientRequest& request) {
       server.SendFrame(kOrgNews, p + r.substr(3));
       return true;
     }
+    default:
+      return false;
+  }
+}
+
+// --- The invitation and the online members -------------------------------------
+
+namespace org_invitation {
+constexpr uint8_t kInvitation = 84;
+constexpr uint8_t kOnlineMembers = 92;
+constexpr uint8_t kRankRequest = 0x48;
+constexpr uint8_t kTitleRequest = 0x4D;
+constexpr uint8_t kAnswerRequest = 0x4F;
+constexpr uint8_t kListRequest = 0x51;
+constexpr uint8_t kOnlineList = 4;
+constexpr size_t kProfileBytes = 1807;
+
+// A short text in a field of `field` bytes: the length byte, the bytes (at
+// most field - 1), zeros to the field's end.
+void PutShortText(std::string& out, const std::string& text, size_t field) {
+  const std::string kept = text.substr(0, field - 1);
+  out.push_back(static_cast<char>(kept.size()));
+  out += kept;
+  out.append(field - 1 - kept.size(), '\0');
+}
+}  // namespace org_invitation
+
+std::string OrgProfileBlock(const OrgProfile& profile) {
+  constexpr size_t kNameField = 21, kHolderField = 17, kRuleField = 101;
+  std::string out;
+  org_invitation::PutShortText(out, profile.name, kNameField);
+  for (const std::string& holder : profile.holders) org_invitation::PutShortText(out, holder, kHolderField);
+  Put32(out, static_cast<uint32_t>(profile.firstFigure));
+  Put32(out, static_cast<uint32_t>(profile.secondFigure));
+  const auto amount = static_cast<uint64_t>(profile.amount);
+  Put32(out, static_cast<uint32_t>(amount));
+  Put32(out, static_cast<uint32_t>(amount >> 32));
+  for (const std::string& rule : profile.rules) org_invitation::PutShortText(out, rule, kRuleField);
+  out.resize(org_invitation::kProfileBytes, '\0');
+  return out;
+}
+
+std::string OnlineMembersPayload(const std::vector<OnlineMember>& members) {
+  std::string out;
+  for (const OnlineMember& m : members) {
+    out.push_back(static_cast<char>(m.name.size()));
+    out += m.name;
+    out.push_back(static_cast<char>(m.rank));
+    out.push_back(static_cast<char>(m.title.size()));
+    out += m.title;
+  }
+  return out;
+}
+
+OrgProfile OrgScript::InvitingProfile() {
+  OrgProfile p;
+  p.name = "逍遥派";
+  p.holders[0] = "赵灵儿";
+  p.holders[1] = "李逍遥";
+  p.holders[4] = "阿奴";
+  p.firstFigure = 3;
+  p.secondFigure = 7;
+  p.amount = 4294967296123LL;
+  p.rules[0] = "同门相亲，不得内斗";
+  p.rules[1] = "每日上线签到";
+  p.rules[14] = "违者逐出";
+  return p;
+}
+
+std::vector<OnlineMember> OrgScript::OnlineMembers(const std::string& ownName) {
+  return {
+      {ownName, 1, "帮主"}, {"李逍遥", 2, "剑侠"}, {"赵灵儿", 3, ""}, {"林月如", 4, "女侠"},
+      {"王小虎", 5, ""},    {"苏媚", 6, "妖女"},  {"沈欺霜", 7, ""}, {"石头", 8, ""},
+      {"唐钰", 9, "小宝"},  {"阿奴", 10, ""},     {"酒剑仙", 11, "醉仙"}, {"刘晋元", 12, ""},
+  };
+}
+
+bool OrgScript::Command(TestGameServer& server, const std::string& text) {
+  if (text != "#orginvite") return false;
+  server.SendFrame(org_invitation::kInvitation, Le32(kInviter) + OrgProfileBlock(InvitingProfile()));
+  return true;
+}
+
+bool OrgScript::HandleInvitation(TestGameServer& server, const ClientRequest& request) {
+  const std::string& r = request.request;
+  switch (request.Opcode()) {
+    case org_invitation::kRankRequest:
+      RankRequests.push_back(r);
+      return false;
+    case org_invitation::kTitleRequest:
+      TitleRequests.push_back(r);
+      return false;
+    case org_invitation::kAnswerRequest:
+      AnswerRequests.push_back(r);
+      return false;
+    case org_invitation::kListRequest:
+      if (r.size() < 2 || static_cast<uint8_t>(r[1]) != org_invitation::kOnlineList) return false;
+      ++MemberListRequests;
+      server.SendFrame(org_invitation::kOnlineMembers, OnlineMembersPayload(OnlineMembers(server.CharacterName)));
+      return true;
     default:
       return false;
   }

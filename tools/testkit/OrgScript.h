@@ -14,6 +14,14 @@
 // - The answer to the declaration [89] tag, answer, name is read
 //   (DiplomacyAnswers) and the outcome told back: [173] 04, 1 when
 //   accepted, the declaring organisation's name.
+// - The invitation and the online members: the list request [51 04] is
+//   answered with [92], OnlineMembers (twelve: the own character, the three
+//   scripted players and eight who are not in the players directory); the
+//   chat command "#orginvite" makes kInviter invite the own character
+//   ([84]: the inviter's id and InvitingProfile's block); the rank [48],
+//   title [4D] and answer [4F] requests are recorded as they came (and left
+//   to any other handler).
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,6 +30,30 @@ namespace testkit {
 
 class TestGameServer;
 struct ClientRequest;
+
+// An organisation's profile as an invitation carries it.
+struct OrgProfile {
+  std::string name;                     // up to 20 bytes
+  std::array<std::string, 15> holders;  // rank holders 1..15, up to 16 bytes
+  int32_t firstFigure = 0;
+  int32_t secondFigure = 0;
+  int64_t amount = 0;
+  std::array<std::string, 15> rules;  // rules 1..15, up to 100 bytes
+};
+// The 1807-byte profile block: short texts (a length byte, the bytes, the
+// field's rest zero) of 21, 17 x 15 bytes, the figures (32-bit, 32-bit,
+// 64-bit little-endian), 101 x 15 bytes of rules. Longer texts are cut to
+// their capacity (a test may state any length byte itself).
+std::string OrgProfileBlock(const OrgProfile& profile);
+
+// One entry of the online members message [92].
+struct OnlineMember {
+  std::string name;
+  uint8_t rank = 0;
+  std::string title;
+};
+// Entries back to back: name length, name, rank, title length, title.
+std::string OnlineMembersPayload(const std::vector<OnlineMember>& members);
 
 class OrgScript {
  public:
@@ -38,6 +70,26 @@ class OrgScript {
   std::vector<std::string> Founded;              // names of the founding requests
   std::vector<uint32_t> Recruited;               // ids of the recruiting requests
   std::vector<std::string> DiplomacyAnswers;     // "tag answer name" of each [89]
+
+  // --- The invitation and the online members ---------------------------------
+  static constexpr uint32_t kInviter = 10003;
+  static constexpr uint8_t kMemberCount = 12;
+  // The profile "#orginvite" sends.
+  static OrgProfile InvitingProfile();
+  // The members [92] lists; `ownName` is the own character's.
+  static std::vector<OnlineMember> OnlineMembers(const std::string& ownName);
+  // The chat commands of the organisations; false for any other text.
+  bool Command(TestGameServer& server, const std::string& text);
+
+  std::vector<std::string> RankRequests;    // each [48] whole
+  std::vector<std::string> TitleRequests;   // each [4D] whole
+  std::vector<std::string> AnswerRequests;  // each [4F] whole
+  int MemberListRequests = 0;               // [51 04] answered
+
+ private:
+  // Records the requests kept whole; answers the member list. False for
+  // anything it does not answer.
+  bool HandleInvitation(TestGameServer& server, const ClientRequest& request);
 };
 
 }  // namespace testkit
