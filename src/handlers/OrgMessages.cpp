@@ -17,6 +17,8 @@
 #include "session/TNoteLog.h"
 #include "ui/StageWindows.h"
 #include "windows/OrgWindows.h"
+#include "windows/Tqo_OrgRuleForm.h"
+#include "windows/Tqo_ViewOrgRankForm.h"
 #include "world/Tqo_OrgManager.h"
 #include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"
