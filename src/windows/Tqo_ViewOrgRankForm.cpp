@@ -100,7 +100,6 @@ Tqo_ViewOrgRankForm::Tqo_ViewOrgRankForm() {
     const TPoint at = HolderPlace(n);
     label->SetBounds(at.X, at.Y, kHolderWidth, kHolderHeight);
     label->SetTextColor(kValueColour);
-    label->SetHasHint(true);
     HolderLabels[static_cast<size_t>(n - 1)] = label;
   }
 
@@ -183,6 +182,7 @@ void Tqo_ViewOrgRankForm::FillLabels() {
     if (!label) continue;
     label->SetCaption(std::string());
     label->SetHint(std::string());
+    label->SetHasHint(false);
   }
   for (const TEntry& entry : Entries) {
     if (TrimText(entry.Name).empty()) continue;
@@ -194,6 +194,8 @@ void Tqo_ViewOrgRankForm::FillLabels() {
       if (TDru_Label* label = HolderLabels[i]) {
         label->SetCaption(CutTextAt(entry.Name, kHolderBytes));
         label->SetHint(entry.Hint);
+        // An empty hint shows no box.
+        label->SetHasHint(!entry.Hint.empty());
       }
       break;
     }

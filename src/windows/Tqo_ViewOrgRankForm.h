@@ -19,9 +19,10 @@
 // organisation table (empty when the organisation is missing), the holder
 // labels from the entries by rank group (1: label 1, 2: labels 2-3,
 // 3: labels 4-7, 4: labels 8-15), each entry to the first empty label of
-// its group, in order; entries beyond a group's labels, of another group
-// or without a name are not shown. A name is cut on a character boundary
-// at the label's width.
+// its group, in order, with the entry's hint as the label's hint box (none
+// for an empty hint); entries beyond a group's labels, of another group or
+// without a name are not shown. A name is cut on a character boundary at
+// the label's width.
 //
 // The feeding line: at creation, while the session's sea-beast feeding
 // value is -1 and the own organisation holds site 9, [A6 04] asks for it;

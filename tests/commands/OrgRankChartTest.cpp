@@ -66,7 +66,9 @@ TEST_F(RankChart, EntriesFillTheFirstFreeLabelsOfTheirGroupInOrder) {
   EXPECT_EQ(Captions(), expected);
   EXPECT_EQ(w.HolderLabels[7]->Hint, "four");
   EXPECT_EQ(w.HolderLabels[0]->Hint, "one");
-  EXPECT_TRUE(w.HolderLabels[8]->HasHint);
+  EXPECT_TRUE(w.HolderLabels[7]->HasHint);
+  EXPECT_FALSE(w.HolderLabels[8]->HasHint);  // no hint, no box
+  EXPECT_FALSE(w.HolderLabels[1]->HasHint);
   // The labels stand where the tree puts them.
   EXPECT_EQ(w.HolderLabels[0]->ScreenPos(), (TPoint{V::kLeft + V::kBorder + 266, V::kTop + V::kBorder + 128}));
   EXPECT_EQ(w.HolderLabels[14]->ScreenPos(), (TPoint{V::kLeft + V::kBorder + 498, V::kTop + V::kBorder + 392}));

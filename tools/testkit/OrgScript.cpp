@@ -20,7 +20,7 @@ constexpr uint8_t kDiplomacyAnswer = 0x89;
 constexpr uint8_t kWarDeclared = 1;
 constexpr uint8_t kWarOutcome = 4;
 constexpr uint32_t kRecommender = 10002;
-constexpr uint8_t kRoleFlags = 157, kSiteHolders = 6;
+constexpr uint8_t kOrgRoleFlags = 157, kOrgSiteHolders = 6;
 
 uint32_t IdAt(const std::string& r, size_t at) {
   return static_cast<uint8_t>(r[at]) | static_cast<uint8_t>(r[at + 1]) << 8 | static_cast<uint8_t>(r[at + 2]) << 16 |
@@ -61,10 +61,10 @@ bool OrgScript::Handle(TestGameServer& server, const ClientRequest& request) {
       server.SendFrame(kFounded, p + name);
       server.SendFrame(kOrgNews, std::string(1, static_cast<char>(kWarDeclared)) + kWarName);
       // Site 1 stays the scripted guild's, site 2 is the new one's.
-      std::string sites{static_cast<char>(kSiteHolders), static_cast<char>(kFoundedSite)};
+      std::string sites{static_cast<char>(kOrgSiteHolders), static_cast<char>(kFoundedSite)};
       Put16(sites, kScriptedGuildId);
       Put16(sites, kFoundedId);
-      server.SendFrame(kRoleFlags, sites);
+      server.SendFrame(kOrgRoleFlags, sites);
       return true;
     }
     case kRecruitRequest: {
@@ -94,7 +94,7 @@ bool OrgScript::Handle(TestGameServer& server, const ClientRequest& request) {
 
 // --- Ranks and rules ------------------------------------------------------------
 
-namespace {
+namespace org_ranks_script {
 constexpr uint8_t kRankChart = 88;
 constexpr uint8_t kRulesAnswer = 89;
 constexpr uint8_t kRankRequest = 0x51;
@@ -118,13 +118,14 @@ std::string ScriptedPlayerName(uint32_t id) {
     if (p.id == id) return p.name;
   return {};
 }
-}  // namespace
+}  // namespace org_ranks_script
 
 std::vector<std::pair<uint8_t, std::string>> OrgScript::kFirstRules() {
   return {{1, "同心协力"}, {3, "不得内斗"}};
 }
 
 bool OrgScript::HandleRanksAndRules(TestGameServer& server, const ClientRequest& request) {
+  using namespace org_ranks_script;
   const std::string& r = request.request;
   if (request.Opcode() == kRankRequest && r.size() == 2 && static_cast<uint8_t>(r[1]) == kChartRequest) {
     std::string p;
