@@ -1,5 +1,8 @@
 #include "windows/Tqo_EditOrgRule.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "core/TextUtils.h"
 #include "media/CharacterSet.h"
 #include "media/TRect.h"
@@ -20,6 +23,12 @@ using W = Tqo_EditOrgRule;
 
 constexpr int32_t kMarkX = 172, kMarkY = 17;
 constexpr TRect kMarkRect{0, 0, 62, 40};
+
+// A mouse point less the drag offset, held to the 32-bit range.
+int32_t DraggedTo(int32_t mouse, int32_t offset) {
+  const int64_t at = static_cast<int64_t>(mouse) - offset;
+  return static_cast<int32_t>(std::clamp<int64_t>(at, INT32_MIN, INT32_MAX));
+}
 
 const TChildDecl kEditOrgRuleChildren[] = {
     {.Kind = TChildKind::ModalButton, .Picture = {"org007s", "org007"}, .Bounds = {120, 169, 48, 20},
@@ -96,9 +105,9 @@ void Tqo_EditOrgRule::Finish(bool ok, const std::string& text) {
 TPoint Tqo_EditOrgRule::PulledBack(int32_t left, int32_t top, int32_t width, int32_t height) {
   TPoint at{left, top};
   if (left >= kScreenWidth) at.X = kScreenWidth - kPullBackMargin;
-  else if (left <= -width) at.X = kPullBackMargin - width;
+  else if (left <= -static_cast<int64_t>(width)) at.X = kPullBackMargin - width;
   if (top >= kScreenHeight) at.Y = kScreenHeight - kPullBackMargin;
-  else if (top < -height) at.Y = kPullBackMargin - height;
+  else if (top < -static_cast<int64_t>(height)) at.Y = kPullBackMargin - height;
   return at;
 }
 
@@ -117,20 +126,21 @@ void Tqo_EditOrgRule::Paint(const TPaintContext& ctx) {
 void Tqo_EditOrgRule::MouseDown(uint8_t button, uint8_t, int32_t x, int32_t y) {
   if (button != platform::mbLeft) return;
   Dragging = true;
-  DragOffset = {x - Left, y - Top};
+  DragOffset = {edit_org_rule::DraggedTo(x, Left), edit_org_rule::DraggedTo(y, Top)};
   if (MenuHandler) MenuHandler->SetDragSource(this);
 }
 
 void Tqo_EditOrgRule::MouseDrag(uint8_t, int32_t x, int32_t y) {
   if (!Dragging) return;
-  SetLeft(x - DragOffset.X);
-  SetTop(y - DragOffset.Y);
+  SetLeft(edit_org_rule::DraggedTo(x, DragOffset.X));
+  SetTop(edit_org_rule::DraggedTo(y, DragOffset.Y));
 }
 
 void Tqo_EditOrgRule::MouseUp(uint8_t, uint8_t, int32_t x, int32_t y) {
   if (!Dragging) return;
   Dragging = false;
-  const TPoint at = PulledBack(x - DragOffset.X, y - DragOffset.Y, Width, Height);
+  const TPoint at =
+      PulledBack(edit_org_rule::DraggedTo(x, DragOffset.X), edit_org_rule::DraggedTo(y, DragOffset.Y), Width, Height);
   SetLeft(at.X);
   SetTop(at.Y);
 }

@@ -252,6 +252,11 @@ void Tqo_OrgRuleForm::Draw(const TPaintContext& ctx) {
 
 void Tqo_OrgRuleForm::Paint(const TPaintContext& ctx) {
   if (!Visible || closing_) return;
+  ShowButtons();
+  PaintWindow(ctx);
+}
+
+void Tqo_OrgRuleForm::ShowButtons() {
   if (PreviousButton) PreviousButton->Visible = FirstShown != 1;
   if (NextButton) NextButton->Visible = LastShown != kRuleCount;
   for (int32_t i = 1; i <= kPageRules; ++i) {
@@ -260,5 +265,4 @@ void Tqo_OrgRuleForm::Paint(const TPaintContext& ctx) {
     button->Visible = EditMode || Leader;
     button->PictureId = RuleEmpty(FirstShown + i - 1) ? emptyPicture_ : filledPicture_;
   }
-  PaintWindow(ctx);
 }

@@ -91,6 +91,10 @@ class Tqo_OrgRuleForm : public Tqo_Form {
   void ViewRanks();
   void CloseBox();
 
+  // The buttons shown for the page and the rank, and the edit buttons'
+  // pictures (every paint does this first).
+  void ShowButtons();
+
   void Draw(const TPaintContext& ctx) override;
   void Paint(const TPaintContext& ctx) override;
 
