@@ -4,6 +4,7 @@
 // answer, conversion and dragging.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -313,6 +314,7 @@ TEST_F(RuleWindow, ADraggedEditorIsPulledBackOnTheScreen) {
   } cases[] = {
       {{850, 100}, {780, 100}},  {{800, 599}, {780, 599}},   {{799, 600}, {799, 580}},
       {{-353, 0}, {-333, 0}},    {{-352, -217}, {-352, -217}}, {{0, -218}, {0, -197}},
+      {{INT32_MIN, INT32_MAX}, {-333, 580}},
   };
   for (const Case& c : cases)
     EXPECT_EQ(E::PulledBack(c.at.X, c.at.Y, E::kWidth, E::kHeight), c.back) << c.at.X << "," << c.at.Y;
