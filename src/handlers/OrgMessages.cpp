@@ -19,6 +19,8 @@
 #include "windows/OrgWindows.h"
 #include "windows/Tqo_AskJoinOrgForm.h"
 #include "windows/Tqo_OrgManOnLine.h"
+#include "windows/Tqo_OrgRuleForm.h"
+#include "windows/Tqo_ViewOrgRankForm.h"
 #include "world/Tqo_OrgManager.h"
 #include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"

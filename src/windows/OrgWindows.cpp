@@ -8,8 +8,6 @@
 #include "world/Tqo_OrgManager.h"
 #include "world/Tqo_Role.h"
 
-Tqo_ViewOrgRankForm* ViewOrgRankForm = nullptr;
-Tqo_OrgRuleForm* OrgRuleForm = nullptr;
 TDru_OrgsNews* Dru_OrgsNews = nullptr;
 TRov_ExpelGang* Rov_ExpelGang = nullptr;
 Tux_TextInputForm* Ux_TextInputForm = nullptr;
@@ -28,28 +26,6 @@ void CloseAndAnswer(T*& global, bool ok, const std::string& text) {
 }
 
 }  // namespace
-
-void Tqo_ViewOrgRankForm::ShowRanks(const std::string& text, TOrgTextAnswer callback) {
-  Text = text;
-  Callback = std::move(callback);
-  ShowWith("ShowRanks", {FirstValue, static_cast<int32_t>(SecondValue), ThirdValue});
-}
-
-void Tqo_ViewOrgRankForm::Press(const std::string& button) {
-  Record("Press " + button);
-  if (Callback) Callback(true, button);
-}
-
-void Tqo_OrgRuleForm::ShowRules(const std::string& text, TOrgTextAnswer callback) {
-  Text = text;
-  Callback = std::move(callback);
-  ShowWith("ShowRules");
-}
-
-void Tqo_OrgRuleForm::Press(const std::string& button) {
-  Record("Press " + button);
-  if (Callback) Callback(true, button);
-}
 
 void TDru_OrgsNews::Fill(const std::string& data) {
   Data = data;

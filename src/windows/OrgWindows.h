@@ -1,43 +1,19 @@
 #pragma once
 // The organisation windows the handlers and the command panel open: the
-// rank list, the rules, the organisation news, the expel window, the name
+// rank list request, the organisation news, the expel window, the name
 // input with an organisation drop list and the merger and dissolution
-// answers (the leader's feeding-unit input is windows/TInputEditForm.h).
-// Each window is one global made when first needed (stage lifetime,
-// registered with the window manager) and freed on its close; while one
-// exists the handler or command that would open it again does nothing. The invitation and the
-// online members have units of their own (windows/Tqo_AskJoinOrgForm.h,
-// windows/Tqo_OrgManOnLine.h).
+// answers (the leader's feeding-unit input is windows/TInputEditForm.h,
+// the rank chart windows/Tqo_ViewOrgRankForm.h, the rules
+// windows/Tqo_OrgRuleForm.h, the invitation windows/Tqo_AskJoinOrgForm.h and
+// the online members windows/Tqo_OrgManOnLine.h). Each window is one global
+// made when first needed (stage lifetime, registered with the window
+// manager) and freed on its close; while one exists the handler or command
+// that would open it again does nothing.
 #include <cstdint>
-#include <functional>
 #include <string>
 
+#include "windows/OrgTextAnswer.h"
 #include "windows/ServiceWindows.h"
-
-// Answers of the organisation windows: (ok, text).
-using TOrgTextAnswer = std::function<void(bool ok, const std::string& text)>;
-
-// Least version: keeps the rank list text and the three numbers; the buttons answer through Press; no drawing of its own
-class Tqo_ViewOrgRankForm : public TServiceWindow {
- public:
-  void ShowRanks(const std::string& text, TOrgTextAnswer callback);
-  // A button by its name ("ViewRule", "ChangeRank").
-  void Press(const std::string& button);
-  uint16_t FirstValue = 0;
-  int64_t SecondValue = 0;
-  uint16_t ThirdValue = 0;
-  std::string Text;
-  TOrgTextAnswer Callback;
-};
-
-// Least version: keeps the rules text; the buttons answer through Press; no drawing or editing of its own
-class Tqo_OrgRuleForm : public TServiceWindow {
- public:
-  void ShowRules(const std::string& text, TOrgTextAnswer callback);
-  void Press(const std::string& button);
-  std::string Text;
-  TOrgTextAnswer Callback;
-};
 
 // Least version: keeps the news data; no drawing of its own
 class TDru_OrgsNews : public TServiceWindow {
@@ -76,8 +52,6 @@ void OrgMergeAnswer(bool ok, const std::string& name);
 // The panel's dissolution answer: OK sends the typed text ([4F 02] + text).
 void OrgDissolveAnswer(bool ok, const std::string& password);
 
-extern Tqo_ViewOrgRankForm* ViewOrgRankForm;
-extern Tqo_OrgRuleForm* OrgRuleForm;
 extern TDru_OrgsNews* Dru_OrgsNews;
 extern TRov_ExpelGang* Rov_ExpelGang;
 extern Tux_TextInputForm* Ux_TextInputForm;

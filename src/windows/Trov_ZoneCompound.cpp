@@ -9,6 +9,7 @@
 #include "session/TNoteLog.h"
 #include "ui/StageWindows.h"
 #include "ui/TDru_Grid.h"
+#include "ui/TPaintContext.h"
 #include "ui/TWindowLayout.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"

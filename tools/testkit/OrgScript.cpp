@@ -20,6 +20,7 @@ constexpr uint8_t kDiplomacyAnswer = 0x89;
 constexpr uint8_t kWarDeclared = 1;
 constexpr uint8_t kWarOutcome = 4;
 constexpr uint32_t kRecommender = 10002;
+constexpr uint8_t kOrgRoleFlags = 157, kOrgSiteHolders = 6;
 
 uint32_t IdAt(const std::string& r, size_t at) {
   return static_cast<uint8_t>(r[at]) | static_cast<uint8_t>(r[at + 1]) << 8 | static_cast<uint8_t>(r[at + 2]) << 16 |
@@ -40,6 +41,7 @@ void OrgScript::Start(TestGameServer& server) {
 
 bool OrgScript::Handle(TestGameServer& server, const ClientRequest& request) {
   if (HandleInvitation(server, request)) return true;
+  if (HandleRanksAndRules(server, request)) return true;
   const std::string& r = request.request;
   switch (request.Opcode()) {
     case kHandOverRequest: {
@@ -59,6 +61,11 @@ bool OrgScript::Handle(TestGameServer& server, const ClientRequest& request) {
       Put16(p, kFoundedId);
       server.SendFrame(kFounded, p + name);
       server.SendFrame(kOrgNews, std::string(1, static_cast<char>(kWarDeclared)) + kWarName);
+      // Site 1 stays the scripted guild's, site 2 is the new one's.
+      std::string sites{static_cast<char>(kOrgSiteHolders), static_cast<char>(kFoundedSite)};
+      Put16(sites, kScriptedGuildId);
+      Put16(sites, kFoundedId);
+      server.SendFrame(kOrgRoleFlags, sites);
       return true;
     }
     case kRecruitRequest: {
@@ -184,6 +191,83 @@ bool OrgScript::HandleInvitation(TestGameServer& server, const ClientRequest& re
     default:
       return false;
   }
+}
+
+// --- Ranks and rules ------------------------------------------------------------
+
+namespace org_ranks_script {
+constexpr uint8_t kRankChart = 88;
+constexpr uint8_t kRulesAnswer = 89;
+constexpr uint8_t kRankRequest = 0x51;
+constexpr uint8_t kChartRequest = 2, kRulesRequest = 3;
+constexpr uint8_t kRuleSet = 0x46;
+constexpr int kRuleCount = 15;
+
+void PutOrgScriptText(std::string& out, const std::string& text) {
+  out.push_back(static_cast<char>(text.size()));
+  out += text;
+}
+
+void PutChartEntry(std::string& out, const std::string& name, uint8_t group, const std::string& hint) {
+  PutOrgScriptText(out, name);
+  out.push_back(static_cast<char>(group));
+  PutOrgScriptText(out, hint);
+}
+
+std::string ScriptedPlayerName(uint32_t id) {
+  for (const ScriptedPlayer& p : ScriptedPlayers())
+    if (p.id == id) return p.name;
+  return {};
+}
+}  // namespace org_ranks_script
+
+std::vector<std::pair<uint8_t, std::string>> OrgScript::kFirstRules() {
+  return {{1, "同心协力"}, {3, "不得内斗"}};
+}
+
+bool OrgScript::HandleRanksAndRules(TestGameServer& server, const ClientRequest& request) {
+  using namespace org_ranks_script;
+  const std::string& r = request.request;
+  if (request.Opcode() == kRankRequest && r.size() == 2 && static_cast<uint8_t>(r[1]) == kChartRequest) {
+    std::string p;
+    Put16(p, kChartFirst);
+    Put32(p, static_cast<uint32_t>(static_cast<uint64_t>(kChartAmount) & 0xFFFFFFFFu));
+    Put32(p, static_cast<uint32_t>(static_cast<uint64_t>(kChartAmount) >> 32));
+    Put16(p, kChartThird);
+    PutChartEntry(p, server.CharacterName, 1, "帮主");
+    PutChartEntry(p, ScriptedPlayerName(kSecondHolder), 2, "副帮主");
+    PutChartEntry(p, ScriptedPlayerName(kRecruit), 4, "");
+    server.SendFrame(kRankChart, p);
+    return true;
+  }
+  if (request.Opcode() == kRankRequest && r.size() == 2 && static_cast<uint8_t>(r[1]) == kRulesRequest) {
+    std::string p;
+    for (const auto& [number, text] : SavedRules) {
+      p.push_back(static_cast<char>(number));
+      PutOrgScriptText(p, text);
+    }
+    server.SendFrame(kRulesAnswer, p);
+    return true;
+  }
+  if (request.Opcode() != kRuleSet) return false;
+  std::vector<std::pair<uint8_t, std::string>> rules;
+  size_t at = 1;
+  for (int n = 1; n <= kRuleCount; ++n) {
+    if (r.size() - at < 2 || static_cast<uint8_t>(r[at]) != n || r.size() - at - 2 < static_cast<uint8_t>(r[at + 1])) {
+      server.Faults.push_back("rule set [46]: entry " + std::to_string(n) + " malformed");
+      return true;
+    }
+    const size_t length = static_cast<uint8_t>(r[at + 1]);
+    if (length > 0) rules.emplace_back(static_cast<uint8_t>(n), r.substr(at + 2, length));
+    at += 2 + length;
+  }
+  if (at != r.size()) {
+    server.Faults.push_back("rule set [46]: bytes after the fifteenth rule");
+    return true;
+  }
+  SavedRules = std::move(rules);
+  ++RuleSets;
+  return true;
 }
 
 }  // namespace testkit

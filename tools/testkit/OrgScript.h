@@ -21,9 +21,23 @@
 //   ([84]: the inviter's id and InvitingProfile's block); the rank [48],
 //   title [4D] and answer [4F] requests are recorded as they came (and left
 //   to any other handler).
+// - After the founding the site holders [157] 06 name the founded
+//   organisation as the holder of headquarters site 2 (site 1 stays the
+//   scripted guild's).
+// Ranks and rules (HandleRanksAndRules):
+// - The rank chart request [51 02] is answered with [88]: the figures
+//   kChartFigures, then the founded organisation's holders: the own
+//   character in rank group 1, kSecondHolder in group 2 and kRecruit's
+//   name in group 4, each with its hint.
+// - The rules request [51 03] is answered with [89]: the rules kept
+//   (rules 1 and 3 at first, kFirstRules).
+// - The rule set [46] (fifteen entries of number, length, text) is kept as
+//   the rules (SavedRules, the non-empty ones); a set that does not parse
+//   is a fault of the run.
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testkit {
@@ -66,10 +80,26 @@ class OrgScript {
   void Start(TestGameServer& server);
   // The organisation requests; false for any other request.
   bool Handle(TestGameServer& server, const ClientRequest& request);
+  // [51 02], [51 03] and [46]; false for any other request.
+  bool HandleRanksAndRules(TestGameServer& server, const ClientRequest& request);
+
+  // The rank chart's three figures: two 16-bit values around a 64-bit
+  // amount that needs more than 32 bits.
+  static constexpr uint16_t kChartFirst = 3;
+  static constexpr int64_t kChartAmount = 4294967296123LL;
+  static constexpr uint16_t kChartThird = 7;
+  static constexpr uint32_t kSecondHolder = 10002;
+  static constexpr uint8_t kFoundedSite = 2;
+  // The rules (number, text) before any rule set came.
+  static std::vector<std::pair<uint8_t, std::string>> kFirstRules();
 
   std::vector<std::string> Founded;              // names of the founding requests
   std::vector<uint32_t> Recruited;               // ids of the recruiting requests
   std::vector<std::string> DiplomacyAnswers;     // "tag answer name" of each [89]
+  // The rules [51 03] answers with: the first rules, then those of the last
+  // rule set [46].
+  std::vector<std::pair<uint8_t, std::string>> SavedRules = kFirstRules();
+  int RuleSets = 0;  // rule sets [46] received
 
   // --- The invitation and the online members ---------------------------------
   static constexpr uint32_t kInviter = 10003;
