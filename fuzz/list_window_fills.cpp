@@ -42,6 +42,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzDialogWorld.h"
 #include "FuzzInput.h"
 #include "FuzzListDialog.h"
 #include "FuzzWorld.h"
@@ -116,18 +117,7 @@ void MakeWorld() {
   BuildItemIdIndex();
   for (int32_t i = 1; i <= ItemCount; ++i) ItemTable[i].Bytes[TItemRecord::kTransferClass] = 1;
 
-  CreateGlobal(SurfaceLifetime(), CachePicDB, "CachePicDB", "pic\\menu.mrg");
-  CreateStandardDialogs();
-  CreateGlobal(ProgramLifetime(), GameSet, "GameSet");
-  GameSet->SetDefaults();
-  CreateGlobal(ProgramLifetime(), Commute, "Commute");
-  CreateGlobal(ProgramLifetime(), MsgSender, "MsgSender");
-  CreateGlobal(ProgramLifetime(), Session, "Session");
-  Session->OwnId = kOwnId;
-  CreateGlobal(StageLifetime(), SceneCtrl, "SceneCtrl");
-  SceneCtrl->CreateWorld();
-  Role->RoleId = kOwnId;
-  qo_Mans->MyRole->SetId(kOwnId);
+  MakeFuzzDialogWorld(kOwnId);
   // The directory: the own player, the scripted players, a game master.
   SetPlayerName(*PlayerManager->PlayerAt(PlayerManager->AddPlayer(kOwnId)), "侠客");
   for (const testkit::ScriptedPlayer& p : testkit::ScriptedPlayers()) {

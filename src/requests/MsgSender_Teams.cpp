@@ -231,6 +231,13 @@ void Tqo_MsgSender::SendOrgExpel(int32_t member, const std::string& name) {
 }
 
 void Tqo_MsgSender::SendOrgRankRequest(int32_t kind) { TRequestWriter{0x51}.UInt8(kind).Send(); }
+
+void Tqo_MsgSender::SendOrgRules(std::span<const std::string> rules) {
+  TRequestWriter w{0x46};
+  int32_t number = 0;
+  for (const std::string& rule : rules) w.UInt8(++number).Str8(rule);
+  w.Send();
+}
 void Tqo_MsgSender::SendOrgImpeach(int32_t kind) { TRequestWriter{0x52}.UInt8(kind).Send(); }
 void Tqo_MsgSender::SendInnerPower(int32_t percent) { TRequestWriter{0x53}.UInt8(percent).Send(); }
 void Tqo_MsgSender::SendBoardRequest(int32_t board) { TRequestWriter{0x56}.UInt8(board).Send(); }

@@ -243,6 +243,10 @@ class Tqo_MsgSender {
   void SendOrgRequest(int32_t type, const std::string& text, int32_t id);
   void SendOrgExpel(int32_t member, const std::string& name);
   void SendOrgRankRequest(int32_t kind);
+  // The organisation's whole rule set [46]: for rule n = 1, 2, ... of the
+  // list its number, a length byte and its text (an empty rule is its number
+  // and length 0). A text over 255 bytes refuses the request.
+  void SendOrgRules(std::span<const std::string> rules);
   void SendOrgImpeach(int32_t kind);
   void SendInnerPower(int32_t percent);
   void SendBoardRequest(int32_t board);

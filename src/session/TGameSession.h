@@ -279,8 +279,13 @@ class TGameSession {
     int32_t BeastLook = 0;
   };
   std::array<THeadquartersRecord, 9> HeadquartersRecords{};
-  // What the own character's last feeding gave (169 sub-codes 53 and 54).
+  // What the own character's last feeding gave (169 sub-codes 53 and 54);
+  // the organisation rank chart shows it as the beast's feeding figure.
   int32_t LastFeedContribution = 0;
+  // The sea headquarters' beast feeding value, -1 while no sea-zone message
+  // gave one; the rank chart asks for it ([A6 04]) while it is -1.
+  // Least version: no message sets SeaBeastFeedingValue yet (the sea-zone base message 194 is not handled)
+  int32_t SeaBeastFeedingValue = -1;
   // The level byte (1..5) of the eight siege structure records (1..8 at
   // [1..8]): records 1..5 for the looks 44003, 44004, 44005, 44007, 44006,
   // records 6..8 for 41391..41393. The level moves the structure's figure

@@ -8,16 +8,10 @@
 #include "world/Tqo_OrgManager.h"
 #include "world/Tqo_Role.h"
 
-Tqo_AskJoinOrgForm* AskJoinOrgForm = nullptr;
-Tqo_ViewOrgRankForm* ViewOrgRankForm = nullptr;
-Tqo_OrgRuleForm* OrgRuleForm = nullptr;
-Tqo_OrgManOnLine* OrgManOnLine = nullptr;
 TDru_OrgsNews* Dru_OrgsNews = nullptr;
 TRov_ExpelGang* Rov_ExpelGang = nullptr;
 
 namespace {
-
-constexpr const char* kNameSeparator = "@#@";
 
 // Takes the callback off the window and frees it (the window's global is
 // emptied), then answers: the answer may open the window again.
@@ -30,45 +24,6 @@ void CloseAndAnswer(T*& global, bool ok, const std::string& text) {
 }
 
 }  // namespace
-
-void Tqo_AskJoinOrgForm::ShowInvite(const std::string& text, TOrgTextAnswer callback) {
-  Text = text;
-  Callback = std::move(callback);
-  ShowWith("ShowInvite");
-}
-
-void Tqo_AskJoinOrgForm::Answer(bool yes) {
-  const size_t at = Text.find(kNameSeparator);
-  const std::string inviter = at == std::string::npos ? Text : Text.substr(0, at);
-  if (AskJoinOrgForm == this) CloseAndAnswer(AskJoinOrgForm, yes, inviter);
-}
-
-void Tqo_ViewOrgRankForm::ShowRanks(const std::string& text, TOrgTextAnswer callback) {
-  Text = text;
-  Callback = std::move(callback);
-  ShowWith("ShowRanks", {FirstValue, static_cast<int32_t>(SecondValue), ThirdValue});
-}
-
-void Tqo_ViewOrgRankForm::Press(const std::string& button) {
-  Record("Press " + button);
-  if (Callback) Callback(true, button);
-}
-
-void Tqo_OrgRuleForm::ShowRules(const std::string& text, TOrgTextAnswer callback) {
-  Text = text;
-  Callback = std::move(callback);
-  ShowWith("ShowRules");
-}
-
-void Tqo_OrgRuleForm::Press(const std::string& button) {
-  Record("Press " + button);
-  if (Callback) Callback(true, button);
-}
-
-void Tqo_OrgManOnLine::ShowMembers(const std::string& text) {
-  Text = text;
-  ShowWith("ShowMembers");
-}
 
 void TDru_OrgsNews::Fill(const std::string& data) {
   Data = data;

@@ -19,6 +19,7 @@
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_OKCancelForm.h"
+#include "windows/Tqo_OrgManOnLine.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "windows/Tux_TextInputForm.h"
 #include "world/Tqo_Man.h"

@@ -21,6 +21,8 @@
 #include "windows/LBW_BankForms.h"
 #include "windows/OrgWindows.h"
 #include "windows/Tux_OrgMemberForm.h"
+#include "windows/Tqo_AskJoinOrgForm.h"
+#include "windows/Tqo_OrgManOnLine.h"
 #include "windows/TDru_Form.h"
 #include "windows/TZil_EditMailForm.h"
 #include "windows/Tqo_BirdButton.h"
@@ -28,7 +30,9 @@
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_OKCancelForm.h"
+#include "windows/Tqo_OrgRuleForm.h"
 #include "windows/Tqo_TextInputForm.h"
+#include "windows/Tqo_ViewOrgRankForm.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_OrgManager.h"
@@ -192,33 +196,38 @@ TEST_F(OrgMessages, JoinAnswersFundsTitlesAndVotes) {
 }
 
 TEST_F(OrgMessages, OneInvitationRankListRulesAndMemberListAtATime) {
-  Send(84, Le32(kAnn) + "来吧");
+  Send(84, Le32(kAnn) + Byte(4) + "来吧");
   ASSERT_NE(AskJoinOrgForm, nullptr);
-  EXPECT_EQ(AskJoinOrgForm->Text, "Ann@#@来吧");
+  EXPECT_EQ(AskJoinOrgForm->InviterName, "Ann");
+  EXPECT_EQ(AskJoinOrgForm->OrgName(), "来吧");
   Tqo_AskJoinOrgForm* first = AskJoinOrgForm;
-  Send(84, Le32(kBob) + "也来");
+  Send(84, Le32(kBob) + Byte(4) + "也来");
   EXPECT_EQ(AskJoinOrgForm, first);
-  EXPECT_EQ(AskJoinOrgForm->Text, "Ann@#@来吧");
+  EXPECT_EQ(AskJoinOrgForm->InviterName, "Ann");
+  EXPECT_EQ(AskJoinOrgForm->OrgName(), "来吧");
   world.TakeQueued();
   AskJoinOrgForm->Answer(true);
   EXPECT_EQ(AskJoinOrgForm, nullptr);
   EXPECT_EQ(world.TakeQueuedHex(), std::vector<std::string>{"4F 01 09 03 00 00"});
 
-  Send(88, Le16(3) + Le64(1234) + Le16(9) + "ranks");
+  Send(88, Le16(3) + Le64(1234) + Le16(9) + Byte(3) + "Ann" + Byte(1) + Byte(0));
   ASSERT_NE(ViewOrgRankForm, nullptr);
   EXPECT_EQ(ViewOrgRankForm->SecondValue, 1234);
-  Send(88, Le16(4) + Le64(1) + Le16(1) + "again");
-  EXPECT_EQ(ViewOrgRankForm->Text, "ranks");
-  Send(89, "rules");
-  Send(89, "other rules");
-  EXPECT_EQ(OrgRuleForm->Text, "rules");
-  Send(92, "members");
-  Send(92, "others");
-  EXPECT_EQ(OrgManOnLine->Text, "members");
+  Send(88, Le16(4) + Le64(1) + Le16(1) + Byte(3) + "Bob" + Byte(2) + Byte(0));
+  EXPECT_EQ(ViewOrgRankForm->SecondValue, 1234);
+  ASSERT_EQ(ViewOrgRankForm->Entries.size(), 1u);
+  EXPECT_EQ(ViewOrgRankForm->Entries[0].Name, std::string(7, ' ') + "Ann");  // ((140 - 24) / 2) / 8 blanks
+  Send(89, Byte(2) + Byte(5) + "rules");
+  Send(89, Byte(2) + Byte(5) + "other");
+  EXPECT_EQ(OrgRuleForm->RuleText(2), "2.rules");
+  Send(92, Byte(3) + "Ann" + Byte(2) + Byte(0));
+  Send(92, Byte(3) + "Bob" + Byte(5) + Byte(0));
+  EXPECT_EQ(OrgManOnLine->Names, std::vector<std::string>{"Ann"});
   EXPECT_TRUE(Notices().empty());
-  // The rules window's rank button asks for the rank list.
-  OrgRuleForm->Press("ViewRank");
-  EXPECT_EQ(world.TakeQueuedHex(), std::vector<std::string>{"51 02"});
+  // The rules window's rank button asks for the rank list, then reports the
+  // window left.
+  OrgRuleForm->ViewRanks();
+  EXPECT_EQ(world.TakeQueuedHex(), (std::vector<std::string>{"51 02", "24 05 01"}));
 }
 
 TEST_F(OrgMessages, DiplomacyNewsTellsWhoAskedAndAsksTheQuestions) {

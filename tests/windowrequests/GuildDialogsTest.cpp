@@ -218,9 +218,12 @@ TEST(GuildDialogs, TheRankWindowAnswersTheSetRankCallback) {
   EXPECT_EQ(MenuHandler->ModalWindow, OrgRankForm);
   OrgRankForm->Answer(true, RankWindowText("Member", "2"));
   EXPECT_EQ(HexList(world.TakeQueued()), HexList(SenderWorld::Expected("[48] + uint32 101 + uint8 2")));
-  EXPECT_NE(MenuHandler->ModalWindow, OrgRankForm);
+  // Answered, the window is closed and nothing is modal.
+  EXPECT_EQ(OrgRankForm, nullptr);
+  EXPECT_EQ(MenuHandler->ModalWindow, nullptr);
 
   OrgManager->OpenRankWindow(Tqo_OrgRankForm::kTitleMode);
+  ASSERT_NE(OrgRankForm, nullptr);
   EXPECT_EQ(OrgRankForm->Mode, Tqo_OrgRankForm::kTitleMode);
   OrgRankForm->Answer(true, RankWindowText("Member", "Sage"));
   EXPECT_EQ(HexList(world.TakeQueued()), HexList(SenderWorld::Expected("[4D] + uint32 101 + text \"Sage\"")));

@@ -254,7 +254,8 @@ class AccountScript {
   // The shop, the trade, the mail, the bank list and the deletion
   // (testkit/ServiceScript.h).
   ServiceScript Services;
-  // Recommendations, founding, hand-over, recruiting and a war declaration
+  // Recommendations, founding, hand-over, recruiting and a war declaration;
+  // the online members list and the invitation of "#orginvite"
   // (testkit/OrgScript.h).
   OrgScript Organisations;
   // Recruits, team invitations, challenges, battle starts, the own team's

@@ -1,0 +1,299 @@
+// The organisation rank chart, the rank-setting window with its rank
+// pop-up, the rules window and the rule editor with arbitrary payloads, then
+// what a player does with them: button presses, page turns, rule edits with
+// any text, the pop-up's rows and the editor dragged anywhere. No window
+// reads past a payload (AddressSanitizer), and after every step the chart
+// holds at most fifteen entries with no holder label outside its group's
+// range, the rules window shows a page of five rules inside 1..15 with
+// lines of at most 50 bytes that never end inside a character, and every
+// window that closed has left the window manager. A broken rule traps.
+//
+// Input, from the front (every field reads 0 past the end), steps until
+// the end, each a step byte (taken modulo 8) and its fields:
+//   0 the rank chart: the three figures (16, 64 and 16 bits), the sites the
+//     own organisation holds (a byte of bits for sites 1..8 and a byte for
+//     site 9), the sea-beast feeding value (32-bit), a payload length and
+//     that many bytes;
+//   1 the rules window: the own rank (a byte), a payload length and that
+//     many bytes;
+//   2 a chart button (taken modulo 3: view rules, change rank, close box);
+//   3 a rules window button (modulo 5: previous page, next page, the edit
+//     button, view ranks, close box) or, for 5..9, the rule edit button
+//     1..5;
+//   4 the rule editor's memo text (a byte-counted text) and OK (the next
+//     byte even) or Cancel;
+//   5 the rank window: the mode (odd 1, even 2), a name and a second field
+//     (byte-counted), then OK (even) or Cancel;
+//   6 the rank pop-up: a point pressed in or just around it (two bytes,
+//     each taken modulo 130, from 2 pixels above and left of its corner);
+//   7 a drag of the rule editor: a press point, a move and a release point
+//     (coordinates: a byte less 2, times 4, or with the byte 255 any 32-bit
+//     value).
+//
+// The world is made once: the headless host, the standard dialogs, the
+// world's managers with the own character and a member in an
+// organisation, the session, the connection's queues and the message
+// sender. Before each input the stage lifetime's objects made after the
+// world are ended and the queues emptied.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "FuzzDialogWorld.h"
+#include "FuzzInput.h"
+#include "FuzzWorld.h"
+#include "core/GameTickMs.h"
+#include "core/Lifetime.h"
+#include "core/ProgramRandom.h"
+#include "media/Tqo_CachePicDB.h"
+#include "net/Tqo_Commute.h"
+#include "platform/Input.h"
+#include "requests/Tqo_MsgSender.h"
+#include "scene/Tqo_SceneCtrl.h"
+#include "session/TGameSession.h"
+#include "session/TNoteLog.h"
+#include "session/Tqo_GameSet.h"
+#include "ui/DoubleByteText.h"
+#include "ui/StageWindows.h"
+#include "ui/TDru_Label.h"
+#include "ui/TDru_Memo.h"
+#include "ui/Tqo_Button.h"
+#include "ui/Tqo_Editor.h"
+#include "ui/Tqo_MenuHandler.h"
+#include "windows/StandardDialogs.h"
+#include "windows/Tqo_EditOrgRule.h"
+#include "windows/Tqo_OrgRankForm.h"
+#include "windows/Tqo_OrgRuleForm.h"
+#include "windows/Tqo_RankPop.h"
+#include "windows/Tqo_ViewOrgRankForm.h"
+#include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
+#include "world/Tqo_OrgManager.h"
+#include "world/Tqo_PlayerManager.h"
+#include "world/Tqo_Role.h"
+
+namespace org_windows {
+
+void Check(bool ok) {
+  if (!ok) __builtin_trap();
+}
+
+constexpr int32_t kOwnId = 5000;
+constexpr int32_t kMemberId = 6001;
+constexpr uint16_t kGuild = 12;
+
+uint64_t& StageMark() {
+  static uint64_t mark = 0;
+  return mark;
+}
+
+void MakeWorld() {
+  MakeFuzzWorld("org_windows");
+  SetProgramStartTime();
+  SetProgramRandomHook([](int32_t) { return 0; });
+  MakeFuzzDialogWorld(kOwnId);
+  SetPlayerName(*PlayerManager->PlayerAt(PlayerManager->AddPlayer(kOwnId)), "侠客");
+  SetPlayerName(*PlayerManager->PlayerAt(PlayerManager->AddPlayer(kMemberId)), "张三");
+  OrgManager->AddOrg(kGuild);
+  OrgManager->OrgOfId(kGuild)->Name = "长风";
+  for (const int32_t id : {kOwnId, kMemberId}) PlayerManager->PlayerOfId(id)->OrgId = kGuild;
+  CreateGlobal(StageLifetime(), NoteLog, "NoteLog");
+  InstallOrgRankWindowHooks();
+  StageMark() = StageLifetime().Mark();
+}
+
+void ResetWorld() {
+  DropStandardDialogQuestions();
+  StageLifetime().EndAfter(StageMark());
+  MenuHandler->CancelDrag();
+  MenuHandler->SetPopup(nullptr);
+  MenuHandler->SetModal(false, nullptr);
+  MenuHandler->ProcessDeferred();
+  OrgManager->SiteHolders = {};
+  Tqo_Organization& org = *OrgManager->OrgOfId(kGuild);
+  org.Places = {};
+  org.Places[0] = {kOwnId, 1};
+  Session->SeaBeastFeedingValue = -1;
+  Session->LastFeedContribution = 0;
+  NoteLog->Clear();
+  Commute->NormalQueue.clear();
+  Commute->PriorityQueue.clear();
+}
+
+std::string Bytes(TFuzzInput& in, size_t count) {
+  std::string out;
+  for (size_t i = 0; i < count && in.More(); ++i) out.push_back(static_cast<char>(in.U8()));
+  return out;
+}
+
+void Press(Tqo_Button* button) {
+  if (!button || !button->Visible || button->ZeroBounds()) return;
+  button->ClearPressed();
+  button->MouseDown(platform::mbLeft, 0, 0, 0);
+}
+
+void OpenChart(TFuzzInput& in) {
+  const uint16_t first = in.U16();
+  const int64_t amount = static_cast<int64_t>(static_cast<uint32_t>(in.I32())) |
+                         static_cast<int64_t>(static_cast<uint64_t>(static_cast<uint32_t>(in.I32())) << 32);
+  const uint16_t third = in.U16();
+  const uint8_t sites = in.U8();
+  for (size_t site = 1; site <= 8; ++site) OrgManager->SiteHolders[site] = (sites >> (site - 1)) & 1 ? kGuild : 0;
+  OrgManager->SiteHolders[9] = in.U8() % 2 ? kGuild : 0;
+  Session->SeaBeastFeedingValue = in.I32() % 2 == 0 ? -1 : 0;
+  const std::string payload = Bytes(in, in.U8());
+  if (ViewOrgRankForm) return;  // as the handler drops a second chart
+  CreateGlobalWindow(ViewOrgRankForm, "ViewOrgRankForm", false);
+  ViewOrgRankForm->FirstValue = first;
+  ViewOrgRankForm->SecondValue = amount;
+  ViewOrgRankForm->ThirdValue = third;
+  ViewOrgRankForm->ShowRanks(payload, [](bool, const std::string& button) {
+    if (OrgManager) OrgManager->OnRankListButton(button);
+  });
+}
+
+void OpenRules(TFuzzInput& in) {
+  const uint8_t rank = in.U8() % 6;
+  const std::string payload = Bytes(in, in.U8());
+  if (OrgRuleForm) return;
+  OrgManager->OrgOfId(kGuild)->Places[0] = {rank == 1 ? kOwnId : kMemberId, 1};
+  if (rank > 1) OrgManager->OrgOfId(kGuild)->Places[5] = {kOwnId, static_cast<int32_t>(rank)};
+  CreateGlobalWindow(OrgRuleForm, "OrgRuleForm", false);
+  OrgRuleForm->ShowRules(payload, [](bool, const std::string& button) {
+    if (OrgManager) OrgManager->OnRulesButton(button);
+  });
+}
+
+void ChartButton(TFuzzInput& in) {
+  const uint8_t which = in.U8() % 3;
+  if (!ViewOrgRankForm) return;
+  Tqo_ViewOrgRankForm& w = *ViewOrgRankForm;
+  Press(which == 0 ? w.RulesButton : which == 1 ? w.RankButton : w.CloseButton);
+}
+
+void RulesButton(TFuzzInput& in) {
+  const uint8_t which = in.U8() % 10;
+  if (!OrgRuleForm || MenuHandler->ModalWindow != OrgRuleForm) return;
+  Tqo_OrgRuleForm& w = *OrgRuleForm;
+  w.ShowButtons();  // the buttons shown follow the page and the rank
+  switch (which) {
+    case 0: return Press(w.PreviousButton);
+    case 1: return Press(w.NextButton);
+    case 2: return Press(w.EditButton);
+    case 3: return Press(w.ViewRanksButton);
+    case 4: return Press(w.CloseButton);
+    default: return Press(w.RuleButtons[which - 5]);
+  }
+}
+
+void EditRule(TFuzzInput& in) {
+  const std::string text = Bytes(in, in.U8());
+  const bool ok = in.U8() % 2 == 0;
+  if (!OrgRuleForm || !OrgRuleForm->Editor || MenuHandler->ModalWindow != OrgRuleForm->Editor.get()) return;
+  Tqo_EditOrgRule& editor = *OrgRuleForm->Editor;
+  editor.Memo->SetText(text);
+  const std::string answer = editor.EditedText();
+  Check(answer.size() <= static_cast<size_t>(Tqo_EditOrgRule::kMaxBytes));
+  Check(FitBytes(answer, answer.size()) == answer.size());
+  Press(ok ? editor.OkButton : editor.CancelButton);
+}
+
+void RankWindow(TFuzzInput& in) {
+  const int32_t mode = in.U8() % 2 ? Tqo_OrgRankForm::kTitleMode : Tqo_OrgRankForm::kRankMode;
+  const std::string name = Bytes(in, in.U8() % 40);
+  const std::string second = Bytes(in, in.U8() % 20);
+  const bool ok = in.U8() % 2 == 0;
+  if (!OrgRankForm) OrgManager->OpenRankWindow(mode);
+  if (!OrgRankForm) return;
+  OrgRankForm->NameEditor->SetText(name);
+  OrgRankForm->SecondEditor->SetText(second);
+  Press(ok ? OrgRankForm->OkButton : OrgRankForm->CancelButton);
+}
+
+void RankPop(TFuzzInput& in) {
+  const int32_t x = Tqo_RankPop::kLeft - 2 + in.U8() % 130, y = Tqo_RankPop::kTop - 2 + in.U8() % 130;
+  if (!OrgRankForm || !OrgRankForm->RankPop) return;
+  Press(OrgRankForm->DropButton);
+  OrgRankForm->RankPop->MouseDown(platform::mbLeft, 0, x, y);
+  const int32_t chosen = OrgRankForm->RankPop->Chosen;
+  Check(chosen >= 2 && chosen <= 5);
+}
+
+// A screen coordinate: a byte (-2..252) spread over the screen and past
+// it, or with the byte 255 any 32-bit value.
+int32_t Spread(TFuzzInput& in) {
+  const int32_t c = in.Coord();
+  return c >= -2 && c <= 252 ? c * 4 : c;
+}
+
+void DragEditor(TFuzzInput& in) {
+  const int32_t x0 = Spread(in), y0 = Spread(in), x1 = Spread(in), y1 = Spread(in), x2 = Spread(in), y2 = Spread(in);
+  if (!OrgRuleForm || !OrgRuleForm->Editor || !OrgRuleForm->Editor->Visible) return;
+  Tqo_EditOrgRule& editor = *OrgRuleForm->Editor;
+  editor.MouseDown(platform::mbLeft, 0, x0, y0);
+  MenuHandler->MouseMove(0, x1, y1);
+  MenuHandler->MouseUp(platform::mbLeft, 0, x2, y2);
+  Check(!editor.Dragging);
+  Check(editor.Left < Tqo_EditOrgRule::kScreenWidth && editor.Top < Tqo_EditOrgRule::kScreenHeight);
+}
+
+// The chart's entries and labels, the rules' page and lines.
+void CheckWindows() {
+  if (ViewOrgRankForm) {
+    const Tqo_ViewOrgRankForm& w = *ViewOrgRankForm;
+    Check(w.Entries.size() <= static_cast<size_t>(Tqo_ViewOrgRankForm::kHolderCount));
+    for (const TDru_Label* label : w.HolderLabels) Check(label && label->Caption.size() <= 17);
+  } else {
+    for (Tqo_GrBasic* window : MenuHandler->Windows.Items())
+      Check(dynamic_cast<Tqo_ViewOrgRankForm*>(window) == nullptr);
+  }
+  if (OrgRuleForm) {
+    const Tqo_OrgRuleForm& w = *OrgRuleForm;
+    Check(w.FirstShown == 1 || w.FirstShown == 6 || w.FirstShown == 11);
+    Check(w.LastShown == w.FirstShown + Tqo_OrgRuleForm::kPageRules - 1);
+    for (int32_t n = 1; n <= Tqo_OrgRuleForm::kRuleCount; ++n) {
+      const Tqo_OrgRuleForm::TRuleLines& r = w.Rules[static_cast<size_t>(n)];
+      Check(r.Line1.size() <= Tqo_OrgRuleForm::kLineBytes && r.Line2.size() <= Tqo_OrgRuleForm::kLineBytes);
+      Check(FitBytes(r.Line2, r.Line2.size()) == r.Line2.size());
+      Check(r.Line1.compare(0, std::to_string(n).size() + 1, std::to_string(n) + ".") == 0);
+    }
+  } else {
+    for (Tqo_GrBasic* window : MenuHandler->Windows.Items()) {
+      Check(dynamic_cast<Tqo_OrgRuleForm*>(window) == nullptr);
+      Check(dynamic_cast<Tqo_EditOrgRule*>(window) == nullptr);
+    }
+  }
+  if (!OrgRankForm)
+    for (Tqo_GrBasic* window : MenuHandler->Windows.Items()) Check(dynamic_cast<Tqo_OrgRankForm*>(window) == nullptr);
+}
+
+void RunInput(const uint8_t* data, size_t size) {
+  static bool made = (MakeWorld(), true);
+  (void)made;
+  ResetWorld();
+  TFuzzInput in(data, size);
+  while (in.More()) {
+    switch (in.U8() % 8) {
+      case 0: OpenChart(in); break;
+      case 1: OpenRules(in); break;
+      case 2: ChartButton(in); break;
+      case 3: RulesButton(in); break;
+      case 4: EditRule(in); break;
+      case 5: RankWindow(in); break;
+      case 6: RankPop(in); break;
+      default: DragEditor(in); break;
+    }
+    MenuHandler->ProcessDeferred();
+    Commute->NormalQueue.clear();
+    Commute->PriorityQueue.clear();
+    CheckWindows();
+  }
+  Check(OrgManager && Role && PlayerManager);
+}
+
+}  // namespace org_windows
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  org_windows::RunInput(data, size);
+  return 0;
+}
