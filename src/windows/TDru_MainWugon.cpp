@@ -25,6 +25,8 @@
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
+#include "windows/TDru_BuildLight.h"
+#include "windows/TDru_LightForm.h"
 #include "windows/TDru_WugonPop.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_MessageForm.h"
