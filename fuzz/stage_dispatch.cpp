@@ -33,10 +33,12 @@
 //   finders, the events and object slots are brought back by their own
 //   resets; the map renderer, the scene handle and the children's routes
 //   keep what the entry loaded;
-// - the sender and the session are made anew, the own id set again, and the
-//   connection's queues, the marker and the check byte cleared (every input
-//   ends so, login inputs too); the stage controller, made once, gets back
-//   the login and connection values a new one holds.
+// - the sender and the session are made anew, the own id set again, the
+//   connection's queues, the marker and the check byte cleared and the
+//   connection's modes (cross-server, contest, the alternate connection)
+//   switched off (every input ends so, login inputs too); the stage
+//   controller, made once, gets back the login and connection values a new
+//   one holds.
 // A stage the handlers left, or one that lost an object it was made with, is
 // made anew by the next game input; every game stage is entered without the
 // options file a stage's end saves. A login input ends the kept game stage
@@ -307,11 +309,15 @@ void ResetKeptGame() {
   MarkKeptGame();
 }
 
-// The connection's queues, the session and its marker and check byte, after
-// each input.
+// The connection's queues and modes, the session and its marker and check
+// byte, after each input.
 void CloseExtras() {
   Commute->NormalQueue.clear();
   Commute->PriorityQueue.clear();
+  // The cross-server and contest modes and the alternate connection the
+  // handlers switch on: a game stage entered with them makes fewer windows.
+  Commute->ContestMode = Commute->WcgMode = 0;
+  Commute->UseAlternate = Commute->SwitchToAlternate = Commute->AlternateAnswered = Commute->AlternateFullPlay = false;
   MarkerRow = MarkerColumn = 0;
   SessionCheckByte = 0;
   FreshStageCtrlValues();
