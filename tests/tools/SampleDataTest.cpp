@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "media/DataFolders.h"
@@ -301,6 +302,20 @@ TEST_F(SampleDataClient, StartUpFindsEveryFileItNeeds) {
   // The headquarters menu's and the necklace upgrade window's pictures.
   for (const char* name : {"ash002", "cls002", "psn001", "famark24", "advskl01"})
     EXPECT_GE(CachePicDB->FindPicture(name), 0) << name;
+  // The social and crafting windows: backgrounds of their windows' sizes,
+  // both names of a pair, buttons of three frames.
+  for (const char* name : {"lvr001s", "lvr001", "lvr007", "tnd001s", "tnd001s1", "tnd005", "clr001", "gstove",
+                           "gstove4s", "life05", "MDan1", "market02", "market03", "itmcell", "Beatify", "org001s",
+                           "org004", "org013s", "org016", "org017s", "org018", "add025s", "org031", "org033"})
+    EXPECT_GE(CachePicDB->FindPicture(name), 0) << name;
+  for (const auto& [name, width, height] : {std::tuple{"lvr001s", 613, 237}, std::tuple{"org017", 610, 450},
+                                            std::tuple{"org031", 469, 370}, std::tuple{"lvr002s", 270, 25},
+                                            std::tuple{"org005", 444, 28}}) {
+    const std::unique_ptr<Tqo_PlainPic> picture = LoadUiPicture(menu, menu.IndexOf(name));
+    ASSERT_NE(picture, nullptr) << name;
+    EXPECT_EQ(picture->Width(), width) << name;
+    EXPECT_EQ(picture->Height(), height) << name;
+  }
   // The guardian-god windows: both character sets' buttons; the point
   // window's background reaches the last column its second draw takes.
   for (const char* name : {"m9_005", "m9_006", "m9_007", "m9_008", "m9_009", "m9_010", "m9_011", "m9_012", "m9_013",

@@ -56,6 +56,7 @@
 #include "testkit/SkillEffectSamples.h"
 #include "testkit/SkillTables.h"
 #include "testkit/SheetPictures.h"
+#include "testkit/SocialAndCraftPictures.h"
 #include "testkit/StablePictures.h"
 #include "testkit/StableScript.h"
 #include "testkit/StagePictures.h"
@@ -302,6 +303,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   for (UiPicture& p : LightChooserPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : ArtWizardPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : RadarPictures(label)) pictures.push_back(std::move(p));
+  for (UiPicture& p : SocialAndCraftPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : BattlePanelUiPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : TalkPanelPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : BattleTextUiPictures()) pictures.push_back(std::move(p));
