@@ -121,8 +121,10 @@ constexpr uint16_t kFirstRecordNumber = 65400;
 // scene requests (the beggars' call, the family greeting without payload,
 // the captain's ship item, the home command); the tokens, the team items,
 // the treasure request and the cross-server bag; the guardian's summons;
-// the timed item use and the choice item; and the answers the questions
-// send (the doll cart, the hunt and the search for a player).
+// the timed item use and the choice item; the practices' starts (a
+// practice book, a life-skill item, a third-tier skill book); and the
+// answers the questions send (the doll cart, the hunt and the search for a
+// player).
 constexpr const char* kItemUseShapes =
     "[0B] + uint16 + uint16 + uint8 + uint8 + seq + chk + uint32;"
     "[15] + uint8 + uint16 + uint16 + uint8;"
@@ -149,6 +151,9 @@ constexpr const char* kItemUseShapes =
     "[98 08] + uint16 + uint16 + uint8;"
     "[9E 52] + uint16 + uint16 + uint8;"
     "[9E 57] + uint32 + uint16 + uint16 + uint8;"
+    "[A0 06] + uint8 + uint8;"
+    "[9E 31] + uint8 + uint8;"
+    "[9E 59] + uint16;"
     "[A3 0E] + uint32 + uint8";
 
 // Reads little-endian fields off the front; 0 past the end.
