@@ -344,4 +344,18 @@ TEST_F(BookWedding, TheCellUnderTheMouseIsDrawnOnBlueWithItsGiftHint) {
   EXPECT_EQ(LitPixels(freeX, cellY, W::kCellWidth + 1, W::kCellHeight + 1), area);
 }
 
+TEST_F(BookWedding, AGiftHintThatWouldPassTheRightEdgeStartsLeftOfTheMouse) {
+  W& w = Open(Calendar(kBase, Booking(29, "Mei", {{{kRing, 1, 0}, {kFan, 1, 0}, {kVase, 1, 0}}})));
+  const int32_t cellY = w.Top + W::kCellTop;
+  // "戒指_扇子_花瓶" is 14 bytes: 650 + 8 x 14 passes 750.
+  const int32_t mouseX = 650;
+  ASSERT_GE(mouseX, w.Left + W::kCellLeft + 7 * W::kColumnPitch);
+  MoveTo(mouseX, cellY + 30);
+  // The hint's band (16 pixels above the mouse) left of the mouse, over the
+  // free cell of column 6 below its text.
+  EXPECT_GT(LitPixels(mouseX - 60, cellY + 17, 40, 10), 0);
+  MoveTo(0, 0);
+  EXPECT_EQ(LitPixels(mouseX - 60, cellY + 17, 40, 10), 0);
+}
+
 }  // namespace book_wedding_test
