@@ -9,6 +9,8 @@
 #include "session/TNoteLog.h"
 #include "ui/StageWindows.h"
 #include "windows/FamilyWindows.h"
+#include "windows/TDru_AskMarry.h"
+#include "windows/TDru_BookWedding.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "world/Tqo_Man.h"
@@ -26,7 +28,9 @@ constexpr int16_t kWeddingShowCount = 65;
 
 int32_t WeddingMessagesReadId(TPayloadReader& r) { return ReadPlayerId(r); }
 
-void OpenBooking(int32_t mode, const std::string& data) {
+void OpenBooking(uint8_t mode, const std::string& data) {
+  // The calendar's base date comes first; without it there is no calendar.
+  if (data.size() < 4) throw TProtocolError("wedding calendar without its base date");
   if (WindowOpen(Dru_BookWedding)) return;
   CreateGlobalWindow(Dru_BookWedding, "Dru_BookWedding", false);
   Dru_BookWedding->Open(mode, data);
@@ -141,7 +145,7 @@ void HandleWeddingMessage(const std::string& payload) {
   TPayloadReader r(payload);
   if (r.Size() == 0) return;
   switch (r.ReadByte()) {
-    case 1: OpenBooking(1, r.ReadRest()); break;
+    case 1: OpenBooking(TDru_BookWedding::kBookingMode, r.ReadRest()); break;
     case 2: Booked(r); break;
     case 3: GiftResult(r); break;
     case 4: Invitations(r); break;
@@ -165,7 +169,7 @@ void HandleWeddingMessage(const std::string& payload) {
       break;
     case 14: PartnerName(r, true); break;
     case 15: PartnerName(r, false); break;
-    case 16: OpenBooking(2, r.ReadRest()); break;
+    case 16: OpenBooking(TDru_BookWedding::kViewingMode, r.ReadRest()); break;
     case 17: DieForLove(r); break;
     default: break;  // 0 and the others change nothing
   }

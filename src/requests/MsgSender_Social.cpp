@@ -53,6 +53,12 @@ void Tqo_MsgSender::SendDivorceAnswer(int32_t player, int32_t answer) {
 
 void Tqo_MsgSender::SendMarriageTarget0E(int32_t player) { TRequestWriter{0x8A, 0x0E}.UInt32(player).Send(); }
 
+void Tqo_MsgSender::SendMarriageAnswer(int32_t proposer, int32_t answer) {
+  TRequestWriter{0x8A, 0x07}.Int32(proposer).UInt8(answer).Send();
+}
+
+void Tqo_MsgSender::SendWeddingBooking(int64_t dateCode) { TRequestWriter{0x8A, 0x02}.UInt32(dateCode).Send(); }
+
 void Tqo_MsgSender::SendFamily8A(int32_t sub, const std::string& text) {
   TRequestWriter{0x8A}.UInt8(sub).Text(text).Send();
 }

@@ -321,6 +321,12 @@ class Tqo_MsgSender {
   void SendDivorce(int32_t spouse);
   void SendDivorceAnswer(int32_t player, int32_t answer);
   void SendMarriageTarget0E(int32_t player);
+  // The answer to a marriage proposal: [8A 07] + the proposer's id + 1
+  // (accept) or 2 (refuse).
+  void SendMarriageAnswer(int32_t proposer, int32_t answer);
+  // The booking of a wedding slot: [8A 02] + the game date code of the
+  // slot's start (unsigned).
+  void SendWeddingBooking(int64_t dateCode);
   void SendFamily8A(int32_t sub, const std::string& text);
   void SendJailListRequest(int32_t jail);
   void SendJailRescueChoice(int32_t jail, int32_t prisoner);

@@ -1,7 +1,7 @@
 #pragma once
 // The windows the sect, children and wedding messages open: the own sect's
 // feature, rules, merge, member and record windows, the child view, and the
-// wedding booking, gift, invitation and proposal windows. Each is one
+// wedding gift and invitation windows. Each is one
 // global made by CreateGlobalWindow when a message first needs it; today
 // each keeps what it was given (the calls as "Name value ..." texts, the
 // data bytes and its mode) and is made visible where it opens; none draws
@@ -69,15 +69,6 @@ class TDru_ViewChild : public TServiceWindow {
   std::string Data;
 };
 
-// Least version: keeps its mode (1 booking, 2 bookings seen) and the list; no dates are listed or booked
-class TDru_BookWedding : public TServiceWindow {
- public:
-  // Opens the window; the command panel's booking flag is set.
-  void Open(int32_t mode, const std::string& data);
-  int32_t Mode = 0;
-  std::string Data;
-};
-
 // Least version: keeps its mode (1 choose gifts, 2 show) and the data; no gifts are chosen
 class TDru_WedGift : public TServiceWindow {
  public:
@@ -101,25 +92,15 @@ class TDru_ReadInvit : public TServiceWindow {
   std::string Data;
 };
 
-// Least version: keeps the proposer and the text; no answer buttons
-class TDru_AskMarry : public TServiceWindow {
- public:
-  void Show(const std::string& text);
-  int32_t ProposerId = 0;
-  std::string Text;
-};
-
 extern TDru_MyFactionFeature* Dru_MyFactionFeature;
 extern TDru_FactionRule* Dru_FactionRule;
 extern TDru_MyFactionForm* Dru_MyFactionForm;
 extern TDru_MyFactionMember* Dru_MyFactionMember;
 extern TDru_MyFactionRecord* Dru_MyFactionRecord;
 extern TDru_ViewChild* Dru_ViewChild;
-extern TDru_BookWedding* Dru_BookWedding;
 extern TDru_WedGift* Dru_WedGift;
 extern TDru_RcvInvit* Dru_RcvInvit;
 extern TDru_ReadInvit* Dru_ReadInvit;
-extern TDru_AskMarry* Dru_AskMarry;
 
 // Whether a window global holds a window that is shown.
 bool WindowOpen(const Tqo_Form* window);

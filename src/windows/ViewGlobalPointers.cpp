@@ -77,6 +77,8 @@
 #include "windows/SmallMapWindow.h"
 #include "windows/StorageWindows.h"
 #include "windows/TDru_ChildMenu.h"
+#include "windows/TDru_AskMarry.h"
+#include "windows/TDru_BookWedding.h"
 #include "windows/TDru_DrillWugon.h"
 #include "windows/TDru_MainWugon.h"
 #include "windows/TDru_Form.h"

@@ -11,6 +11,8 @@
 #include "testkit/TestGameServer.h"
 #include "ui/StageWindows.h"
 #include "windows/FamilyWindows.h"
+#include "windows/TDru_AskMarry.h"
+#include "windows/TDru_BookWedding.h"
 #include "session/TGameSession.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ControlForm.h"
@@ -25,6 +27,14 @@ namespace {
 class WeddingMessages : public FamilyWorld {
  protected:
   void Wedding(uint8_t sub, const std::string& body) { Send(174, B(sub) + body); }
+  // A calendar from date code 36000 with (slot, name) bookings, no gifts.
+  static std::string Calendar(std::initializer_list<std::pair<int, std::string>> bookings) {
+    std::string out = Le32(36000);
+    for (const auto& [slot, name] : bookings)
+      out += B(slot) + Le32(36000) + B(static_cast<int>(name.size())) + name + std::string(16 - name.size(), '\0') +
+             std::string(15, '\0');
+    return out;
+  }
 };
 
 TEST_F(WeddingMessages, ABookingCostsOnceAndOpensTheGiftWindow) {
@@ -40,16 +50,23 @@ TEST_F(WeddingMessages, ABookingCostsOnceAndOpensTheGiftWindow) {
   Wedding(2, Le16(1));
   EXPECT_EQ(Notices(), Lines{"预约成功"});
   EXPECT_EQ(Role->Money, 8000u);
-  // The booking window's flag: no price either.
+  // A calendar that holds the own booking sets the flag: no price either.
   FreeGlobal(&Dru_WedGift);
-  Wedding(1, "dates");
+  Wedding(1, Calendar({{9, "own"}}));
   ASSERT_TRUE(WindowOpen(Dru_BookWedding));
   EXPECT_EQ(CommandForm->WeddingBookingFlag, 1);
   Wedding(2, Le16(1));
   EXPECT_EQ(Notices(), Lines{"预约成功"});
   EXPECT_EQ(Role->Money, 8000u);
+  // A calendar without it clears the flag: the next booking costs again.
+  FreeGlobal(&Dru_BookWedding);
+  Wedding(1, Calendar({{9, "Mei"}}));
+  EXPECT_EQ(CommandForm->WeddingBookingFlag, 0);
+  Wedding(2, Le16(1));
+  EXPECT_EQ(Role->Money, 6000u);
+  ASSERT_TRUE(WindowOpen(Dru_WedGift));
+  FreeGlobal(&Dru_WedGift);
   // Less money than the price leaves 0.
-  CommandForm->WeddingBookingFlag = 0;
   Role->Money = 1500;
   Wedding(2, Le16(1));
   EXPECT_EQ(Role->Money, 0u);
@@ -64,6 +81,51 @@ TEST_F(WeddingMessages, AProposalFromAStrangerOpensTheWindowWithoutText) {
   KnowPlayer(6001, "Mei");
   Wedding(5, Le32(6001));
   EXPECT_EQ(Dru_AskMarry->Text, "own，你愿意和Mei白头偕老，不离不弃，携手共渡一辈子吗？");
+}
+
+TEST_F(WeddingMessages, ASecondProposalWhileTheWindowIsOpenIsDropped) {
+  KnowPlayer(6001, "Mei");
+  KnowPlayer(6002, "Lan");
+  Wedding(5, Le32(6001));
+  ASSERT_TRUE(WindowOpen(Dru_AskMarry));
+  TDru_AskMarry* first = Dru_AskMarry;
+  Wedding(5, Le32(6002));
+  EXPECT_EQ(Dru_AskMarry, first);
+  EXPECT_EQ(Dru_AskMarry->ProposerId, 6001);
+  EXPECT_EQ(Dru_AskMarry->Text, "own，你愿意和Mei白头偕老，不离不弃，携手共渡一辈子吗？");
+  world.TakeQueued();
+  Dru_AskMarry->Accept();
+  EXPECT_EQ(world.TakeQueuedHex(), Lines{"8A 07 71 17 00 00 01"});
+  EXPECT_EQ(Dru_AskMarry, nullptr);
+}
+
+TEST_F(WeddingMessages, AStrangersProposalIsAnsweredWithItsIdAndAMarriedCharacterSendsNothing) {
+  Wedding(5, Le32(6009));  // not in the players directory
+  ASSERT_TRUE(WindowOpen(Dru_AskMarry));
+  EXPECT_EQ(Dru_AskMarry->Text, "");
+  world.TakeQueued();
+  Dru_AskMarry->Accept();
+  EXPECT_EQ(world.TakeQueuedHex(), Lines{"8A 07 79 17 00 00 01"});
+  Role->SpouseName = "Mei";
+  Wedding(5, Le32(6009));
+  ASSERT_TRUE(WindowOpen(Dru_AskMarry));
+  Dru_AskMarry->Accept();
+  EXPECT_EQ(Notices(), Lines{"你已婚"});
+  EXPECT_EQ(Dru_AskMarry, nullptr);
+  EXPECT_TRUE(world.TakeQueued().empty());
+}
+
+TEST_F(WeddingMessages, ACalendarOpensOnceAndOneWithoutItsBaseDateOpensNothing) {
+  Wedding(1, Le16(7));  // cut inside the base date
+  EXPECT_EQ(Dru_BookWedding, nullptr);
+  Wedding(16, Calendar({{3, "Mei"}}));
+  ASSERT_TRUE(WindowOpen(Dru_BookWedding));
+  EXPECT_EQ(Dru_BookWedding->Mode, TDru_BookWedding::kViewingMode);
+  EXPECT_EQ(Dru_BookWedding->CellName[0][2], "Mei");
+  // A second calendar while one is shown is dropped.
+  Wedding(1, Calendar({{4, "Bo"}}));
+  EXPECT_EQ(Dru_BookWedding->Mode, TDru_BookWedding::kViewingMode);
+  EXPECT_EQ(Dru_BookWedding->CellName[0][3], "");
 }
 
 TEST_F(WeddingMessages, DivorceOutcomesClearTheMarriedFlagBeforeTheNames) {

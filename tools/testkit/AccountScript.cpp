@@ -125,6 +125,7 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (Furnaces.Handle(server, request)) return true;
   if (Repairs.Handle(server, request)) return true;
   if (Contacts.Handle(server, request)) return true;
+  if (Weddings.Handle(server, request)) return true;
   switch (request.Opcode()) {
     case kLoginOpcode:
       Login(server, r);
@@ -378,6 +379,7 @@ bool AccountScript::EchoWorldChat(TestGameServer& server, const std::string& req
   if (FeatureLists.Command(server, request.substr(textAt))) return true;
   if (ArtWizard.Command(server, request.substr(textAt), Role.Values)) return true;
   if (Contacts.Command(server, request.substr(textAt))) return true;
+  if (Weddings.Command(server, request.substr(textAt))) return true;
   if (Organisations.Command(server, request.substr(textAt))) return true;
   WorldChat.push_back(request.substr(textAt));
   std::string line(1, static_cast<char>(kWorldChannel));
@@ -400,7 +402,7 @@ bool AccountScript::NearChatCommand(TestGameServer& server, const std::string& r
          Stable.Command(server, text) || Teams.Command(server, text) || Battles.Command(server, text) || Pets.Command(server, text) ||
          Lists.Command(server, text) || Training.Command(server, text) || Social.Command(server, text) ||
          FeatureLists.Command(server, text) || ArtWizard.Command(server, text, Role.Values) ||
-         Contacts.Command(server, text) || Organisations.Command(server, text);
+         Contacts.Command(server, text) || Organisations.Command(server, text) || Weddings.Command(server, text);
 }
 
 void AccountScript::DealBaseValues(TestGameServer& server) {

@@ -124,6 +124,9 @@
 //   list (testkit/SocialScript.h).
 // - The refuse list of testkit/ContactsScript.h: "#refuse" sends the list
 //   ([190] 4), its additions and removals are answered with [190] 5.
+// - The wedding of testkit/WeddingScript.h: "#propose" and "#calendar"
+//   send the proposal and the calendar; the proposal's answer is recorded
+//   and the booking answered with its result and three invitation cards.
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -166,6 +169,7 @@
 #include "testkit/StableScript.h"
 #include "testkit/TeamScript.h"
 #include "testkit/TrainingScript.h"
+#include "testkit/WeddingScript.h"
 #include "testkit/WorkScript.h"
 #include "testkit/WorldScript.h"
 
@@ -325,6 +329,8 @@ class AccountScript {
   // The refuse list: "#refuse" and the list's change results
   // (testkit/ContactsScript.h).
   ContactsScript Contacts;
+  // The proposal, the calendar and the booking (testkit/WeddingScript.h).
+  WeddingScript Weddings;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }

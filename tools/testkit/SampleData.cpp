@@ -63,6 +63,7 @@
 #include "testkit/StudyPictures.h"
 #include "testkit/TalkPanelPictures.h"
 #include "testkit/TileMapWriter.h"
+#include "testkit/WeddingScript.h"
 #include "testkit/WorldTableWriters.h"
 
 namespace testkit {
@@ -252,7 +253,7 @@ bool WriteChecksummedFiles(const std::string& data, std::string& error) {
                                                     ListDemoItemFile() + GrowthDemoItemFile() + FeatureListDemoItemFile() +
                                                     HolyBeastDemoItemFile() + AdvancedWorkDemoItemFile() + PracticeDemoItemFile() +
                                                     BoostDemoItemFile() + GunDemoItemFile() + RepairBoxDemoItemFile() +
-                                                    FurnaceDemoItemFile() + RepairDemoItemFile(),
+                                                    FurnaceDemoItemFile() + RepairDemoItemFile() + WeddingDemoItemFile(),
                  error))
     return false;
   return WriteFile(SampleDataUnder(data, "FightDat\\RandomTab.Dat"), RandomTable(), error);
