@@ -12,9 +12,6 @@ TDru_MyFactionMember* Dru_MyFactionMember = nullptr;
 TDru_MyFactionRecord* Dru_MyFactionRecord = nullptr;
 TDru_ViewChild* Dru_ViewChild = nullptr;
 TDru_BookWedding* Dru_BookWedding = nullptr;
-TDru_WedGift* Dru_WedGift = nullptr;
-TDru_RcvInvit* Dru_RcvInvit = nullptr;
-TDru_ReadInvit* Dru_ReadInvit = nullptr;
 TDru_AskMarry* Dru_AskMarry = nullptr;
 
 bool WindowOpen(const Tqo_Form* window) { return window && window->Visible; }
@@ -62,27 +59,6 @@ void TDru_BookWedding::Open(int32_t mode, const std::string& data) {
   Data = data;
   if (CommandForm) CommandForm->WeddingBookingFlag = 1;
   ShowWith("Open", {mode});
-}
-
-void TDru_WedGift::Open(int32_t mode, const std::string& data) {
-  Mode = mode;
-  Data = data;
-  ShowWith("Open", {mode});
-}
-
-void TDru_RcvInvit::Fill(const std::string& data) {
-  Data = data;
-  ShowWith("Fill");
-}
-
-void TDru_RcvInvit::Update(const std::string& data) {
-  Data += data;
-  Record("Update");
-}
-
-void TDru_ReadInvit::Fill(const std::string& data) {
-  Data = data;
-  ShowWith("Fill");
 }
 
 void TDru_AskMarry::Show(const std::string& text) {
