@@ -125,6 +125,7 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (Furnaces.Handle(server, request)) return true;
   if (Repairs.Handle(server, request)) return true;
   if (Contacts.Handle(server, request)) return true;
+  if (WeddingGuests.Handle(server, request)) return true;
   switch (request.Opcode()) {
     case kLoginOpcode:
       Login(server, r);
@@ -379,6 +380,7 @@ bool AccountScript::EchoWorldChat(TestGameServer& server, const std::string& req
   if (ArtWizard.Command(server, request.substr(textAt), Role.Values)) return true;
   if (Contacts.Command(server, request.substr(textAt))) return true;
   if (Organisations.Command(server, request.substr(textAt))) return true;
+  if (WeddingGuests.Command(server, request.substr(textAt))) return true;
   WorldChat.push_back(request.substr(textAt));
   std::string line(1, static_cast<char>(kWorldChannel));
   for (int shift = 0; shift < 32; shift += 8) line += static_cast<char>((server.CharacterId >> shift) & 0xFF);
@@ -400,7 +402,7 @@ bool AccountScript::NearChatCommand(TestGameServer& server, const std::string& r
          Stable.Command(server, text) || Teams.Command(server, text) || Battles.Command(server, text) || Pets.Command(server, text) ||
          Lists.Command(server, text) || Training.Command(server, text) || Social.Command(server, text) ||
          FeatureLists.Command(server, text) || ArtWizard.Command(server, text, Role.Values) ||
-         Contacts.Command(server, text) || Organisations.Command(server, text);
+         Contacts.Command(server, text) || Organisations.Command(server, text) || WeddingGuests.Command(server, text);
 }
 
 void AccountScript::DealBaseValues(TestGameServer& server) {

@@ -124,6 +124,9 @@
 //   list (testkit/SocialScript.h).
 // - The refuse list of testkit/ContactsScript.h: "#refuse" sends the list
 //   ([190] 4), its additions and removals are answered with [190] 5.
+// - The wedding gifts and guests of testkit/WeddingGuestScript.h: the
+//   lottery gifts [8A 03] / [8A 08] and the invitations [8A 04] answered,
+//   "#gifts" and "#card" sending the current gifts and a card.
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -136,6 +139,7 @@
 #include "testkit/BattleScript.h"
 #include "testkit/CelebrationScript.h"
 #include "testkit/ContactsScript.h"
+#include "testkit/WeddingGuestScript.h"
 #include "testkit/ChildScript.h"
 #include "testkit/FeatureListScript.h"
 #include "testkit/FeatureScript.h"
@@ -325,6 +329,9 @@ class AccountScript {
   // The refuse list: "#refuse" and the list's change results
   // (testkit/ContactsScript.h).
   ContactsScript Contacts;
+  // The wedding gifts and guests: the gift and invitation answers, "#gifts"
+  // and "#card" (testkit/WeddingGuestScript.h).
+  WeddingGuestScript WeddingGuests;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }
