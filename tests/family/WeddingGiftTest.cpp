@@ -15,6 +15,7 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/Tqo_ScrollBar.h"
 #include "windows/TDru_WedGift.h"
+#include "windows/Tqo_ItemInfoForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "world/ItemTable.h"
 #include "world/Tqo_Role.h"
@@ -305,6 +306,43 @@ TEST_F(WeddingGift, OldGiftsAreReadWholeAtMostThreeAndNeverPastAFullPage) {
   EXPECT_EQ(full.PageCellCount[0], 310);
   EXPECT_FALSE(full.GiftSlots[0]->HoldsItem());
   EXPECT_EQ(full.ScrollMaximum[0], 61);
+}
+
+TEST_F(WeddingGift, TheItemCardOpensOnceAfterFourHundredMillisecondsOverACellOrASlot) {
+  CreateGlobal(StageLifetime(), ItemInfoForm, "ItemInfoForm");
+  Put(1, 0, kSword, 3, 7);
+  W& w = Open(1);
+  Frame();
+  TDru_WedImage& cell = *w.Grid[0];
+  cell.MouseEnter();
+  Wait(400);
+  Frame();
+  EXPECT_EQ(ItemInfoForm->ItemNumber, 0);
+  Wait(1);
+  Frame();
+  EXPECT_EQ(ItemInfoForm->ItemNumber, kSword);
+  EXPECT_EQ(ItemInfoForm->ValueWord, 3);
+  EXPECT_EQ(ItemInfoForm->ConditionByte, 7);
+  ItemInfoForm->ItemNumber = 0;
+  Wait(1000);
+  Frame();
+  EXPECT_EQ(ItemInfoForm->ItemNumber, 0);  // once per hover
+  cell.MouseLeave();
+  w.PlaceGift(2, 1, 0);
+  TDru_WedGiftImage& slot = *w.GiftSlots[2];
+  slot.MouseEnter();
+  Wait(401);
+  Frame();
+  EXPECT_EQ(ItemInfoForm->ItemNumber, kSword);
+  // A press ends the hover: no card after it.
+  ItemInfoForm->ItemNumber = 0;
+  slot.MouseLeave();
+  slot.MouseEnter();
+  slot.MouseDown(platform::mbLeft, 0, 0, 0);
+  MenuHandler->CancelDrag();
+  Wait(500);
+  Frame();
+  EXPECT_EQ(ItemInfoForm->ItemNumber, 0);
 }
 
 }  // namespace wedding_gift_test
