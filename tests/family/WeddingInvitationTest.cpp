@@ -145,6 +145,28 @@ TEST_F(WeddingInvitation, TheDropListPutsAFriendIntoTheNameField) {
   EXPECT_TRUE(TakeRequests().empty());
 }
 
+TEST_F(WeddingInvitation, TypedNamesGoOutInBig5AndFriendsAreShownInGbUnderTheSimplifiedSetting) {
+  const int32_t saved = ChineseType;
+  const std::string gb = "\xD6\xD0\xCE\xC4", big5 = "\xA4\xA4\xA4\xE5";  // "中文"
+  GameSet->FriendNames = {big5};
+  for (const int32_t type : {0, 1}) {
+    SCOPED_TRACE(type);
+    ChineseType = type;
+    TDru_SendInvitation& w = Mailer();
+    w.PickFriend(0);
+    EXPECT_EQ(w.NameEditor->Text, type == 0 ? gb : big5);
+    w.NameEditor->SetText(gb);
+    w.SendOne();
+    EXPECT_EQ(TakeRequests(), Lines{Request("[8A 04] + uint8 4 + text [" + std::string(type == 0 ? "A4 A4 A4 E5" : "D6 D0 CE C4") + "]")});
+  }
+  // The mailing sends the friends' names as stored, in either setting.
+  ChineseType = 0;
+  Cards(1);
+  Mailer().MailFriends();
+  EXPECT_EQ(TakeRequests(), Lines{Request("[8A 04] + uint8 4 + text [A4 A4 A4 E5]")});
+  ChineseType = saved;
+}
+
 TEST_F(WeddingInvitation, FailuresAreAppendedBelowTheSuccessfulNames) {
   TDru_RcvInvit& w = Results(Names({"Ann", "Bob"}));
   EXPECT_EQ(MenuHandler->ModalWindow, &w);
