@@ -11,6 +11,9 @@
 #include "windows/FamilyWindows.h"
 #include "windows/TDru_AskMarry.h"
 #include "windows/TDru_BookWedding.h"
+#include "windows/TDru_RcvInvit.h"
+#include "windows/TDru_ReadInvit.h"
+#include "windows/TDru_WedGift.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "world/Tqo_Man.h"
@@ -68,13 +71,24 @@ void Invitations(TPayloadReader& r) {
   const uint8_t kind = r.ReadByte();
   const std::string data = r.ReadRest();
   if (kind == 1) {
-    CreateGlobalWindow(Dru_RcvInvit, "Dru_RcvInvit", false);
-    Dru_RcvInvit->Fill(data);
+    // A later first batch refills the open window.
+    if (!Dru_RcvInvit) CreateGlobalWindow(Dru_RcvInvit, "Dru_RcvInvit", false);
+    Dru_RcvInvit->ShowSucceeded(data);
   } else if (Dru_RcvInvit) {
-    Dru_RcvInvit->Update(data);
+    Dru_RcvInvit->AddFailed(data);
   } else {
     Notice("发送喜帖失败");
   }
+}
+
+// The invitation card: one whole record, or nothing opens.
+void ReadInvitation(TPayloadReader& r) {
+  const std::string record = r.ReadRest();
+  if (record.size() < TDru_ReadInvit::kRecordBytes)
+    throw TProtocolError("wedding 10: a card of " + std::to_string(record.size()) + " bytes");
+  if (Dru_ReadInvit) return;  // one card at a time
+  CreateGlobalWindow(Dru_ReadInvit, "Dru_ReadInvit", false);
+  Dru_ReadInvit->Open(record);
 }
 
 void Proposal(TPayloadReader& r) {
@@ -157,10 +171,7 @@ void HandleWeddingMessage(const std::string& payload) {
       if (!WindowOpen(Dru_WedGift)) OpenGifts(2, r.ReadRest());
       break;
     case 10:
-      if (!WindowOpen(Dru_ReadInvit)) {
-        CreateGlobalWindow(Dru_ReadInvit, "Dru_ReadInvit", false);
-        Dru_ReadInvit->Fill(r.ReadRest());
-      }
+      ReadInvitation(r);
       break;
     case 11: DivorceAsked(r); break;
     case 12: Divorced(r); break;

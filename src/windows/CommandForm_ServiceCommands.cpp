@@ -36,6 +36,7 @@
 #include "windows/ServiceLines.h"
 #include "windows/ServiceWindows.h"
 #include "windows/TDru_Form.h"
+#include "windows/TDru_SendInvitation.h"
 #include "windows/family/TDru_TextInputForm.h"
 #include "windows/TFal_NormalForm.h"
 #include "windows/TFal_store.h"
@@ -168,7 +169,7 @@ bool Tqo_CommandForm::RunServiceCommand(int32_t command) {
     }
     case 8014:
       if (!HasInvitationCard()) return Notice("身上没有喜帖"), true;
-      WindowOnce(Dru_SendInvitation, "Dru_SendInvitation").Open();
+      WindowOnce(Dru_SendInvitation, "Dru_SendInvitation").Show();
       return true;
     case 8016:
       FillListWindow(255, 100, "");

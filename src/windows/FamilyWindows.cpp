@@ -11,9 +11,6 @@ TDru_MyFactionForm* Dru_MyFactionForm = nullptr;
 TDru_MyFactionMember* Dru_MyFactionMember = nullptr;
 TDru_MyFactionRecord* Dru_MyFactionRecord = nullptr;
 TDru_ViewChild* Dru_ViewChild = nullptr;
-TDru_WedGift* Dru_WedGift = nullptr;
-TDru_RcvInvit* Dru_RcvInvit = nullptr;
-TDru_ReadInvit* Dru_ReadInvit = nullptr;
 
 bool WindowOpen(const Tqo_Form* window) { return window && window->Visible; }
 
@@ -53,25 +50,4 @@ void TDru_ViewChild::Fill(int32_t value, const std::string& data) {
 void TDru_ViewChild::Refresh(const std::string& data) {
   Data = data;
   Record("Refresh");
-}
-
-void TDru_WedGift::Open(int32_t mode, const std::string& data) {
-  Mode = mode;
-  Data = data;
-  ShowWith("Open", {mode});
-}
-
-void TDru_RcvInvit::Fill(const std::string& data) {
-  Data = data;
-  ShowWith("Fill");
-}
-
-void TDru_RcvInvit::Update(const std::string& data) {
-  Data += data;
-  Record("Update");
-}
-
-void TDru_ReadInvit::Fill(const std::string& data) {
-  Data = data;
-  ShowWith("Fill");
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The windows the sect, children and wedding messages open: the own sect's
 // feature, rules, merge, member and record windows, the child view, and the
-// wedding gift and invitation windows. Each is one
+// wedding windows (the booking, proposal, gift and invitation windows
+// have units of their own). Each is one
 // global made by CreateGlobalWindow when a message first needs it; today
 // each keeps what it was given (the calls as "Name value ..." texts, the
 // data bytes and its mode) and is made visible where it opens; none draws
@@ -69,38 +70,12 @@ class TDru_ViewChild : public TServiceWindow {
   std::string Data;
 };
 
-// Least version: keeps its mode (1 choose gifts, 2 show) and the data; no gifts are chosen
-class TDru_WedGift : public TServiceWindow {
- public:
-  void Open(int32_t mode, const std::string& data);
-  int32_t Mode = 0;
-  std::string Data;
-};
-
-// Least version: keeps the invitation data it was filled with and the updates; no invitations are listed
-class TDru_RcvInvit : public TServiceWindow {
- public:
-  void Fill(const std::string& data);
-  void Update(const std::string& data);
-  std::string Data;
-};
-
-// Least version: keeps the invitation data; no invitation is drawn
-class TDru_ReadInvit : public TServiceWindow {
- public:
-  void Fill(const std::string& data);
-  std::string Data;
-};
-
 extern TDru_MyFactionFeature* Dru_MyFactionFeature;
 extern TDru_FactionRule* Dru_FactionRule;
 extern TDru_MyFactionForm* Dru_MyFactionForm;
 extern TDru_MyFactionMember* Dru_MyFactionMember;
 extern TDru_MyFactionRecord* Dru_MyFactionRecord;
 extern TDru_ViewChild* Dru_ViewChild;
-extern TDru_WedGift* Dru_WedGift;
-extern TDru_RcvInvit* Dru_RcvInvit;
-extern TDru_ReadInvit* Dru_ReadInvit;
 
 // Whether a window global holds a window that is shown.
 bool WindowOpen(const Tqo_Form* window);

@@ -1,6 +1,5 @@
 #include "windows/PanelServiceWindows.h"
 
-TDru_SendInvitation* Dru_SendInvitation = nullptr;
 TN_SetBackMusicForm* SetBackMusicForm = nullptr;
 Trov_Inquire_QA* Inquire_QA = nullptr;
 TItem_Exchange* Item_Exchange = nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 // The windows the command panel's service commands open that belong to
-// other features: the wedding invitation, the background music, the quiz
-// score, the item exchange and the daily login gift. Each window is one
+// other features: the background music, the quiz score, the item exchange
+// and the daily login gift. Each window is one
 // global made when a command first needs it (stage lifetime) and records
 // what it was asked (TServiceWindow).
 #include <cstdint>
@@ -9,12 +9,6 @@
 #include <vector>
 
 #include "windows/ServiceWindows.h"
-
-// Least version: Open records and shows; no card, guest list or sending
-class TDru_SendInvitation : public TServiceWindow {
- public:
-  void Open() { ShowWith("Open"); }
-};
 
 // Least version: Refresh and Show record and show; no music list or choice
 class TN_SetBackMusicForm : public TServiceWindow {
@@ -41,7 +35,6 @@ class TDay_Login : public TServiceWindow {
   void Show() { ShowWith("Show"); }
 };
 
-extern TDru_SendInvitation* Dru_SendInvitation;
 extern TN_SetBackMusicForm* SetBackMusicForm;
 extern Trov_Inquire_QA* Inquire_QA;
 extern TItem_Exchange* Item_Exchange;

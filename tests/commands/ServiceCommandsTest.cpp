@@ -19,6 +19,7 @@
 #include "windows/LBW_SellsHandle.h"
 #include "windows/PanelInfoLists.h"
 #include "windows/PanelServiceWindows.h"
+#include "windows/TDru_SendInvitation.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Editor.h"

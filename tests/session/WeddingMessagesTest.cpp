@@ -13,6 +13,7 @@
 #include "windows/FamilyWindows.h"
 #include "windows/TDru_AskMarry.h"
 #include "windows/TDru_BookWedding.h"
+#include "windows/TDru_WedGift.h"
 #include "session/TGameSession.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ControlForm.h"
@@ -45,7 +46,7 @@ TEST_F(WeddingMessages, ABookingCostsOnceAndOpensTheGiftWindow) {
   EXPECT_EQ(Notices(), (Lines{"预约成功", "请提供三样礼品给婚礼当天的来宾抽奖(身上有喜帖才能抽奖)"}));
   EXPECT_EQ(Role->Money, 8000u);
   ASSERT_TRUE(WindowOpen(Dru_WedGift));
-  EXPECT_EQ(Dru_WedGift->Mode, 1);
+  EXPECT_EQ(Dru_WedGift->Kind, 1);
   // While the gift window is open only the success is told.
   Wedding(2, Le16(1));
   EXPECT_EQ(Notices(), Lines{"预约成功"});

@@ -126,6 +126,7 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (Repairs.Handle(server, request)) return true;
   if (Contacts.Handle(server, request)) return true;
   if (Weddings.Handle(server, request)) return true;
+  if (WeddingGuests.Handle(server, request)) return true;
   switch (request.Opcode()) {
     case kLoginOpcode:
       Login(server, r);
@@ -381,6 +382,7 @@ bool AccountScript::EchoWorldChat(TestGameServer& server, const std::string& req
   if (Contacts.Command(server, request.substr(textAt))) return true;
   if (Weddings.Command(server, request.substr(textAt))) return true;
   if (Organisations.Command(server, request.substr(textAt))) return true;
+  if (WeddingGuests.Command(server, request.substr(textAt))) return true;
   WorldChat.push_back(request.substr(textAt));
   std::string line(1, static_cast<char>(kWorldChannel));
   for (int shift = 0; shift < 32; shift += 8) line += static_cast<char>((server.CharacterId >> shift) & 0xFF);
@@ -402,7 +404,8 @@ bool AccountScript::NearChatCommand(TestGameServer& server, const std::string& r
          Stable.Command(server, text) || Teams.Command(server, text) || Battles.Command(server, text) || Pets.Command(server, text) ||
          Lists.Command(server, text) || Training.Command(server, text) || Social.Command(server, text) ||
          FeatureLists.Command(server, text) || ArtWizard.Command(server, text, Role.Values) ||
-         Contacts.Command(server, text) || Organisations.Command(server, text) || Weddings.Command(server, text);
+         Contacts.Command(server, text) || Organisations.Command(server, text) || Weddings.Command(server, text) ||
+         WeddingGuests.Command(server, text);
 }
 
 void AccountScript::DealBaseValues(TestGameServer& server) {

@@ -127,6 +127,9 @@
 // - The wedding of testkit/WeddingScript.h: "#propose" and "#calendar"
 //   send the proposal and the calendar; the proposal's answer is recorded
 //   and the booking answered with its result and three invitation cards.
+// - The wedding gifts and guests of testkit/WeddingGuestScript.h: the
+//   lottery gifts [8A 03] / [8A 08] and the invitations [8A 04] answered,
+//   "#gifts" and "#card" sending the current gifts and a card.
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -139,6 +142,7 @@
 #include "testkit/BattleScript.h"
 #include "testkit/CelebrationScript.h"
 #include "testkit/ContactsScript.h"
+#include "testkit/WeddingGuestScript.h"
 #include "testkit/ChildScript.h"
 #include "testkit/FeatureListScript.h"
 #include "testkit/FeatureScript.h"
@@ -331,6 +335,9 @@ class AccountScript {
   ContactsScript Contacts;
   // The proposal, the calendar and the booking (testkit/WeddingScript.h).
   WeddingScript Weddings;
+  // The wedding gifts and guests: the gift and invitation answers, "#gifts"
+  // and "#card" (testkit/WeddingGuestScript.h).
+  WeddingGuestScript WeddingGuests;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }
