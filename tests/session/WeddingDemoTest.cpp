@@ -19,6 +19,7 @@
 #include "windows/FamilyWindows.h"
 #include "windows/TDru_AskMarry.h"
 #include "windows/TDru_BookWedding.h"
+#include "windows/TDru_WedGift.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "world/Tqo_ManManager.h"
@@ -73,7 +74,7 @@ TEST_F(WeddingDemo, AProposalAcceptedAndASlotOfTomorrowBooked) {
   ASSERT_TRUE(StepUntil([] { return WindowOpen(Dru_WedGift) && Role->CheckItemCount(Script::kCard, 2, Script::kCards); }))
       << world.ErrorLog();
   EXPECT_EQ(accounts.Weddings.Bookings, std::vector<uint32_t>{Script::CalendarBase(server) + 96 + 48});
-  EXPECT_EQ(Dru_WedGift->Mode, 1);
+  EXPECT_EQ(Dru_WedGift->Kind, 1);
   EXPECT_EQ(Role->Money, money >= 2000 ? money - 2000 : 0);
   EXPECT_TRUE(session_test::NoticeQueued("预约成功"));
   EXPECT_TRUE(server.Faults.empty());
