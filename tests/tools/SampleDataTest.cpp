@@ -316,6 +316,18 @@ TEST_F(SampleDataClient, StartUpFindsEveryFileItNeeds) {
     EXPECT_EQ(picture->Width(), width) << name;
     EXPECT_EQ(picture->Height(), height) << name;
   }
+  // The wedding windows: both names of a pair, the cards and calendar of
+  // their windows' sizes, the shared buttons of three frames.
+  for (const char* name : {"mag008", "mag002s", "mag002", "mag001s", "mag001", "mag011s", "mag011", "Buy002", "Buy003"})
+    EXPECT_GE(CachePicDB->FindPicture(name), 0) << name;
+  for (const auto& [name, width, height] : {std::tuple{"mag008", 352, 255}, std::tuple{"mag002s", 739, 370},
+                                            std::tuple{"mag001", 567, 448}, std::tuple{"mag011s", 504, 261},
+                                            std::tuple{"Buy003", 168, 30}}) {
+    const std::unique_ptr<Tqo_PlainPic> picture = LoadUiPicture(menu, menu.IndexOf(name));
+    ASSERT_NE(picture, nullptr) << name;
+    EXPECT_EQ(picture->Width(), width) << name;
+    EXPECT_EQ(picture->Height(), height) << name;
+  }
   // The guardian-god windows: both character sets' buttons; the point
   // window's background reaches the last column its second draw takes.
   for (const char* name : {"m9_005", "m9_006", "m9_007", "m9_008", "m9_009", "m9_010", "m9_011", "m9_012", "m9_013",

@@ -63,6 +63,7 @@
 #include "testkit/StudyPictures.h"
 #include "testkit/TalkPanelPictures.h"
 #include "testkit/TileMapWriter.h"
+#include "testkit/WeddingPictures.h"
 #include "testkit/WeddingScript.h"
 #include "testkit/WorldTableWriters.h"
 
@@ -305,6 +306,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   for (UiPicture& p : ArtWizardPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : RadarPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : SocialAndCraftPictures(label)) pictures.push_back(std::move(p));
+  for (UiPicture& p : WeddingPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : BattlePanelUiPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : TalkPanelPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : BattleTextUiPictures()) pictures.push_back(std::move(p));
