@@ -12,6 +12,9 @@
 #include "session/ModelGlobalPointers.h"
 #include "windows/CompanionWindows.h"
 #include "windows/FamilyWindows.h"
+#include "windows/TDru_MessageForm.h"
+#include "windows/TDru_MyFactionForm.h"
+#include "windows/TDru_Simulate.h"
 #include "windows/GameMasterKeys.h"
 #include "windows/GmListWindows.h"
 #include "windows/HeadquartersWindows.h"
@@ -168,6 +171,8 @@ const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(Dru_MyFactionFeature),
     QO_GLOBAL(Dru_FactionRule),
     QO_GLOBAL(Dru_MyFactionForm),
+    QO_GLOBAL(Dru_Simulate),
+    QO_GLOBAL(Dru_MessageForm),
     QO_GLOBAL(Dru_MyFactionMember),
     QO_GLOBAL(Dru_MyFactionRecord),
     QO_GLOBAL(Dru_ViewChild),
