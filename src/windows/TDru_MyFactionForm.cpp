@@ -94,19 +94,19 @@ std::string Label(int32_t code) {
   return tab == 1 ? kLeaderLabels[index] : tab == 2 ? kDutyLabels[index] : kMemberLabels[index];
 }
 
+const TChildDecl kMyFactionChildren[] = {
+    {.Kind = TChildKind::CloseButton, .Picture = {"cls002"}, .Bounds = {270, 10, 16, 16},
+     .Slot = ChildSlot<&W::CloseBox>, .Event = Call<&W::CloseWindow>},
+};
+
 }  // namespace my_faction_form
 
 TDru_MyFactionForm::TDru_MyFactionForm(int32_t tab) : Tab(tab) {
-  using W = TDru_MyFactionForm;
-  static const TChildDecl kMyFactionChildren[] = {
-      {.Kind = TChildKind::CloseButton, .Picture = {"cls002"}, .Bounds = {270, 10, 16, 16},
-       .Slot = ChildSlot<&W::CloseBox>, .Event = Call<&W::CloseWindow>},
-  };
   SetBounds(kLeft, kTop, kWidth, kHeight);
   FramePicture = UiPicture("ash004");
   ButtonPicture = UiPicture("myteam06");
   TabPicture = UiPicture("Life01");
-  BuildChildren(this, kMyFactionChildren);
+  BuildChildren(this, my_faction_form::kMyFactionChildren);
 }
 
 void TDru_MyFactionForm::Show() {
