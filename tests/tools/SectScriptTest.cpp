@@ -7,6 +7,7 @@
 
 #include "net/TPayloadReader.h"
 #include "testkit/LittleEndian.h"
+#include "testkit/RoleScript.h"
 #include "testkit/SectScript.h"
 #include "testkit/ServerWire.h"
 #include "testkit/TestGameServer.h"
@@ -66,6 +67,23 @@ TEST_F(SectScriptTest, TheRulesAndTheStatusAreAnsweredWithWholeBlocks) {
   EXPECT_EQ(s.Word(1 + 240), SectScript::kMembers);
   EXPECT_EQ(s.Bytes(1 + 105, s.Byte(1 + 104)), "阿青");
   EXPECT_EQ(s.Byte(1 + 242 + 27 * 3 + 26), 0u);  // the fourth member is a probationer
+}
+
+TEST_F(SectScriptTest, TheFoundingValuesRaiseWhatIsShortAndKeepWhatIsMore) {
+  testkit::RoleValues v;
+  v.money = 9000000;
+  SectScript::GiveFoundingValues(v);
+  SectScript::GiveFoundingValues(v);
+  EXPECT_EQ(v.fame, 3000u);
+  EXPECT_EQ(v.worldExperience, 3000u);
+  EXPECT_EQ(v.combatExperience, 8000000u);
+  EXPECT_EQ(v.basicSkills[5], 80);
+  EXPECT_EQ(v.basicSkills[12], 80);
+  EXPECT_EQ(v.basicSkills[13], 80);
+  EXPECT_EQ(v.basicSkills[0], 0);
+  EXPECT_EQ(v.money, 9000000u);
+  ASSERT_EQ(v.arts.size(), 1u);  // once
+  EXPECT_EQ(v.arts[0].first, SectScript::kSelfMadeArt);
 }
 
 TEST_F(SectScriptTest, OtherRequestsAreLeftAlone) {

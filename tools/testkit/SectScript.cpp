@@ -4,6 +4,7 @@
 #include <array>
 
 #include "testkit/LittleEndian.h"
+#include "testkit/RoleScript.h"
 #include "testkit/TestGameServer.h"
 
 namespace testkit {
@@ -68,6 +69,19 @@ void SectScript::Step(TestGameServer& server, int64_t nowMs) {
   foundingArmed_ = false;
   ++FoundingsAnswered;
   server.SendFrame(kSectMessages, FoundedPayload(server.CharacterId));
+}
+
+void SectScript::GiveFoundingValues(RoleValues& values) {
+  constexpr size_t kInnerPower = 5, kDodge = 12, kParry = 13;  // classes 6, 13 and 14
+  values.fame = std::max<uint32_t>(values.fame, 3000);
+  values.worldExperience = std::max<uint32_t>(values.worldExperience, 3000);
+  values.combatExperience = std::max<uint32_t>(values.combatExperience, 8000000);
+  for (size_t c : {kInnerPower, kDodge, kParry})
+    values.basicSkills[c] = std::max<uint16_t>(values.basicSkills[c], 80);
+  values.money = std::max<uint32_t>(values.money, 5000000);
+  const bool hasArt = std::any_of(values.arts.begin(), values.arts.end(),
+                                  [](const std::pair<uint16_t, uint16_t>& a) { return a.first == kSelfMadeArt; });
+  if (!hasArt) values.arts.emplace_back(kSelfMadeArt, 1);
 }
 
 std::string SectScript::FoundedPayload(uint32_t founderId) {

@@ -19,6 +19,7 @@ namespace testkit {
 
 class TestGameServer;
 struct ClientRequest;
+struct RoleValues;
 
 class SectScript {
  public:
@@ -38,6 +39,14 @@ class SectScript {
   bool Handle(TestGameServer& server, const ClientRequest& request);
   // Sends the founding answer once it is due.
   void Step(TestGameServer& server, int64_t nowMs);
+
+  // The role values a founding asks for (fame and martial-world experience
+  // 3000, combat experience 8,000,000, the basic inner power, dodging and
+  // parrying skills at level 80, a self-made art, 5,000,000 money), for a
+  // demo role; the online time, the ten disciples and their support come
+  // from elsewhere.
+  static void GiveFoundingValues(RoleValues& values);
+  static constexpr uint16_t kSelfMadeArt = 10001;
 
   // The payloads after the opcode, their sub-code first.
   static std::string FoundedPayload(uint32_t founderId);
