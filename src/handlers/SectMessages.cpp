@@ -17,12 +17,14 @@
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Editor.h"
 #include "windows/FamilyWindows.h"
+#include "windows/TDru_MyFactionForm.h"
 #include "windows/ServiceWindows.h"
 #include "windows/TDru_OKCancelForm.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "windows/family/FillListWindow.h"
 #include "world/ItemTable.h"
+#include "world/SectStatusRecord.h"
 #include "world/Tqo_FactionManager.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
@@ -37,9 +39,6 @@ constexpr uint16_t kWarningLetter = 58137;
 constexpr int32_t kSupportSeconds = 60;
 constexpr uint16_t kFoundingVotes = 10;
 constexpr int32_t kSectNameBytes = 8;
-constexpr size_t kMergeVotesAt = 96;
-constexpr size_t kMergeMembersAt = 65;
-constexpr size_t kMergeStateAt = 100;
 
 constexpr std::array<const char*, 15> kSectCommands = {
     "位阶封号", "门派发信", "门派特赦", "物品管理", "门派状况", "门派规范", "门派捐款", "门派物品",
@@ -130,10 +129,10 @@ void MembersOrMerge(TPayloadReader& r) {
   if (Dru_MyFactionForm && Dru_MyFactionForm->WaitsForMerge) {
     const std::string block = r.ReadBytes(TDru_MyFactionForm::kMergeBlockBytes);
     std::copy(block.begin(), block.end(), Dru_MyFactionForm->MergeBlock.begin());
-    const TPayloadReader b(block);
-    if (b.Word(kMergeStateAt) == 0) {
+    const SectStatusRecord& status = Dru_MyFactionForm->Status = SectStatusRecord::Decode(block);
+    if (status.MergeState == 0) {
       Notice("无并派状态");
-    } else if (MergeVotesReached(b.Word(kMergeVotesAt), b.Word(kMergeMembersAt))) {
+    } else if (MergeVotesReached(status.MergeVotes, status.MemberCount)) {
       if (MsgSender) MsgSender->SendSectMergeApply();
       Notice("并派审核中...");
     } else {

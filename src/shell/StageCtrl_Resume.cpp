@@ -380,16 +380,7 @@ bool Tqo_StageCtrl::IsBusyWithWindow() const {
 // --- Dialog answers ------------------------------------------------------------------------------
 
 void Tqo_StageCtrl::OnSectMailConfirm(bool yes) {
-  constexpr uint8_t kWholeSectMail = 3;
-  if (!yes) return;
-  if (!Zil_EditMailForm) CreateGlobalWindow(Zil_EditMailForm, "Zil_EditMailForm", false);
-  TZil_EditMailForm& form = *Zil_EditMailForm;
-  form.RecipientEditor->SetText("全门派人员");
-  form.RecipientEditor->SetEnabled(false);
-  form.TitleEditor->Clear();
-  form.TitleEditor->Relayout();
-  if (MenuHandler) MenuHandler->SetFocus(form.TitleEditor);
-  if (ControlForm && ControlForm->MailBird) ControlForm->MailBird->MailMode = kWholeSectMail;
+  if (yes) OpenSectMassMail();
 }
 
 void Tqo_StageCtrl::OnAffectionAnswer(bool yes) {

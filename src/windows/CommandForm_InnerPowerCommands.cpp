@@ -20,6 +20,9 @@
 #include "windows/MasterAndSearchAnswers.h"
 #include "windows/PanelLists.h"
 #include "windows/TDru_DrillWugon.h"
+#include "windows/TDru_MyFactionForm.h"
+#include "windows/TDru_OKCancelForm.h"
+#include "windows/TDru_Simulate.h"
 #include "windows/TDru_UseForce.h"
 #include "windows/TRov_ThreeTurnRoleWugon.h"
 #include "windows/TalismanClicks.h"
@@ -40,6 +43,7 @@ constexpr uint16_t kTalismanLevel = 60;
 constexpr uint8_t kAtLeast = 2;
 constexpr int32_t kCommandFormInnerPowerCommandsBasicInnerPower = 5;  // the basic skill "基本内功"
 constexpr int32_t kCastrationCode = 3011;
+constexpr int32_t kTakeDisciplesGuide = 3012, kBecomeDiscipleGuide = 3014, kOwnSectGuide = 3017;
 
 bool KnowsEither(uint16_t a, uint16_t b) {
   return Role && (Role->SkillLevelIs(a, kTalismanLevel, kAtLeast) || Role->SkillLevelIs(b, kTalismanLevel, kAtLeast));
@@ -153,7 +157,30 @@ bool Tqo_CommandForm::RunInnerPowerCommand(int32_t command) {
         N_JPGAnim->Play(0);
       }
       return true;
+    case kTakeDisciplesGuide:
+    case kBecomeDiscipleGuide:
+    case kOwnSectGuide:
+      // The guide is read first; its message's OK leads on to the choice.
+      MentorChoice = command == kTakeDisciplesGuide ? 1 : command == kBecomeDiscipleGuide ? 2 : 3;
+      OpenGuide();
+      return true;
     default: return false;
+  }
+}
+
+void Tqo_CommandForm::ShowMentorOptions() {
+  MentorOptionShown = MentorChoice;
+  if (MentorChoice != 3) return;
+  if (!Dru_MyFactionForm) CreateGlobalWindow(Dru_MyFactionForm, "Dru_MyFactionForm", false);
+  Dru_MyFactionForm->Show();
+}
+
+void Tqo_CommandForm::FoundingWaitEnded(bool, int32_t) {
+  constexpr int32_t kFoundingWaitOver = 33;
+  if (MsgSender) MsgSender->SendFamilyA1(kFoundingWaitOver, std::string());
+  if (Dru_OKCancelForm && Dru_OKCancelForm->Visible) {
+    if (MenuHandler) MenuHandler->SetModal(false, Dru_OKCancelForm);
+    Dru_OKCancelForm->SetVisible(false);
   }
 }
 

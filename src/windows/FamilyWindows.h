@@ -1,8 +1,7 @@
 #pragma once
 // The windows the sect, children and wedding messages open: the own sect's
-// feature, rules, merge, member and record windows, the child view, and the
-// wedding windows (the booking, proposal, gift and invitation windows
-// have units of their own). Each is one
+// feature, rules, member and record windows and the child view (the own
+// sect window and the wedding windows have units of their own). Each is one
 // global made by CreateGlobalWindow when a message first needs it; today
 // each keeps what it was given (the calls as "Name value ..." texts, the
 // data bytes and its mode) and is made visible where it opens; none draws
@@ -29,21 +28,6 @@ class TDru_FactionRule : public TServiceWindow {
   int32_t Mode = 0;
   std::string Data;
 };
-
-// The own sect window: it waits for the merge block after asking for a
-// merge, and its mode goes back to the command panel when it closes.
-// Least version: only the merge wait, the merge block and the close; no sect page is shown
-class TDru_MyFactionForm : public TServiceWindow {
- public:
-  static constexpr size_t kMergeBlockBytes = 104;
-  explicit TDru_MyFactionForm(int32_t mode) : Mode(mode) {}
-  int32_t Mode = 0;
-  bool WaitsForMerge = false;
-  std::array<uint8_t, kMergeBlockBytes> MergeBlock{};
-};
-// The sect window's close: its mode goes back to the command panel and the
-// window is freed.
-void CloseMyFactionForm();
 
 // Least version: keeps its mode (1 leader, 2 member) and the member data; no members are listed
 class TDru_MyFactionMember : public TServiceWindow {
@@ -72,7 +56,6 @@ class TDru_ViewChild : public TServiceWindow {
 
 extern TDru_MyFactionFeature* Dru_MyFactionFeature;
 extern TDru_FactionRule* Dru_FactionRule;
-extern TDru_MyFactionForm* Dru_MyFactionForm;
 extern TDru_MyFactionMember* Dru_MyFactionMember;
 extern TDru_MyFactionRecord* Dru_MyFactionRecord;
 extern TDru_ViewChild* Dru_ViewChild;

@@ -1,8 +1,12 @@
 #include "windows/TZil_EditMailForm.h"
 
+#include "ui/StageWindows.h"
 #include "ui/TWindowLayout.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Editor.h"
+#include "ui/Tqo_MenuHandler.h"
+#include "windows/Tqo_BirdButton.h"
+#include "windows/Tqo_ControlForm.h"
 
 TZil_EditMailForm* Zil_EditMailForm = nullptr;
 
@@ -21,3 +25,15 @@ const TChildDecl kEditMailFormChildren[] = {
 }  // namespace
 
 TZil_EditMailForm::TZil_EditMailForm() { BuildChildren(this, kEditMailFormChildren); }
+
+void OpenSectMassMail() {
+  constexpr uint8_t kWholeSectMail = 3;
+  if (!Zil_EditMailForm) CreateGlobalWindow(Zil_EditMailForm, "Zil_EditMailForm", false);
+  TZil_EditMailForm& form = *Zil_EditMailForm;
+  form.RecipientEditor->SetText("全门派人员");
+  form.RecipientEditor->SetEnabled(false);
+  form.TitleEditor->Clear();
+  form.TitleEditor->Relayout();
+  if (MenuHandler) MenuHandler->SetFocus(form.TitleEditor);
+  if (ControlForm && ControlForm->MailBird) ControlForm->MailBird->MailMode = kWholeSectMail;
+}

@@ -23,3 +23,8 @@ class TZil_EditMailForm : public Tqo_Form {
 };
 
 extern TZil_EditMailForm* Zil_EditMailForm;
+
+// The mail editor for the whole own sect: made when missing, addressed to
+// "全门派人员" with the address disabled, the subject emptied and focused,
+// the mail bird in its whole-sect mode.
+void OpenSectMassMail();

@@ -385,9 +385,22 @@ class Tqo_CommandForm : public Tqo_Form {
   uint8_t MasterStudyChoiceB = 0;
   // Handed to the countdown dialog as its tag.
   uint8_t TagByte = 0;
-  // The own sect window's mode while it is away (1 leader's page), and the
-  // flag the wedding-booking window leaves when it opens.
+  // The own sect window's last tab (1 leader, 2 duty holders, 3 members),
+  // written by that window and read when it opens and by the sect status
+  // answer; and the flag the wedding-booking window leaves when it opens.
   uint8_t SectWindowMode = 0;
+  // The master, disciple and sect choice the rules guide leads on to
+  // (commands 3012, 3014, 3017: 1 take disciples, 2 become a disciple, 3
+  // the own sect window; 0 none), and the last choice run.
+  uint8_t MentorChoice = 0;
+  uint8_t MentorOptionShown = 0;
+  // Runs the remembered choice once the guide's message is confirmed:
+  // choice 3 makes the own sect window when none exists and shows it.
+  // Least version: choices 1 and 2 (taking disciples, becoming a disciple) only record the choice in MentorOptionShown; their windows are not built
+  void ShowMentorOptions();
+  // The end of the founding countdown (either answer or its running out):
+  // [A1 21] (sub-code 33), and the dialog hidden when it still shows.
+  void FoundingWaitEnded(bool ok, int32_t tag);
   uint8_t WeddingBookingFlag = 0;
   std::string SparInvitedName;  // the last named sparring invitation
   // The game clock of the last call for help (2002); the panel's creation

@@ -8,6 +8,7 @@
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
+#include "windows/TDru_Simulate.h"
 
 Tqo_NewInfoForm* NewInfoForm = nullptr;
 
@@ -64,6 +65,12 @@ std::string Tqo_NewInfoForm::PageName() const {
 void Tqo_NewInfoForm::LoadPage() { PagePicture = CachePicDB ? CachePicDB->FindFullScreenPicture(PageName()) : -1; }
 
 void Tqo_NewInfoForm::ShowTopic() {
+  if (SelectedTopic == kGuideKind) {
+    // This page is read in the rules guide instead of a picture.
+    SetVisible(false);
+    OpenGuide();
+    return;
+  }
   ShowingPage = 1;
   LoadPage();
 }

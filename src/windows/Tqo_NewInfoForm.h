@@ -1,7 +1,8 @@
 #pragma once
 // The help window: a menu of 13 topics; OK shows the chosen topic as a
 // full-screen picture (three pages for the sect introduction, topic 2),
-// which a click (left or right) pages through and closes.
+// which a click (left or right) pages through and closes; OK on the page
+// kind 13 hides the window and opens the rules guide instead.
 //
 // (290, 180), 238 x 210, border 8, border set 3, background "add005". Topic
 // item i (1-13) lies at x 30 (i odd) or 130 (i even), y 25 + 20 ((i - 1)
@@ -23,6 +24,10 @@ class Tqo_NewInfoForm : public Tqo_Form {
   static constexpr int32_t kTopics = 13;
   static constexpr int32_t kSectTopic = 2;
   static constexpr int32_t kSectPages = 3;
+  // The page kind (a SelectedTopic past the menu's thirteen, which an
+  // opener sets) whose OK hides the window and opens the master, disciple
+  // and sect rules guide (windows/TDru_Simulate.h) instead of a page.
+  static constexpr int32_t kGuideKind = 13;
 
   Tqo_NewInfoForm();
 

@@ -16,6 +16,9 @@
 #include "windows/TDru_ReadInvit.h"
 #include "windows/TDru_SendInvitation.h"
 #include "windows/TDru_WedGift.h"
+#include "windows/TDru_MessageForm.h"
+#include "windows/TDru_MyFactionForm.h"
+#include "windows/TDru_Simulate.h"
 #include "windows/GameMasterKeys.h"
 #include "windows/GmListWindows.h"
 #include "windows/HeadquartersWindows.h"
@@ -174,6 +177,8 @@ const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(Dru_MyFactionFeature),
     QO_GLOBAL(Dru_FactionRule),
     QO_GLOBAL(Dru_MyFactionForm),
+    QO_GLOBAL(Dru_Simulate),
+    QO_GLOBAL(Dru_MessageForm),
     QO_GLOBAL(Dru_MyFactionMember),
     QO_GLOBAL(Dru_MyFactionRecord),
     QO_GLOBAL(Dru_ViewChild),

@@ -15,7 +15,9 @@ constexpr const char* kActionNames[] = {
     "缴房屋税"};
 constexpr const char* kCultivationNames[] = {"修炼内力1",   "练习武功",   "设定内力成数",         "施展内功",
                                              "建立默契",    "取消默契",   "培养感情",             "制作生死符或寒冰生死符",
-                                             "解生死符或寒冰生死符", "制作玄冰生死符", "解玄冰生死符", "自宫"};
+                                             "解生死符或寒冰生死符", "制作玄冰生死符", "解玄冰生死符", "自宫",
+                                             "收徒须知",    "",           "拜师须知",             "",
+                                             "",            "自创门派"};
 constexpr const char* kExpressionNames[] = {"生气", "脸红", "大家再见", "掌声鼓励", "哭天喊地", "昏倒", "安安",
                                             "欢天喜地", "照过来", "不怀好意", "踹一脚", "征求男友", "征求女友", "猪头",
                                             "嘟嘴", "想吐", "非常痛苦", "害羞", "叹气", "偷笑", "伤心啜泣",
@@ -37,7 +39,8 @@ constexpr const char* kActionPictures[] = {"btn015", "btn016", "btn017", "btn019
                                            "btn137", "btn158", "btn157", "btn146", "btn159", "btn169", "btn121", "btn179",
                                            "btn185", "btn186", "btn191", "btn192", "btn187", "btn161", "btn162"};
 constexpr const char* kCultivationPictures[] = {"btn030", "btn031", "btn032", "btn033", "btn133", "btn134",
-                                                "btn135", "btn155", "btn156", "btn155", "btn156", "btn166"};
+                                                "btn135", "btn155", "btn156", "btn155", "btn156", "btn166",
+                                                "btn194", "",       "btn195", "",       "",       "btn196"};
 constexpr const char* kExpressionPictures[] = {"btn040", "btn041", "btn042", "btn043", "btn044", "btn045", "btn046",
                                                "btn047", "btn048", "btn049", "btn050", "btn051", "btn052", "btn053",
                                                "btn054", "btn055", "btn056", "btn057", "btn058", "btn059", "btn060",
@@ -99,7 +102,8 @@ namespace {
 constexpr int32_t kEmptyPosition = -1;
 constexpr int32_t kActionTable[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
                                     16, 17, 18, 19, 20, 24, 25, 27, 33, 34, 36, 37, 35, 22, 23};
-constexpr int32_t kCultivationTable[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+constexpr int32_t kCultivationTable[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, kEmptyPosition, 14,
+                                         kEmptyPosition, kEmptyPosition, 17};
 constexpr int32_t kSystemTable[] = {0,  1,  2,  3,  4,  5,  6,  kEmptyPosition, kEmptyPosition, 14, 16, 17, 19,
                                     20, 23, 22, 30, 29, 32, 21, 33, 34,             35,             36, 37};
 static_assert(std::size(kActionTable) == std::size(kActionNames));

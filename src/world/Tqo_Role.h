@@ -1116,6 +1116,12 @@ class Tqo_Role {
   std::string SecondPartnerName;
   uint8_t Married = 0;
   uint8_t SectRoleStatus = 0;
+  // The disciples' support for founding a sect (the founding needs 150)
+  // and the merge-state flag (non-zero while a sect merge vote is open),
+  // which the own sect window reads.
+  // Least version: no server message sets the disciples' support value or the merge-state flag yet; tests set them
+  uint8_t DiscipleSupport = 0;
+  uint8_t MergeState = 0;
   std::string MasterName;
   std::array<TBasicSkill, kBasicSkills> BasicSkills{};
   std::array<TArt, kArts> Arts{};

@@ -8,6 +8,7 @@
 #include "handlers/SectMessages.h"
 #include "ui/StageWindows.h"
 #include "windows/FamilyWindows.h"
+#include "windows/TDru_MyFactionForm.h"
 #include "windows/TDru_OKCancelForm.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_TextInputForm.h"

@@ -47,6 +47,7 @@
 #include "text/StringTables.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "windows/TDru_Simulate.h"
 #include "windows/TROV_EditLight.h"
 #include "windows/Tqo_BirdButton.h"
 #include "windows/Tqo_ControlForm.h"
@@ -236,6 +237,12 @@ TEST_F(SampleDataClient, StartUpFindsEveryFileItNeeds) {
   // The arrival maps' NPCs: their kinds, figures and placements.
   for (uint16_t kind : {uint16_t{20002}, uint16_t{20003}, uint16_t{41264}, uint16_t{20004}, uint16_t{20005}, testkit::kTeacherKind})
     EXPECT_NE(NpcIndexOf(kind), 0) << kind;
+  {
+    // The rules guide's five pages.
+    std::string path, bytes;
+    ASSERT_EQ(ReadDataFile("dat\\Simulate.dat", path, bytes), platform::FoundFile::Read);
+    EXPECT_EQ(TDru_Simulate::ReadPages(bytes).size(), 5u);
+  }
   {
     CreateGlobal(StageLifetime(), Zil_Event, "Zil_Event");
     CreateGlobal(StageLifetime(), Zil_objArray, "Zil_objArray");

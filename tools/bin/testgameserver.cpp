@@ -121,6 +121,7 @@ int main(int argc, char** argv) {
     accounts.Role.Step(server, platform::clock().MonotonicMs());
     accounts.Ground.Step(server, platform::clock().MonotonicMs());
     accounts.Monsters.Step(server, platform::clock().MonotonicMs());
+    accounts.Sects.Step(server, platform::clock().MonotonicMs());
     accounts.ItemLinks.Step(server, platform::clock().MonotonicMs());
     accounts.Pets.Step(server, platform::clock().MonotonicMs());
     accounts.Battles.Step(server, platform::clock().MonotonicMs());

@@ -122,6 +122,7 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (Practice.Handle(server, request)) return true;
   if (Guns.Handle(server, request)) return true;
   if (RepairBoxes.Handle(server, request)) return true;
+  if (Sects.Handle(server, request)) return true;
   if (Furnaces.Handle(server, request)) return true;
   if (Repairs.Handle(server, request)) return true;
   if (Contacts.Handle(server, request)) return true;

@@ -154,6 +154,7 @@
 #include "testkit/PracticeScript.h"
 #include "testkit/GunScript.h"
 #include "testkit/RepairBoxScript.h"
+#include "testkit/SectScript.h"
 #include "testkit/RepairScript.h"
 #include "testkit/HolyBeastScript.h"
 #include "testkit/PlugInScript.h"
@@ -324,6 +325,9 @@ class AccountScript {
   GunScript Guns;
   // The sun repair box's repairs (testkit/RepairBoxScript.h).
   RepairBoxScript RepairBoxes;
+  // The self-founded sect's founding, rules and status answers
+  // (testkit/SectScript.h; the founding answer is sent by Sects.Step).
+  SectScript Sects;
   // The alchemy furnace's compositions and the refining furnace's requests
   // (testkit/FurnaceScript.h).
   FurnaceScript Furnaces;

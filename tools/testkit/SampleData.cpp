@@ -21,6 +21,7 @@
 #include "testkit/InventoryDemo.h"
 #include "testkit/MartialArtsDemo.h"
 #include "testkit/GroundPictures.h"
+#include "testkit/GuideFile.h"
 #include "testkit/ArtWizardPictures.h"
 #include "testkit/HeadquartersMenuPictures.h"
 #include "testkit/GroundScript.h"
@@ -352,6 +353,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   // The server move's list: the loopback server in use and a second one.
   if (!WriteFile(SampleDataUnder(request.programFolder, "server.ini"), kSampleServerList, error)) return false;
   if (!WriteFile(SampleDataUnder(request.programFolder, "dat\\tip.dat"), EncodeTipsFile(SampleTips()), error)) return false;
+  if (!WriteFile(SampleDataUnder(data, "dat\\Simulate.dat"), EncodeGuideFile(SampleGuidePages()), error)) return false;
 
   if (!WriteStartupData(data) || !WriteSampleMapNpcs(data)) {
     error = "cannot write the start-up tables or the expansion archives under " + data;
