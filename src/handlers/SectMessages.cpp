@@ -17,6 +17,8 @@
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Editor.h"
 #include "windows/FamilyWindows.h"
+#include "windows/TDru_FactionRule.h"
+#include "windows/TDru_MyFactionMember.h"
 #include "windows/ServiceWindows.h"
 #include "windows/TDru_OKCancelForm.h"
 #include "windows/Tqo_CommandForm.h"
@@ -122,6 +124,7 @@ void CommandGranted(TPayloadReader& r) {
 
 void RulesShown(TPayloadReader& r) {
   const std::string data = r.ReadRest();
+  if (WindowOpen(Dru_FactionRule)) return;
   CreateGlobalWindow(Dru_FactionRule, "Dru_FactionRule", false, LeadsOwnSect() ? 1 : 2);
   Dru_FactionRule->Fill(data);
 }

@@ -6,9 +6,7 @@
 #include "windows/Tqo_CommandForm.h"
 
 TDru_MyFactionFeature* Dru_MyFactionFeature = nullptr;
-TDru_FactionRule* Dru_FactionRule = nullptr;
 TDru_MyFactionForm* Dru_MyFactionForm = nullptr;
-TDru_MyFactionMember* Dru_MyFactionMember = nullptr;
 TDru_MyFactionRecord* Dru_MyFactionRecord = nullptr;
 TDru_ViewChild* Dru_ViewChild = nullptr;
 TDru_BookWedding* Dru_BookWedding = nullptr;
@@ -25,20 +23,10 @@ void TDru_MyFactionFeature::Open(int32_t value, const std::string& data) {
   ShowWith("Open", {value});
 }
 
-void TDru_FactionRule::Fill(const std::string& data) {
-  Data = data;
-  ShowWith("Fill", {Mode});
-}
-
 void CloseMyFactionForm() {
   if (!Dru_MyFactionForm) return;
   if (CommandForm) CommandForm->SectWindowMode = static_cast<uint8_t>(Dru_MyFactionForm->Mode);
   FreeGlobal(&Dru_MyFactionForm);
-}
-
-void TDru_MyFactionMember::Fill(const std::string& data) {
-  Data = data;
-  ShowWith("Fill", {Mode});
 }
 
 void TDru_MyFactionRecord::Fill(const std::string& data) {

@@ -1,11 +1,13 @@
 #pragma once
 // The windows the sect, children and wedding messages open: the own sect's
-// feature, rules, merge, member and record windows, the child view, and the
+// feature, merge and record windows, the child view, and the
 // wedding booking, gift, invitation and proposal windows. Each is one
 // global made by CreateGlobalWindow when a message first needs it; today
 // each keeps what it was given (the calls as "Name value ..." texts, the
 // data bytes and its mode) and is made visible where it opens; none draws
-// anything of its own or takes input.
+// anything of its own or takes input. The sect's rules window is
+// windows/TDru_FactionRule.h, its status window
+// windows/TDru_MyFactionMember.h.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -17,15 +19,6 @@ class TDru_MyFactionFeature : public TServiceWindow {
  public:
   void Open(int32_t value, const std::string& data);
   int32_t Value = 0;
-  std::string Data;
-};
-
-// Least version: keeps its mode (1 leader, 2 member) and the rule data; no rules are shown or edited
-class TDru_FactionRule : public TServiceWindow {
- public:
-  explicit TDru_FactionRule(int32_t mode) : Mode(mode) {}
-  void Fill(const std::string& data);
-  int32_t Mode = 0;
   std::string Data;
 };
 
@@ -43,15 +36,6 @@ class TDru_MyFactionForm : public TServiceWindow {
 // The sect window's close: its mode goes back to the command panel and the
 // window is freed.
 void CloseMyFactionForm();
-
-// Least version: keeps its mode (1 leader, 2 member) and the member data; no members are listed
-class TDru_MyFactionMember : public TServiceWindow {
- public:
-  explicit TDru_MyFactionMember(int32_t mode) : Mode(mode) {}
-  void Fill(const std::string& data);
-  int32_t Mode = 0;
-  std::string Data;
-};
 
 // Least version: keeps the record data; no records are listed
 class TDru_MyFactionRecord : public TServiceWindow {
@@ -110,9 +94,7 @@ class TDru_AskMarry : public TServiceWindow {
 };
 
 extern TDru_MyFactionFeature* Dru_MyFactionFeature;
-extern TDru_FactionRule* Dru_FactionRule;
 extern TDru_MyFactionForm* Dru_MyFactionForm;
-extern TDru_MyFactionMember* Dru_MyFactionMember;
 extern TDru_MyFactionRecord* Dru_MyFactionRecord;
 extern TDru_ViewChild* Dru_ViewChild;
 extern TDru_BookWedding* Dru_BookWedding;

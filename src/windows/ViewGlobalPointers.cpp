@@ -12,6 +12,8 @@
 #include "session/ModelGlobalPointers.h"
 #include "windows/CompanionWindows.h"
 #include "windows/FamilyWindows.h"
+#include "windows/TDru_FactionRule.h"
+#include "windows/TDru_MyFactionMember.h"
 #include "windows/GameMasterKeys.h"
 #include "windows/GmListWindows.h"
 #include "windows/HeadquartersWindows.h"
