@@ -8,6 +8,7 @@
 #include "handlers/SectMessages.h"
 #include "ui/StageWindows.h"
 #include "windows/FamilyWindows.h"
+#include "windows/TDru_FactionRule.h"
 #include "windows/TDru_MyFactionMember.h"
 #include "windows/TDru_OKCancelForm.h"
 #include "windows/Tqo_CommandForm.h"
@@ -153,6 +154,25 @@ TEST_F(SectMessages, MemberDataOpensTheMemberWindowOnTheLeadersPageOnlyForTheLea
   FactionManager->FactionOfId(kSect)->LeaderId = 6001;
   Sect(7, "members");
   EXPECT_EQ(Dru_MyFactionMember->Mode, 2);
+}
+
+TEST_F(SectMessages, TheRulesAnswerOpensTheRulesWindowOnceInTheOwnRole) {
+  OwnSectLedBy(kOwnId);
+  std::string rules(1570, '\0');
+  rules[0] = 3;
+  rules.replace(1, 3, "one");
+  Sect(6, rules);
+  ASSERT_NE(Dru_FactionRule, nullptr);
+  EXPECT_EQ(Dru_FactionRule->Mode, TDru_FactionRule::kLeader);
+  EXPECT_EQ(Dru_FactionRule->Texts[1], "one");
+  Sect(6, std::string(1570, '\0'));  // open: kept
+  EXPECT_EQ(Dru_FactionRule->Texts[1], "one");
+  FreeGlobal(&Dru_FactionRule);
+  FactionManager->FactionOfId(kSect)->LeaderId = 6001;
+  Sect(6, rules);
+  ASSERT_NE(Dru_FactionRule, nullptr);
+  EXPECT_EQ(Dru_FactionRule->Mode, TDru_FactionRule::kMember);
+  FreeGlobal(&Dru_FactionRule);
 }
 
 TEST_F(SectMessages, TenOfficerIdsFillTheEightSlots) {
