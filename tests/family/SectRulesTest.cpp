@@ -57,12 +57,6 @@ class SectRules : public SectWindowWorld {
     w.Bounds[static_cast<size_t>(first)]->SetText(low);
     w.Bounds[static_cast<size_t>(first + 1)]->SetText(high);
   }
-  // A press, and the time for the button to come up again.
-  void Push(const Tqo_GrBasic* button) {
-    Press(button);
-    Wait(300);
-    Frame();
-  }
   void PressOk() { Push(Dru_FactionRule->OkButton); }
   // The add button's press (it takes the mouse over its opaque pixels
   // only, and the tests' pictures have none).

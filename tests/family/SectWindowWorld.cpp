@@ -59,6 +59,12 @@ SectWindowWorld::SectWindowWorld() {
   for (const int32_t id : {kZhang, kLi, kWang}) PlayerManager->PlayerOfId(id)->SectId = kSect;
 }
 
+void SectWindowWorld::Push(const Tqo_GrBasic* button) {
+  Press(button);
+  Wait(300);
+  Frame();
+}
+
 void SectWindowWorld::SetLeader(int32_t leader) { FactionManager->FactionOfId(kSect)->LeaderId = leader; }
 
 }  // namespace sect_windows_test

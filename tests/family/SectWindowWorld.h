@@ -42,6 +42,8 @@ class SectWindowWorld : public org_windows_test::OrgWindowWorld {
   SectWindowWorld();
   // The sect led by `leader` (0: none).
   void SetLeader(int32_t leader);
+  // A press, and the time for the button to come up again.
+  void Push(const Tqo_GrBasic* button);
 };
 
 }  // namespace sect_windows_test
