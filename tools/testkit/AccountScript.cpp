@@ -125,6 +125,7 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (Furnaces.Handle(server, request)) return true;
   if (Repairs.Handle(server, request)) return true;
   if (Contacts.Handle(server, request)) return true;
+  if (SectRules.Handle(server, request)) return true;
   switch (request.Opcode()) {
     case kLoginOpcode:
       Login(server, r);

@@ -124,6 +124,8 @@
 //   list (testkit/SocialScript.h).
 // - The refuse list of testkit/ContactsScript.h: "#refuse" sends the list
 //   ([190] 4), its additions and removals are answered with [190] 5.
+// - The sect rules, punishment and duty requests recorded
+//   (testkit/SectRulesScript.h).
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -148,6 +150,7 @@
 #include "testkit/GunScript.h"
 #include "testkit/RepairBoxScript.h"
 #include "testkit/RepairScript.h"
+#include "testkit/SectRulesScript.h"
 #include "testkit/HolyBeastScript.h"
 #include "testkit/PlugInScript.h"
 #include "testkit/GroundScript.h"
@@ -325,6 +328,9 @@ class AccountScript {
   // The refuse list: "#refuse" and the list's change results
   // (testkit/ContactsScript.h).
   ContactsScript Contacts;
+  // The sect rules, punishment rows and duty holders sent
+  // (testkit/SectRulesScript.h).
+  SectRulesScript SectRules;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }
