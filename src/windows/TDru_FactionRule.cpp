@@ -15,6 +15,7 @@
 #include "ui/TWindowLayout.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Editor.h"
+#include "ui/Tqo_Label.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
 #include "windows/TDru_PunishPop.h"
@@ -47,6 +48,7 @@ constexpr size_t kMoralDigits = 4;
 constexpr uint16_t kTextColour = 0x0841, kHeaderColour = 0xFFE0, kMinutesColour = 0xF800, kTitleColour = 0xFFE0;
 constexpr const char* kSeparator = "?";
 
+const TTextStyle kTitleStyle{.TextColour = kTitleColour};
 const TTextStyle kPkStyle{.MaxBytes = 3, .TextColour = 0xF800};
 const TTextStyle kSpiritStyle{.MaxBytes = 7, .TextColour = 0xF800};
 const TTextStyle kMoralStyle{.MaxBytes = 5, .TextColour = 0xF800};
@@ -98,6 +100,8 @@ const TChildDecl kFactionRuleChildren[] = {
      .Style = &kMoralStyle},
     {.Kind = TChildKind::Editor, .Bounds = {295, 350, 48, 16}, .Slot = ChildSlotAt<&W::Bounds, 5>,
      .Style = &kMoralStyle},
+    {.Kind = TChildKind::FixedLabel, .Bounds = {274, kTitleY, kTitleWidth, 20}, .Slot = ChildSlot<&W::TitleLabel>,
+     .Style = &kTitleStyle},
 };
 
 // The range editors of row r: the low one's index (the high one follows);
@@ -196,6 +200,10 @@ void TDru_FactionRule::Fill(const std::string& data) {
   Title = FactionName(own && own->Player ? own->Player->SectId : 0);
   const int32_t pixels = static_cast<int32_t>(Title.size()) * kCharWidth;
   TitleLeft = kTitleX + (pixels < kTitleWidth ? (kTitleWidth - pixels) / 2 : 0);
+  if (TitleLabel) {
+    TitleLabel->SetLeft(TitleLeft);
+    TitleLabel->SetCaption(Title);
+  }
   MakeModal();
 }
 
@@ -456,7 +464,6 @@ void TDru_FactionRule::Draw(const TPaintContext& ctx) {
     CachePicDB->DrawPicture(headPicture_, ctx.Target, Left + kHeadX, Top + kHeadY, 1);
     CachePicDB->DrawPicture(footPicture_, ctx.Target, Left + kFootX, Top + kFootY, 1);
   }
-  DrawWidgetText(ctx.Target, 0, Left + TitleLeft, Top + kTitleY, Title, kTitleColour, 0, true);
   if (!PunishmentShown) {
     for (int32_t i = 0; i < kPageRules; ++i) {
       const int32_t n = FirstRule + i;

@@ -48,6 +48,7 @@ class Tqo_Button;
 class Tqo_CloseButton;
 class Tqo_EditOrgRule;
 class Tqo_Editor;
+class Tqo_FixedLabel;
 
 class TDru_FactionRule : public Tqo_Form {
  public:
@@ -157,6 +158,7 @@ class TDru_FactionRule : public Tqo_Form {
   std::array<Tqo_Button*, kPageRules> RuleButtons{};
   std::array<Tqo_AddButton*, kRowCount> AddButtons{};
   std::array<Tqo_Editor*, kBoundCount> Bounds{};
+  Tqo_FixedLabel* TitleLabel = nullptr;  // the own sect's name
   std::unique_ptr<TDru_PunishPop> Pop;
   std::unique_ptr<Tqo_EditOrgRule> Editor;
 

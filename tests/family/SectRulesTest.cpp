@@ -15,6 +15,7 @@
 #include "ui/TDru_Memo.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Editor.h"
+#include "ui/Tqo_Label.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TDru_FactionRule.h"
 #include "windows/TDru_PunishPop.h"
@@ -98,6 +99,8 @@ TEST_F(SectRules, TheAnswerFillsTheRulesRowsAndTitle) {
   for (size_t i = 0; i < bounds.size(); ++i) EXPECT_EQ(w.Bounds[i]->Text, bounds[i]) << i;
   EXPECT_EQ(w.Title, "逍遥门");
   EXPECT_EQ(w.TitleLeft, 277 + (144 - 48) / 2);
+  EXPECT_EQ(w.TitleLabel->Left, w.TitleLeft);
+  EXPECT_EQ(w.TitleLabel->Caption, "逍遥门");
   EXPECT_EQ(MenuHandler->ModalWindow, Dru_FactionRule);
   Close();
   EXPECT_EQ(Dru_FactionRule, nullptr);
