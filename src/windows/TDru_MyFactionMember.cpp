@@ -262,7 +262,9 @@ void TDru_MyFactionMember::OnHolderName(bool ok, const std::string& answer) {
     Notice("不能设定见习生");
     return;
   }
-  line = line.substr(0, kDutyBytes) + PadRight(name, kNameBytes);
+  // The line shows the name as the players directory spells it (the
+  // dialog answers in the character set names travel in).
+  line = line.substr(0, kDutyBytes) + PadRight(CutTextAt(player->Name(), kNameBytes), kNameBytes);
   HolderIds[place] = player->Id;
 }
 
