@@ -60,6 +60,14 @@ TDru_ScrollBar* MakeBar(W* window, int32_t left, int32_t top, int32_t height) {
   return bar;
 }
 
+// The `count` bytes of the payload from `offset`, those past its end as
+// zero bytes: a part of a shorter payload read as far as it goes.
+std::string ZeroPaddedPart(const std::string& bytes, size_t offset, size_t count) {
+  std::string part = offset < bytes.size() ? bytes.substr(offset, count) : std::string();
+  part.resize(count, '\0');
+  return part;
+}
+
 std::string WithoutBlanks(const std::string& text) {
   std::string out;
   for (char c : text)
@@ -180,7 +188,7 @@ void TDru_MyFactionMember::Fill(const std::string& data) {
   if (DutyBar) DutyBar->SetCount(static_cast<int32_t>(DutyLines.size()));
   if (MemberBar) MemberBar->SetCount(static_cast<int32_t>(MemberLines.size()));
   if (Mode == kAssign) LoadDuties();
-  PaymentDayText = FormatGameDateText(Status.PaymentDay);
+  PaymentDayText = FormatGameDateText(Status.NextPaymentDay);
   if (Mode == kAssign) PaymentDayText = AfterYear(PaymentDayText);
   FoundingDateText = FormatGameDateText(Status.FoundingDate);
   for (size_t i = 0; i < SignTexts.size(); ++i) SignTexts[i] = Status.Features[i] >= 0 ? "+" : "";
@@ -371,7 +379,7 @@ void TDru_MyFactionMember::DrawStatus(const TPaintContext& ctx) {
               {"创派日期_", FoundingDateText}});
   DrawWidgetText(ctx.Target, 0, Left + 50, Top + 190, "门派特色", kLabelColour, 0, true);
   std::vector<TField> features;
-  for (size_t i = 0; i < SectStatusRecord::kFeatureCount; ++i)
+  for (size_t i = 0; i < SectStatusRecord::kFeatures; ++i)
     features.push_back({SectFeatureKinds[i], SignTexts[i] + std::to_string(Status.Features[i])});
   // Two columns of five: kinds 1..5 on the left, 6..10 on the right.
   std::vector<TField> columns;

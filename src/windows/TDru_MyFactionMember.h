@@ -109,7 +109,7 @@ class TDru_MyFactionMember : public Tqo_Form {
   int32_t Selected = -1;
   std::string PaymentDayText;
   std::string FoundingDateText;
-  std::array<std::string, SectStatusRecord::kFeatureCount> SignTexts{};
+  std::array<std::string, SectStatusRecord::kFeatures> SignTexts{};
 
   Tqo_Button* SaveButton = nullptr;
   Tqo_Button* RevertButton = nullptr;

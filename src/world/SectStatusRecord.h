@@ -1,47 +1,45 @@
 #pragma once
-// The own self-founded sect's status as the server sends it at the head of
-// the status answer (104 bytes, integers little-endian, texts as short
-// strings: a length byte, then the bytes, in a field of fixed capacity),
-// and the two word tables of the sect windows: the ten feature kinds and
-// the four delegated duties.
+// The status record a self-founded sect's status answer begins with (104
+// bytes, little-endian; names as short strings: a length byte, then the
+// bytes, in fields of 17 and 9 bytes), decoded; and the sect's ten feature
+// kinds and four delegated duties by name. The status window and the
+// merge check of the sect handler read the same record.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 struct SectStatusRecord {
   static constexpr size_t kBytes = 104;
-  static constexpr size_t kFeatureCount = 10;
-  static constexpr size_t kNameBytes = 16, kSectNameBytes = 8;
+  static constexpr size_t kFeatures = 10;
+  static constexpr size_t kNameBytes = 16;     // leader's and founder's names
+  static constexpr size_t kSectNameBytes = 8;
 
-  std::string LeaderName;   // at most 16 bytes
-  std::string FounderName;  // at most 16 bytes
-  std::string SectName;     // at most 8 bytes
+  std::string LeaderName;
+  std::string FounderName;
+  std::string SectName;
   uint32_t Money = 0;
   uint32_t Expenses = 0;
-  uint32_t PaymentDay = 0;    // a game-time count
-  uint32_t FoundingDate = 0;  // a game-time count
+  uint32_t NextPaymentDay = 0;  // a game-time count in ke
+  uint32_t FoundingDate = 0;    // a game-time count in ke
   uint16_t MemberCount = 0;
   uint8_t FreePoints = 0;  // unassigned sect points
-  uint8_t SkillValue = 0;  // accumulated skill value
+  uint8_t SkillValue = 0;  // the accumulated skill value
   uint32_t SkillCount = 0;
-  std::array<int16_t, kFeatureCount> Features{};  // in the order of SectFeatureKinds
+  std::array<int16_t, kFeatures> Features{};  // in the order of SectFeatureKinds
   uint16_t DismissalVotes = 0;
-  uint16_t MergeVotes = 0;
+  uint16_t MergeVotes = 0;  // merge votes in favour
   uint16_t MergeState = 0;  // 0: no merge under way
 
-  // Reads the record from the first bytes of `bytes`: a shorter text is
-  // read as far as it goes and the missing bytes count as zero; a short
-  // string whose length byte exceeds its field is cut to the field (and
-  // never reads past it).
-  static SectStatusRecord Decode(const std::string& bytes);
+  // The record of the first 104 bytes; a shorter block reads as far as it
+  // goes, the missing bytes zero. A name's length byte beyond its field is
+  // held to the field.
+  static SectStatusRecord Decode(std::string_view bytes);
 };
 
-// The feature kinds 1..10 at [0..9]: "毒", "医", "刀", "剑", "拳掌", "鞭",
-// "棍", "刺术", "暗器", "枪".
-extern const std::array<const char*, SectStatusRecord::kFeatureCount> SectFeatureKinds;
-// The duties 1..4 at [0..3]: "位阶封号", "门派发信", "门派特赦", "物品管理".
+// "毒", "医", "刀", "剑", "拳掌", "鞭", "棍", "刺术", "暗器", "枪": kinds 1..10.
+extern const std::array<const char*, SectStatusRecord::kFeatures> SectFeatureKinds;
+// The four delegated duties, duty d at [d - 1]: "位阶封号", "门派发信",
+// "门派特赦", "物品管理".
 extern const std::array<const char*, 4> SectDutyNames;
-
-// The `count` bytes of `bytes` from `offset`, those past its end as zero
-// bytes: a part of a payload shorter than its layout read as far as it goes.
-std::string ZeroPaddedPart(const std::string& bytes, size_t offset, size_t count);
