@@ -18,6 +18,8 @@
 #include "ui/Tqo_Editor.h"
 #include "windows/FamilyWindows.h"
 #include "windows/TDru_MyFactionForm.h"
+#include "windows/TDru_FactionRule.h"
+#include "windows/TDru_MyFactionMember.h"
 #include "windows/ServiceWindows.h"
 #include "windows/TDru_OKCancelForm.h"
 #include "windows/Tqo_CommandForm.h"
@@ -121,6 +123,7 @@ void CommandGranted(TPayloadReader& r) {
 
 void RulesShown(TPayloadReader& r) {
   const std::string data = r.ReadRest();
+  if (WindowOpen(Dru_FactionRule)) return;
   CreateGlobalWindow(Dru_FactionRule, "Dru_FactionRule", false, LeadsOwnSect() ? 1 : 2);
   Dru_FactionRule->Fill(data);
 }

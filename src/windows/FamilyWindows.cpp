@@ -6,8 +6,6 @@
 #include "windows/Tqo_CommandForm.h"
 
 TDru_MyFactionFeature* Dru_MyFactionFeature = nullptr;
-TDru_FactionRule* Dru_FactionRule = nullptr;
-TDru_MyFactionMember* Dru_MyFactionMember = nullptr;
 TDru_MyFactionRecord* Dru_MyFactionRecord = nullptr;
 TDru_ViewChild* Dru_ViewChild = nullptr;
 
@@ -17,16 +15,6 @@ void TDru_MyFactionFeature::Open(int32_t value, const std::string& data) {
   Value = value;
   Data = data;
   ShowWith("Open", {value});
-}
-
-void TDru_FactionRule::Fill(const std::string& data) {
-  Data = data;
-  ShowWith("Fill", {Mode});
-}
-
-void TDru_MyFactionMember::Fill(const std::string& data) {
-  Data = data;
-  ShowWith("Fill", {Mode});
 }
 
 void TDru_MyFactionRecord::Fill(const std::string& data) {

@@ -1,11 +1,14 @@
 #pragma once
 // The windows the sect, children and wedding messages open: the own sect's
-// feature, rules, member and record windows and the child view (the own
-// sect window and the wedding windows have units of their own). Each is one
+// feature and record windows and the child view (the own sect window, its
+// rules and status windows and the wedding windows have units of their
+// own). Each is one
 // global made by CreateGlobalWindow when a message first needs it; today
 // each keeps what it was given (the calls as "Name value ..." texts, the
 // data bytes and its mode) and is made visible where it opens; none draws
-// anything of its own or takes input.
+// anything of its own or takes input. The sect's rules window is
+// windows/TDru_FactionRule.h, its status window
+// windows/TDru_MyFactionMember.h.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -17,24 +20,6 @@ class TDru_MyFactionFeature : public TServiceWindow {
  public:
   void Open(int32_t value, const std::string& data);
   int32_t Value = 0;
-  std::string Data;
-};
-
-// Least version: keeps its mode (1 leader, 2 member) and the rule data; no rules are shown or edited
-class TDru_FactionRule : public TServiceWindow {
- public:
-  explicit TDru_FactionRule(int32_t mode) : Mode(mode) {}
-  void Fill(const std::string& data);
-  int32_t Mode = 0;
-  std::string Data;
-};
-
-// Least version: keeps its mode (1 leader, 2 member) and the member data; no members are listed
-class TDru_MyFactionMember : public TServiceWindow {
- public:
-  explicit TDru_MyFactionMember(int32_t mode) : Mode(mode) {}
-  void Fill(const std::string& data);
-  int32_t Mode = 0;
   std::string Data;
 };
 
@@ -55,8 +40,6 @@ class TDru_ViewChild : public TServiceWindow {
 };
 
 extern TDru_MyFactionFeature* Dru_MyFactionFeature;
-extern TDru_FactionRule* Dru_FactionRule;
-extern TDru_MyFactionMember* Dru_MyFactionMember;
 extern TDru_MyFactionRecord* Dru_MyFactionRecord;
 extern TDru_ViewChild* Dru_ViewChild;
 

@@ -15,6 +15,7 @@
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
+#include "windows/TDru_FactionRule.h"
 #include "windows/Tqo_OrgRuleForm.h"
 
 namespace edit_org_rule {
@@ -98,7 +99,9 @@ void Tqo_EditOrgRule::Finish(bool ok, const std::string& text) {
   }
   if (const TOrgTextAnswer callback = Callback) callback(ok, text);
   if (!MenuHandler) return;
-  if (OrgRuleForm) MenuHandler->SetModal(true, OrgRuleForm);
+  // The rules window the editor belongs to takes the modal state back.
+  Tqo_Form* owner = Mode == kSectMode ? static_cast<Tqo_Form*>(Dru_FactionRule) : OrgRuleForm;
+  if (owner) MenuHandler->SetModal(true, owner);
   else MenuHandler->SetModal(false, nullptr);
 }
 

@@ -16,8 +16,9 @@
 // rule, focuses it and makes the editor modal. OK answers (true, number +
 // "." + the memo's trimmed lines joined), cut to 100 bytes on a character
 // boundary and, in the simplified setting, converted back to BIG5; Cancel
-// answers (false, ""). Either hides the editor and then makes the
-// organisation rules window modal again (no window modal when it is
+// answers (false, ""). Either hides the editor and then makes its rules
+// window modal again: the organisation's in mode 0, the sect's
+// (windows/TDru_FactionRule.h) in mode 1 (no window modal when it is
 // closed).
 //
 // A press on the editor's background drags it; on release a window that

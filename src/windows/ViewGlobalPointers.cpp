@@ -19,6 +19,8 @@
 #include "windows/TDru_MessageForm.h"
 #include "windows/TDru_MyFactionForm.h"
 #include "windows/TDru_Simulate.h"
+#include "windows/TDru_FactionRule.h"
+#include "windows/TDru_MyFactionMember.h"
 #include "windows/GameMasterKeys.h"
 #include "windows/GmListWindows.h"
 #include "windows/HeadquartersWindows.h"

@@ -9,6 +9,8 @@
 #include "ui/StageWindows.h"
 #include "windows/FamilyWindows.h"
 #include "windows/TDru_MyFactionForm.h"
+#include "windows/TDru_FactionRule.h"
+#include "windows/TDru_MyFactionMember.h"
 #include "windows/TDru_OKCancelForm.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_TextInputForm.h"
@@ -138,16 +140,40 @@ TEST_F(SectMessages, TheMergeVoteNeedsHalfTheMembersAndTheWholeBlock) {
 TEST_F(SectMessages, MemberDataOpensTheMemberWindowOnTheLeadersPageOnlyForTheLeader) {
   OwnSectLedBy(kOwnId);
   CommandForm->SectWindowMode = 1;
-  Sect(7, "members");
+  // A status record naming the sect "one", then one naming it "two".
+  const auto status = [](const std::string& name) {
+    std::string record(40, '\0');
+    return record + static_cast<char>(name.size()) + name;
+  };
+  Sect(7, status("one"));
   ASSERT_NE(Dru_MyFactionMember, nullptr);
   EXPECT_EQ(Dru_MyFactionMember->Mode, 1);
-  EXPECT_EQ(Dru_MyFactionMember->Data, "members");
-  Sect(7, "again");  // open: kept
-  EXPECT_EQ(Dru_MyFactionMember->Data, "members");
+  EXPECT_EQ(Dru_MyFactionMember->Status.SectName, "one");
+  Sect(7, status("two"));  // open: kept
+  EXPECT_EQ(Dru_MyFactionMember->Status.SectName, "one");
   FreeGlobal(&Dru_MyFactionMember);
   FactionManager->FactionOfId(kSect)->LeaderId = 6001;
   Sect(7, "members");
   EXPECT_EQ(Dru_MyFactionMember->Mode, 2);
+}
+
+TEST_F(SectMessages, TheRulesAnswerOpensTheRulesWindowOnceInTheOwnRole) {
+  OwnSectLedBy(kOwnId);
+  std::string rules(1570, '\0');
+  rules[0] = 3;
+  rules.replace(1, 3, "one");
+  Sect(6, rules);
+  ASSERT_NE(Dru_FactionRule, nullptr);
+  EXPECT_EQ(Dru_FactionRule->Mode, TDru_FactionRule::kLeader);
+  EXPECT_EQ(Dru_FactionRule->Texts[1], "one");
+  Sect(6, std::string(1570, '\0'));  // open: kept
+  EXPECT_EQ(Dru_FactionRule->Texts[1], "one");
+  FreeGlobal(&Dru_FactionRule);
+  FactionManager->FactionOfId(kSect)->LeaderId = 6001;
+  Sect(6, rules);
+  ASSERT_NE(Dru_FactionRule, nullptr);
+  EXPECT_EQ(Dru_FactionRule->Mode, TDru_FactionRule::kMember);
+  FreeGlobal(&Dru_FactionRule);
 }
 
 TEST_F(SectMessages, TenOfficerIdsFillTheEightSlots) {

@@ -128,6 +128,7 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (Contacts.Handle(server, request)) return true;
   if (Weddings.Handle(server, request)) return true;
   if (WeddingGuests.Handle(server, request)) return true;
+  if (SectRules.Handle(server, request)) return true;
   switch (request.Opcode()) {
     case kLoginOpcode:
       Login(server, r);

@@ -130,6 +130,8 @@
 // - The wedding gifts and guests of testkit/WeddingGuestScript.h: the
 //   lottery gifts [8A 03] / [8A 08] and the invitations [8A 04] answered,
 //   "#gifts" and "#card" sending the current gifts and a card.
+// - The sect rules, punishment and duty requests recorded
+//   (testkit/SectRulesScript.h).
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -156,6 +158,7 @@
 #include "testkit/RepairBoxScript.h"
 #include "testkit/SectScript.h"
 #include "testkit/RepairScript.h"
+#include "testkit/SectRulesScript.h"
 #include "testkit/HolyBeastScript.h"
 #include "testkit/PlugInScript.h"
 #include "testkit/GroundScript.h"
@@ -342,6 +345,9 @@ class AccountScript {
   // The wedding gifts and guests: the gift and invitation answers, "#gifts"
   // and "#card" (testkit/WeddingGuestScript.h).
   WeddingGuestScript WeddingGuests;
+  // The sect rules, punishment rows and duty holders sent
+  // (testkit/SectRulesScript.h).
+  SectRulesScript SectRules;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }
