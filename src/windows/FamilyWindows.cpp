@@ -5,11 +5,9 @@
 #include "core/Lifetime.h"
 #include "windows/Tqo_CommandForm.h"
 
-TDru_MyFactionFeature* Dru_MyFactionFeature = nullptr;
 TDru_FactionRule* Dru_FactionRule = nullptr;
 TDru_MyFactionForm* Dru_MyFactionForm = nullptr;
 TDru_MyFactionMember* Dru_MyFactionMember = nullptr;
-TDru_MyFactionRecord* Dru_MyFactionRecord = nullptr;
 TDru_ViewChild* Dru_ViewChild = nullptr;
 TDru_BookWedding* Dru_BookWedding = nullptr;
 TDru_WedGift* Dru_WedGift = nullptr;
@@ -18,12 +16,6 @@ TDru_ReadInvit* Dru_ReadInvit = nullptr;
 TDru_AskMarry* Dru_AskMarry = nullptr;
 
 bool WindowOpen(const Tqo_Form* window) { return window && window->Visible; }
-
-void TDru_MyFactionFeature::Open(int32_t value, const std::string& data) {
-  Value = value;
-  Data = data;
-  ShowWith("Open", {value});
-}
 
 void TDru_FactionRule::Fill(const std::string& data) {
   Data = data;
@@ -39,11 +31,6 @@ void CloseMyFactionForm() {
 void TDru_MyFactionMember::Fill(const std::string& data) {
   Data = data;
   ShowWith("Fill", {Mode});
-}
-
-void TDru_MyFactionRecord::Fill(const std::string& data) {
-  Data = data;
-  ShowWith("Fill");
 }
 
 void TDru_ViewChild::Fill(int32_t value, const std::string& data) {

@@ -1,6 +1,6 @@
 #pragma once
 // The windows the sect, children and wedding messages open: the own sect's
-// feature, rules, merge, member and record windows, the child view, and the
+// rules, merge and member windows, the child view, and the
 // wedding booking, gift, invitation and proposal windows. Each is one
 // global made by CreateGlobalWindow when a message first needs it; today
 // each keeps what it was given (the calls as "Name value ..." texts, the
@@ -11,14 +11,6 @@
 #include <string>
 
 #include "windows/ServiceWindows.h"
-
-// Least version: Open keeps the feature value and the data; no features are shown or set
-class TDru_MyFactionFeature : public TServiceWindow {
- public:
-  void Open(int32_t value, const std::string& data);
-  int32_t Value = 0;
-  std::string Data;
-};
 
 // Least version: keeps its mode (1 leader, 2 member) and the rule data; no rules are shown or edited
 class TDru_FactionRule : public TServiceWindow {
@@ -50,13 +42,6 @@ class TDru_MyFactionMember : public TServiceWindow {
   explicit TDru_MyFactionMember(int32_t mode) : Mode(mode) {}
   void Fill(const std::string& data);
   int32_t Mode = 0;
-  std::string Data;
-};
-
-// Least version: keeps the record data; no records are listed
-class TDru_MyFactionRecord : public TServiceWindow {
- public:
-  void Fill(const std::string& data);
   std::string Data;
 };
 
@@ -109,11 +94,9 @@ class TDru_AskMarry : public TServiceWindow {
   std::string Text;
 };
 
-extern TDru_MyFactionFeature* Dru_MyFactionFeature;
 extern TDru_FactionRule* Dru_FactionRule;
 extern TDru_MyFactionForm* Dru_MyFactionForm;
 extern TDru_MyFactionMember* Dru_MyFactionMember;
-extern TDru_MyFactionRecord* Dru_MyFactionRecord;
 extern TDru_ViewChild* Dru_ViewChild;
 extern TDru_BookWedding* Dru_BookWedding;
 extern TDru_WedGift* Dru_WedGift;

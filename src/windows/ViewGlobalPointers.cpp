@@ -12,6 +12,8 @@
 #include "session/ModelGlobalPointers.h"
 #include "windows/CompanionWindows.h"
 #include "windows/FamilyWindows.h"
+#include "windows/TDru_MyFactionFeature.h"
+#include "windows/TDru_MyFactionRecord.h"
 #include "windows/GameMasterKeys.h"
 #include "windows/GmListWindows.h"
 #include "windows/HeadquartersWindows.h"
