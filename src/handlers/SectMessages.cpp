@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/FileLog.h"
 #include "core/NetCommon.h"
 #include "core/ProtocolError.h"
 #include "core/TextUtils.h"
@@ -21,6 +22,8 @@
 #include "windows/TDru_FactionRule.h"
 #include "windows/TDru_MyFactionMember.h"
 #include "windows/ServiceWindows.h"
+#include "windows/TDru_MyFactionFeature.h"
+#include "windows/TDru_MyFactionRecord.h"
 #include "windows/TDru_OKCancelForm.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_TextInputForm.h"
@@ -82,6 +85,9 @@ void Founded(TPayloadReader& r) {
     if (Role) Role->SetAttribute(kSectMessagesMoneyCode, Role->Money >= kFoundingPrice ? Role->Money - kFoundingPrice : 0);
     if (!WindowOpen(Dru_MyFactionFeature)) {
       if (!Dru_MyFactionFeature) CreateGlobalWindow(Dru_MyFactionFeature, "Dru_MyFactionFeature", false);
+      // A founding notice names a preset row; a kind without one starts
+      // the window from no points and zero values (logged by the window).
+      if (feature == 0) WriteErrorLog("sect founding: founding kind 0 has no preset, the values start at 0");
       Dru_MyFactionFeature->Open(feature, std::string());
     }
     return;

@@ -16,6 +16,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "requests/MsgSenderLists.h"
@@ -527,6 +528,14 @@ class Tqo_MsgSender {
   // uses left (byte), then each ticked item as id (word), extra (word) and
   // key (byte).
   void SendRepairBox(int32_t box, int32_t uses, std::span<const TItemInstance> items);
+
+  // --- Sect feature points and records ---------------------------------------
+  // The spent feature points [A1 14]: the free points left (byte), then the
+  // ten feature values (signed 16-bit each).
+  void SendSectFeatures(int32_t freePoints, std::span<const int16_t> values);
+  // The changed sect records [A1 19]: per record its number (byte), then its
+  // text with a length byte; nothing is queued without an entry.
+  void SendSectRecords(std::span<const std::pair<int32_t, std::string>> records);
 
   // --- Family senders 0x9A-0xC7 ---------------------------------------------
   void SendNpcNumber(int32_t npc);

@@ -21,6 +21,8 @@
 #include "windows/TDru_Simulate.h"
 #include "windows/TDru_FactionRule.h"
 #include "windows/TDru_MyFactionMember.h"
+#include "windows/TDru_MyFactionFeature.h"
+#include "windows/TDru_MyFactionRecord.h"
 #include "windows/GameMasterKeys.h"
 #include "windows/GmListWindows.h"
 #include "windows/HeadquartersWindows.h"

@@ -11,6 +11,8 @@
 #include "windows/TDru_MyFactionForm.h"
 #include "windows/TDru_FactionRule.h"
 #include "windows/TDru_MyFactionMember.h"
+#include "windows/TDru_MyFactionFeature.h"
+#include "windows/TDru_MyFactionRecord.h"
 #include "windows/TDru_OKCancelForm.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_TextInputForm.h"
@@ -52,7 +54,10 @@ TEST_F(SectMessages, TheFounderPaysAndSeesTheFeatureWindowOthersAreCongratulated
     Sect(1, Le32(kOwnId) + Le16(kSect) + B(7) + "Iron");
     EXPECT_EQ(Role->Money, c.left) << c.money;
     ASSERT_TRUE(WindowOpen(Dru_MyFactionFeature));
-    EXPECT_EQ(Dru_MyFactionFeature->Value, 7);
+    // Founding kind 7 starts from its preset row: medicine 20, poison -50.
+    EXPECT_EQ(Dru_MyFactionFeature->Value(2), 20);
+    EXPECT_EQ(Dru_MyFactionFeature->Value(1), -50);
+    EXPECT_EQ(Dru_MyFactionFeature->FreePoints, 10);
     EXPECT_TRUE(Notices().empty());
   }
   EXPECT_EQ(Own().SectId, kSect);
