@@ -26,6 +26,7 @@
 #include "world/Tqo_FactionManager.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
+#include "world/Tqo_PlayerManager.h"
 
 TDru_FactionRule* Dru_FactionRule = nullptr;
 
