@@ -14,6 +14,7 @@
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
+#include "world/SectStatusRecord.h"
 
 TDru_MyFactionFeature* Dru_MyFactionFeature = nullptr;
 
@@ -33,9 +34,6 @@ constexpr TRect kBoxRect{0, 0, kBoxWidth, kBoxHeight};
 constexpr int32_t kPointsX = 28, kPointsY = 172;
 constexpr uint16_t kPointsColour = W::kNormalColour;
 constexpr int32_t kCharWidth = 8;
-
-constexpr std::array<const char*, kSectFeatureCount> kLabels = {"毒", "医", "刀", "剑", "拳掌",
-                                                                "鞭", "棍", "刺术", "暗器", "枪"};
 
 constexpr int32_t ColumnOf(int32_t index) { return index / kColumnKinds; }
 constexpr int32_t RowY(int32_t index) { return kRowTop + kRowPitch * (index % kColumnKinds); }
@@ -204,7 +202,7 @@ void TDru_MyFactionFeature::Draw(const TPaintContext& ctx) {
     if (CachePicDB)
       CachePicDB->DrawPictureRect(boxPicture_, ctx.Target, right + kBoxRightMargin - kBoxWidth, y - kBoxRaise,
                                   kBoxRect, 1);
-    DrawWidgetText(ctx.Target, 0, Left + kLabelX[column], y, kLabels[static_cast<size_t>(i)], kLabelColour, 0, true);
+    DrawWidgetText(ctx.Target, 0, Left + kLabelX[column], y, SectFeatureKinds[static_cast<size_t>(i)], kLabelColour, 0, true);
     const std::string value = std::to_string(Values[static_cast<size_t>(i)]);
     const auto width = static_cast<int32_t>(value.size()) * kCharWidth;
     DrawWidgetText(ctx.Target, 0, right - width, y, value, Colours[static_cast<size_t>(i)], 0, true);

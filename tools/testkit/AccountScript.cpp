@@ -129,6 +129,7 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (Weddings.Handle(server, request)) return true;
   if (WeddingGuests.Handle(server, request)) return true;
   if (SectRules.Handle(server, request)) return true;
+  if (SectRecords.Handle(server, request)) return true;
   switch (request.Opcode()) {
     case kLoginOpcode:
       Login(server, r);

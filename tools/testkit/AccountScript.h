@@ -132,6 +132,9 @@
 //   "#gifts" and "#card" sending the current gifts and a card.
 // - The sect rules, punishment and duty requests recorded
 //   (testkit/SectRulesScript.h).
+// - The sect features and records: [A1 16] and [A1 18] answered with the
+//   points and the fifteen records, their changes kept
+//   (testkit/SectRecordsScript.h).
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -158,6 +161,7 @@
 #include "testkit/RepairBoxScript.h"
 #include "testkit/SectScript.h"
 #include "testkit/RepairScript.h"
+#include "testkit/SectRecordsScript.h"
 #include "testkit/SectRulesScript.h"
 #include "testkit/HolyBeastScript.h"
 #include "testkit/PlugInScript.h"
@@ -348,6 +352,8 @@ class AccountScript {
   // The sect rules, punishment rows and duty holders sent
   // (testkit/SectRulesScript.h).
   SectRulesScript SectRules;
+  // The sect feature points and records (testkit/SectRecordsScript.h).
+  SectRecordsScript SectRecords;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }
