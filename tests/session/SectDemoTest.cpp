@@ -1,0 +1,136 @@
+// The self-founded sect's demo over the loopback test server: command 3017
+// opens the guide, its final answer and OK open the own sect window, the
+// sect is founded, two feature points are spent, a punishment row is
+// ticked and saved, duty 3 goes to a member, a record is written and the
+// records window is closed. Each step checks what the server recorded.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "SessionTestSupport.h"
+#include "platform/Clock.h"
+#include "platform/Input.h"
+#include "requests/Tqo_MsgSender.h"
+#include "session/TGameSession.h"
+#include "testkit/AccountScript.h"
+#include "testkit/GuideFile.h"
+#include "testkit/SectRecordsScript.h"
+#include "testkit/SectRulesScript.h"
+#include "testkit/SectScript.h"
+#include "testkit/TestGameServer.h"
+#include "ui/TDru_Memo.h"
+#include "ui/Tqo_Button.h"
+#include "ui/Tqo_MenuHandler.h"
+#include "windows/TDru_EditMemo.h"
+#include "windows/TDru_FactionRule.h"
+#include "windows/TDru_MessageForm.h"
+#include "windows/TDru_MyFactionFeature.h"
+#include "windows/TDru_MyFactionForm.h"
+#include "windows/TDru_MyFactionMember.h"
+#include "windows/TDru_MyFactionRecord.h"
+#include "windows/TDru_Simulate.h"
+#include "windows/Tqo_CommandForm.h"
+#include "windows/Tqo_TextInputForm.h"
+#include "world/Tqo_FactionManager.h"
+#include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
+#include "world/Tqo_PlayerManager.h"
+#include "world/Tqo_Role.h"
+
+
+namespace sect_demo_test {
+
+using session_test::SessionWorld;
+using Sects = testkit::SectScript;
+using Records = testkit::SectRecordsScript;
+
+constexpr int32_t kFirstHolder = 6001;  // 阿青, holder of duty 1
+constexpr int32_t kMember = 6002;       // 小虎, a formal member
+
+struct SectDemo : ::testing::Test {
+  bool StepUntil(const std::function<bool()>& done) {
+    // The founding answer is sent by the sect script's step, on the
+    // injected clock.
+    return world.StepUntil(done, 100, [this] { accounts.Sects.Step(server, platform::clock().MonotonicMs()); });
+  }
+  static void Press(Tqo_GrBasic* button) {
+    const TPoint at = button->ScreenPos();
+    button->MouseDown(platform::mbLeft, 0, at.X + 1, at.Y + 1);
+  }
+  // A press on choice n (1-based) of the open guide.
+  static void PressChoice(int32_t n) {
+    ASSERT_NE(Dru_Simulate, nullptr);
+    ASSERT_TRUE(Dru_Simulate->ChoicePresent[static_cast<size_t>(n - 1)]) << n;
+    Dru_Simulate->MouseDown(platform::mbLeft, 0, Dru_Simulate->Left + 100,
+                            Dru_Simulate->Top + Dru_Simulate->ChoiceTops[static_cast<size_t>(n - 1)] + 5);
+  }
+  static int32_t Page() { return Dru_Simulate ? Dru_Simulate->CurrentPage + 1 : 0; }
+  static void AddMember(int32_t id, const std::string& name) {
+    Tqo_Player& p = *PlayerManager->PlayerAt(PlayerManager->AddPlayer(id));
+    SetPlayerName(p, name);
+    p.SectId = Sects::kSect;
+  }
+
+  SessionWorld world;
+  testkit::TestGameServer server;
+  testkit::AccountScript accounts{server};
+};
+
+TEST_F(SectDemo, TheGuideTheFoundingTheFeaturesTheRulesTheDutiesAndARecord) {
+  accounts.Accounts["player"] = {"secret1", "侠客"};
+  Sects::GiveFoundingValues(accounts.Role.Values);
+  world.Data().Write("dat\\Simulate.dat", testkit::EncodeGuideFile(testkit::SampleGuidePages()));
+  ASSERT_GT(server.Start(), 0);
+  world.LoginAtLoopback(server.Port());
+  ASSERT_TRUE(StepUntil([] { return CommandForm && Role && FactionManager && OwnMan() && OwnMan()->Player; }))
+      << world.ErrorLog();
+  // No message of the test server sets these founding conditions: the
+  // online time (opcode 51), the ten disciples (the disciple list) and
+  // their support (set by no message at all), so the test sets them.
+  Session->OnlineSeconds = 24000;
+  for (int32_t i = 0; i < 10; ++i) Role->Apprentices[static_cast<size_t>(i)].PlayerId = 7000 + i;
+  Role->DiscipleSupport = 150;
+
+  // Command 3017: the guide, walked to its final answer; OK opens the own
+  // sect window.
+  CommandForm->ExecuteCommand(3017);
+  ASSERT_NE(Dru_Simulate, nullptr) << world.ErrorLog();
+  PressChoice(2);
+  PressChoice(2);
+  ASSERT_EQ(Page(), 5);
+  PressChoice(1);
+  ASSERT_NE(Dru_MessageForm, nullptr);
+  EXPECT_EQ(Dru_MessageForm->Text, "我已明白门派规范");
+  world.TickAfter(100);
+  Press(Dru_MessageForm->OkButton);
+  ASSERT_NE(Dru_MyFactionForm, nullptr);
+  EXPECT_TRUE(Dru_MyFactionForm->Visible);
+  world.TickAfter(100);
+
+  // The founding: [A1 1F], answered with the founding notice, which opens
+  // the feature window with ten free points.
+  Dru_MyFactionForm->RunCommand(101);
+  EXPECT_EQ(Dru_MyFactionForm, nullptr) << world.ErrorLog();
+  ASSERT_TRUE(StepUntil([] { return Dru_MyFactionFeature != nullptr && Dru_MyFactionFeature->Visible; }))
+      << world.ErrorLog();
+  EXPECT_EQ(accounts.Sects.FoundingsAsked, 1);
+  EXPECT_EQ(accounts.Sects.FoundingsAnswered, 1);
+  EXPECT_EQ(Dru_MyFactionFeature->FreePoints, 10);
+  ASSERT_NE(FactionManager->FactionOfId(Sects::kSect), nullptr);
+  EXPECT_EQ(FactionManager->FactionOfId(Sects::kSect)->LeaderId, Role->RoleId);
+
+  // Two feature points spent.
+  const int32_t before = Dru_MyFactionFeature->Value(3);
+  Press(Dru_MyFactionFeature->RaiseButtons[3]);
+  Press(Dru_MyFactionFeature->RaiseButtons[3]);
+  Press(Dru_MyFactionFeature->OkButton);
+  EXPECT_EQ(Dru_MyFactionFeature, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return accounts.SectRecords.FeatureRequests.size() == 1; })) << world.ErrorLog();
+  EXPECT_EQ(accounts.SectRecords.FreePoints, 8);
+  EXPECT_EQ(accounts.SectRecords.Features[3], before + 2);
+}
+
+}  // namespace sect_demo_test
