@@ -51,6 +51,13 @@ constexpr int32_t kFirstHolder = 6001;  // 阿青, holder of duty 1
 constexpr int32_t kMember = 6002;       // 小虎, a formal member
 
 struct SectDemo : ::testing::Test {
+  // How many [A1 code] requests the server has received.
+  size_t FamilyRequests(uint8_t code) const {
+    size_t n = 0;
+    for (const testkit::ClientRequest& r : server.Requests)
+      if (r.Opcode() == 0xA1 && r.request.size() >= 2 && static_cast<uint8_t>(r.request[1]) == code) ++n;
+    return n;
+  }
   bool StepUntil(const std::function<bool()>& done) {
     // The founding answer is sent by the sect script's step, on the
     // injected clock.
@@ -131,6 +138,115 @@ TEST_F(SectDemo, TheGuideTheFoundingTheFeaturesTheRulesTheDutiesAndARecord) {
   ASSERT_TRUE(StepUntil([&] { return accounts.SectRecords.FeatureRequests.size() == 1; })) << world.ErrorLog();
   EXPECT_EQ(accounts.SectRecords.FreePoints, 8);
   EXPECT_EQ(accounts.SectRecords.Features[3], before + 2);
+
+  // The founding's wait ends after its sixty seconds ([A1 21]).
+  world.Advance(61000);
+  world.TickAfter(100);
+  ASSERT_TRUE(StepUntil([&] { return FamilyRequests(33) == 1; })) << world.ErrorLog();
+  EXPECT_EQ(FamilyRequests(31), 1u);
+
+  // The rules, from the leader's tab of the own sect window (opened again
+  // the way the guide's OK opens it): row 2 ticked, kind 2 for 30 minutes.
+  CommandForm->SectWindowMode = 1;
+  world.Advance(1001);
+  CommandForm->ShowMentorOptions();
+  ASSERT_NE(Dru_MyFactionForm, nullptr);
+  EXPECT_EQ(Dru_MyFactionForm->Tab, 1);
+  Dru_MyFactionForm->RunCommand(102);
+  ASSERT_TRUE(StepUntil([] { return Dru_FactionRule != nullptr && Dru_FactionRule->Visible; })) << world.ErrorLog();
+  EXPECT_EQ(accounts.Sects.RulesRequests, 1);
+  TDru_FactionRule& rules = *Dru_FactionRule;
+  EXPECT_EQ(rules.Mode, TDru_FactionRule::kLeader);
+  rules.ShowPunishments();
+  rules.MouseDown(platform::mbLeft, 0, rules.Left + 95, rules.Top + 205);
+  ASSERT_TRUE(rules.Rows[2].Ticked);
+  rules.AddPunishment(2);
+  rules.PickKind(TDru_FactionRule::kNoLearning);
+  ASSERT_TRUE(TextInputForm->Visible);
+  TextInputForm->Answer(true, "30");
+  rules.Confirm();
+  ASSERT_TRUE(StepUntil([&] { return !accounts.SectRules.RowSets.empty(); })) << world.ErrorLog();
+  EXPECT_EQ(accounts.SectRules.ClearedRows, (std::vector<uint8_t>{3, 5}));
+  ASSERT_EQ(accounts.SectRules.RowSets.size(), 1u);
+  bool rowTwoSet = false;
+  for (const testkit::SectRulesScript::Row& row : accounts.SectRules.RowSets[0]) {
+    if (row.row != 2) continue;
+    rowTwoSet = true;
+    EXPECT_EQ(row.enabled, 1);
+    EXPECT_EQ(row.kind, 2);
+    EXPECT_EQ(row.minutes, 30);
+  }
+  EXPECT_TRUE(rowTwoSet);
+  EXPECT_TRUE(accounts.SectRules.RuleChanges.empty());
+  rules.CloseWindow();
+  world.TickAfter(100);
+  EXPECT_EQ(Dru_FactionRule, nullptr);
+
+  // The duties: duty 3's first place to 小虎, saved. The members the
+  // status names are made known players, as the world's lists would list
+  // them, so their names give ids.
+  AddMember(kFirstHolder, "阿青");  // duty 1's first place
+  AddMember(kMember, "小虎");
+  world.Advance(1001);
+  CommandForm->ShowMentorOptions();
+  ASSERT_NE(Dru_MyFactionForm, nullptr);
+  Dru_MyFactionForm->RunCommand(105);
+  ASSERT_TRUE(StepUntil([] { return Dru_MyFactionMember != nullptr && Dru_MyFactionMember->Visible; }))
+      << world.ErrorLog();
+  EXPECT_EQ(accounts.Sects.StatusRequests, 1);
+  if (Dru_MyFactionForm) Dru_MyFactionForm->CloseWindow();
+  TDru_MyFactionMember& duties = *Dru_MyFactionMember;
+  EXPECT_EQ(duties.Mode, TDru_MyFactionMember::kAssign);
+  EXPECT_EQ(duties.Status.SectName, Sects::kSectName);
+  duties.Selected = 4;
+  duties.OnHolderName(true, "小虎");
+  EXPECT_EQ(duties.HolderIds[4], kMember);
+  Press(duties.SaveButton);
+  EXPECT_EQ(Dru_MyFactionMember, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return !accounts.SectRules.Duties.empty(); })) << world.ErrorLog();
+  // The ids come from the sect table, which no message of the server fills
+  // (the status lists holder names only): duty 1's holder stays 0.
+  EXPECT_EQ(accounts.SectRules.Duties[0], (std::array<int32_t, 8>{0, 0, 0, 0, kMember, 0, 0, 0}));
+  EXPECT_EQ(FactionManager->FactionOfId(Sects::kSect)->Officers[4], kMember);
+  world.TickAfter(100);
+
+  // A record written in the records window, which is then closed.
+  world.Advance(1001);
+  CommandForm->ShowMentorOptions();
+  ASSERT_NE(Dru_MyFactionForm, nullptr);
+  Dru_MyFactionForm->RunCommand(110);
+  ASSERT_TRUE(StepUntil([] { return Dru_MyFactionRecord != nullptr && Dru_MyFactionRecord->Visible; }))
+      << world.ErrorLog();
+  TDru_MyFactionRecord& w = *Dru_MyFactionRecord;
+  EXPECT_TRUE(w.Editable);
+  EXPECT_EQ(w.Titles[0], Records::kFirstRecordTitle);
+  EXPECT_EQ(w.Titles[1], TDru_MyFactionRecord::kPlaceholderTitle);
+  w.MouseDown(platform::mbLeft, 0, w.Left + TDru_MyFactionRecord::kListX + 2,
+              w.Top + TDru_MyFactionRecord::kListY + 20 + 3);
+  w.MouseDown(platform::mbLeft, 0, w.Left + TDru_MyFactionRecord::kEditLeft + 2,
+              w.Top + TDru_MyFactionRecord::kButtonTop + 2);
+  ASSERT_TRUE(TextInputForm->Visible);
+  TextInputForm->Answer(true, "开派");
+  ASSERT_NE(w.Editor, nullptr);
+  w.Editor->Memo->SetText("逍遥门今日开派");
+  w.Editor->Confirm();
+  Press(w.CloseButton);
+  EXPECT_EQ(Dru_MyFactionRecord, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return accounts.SectRecords.RecordRequests.size() == 1; })) << world.ErrorLog();
+  EXPECT_EQ(accounts.SectRecords.Records[1], Records::RecordText("开派", "逍遥门今日开派"));
+  EXPECT_EQ(accounts.SectRecords.Records[0],
+            Records::RecordText(Records::kFirstRecordTitle, Records::kFirstRecordContent));
+  world.TickAfter(100);
+
+  EXPECT_EQ(accounts.Sects.FoundingsAsked, 1);
+  EXPECT_EQ(FamilyRequests(8), 1u);
+  EXPECT_EQ(FamilyRequests(9), 1u);
+  EXPECT_EQ(FamilyRequests(24), 1u);
+  EXPECT_EQ(accounts.SectRecords.FeatureRequests.size(), 1u);
+  EXPECT_EQ(accounts.SectRules.RowSets.size(), 1u);
+  EXPECT_EQ(accounts.SectRules.Duties.size(), 1u);
+  EXPECT_EQ(world.Stage().FailedMessages, 0u);
+  EXPECT_TRUE(server.Faults.empty()) << server.Faults.front();
 }
 
 }  // namespace sect_demo_test
