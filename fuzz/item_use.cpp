@@ -122,7 +122,8 @@ constexpr uint16_t kFirstRecordNumber = 65400;
 // the captain's ship item, the home command); the tokens, the team items,
 // the treasure request and the cross-server bag; the guardian's summons;
 // the timed item use and the choice item; the practices' starts (a
-// practice book, a life-skill item, a third-tier skill book); and the
+// practice book, a life-skill item, a third-tier skill book); the
+// point-allocation items' question for the skill caps; and the
 // answers the questions send (the doll cart, the hunt and the search for a
 // player).
 constexpr const char* kItemUseShapes =
@@ -147,6 +148,7 @@ constexpr const char* kItemUseShapes =
     "[9E 40];"
     "[31 AF 02];"
     "[31 8C];"
+    "[31 10];"
     "[8A 0A] + uint16 + uint16 + uint8;"
     "[98 08] + uint16 + uint16 + uint8;"
     "[9E 52] + uint16 + uint16 + uint8;"
