@@ -1,6 +1,7 @@
 // The element layers of the scene map: the server's element states, the
 // switched elements of the contest maps and the layered drawing.
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "media/Tqo_PlainPic.h"
@@ -15,6 +16,13 @@
 namespace {
 
 constexpr size_t kLayer2 = 0, kLayer3 = 1, kLayer4 = 2, kLayer5 = 3;
+
+// An element's place on the screen: a view or an element at the edge of
+// the 32-bit range gives a far-off place, never a wrapped one.
+int32_t SceneLayersScreenOffset(int32_t at, int32_t view) {
+  const int64_t d = static_cast<int64_t>(at) - view;
+  return static_cast<int32_t>(std::clamp<int64_t>(d, INT32_MIN, INT32_MAX));
+}
 
 uint16_t SceneLayersOwnMap() {
   const Tqo_Man* own = OwnMan();
@@ -141,7 +149,7 @@ bool LBW_SceneHandle::SwitchElementVisible(int32_t slot, int32_t number) {
 void LBW_SceneHandle::DrawElement(TElmHandle& element, int32_t viewX, int32_t viewY) {
   Tqo_PlainPic* target = DrawTarget();
   if (!target) return;
-  element.Draw(*target, element.X - viewX, element.Y - viewY, TElmLight{LightMode, TintIndex, SceneLayersOwnMap()});
+  element.Draw(*target, SceneLayersScreenOffset(element.X, viewX), SceneLayersScreenOffset(element.Y, viewY), TElmLight{LightMode, TintIndex, SceneLayersOwnMap()});
 }
 
 void LBW_SceneHandle::DrawLowerLayers(int32_t viewX, int32_t viewY, std::vector<TSceneElement>& list,
@@ -158,7 +166,9 @@ void LBW_SceneHandle::DrawLowerLayers(int32_t viewX, int32_t viewY, std::vector<
   if (ShowMiddleLayers != 1) return;
   for (int32_t slot = 0; slot < Count(kLayer3); ++slot) {
     const TElmHandle& e = *Elements[kLayer3][static_cast<size_t>(slot)];
-    if (e.X < viewX - 1000 || e.Y < viewY - 1000 || e.X > viewX + 810 || e.Y > viewY + 610) continue;
+    // In 64 bits: a view at the edge of the 32-bit range must not wrap.
+    const int64_t vx = viewX, vy = viewY;
+    if (e.X < vx - 1000 || e.Y < vy - 1000 || e.X > vx + 810 || e.Y > vy + 610) continue;
     if (list.size() <= static_cast<size_t>(count)) list.emplace_back();
     list[static_cast<size_t>(count)] = TSceneElement{slot, e.BaseRow * kSceneCell + kSceneCell};
     ++count;
@@ -176,8 +186,8 @@ void LBW_SceneHandle::GetMiddleElement(int32_t viewX, int32_t viewY, int32_t slo
                                        std::string& name, int32_t& count) const {
   count = LayerCount[kLayer3];
   const TElmHandle* e = slot >= 0 && slot < kMaxElements ? Elements[kLayer3][static_cast<size_t>(slot)].get() : nullptr;
-  x = e ? e->X - viewX : 0;
-  y = e ? e->Y - viewY : 0;
+  x = e ? SceneLayersScreenOffset(e->X, viewX) : 0;
+  y = e ? SceneLayersScreenOffset(e->Y, viewY) : 0;
   name = e && !e->PicName.empty() ? e->PicName : "0";
 }
 

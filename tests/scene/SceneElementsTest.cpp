@@ -310,4 +310,13 @@ TEST_F(SceneElements, LayersDrawInTheirOrderAndTheMiddleLayersCanBeHidden) {
   EXPECT_EQ(n, 3);
   s.GetMiddleElement(0, 0, 0, x, y, name, n);
   EXPECT_EQ(name, "L3");
+
+  // A view at the edge of the 32-bit range neither wraps the visibility
+  // test nor the element's place: nothing is in view, the places are far off.
+  s.ShowMiddleLayers = 1;
+  s.DrawLowerLayers(INT32_MIN + 1, INT32_MIN + 1, list, count);
+  EXPECT_EQ(count, 0);
+  s.GetMiddleElement(INT32_MIN, INT32_MIN, 2, x, y, name, n);
+  EXPECT_EQ(x, INT32_MAX);
+  EXPECT_EQ(y, INT32_MAX);
 }
