@@ -20,11 +20,6 @@ using W = TDru_EditMemo;
 constexpr int32_t kMemoBackX = 46, kMemoBackY = 50;
 constexpr int32_t kScreenWidth = 800, kScreenHeight = 600, kMargin = 20;
 
-// A mouse point less the drag offset, held to the 32-bit range.
-int32_t Offset(int32_t mouse, int32_t offset) {
-  return static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(mouse) - offset, INT32_MIN, INT32_MAX));
-}
-
 const TChildDecl kEditMemoChildren[] = {
     {.Kind = TChildKind::ModalButton, .Picture = {"yes001"}, .Bounds = {118, 170, 48, 20},
      .Slot = ChildSlot<&W::OkButton>, .Event = Call<&W::Confirm>},
@@ -52,7 +47,7 @@ void TDru_EditMemo::Edit(const std::string& text, TAnswer answer) {
   // A press that ended while the editor was hidden must not hide it again.
   for (Tqo_Button* button : {OkButton, CancelButton})
     if (button) button->ClearPressed();
-  Dragging = false;
+  Drag.Dragging = false;
   if (Memo) {
     Memo->Clear();
     Memo->Relayout();
@@ -78,7 +73,7 @@ void TDru_EditMemo::Cancel() { Finish(false, std::string()); }
 
 void TDru_EditMemo::Finish(bool ok, const std::string& text) {
   if (!Visible) return;
-  Dragging = false;
+  Drag.Dragging = false;
   if (MenuHandler) {
     if (MenuHandler->DragSource == this) MenuHandler->CancelDrag();
     if (MenuHandler->ModalWindow == this) MenuHandler->SetModal(false, nullptr);
@@ -112,23 +107,15 @@ void TDru_EditMemo::Paint(const TPaintContext& ctx) {
 }
 
 void TDru_EditMemo::MouseDown(uint8_t button, uint8_t, int32_t x, int32_t y) {
-  if (button != platform::mbLeft) return;
-  Dragging = true;
-  DragOffset = {edit_memo::Offset(x, Left), edit_memo::Offset(y, Top)};
-  if (MenuHandler) MenuHandler->SetDragSource(this);
+  if (button == platform::mbLeft) Drag.Press(*this, x, y);
 }
 
-void TDru_EditMemo::MouseDrag(uint8_t, int32_t x, int32_t y) {
-  if (!Dragging) return;
-  SetLeft(edit_memo::Offset(x, DragOffset.X));
-  SetTop(edit_memo::Offset(y, DragOffset.Y));
-}
+void TDru_EditMemo::MouseDrag(uint8_t, int32_t x, int32_t y) { Drag.Move(*this, x, y); }
 
 void TDru_EditMemo::MouseUp(uint8_t, uint8_t, int32_t x, int32_t y) {
-  if (!Dragging) return;
-  Dragging = false;
-  const TPoint at =
-      PutBackOnScreen(edit_memo::Offset(x, DragOffset.X), edit_memo::Offset(y, DragOffset.Y), Width, Height);
+  TPoint at;
+  if (!Drag.Release(x, y, at)) return;
+  at = PutBackOnScreen(at.X, at.Y, Width, Height);
   SetLeft(at.X);
   SetTop(at.Y);
 }

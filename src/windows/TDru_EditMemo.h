@@ -23,6 +23,7 @@
 #include <string>
 
 #include "ui/TPoint.h"
+#include "ui/TWindowDrag.h"
 #include "ui/Tqo_Form.h"
 
 class TDru_Memo;
@@ -57,8 +58,7 @@ class TDru_EditMemo : public Tqo_Form {
   TDru_Memo* Memo = nullptr;
   Tqo_Button* OkButton = nullptr;
   Tqo_Button* CancelButton = nullptr;
-  bool Dragging = false;
-  TPoint DragOffset{};
+  TWindowDrag Drag;
   TAnswer Answer;
 
  private:

@@ -25,12 +25,6 @@ using W = Tqo_EditOrgRule;
 constexpr int32_t kMarkX = 172, kMarkY = 17;
 constexpr TRect kMarkRect{0, 0, 62, 40};
 
-// A mouse point less the drag offset, held to the 32-bit range.
-int32_t DraggedTo(int32_t mouse, int32_t offset) {
-  const int64_t at = static_cast<int64_t>(mouse) - offset;
-  return static_cast<int32_t>(std::clamp<int64_t>(at, INT32_MIN, INT32_MAX));
-}
-
 const TChildDecl kEditOrgRuleChildren[] = {
     {.Kind = TChildKind::ModalButton, .Picture = {"org007s", "org007"}, .Bounds = {120, 169, 48, 20},
      .Slot = ChildSlot<&W::OkButton>, .Event = Call<&W::Confirm>},
@@ -62,7 +56,7 @@ void Tqo_EditOrgRule::ShowRule(const std::string& text, TOrgTextAnswer callback)
   // A press that ended while the editor was hidden must not hide it again.
   for (Tqo_Button* button : {OkButton, CancelButton})
     if (button) button->ClearPressed();
-  Dragging = false;
+  Drag.Dragging = false;
   if (Memo) {
     Memo->Clear();
     // The memo lays the rule out in lines of at most 30 bytes, never
@@ -89,7 +83,7 @@ void Tqo_EditOrgRule::Confirm() { Finish(true, EditedText()); }
 void Tqo_EditOrgRule::Cancel() { Finish(false, std::string()); }
 
 void Tqo_EditOrgRule::Finish(bool ok, const std::string& text) {
-  Dragging = false;
+  Drag.Dragging = false;
   if (MenuHandler) {
     if (MenuHandler->DragSource == this) MenuHandler->CancelDrag();
     if (MenuHandler->ModalWindow == this) MenuHandler->SetModal(false, nullptr);
@@ -127,23 +121,15 @@ void Tqo_EditOrgRule::Paint(const TPaintContext& ctx) {
 }
 
 void Tqo_EditOrgRule::MouseDown(uint8_t button, uint8_t, int32_t x, int32_t y) {
-  if (button != platform::mbLeft) return;
-  Dragging = true;
-  DragOffset = {edit_org_rule::DraggedTo(x, Left), edit_org_rule::DraggedTo(y, Top)};
-  if (MenuHandler) MenuHandler->SetDragSource(this);
+  if (button == platform::mbLeft) Drag.Press(*this, x, y);
 }
 
-void Tqo_EditOrgRule::MouseDrag(uint8_t, int32_t x, int32_t y) {
-  if (!Dragging) return;
-  SetLeft(edit_org_rule::DraggedTo(x, DragOffset.X));
-  SetTop(edit_org_rule::DraggedTo(y, DragOffset.Y));
-}
+void Tqo_EditOrgRule::MouseDrag(uint8_t, int32_t x, int32_t y) { Drag.Move(*this, x, y); }
 
 void Tqo_EditOrgRule::MouseUp(uint8_t, uint8_t, int32_t x, int32_t y) {
-  if (!Dragging) return;
-  Dragging = false;
-  const TPoint at =
-      PulledBack(edit_org_rule::DraggedTo(x, DragOffset.X), edit_org_rule::DraggedTo(y, DragOffset.Y), Width, Height);
+  TPoint at;
+  if (!Drag.Release(x, y, at)) return;
+  at = PulledBack(at.X, at.Y, Width, Height);
   SetLeft(at.X);
   SetTop(at.Y);
 }

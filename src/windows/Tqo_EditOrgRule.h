@@ -27,6 +27,7 @@
 #include <string>
 
 #include "ui/TPoint.h"
+#include "ui/TWindowDrag.h"
 #include "ui/Tqo_Form.h"
 #include "windows/OrgTextAnswer.h"
 
@@ -65,8 +66,7 @@ class Tqo_EditOrgRule : public Tqo_Form {
   TDru_Memo* Memo = nullptr;
   Tqo_Button* OkButton = nullptr;
   Tqo_Button* CancelButton = nullptr;
-  bool Dragging = false;
-  TPoint DragOffset{};
+  TWindowDrag Drag;
   TOrgTextAnswer Callback;
 
  private:

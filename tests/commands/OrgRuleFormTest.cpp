@@ -301,12 +301,12 @@ TEST_F(RuleWindow, ADraggedEditorIsPulledBackOnTheScreen) {
   // A press on the background, 10 pixels into the window.
   MoveTo(E::kLeft + 10, E::kTop + 10);
   MenuHandler->MouseDown(platform::mbLeft, 0, E::kLeft + 10, E::kTop + 10);
-  EXPECT_TRUE(editor.Dragging);
+  EXPECT_TRUE(editor.Drag.Dragging);
   MenuHandler->MouseMove(0, 500, 300);
   EXPECT_EQ((TPoint{editor.Left, editor.Top}), (TPoint{490, 290}));
   MenuHandler->MouseMove(0, 860, 620);
   MenuHandler->MouseUp(platform::mbLeft, 0, 860, 620);
-  EXPECT_FALSE(editor.Dragging);
+  EXPECT_FALSE(editor.Drag.Dragging);
   EXPECT_EQ((TPoint{editor.Left, editor.Top}), (TPoint{780, 580}));
 
   struct Case {
