@@ -34,6 +34,7 @@ TDru_RcvInvit::TDru_RcvInvit() {
   PictureId = UiPicture("add010");
   TrackPicture = UiPicture("scr004");
   PageSize = kVisibleRows;
+  RowArea = {kRowLeft, kRowRight, kRowTop, kRowPitch, kRowHeight};
   CloseBox->SetBounds(223, 5, 16, 16);
   UpButton->SetBounds(230, 60, 12, 12);
   UpButton->PictureId = UiPicture("scr007");
@@ -99,23 +100,6 @@ void TDru_RcvInvit::Close() {
   Results.clear();
   WithdrawWindow(this);
   if (Dru_RcvInvit == this) FreeGlobalLater(Dru_RcvInvit);
-}
-
-int32_t TDru_RcvInvit::VisibleRows() const { return std::clamp(RowCount - TopRow, 0, kVisibleRows); }
-
-int32_t TDru_RcvInvit::RowAt(int32_t x, int32_t y) const {
-  if (x < kRowLeft || x > kRowRight) return -1;
-  for (int32_t i = 0; i < VisibleRows(); ++i) {
-    const int32_t top = kRowTop + kRowPitch * i;
-    if (y >= top && y <= top + kRowHeight) return i;
-  }
-  return -1;
-}
-
-void TDru_RcvInvit::MouseDown(uint8_t button, uint8_t shift, int32_t x, int32_t y) {
-  Tqo_Form::MouseDown(button, shift, x, y);
-  const int32_t row = RowAt(x - Left, y - Top);
-  if (row >= 0) SelectedRow = TopRow + row;
 }
 
 void TDru_RcvInvit::Draw(const TPaintContext& ctx) {

@@ -44,12 +44,6 @@ class TDru_RcvInvit : public TDru_ScrollForm {
 
   // The names of a batch, bounded as described above.
   static std::vector<std::string> ReadNames(const std::string& payload);
-  // Rows shown: min(RowCount - TopRow, 12).
-  int32_t VisibleRows() const;
-  // The visible row under a window point; -1 for none.
-  int32_t RowAt(int32_t x, int32_t y) const;
-
-  void MouseDown(uint8_t button, uint8_t shift, int32_t x, int32_t y) override;
   void Draw(const TPaintContext& ctx) override;
   void Paint(const TPaintContext& ctx) override;
 

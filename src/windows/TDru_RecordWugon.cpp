@@ -43,6 +43,7 @@ TDru_RecordWugon::TDru_RecordWugon() {
   PictureId = UiPicture("ash001");
   StripPicture = UiPicture("scr004");
   PageSize = kVisibleRows;
+  RowArea = {kRowLeft, kRowRight, kRowTop, kRowPitch, kRowHeight};
   CloseBox->SetBounds(233, 0, 16, 16);
   UpButton->SetBounds(237, 40, 12, 12);
   UpButton->PictureId = UiPicture("scr007");
@@ -86,23 +87,6 @@ void TDru_RecordWugon::CloseWindow() {
   Levels.clear();
   WithdrawWindow(this);
   if (Dru_RecordWugon == this) FreeGlobalLater(Dru_RecordWugon);
-}
-
-int32_t TDru_RecordWugon::VisibleRows() const { return std::clamp(RowCount - TopRow, 0, kVisibleRows); }
-
-int32_t TDru_RecordWugon::RowAt(int32_t x, int32_t y) const {
-  if (x < kRowLeft || x > kRowRight) return -1;
-  for (int32_t i = 0; i < VisibleRows(); ++i) {
-    const int32_t top = kRowTop + kRowPitch * i;
-    if (y >= top && y <= top + kRowHeight) return i;
-  }
-  return -1;
-}
-
-void TDru_RecordWugon::MouseDown(uint8_t button, uint8_t shift, int32_t x, int32_t y) {
-  Tqo_Form::MouseDown(button, shift, x, y);
-  const int32_t row = RowAt(x - Left, y - Top);
-  if (row >= 0) SelectedRow = TopRow + row;
 }
 
 void TDru_RecordWugon::Draw(const TPaintContext& ctx) {

@@ -33,12 +33,6 @@ class TDru_RecordWugon : public TDru_ScrollForm {
   // is freed after the running handler; the global is cleared.
   void CloseWindow() override;
 
-  // Rows shown: min(RowCount - TopRow, 10).
-  int32_t VisibleRows() const;
-  // The visible row under a window point; -1 for none.
-  int32_t RowAt(int32_t x, int32_t y) const;
-
-  void MouseDown(uint8_t button, uint8_t shift, int32_t x, int32_t y) override;
   void Draw(const TPaintContext& ctx) override;
   void Paint(const TPaintContext& ctx) override;
 

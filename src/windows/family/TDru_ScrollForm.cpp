@@ -76,3 +76,20 @@ int32_t ScrollThumbTopFor(int32_t topRow, int32_t thumbMin, int32_t thumbMax, in
   const int64_t travel = static_cast<int64_t>(thumbMax) - thumbMin;
   return scroll_form_layout::ToInt32(thumbMin + travel * topRow / hidden);
 }
+
+int32_t TDru_ScrollForm::VisibleRows() const { return std::clamp(RowCount - TopRow, 0, std::max(PageSize, 0)); }
+
+int32_t TDru_ScrollForm::RowAt(int32_t x, int32_t y) const {
+  if (RowArea.Pitch <= 0 || x < RowArea.Left || x > RowArea.Right) return -1;
+  for (int32_t i = 0; i < VisibleRows(); ++i) {
+    const int32_t top = RowArea.Top + RowArea.Pitch * i;
+    if (y >= top && y <= top + RowArea.Height) return i;
+  }
+  return -1;
+}
+
+void TDru_ScrollForm::MouseDown(uint8_t button, uint8_t shift, int32_t x, int32_t y) {
+  Tqo_Form::MouseDown(button, shift, x, y);
+  const int32_t row = RowAt(x - Left, y - Top);
+  if (row >= 0) SelectedRow = TopRow + row;
+}

@@ -16,6 +16,10 @@
 // leaves TopRow alone. A thumb whose travel is a single point scrolls
 // nothing.
 //
+// A descendant that lets the player pick a row gives the rows' place
+// (RowArea, window coordinates); a left or right press on a shown row then
+// selects it (SelectedRow = TopRow + the row shown).
+//
 // The close box runs CloseWindow, which a descendant overrides to free its
 // lists, clear the modal state and remove and free itself (the base does
 // nothing); like every close box it also hides the window 250 ms after the
@@ -63,6 +67,19 @@ class TDru_ScrollForm : public Tqo_Form {
   // The thumb to its minimum while every row fits; otherwise to minimum +
   // (maximum - minimum) * TopRow / (RowCount - PageSize), truncated.
   void PlaceThumb();
+
+  // The rows' place in the window: x from Left to Right, row i from Top +
+  // Pitch * i, Height + 1 pixels high. A pitch of 0 offers no rows.
+  struct TRowArea {
+    int32_t Left = 0, Right = 0, Top = 0, Pitch = 0, Height = 0;
+  };
+  // Rows shown: min(RowCount - TopRow, PageSize), at least 0.
+  int32_t VisibleRows() const;
+  // The shown row under a window point; -1 for none.
+  int32_t RowAt(int32_t x, int32_t y) const;
+  void MouseDown(uint8_t button, uint8_t shift, int32_t x, int32_t y) override;
+
+  TRowArea RowArea;
 
   int32_t PageSize = 0;       // rows shown at once
   int32_t TrackPicture = -1;  // the thumb's track, for the descendant to draw; -1 none
