@@ -3,16 +3,23 @@
 // menu picture cache, the standard dialogs, the options (their defaults),
 // the connection's queues and the message sender, the session and the
 // scene with its world, the own character `ownId` as the session's, the
-// role's and the own map character's id.
+// role's and the own map character's id. With the steps every window
+// target takes between inputs and between steps.
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
+#include "FuzzInput.h"
 #include "core/Lifetime.h"
 #include "media/Tqo_CachePicDB.h"
 #include "net/Tqo_Commute.h"
+#include "platform/Input.h"
 #include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TGameSession.h"
 #include "session/Tqo_GameSet.h"
+#include "ui/Tqo_Button.h"
+#include "ui/Tqo_MenuHandler.h"
 #include "windows/StandardDialogs.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
@@ -31,4 +38,35 @@ inline void MakeFuzzDialogWorld(int32_t ownId) {
   SceneCtrl->CreateWorld();
   Role->RoleId = ownId;
   qo_Mans->MyRole->SetId(ownId);
+}
+
+// The window manager as an input starts: no drag, pop-up or modal window,
+// the deferred frees done.
+inline void ResetFuzzWindowManager() {
+  MenuHandler->CancelDrag();
+  MenuHandler->SetPopup(nullptr);
+  MenuHandler->SetModal(false, nullptr);
+  MenuHandler->ProcessDeferred();
+}
+
+// The end of one step of an input: the deferred frees done, the requests
+// the step queued dropped.
+inline void EndFuzzStep() {
+  MenuHandler->ProcessDeferred();
+  Commute->NormalQueue.clear();
+  Commute->PriorityQueue.clear();
+}
+
+// Up to `count` bytes off the front of the input.
+inline std::string FuzzBytes(TFuzzInput& in, size_t count) {
+  std::string out;
+  for (size_t i = 0; i < count && in.More(); ++i) out.push_back(static_cast<char>(in.U8()));
+  return out;
+}
+
+// A press of a shown button with bounds, as the player's click gives it.
+inline void PressFuzzButton(Tqo_Button* button) {
+  if (!button || !button->Visible || button->ZeroBounds()) return;
+  button->ClearPressed();
+  button->MouseDown(platform::mbLeft, 0, 0, 0);
 }

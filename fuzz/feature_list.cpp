@@ -54,6 +54,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "FuzzDialogWorld.h"
 #include "FuzzInput.h"
 #include "FuzzListDialog.h"
 #include "FuzzWorld.h"
@@ -190,17 +191,11 @@ void ResetWorld() {
   CreateGlobal(ProgramLifetime(), MsgSender, "MsgSender");
 }
 
-std::string Bytes(TFuzzInput& in, size_t count) {
-  std::string out;
-  for (size_t i = 0; i < count && in.More(); ++i) out.push_back(static_cast<char>(in.U8()));
-  return out;
-}
-
 void Fill(TFuzzInput& in) {
   const uint8_t kind = in.U8();
   size_t length = in.U8();
   if (length == 255) length = in.U16() % kLongData;
-  FillFeatureListWindow(0, kind, Bytes(in, length));
+  FillFeatureListWindow(0, kind, FuzzBytes(in, length));
 }
 
 // The pick as the dialog's click hands it over, for any line number.
@@ -227,7 +222,7 @@ void Tab(TFuzzInput& in) {
 void AnswerText(TFuzzInput& in) {
   const bool ok = in.U8() == 0;
   const uint8_t first = in.U8();
-  const std::string text = first < 128 ? std::to_string(in.I32()) : Bytes(in, first % 32);
+  const std::string text = first < 128 ? std::to_string(in.I32()) : FuzzBytes(in, first % 32);
   if (!TextInputForm || !TextInputForm->Visible) return;
   if (!ok) return TextInputForm->Cancel();
   if (TextInputForm->Editor) TextInputForm->Editor->SetText(text);
@@ -306,9 +301,7 @@ void RunInput(const uint8_t* data, size_t size) {
       case 7: Weapons(in); break;
       default: RoleState(in); break;
     }
-    MenuHandler->ProcessDeferred();
-    Commute->NormalQueue.clear();
-    Commute->PriorityQueue.clear();
+    EndFuzzStep();
     CheckListDialogLists();
   }
   // The kept objects are still the ones made once.

@@ -61,10 +61,7 @@ void MakeWorld() {
 void ResetWorld() {
   DropStandardDialogQuestions();
   StageLifetime().EndAfter(StageMark());
-  MenuHandler->CancelDrag();
-  MenuHandler->SetPopup(nullptr);
-  MenuHandler->SetModal(false, nullptr);
-  MenuHandler->ProcessDeferred();
+  ResetFuzzWindowManager();
 }
 
 // The most pages the file can give: its whole pages, no more than a

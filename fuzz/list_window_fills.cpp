@@ -167,17 +167,11 @@ void ResetWorld() {
   CreateGlobal(ProgramLifetime(), MsgSender, "MsgSender");
 }
 
-std::string Bytes(TFuzzInput& in, size_t count) {
-  std::string out;
-  for (size_t i = 0; i < count && in.More(); ++i) out.push_back(static_cast<char>(in.U8()));
-  return out;
-}
-
 void Fill(TFuzzInput& in) {
   const uint8_t familyByte = in.U8();
   const int32_t family = familyByte < kFamilyCount ? kFamilies[familyByte] : familyByte;
   const int32_t sub = in.U8();
-  const std::string payload = Bytes(in, in.U8());
+  const std::string payload = FuzzBytes(in, in.U8());
   FillListWindow(family, sub, payload);
 }
 
@@ -200,7 +194,7 @@ void AnswerNumber(TFuzzInput& in) {
 
 void AnswerName(TFuzzInput& in) {
   const bool ok = in.U8() == 0;
-  const std::string text = Bytes(in, in.U8() % 32);
+  const std::string text = FuzzBytes(in, in.U8() % 32);
   if (!Dru_TextInputForm) return;
   if (!ok) return Dru_TextInputForm->Cancel();
   if (Dru_TextInputForm->Editor) Dru_TextInputForm->Editor->SetText(text);
@@ -230,7 +224,7 @@ void Buttons(TFuzzInput& in) {
 
 void World(TFuzzInput& in) {
   if (CommandForm) CommandForm->PendingRequest = in.U8();
-  const std::string name = Bytes(in, in.U8() % 24);
+  const std::string name = FuzzBytes(in, in.U8() % 24);
   if (!name.empty()) {
     GameSet->FriendNames.push_back(name);
     GameSet->FriendTags.push_back("__");
@@ -259,9 +253,7 @@ void RunInput(const uint8_t* data, size_t size) {
       case 7: Buttons(in); break;
       default: World(in); break;
     }
-    MenuHandler->ProcessDeferred();
-    Commute->NormalQueue.clear();
-    Commute->PriorityQueue.clear();
+    EndFuzzStep();
     CheckListDialogLists();
   }
   // The kept objects are still the ones made once.

@@ -147,10 +147,7 @@ void MakeWorld() {
 void ResetWorld() {
   DropStandardDialogQuestions();
   StageLifetime().EndAfter(StageMark());
-  MenuHandler->CancelDrag();
-  MenuHandler->SetPopup(nullptr);
-  MenuHandler->SetModal(false, nullptr);
-  MenuHandler->ProcessDeferred();
+  ResetFuzzWindowManager();
   OrgManager->SiteHolders = {};
   Tqo_Organization& org = *OrgManager->OrgOfId(kGuild);
   org.Places = {};
@@ -163,18 +160,6 @@ void ResetWorld() {
   Commute->PriorityQueue.clear();
 }
 
-std::string Bytes(TFuzzInput& in, size_t count) {
-  std::string out;
-  for (size_t i = 0; i < count && in.More(); ++i) out.push_back(static_cast<char>(in.U8()));
-  return out;
-}
-
-void Press(Tqo_Button* button) {
-  if (!button || !button->Visible || button->ZeroBounds()) return;
-  button->ClearPressed();
-  button->MouseDown(platform::mbLeft, 0, 0, 0);
-}
-
 void OpenChart(TFuzzInput& in) {
   const uint16_t first = in.U16();
   const int64_t amount = static_cast<int64_t>(static_cast<uint32_t>(in.I32())) |
@@ -184,7 +169,7 @@ void OpenChart(TFuzzInput& in) {
   for (size_t site = 1; site <= 8; ++site) OrgManager->SiteHolders[site] = (sites >> (site - 1)) & 1 ? kGuild : 0;
   OrgManager->SiteHolders[9] = in.U8() % 2 ? kGuild : 0;
   Session->SeaBeastFeedingValue = in.I32() % 2 == 0 ? -1 : 0;
-  const std::string payload = Bytes(in, in.U8());
+  const std::string payload = FuzzBytes(in, in.U8());
   if (ViewOrgRankForm) return;  // as the handler drops a second chart
   CreateGlobalWindow(ViewOrgRankForm, "ViewOrgRankForm", false);
   ViewOrgRankForm->FirstValue = first;
@@ -197,7 +182,7 @@ void OpenChart(TFuzzInput& in) {
 
 void OpenRules(TFuzzInput& in) {
   const uint8_t rank = in.U8() % 6;
-  const std::string payload = Bytes(in, in.U8());
+  const std::string payload = FuzzBytes(in, in.U8());
   if (OrgRuleForm) return;
   OrgManager->OrgOfId(kGuild)->Places[0] = {rank == 1 ? kOwnId : kMemberId, 1};
   if (rank > 1) OrgManager->OrgOfId(kGuild)->Places[5] = {kOwnId, static_cast<int32_t>(rank)};
@@ -211,7 +196,7 @@ void ChartButton(TFuzzInput& in) {
   const uint8_t which = in.U8() % 3;
   if (!ViewOrgRankForm) return;
   Tqo_ViewOrgRankForm& w = *ViewOrgRankForm;
-  Press(which == 0 ? w.RulesButton : which == 1 ? w.RankButton : w.CloseButton);
+  PressFuzzButton(which == 0 ? w.RulesButton : which == 1 ? w.RankButton : w.CloseButton);
 }
 
 void RulesButton(TFuzzInput& in) {
@@ -220,17 +205,17 @@ void RulesButton(TFuzzInput& in) {
   Tqo_OrgRuleForm& w = *OrgRuleForm;
   w.ShowButtons();  // the buttons shown follow the page and the rank
   switch (which) {
-    case 0: return Press(w.PreviousButton);
-    case 1: return Press(w.NextButton);
-    case 2: return Press(w.EditButton);
-    case 3: return Press(w.ViewRanksButton);
-    case 4: return Press(w.CloseButton);
-    default: return Press(w.RuleButtons[which - 5]);
+    case 0: return PressFuzzButton(w.PreviousButton);
+    case 1: return PressFuzzButton(w.NextButton);
+    case 2: return PressFuzzButton(w.EditButton);
+    case 3: return PressFuzzButton(w.ViewRanksButton);
+    case 4: return PressFuzzButton(w.CloseButton);
+    default: return PressFuzzButton(w.RuleButtons[which - 5]);
   }
 }
 
 void EditRule(TFuzzInput& in) {
-  const std::string text = Bytes(in, in.U8());
+  const std::string text = FuzzBytes(in, in.U8());
   const bool ok = in.U8() % 2 == 0;
   if (!OrgRuleForm || !OrgRuleForm->Editor || MenuHandler->ModalWindow != OrgRuleForm->Editor.get()) return;
   Tqo_EditOrgRule& editor = *OrgRuleForm->Editor;
@@ -238,25 +223,25 @@ void EditRule(TFuzzInput& in) {
   const std::string answer = editor.EditedText();
   Check(answer.size() <= static_cast<size_t>(Tqo_EditOrgRule::kMaxBytes));
   Check(FitBytes(answer, answer.size()) == answer.size());
-  Press(ok ? editor.OkButton : editor.CancelButton);
+  PressFuzzButton(ok ? editor.OkButton : editor.CancelButton);
 }
 
 void RankWindow(TFuzzInput& in) {
   const int32_t mode = in.U8() % 2 ? Tqo_OrgRankForm::kTitleMode : Tqo_OrgRankForm::kRankMode;
-  const std::string name = Bytes(in, in.U8() % 40);
-  const std::string second = Bytes(in, in.U8() % 20);
+  const std::string name = FuzzBytes(in, in.U8() % 40);
+  const std::string second = FuzzBytes(in, in.U8() % 20);
   const bool ok = in.U8() % 2 == 0;
   if (!OrgRankForm) OrgManager->OpenRankWindow(mode);
   if (!OrgRankForm) return;
   OrgRankForm->NameEditor->SetText(name);
   OrgRankForm->SecondEditor->SetText(second);
-  Press(ok ? OrgRankForm->OkButton : OrgRankForm->CancelButton);
+  PressFuzzButton(ok ? OrgRankForm->OkButton : OrgRankForm->CancelButton);
 }
 
 void RankPop(TFuzzInput& in) {
   const int32_t x = Tqo_RankPop::kLeft - 2 + in.U8() % 130, y = Tqo_RankPop::kTop - 2 + in.U8() % 130;
   if (!OrgRankForm || !OrgRankForm->RankPop) return;
-  Press(OrgRankForm->DropButton);
+  PressFuzzButton(OrgRankForm->DropButton);
   OrgRankForm->RankPop->MouseDown(platform::mbLeft, 0, x, y);
   const int32_t chosen = OrgRankForm->RankPop->Chosen;
   Check(chosen >= 2 && chosen <= 5);
@@ -276,7 +261,7 @@ void DragEditor(TFuzzInput& in) {
   editor.MouseDown(platform::mbLeft, 0, x0, y0);
   MenuHandler->MouseMove(0, x1, y1);
   MenuHandler->MouseUp(platform::mbLeft, 0, x2, y2);
-  Check(!editor.Dragging);
+  Check(!editor.Drag.Dragging);
   Check(editor.Left < Tqo_EditOrgRule::kScreenWidth && editor.Top < Tqo_EditOrgRule::kScreenHeight);
 }
 
@@ -284,8 +269,8 @@ void DragEditor(TFuzzInput& in) {
 
 void OpenInvite(TFuzzInput& in) {
   const bool bare = in.U8() % 2 == 1;
-  const std::string name = Bytes(in, in.U8());
-  const std::string profile = Bytes(in, in.U16() % 2048);
+  const std::string name = FuzzBytes(in, in.U8());
+  const std::string profile = FuzzBytes(in, in.U16() % 2048);
   if (AskJoinOrgForm) return;  // as the handler keeps to one invitation
   const std::string text = bare ? name : name + kInviteSeparator + profile;
   CreateGlobalWindow(AskJoinOrgForm, "AskJoinOrgForm", false);
@@ -316,14 +301,14 @@ void InviteButton(TFuzzInput& in) {
   const int32_t answers = InviteAnswers().Count;
   switch (which) {
     case 0:
-      Press(w.RuleUpButton);
+      PressFuzzButton(w.RuleUpButton);
       return Check(w.CurrentRule == (rule > 1 ? rule - 1 : 1));
     case 1:
-      Press(w.RuleDownButton);
+      PressFuzzButton(w.RuleDownButton);
       return Check(w.CurrentRule == (rule < Tqo_AskJoinOrgForm::kRuleCount ? rule + 1 : rule));
     default: {
       const bool yes = which == 2;
-      Press(yes ? w.AcceptButton : w.RefuseButton);
+      PressFuzzButton(yes ? w.AcceptButton : w.RefuseButton);
       // The window is gone before the answer is heard, and heard once.
       Check(AskJoinOrgForm == nullptr);
       const TInviteAnswers& heard = InviteAnswers();
@@ -367,7 +352,7 @@ TMemberEntries ReadMembers(const std::string& payload) {
 }
 
 void OpenMembers(TFuzzInput& in) {
-  const std::string payload = Bytes(in, in.U16() % 1024);
+  const std::string payload = FuzzBytes(in, in.U16() % 1024);
   if (OrgManOnLine) return;  // as the handler drops a second list
   CreateGlobalWindow(OrgManOnLine, "OrgManOnLine", false);
   OrgManOnLine->ShowMembers(payload);
@@ -386,10 +371,10 @@ void MembersAction(TFuzzInput& in) {
   const int32_t page = w.Page;
   switch (which) {
     case 0:
-      Press(w.PreviousButton);
+      PressFuzzButton(w.PreviousButton);
       return Check(w.Page == (page > 0 ? page - 1 : page));
     case 1:
-      Press(w.NextButton);
+      PressFuzzButton(w.NextButton);
       return Check(w.Page == (page + 1 < w.PageCount ? page + 1 : page));
     case 2: {
       static Tqo_PlainPic frame(800, 600);
@@ -415,7 +400,7 @@ void MembersAction(TFuzzInput& in) {
       return;
     }
     default:
-      Press(w.CloseBox);
+      PressFuzzButton(w.CloseBox);
       return Check(OrgManOnLine == nullptr);
   }
 }
@@ -503,9 +488,7 @@ void RunInput(const uint8_t* data, size_t size) {
       case 10: OpenMembers(in); break;
       default: MembersAction(in); break;
     }
-    MenuHandler->ProcessDeferred();
-    Commute->NormalQueue.clear();
-    Commute->PriorityQueue.clear();
+    EndFuzzStep();
     CheckWindows();
   }
   Check(OrgManager && Role && PlayerManager);

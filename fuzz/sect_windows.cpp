@@ -115,27 +115,12 @@ void MakeWorld() {
 void ResetWorld() {
   DropStandardDialogQuestions();
   StageLifetime().EndAfter(StageMark());
-  MenuHandler->CancelDrag();
-  MenuHandler->SetPopup(nullptr);
-  MenuHandler->SetModal(false, nullptr);
-  MenuHandler->ProcessDeferred();
+  ResetFuzzWindowManager();
   qo_Mans->MyRole->Player = PlayerManager->PlayerOfId(kOwnId);
   PlayerManager->PlayerOfId(kOwnId)->SectId = kSect;
   FactionManager->FactionOfId(kSect)->LeaderId = kOwnId;
   Commute->NormalQueue.clear();
   Commute->PriorityQueue.clear();
-}
-
-std::string Bytes(TFuzzInput& in, size_t count) {
-  std::string out;
-  for (size_t i = 0; i < count && in.More(); ++i) out.push_back(static_cast<char>(in.U8()));
-  return out;
-}
-
-void Press(Tqo_Button* button) {
-  if (!button || !button->Visible || button->ZeroBounds()) return;
-  button->ClearPressed();
-  button->MouseDown(platform::mbLeft, 0, 0, 0);
 }
 
 template <class W>
@@ -154,7 +139,7 @@ std::array<TDru_FactionRule::TPunishment, TDru_FactionRule::kRowCount + 1>& Load
 
 void OpenRules(TFuzzInput& in) {
   const int32_t mode = in.U8() % 2 ? TDru_FactionRule::kLeader : TDru_FactionRule::kMember;
-  const std::string payload = Bytes(in, in.U16() % 4096);
+  const std::string payload = FuzzBytes(in, in.U16() % 4096);
   if (Shown(Dru_FactionRule)) return;
   CreateGlobalWindow(Dru_FactionRule, "Dru_FactionRule", false, mode);
   Dru_FactionRule->Fill(payload);
@@ -169,16 +154,16 @@ void RulesAction(TFuzzInput& in) {
   if (!Shown(Dru_FactionRule)) return;
   TDru_FactionRule& w = *Dru_FactionRule;
   switch (which) {
-    case 0: return Press(w.PreviousButton);
-    case 1: return Press(w.NextButton);
-    case 2: return Press(w.EditRulesButton);
-    case 3: return Press(w.PunishButton);
-    case 4: return Press(w.OkButton);
-    case 5: return Press(w.RevertButton);
-    case 6: return Press(w.CloseButton);
+    case 0: return PressFuzzButton(w.PreviousButton);
+    case 1: return PressFuzzButton(w.NextButton);
+    case 2: return PressFuzzButton(w.EditRulesButton);
+    case 3: return PressFuzzButton(w.PunishButton);
+    case 4: return PressFuzzButton(w.OkButton);
+    case 5: return PressFuzzButton(w.RevertButton);
+    case 6: return PressFuzzButton(w.CloseButton);
     default:
-      if (which < 12) return Press(w.RuleButtons[which - 7u]);
-      if (which < 17) return Press(w.AddButtons[which - 12u]);
+      if (which < 12) return PressFuzzButton(w.RuleButtons[which - 7u]);
+      if (which < 17) return PressFuzzButton(w.AddButtons[which - 12u]);
       w.MouseDown(platform::mbLeft, 0, w.Left + 95, w.Top + 155 + 50 * (which - 17));
       return;
   }
@@ -188,7 +173,7 @@ void RulesAction(TFuzzInput& in) {
 
 void OpenMember(TFuzzInput& in) {
   const int32_t mode = in.U8() % 2 ? TDru_MyFactionMember::kAssign : TDru_MyFactionMember::kStatus;
-  const std::string payload = Bytes(in, in.U16() % 4096);
+  const std::string payload = FuzzBytes(in, in.U16() % 4096);
   if (Shown(Dru_MyFactionMember)) return;
   CreateGlobalWindow(Dru_MyFactionMember, "Dru_MyFactionMember", false, mode);
   Dru_MyFactionMember->Fill(payload);
@@ -204,9 +189,9 @@ void MemberAction(TFuzzInput& in) {
   if (!Shown(Dru_MyFactionMember)) return;
   TDru_MyFactionMember& w = *Dru_MyFactionMember;
   switch (which) {
-    case 0: return Press(w.SaveButton);
-    case 1: return Press(w.RevertButton);
-    case 2: return Press(w.CloseButton);
+    case 0: return PressFuzzButton(w.SaveButton);
+    case 1: return PressFuzzButton(w.RevertButton);
+    case 2: return PressFuzzButton(w.CloseButton);
     default: w.MouseDown(platform::mbLeft, 0, w.Left + x, w.Top + y); return;
   }
 }
@@ -215,7 +200,7 @@ void MemberAction(TFuzzInput& in) {
 
 void OpenFeature(TFuzzInput& in) {
   const uint8_t kind = in.U8();
-  const std::string payload = Bytes(in, in.U8() % 64);
+  const std::string payload = FuzzBytes(in, in.U8() % 64);
   if (Shown(Dru_MyFactionFeature)) return;
   if (!Dru_MyFactionFeature) CreateGlobalWindow(Dru_MyFactionFeature, "Dru_MyFactionFeature", false);
   Dru_MyFactionFeature->Open(kind, payload);
@@ -228,17 +213,17 @@ void FeatureButton(TFuzzInput& in) {
   const uint8_t which = in.U8() % 23;
   if (!Shown(Dru_MyFactionFeature)) return;
   TDru_MyFactionFeature& w = *Dru_MyFactionFeature;
-  if (which < 10) return Press(w.RaiseButtons[which]);
-  if (which < 20) return Press(w.LowerButtons[which - 10u]);
-  if (which == 20) return Press(w.OkButton);
-  if (which == 21) return Press(w.RevertButton);
-  Press(w.CloseButton);
+  if (which < 10) return PressFuzzButton(w.RaiseButtons[which]);
+  if (which < 20) return PressFuzzButton(w.LowerButtons[which - 10u]);
+  if (which == 20) return PressFuzzButton(w.OkButton);
+  if (which == 21) return PressFuzzButton(w.RevertButton);
+  PressFuzzButton(w.CloseButton);
 }
 
 // --- The records window ---------------------------------------------------------------
 
 void OpenRecord(TFuzzInput& in) {
-  const std::string payload = Bytes(in, in.U16() % 4096);
+  const std::string payload = FuzzBytes(in, in.U16() % 4096);
   if (Shown(Dru_MyFactionRecord)) return;
   if (!Dru_MyFactionRecord) CreateGlobalWindow(Dru_MyFactionRecord, "Dru_MyFactionRecord", false);
   Dru_MyFactionRecord->Fill(payload);
@@ -255,7 +240,7 @@ void RecordAction(TFuzzInput& in) {
     case 0: return w.EditPressed();
     case 1: return w.DeletePressed();
     case 2: w.MouseDown(platform::mbLeft, 0, w.Left + x, w.Top + y); return;
-    default: Press(w.CloseButton); return;
+    default: PressFuzzButton(w.CloseButton); return;
   }
 }
 
@@ -264,13 +249,13 @@ void RecordAction(TFuzzInput& in) {
 void Answer(TFuzzInput& in) {
   const uint8_t which = in.U8() % 5;
   const bool ok = in.U8() % 2 == 0;
-  const std::string text = Bytes(in, in.U8());
+  const std::string text = FuzzBytes(in, in.U8());
   switch (which) {
     case 0: {
       if (!Dru_FactionRule || !Dru_FactionRule->Editor || !Dru_FactionRule->Editor->Visible) return;
       Tqo_EditOrgRule& editor = *Dru_FactionRule->Editor;
       editor.Memo->SetText(text);
-      return Press(ok ? editor.OkButton : editor.CancelButton);
+      return PressFuzzButton(ok ? editor.OkButton : editor.CancelButton);
     }
     case 1:
       if (!TextInputForm || !TextInputForm->Visible) return;
@@ -394,9 +379,7 @@ void RunInput(const uint8_t* data, size_t size) {
       case 9: ScreenPress(in); break;
       default: Standing(in); break;
     }
-    MenuHandler->ProcessDeferred();
-    Commute->NormalQueue.clear();
-    Commute->PriorityQueue.clear();
+    EndFuzzStep();
     CheckWindows();
   }
 }

@@ -197,10 +197,7 @@ void MakeWorld() {
 void ResetWorld() {
   DropStandardDialogQuestions();
   StageLifetime().EndAfter(StageMark());
-  MenuHandler->CancelDrag();
-  MenuHandler->SetPopup(nullptr);
-  MenuHandler->SetModal(false, nullptr);
-  MenuHandler->ProcessDeferred();
+  ResetFuzzWindowManager();
   Role->ClearBags();
   Role->SpouseId = 0;
   Role->SpouseName.clear();
@@ -213,25 +210,13 @@ void ResetWorld() {
   Commute->PriorityQueue.clear();
 }
 
-std::string Bytes(TFuzzInput& in, size_t count) {
-  std::string out;
-  for (size_t i = 0; i < count && in.More(); ++i) out.push_back(static_cast<char>(in.U8()));
-  return out;
-}
-
-std::string Counted(TFuzzInput& in) { return Bytes(in, in.U8()); }
+std::string Counted(TFuzzInput& in) { return FuzzBytes(in, in.U8()); }
 
 // A coordinate held to a band around the screen, so sums with window
 // corners stay in range.
 int32_t Near(TFuzzInput& in) { return std::clamp(in.Coord(), -1000, 2000); }
 
 bool Blocked(const Tqo_GrBasic* window) { return MenuHandler->ModalOn && MenuHandler->ModalWindow != window; }
-
-void Press(Tqo_Button* button) {
-  if (!button || !button->Visible || button->ZeroBounds()) return;
-  button->ClearPressed();
-  button->MouseDown(platform::mbLeft, 0, 0, 0);
-}
 
 void PaintFrame() {
   static Tqo_PlainPic frame(800, 600);
@@ -244,7 +229,7 @@ void PaintFrame() {
 void OpenCalendar(TFuzzInput& in) {
   const uint8_t mode = in.U8() % 2 ? W::kBookingMode : W::kViewingMode;
   SceneCtrl->Shichen = static_cast<uint8_t>(in.U8() % 12);
-  const std::string payload = Bytes(in, in.U16() % 2048);
+  const std::string payload = FuzzBytes(in, in.U16() % 2048);
   if (WindowOpen(Dru_BookWedding)) return;
   CreateGlobalWindow(Dru_BookWedding, "Dru_BookWedding", false);
   Dru_BookWedding->Open(mode, payload);
@@ -275,7 +260,7 @@ void AnswerQuestion(TFuzzInput& in) {
 void CalendarButton(TFuzzInput& in) {
   const bool ok = in.U8() % 2 == 0;
   if (!Dru_BookWedding || Blocked(Dru_BookWedding)) return;
-  Press(ok ? Dru_BookWedding->OkButton : Dru_BookWedding->CancelButton);
+  PressFuzzButton(ok ? Dru_BookWedding->OkButton : Dru_BookWedding->CancelButton);
 }
 
 void Hover(TFuzzInput& in) {
@@ -308,7 +293,7 @@ void OpenProposal(TFuzzInput& in) {
 void ProposalButton(TFuzzInput& in) {
   const bool accept = in.U8() % 2 == 0;
   if (!Dru_AskMarry || Blocked(Dru_AskMarry)) return;
-  Press(accept ? Dru_AskMarry->AcceptButton : Dru_AskMarry->RefuseButton);
+  PressFuzzButton(accept ? Dru_AskMarry->AcceptButton : Dru_AskMarry->RefuseButton);
 }
 
 void MoveClock(TFuzzInput& in) {
@@ -395,7 +380,7 @@ void GiftButtons(TFuzzInput& in) {
 
 void Results(TFuzzInput& in) {
   const uint8_t flag = in.U8();
-  const std::string payload = Bytes(in, in.U16() % 1024);
+  const std::string payload = FuzzBytes(in, in.U16() % 1024);
   if (flag == 1) {
     if (!Dru_RcvInvit) CreateGlobalWindow(Dru_RcvInvit, "Dru_RcvInvit", false);
     Dru_RcvInvit->ShowSucceeded(payload);
