@@ -5,6 +5,7 @@
 // close box, and the command panel's gun list that opens it.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,16 @@ class GunLoading : public GearWorld {
     for (const TDru_GridCell& c : *grid->Tab(1)) n += c.Occupied ? 1 : 0;
     return n;
   }
+  // What the window holds: bullets left in the bag, filled bullet cells,
+  // filled magazine places.
+  struct THeld {
+    int32_t Bag, Bullets, Magazine;
+    bool operator==(const THeld&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const THeld& h) {
+      return out << "bag " << h.Bag << ", bullet cells " << h.Bullets << ", magazine " << h.Magazine;
+    }
+  };
+  static THeld Held(const G& w) { return {w.BagBullets, Filled(w.BulletGrid), Filled(w.MagazineGrid)}; }
   // Screen points of bullet cell `cell` and magazine row `row`.
   static TPoint BulletCell(int32_t cell) {
     return {G::kLeft + G::kBulletGridX + TDru_Grid::kCellPitch * (cell % 5) + 10,
@@ -110,9 +121,7 @@ TEST_F(GunLoading, EitherBagBulletsOrALoadedGunOpenItForThatGun) {
   EXPECT_TRUE(Notices().empty());
   EXPECT_EQ(CommandForm->SelectedGunSlot, loaded);
   EXPECT_EQ(w.Capacity, 5);
-  EXPECT_EQ(w.BagBullets, 0);
-  EXPECT_EQ(Filled(w.BulletGrid), 0);
-  EXPECT_EQ(Filled(w.MagazineGrid), 2);
+  EXPECT_EQ(Held(w), (THeld{0, 0, 2}));
   for (const TDru_GridCell& c : *w.MagazineGrid->Tab(1))
     if (c.Occupied) EXPECT_EQ(std::vector<int>({c.ItemId, c.Extra, c.Key}), std::vector<int>({kBullet, 0, 200}));
   EXPECT_EQ(MenuHandler->ModalWindow, &w);
@@ -172,9 +181,7 @@ TEST_F(GunLoading, ABulletDraggedIntoTheMagazineIsLoaded) {
   G& w = Open(gun);
   DragTo(BulletCell(0), MagazineRow(1));
   EXPECT_EQ(Sent(), Lines{BulletRequest(7, gun)});
-  EXPECT_EQ(w.BagBullets, 1);
-  EXPECT_EQ(Filled(w.BulletGrid), 1);
-  EXPECT_EQ(Filled(w.MagazineGrid), 2);
+  EXPECT_EQ(Held(w), (THeld{1, 1, 2}));
   EXPECT_TRUE(Notices().empty());
 }
 
@@ -184,9 +191,7 @@ TEST_F(GunLoading, ABulletDraggedOutOfTheMagazineIsUnloaded) {
   G& w = Open(gun);
   DragTo(MagazineRow(0), BulletCell(3));
   EXPECT_EQ(Sent(), Lines{BulletRequest(8, gun)});
-  EXPECT_EQ(w.BagBullets, 2);
-  EXPECT_EQ(Filled(w.BulletGrid), 2);
-  EXPECT_EQ(Filled(w.MagazineGrid), 1);
+  EXPECT_EQ(Held(w), (THeld{2, 2, 1}));
 }
 
 TEST_F(GunLoading, WithoutSpaceBothADragAndARightClickAreRefused) {
@@ -201,9 +206,7 @@ TEST_F(GunLoading, WithoutSpaceBothADragAndARightClickAreRefused) {
   RightClick(BulletCell(0));
   EXPECT_EQ(Notices(), Lines{kNoSpace});
   EXPECT_TRUE(Sent().empty());
-  EXPECT_EQ(w.BagBullets, 2);
-  EXPECT_EQ(Filled(w.BulletGrid), 2);
-  EXPECT_EQ(Filled(w.MagazineGrid), 1);
+  EXPECT_EQ(Held(w), (THeld{2, 2, 1}));
 }
 
 TEST_F(GunLoading, AGunOfCapacityZeroRefusesEveryLoad) {
@@ -254,15 +257,11 @@ TEST_F(GunLoading, RightClicksMoveOneBulletAndWaitHalfASecondBetweenMoves) {
   RightClick(BulletCell(1));
   EXPECT_TRUE(Sent().empty());
   EXPECT_TRUE(Notices().empty());
-  EXPECT_EQ(w.BagBullets, 2);
-  EXPECT_EQ(Filled(w.MagazineGrid), 1);
-  EXPECT_EQ(Filled(w.BulletGrid), 2);
+  EXPECT_EQ(Held(w), (THeld{2, 2, 1}));
   Wait(200);
   RightClick(MagazineRow(0));
   EXPECT_EQ(Sent(), Lines{BulletRequest(8, gun)});
-  EXPECT_EQ(w.BagBullets, 3);
-  EXPECT_EQ(Filled(w.MagazineGrid), 0);
-  EXPECT_EQ(Filled(w.BulletGrid), 3);
+  EXPECT_EQ(Held(w), (THeld{3, 3, 0}));
   // A right-click on an empty place moves nothing.
   Wait(600);
   RightClick(MagazineRow(2));
@@ -291,9 +290,7 @@ TEST_F(GunLoading, DropsOntoOccupiedCellsDoNothing) {
   DragTo(BulletCell(0), BulletCell(1));   // within the bullet grid
   EXPECT_TRUE(Sent().empty());
   EXPECT_TRUE(Notices().empty());
-  EXPECT_EQ(w.BagBullets, 3);
-  EXPECT_EQ(Filled(w.BulletGrid), 3);
-  EXPECT_EQ(Filled(w.MagazineGrid), 2);
+  EXPECT_EQ(Held(w), (THeld{3, 3, 2}));
 }
 
 // --- Drawing and closing ---------------------------------------------------------------------
