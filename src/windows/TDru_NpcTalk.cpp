@@ -32,7 +32,6 @@
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_OrgManager.h"
-#include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"
 
 TDru_NpcTalk* Dru_NpcTalk = nullptr;
@@ -64,14 +63,9 @@ bool InTeam() { return Role && Role->Team.InTeam; }
 // the sieges and the merchant.
 bool BlockedCharacter() { return IsReservedGmPlayerId(OwnRoleId()); }
 
-uint16_t OwnOrganisation() {
-  const Tqo_Player* me = PlayerManager ? PlayerManager->PlayerOfId(OwnRoleId()) : nullptr;
-  return me ? me->OrgId : 0;
-}
-
 bool OwnHeadquarters(int32_t hq) {
-  const uint16_t org = OwnOrganisation();
-  return org != 0 && OrgManager && OrgManager->SiteHolders[static_cast<size_t>(hq)] == org;
+  const int32_t org = Role ? Role->OrgId() : 0;
+  return org > 0 && OrgManager && OrgManager->SiteHolders[static_cast<size_t>(hq)] == org;
 }
 
 std::string OwnName() { return Role ? Role->Name() : std::string(); }
@@ -350,7 +344,9 @@ void TDru_NpcTalk::ChooseReaction(int32_t row) {
 
 void TDru_NpcTalk::NextPage() {
   using namespace npc_talk;
-  if (Closed) return;
+  // The arrow's press: nothing while the arrow is hidden (an unanswered
+  // encounter).
+  if (Closed || !ArrowShown()) return;
   if (TalkKind == 4) return Close();
   if (IsEncounter()) {
     if (TalkKind == 6 && Value == 2) StartEncounterFight();
