@@ -14,7 +14,9 @@
 #include "core/Lifetime.h"
 #include "platform/Input.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "scene/NpcServiceHooks.h"
 #include "session/TCommandPanelState.h"
+#include "testkit/MrgWriter.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
@@ -374,6 +376,54 @@ TEST_F(NpcTalk, EveryStoryAndEncounterHasItsTexts) {
   EXPECT_EQ(tables::StoryTalkPortrait(21, 6), 56966);
   EXPECT_EQ(tables::StoryTalkPortrait(23, 4), tables::kNoSpeaker);
   EXPECT_EQ(tables::StoryTalkPortrait(17, 11), tables::kNoSpeaker);
+}
+
+TEST_F(NpcTalk, TheEncounterFightReadsItsOpponentsTwoRecords) {
+  std::string entry(52, '\0');
+  entry[0] = 11;
+  entry[25] = 12;
+  entry[26] = 21;
+  entry[51] = 22;
+  testkit::MrgWriter archive;
+  archive.Add("14015", entry + "tail");
+  data_.Write("rol\\Lim.mrg", archive.Build());
+  W& talk = Open(6, {}, 2);
+  Choose(1);
+  talk.NextPage();
+  const auto& fighters = VH->Encounter.Fighters;
+  EXPECT_EQ(fighters[0][0], 11);
+  EXPECT_EQ(fighters[0][25], 12);
+  EXPECT_EQ(fighters[1][0], 21);
+  EXPECT_EQ(fighters[1][25], 22);
+  EXPECT_EQ(VH->Encounter.FightKind, 3);
+  EXPECT_EQ(TakeRequests().size(), 2u) << "the reaction and the fight request";
+
+  // An entry of one record fills the first and leaves the second.
+  testkit::MrgWriter shorter;
+  shorter.Add("14015", std::string(30, '\x05'));
+  data_.Write("rol\\Lim.mrg", shorter.Build());
+  Frame();
+  W& again = Open(6, {}, 2);
+  Choose(0);
+  again.NextPage();
+  EXPECT_EQ(fighters[0][0], 5);
+  EXPECT_EQ(fighters[0][25], 5);
+  EXPECT_EQ(fighters[1][0], 21) << "the second record as it was";
+  EXPECT_TRUE(ClosedAfterFrame());
+}
+
+TEST_F(NpcTalk, TheSummitEffectsHooksOpenTheTalk) {
+  InstallServiceWindowHooks();
+  EXPECT_FALSE(ServiceWindowHooks.NpcTalkOpen());
+  CommandPanelState->NpcKind = npc_talk_world::kGuard;
+  ServiceWindowHooks.OpenNpcTalk(4);
+  ASSERT_NE(Dru_NpcTalk, nullptr);
+  EXPECT_EQ(Dru_NpcTalk->TalkKind, 4);
+  EXPECT_EQ(Dru_NpcTalk->SpeakerName, "看守员") << "the effect's NPC speaks";
+  EXPECT_TRUE(ServiceWindowHooks.NpcTalkOpen());
+  W* first = Dru_NpcTalk;
+  ServiceWindowHooks.OpenNpcTalk(3);
+  EXPECT_EQ(Dru_NpcTalk, first);
 }
 
 TEST_F(NpcTalk, ThePaintDrawsTheTalkAndTheRowUnderTheMouse) {
