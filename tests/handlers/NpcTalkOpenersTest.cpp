@@ -12,6 +12,7 @@
 #include "handlers/ContestEventMessages.h"
 #include "handlers/LandAndHouseMessages.h"
 #include "handlers/WorldMessages.h"
+#include "shell/MessageTable.h"
 #include "ui/StageWindows.h"
 #include "windows/NpcTalkTables.h"
 #include "windows/TDru_DrillWugon.h"
@@ -84,6 +85,22 @@ TEST_F(NpcTalkOpeners, TheContestMessageOpensTheStoryOfItsStage) {
   EXPECT_EQ(tables::StoryKindOf(2, 1), 17);
   EXPECT_EQ(tables::StoryKindOf(3, 10), 40);
   EXPECT_EQ(tables::StoryKindOf(255, 10), 0);
+}
+
+TEST_F(NpcTalkOpeners, TheReceivedEncounterAndStoryReachTheirTalks) {
+  const TMessageRoute land = ReceivedMessageTable().Find(188, std::string{61, 1, 2});
+  ASSERT_EQ(land.kind, TMessageRoute::Kind::Routine);
+  land.routine(std::string{61, 1, 2});
+  ASSERT_NE(Dru_NpcTalk, nullptr);
+  EXPECT_EQ(Dru_NpcTalk->TalkKind, 6);
+  Dru_NpcTalk->Close();
+  Frame();
+  const TMessageRoute contest = ReceivedMessageTable().Find(169, std::string{46, 2, 3});
+  ASSERT_EQ(contest.kind, TMessageRoute::Kind::Routine);
+  contest.routine(std::string{46, 2, 3});
+  ASSERT_NE(Dru_NpcTalk, nullptr);
+  EXPECT_EQ(Dru_NpcTalk->TalkKind, 21);
+  EXPECT_EQ(Dru_NpcTalk->Lines.size(), 7u);
 }
 
 }  // namespace npc_talk_openers_test
