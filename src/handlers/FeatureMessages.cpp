@@ -13,7 +13,6 @@
 // Least version: the second-level feature handlers take their message and change nothing until the second-level handler subsystem (dissolution, jail, mercenaries, houses, sea base) is built (opcode 184 only the sky lantern and the martial-arts record, opcode 183 only the Q-pet sub-codes of handlers/QPetMessages.h, opcode 189 only the radar reading, the advanced-skill records, the work results, the practice progress and results, the worker list, the equipment repair and the alchemy furnace (1, 4, 6, 8, 9, 11-17, 19, 34-36), opcode 194 only the base bonus levels (6); opcode 158 is built).
 #include "handlers/FeatureMessages.h"
 
-#include "handlers/AdvancedSkillMessages.h"
 #include "handlers/EffectMessages.h"
 #include "handlers/FurnaceMessages.h"
 #include "handlers/QPetMessages.h"
@@ -21,7 +20,6 @@
 #include "handlers/ResourceZoneMessages.h"
 
 #include "net/TPayloadReader.h"
-#include "scene/MapDecorations.h"
 #include "shell/MessageTable.h"
 #include "windows/TDru_RecordWugon.h"
 #include "world/Tmek_HighLevelSkill.h"
