@@ -1,38 +1,27 @@
 // The handlers of the second-level features' messages (organisation
-// dissolution, item effects, jail, mercenaries, houses and land, resource
-// areas, the sea base, customer service, fight states and contests). Each
+// dissolution, item effects, jail, mercenaries, house furniture, resource
+// areas, the sea base, customer service and fight states). Each
 // takes its message and changes nothing, but for the sub-codes below.
-// Opcode 188 handles the weather order (sub-code 64), the kung-fu sequence
-// (65) and the wish lanterns (74-77); opcode 184 the sky lantern (1) and
-// the martial-arts record (5);
+// Opcode 184 handles the sky lantern (1) and the martial-arts record (5);
 // opcode 183 the Q-pet sub-codes of handlers/QPetMessages.h.
 // Opcode 158 starts an item's timed effect on a character of the map.
 // Opcode 189 hands the radar reading (sub-code 1) and the resource zone's
-// worker list (9) to handlers/ResourceZoneMessages.h.
-// Opcode 169's contest sub-codes 97, 114, 151, 153 and 154 open the
-// feature list; 51, 53 and 54 keep the headquarters' holy beasts
-// (handlers/HolyBeastMessages.h). Opcode 189 keeps the advanced-skill
-// records (sub-code 4), the work results (6) and the equipment repair
-// (11-17, handlers/RepairMessages.h). Opcode 194 sets the
+// worker list (9) to handlers/ResourceZoneMessages.h, and keeps the
+// advanced-skill records (sub-code 4), the work results (6) and the
+// equipment repair (11-17, handlers/RepairMessages.h). Opcode 194 sets the
 // advanced-skill object's base bonus levels (sub-code 6).
-// Least version: the second-level feature handlers take their message and change nothing until the second-level handler subsystem (dissolution, jail, mercenaries, houses, sea base, contests) is built (opcode 188 only its weather, kung-fu, wish-lantern, strong-box (44), authorised-names (53), life-skill progress (54), item-in-use (55), boost (91) and timed-effect (95) sub-codes, opcode 184 only the sky lantern and the martial-arts record, opcode 183 only the Q-pet sub-codes of handlers/QPetMessages.h, opcode 169 only the feature-list sub-codes 97, 114, 151, 153 and 154 and the holy-beast sub-codes 51, 53 and 54, opcode 189 only the radar reading, the advanced-skill records, the work results, the practice progress and results, the worker list, the equipment repair and the alchemy furnace (1, 4, 6, 8, 9, 11-17, 19, 34-36), opcode 194 only the base bonus levels (6); opcode 158 is built).
+// Least version: the second-level feature handlers take their message and change nothing until the second-level handler subsystem (dissolution, jail, mercenaries, houses, sea base) is built (opcode 184 only the sky lantern and the martial-arts record, opcode 183 only the Q-pet sub-codes of handlers/QPetMessages.h, opcode 189 only the radar reading, the advanced-skill records, the work results, the practice progress and results, the worker list, the equipment repair and the alchemy furnace (1, 4, 6, 8, 9, 11-17, 19, 34-36), opcode 194 only the base bonus levels (6); opcode 158 is built).
 #include "handlers/FeatureMessages.h"
 
-#include "handlers/AdvancedSkillMessages.h"
 #include "handlers/EffectMessages.h"
 #include "handlers/FurnaceMessages.h"
-#include "handlers/HolyBeastMessages.h"
-#include "handlers/PrizeFlagMessages.h"
 #include "handlers/QPetMessages.h"
 #include "handlers/RepairMessages.h"
 #include "handlers/ResourceZoneMessages.h"
 
 #include "net/TPayloadReader.h"
-#include "scene/MapDecorations.h"
-#include "scene/TN_WeatherManager.h"
 #include "shell/MessageTable.h"
 #include "windows/TDru_RecordWugon.h"
-#include "world/FeatureListHooks.h"
 #include "world/Tmek_HighLevelSkill.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
@@ -45,7 +34,6 @@ void RegisterFeatureMessages(TMessageTable& table) {
   table.Add(183, kWorld, OnMercenary, "OnMercenary");
   table.Add(184, kWorld, OnMiscFeatures, "OnMiscFeatures");
   table.Add(187, kWorld, OnHouseFurniture, "OnHouseFurniture");
-  table.Add(188, kWorld, OnLandAndHouse, "OnLandAndHouse");
   table.Add(189, kWorld, OnResourceArea, "OnResourceArea");
   table.Add(194, kWorld, OnSeaZoneBase, "OnSeaZoneBase");
   table.Add(199, kWorld, OnServiceChat, "OnServiceChat");
@@ -73,32 +61,6 @@ void OnMiscFeatures(const std::string& payload) {
   else if (r.SubCode() == kMartialRecord) OpenMartialRecord(r.Rest(1));
 }
 void OnHouseFurniture(const std::string& /*payload*/) {}
-void OnLandAndHouse(const std::string& payload) {
-  constexpr uint8_t kStrongBoxOwned = 44;  // the own character has rented a strong box
-  constexpr uint8_t kDepotPermitNames = 53, kLifeSkillTrained = 54, kToolInUse = 55, kDefencePill = 91,
-                    kTimedItemEffect = 95;
-  TPayloadReader r(payload);
-  const uint8_t sub = r.SubCode();
-  if (sub == 64) {
-    HandleWeatherOrder(r.Byte(1), r.Byte(2));
-  } else if (sub >= 74 && sub <= 77) {
-    HandleWishLanternMessage(sub, r.Rest(1));
-  } else if (sub == 65) {
-    HandleKongFuSequence(r.Rest(1));
-  } else if (sub == kStrongBoxOwned) {
-    if (mek_HighLevelSkill) mek_HighLevelSkill->HasStrongBox = 1;
-  } else if (sub == kDepotPermitNames) {
-    OnDepotPermitNames(r.Rest(1));
-  } else if (sub == kLifeSkillTrained) {
-    if (mek_HighLevelSkill) mek_HighLevelSkill->HandleLifeSkillProgress(r.Rest(1));
-  } else if (sub == kToolInUse) {
-    OnToolInUse(r.Rest(1));
-  } else if (sub == kDefencePill) {
-    OnDefencePill(r.Rest(1));
-  } else if (sub == kTimedItemEffect) {
-    OnTimedItemEffect(r.Rest(1));
-  }
-}
 // The radar reading (1) and the worker list (9) go to the resource zones'
 // handlers, the advanced skills' records (4), the work results (6), the
 // practice progress (8) and the practice results (19) to the advanced-skill
@@ -152,27 +114,3 @@ void OnSeaZoneBase(const std::string& payload) {
 }
 void OnServiceChat(const std::string& /*payload*/) {}
 void OnFightStateMessage(const std::string& /*payload*/) {}
-// The contest sub-codes that open the feature list: the treasure choices
-// (97: kind 1, 114: kind 15) and the special items' use and receipt
-// records (153: kind 19, 154: kind 46) with the rest of the message as
-// their data; 151 takes its code's fields first (handlers/PrizeFlagMessages.h).
-// The holy beasts' stages (51) and feeding results (53, 54) go to
-// handlers/HolyBeastMessages.h with the fields after the sub-code.
-void OnContestMessage(const std::string& payload) {
-  constexpr uint8_t kTreasureList = 97, kRebirthTreasureList = 114, kPrizeAndFlags = 151, kUsedItemRecord = 153,
-                    kReceivedItemRecord = 154, kHolyBeastStages = 51, kHolyBeastFed = 53, kHolyBeastFedNoticed = 54;
-  constexpr int32_t kTreasureKind = 1, kRebirthTreasureKind = 15, kUsedItemKind = 19, kReceivedItemKind = 46;
-  TPayloadReader r(payload);
-  if (r.Size() == 0) return;
-  switch (r.SubCode()) {
-    case kTreasureList: return FeatureListHooks.Fill(0, kTreasureKind, r.Rest(1));
-    case kRebirthTreasureList: return FeatureListHooks.Fill(0, kRebirthTreasureKind, r.Rest(1));
-    case kPrizeAndFlags: return OnPrizeAndFlags(r.Rest(1));
-    case kUsedItemRecord: return FeatureListHooks.Fill(0, kUsedItemKind, r.Rest(1));
-    case kReceivedItemRecord: return FeatureListHooks.Fill(0, kReceivedItemKind, r.Rest(1));
-    case kHolyBeastStages: return OnHolyBeastStages(r.Rest(1));
-    case kHolyBeastFed:
-    case kHolyBeastFedNoticed: return OnHolyBeastFeeding(r.SubCode(), r.Rest(1));
-    default: return;
-  }
-}

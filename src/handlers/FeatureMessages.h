@@ -1,9 +1,9 @@
 #pragma once
 // The handlers of the second-level features' messages (organisation
-// dissolution, item effects, jail, mercenaries, houses and land, resource
+// dissolution, item effects, jail, mercenaries, house furniture, resource
 // areas, the sea base, customer service) and their registration in the
-// receive dispatcher's table; and the two handlers that opcodes 50 and 169
-// pass some of their sub-codes on to. They run only in the game stage.
+// receive dispatcher's table; and the handler that opcode 50 passes some
+// of its sub-codes on to. They run only in the game stage.
 #include <string>
 
 class TMessageTable;
@@ -16,11 +16,8 @@ void OnJail(const std::string& payload);                 // 175
 void OnMercenary(const std::string& payload);            // 183
 void OnMiscFeatures(const std::string& payload);         // 184
 void OnHouseFurniture(const std::string& payload);       // 187
-void OnLandAndHouse(const std::string& payload);         // 188
 void OnResourceArea(const std::string& payload);         // 189
 void OnSeaZoneBase(const std::string& payload);          // 194
 void OnServiceChat(const std::string& payload);          // 199
-// Opcode 50's fight-state sub-codes and opcode 169's contest sub-codes
-// (the whole payload, sub-code included).
+// Opcode 50's fight-state sub-codes (the whole payload, sub-code included).
 void OnFightStateMessage(const std::string& payload);
-void OnContestMessage(const std::string& payload);

@@ -27,6 +27,7 @@
 #include "windows/ServiceResultWindows.h"
 #include "windows/ServiceWindows.h"
 #include "windows/TDru_DrillWugon.h"
+#include "windows/TDru_NpcTalk.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_TextInputForm.h"
@@ -208,22 +209,14 @@ void OnServiceMessage(const std::string& payload) {
       return;
     case 9:
       if (OrgManager && OrgManager->OwnRankTitle() == 1) {
-        if (Dru_NpcTalk) return;
-        CreateGlobalWindow(Dru_NpcTalk, "Dru_NpcTalk", false);
-        Dru_NpcTalk->TalkKind = 1;
-        Dru_NpcTalk->Record("Text " + r.Rest(1));
-        Dru_NpcTalk->Open();
+        OpenNewNpcTalk(1, r.Rest(1));
       } else if (!Dru_ViewOrgFightDay) {
         CreateGlobalWindow(Dru_ViewOrgFightDay, "Dru_ViewOrgFightDay", false);
         Dru_ViewOrgFightDay->Fill(r.Rest(1));
       }
       return;
     case 10:
-      if (Dru_NpcTalk) return;
-      CreateGlobalWindow(Dru_NpcTalk, "Dru_NpcTalk", false);
-      Dru_NpcTalk->TalkKind = 2;
-      Dru_NpcTalk->Record("Text " + r.Rest(1));
-      Dru_NpcTalk->Open();
+      OpenNewNpcTalk(2, r.Rest(1));
       return;
     case 11:
       if (Dru_SetOrgFightDay) return;

@@ -1,14 +1,15 @@
 // Messages that are mostly handed on by their sub-code (the first payload
 // byte, the whole payload passed on): opcode 50 to the activity message
 // (12 and above) or the fight states (3..11 in a battle, 10 and 11 always),
-// its challenges (0 and 2) asked here; opcode 169 to the contest messages,
-// the sign-up window and a refused sign-up shown here, and the thrown items
-// (sub-code 211) to their icons.
+// its challenges (0 and 2) asked here; opcode 169 to the contest events
+// (handlers/ContestEventMessages.h), the sign-up window and a refused
+// sign-up shown here, and the thrown items (sub-code 211) to their icons.
 #include "handlers/RoutedMessages.h"
 
 #include "battle/model/TFal_GushItemMrg.h"
 #include "battle/model/TVH_Fight.h"
 #include "core/ProtocolError.h"
+#include "handlers/ContestEventMessages.h"
 #include "handlers/FeatureMessages.h"
 #include "handlers/MessageRoutines.h"
 #include "net/TPayloadReader.h"
@@ -89,7 +90,7 @@ void OnContest(const std::string& payload) {
       TFal_GushItemMrg::Instance().AddFromMessage(kThrownByServer, p.Rest(1));
       break;
     default:
-      OnContestMessage(payload);
+      OnContestEvent(payload);
       break;
   }
 }

@@ -8,6 +8,7 @@
 #include "handlers/CharacterMessages.h"
 #include "handlers/ChatMessages.h"
 #include "handlers/FeatureMessages.h"
+#include "handlers/LandAndHouseMessages.h"
 #include "handlers/MessageRoutines.h"
 #include "handlers/PartyMessages.h"
 #include "handlers/RoutedMessages.h"
@@ -30,6 +31,7 @@ const TMessageTable& ReceivedMessageTable() {
     RegisterChatMessages(t);
     RegisterRoutedMessages(t);
     RegisterFeatureMessages(t);
+    RegisterLandAndHouseMessages(t);
     RegisterFeatureRoutines(t);
     RegisterBattleMessages(t);
     return t;

@@ -20,6 +20,7 @@
 #include "windows/MapItemUse.h"
 #include "windows/MasterAndSearchAnswers.h"
 #include "windows/ServiceWindows.h"
+#include "windows/TDru_NpcTalk.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_ItemImage.h"
@@ -230,10 +231,9 @@ TBagNext NpcTalk(TBagUse& use) {
   constexpr int32_t kItemTalk = 5;
   if (InBattle()) return Refuse("战斗中不能使用");
   if (!Dru_NpcTalk) {
-    CreateGlobalWindow(Dru_NpcTalk, "Dru_NpcTalk", false);
-    Dru_NpcTalk->TalkKind = kItemTalk;
-    Dru_NpcTalk->Open();
-    if (CommandPanelState) CommandPanelState->UsedItemQuality = use.Third;
+    // The merchant's call names the item's bag slot.
+    if (CommandPanelState) CommandPanelState->RememberedBag3Slot = use.Slot;
+    OpenNewNpcTalk(kItemTalk);
   }
   return HideAndStop();
 }

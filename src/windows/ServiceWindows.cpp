@@ -9,7 +9,6 @@ LBW_LotteryHandle* LotteryHandle = nullptr;
 Tux_PureListForm* PureListForm = nullptr;
 Tux_FaceOffForm* FaceOffForm = nullptr;
 TZil_ZoneStoreResForm* Zil_ZoneStoreResForm = nullptr;
-TDru_NpcTalk* Dru_NpcTalk = nullptr;
 Trov_Pop_5* Rov_Pop_5 = nullptr;
 Trov_NpcRaceForm* NpcRaceForm = nullptr;
 Tqo_FactionRaceForm* FactionRaceForm = nullptr;

@@ -65,17 +65,12 @@ class TZil_ZoneStoreResForm : public TServiceWindow {
   void Show() { ShowWith("Show"); }
 };
 
-// Least version: Open records the talk kind and shows; no text or choices of the kind
-class TDru_NpcTalk : public TServiceWindow {
- public:
-  void Open() { ShowWith("Open", {TalkKind}); }
-  int32_t TalkKind = 0;
-};
-
-// Least version: Show records its two values and shows; no pop-up content
+// Least version: Show records its two values and shows; keeps the decision countdown a talk hands it; no pop-up content
 class Trov_Pop_5 : public TServiceWindow {
  public:
   void Show(int32_t first, int32_t second) { ShowWith("Show", {first, second}); }
+  uint32_t DecisionStart = 0;    // game clock the decision time runs from
+  int32_t RemainingSeconds = 0;  // of the decision time
 };
 
 // Least version: shown; no team tournament query
@@ -216,7 +211,6 @@ extern LBW_LotteryHandle* LotteryHandle;
 extern Tux_PureListForm* PureListForm;
 extern Tux_FaceOffForm* FaceOffForm;
 extern TZil_ZoneStoreResForm* Zil_ZoneStoreResForm;
-extern TDru_NpcTalk* Dru_NpcTalk;
 extern Trov_Pop_5* Rov_Pop_5;
 extern Trov_NpcRaceForm* NpcRaceForm;
 extern Tqo_FactionRaceForm* FactionRaceForm;

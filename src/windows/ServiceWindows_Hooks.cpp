@@ -10,6 +10,7 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/LBW_BankForms.h"
 #include "windows/ServiceWindows.h"
+#include "windows/TDru_NpcTalk.h"
 #include "windows/TZil_Store_Form.h"
 #include "windows/Tmek_SelSkillForm.h"
 #include "windows/Trov_ExchangePoint.h"
@@ -55,11 +56,7 @@ void SetWindowSteps(TServiceWindowHooks& h) {
     if (!Dru_Laba) NewWindow(Dru_Laba, "Dru_Laba").Open(kind);
   });
   h.NpcTalkOpen.Set([] { return Dru_NpcTalk != nullptr; });
-  h.OpenNpcTalk.Set([](int32_t kind) {
-    TDru_NpcTalk& talk = NewWindow(Dru_NpcTalk, "Dru_NpcTalk");
-    talk.TalkKind = kind;
-    talk.Open();
-  });
+  h.OpenNpcTalk.Set([](int32_t kind) { OpenNewNpcTalk(kind); });
   h.ShowSkillRemoval.Set([] {
     LBW_DelSKillForm& form = NewWindow(DelSKillForm, "DelSKillForm");
     form.ShowWith("Show");

@@ -16,6 +16,7 @@
 #include "windows/TDru_ReadInvit.h"
 #include "windows/TDru_SendInvitation.h"
 #include "windows/TDru_WedGift.h"
+#include "windows/TDru_NpcTalk.h"
 #include "windows/TDru_MessageForm.h"
 #include "windows/TDru_MyFactionForm.h"
 #include "windows/TDru_Simulate.h"

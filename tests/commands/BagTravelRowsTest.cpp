@@ -22,6 +22,7 @@
 #include "windows/BagItemUse.h"
 #include "windows/FeatureListWindow.h"
 #include "windows/ServiceWindows.h"
+#include "windows/TDru_NpcTalk.h"
 #include "windows/TDru_Form.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ControlForm.h"
@@ -444,13 +445,16 @@ TEST_F(BagTravelRows, TheTalkItemOpensTheNpcTalkOnce) {
   EXPECT_TRUE(Use(58204, 7, 8).empty());
   ASSERT_NE(Dru_NpcTalk, nullptr);
   EXPECT_EQ(Dru_NpcTalk->TalkKind, 5);
-  EXPECT_EQ(CommandPanelState->UsedItemQuality, 8);
+  EXPECT_EQ(CommandPanelState->RememberedBag3Slot, 0) << "the merchant's call names the item's bag slot";
   EXPECT_TRUE(Hidden());
   Frame();
   TDru_NpcTalk* talk = Dru_NpcTalk;
   EXPECT_TRUE(Use(58204, 7, 9).empty());
   EXPECT_EQ(Dru_NpcTalk, talk);
-  EXPECT_EQ(CommandPanelState->UsedItemQuality, 8) << "an existing talk window is left alone";
+  CommandPanelState->RememberedBag3Slot = 4;
+  EXPECT_TRUE(Use(58204, 7, 9).empty());
+  EXPECT_EQ(Dru_NpcTalk, talk);
+  EXPECT_EQ(CommandPanelState->RememberedBag3Slot, 4) << "an existing talk window is left alone";
 }
 
 TEST_F(BagTravelRows, TheMazeMapOpensItsWindow) {

@@ -13,7 +13,7 @@
 #include "core/ProtocolError.h"
 #include "core/Timers.h"
 #include "handlers/EffectMessages.h"
-#include "handlers/FeatureMessages.h"
+#include "handlers/LandAndHouseMessages.h"
 #include "media/DataFolders.h"
 #include "net/Tqo_Commute.h"
 #include "platform/headless/HeadlessHost.h"

@@ -399,6 +399,15 @@ class TVH {
   std::string FolderText;
   // Headquarters 1..9 under siege.
   std::array<uint8_t, 10> SiegeOn{};
+  // The roadside encounter's fight as its talk set it up last
+  // (battle/model/EncounterFight.h): the fight kind, the opponent's figure
+  // and the opponent's two 26-byte fighter records.
+  struct TEncounterSetUp {
+    uint8_t FightKind = 0;
+    int32_t OpponentFigure = 0;
+    std::array<std::array<uint8_t, 26>, 2> Fighters{};
+  };
+  TEncounterSetUp Encounter;
   // The self-made arts' state the creation messages (opcode 182) keep: the
   // last sub-code, the waiting flags of sub-codes 0-2, the kind byte, the
   // nine allowed flags and the 16-bit value.

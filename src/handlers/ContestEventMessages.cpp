@@ -1,0 +1,67 @@
+#include "handlers/ContestEventMessages.h"
+
+#include <array>
+#include <cstdint>
+
+#include "core/ProtocolError.h"
+#include "handlers/HolyBeastMessages.h"
+#include "handlers/PrizeFlagMessages.h"
+#include "net/TPayloadReader.h"
+#include "windows/NpcTalkTables.h"
+#include "windows/TDru_NpcTalk.h"
+#include "world/FeatureListHooks.h"
+
+namespace contest_event {
+
+// One handling: the sub-code and the fields after it.
+using THandling = void (*)(uint8_t sub, const std::string& fields);
+
+struct TRow {
+  uint8_t Sub;
+  THandling Handling;
+};
+
+constexpr int32_t kTreasureKind = 1, kRebirthTreasureKind = 15, kUsedItemKind = 19, kReceivedItemKind = 46;
+
+void FeatureList(int32_t kind, const std::string& fields) { FeatureListHooks.Fill(0, kind, fields); }
+
+const TRow kRows[] = {
+    {46, [](uint8_t, const std::string& f) { OnContestDialogue(f); }},
+    {51, [](uint8_t, const std::string& f) { OnHolyBeastStages(f); }},
+    {53, [](uint8_t sub, const std::string& f) { OnHolyBeastFeeding(sub, f); }},
+    {54, [](uint8_t sub, const std::string& f) { OnHolyBeastFeeding(sub, f); }},
+    {97, [](uint8_t, const std::string& f) { FeatureList(kTreasureKind, f); }},
+    {114, [](uint8_t, const std::string& f) { FeatureList(kRebirthTreasureKind, f); }},
+    {151, [](uint8_t, const std::string& f) { OnPrizeAndFlags(f); }},
+    {153, [](uint8_t, const std::string& f) { FeatureList(kUsedItemKind, f); }},
+    {154, [](uint8_t, const std::string& f) { FeatureList(kReceivedItemKind, f); }},
+};
+
+// The handling of each sub-code (nullptr: none), built once from the rows.
+const std::array<THandling, 256>& Handlings() {
+  static const std::array<THandling, 256> table = [] {
+    std::array<THandling, 256> t{};
+    for (const TRow& row : kRows) t[row.Sub] = row.Handling;
+    return t;
+  }();
+  return table;
+}
+
+}  // namespace contest_event
+
+void OnContestEvent(const std::string& payload) {
+  TPayloadReader r(payload);
+  if (r.Size() == 0) return;
+  const uint8_t sub = r.SubCode();
+  if (const contest_event::THandling handling = contest_event::Handlings()[sub]) handling(sub, r.Rest(1));
+}
+
+void OnContestDialogue(const std::string& fields) {
+  TPayloadReader r(fields);
+  const uint8_t variant = r.Byte(0);
+  const uint8_t stage = r.Byte(1);
+  if (stage < 1 || stage > 10) throw TProtocolError("opcode 169/46: a stage outside 1-10");
+  const int32_t kind = npc_talk_tables::StoryKindOf(variant, stage);
+  if (kind == 0) throw TProtocolError("opcode 169/46: a talk kind outside 17-40");
+  OpenNewNpcTalk(kind);
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The contest and event messages (opcode 169) that the contest handler
+// (handlers/RoutedMessages.h) passes on: every sub-code but the sign-up
+// (1), the refused sign-up (2) and the thrown items (211).
+#include <string>
+
+// The whole payload, sub-code first. The sub-code selects one handling
+// from one table; a sub-code without a row changes nothing. The rows: the
+// feature lists (97: kind 1, 114: kind 15, 153: kind 19, 154: kind 46, with
+// the rest of the message; 151 takes its code's fields first), the holy
+// beasts' stages (51) and feeding results (53, 54), and the NPC dialogue
+// (46).
+void OnContestEvent(const std::string& payload);
+
+// Sub-code 46: the story variant and the stage 1..10. When no talk is
+// open, the contest story's talk (base by stage + variant, 17..40) is made
+// and opened with no text; while one is open nothing. A stage outside
+// 1..10 or a kind outside 17..40 opens no talk (a protocol error).
+void OnContestDialogue(const std::string& fields);

@@ -1,0 +1,59 @@
+#include "handlers/LandAndHouseMessages.h"
+
+#include "core/ProtocolError.h"
+#include "handlers/AdvancedSkillMessages.h"
+#include "handlers/EffectMessages.h"
+#include "net/TPayloadReader.h"
+#include "scene/MapDecorations.h"
+#include "scene/TN_WeatherManager.h"
+#include "shell/MessageTable.h"
+#include "ui/StageWindows.h"
+#include "windows/TDru_DrillWugon.h"
+#include "windows/TDru_NpcTalk.h"
+#include "world/Tmek_HighLevelSkill.h"
+
+void RegisterLandAndHouseMessages(TMessageTable& table) {
+  table.Add(188, TMessageScope::World, OnLandAndHouse, "OnLandAndHouse");
+}
+
+void OnLandAndHouse(const std::string& payload) {
+  constexpr uint8_t kStrongBoxOwned = 44;  // the own character has rented a strong box
+  constexpr uint8_t kDepotPermitNames = 53, kLifeSkillTrained = 54, kToolInUse = 55, kEncounterTalk = 61,
+                    kDefencePill = 91, kTimedItemEffect = 95;
+  TPayloadReader r(payload);
+  const uint8_t sub = r.SubCode();
+  if (sub == 64) {
+    HandleWeatherOrder(r.Byte(1), r.Byte(2));
+  } else if (sub >= 74 && sub <= 77) {
+    HandleWishLanternMessage(sub, r.Rest(1));
+  } else if (sub == 65) {
+    HandleKongFuSequence(r.Rest(1));
+  } else if (sub == kStrongBoxOwned) {
+    if (mek_HighLevelSkill) mek_HighLevelSkill->HasStrongBox = 1;
+  } else if (sub == kDepotPermitNames) {
+    OnDepotPermitNames(r.Rest(1));
+  } else if (sub == kLifeSkillTrained) {
+    if (mek_HighLevelSkill) mek_HighLevelSkill->HandleLifeSkillProgress(r.Rest(1));
+  } else if (sub == kToolInUse) {
+    OnToolInUse(r.Rest(1));
+  } else if (sub == kEncounterTalk) {
+    OnNpcTalkOpen(r.Rest(1));
+  } else if (sub == kDefencePill) {
+    OnDefencePill(r.Rest(1));
+  } else if (sub == kTimedItemEffect) {
+    OnTimedItemEffect(r.Rest(1));
+  }
+}
+
+void OnNpcTalkOpen(const std::string& fields) {
+  constexpr uint8_t kEncounters = 11, kOutcomes = 4;
+  constexpr int32_t kFirstEncounterKind = 6;
+  if (Dru_DrillWugon) return;
+  TPayloadReader r(fields);
+  const uint8_t encounter = r.Byte(0);
+  const uint8_t outcome = r.Byte(1);
+  if (encounter < 1 || encounter > kEncounters) throw TProtocolError("opcode 188/61: an encounter outside 1-11");
+  if (outcome < 1 || outcome > kOutcomes) throw TProtocolError("opcode 188/61: an outcome outside 1-4");
+  if (!Dru_NpcTalk) CreateGlobalWindow(Dru_NpcTalk, "Dru_NpcTalk", false, kFirstEncounterKind - 1 + encounter);
+  Dru_NpcTalk->Open(std::string(), outcome);
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The land-and-house messages (opcode 188) and their registration in the
+// receive dispatcher's table. They run only in the game stage.
+#include <string>
+
+class TMessageTable;
+
+void RegisterLandAndHouseMessages(TMessageTable& table);
+
+// By sub-code (the first payload byte): the strong box rented (44), the
+// depot's permitted names (53), the life-skill progress (54), the tool in
+// use (55), the roadside encounter's talk (61), the weather order (64),
+// the kung-fu sequence (65), the wish lanterns (74-77), the defence pill
+// (91) and the timed item effect (95); each with the fields after the
+// sub-code. Other sub-codes change nothing.
+void OnLandAndHouse(const std::string& payload);
+
+// Sub-code 61: encounter 1..11 and outcome 1..4. Ignored while the
+// martial-arts training window is open; otherwise the encounter's talk
+// (kind encounter + 5) is made when none is open (an open talk keeps its
+// kind) and opened with the outcome. An encounter or outcome outside its
+// range opens no talk (a protocol error).
+void OnNpcTalkOpen(const std::string& fields);
