@@ -1,0 +1,123 @@
+// The headquarters sieges over the loopback: the guard of 破军城 is asked
+// for the siege times (the leader's guard talk opens), the booking window
+// books the first slot and the server's success comes back as a notice,
+// the ranking, the bidding list and the war news are read, and the server
+// recorded every request.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "LoopbackDemo.h"
+#include "SessionTestSupport.h"
+#include "platform/Input.h"
+#include "scene/TZil_EventPack.h"
+#include "scene/Tqo_SceneCtrl.h"
+#include "testkit/SiegeScript.h"
+#include "ui/StageWindows.h"
+#include "ui/Tqo_MenuHandler.h"
+#include "windows/ServiceWindows.h"
+#include "windows/TDru_IntegrationRankOrg.h"
+#include "windows/TDru_OrgCompetePrice.h"
+#include "windows/TDru_OrgFightTimePop.h"
+#include "windows/TDru_OrgsNews.h"
+#include "windows/TDru_SetOrgFightDay.h"
+#include "windows/TDru_ViewOrgFightDay.h"
+#include "windows/Tqo_CommandForm.h"
+#include "world/Tqo_OrgManager.h"
+
+namespace siege_demo_test {
+
+using Script = testkit::SiegeScript;
+using SiegeDemo = session_test::LoopbackDemo;
+
+constexpr int32_t kGuardQuery = 4, kBidList = 2;
+constexpr int32_t kHeadquarters = 1;  // 破军城, the own guild's
+
+// One guard service of the second family, as the guard's talk runs it.
+void RunGuardService(int32_t code) {
+  TZil_Effect effect;
+  effect.EffType = 27;
+  effect.CodeArg = code;
+  effect.EventArg = kHeadquarters;
+  SceneCtrl->RunSecondServiceEffect(effect, nullptr);
+}
+
+TEST_F(SiegeDemo, TheGuardTheBookingTheRankingTheBidsAndTheNews) {
+  accounts.Accounts["player"] = {"secret1", "侠客"};
+  ASSERT_GT(server.Start(), 0);
+  world.LoginAtLoopback(server.Port());
+  ASSERT_TRUE(StepUntil([] {
+    return SceneCtrl && SceneCtrl->SceneChanging == 0 && CommandForm && OrgManager && OrgManager->OwnRankTitle() == 1 &&
+           !MenuHandler->ModalOn;
+  })) << world.ErrorLog();
+  world.Advance(1001);
+
+  // The guard asked: the leader gets the guard talk of kind 1.
+  RunGuardService(kGuardQuery);
+  EXPECT_EQ(OrgManager->SiteChoice, kHeadquarters);
+  ASSERT_TRUE(StepUntil([] { return Dru_NpcTalk != nullptr; })) << world.ErrorLog();
+  EXPECT_EQ(Dru_NpcTalk->TalkKind, 1);
+  FreeGlobal(&Dru_NpcTalk);
+  ASSERT_TRUE(StepUntil([] { return !MenuHandler->ModalOn; }));
+
+  // The booking: 破军城 is ours, its reservation is the current booking;
+  // the first slot is booked.
+  Chat(Script::kSiegeCommand);
+  ASSERT_TRUE(StepUntil([] { return Dru_SetOrgFightDay != nullptr; })) << world.ErrorLog();
+  ASSERT_TRUE(StepUntil([] { return Dru_NpcTalk != nullptr; })) << world.ErrorLog();
+  EXPECT_EQ(Dru_NpcTalk->TalkKind, 2);
+  FreeGlobal(&Dru_NpcTalk);  // the join talk of [181] 10
+  TDru_SetOrgFightDay& booking = *Dru_SetOrgFightDay;
+  EXPECT_EQ(booking.FirstDateText, "2023-3-25");
+  EXPECT_EQ(booking.BookingText, "2023-3-25   22:00\xA1\xE3" "23:30");
+  booking.OpenSelector(1);
+  EXPECT_TRUE(booking.IsSlotTaken(2));
+  EXPECT_EQ(booking.SlotOwnerText(2), "巽风城已预定");
+  TDru_OrgFightTimePop& pop = *booking.Pop;
+  pop.MouseDown(platform::mbLeft, 0, pop.Left + 20, pop.Top + 15);
+  EXPECT_EQ(booking.FirstChosenText, "14:00?5:30");
+  booking.Confirm();
+  ASSERT_TRUE(StepUntil([] { return session_test::NoticeQueued("00:00\xA1\xE3" "01:30  预定成功"); }))
+      << world.ErrorLog();
+  EXPECT_EQ(Dru_SetOrgFightDay, nullptr);
+  EXPECT_EQ(accounts.Sieges.Booked, std::vector<uint8_t>{1});
+
+  // The ranking.
+  Chat(Script::kRankingCommand);
+  ASSERT_TRUE(StepUntil([] { return Dru_IntegrationRankOrg != nullptr; })) << world.ErrorLog();
+  EXPECT_EQ(Dru_IntegrationRankOrg->Ranks[0].Points, 1200);
+  EXPECT_EQ(Dru_IntegrationRankOrg->Ranks[1].OrgId, 0);
+  {
+    const std::vector<TDrawnText> texts = Dru_IntegrationRankOrg->FrameTexts();
+    EXPECT_NE(FindDrawnText(texts, "长风镖局"), nullptr);
+  }
+  Dru_IntegrationRankOrg->Close();
+  ASSERT_TRUE(StepUntil([] { return Dru_IntegrationRankOrg == nullptr && !MenuHandler->ModalOn; }));
+
+  // The bids of 破军城.
+  RunGuardService(kBidList);
+  ASSERT_TRUE(StepUntil([] { return Dru_OrgCompetePrice != nullptr; })) << world.ErrorLog();
+  EXPECT_EQ(Dru_OrgCompetePrice->Title, "「破军城」竞标情况");
+  EXPECT_EQ(Dru_OrgCompetePrice->Names, (std::vector<std::string>{"1_黑风寨", "2_青龙会"}));
+  EXPECT_EQ(Dru_OrgCompetePrice->Seconds, (std::vector<std::string>{"50000", "42000"}));
+  Dru_OrgCompetePrice->Close();
+  ASSERT_TRUE(StepUntil([] { return Dru_OrgCompetePrice == nullptr && !MenuHandler->ModalOn; }));
+
+  // The news: the war declared on us, our call for help, two allies.
+  Chat(Script::kNewsCommand);
+  ASSERT_TRUE(StepUntil([] { return Dru_OrgsNews != nullptr; })) << world.ErrorLog();
+  ASSERT_GE(Dru_OrgsNews->RowCount, 3);
+  EXPECT_EQ(Dru_OrgsNews->Names[0], "黑风寨(宣战)");
+  EXPECT_EQ(Dru_OrgsNews->Seconds[0], "黑风寨向我方宣战_本组织向青龙会求援，战争结束时间：3月5日巳时3刻");
+  EXPECT_EQ(Dru_OrgsNews->Names[Dru_OrgsNews->Names.size() - 2], "白虎堂");
+  EXPECT_EQ(Dru_OrgsNews->Seconds.back(), "\xB5\xB2\xB7\xF9");
+  Dru_OrgsNews->Close();
+  ASSERT_TRUE(StepUntil([] { return Dru_OrgsNews == nullptr; }));
+
+  EXPECT_EQ(accounts.Sieges.Requests,
+            (std::vector<std::string>{"\x94\x08", "\x94\x0A\x01", std::string("\x92\x01\x01", 3)}));
+  EXPECT_TRUE(server.Faults.empty()) << server.Faults.front();
+}
+
+}  // namespace siege_demo_test
