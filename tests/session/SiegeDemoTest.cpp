@@ -1,5 +1,5 @@
-// The headquarters sieges over the loopback: the guard of 破军城 is asked
-// for the siege times (the leader's guard talk opens), the booking window
+// The headquarters sieges over the loopback: the guard of 破军城 on the
+// sample map 1000 is asked for the siege times (the leader's guard talk opens), the booking window
 // books the first slot and the server's success comes back as a notice,
 // the ranking, the bidding list and the war news are read, and the server
 // recorded every request.
@@ -11,7 +11,10 @@
 #include "LoopbackDemo.h"
 #include "SessionTestSupport.h"
 #include "platform/Input.h"
-#include "scene/TZil_EventPack.h"
+#include "testkit/WorldTableWriters.h"
+#include "windows/Tqo_TalkForm.h"
+#include "world/Tqo_NPC.h"
+#include "world/Tqo_NPCManager.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "testkit/SiegeScript.h"
 #include "ui/StageWindows.h"
@@ -31,32 +34,38 @@ namespace siege_demo_test {
 using Script = testkit::SiegeScript;
 using SiegeDemo = session_test::LoopbackDemo;
 
-constexpr int32_t kGuardQuery = 4, kBidList = 2;
 constexpr int32_t kHeadquarters = 1;  // 破军城, the own guild's
+constexpr uint16_t kGuardNumber = 7;   // 破军城守卫 of the sample map 1000
+constexpr int32_t kQueryChoice = 0, kBidListChoice = 1;
 
-// One guard service of the second family, as the guard's talk runs it.
-void RunGuardService(int32_t code) {
-  TZil_Effect effect;
-  effect.EffType = 27;
-  effect.CodeArg = code;
-  effect.EventArg = kHeadquarters;
-  SceneCtrl->RunSecondServiceEffect(effect, nullptr);
+// The guard clicked and one of his talk's three choices taken.
+void AskGuard(session_test::SessionWorld& world, int32_t choice) {
+  Tqo_NPC* guard = NPCManager->NpcOfNumber(kGuardNumber);
+  ASSERT_NE(guard, nullptr);
+  guard->SelectTime -= Tqo_NPC::kClickGapMs;
+  guard->DoSelect();
+  ASSERT_TRUE(world.StepUntil([] { return TalkForm && TalkForm->ChoiceCount == 3; }, 50));
+  EXPECT_EQ(TalkForm->ChoiceTexts[0], "查询攻坛时间");
+  const auto& r = TalkForm->ChoiceRects[static_cast<size_t>(choice)];
+  TalkForm->MouseDown(platform::mbLeft, 0, r.Left + 1, r.Top + 1);
 }
 
 TEST_F(SiegeDemo, TheGuardTheBookingTheRankingTheBidsAndTheNews) {
+  ASSERT_TRUE(testkit::WriteSampleMapNpcs(world.Data().Path()));
   accounts.Accounts["player"] = {"secret1", "侠客"};
+  server.MapNumber = 1000;
   ASSERT_GT(server.Start(), 0);
   world.LoginAtLoopback(server.Port());
   ASSERT_TRUE(StepUntil([] {
-    return SceneCtrl && SceneCtrl->SceneChanging == 0 && CommandForm && OrgManager && OrgManager->OwnRankTitle() == 1 &&
-           !MenuHandler->ModalOn;
+    return SceneCtrl && SceneCtrl->MapNumber == 1000 && SceneCtrl->SceneChanging == 0 && CommandForm && OrgManager &&
+           OrgManager->OwnRankTitle() == 1 && NPCManager && NPCManager->NpcOfNumber(kGuardNumber) && !MenuHandler->ModalOn;
   })) << world.ErrorLog();
   world.Advance(1001);
 
   // The guard asked: the leader gets the guard talk of kind 1.
-  RunGuardService(kGuardQuery);
-  EXPECT_EQ(OrgManager->SiteChoice, kHeadquarters);
+  ASSERT_NO_FATAL_FAILURE(AskGuard(world, kQueryChoice));
   ASSERT_TRUE(StepUntil([] { return Dru_NpcTalk != nullptr; })) << world.ErrorLog();
+  EXPECT_EQ(OrgManager->SiteChoice, kHeadquarters);
   EXPECT_EQ(Dru_NpcTalk->TalkKind, 1);
   FreeGlobal(&Dru_NpcTalk);
   ASSERT_TRUE(StepUntil([] { return !MenuHandler->ModalOn; }));
@@ -96,7 +105,7 @@ TEST_F(SiegeDemo, TheGuardTheBookingTheRankingTheBidsAndTheNews) {
   ASSERT_TRUE(StepUntil([] { return Dru_IntegrationRankOrg == nullptr && !MenuHandler->ModalOn; }));
 
   // The bids of 破军城.
-  RunGuardService(kBidList);
+  ASSERT_NO_FATAL_FAILURE(AskGuard(world, kBidListChoice));
   ASSERT_TRUE(StepUntil([] { return Dru_OrgCompetePrice != nullptr; })) << world.ErrorLog();
   EXPECT_EQ(Dru_OrgCompetePrice->Title, "「破军城」竞标情况");
   EXPECT_EQ(Dru_OrgCompetePrice->Names, (std::vector<std::string>{"1_黑风寨", "2_青龙会"}));
