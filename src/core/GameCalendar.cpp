@@ -49,3 +49,14 @@ std::string FormatGameDateText(uint32_t count) {
   return "Veskar" + std::to_string(year) + "年" + std::to_string(d.Month) + "月" + std::to_string(d.Day) + "日" +
          BranchName(branch) + "时" + std::to_string(quarter) + "刻";
 }
+
+std::string GameMonthDayText(int32_t count) {
+  if (count <= 0) return {};
+  const auto v = static_cast<uint32_t>(count);
+  const uint32_t ofYear = v % kQuartersPerYear;
+  const uint32_t month = ofYear / kQuartersPerMonth + 1;
+  const uint32_t day = ofYear % kQuartersPerMonth / kQuartersPerDay + 1;
+  const uint32_t ofDay = v % kQuartersPerDay;
+  return std::to_string(month) + "月" + std::to_string(day) + "日" + BranchName(ofDay / kQuartersPerBranch) + "时" +
+         std::to_string(ofDay % kQuartersPerBranch) + "刻";
+}

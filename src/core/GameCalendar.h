@@ -26,3 +26,9 @@ std::string FormatGameTime(uint32_t time, int32_t kind);
 std::string FormatGameDateText(uint32_t count);
 // The branch name of index 0..11 ("子" .. "亥"); empty for another index.
 std::string BranchName(uint32_t index);
+// The month, day, double-hour and quarter of a game time, as the war news
+// shows an end date: month + "月" + day + "日" + branch name + "时" +
+// quarter + "刻", the month and day counted from 1 and the quarter from 0,
+// within the year (the year is not shown). Empty for 0 and for a negative
+// count, which names no time.
+std::string GameMonthDayText(int32_t count);

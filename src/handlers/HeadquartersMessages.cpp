@@ -22,6 +22,8 @@
 #include "ui/Tqo_Cursor.h"
 #include "windows/HeadquartersWindows.h"
 #include "windows/LBW_BankForms.h"
+#include "windows/TDru_OrgCompetePrice.h"
+#include "world/HeadquartersNames.h"
 #include "world/ItemTable.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
@@ -30,7 +32,6 @@
 
 namespace {
 
-constexpr std::array<const char*, 8> kCities = {"破军城", "贪狼城", "天魁城", "艮山城", "巽风城", "光明顶", "大燕城", "五毒城"};
 constexpr size_t kMaxReceivedRecords = 1001;
 constexpr size_t kPendingNameBytes = 78;
 constexpr uint8_t kEditorMode = 7;
@@ -53,8 +54,8 @@ bool HiddenOnSea(uint8_t kind) {
 }
 
 std::string CityName(uint8_t city) {
-  if (city < 1 || city > kCities.size()) throw TProtocolError("opcode 180: a city outside 1-8");
-  return kCities[city - 1];
+  if (city < 1 || city > kLandHeadquartersCount) throw TProtocolError("opcode 180: a city outside 1-8");
+  return HeadquartersName(city);
 }
 
 // Calls `each` for every whole record of the body from `offset`; a partial
@@ -148,11 +149,14 @@ void OnHeadquartersMessage(const std::string& payload) {
   const std::string rest = whole.Rest(1);
   const TPayloadReader body(rest);
   switch (sub) {
-    case 1:
+    case 1: {
       if (Dru_OrgCompetePrice) return;
+      const uint8_t city = body.Byte(0);
+      if (city < 1 || city > kLandHeadquartersCount) throw TProtocolError("opcode 180/1: a city outside 1-8");
       CreateGlobalWindow(Dru_OrgCompetePrice, "Dru_OrgCompetePrice", false);
-      Dru_OrgCompetePrice->Fill(body.Byte(0), body.Rest(1));
+      Dru_OrgCompetePrice->Open(city, body.Rest(1));
       return;
+    }
     case 2: {
       const std::string city = CityName(body.Byte(0));
       const uint8_t result = body.Byte(1);

@@ -15,6 +15,7 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/FeatureListWindow.h"
 #include "windows/OrgWindows.h"
+#include "windows/TDru_OrgsNews.h"
 #include "windows/TZil_EditMailForm.h"
 #include "windows/Tqo_BirdButton.h"
 #include "windows/Tqo_CommandForm.h"
@@ -55,8 +56,9 @@ void OnOrgNews(const std::string& payload) {
   } else if (sub <= 3 || sub == 8 || sub == 9) {
     counterpart = r.Rest(1);
   } else if (sub == 10) {
+    // An open news list is filled again with the new record.
     if (!Dru_OrgsNews) CreateGlobalWindow(Dru_OrgsNews, "Dru_OrgsNews", false);
-    Dru_OrgsNews->Fill(r.Rest(1));
+    Dru_OrgsNews->Open(r.Rest(1));
     return;
   } else if (sub == 16) {
     if (SceneCtrl && SceneCtrl->FeatureListPending) {

@@ -27,11 +27,15 @@
 #include "windows/ServiceResultWindows.h"
 #include "windows/ServiceWindows.h"
 #include "windows/TDru_DrillWugon.h"
+#include "windows/TDru_IntegrationRankOrg.h"
 #include "windows/TDru_NpcTalk.h"
+#include "windows/TDru_SetOrgFightDay.h"
+#include "windows/TDru_ViewOrgFightDay.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "world/ItemTable.h"
+#include "world/HeadquartersNames.h"
 #include "world/TextFilters.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
@@ -136,7 +140,6 @@ void FillSalesLists(const TPayloadReader& r, size_t size) {
 }  // namespace
 
 void OnServiceMessage(const std::string& payload) {
-  static const char* const kSlots[] = {"00:00°01:30", "16:00°17:30", "18:00°19:30", "20:00°21:30", "22:00°23:30"};
   static const char* const kChannels[] = {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十"};
   TPayloadReader r(payload);
   if (payload.empty()) return;
@@ -212,23 +215,28 @@ void OnServiceMessage(const std::string& payload) {
         OpenNewNpcTalk(1, r.Rest(1));
       } else if (!Dru_ViewOrgFightDay) {
         CreateGlobalWindow(Dru_ViewOrgFightDay, "Dru_ViewOrgFightDay", false);
-        Dru_ViewOrgFightDay->Fill(r.Rest(1));
+        Dru_ViewOrgFightDay->Open(r.Rest(1));
       }
       return;
     case 10:
       OpenNewNpcTalk(2, r.Rest(1));
       return;
-    case 11:
+    case 11: {
       if (Dru_SetOrgFightDay) return;
+      // Decoded before the window is made: a malformed payload leaves no
+      // window behind to block the next booking.
+      TSiegeBookingPayload booking;
+      if (!TDru_SetOrgFightDay::Decode(r.Rest(1), booking))
+        throw TProtocolError("opcode 181/11: a reservation cut after its slot code");
       CreateGlobalWindow(Dru_SetOrgFightDay, "Dru_SetOrgFightDay", false);
-      Dru_SetOrgFightDay->Fill(r.Rest(1));
+      Dru_SetOrgFightDay->Open(booking);
       return;
+    }
     case 12: {
-      uint8_t slot = r.Byte(1);
+      const uint8_t slot = r.Byte(1);
       const uint8_t result = r.Byte(2);
       if (slot < 1 || slot > 10) throw TProtocolError("opcode 181/12: a slot outside 1-10");
-      if (slot > 5) slot = static_cast<uint8_t>(slot - 5);
-      Notice(std::string(kSlots[slot - 1]) + "  " + (result == 1 ? "预定成功" : "不能预定"));
+      Notice(SiegeSlotLabel(slot) + "  " + (result == 1 ? "预定成功" : "不能预定"));
       return;
     }
     case 15:
@@ -326,7 +334,7 @@ void OnServiceMessage(const std::string& payload) {
       return;
     case 34:
       CreateGlobalWindow(Dru_IntegrationRankOrg, "Dru_IntegrationRankOrg", false);
-      Dru_IntegrationRankOrg->Fill(r.Rest(1));
+      Dru_IntegrationRankOrg->Open(r.Rest(1));
       return;
     case 35:
       if (RankUnion) RankUnion->ReadFrom(r.Rest(1));

@@ -1,9 +1,10 @@
 #pragma once
-// The windows of the headquarters business: the bidding window, the
-// organisation goods window, the layout editor's item catalogue, the
-// storage list, a cabinet's store-or-take menu and the sea headquarters'
-// depot list. Each is one global made when first needed (stage lifetime,
-// registered with the window manager).
+// The windows of the headquarters business: the organisation goods
+// window, the layout editor's item catalogue, the storage list, a
+// cabinet's store-or-take menu and the sea headquarters' depot list (the
+// bidding list is windows/TDru_OrgCompetePrice.h). Each
+// is one global made when first needed (stage lifetime, registered with
+// the window manager).
 #include <array>
 #include <cstdint>
 #include <string>
@@ -11,14 +12,6 @@
 
 #include "windows/ServiceWindows.h"
 #include "windows/StorageWindows.h"
-
-// Least version: keeps the bid kind and list; no bids are drawn or chosen
-class TDru_OrgCompetePrice : public TServiceWindow {
- public:
-  void Fill(uint8_t kind, const std::string& data);
-  uint8_t Kind = 0;
-  std::string Data;
-};
 
 // Least version: keeps the catalogue counts and whether the two layout buttons are hidden; no catalogue is drawn or chosen from
 class TZil_ZoneWorkForm : public TServiceWindow {
@@ -54,7 +47,6 @@ class TZil_BoxSelectMenu : public TServiceWindow {};
 // Least version: shown; no depot list of its own
 class TGYT_InquireDepotForm : public TServiceWindow {};
 
-extern TDru_OrgCompetePrice* Dru_OrgCompetePrice;
 extern TZil_ZoneWorkForm* Zil_ZoneWorkForm;
 extern TZil_ZoneStoreForm* Zil_ZoneStoreForm;
 extern TZil_BoxSelectMenu* Zil_BoxSelectMenu;

@@ -8,7 +8,6 @@
 #include "world/Tqo_OrgManager.h"
 #include "world/Tqo_Role.h"
 
-TDru_OrgsNews* Dru_OrgsNews = nullptr;
 TRov_ExpelGang* Rov_ExpelGang = nullptr;
 
 namespace {
@@ -24,11 +23,6 @@ void CloseAndAnswer(T*& global, bool ok, const std::string& text) {
 }
 
 }  // namespace
-
-void TDru_OrgsNews::Fill(const std::string& data) {
-  Data = data;
-  ShowWith("Fill");
-}
 
 void OrgMergeAnswer(bool ok, const std::string& name) {
   constexpr int32_t kMergeRequest = 4;

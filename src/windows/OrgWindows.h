@@ -1,7 +1,7 @@
 #pragma once
 // The organisation windows the handlers and the command panel open: the
-// organisation news, the expel window and the merger and dissolution
-// answers (the rank chart is windows/Tqo_ViewOrgRankForm.h, the rules
+// expel window and the merger and dissolution answers (the news list is
+// windows/TDru_OrgsNews.h, the rank chart is windows/Tqo_ViewOrgRankForm.h, the rules
 // windows/Tqo_OrgRuleForm.h, the invitation windows/Tqo_AskJoinOrgForm.h,
 // the online members windows/Tqo_OrgManOnLine.h, the name dialog with its
 // organisation drop list windows/Tux_TextInputForm.h, the member list
@@ -16,13 +16,6 @@
 #include "windows/OrgTextAnswer.h"
 #include "windows/ServiceWindows.h"
 
-// Least version: keeps the news data; no drawing of its own
-class TDru_OrgsNews : public TServiceWindow {
- public:
-  void Fill(const std::string& data);
-  std::string Data;
-};
-
 // Least version: shown; no member list or expelling of its own
 class TRov_ExpelGang : public TServiceWindow {};
 
@@ -33,5 +26,4 @@ void OrgMergeAnswer(bool ok, const std::string& name);
 // The panel's dissolution answer: OK sends the typed text ([4F 02] + text).
 void OrgDissolveAnswer(bool ok, const std::string& password);
 
-extern TDru_OrgsNews* Dru_OrgsNews;
 extern TRov_ExpelGang* Rov_ExpelGang;

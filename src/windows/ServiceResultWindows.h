@@ -1,33 +1,15 @@
 #pragma once
-// The windows the service messages (opcode 181) open: the organisation
-// fight-day view and setting, the quiz, the organisation ranking and the
-// sales lists; and the lantern-riddle handler of the lantern festival.
+// The windows the service messages (opcode 181) open: the quiz; and the
+// lantern-riddle handler of the lantern festival (the siege days, the
+// siege booking and the headquarters ranking are windows/
+// TDru_ViewOrgFightDay.h, TDru_SetOrgFightDay.h and
+// TDru_IntegrationRankOrg.h).
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "windows/ServiceWindows.h"
-
-// Least version: keeps the text it was filled with and shows; no fight days are drawn
-class TDru_ViewOrgFightDay : public TServiceWindow {
- public:
-  void Fill(const std::string& text) {
-    FillText = text;
-    ShowWith("Fill");
-  }
-  std::string FillText;
-};
-
-// Least version: keeps the text it was filled with and shows; no fight day is set
-class TDru_SetOrgFightDay : public TServiceWindow {
- public:
-  void Fill(const std::string& text) {
-    FillText = text;
-    ShowWith("Fill");
-  }
-  std::string FillText;
-};
 
 // Least version: keeps its mode and quiz text and shows; no questions are drawn or answered
 class TDru_StitchQA : public TServiceWindow {
@@ -39,16 +21,6 @@ class TDru_StitchQA : public TServiceWindow {
   }
   int32_t Mode = 0;
   std::string Text;
-};
-
-// Least version: keeps the text it was filled with and shows; no ranking is drawn
-class TDru_IntegrationRankOrg : public TServiceWindow {
- public:
-  void Fill(const std::string& text) {
-    FillText = text;
-    ShowWith("Fill");
-  }
-  std::string FillText;
 };
 
 // Least version: keeps the riddle values it is given; no lanterns are drawn or clicked
@@ -75,8 +47,5 @@ class TDru_GuessLightHandler {
   std::vector<std::string> Answered;
 };
 
-extern TDru_ViewOrgFightDay* Dru_ViewOrgFightDay;
-extern TDru_SetOrgFightDay* Dru_SetOrgFightDay;
 extern TDru_StitchQA* Dru_StitchQA;
-extern TDru_IntegrationRankOrg* Dru_IntegrationRankOrg;
 extern TDru_GuessLightHandler* Dru_GuessLightHandler;

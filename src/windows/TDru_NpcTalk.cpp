@@ -1,7 +1,6 @@
 #include "windows/TDru_NpcTalk.h"
 
 #include <algorithm>
-#include <array>
 
 #include "battle/model/EncounterFight.h"
 #include "battle/model/TVH.h"
@@ -24,9 +23,10 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
 #include "windows/NpcTalkTables.h"
-#include "windows/ServiceResultWindows.h"
 #include "windows/ServiceWindows.h"
+#include "windows/TDru_ViewOrgFightDay.h"
 #include "windows/Tqo_OKCancelForm.h"
+#include "world/HeadquartersNames.h"
 #include "world/NpcTable.h"
 #include "world/TZil_Store.h"
 #include "world/Tqo_Man.h"
@@ -49,24 +49,13 @@ constexpr uint8_t kMerchantCall = 15;
 constexpr uint8_t kContestFamily = 0x9B, kStageEnd = 0x1C, kStageEndKind = 0x02, kFinalStoryStage = 0x05;
 constexpr int32_t kFinalStoryKind = 27;
 constexpr int32_t kPopupRows = 2;
-constexpr int32_t kSiegeKinds = 8;
 
-// The eight land headquarters, 1..8.
-constexpr std::array<const char*, kSiegeKinds> kHeadquartersNames = {"破军城", "贪狼城", "天魁城", "艮山城",
-                                                                   "巽风城", "光明顶", "大燕城", "五毒城"};
-
-int32_t CurrentHeadquarters() { return OrgManager ? OrgManager->SiteChoice : 0; }
-bool IsSiegeHeadquarters(int32_t hq) { return hq >= 1 && hq <= kSiegeKinds; }
+bool IsSiegeHeadquarters(int32_t hq) { return hq >= 1 && hq <= kLandHeadquartersCount; }
 
 bool InTeam() { return Role && Role->Team.InTeam; }
 // The own character's id in the reserved range 71..400 keeps it out of
 // the sieges and the merchant.
 bool BlockedCharacter() { return IsReservedGmPlayerId(OwnRoleId()); }
-
-bool OwnHeadquarters(int32_t hq) {
-  const int32_t org = Role ? Role->OrgId() : 0;
-  return org > 0 && OrgManager && OrgManager->SiteHolders[static_cast<size_t>(hq)] == org;
-}
 
 std::string OwnName() { return Role ? Role->Name() : std::string(); }
 
@@ -137,7 +126,7 @@ void TDru_NpcTalk::Fill() {
       Lines = {"1.查询攻坛时间", "2.取消"};
       return;
     case 2:
-      TalkText = std::string(kHeadquartersNames[static_cast<size_t>(CurrentHeadquarters() - 1)]) +
+      TalkText = HeadquartersName(CurrentHeadquarters()) +
                  "总坛攻防战时间已到，欲加入何方？";
       Lines = {"1.加入攻方", "2.加入守方", "3.观战", "4.取消"};
       return;
@@ -243,7 +232,7 @@ void TDru_NpcTalk::ChooseGuardRow(int32_t row) {
       Notice("尚未开放");
     } else if (!Dru_ViewOrgFightDay) {
       CreateGlobalWindow(Dru_ViewOrgFightDay, "Dru_ViewOrgFightDay", false);
-      Dru_ViewOrgFightDay->Fill(PayloadText);
+      Dru_ViewOrgFightDay->Open(PayloadText);
     }
   }
   Close();
@@ -258,7 +247,7 @@ void TDru_NpcTalk::ChooseSiegeRow(int32_t row) {
       if (InTeam()) {
         Notice("组队不能进入");
       } else if (IsSiegeHeadquarters(hq)) {
-        if (OwnHeadquarters(hq)) {
+        if (IsOwnHeadquarters(hq)) {
           Notice("守方不能加入攻方");
         } else {
           SetSiegeTarget(hq);

@@ -123,7 +123,10 @@ class Tqo_OrgManager {
 
   int32_t Top = 0;
   int32_t Count = 0;
-  uint8_t SiteChoice = 0;  // the bidding site chosen before the price dialog (0..9)
+  // The current headquarters: the site (1..9) whose guard the player last
+  // addressed, which the guard's query, bidding list and bid go to and the
+  // siege windows name; 0 before any.
+  uint8_t SiteChoice = 0;
   // Guild holding each bidding site, slots 1..9 at [1..9] ([0] unused).
   std::array<uint16_t, kSiteCount + 1> SiteHolders{};
   // "god004", "god003", "god002", "god005", "god001", "xztg001", "xztd001",

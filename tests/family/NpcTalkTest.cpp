@@ -5,6 +5,7 @@
 // talks.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -21,9 +22,9 @@
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/NpcTalkTables.h"
-#include "windows/ServiceResultWindows.h"
 #include "windows/ServiceWindows.h"
 #include "windows/TDru_NpcTalk.h"
+#include "windows/TDru_ViewOrgFightDay.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "world/TZil_Store.h"
 #include "world/Tqo_OrgManager.h"
@@ -52,12 +53,18 @@ TEST_F(NpcTalk, TheGuardsQueryWaitsForTheSiegesToOpen) {
   EXPECT_TRUE(ClosedAfterFrame());
   EXPECT_EQ(MenuHandler->ModalWindow, nullptr);
 
+  // The siege days of the opening message: headquarters 2 on day 45010
+  // at 20:00, the others none.
+  std::string days(8 * TDru_ViewOrgFightDay::kEntryBytes, '\0');
+  const double date = 45010 + 20.0 / 24;
+  std::memcpy(&days[TDru_ViewOrgFightDay::kEntryBytes + 1], &date, sizeof date);
   Role->HeadquartersLevel = 1;
-  Open(1, std::string("\x01\x02\x03", 3));
+  Open(1, days);
   Choose(0);
   EXPECT_TRUE(TakeNotices().empty());
   ASSERT_NE(Dru_ViewOrgFightDay, nullptr);
-  EXPECT_EQ(Dru_ViewOrgFightDay->FillText, std::string("\x01\x02\x03", 3)) << "the opening message's payload";
+  EXPECT_EQ(Dru_ViewOrgFightDay->DateTexts[1], "2023/03/25 , 20:00:00") << "the opening message's payload";
+  EXPECT_TRUE(Dru_ViewOrgFightDay->DateTexts[0].empty());
   EXPECT_TRUE(ClosedAfterFrame());
 }
 

@@ -20,6 +20,7 @@
 #include "windows/HeadquartersWindows.h"
 #include "windows/LBW_BankForms.h"
 #include "windows/OrgWindows.h"
+#include "windows/TDru_OrgsNews.h"
 #include "windows/Tux_OrgMemberForm.h"
 #include "windows/Tqo_AskJoinOrgForm.h"
 #include "windows/Tqo_OrgManOnLine.h"
@@ -249,7 +250,8 @@ TEST_F(OrgMessages, DiplomacyNewsTellsWhoAskedAndAsksTheQuestions) {
 
   Send(173, Byte(10) + "news");
   ASSERT_NE(Dru_OrgsNews, nullptr);
-  EXPECT_EQ(Dru_OrgsNews->Data, "news");
+  EXPECT_TRUE(Dru_OrgsNews->Visible);
+  EXPECT_EQ(Dru_OrgsNews->Record.substr(0, 4), "news");
   Send(173, Byte(16) + Byte(1) + Byte(2) + "AB");
   ASSERT_NE(Ux_OrgMemberForm, nullptr);
   EXPECT_EQ(Ux_OrgMemberForm->Items, std::vector<std::string>{"第1位阶  AB"});

@@ -135,6 +135,9 @@
 // - The sect features and records: [A1 16] and [A1 18] answered with the
 //   points and the fifteen records, their changes kept
 //   (testkit/SectRecordsScript.h).
+// - The sieges of testkit/SiegeScript.h: the guard's query [94 08] and
+//   the booking [94 0A], the bidding list and bids [92], and "#siegeday",
+//   "#ranking", "#news", "#donate", "#encounter E O" and "#story V S".
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -163,6 +166,7 @@
 #include "testkit/RepairScript.h"
 #include "testkit/SectRecordsScript.h"
 #include "testkit/SectRulesScript.h"
+#include "testkit/SiegeScript.h"
 #include "testkit/HolyBeastScript.h"
 #include "testkit/PlugInScript.h"
 #include "testkit/GroundScript.h"
@@ -354,6 +358,9 @@ class AccountScript {
   SectRulesScript SectRules;
   // The sect feature points and records (testkit/SectRecordsScript.h).
   SectRecordsScript SectRecords;
+  // The headquarters guard, the siege booking, bids, the ranking and the
+  // news, and the talk and goods openers (testkit/SiegeScript.h).
+  SiegeScript Sieges;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }

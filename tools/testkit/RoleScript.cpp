@@ -90,8 +90,9 @@ std::string RoleBlock(const RoleValues& v) {
   return b;
 }
 
-std::string RoleTail(int32_t plugInEnabled) {
+std::string RoleTail(int32_t plugInEnabled, uint8_t headquartersLevel) {
   std::string tail(kRoleTailBytes, '\0');
+  tail[0] = static_cast<char>(headquartersLevel);
   At32(tail, kRoleTailPlugInAt, static_cast<uint32_t>(plugInEnabled));
   return tail;
 }
@@ -187,7 +188,7 @@ void RoleScript::Start(TestGameServer& server) {
   server.RoleBags = Bags;
   server.RoleEquipment = Equipment;
   server.RoleBlock = RoleBlock(Values);
-  server.RoleTail = RoleTail(PlugInEnabled);
+  server.RoleTail = RoleTail(PlugInEnabled, HeadquartersLevel);
   Started = true;
   NextStepMs = -1;
   Steps = 0;

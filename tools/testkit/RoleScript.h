@@ -51,9 +51,10 @@ struct RoleValues {
 std::string RoleBlock(const RoleValues& values);
 // The tail: headquarters level, a feature switch, a byte, a date, two
 // values, a 16-bit value and the combat-experience overflow units; all 0
-// but the second value, which carries whether the play assistant is
-// enabled.
-std::string RoleTail(int32_t plugInEnabled = 0);
+// but the headquarters level (the server's siege switch: from 1 the
+// headquarters guard's siege times are open) and the second value, which
+// carries whether the play assistant is enabled.
+std::string RoleTail(int32_t plugInEnabled = 0, uint8_t headquartersLevel = 0);
 // The own role data of the world entry around the identity block: count and
 // entries, the nine equipment entries (before the block), then the role
 // block and the tail (after it).
@@ -94,6 +95,7 @@ class RoleScript {
   std::array<RoleItem, 9> Equipment{};
   RoleValues Values;
   int32_t PlugInEnabled = 0;  // the play assistant, in the tail
+  uint8_t HeadquartersLevel = 1;  // the sieges open, in the tail
   // The scripted character is past its third rebirth. No message carries
   // the flag to the client (the client sets it by its own third turn), so
   // a demo that shows the practice settings sets the client's flag itself.

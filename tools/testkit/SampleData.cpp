@@ -57,6 +57,7 @@
 #include "testkit/SkillEffectSamples.h"
 #include "testkit/SkillTables.h"
 #include "testkit/SheetPictures.h"
+#include "testkit/SiegePictures.h"
 #include "testkit/SocialAndCraftPictures.h"
 #include "testkit/StablePictures.h"
 #include "testkit/StableScript.h"
@@ -307,6 +308,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   for (UiPicture& p : ArtWizardPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : RadarPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : SocialAndCraftPictures(label)) pictures.push_back(std::move(p));
+  for (UiPicture& p : SiegePictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : WeddingPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : BattlePanelUiPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : TalkPanelPictures()) pictures.push_back(std::move(p));

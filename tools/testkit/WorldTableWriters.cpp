@@ -194,6 +194,10 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
       {4, 20004, "杂货商", 0, {980, 940}, {980, 940}, 0},
       {5, 20005, "Q宝商人", 0, {1060, 1180}, {1060, 1180}, 0},
       {6, kTeacherKind, "武馆教头", 0, {1180, 1120}, {1180, 1120}, 0},
+      // On the tile map 1000 only: the guard of headquarters 1 and the
+      // summit guard.
+      {7, 20002, "破军城守卫", 0, {1300, 1180}, {1300, 1180}, 0},
+      {8, 20002, "光明顶守卫", 0, {1340, 1060}, {1340, 1060}, 0},
   };
   const std::vector<std::pair<int32_t, std::string>> texts = {
       {100, "打铁咯！上好的刀剑！"}, {101, "客官，看看兵器吧。"},   {102, "铁要趁热打。"},
@@ -202,6 +206,7 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
       {109, "欢迎光临铁匠铺。"},       {200, "城门已开，请进。"},       {201, "花儿开得正好，送你一朵。"},
       {300, "城里的事，找我就对了。要办什么？"}, {301, "开启钱庄"}, {302, "查看排行榜"}, {303, "治疗Q宝"},
       {304, "记录武功"}, {305, "开发Q宝生活技能"},
+      {400, "总坛重地，有何贵干？"}, {401, "查询攻坛时间"}, {402, "查看竞标情况"}, {403, "参与竞标"},
   };
   const std::string kinds = NpcFileHeader() + NpcFileRecord(12, "店小二", 3) + DuelSpeakerNpcRecords() +
                             NpcFileRecord(20002, "巡城卫兵", 10502, 13, 400) +
@@ -227,7 +232,11 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
   // The shopkeeper's click (event 11) opens shop 1; the pet keeper's
   // (event 12) offers the pet shop (NPC service 38); the teacher's (event
   // 14) opens the study window on what his kind teaches (effect type 15).
-  std::vector<TZil_Event> events(15);
+  // The headquarters guard's talk (event 15) offers the guard services of
+  // headquarters 1, events 16-18 (effect type 27: the siege-time query 4,
+  // the bidding list 2, the bid 3); the summit guard's click (event 19)
+  // runs NPC service 47, the summit talk.
+  std::vector<TZil_Event> events(20);
   events[0].Status = 0;
   events[0].EffectIds = {0};
   events[1].EffectIds = {1};
@@ -238,13 +247,13 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
   events[5].ConditionIds = {1};
   events[5].EffectIds = {4, 5};
   events[6].EffectIds = {6};
-  for (int32_t i = 7; i <= 14; ++i) events[static_cast<size_t>(i)].EffectIds = {i};
+  for (int32_t i = 7; i <= 19; ++i) events[static_cast<size_t>(i)].EffectIds = {i};
   std::vector<TZil_Condition> conditions(2);
   conditions[0].CondType = 1;
   conditions[0].AttrReqs = {{1, 1}};
   conditions[1].CondType = 1;
   // The doors' targets are cells (48 pixels on 1000, 20 on 1001).
-  std::vector<TZil_Effect> effects(15);
+  std::vector<TZil_Effect> effects(20);
   effects[0].EffType = 1;
   effects[0].IntListA = {100, 101, 102, 103, 104, 105, 106, 107, 108};
   effects[1].EffType = 3;
@@ -276,12 +285,24 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
   effects[13].EffType = 19;
   effects[13].CodeArg = 80;
   effects[14].EffType = 15;
+  effects[15].EffType = 9;
+  effects[15].CodeArg = 400;
+  effects[15].PairList = {{401, 16}, {402, 17}, {403, 18}};
+  const int32_t guardServices[] = {4, 2, 3};
+  for (int32_t i = 16; i <= 18; ++i) {
+    effects[static_cast<size_t>(i)].EffType = 27;
+    effects[static_cast<size_t>(i)].CodeArg = guardServices[i - 16];
+    effects[static_cast<size_t>(i)].EventArg = 1;
+  }
+  effects[19].EffType = 19;
+  effects[19].CodeArg = 47;
   const std::string pack = PackedEntry(EventPackFile(events, conditions, effects));
 
   MrgWriter objectArchive, eventArchive;
   auto add = [&](uint16_t map, int32_t cell, const std::string& source) {
     std::vector<TZil_Object> objects;
     for (const TSampleNpc& n : npcs) {
+      if (n.number >= 7 && map != 1000) continue;
       TZil_Object o;
       o.ObjID = n.number;
       o.PicId = n.kind;
@@ -301,6 +322,8 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
       if (n.number == 4) o.EventIds = {11};
       if (n.number == 5) o.EventIds = {12};
       if (n.number == 6) o.EventIds = {14};
+      if (n.number == 7) o.EventIds = {15};
+      if (n.number == 8) o.EventIds = {19};
       objects.push_back(o);
     }
     TZil_Object door;

@@ -1,0 +1,21 @@
+#include "windows/family/TDrawnText.h"
+
+#include "media/Tqo_Chinese.h"
+
+void DrawTexts(const platform::Surface16& target, const std::vector<TDrawnText>& texts) {
+  if (!ChineseText) return;
+  for (const TDrawnText& t : texts) {
+    // A second colour fills the character cells: that draw is not keyed.
+    const uint8_t keyed = t.Back == 0 ? 1 : 0;
+    if (t.Large)
+      ChineseText->DrawTextLarge(t.X, t.Y, keyed, target, t.Text, t.LineHeight, t.Width, t.Back, t.Colour, 0);
+    else
+      ChineseText->DrawText(t.X, t.Y, keyed, target, t.Text, t.LineHeight, t.Width, t.Back, t.Colour, 0);
+  }
+}
+
+const TDrawnText* FindDrawnText(const std::vector<TDrawnText>& texts, const std::string& text) {
+  for (const TDrawnText& t : texts)
+    if (t.Text == text) return &t;
+  return nullptr;
+}
