@@ -19,6 +19,7 @@
 #include "core/Lifetime.h"
 #include "core/ProtocolError.h"
 #include "handlers/FeatureMessages.h"
+#include "handlers/MiscFeatureMessages.h"
 #include "handlers/WorldMessages.h"
 #include "platform/Clock.h"
 #include "scene/Tqo_SceneCtrl.h"

@@ -3,8 +3,7 @@
 // areas, the sea base, customer service, fight states and contests). Each
 // takes its message and changes nothing, but for the sub-codes below.
 // Opcode 188 handles the weather order (sub-code 64), the kung-fu sequence
-// (65) and the wish lanterns (74-77); opcode 184 the sky lantern (1) and
-// the martial-arts record (5);
+// (65) and the wish lanterns (74-77);
 // opcode 183 the Q-pet sub-codes of handlers/QPetMessages.h.
 // Opcode 158 starts an item's timed effect on a character of the map.
 // Opcode 189 hands the radar reading (sub-code 1) and the resource zone's
@@ -15,7 +14,7 @@
 // records (sub-code 4), the work results (6) and the equipment repair
 // (11-17, handlers/RepairMessages.h). Opcode 194 sets the
 // advanced-skill object's base bonus levels (sub-code 6).
-// Least version: the second-level feature handlers take their message and change nothing until the second-level handler subsystem (dissolution, jail, mercenaries, houses, sea base, contests) is built (opcode 188 only its weather, kung-fu, wish-lantern, strong-box (44), authorised-names (53), life-skill progress (54), item-in-use (55), boost (91) and timed-effect (95) sub-codes, opcode 184 only the sky lantern and the martial-arts record, opcode 183 only the Q-pet sub-codes of handlers/QPetMessages.h, opcode 169 only the feature-list sub-codes 97, 114, 151, 153 and 154 and the holy-beast sub-codes 51, 53 and 54, opcode 189 only the radar reading, the advanced-skill records, the work results, the practice progress and results, the worker list, the equipment repair and the alchemy furnace (1, 4, 6, 8, 9, 11-17, 19, 34-36), opcode 194 only the base bonus levels (6); opcode 158 is built).
+// Least version: the second-level feature handlers take their message and change nothing until the second-level handler subsystem (dissolution, jail, mercenaries, houses, sea base, contests) is built (opcode 188 only its weather, kung-fu, wish-lantern, strong-box (44), authorised-names (53), life-skill progress (54), item-in-use (55), boost (91) and timed-effect (95) sub-codes, opcode 183 only the Q-pet sub-codes of handlers/QPetMessages.h, opcode 169 only the feature-list sub-codes 97, 114, 151, 153 and 154 and the holy-beast sub-codes 51, 53 and 54, opcode 189 only the radar reading, the advanced-skill records, the work results, the practice progress and results, the worker list, the equipment repair and the alchemy furnace (1, 4, 6, 8, 9, 11-17, 19, 34-36), opcode 194 only the base bonus levels (6); opcode 158 is built).
 #include "handlers/FeatureMessages.h"
 
 #include "handlers/AdvancedSkillMessages.h"
@@ -31,7 +30,6 @@
 #include "scene/MapDecorations.h"
 #include "scene/TN_WeatherManager.h"
 #include "shell/MessageTable.h"
-#include "windows/TDru_RecordWugon.h"
 #include "world/FeatureListHooks.h"
 #include "world/Tmek_HighLevelSkill.h"
 #include "world/Tqo_Man.h"
@@ -43,7 +41,6 @@ void RegisterFeatureMessages(TMessageTable& table) {
   table.Add(158, kWorld, OnCharacterItemEffect, "OnCharacterItemEffect");
   table.Add(175, kWorld, OnJail, "OnJail");
   table.Add(183, kWorld, OnMercenary, "OnMercenary");
-  table.Add(184, kWorld, OnMiscFeatures, "OnMiscFeatures");
   table.Add(187, kWorld, OnHouseFurniture, "OnHouseFurniture");
   table.Add(188, kWorld, OnLandAndHouse, "OnLandAndHouse");
   table.Add(189, kWorld, OnResourceArea, "OnResourceArea");
@@ -64,14 +61,6 @@ void OnCharacterItemEffect(const std::string& payload) {
 }
 void OnJail(const std::string& /*payload*/) {}
 void OnMercenary(const std::string& payload) { RouteQPetMessage(payload); }
-void OnMiscFeatures(const std::string& payload) {
-  constexpr uint8_t kSkyLantern = 1;
-  constexpr uint8_t kMartialRecord = 5;
-  TPayloadReader r(payload);
-  if (r.Size() == 0) return;
-  if (r.SubCode() == kSkyLantern) HandleSkyLantern(r.Rest(1));
-  else if (r.SubCode() == kMartialRecord) OpenMartialRecord(r.Rest(1));
-}
 void OnHouseFurniture(const std::string& /*payload*/) {}
 void OnLandAndHouse(const std::string& payload) {
   constexpr uint8_t kStrongBoxOwned = 44;  // the own character has rented a strong box

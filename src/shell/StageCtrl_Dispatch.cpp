@@ -9,6 +9,7 @@
 #include "handlers/ChatMessages.h"
 #include "handlers/FeatureMessages.h"
 #include "handlers/MessageRoutines.h"
+#include "handlers/MiscFeatureMessages.h"
 #include "handlers/PartyMessages.h"
 #include "handlers/RoutedMessages.h"
 #include "handlers/SocialMessages.h"
@@ -30,6 +31,7 @@ const TMessageTable& ReceivedMessageTable() {
     RegisterChatMessages(t);
     RegisterRoutedMessages(t);
     RegisterFeatureMessages(t);
+    RegisterMiscFeatureMessages(t);
     RegisterFeatureRoutines(t);
     RegisterBattleMessages(t);
     return t;

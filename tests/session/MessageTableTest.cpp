@@ -13,6 +13,7 @@
 #include "handlers/CharacterMessages.h"
 #include "handlers/ChatMessages.h"
 #include "handlers/FeatureMessages.h"
+#include "handlers/MiscFeatureMessages.h"
 #include "handlers/MessageRoutines.h"
 #include "handlers/PartyMessages.h"
 #include "handlers/RoutedMessages.h"
@@ -127,7 +128,8 @@ TEST(MessageTable, EachSubsystemRegistersItsOwnOpcodes) {
       {"parties", RegisterPartyMessages, {28, 42, 43, 44, 45, 46, 69}},
       {"chat", RegisterChatMessages, {4, 20, 26, 120}},
       {"characters", RegisterCharacterMessages, {2, 6, 7, 8, 48, 97, 98}},
-      {"features", RegisterFeatureMessages, {133, 158, 175, 183, 184, 187, 188, 189, 194, 199}},
+      {"features", RegisterFeatureMessages, {133, 158, 175, 183, 187, 188, 189, 194, 199}},
+      {"misc features", RegisterMiscFeatureMessages, {184}},
       {"feature routines", RegisterFeatureRoutines, {93, 151, 252}},
       {"battle", RegisterBattleMessages, battle},
   };
