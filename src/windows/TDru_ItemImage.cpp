@@ -21,7 +21,7 @@ void TDru_ItemImage::MouseEnter() {
 void TDru_ItemImage::MouseLeave() {
   Tqo_Image::MouseLeave();
   Hovering = false;
-  if (MenuHandler && ItemInfoForm && MenuHandler->Popup == ItemInfoForm) MenuHandler->SetPopup(nullptr);
+  if (MenuHandler) MenuHandler->SetPopup(nullptr);
 }
 
 void TDru_ItemImage::MouseDown(uint8_t button, uint8_t shift, int32_t x, int32_t y) {

@@ -32,7 +32,7 @@ void TDru_PutOnImage::MouseEnter() {
 void TDru_PutOnImage::MouseLeave() {
   Tqo_Image::MouseLeave();
   Hovering = false;
-  if (MenuHandler && ItemInfoForm && MenuHandler->Popup == ItemInfoForm) MenuHandler->SetPopup(nullptr);
+  if (MenuHandler) MenuHandler->SetPopup(nullptr);
 }
 
 void TDru_PutOnImage::MouseDown(uint8_t /*button*/, uint8_t /*shift*/, int32_t /*x*/, int32_t /*y*/) {}
