@@ -58,6 +58,7 @@
 #include "testkit/SkillTables.h"
 #include "testkit/SheetPictures.h"
 #include "testkit/SocialAndCraftPictures.h"
+#include "testkit/GoodsPictures.h"
 #include "testkit/StablePictures.h"
 #include "testkit/StableScript.h"
 #include "testkit/StagePictures.h"
@@ -255,7 +256,8 @@ bool WriteChecksummedFiles(const std::string& data, std::string& error) {
                                                     ListDemoItemFile() + GrowthDemoItemFile() + FeatureListDemoItemFile() +
                                                     HolyBeastDemoItemFile() + AdvancedWorkDemoItemFile() + PracticeDemoItemFile() +
                                                     BoostDemoItemFile() + GunDemoItemFile() + RepairBoxDemoItemFile() +
-                                                    FurnaceDemoItemFile() + RepairDemoItemFile() + WeddingDemoItemFile(),
+                                                    FurnaceDemoItemFile() + RepairDemoItemFile() + WeddingDemoItemFile() +
+                                                    GoodsDemoItemFile(),
                  error))
     return false;
   return WriteFile(SampleDataUnder(data, "FightDat\\RandomTab.Dat"), RandomTable(), error);
@@ -308,6 +310,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   for (UiPicture& p : RadarPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : SocialAndCraftPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : WeddingPictures(label)) pictures.push_back(std::move(p));
+  for (UiPicture& p : GoodsPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : BattlePanelUiPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : TalkPanelPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : BattleTextUiPictures()) pictures.push_back(std::move(p));
