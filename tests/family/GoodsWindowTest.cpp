@@ -549,6 +549,17 @@ TEST_F(GoodsWindow, TheSectStoreRefusesWhatNoStoreTakes) {
   EXPECT_FALSE(TextInputForm->Visible);
 }
 
+TEST_F(GoodsWindow, TheSectStoreSkipsAnActivatedItem) {
+  constexpr uint16_t kActivatedSword = 11178;  // extra 0, key 0: activated
+  ASSERT_EQ(ItemIndexOf(kActivatedSword), 0);
+  Carry(1, kActivatedSword, 0, 0);
+  W& w = Open(4);
+  RightClick(*w.Cells[0]);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"该物品已启用，无法执行此动作"});
+  EXPECT_FALSE(TextInputForm->Visible);
+  EXPECT_TRUE(TakeRequests().empty());
+}
+
 // --- Lifetime ---------------------------------------------------------------------------
 
 TEST_F(GoodsWindow, TheCloseBoxFreesTheWindowAndAnOpenWindowIsKept) {
