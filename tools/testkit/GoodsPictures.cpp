@@ -33,8 +33,6 @@ std::vector<UiPicture> GoodsPictures(const TLabelPainter& label) {
   g::AddPair(out, label, "psn005", 56, 20, "兵毒");
   g::AddPair(out, label, "psn003", 56, 20, "暗器");
   g::AddPair(out, label, "psn006", 56, 20, "暗毒");
-  out.push_back(StablePicturesStrip(label, "saf001", 56, 30, "确定"));
-  out.push_back(StablePicturesStrip(label, "saf002", 56, 30, "取消"));
   return out;
 }
 

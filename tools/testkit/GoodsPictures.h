@@ -8,10 +8,10 @@
 //   "psn005" (weapon poisons), "psn003s" / "psn003" (hidden weapons),
 //   "psn006s" / "psn006" (hidden-weapon poisons): three-frame 56 x 20
 //   strips with their captions.
-// - The confirm and cancel strips "saf001" and "saf002" (56 x 30).
 // The window's other pictures ("ivt001", "psn001", the tabs "tab001" to
-// "tab004", the scroll bar "scr001"-"scr003", the close box "cls002") are
-// other windows' stand-ins.
+// "tab004", the confirm and cancel strips "saf001" and "saf002", the scroll
+// bar "scr001"-"scr003", the close box "cls002") are other windows'
+// stand-ins.
 //
 // The demo's building materials: wood 44152 "松木" (30 a piece), stone
 // 44003 "青石" (16) and charcoal 44157 "木炭" (10), of the fourth bag's
