@@ -277,6 +277,7 @@ void TDru_ItemForm::CellReleased(TDru_ItemImage& cell, Tqo_GrBasic* target) {
 }
 
 bool TDru_ItemForm::PlaceEntry(int32_t page, int32_t entryIndex, int32_t target) {
+  if (page < 1 || page > kPages) return false;
   if (Kind == 4) {
     Notice("按右键可输入数量");
     return false;

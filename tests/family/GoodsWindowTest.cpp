@@ -322,8 +322,13 @@ TEST_F(GoodsWindow, AFullSetOfSlotsTakesNoMore) {
   W& w = Open(1);
   for (int i = 0; i < 24; ++i) ASSERT_TRUE(w.PlaceEntry(4, i, -1)) << i;
   EXPECT_FALSE(w.PlaceEntry(4, 24, -1));
+  // Pages and entries outside the window's take nothing either.
+  w.ReturnSlot(0);
+  for (const auto& [page, entry] : {std::pair{0, 0}, std::pair{5, 0}, std::pair{-1, 0}, std::pair{4, 310}, std::pair{4, -1}})
+    EXPECT_FALSE(w.PlaceEntry(page, entry, 0)) << page << " " << entry;
+  EXPECT_FALSE(w.Slots[0]->Filled());
   EXPECT_EQ(w.PageOf(4).Entries[24].State, GoodsPageEntry::kAvailable);
-  EXPECT_EQ(w.Donations[0], 24 * 30);
+  EXPECT_EQ(w.Donations[0], 23 * 30);
 }
 
 // --- Pages ----------------------------------------------------------------------------
