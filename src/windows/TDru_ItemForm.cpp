@@ -63,7 +63,7 @@ constexpr TPlace kOverlay = {90, 43};
 // Kind 4 shows these columns of "ivt001" side by side.
 constexpr int32_t kLeftPartWidth = 306, kRightPartLeft = 484, kRightPartRight = 549;
 // Page 3 of the poison combination never draws these hidden weapons.
-constexpr uint16_t kFirstHiddenDrawn = 47037, kLastHiddenDrawn = 47072;
+constexpr uint16_t kFirstUndrawnOnPage3 = 47037, kLastUndrawnOnPage3 = 47072;
 constexpr uint8_t kStateBits = 0x7F, kFirstUnshownFlag = 16;
 
 constexpr uint8_t kDonate = 2, kDonateCount = 14;  // [93 ..]
@@ -79,7 +79,7 @@ const char kTooMany[] = "数量过多";
 const TGoodsLayout& LayoutOf(int32_t kind) { return kLayouts[kind >= 1 && kind <= 4 ? kind : 1]; }
 
 // A picture name, with "s" appended for the simplified set.
-int32_t SetPicture(const std::string& base) {
+int32_t CharsetPicture(const std::string& base) {
   const std::string simplified = base + "s";
   return LayoutPicture(TPictureNames{simplified.c_str(), base.c_str()});
 }
@@ -102,7 +102,7 @@ TDru_ItemForm::TDru_ItemForm(int32_t kind) : Kind(kind >= 1 && kind <= 4 ? kind 
   const TGoodsLayout& l = LayoutOf(Kind);
   SetBounds(l.Window.X, l.Window.Y, l.Width, l.Height);
   PictureId = UiPicture(Kind == 2 ? "psn001" : "ivt001");
-  if (Kind == 2) OverlayPicture = SetPicture("psn002");
+  if (Kind == 2) OverlayPicture = CharsetPicture("psn002");
   Page = Kind == 2 || Kind == 4 ? 1 : 4;
 
   CloseBox = new Tqo_CloseButton(this);
@@ -115,7 +115,7 @@ TDru_ItemForm::TDru_ItemForm(int32_t kind) : Kind(kind >= 1 && kind <= 4 ? kind 
   if (Kind == 1 || Kind == 3) {
     auto* tab = new Tqo_TabButton(this);
     tab->SetBounds(kSingleTab.X, kSingleTab.Y, kTabWidth, kTabHeight);
-    tab->PictureId = SetPicture("tab004");
+    tab->PictureId = CharsetPicture("tab004");
     tab->Tag = 4;
     tab->SetSelected(true);
     tab->SetVisible(true);
@@ -125,7 +125,7 @@ TDru_ItemForm::TDru_ItemForm(int32_t kind) : Kind(kind >= 1 && kind <= 4 ? kind 
     for (int32_t t = 1; t <= kPages; ++t) {
       auto* tab = new Tqo_TabButton(this);
       tab->SetBounds(16 + 50 * t, l.TabY, kTabWidth, kTabHeight);
-      tab->PictureId = SetPicture(Kind == 2 ? kPoisonTabs[t - 1] : "tab00" + std::to_string(t));
+      tab->PictureId = CharsetPicture(Kind == 2 ? kPoisonTabs[t - 1] : "tab00" + std::to_string(t));
       tab->Tag = t;
       tab->SetSelected(t == Page);
       tab->OnClick = [this, t](Tqo_GrBasic*) { SelectPage(t); };
@@ -252,7 +252,7 @@ bool TDru_ItemForm::ShowsEntry(const GoodsPageEntry& entry, int32_t page) {
   using namespace item_form;
   if (entry.ItemId == 0 || entry.State != GoodsPageEntry::kAvailable) return false;
   if ((entry.BagFlag & kStateBits) >= kFirstUnshownFlag) return false;
-  return !(page == 3 && entry.ItemId >= kFirstHiddenDrawn && entry.ItemId <= kLastHiddenDrawn);
+  return !(page == 3 && entry.ItemId >= kFirstUndrawnOnPage3 && entry.ItemId <= kLastUndrawnOnPage3);
 }
 
 GoodsPageEntry* TDru_ItemForm::CellEntry(const TDru_ItemImage& cell) {
