@@ -20,6 +20,7 @@
 #include "core/ProtocolError.h"
 #include "handlers/FeatureMessages.h"
 #include "handlers/LandAndHouseMessages.h"
+#include "handlers/MiscFeatureMessages.h"
 #include "handlers/WorldMessages.h"
 #include "platform/Clock.h"
 #include "scene/Tqo_SceneCtrl.h"

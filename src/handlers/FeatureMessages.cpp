@@ -2,15 +2,14 @@
 // dissolution, item effects, jail, mercenaries, house furniture, resource
 // areas, the sea base, customer service and fight states). Each
 // takes its message and changes nothing, but for the sub-codes below.
-// Opcode 184 handles the sky lantern (1) and the martial-arts record (5);
-// opcode 183 the Q-pet sub-codes of handlers/QPetMessages.h.
+// Opcode 183 hands the Q-pet sub-codes to handlers/QPetMessages.h.
 // Opcode 158 starts an item's timed effect on a character of the map.
 // Opcode 189 hands the radar reading (sub-code 1) and the resource zone's
 // worker list (9) to handlers/ResourceZoneMessages.h, and keeps the
 // advanced-skill records (sub-code 4), the work results (6) and the
 // equipment repair (11-17, handlers/RepairMessages.h). Opcode 194 sets the
 // advanced-skill object's base bonus levels (sub-code 6).
-// Least version: the second-level feature handlers take their message and change nothing until the second-level handler subsystem (dissolution, jail, mercenaries, houses, sea base) is built (opcode 184 only the sky lantern and the martial-arts record, opcode 183 only the Q-pet sub-codes of handlers/QPetMessages.h, opcode 189 only the radar reading, the advanced-skill records, the work results, the practice progress and results, the worker list, the equipment repair and the alchemy furnace (1, 4, 6, 8, 9, 11-17, 19, 34-36), opcode 194 only the base bonus levels (6); opcode 158 is built).
+// Least version: the second-level feature handlers take their message and change nothing until the second-level handler subsystem (dissolution, jail, mercenaries, houses, sea base) is built (opcode 183 only the Q-pet sub-codes of handlers/QPetMessages.h, opcode 189 only the radar reading, the advanced-skill records, the work results, the practice progress and results, the worker list, the equipment repair and the alchemy furnace (1, 4, 6, 8, 9, 11-17, 19, 34-36), opcode 194 only the base bonus levels (6); opcode 158 is built).
 #include "handlers/FeatureMessages.h"
 
 #include "handlers/EffectMessages.h"
@@ -21,7 +20,6 @@
 
 #include "net/TPayloadReader.h"
 #include "shell/MessageTable.h"
-#include "windows/TDru_RecordWugon.h"
 #include "world/Tmek_HighLevelSkill.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
@@ -32,7 +30,6 @@ void RegisterFeatureMessages(TMessageTable& table) {
   table.Add(158, kWorld, OnCharacterItemEffect, "OnCharacterItemEffect");
   table.Add(175, kWorld, OnJail, "OnJail");
   table.Add(183, kWorld, OnMercenary, "OnMercenary");
-  table.Add(184, kWorld, OnMiscFeatures, "OnMiscFeatures");
   table.Add(187, kWorld, OnHouseFurniture, "OnHouseFurniture");
   table.Add(189, kWorld, OnResourceArea, "OnResourceArea");
   table.Add(194, kWorld, OnSeaZoneBase, "OnSeaZoneBase");
@@ -52,14 +49,6 @@ void OnCharacterItemEffect(const std::string& payload) {
 }
 void OnJail(const std::string& /*payload*/) {}
 void OnMercenary(const std::string& payload) { RouteQPetMessage(payload); }
-void OnMiscFeatures(const std::string& payload) {
-  constexpr uint8_t kSkyLantern = 1;
-  constexpr uint8_t kMartialRecord = 5;
-  TPayloadReader r(payload);
-  if (r.Size() == 0) return;
-  if (r.SubCode() == kSkyLantern) HandleSkyLantern(r.Rest(1));
-  else if (r.SubCode() == kMartialRecord) OpenMartialRecord(r.Rest(1));
-}
 void OnHouseFurniture(const std::string& /*payload*/) {}
 // The radar reading (1) and the worker list (9) go to the resource zones'
 // handlers, the advanced skills' records (4), the work results (6), the

@@ -24,6 +24,7 @@
 #include "windows/LBW_BankForms.h"
 #include "windows/TDru_OrgCompetePrice.h"
 #include "world/HeadquartersNames.h"
+#include "windows/TDru_ItemForm.h"
 #include "world/ItemTable.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
@@ -170,12 +171,10 @@ void OnHeadquartersMessage(const std::string& payload) {
       return;
     }
     case 4:
-      if (Dru_ItemForm) {
-        Dru_ItemForm->Update(rest);
-      } else {
-        CreateGlobalWindow(Dru_ItemForm, "Dru_ItemForm", false, 1);
-        Dru_ItemForm->Open(rest);
-      }
+      // An open goods window takes the new totals; otherwise the donation
+      // window opens with them.
+      if (Dru_ItemForm) Dru_ItemForm->SetTotals(rest);
+      else OpenGoodsWindow(1, rest);
       return;
     case 5: ZoneEditor(body); return;
     case 6:

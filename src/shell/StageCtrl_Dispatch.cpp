@@ -10,6 +10,7 @@
 #include "handlers/FeatureMessages.h"
 #include "handlers/LandAndHouseMessages.h"
 #include "handlers/MessageRoutines.h"
+#include "handlers/MiscFeatureMessages.h"
 #include "handlers/PartyMessages.h"
 #include "handlers/RoutedMessages.h"
 #include "handlers/SocialMessages.h"
@@ -32,6 +33,7 @@ const TMessageTable& ReceivedMessageTable() {
     RegisterRoutedMessages(t);
     RegisterFeatureMessages(t);
     RegisterLandAndHouseMessages(t);
+    RegisterMiscFeatureMessages(t);
     RegisterFeatureRoutines(t);
     RegisterBattleMessages(t);
     return t;

@@ -23,7 +23,7 @@
 #include "windows/ItemUseWindows.h"
 #include "windows/Tmek_ExplainForm.h"
 #include "windows/Tmek_StoneMaker.h"
-#include "windows/StorageWindows.h"
+#include "windows/TDru_ItemForm.h"
 #include "windows/TDru_Form.h"
 #include "windows/TF_StallInOutItemForm.h"
 #include "windows/TZil_ComChooseForm1.h"
@@ -285,9 +285,7 @@ TBagNext PoisonMaterials(TBagUse&) {
   constexpr uint16_t kMaterialsLevel = 19;
   constexpr int32_t kMaterialsPage = 2;
   if (BasicLevel(kBasicPoison) > kMaterialsLevel) {
-    if (!Dru_ItemForm) CreateGlobalWindow(Dru_ItemForm, "Dru_ItemForm", false, kMaterialsPage);
-    Dru_ItemForm->Kind = kMaterialsPage;
-    Dru_ItemForm->Open();
+    OpenGoodsWindow(kMaterialsPage);
   } else {
     Notice("基本毒术需达20级以上");
   }

@@ -43,7 +43,7 @@
 #include "windows/Tmek_CutBBInfoForm.h"
 #include "windows/ServiceWindows.h"
 #include "windows/ShortcutUse.h"
-#include "windows/StorageWindows.h"
+#include "windows/TDru_ItemForm.h"
 #include "windows/TDru_Form.h"
 #include "windows/TFal_NormalForm.h"
 #include "windows/TZil_ComChooseForm1.h"
@@ -829,8 +829,7 @@ constexpr size_t kBasicPoison = 8;
 TShortcutCase Material45016(TShortcutUse&) {
   constexpr int32_t kMaterialKind = 2;
   if (Role->BasicSkills[kBasicPoison].Level <= 19) return Notice("基本毒术需达20级以上"), TShortcutCase::Done;
-  if (Dru_ItemForm && Dru_ItemForm->Visible) return TShortcutCase::Done;
-  CreateGlobalWindow(Dru_ItemForm, "Dru_ItemForm", false, kMaterialKind)->Open();
+  OpenGoodsWindow(kMaterialKind);
   return TShortcutCase::Done;
 }
 

@@ -18,6 +18,7 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/ServiceWindows.h"
 #include "windows/StorageWindows.h"
+#include "windows/TDru_ItemForm.h"
 #include "windows/TDru_Form.h"
 #include "windows/Tqo_ItemInfoForm.h"
 #include "windows/Tqo_TextInputForm.h"
@@ -154,7 +155,7 @@ void ReturnToStorageList() {
 
 void OnMedicineBoxChoice(int32_t line) {
   if (line == 1) {
-    CreateGlobalWindow(Dru_ItemForm, "Dru_ItemForm", false, 3)->Open();
+    OpenGoodsWindow(3);
     return;
   }
   if (line != 2) return;
@@ -226,7 +227,7 @@ bool HasSectWarehouseRights() {
 
 void OnSectGoodsChoice(int32_t line) {
   if (line == 1) {
-    CreateGlobalWindow(Dru_ItemForm, "Dru_ItemForm", false, 4)->Open();
+    OpenGoodsWindow(4);
   } else if (line == 2) {
     if (MsgSender) MsgSender->SendFamilyA1(kSectListSub, std::string());
   }

@@ -57,9 +57,7 @@ const TChildDecl kChildren[] = {
 
 // Deposits refused outright, and the manuals that belong in the bookcase.
 bool NotStorable(uint16_t item) {
-  static constexpr uint16_t kSingles[] = {28019, 28032, 28041, 28062, 35053, 40322, 40781, 40840, 40916, 43086};
-  if (std::find(std::begin(kSingles), std::end(kSingles), item) != std::end(kSingles)) return true;
-  if ((item >= 38101 && item <= 38105) || (item >= 45018 && item <= 45027) || (item >= 48005 && item <= 48009)) return true;
+  if (IsFixedUnstorableItem(item)) return true;
   const TItemRecord* record = FindItemRecord(item);
   return record && record->TransferClass() == 10;
 }

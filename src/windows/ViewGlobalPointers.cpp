@@ -88,6 +88,7 @@
 #include "windows/TDru_LightForm.h"
 #include "windows/SmallMapWindow.h"
 #include "windows/StorageWindows.h"
+#include "windows/TDru_ItemForm.h"
 #include "windows/TDru_ChildMenu.h"
 #include "windows/TDru_AskMarry.h"
 #include "windows/TDru_BookWedding.h"

@@ -5,6 +5,7 @@
 
 #include "session/TNoteLog.h"
 #include "world/ItemTable.h"
+#include "world/Tqo_Role.h"
 
 namespace item_transfer_rules {
 
@@ -42,4 +43,24 @@ bool IsItemActivated(uint16_t itemNumber, uint16_t extra, uint8_t key) {
   if (value < 0 || value == item_transfer_rules::kNotActivated) return false;
   if (NoteLog) NoteLog->AddSystemMessage("该物品已启用，无法执行此动作", 0);
   return true;
+}
+
+bool IsFixedUnstorableItem(uint16_t itemNumber) {
+  static constexpr std::array<uint16_t, 10> kSingles = {28019, 28032, 28041, 28062, 35053,
+                                                        40322, 40781, 40840, 40916, 43086};
+  if (std::find(kSingles.begin(), kSingles.end(), itemNumber) != kSingles.end()) return true;
+  return (itemNumber >= 38101 && itemNumber <= 38105) || (itemNumber >= 45018 && itemNumber <= 45027) ||
+         (itemNumber >= 48005 && itemNumber <= 48009);
+}
+
+bool IsItemUsableInSlot(uint8_t flag, uint16_t itemNumber) {
+  constexpr uint16_t kBeltBag = 40943;
+  if (IsFixedUnstorableItem(itemNumber)) return true;
+  if (itemNumber == kBeltBag && Role && Role->HasBoxItem()) {
+    if (NoteLog) NoteLog->AddSystemMessage("请先卸下霹雳腰包上的东西", 0);
+    return true;
+  }
+  if (flag != 1) return false;
+  const uint8_t c = item_transfer_rules::TransferClassOf(itemNumber);
+  return c == 4 || c == 5 || (c >= 8 && c <= 12);
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The two shared tests every window asks before an item leaves the bags for
-// another player, a storage or a sale. Both are stateless; the callers add
-// their own refusal notices around them.
+// The shared tests every window asks before an item leaves the bags for
+// another player, a storage or a sale. They are stateless but for the own
+// role's belt bag; the callers add their own refusal notices around them.
 #include <cstdint>
 
 // Whether the item's transfer class (record byte 176) allows the move.
@@ -19,3 +19,14 @@ int32_t ItemActivationValue(uint16_t itemNumber, uint16_t extra, uint8_t key);
 // not 1000 (activated: the move is refused); it then notices
 // "该物品已启用，无法执行此动作" (colour 0). Otherwise false, silently.
 bool IsItemActivated(uint16_t itemNumber, uint16_t extra, uint8_t key);
+
+// The items no storage takes, whatever their class: 28019, 28032, 28041,
+// 28062, 35053, 38101..38105, 40322, 40781, 40840, 40916, 43086,
+// 45018..45027 and 48005..48009.
+bool IsFixedUnstorableItem(uint16_t itemNumber);
+
+// Whether a storage refuses the item: true for the fixed items above; for
+// the belt bag 40943 while it holds something (after the notice
+// "请先卸下霹雳腰包上的东西"); otherwise false with flag 0, and with flag 1
+// true exactly for the transfer classes 4, 5 and 8..12.
+bool IsItemUsableInSlot(uint8_t flag, uint16_t itemNumber);

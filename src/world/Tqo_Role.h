@@ -236,6 +236,8 @@ class Tqo_Role {
   static constexpr int32_t kEquippedArts = 15;
   static constexpr int32_t kInnerForceClass = 6;  // 基本内功, the class of the inner arts
   static constexpr int32_t kBasicSkills = 15;
+  // The basic skill whose level is the poison level (the poison crafts).
+  static constexpr int32_t kPoisonBasicSkill = 8;
   static constexpr int32_t kArts = 50;
   static constexpr int32_t kWorkSkills = 11;
   static constexpr int32_t kShortcuts = 8;
@@ -436,6 +438,7 @@ class Tqo_Role {
   void ConfirmStorage(uint16_t itemId, int16_t extra, uint8_t key);
   void SetStoragePlace(uint16_t itemId, int16_t extra, int32_t place, uint8_t state, uint8_t key);
   bool HasBeltBagItem() const { return HasBoxItem(); }
+  uint16_t PoisonLevel() const { return BasicSkills[kPoisonBasicSkill].Level; }
 
   // --- Shortcut slots (RoleShortcuts.cpp) ------------------------------------------------------
   void PlaceOnShortcut(int32_t bag, int32_t slot);
@@ -1140,6 +1143,9 @@ class Tqo_Role {
   std::array<TPractice, 16> Practice{};
   std::array<TWorkSkill, 11> AdvancedSkills{};
   std::array<TExchangeEntry, 65> ExchangeList{};
+  // Set once the server sent the medicine box's full list (opcode 184
+  // sub-code 151): until then a store first asks for the list ([98 97]).
+  uint8_t MedicineBoxListed = 0;
   std::array<TMercenaryRecord, 5> Mercenaries;  // [1..4]
   std::array<TPetRecord, 6> Pets;               // [1..5]
   uint8_t CurrentMercenary = 0;                 // 0 none, 1..4

@@ -20,7 +20,7 @@
 #include "windows/ItemUseWindows.h"
 #include "windows/Tmek_ExplainForm.h"
 #include "windows/Tmek_StoneMaker.h"
-#include "windows/StorageWindows.h"
+#include "windows/TDru_ItemForm.h"
 #include "windows/TDru_Form.h"
 #include "windows/TF_StallInOutItemForm.h"
 #include "windows/TZil_ComChooseForm1.h"
@@ -445,7 +445,8 @@ TEST_F(BagToolRows, StallsFurnacesAndMaterialWindowsOpen) {
   Role->BasicSkills[kBasicPoison].Level = 20;
   EXPECT_TRUE(UseAt3(45016).empty());
   ASSERT_NE(Dru_ItemForm, nullptr);
-  EXPECT_EQ(Dru_ItemForm->LastCall(), "Open 2");
+  EXPECT_EQ(Dru_ItemForm->Kind, 2);
+  EXPECT_TRUE(Dru_ItemForm->Visible);
 }
 
 }  // namespace bag_tool_rows_test

@@ -34,7 +34,7 @@
 #include "windows/Tux_GiveFlowerForm.h"
 #include "windows/Tmek_CutBBInfoForm.h"
 #include "windows/ShortcutUse.h"
-#include "windows/StorageWindows.h"
+#include "windows/TDru_ItemForm.h"
 #include "windows/TFal_NormalForm.h"
 #include "windows/TZil_ComChooseForm2.h"
 #include "windows/Tqo_CommandForm.h"
@@ -563,7 +563,7 @@ TEST_F(ShortcutUseTest, RowsOfWindowsPromptsAndPlacements) {
        .check = [] { EXPECT_EQ(Cursor->Kind, 54); EXPECT_EQ(CommandPanelState->UsedItemNumber, 44232); }},
       {.name = "45016 with poison 19", .item = 45016, .setup = poison(19), .notice = "基本毒术需达20级以上"},
       {.name = "45016 opens the materials", .item = 45016, .setup = poison(20),
-       .check = [] { ASSERT_TRUE(Dru_ItemForm); EXPECT_EQ(Dru_ItemForm->LastCall(), "Open 2"); }},
+       .check = [] { ASSERT_TRUE(Dru_ItemForm); EXPECT_EQ(Dru_ItemForm->Kind, 2); EXPECT_TRUE(Dru_ItemForm->Visible); }},
       {.name = "45028 in a mini-game scene", .item = 45028, .setup = [] { SceneCtrl->SceneMode = 1; },
        .notice = "此地不能生火", .check = [] { SceneCtrl->SceneMode = 0; }},
       {.name = "45028 with a campfire burning", .item = 45028, .setup = [&] { OwnObject(1); },

@@ -9,7 +9,7 @@
 #include "StageWorlds.h"
 #include "core/ProtocolError.h"
 #include "handlers/EffectMessages.h"
-#include "handlers/FeatureMessages.h"
+#include "handlers/MiscFeatureMessages.h"
 #include "handlers/WorldMessages.h"
 #include "session/Tqo_GameSet.h"
 #include "support/CharacterWorld.h"

@@ -14,6 +14,7 @@
 #include "handlers/ChatMessages.h"
 #include "handlers/FeatureMessages.h"
 #include "handlers/LandAndHouseMessages.h"
+#include "handlers/MiscFeatureMessages.h"
 #include "handlers/MessageRoutines.h"
 #include "handlers/PartyMessages.h"
 #include "handlers/RoutedMessages.h"
@@ -128,8 +129,9 @@ TEST(MessageTable, EachSubsystemRegistersItsOwnOpcodes) {
       {"parties", RegisterPartyMessages, {28, 42, 43, 44, 45, 46, 69}},
       {"chat", RegisterChatMessages, {4, 20, 26, 120}},
       {"characters", RegisterCharacterMessages, {2, 6, 7, 8, 48, 97, 98}},
-      {"features", RegisterFeatureMessages, {133, 158, 175, 183, 184, 187, 189, 194, 199}},
+      {"features", RegisterFeatureMessages, {133, 158, 175, 183, 187, 189, 194, 199}},
       {"land and house", RegisterLandAndHouseMessages, {188}},
+      {"misc features", RegisterMiscFeatureMessages, {184}},
       {"feature routines", RegisterFeatureRoutines, {93, 151, 252}},
       {"battle", RegisterBattleMessages, battle},
   };

@@ -20,6 +20,7 @@
 #include "platform/Input.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TCommandPanelState.h"
+#include "shell/Tqo_StageCtrl.h"
 #include "testkit/AdvancedToolScript.h"
 #include "testkit/AdvancedWorkScript.h"
 #include "testkit/RadarPictures.h"

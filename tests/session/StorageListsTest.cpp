@@ -16,6 +16,7 @@
 #include "windows/ServiceWindows.h"
 #include "windows/StorageLists.h"
 #include "windows/StorageWindows.h"
+#include "windows/TDru_ItemForm.h"
 #include "windows/TDru_Form.h"
 #include "windows/Tqo_ItemInfoForm.h"
 #include "windows/Tqo_NoteForm.h"
@@ -119,7 +120,8 @@ TEST_F(StorageLists, TheMedicineBoxListsItsKindsOrSaysItIsEmpty) {
   Dru_Form->Close();
   OnMedicineBoxChoice(1);
   ASSERT_NE(Dru_ItemForm, nullptr);
-  EXPECT_EQ(Dru_ItemForm->LastCall(), "Open 3");
+  EXPECT_EQ(Dru_ItemForm->Kind, 3);
+  EXPECT_TRUE(Dru_ItemForm->Visible);
 }
 
 TEST_F(StorageLists, TakingOneLowersTheLineAndTheLastPieceRemovesIt) {

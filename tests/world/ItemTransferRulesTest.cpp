@@ -51,6 +51,34 @@ TEST_F(ItemTransferRules, ActivationValuesAndTheirNotice) {
   }
 }
 
+TEST_F(ItemTransferRules, StoresRefuseTheFixedItemsTheFullBeltBagAndWithFlagOneTheBoundClasses) {
+  const struct {
+    uint8_t transferClass;
+    bool withFlag1;
+  } rows[] = {{0, false}, {3, false}, {4, true}, {5, true}, {6, false}, {7, false}, {8, true},
+              {9, true},  {10, true}, {11, true}, {12, true}, {13, false}};
+  for (const auto& row : rows) {
+    Item({.id = 30500, .kind = 20, .transferClass = row.transferClass});
+    EXPECT_EQ(IsItemUsableInSlot(1, 30500), row.withFlag1) << int(row.transferClass);
+    EXPECT_FALSE(IsItemUsableInSlot(0, 30500)) << int(row.transferClass);
+  }
+  for (uint16_t fixed : {28019, 28062, 35053, 38101, 38105, 40322, 43086, 45018, 45027, 48005, 48009}) {
+    EXPECT_TRUE(IsItemUsableInSlot(0, fixed)) << fixed;
+    EXPECT_TRUE(IsFixedUnstorableItem(fixed)) << fixed;
+  }
+  for (uint16_t other : {28020, 38100, 38106, 45017, 45028, 48004, 48010}) EXPECT_FALSE(IsItemUsableInSlot(0, other)) << other;
+
+  // The belt bag is refused, with its notice, only while it holds something.
+  constexpr uint16_t kBeltBag = 40943;
+  const size_t before = NoticeCount();
+  EXPECT_FALSE(IsItemUsableInSlot(0, kBeltBag));
+  EXPECT_EQ(NoticeCount(), before);
+  R().Storage[3].ItemId = 30500;
+  EXPECT_TRUE(IsItemUsableInSlot(0, kBeltBag));
+  ASSERT_EQ(NoticeCount(), before + 1);
+  EXPECT_EQ(NoteLog->SystemMessages.back().Text, "请先卸下霹雳腰包上的东西");
+}
+
 TEST(PetItemGrid, FirstEmptyPlaceIsInReadingOrderOverColumns) {
   std::array<Rux_ItemType, 100> grid{};
   EXPECT_EQ(FirstEmptyGridPlace(grid, 4, 25), 0);

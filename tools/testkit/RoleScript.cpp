@@ -16,6 +16,7 @@
 #include "testkit/InventoryDemo.h"
 #include "testkit/ListWindowDemo.h"
 #include "testkit/PetBankDemo.h"
+#include "testkit/GoodsPictures.h"
 #include "testkit/LittleEndian.h"
 #include "testkit/ServerWire.h"
 #include "testkit/TestGameServer.h"
@@ -139,6 +140,7 @@ RoleScript::RoleScript() {
   for (const RoleItem& item : HolyBeastDemoBagItems()) Bags.push_back(item);
   for (const RoleItem& item : AdvancedWorkDemoBagItems()) Bags.push_back(item);
   for (const RoleItem& item : PracticeDemoBagItems()) Bags.push_back(item);
+  for (const RoleItem& item : GoodsDemoBagItems()) Bags.push_back(item);
   for (const RoleItem& item : BoostDemoBagItems()) Bags.push_back(item);
   for (const RoleItem& item : GunDemoBagItems()) Bags.push_back(item);
   for (const RoleItem& item : RepairBoxDemoBagItems()) Bags.push_back(item);

@@ -59,6 +59,7 @@
 #include "testkit/SheetPictures.h"
 #include "testkit/SiegePictures.h"
 #include "testkit/SocialAndCraftPictures.h"
+#include "testkit/GoodsPictures.h"
 #include "testkit/StablePictures.h"
 #include "testkit/StableScript.h"
 #include "testkit/StagePictures.h"
@@ -256,7 +257,8 @@ bool WriteChecksummedFiles(const std::string& data, std::string& error) {
                                                     ListDemoItemFile() + GrowthDemoItemFile() + FeatureListDemoItemFile() +
                                                     HolyBeastDemoItemFile() + AdvancedWorkDemoItemFile() + PracticeDemoItemFile() +
                                                     BoostDemoItemFile() + GunDemoItemFile() + RepairBoxDemoItemFile() +
-                                                    FurnaceDemoItemFile() + RepairDemoItemFile() + WeddingDemoItemFile(),
+                                                    FurnaceDemoItemFile() + RepairDemoItemFile() + WeddingDemoItemFile() +
+                                                    GoodsDemoItemFile(),
                  error))
     return false;
   return WriteFile(SampleDataUnder(data, "FightDat\\RandomTab.Dat"), RandomTable(), error);
@@ -310,6 +312,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   for (UiPicture& p : SocialAndCraftPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : SiegePictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : WeddingPictures(label)) pictures.push_back(std::move(p));
+  for (UiPicture& p : GoodsPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : BattlePanelUiPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : TalkPanelPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : BattleTextUiPictures()) pictures.push_back(std::move(p));
