@@ -13,6 +13,7 @@
 #include "core/Lifetime.h"
 #include "media/Tqo_CachePicDB.h"
 #include "net/Tqo_Commute.h"
+#include "platform/Clock.h"
 #include "platform/Input.h"
 #include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
@@ -24,6 +25,19 @@
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_Role.h"
+
+// The stage lifetime's mark after the kept world was made: each input ends
+// the stage objects made after it.
+inline uint64_t& StageMark() {
+  static uint64_t mark = 0;
+  return mark;
+}
+
+// The clock a target that steps time installs once.
+inline platform::FakeClock& FuzzClock() {
+  static platform::FakeClock clock;
+  return clock;
+}
 
 inline void MakeFuzzDialogWorld(int32_t ownId) {
   CreateGlobal(SurfaceLifetime(), CachePicDB, "CachePicDB", "pic\\menu.mrg");

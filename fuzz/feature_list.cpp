@@ -105,11 +105,6 @@ void Check(bool ok) {
 constexpr int32_t kOwnId = 5000;
 constexpr size_t kLongData = 4096;
 
-uint64_t& StageMark() {
-  static uint64_t mark = 0;
-  return mark;
-}
-
 // The items the kinds name beside the demo items: materials, crystals, the
 // guardians' offerings and flowers, the storage boxes, the life-skill
 // items, weapons to crystallise and the lucky draw's items.

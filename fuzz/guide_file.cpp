@@ -46,11 +46,6 @@ void Check(bool ok) {
   if (!ok) __builtin_trap();
 }
 
-uint64_t& StageMark() {
-  static uint64_t mark = 0;
-  return mark;
-}
-
 void MakeWorld() {
   MakeFuzzWorld("guide_file");
   platform::CreateDirectories(DataPath("dat"));

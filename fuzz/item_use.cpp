@@ -63,6 +63,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzDialogWorld.h"
 #include "FuzzWorld.h"
 #include "battle/model/TVH_Fight.h"
 #include "core/GameTickMs.h"
@@ -190,11 +191,6 @@ struct TKeptRecords {
 TKeptRecords& Kept() {
   static TKeptRecords kept;
   return kept;
-}
-
-uint64_t& StageMark() {
-  static uint64_t mark = 0;
-  return mark;
 }
 
 // The battle model of the inputs that run in a battle: made once, since a

@@ -99,11 +99,6 @@ constexpr size_t kFamilyCount = sizeof kFamilies / sizeof kFamilies[0];
 // child's shopping list).
 constexpr uint16_t kItems[] = {1001, 1002, 28001, 31005, 11001, 11002, 12001, 28005, 37001, 54001};
 
-uint64_t& StageMark() {
-  static uint64_t mark = 0;
-  return mark;
-}
-
 void MakeWorld() {
   MakeFuzzWorld("list_window_fills");
   SetProgramStartTime();

@@ -81,19 +81,9 @@ void Check(bool ok) {
 constexpr int32_t kOwnId = 5000, kReservedId = 200;
 constexpr int16_t kOwnOrg = 31;
 
-uint64_t& StageMark() {
-  static uint64_t mark = 0;
-  return mark;
-}
-
-platform::FakeClock& Clock() {
-  static platform::FakeClock clock;
-  return clock;
-}
-
 void MakeWorld() {
   MakeFuzzWorld("npc_talk");
-  platform::SetClock(&Clock());
+  platform::SetClock(&FuzzClock());
   SetProgramStartTime();
   SetProgramRandomHook([](int32_t) { return 0; });
   platform::CreateDirectories(DataPath("Dat"));
@@ -111,10 +101,7 @@ void MakeWorld() {
 void ResetWorld() {
   DropStandardDialogQuestions();
   StageLifetime().EndAfter(StageMark());
-  MenuHandler->CancelDrag();
-  MenuHandler->SetPopup(nullptr);
-  MenuHandler->SetModal(false, nullptr);
-  MenuHandler->ProcessDeferred();
+  ResetFuzzWindowManager();
   if (!VH) CreateGlobal(StageLifetime(), VH, "VH");
   if (!CommandPanelState) CreateGlobal(StageLifetime(), CommandPanelState, "CommandPanelState");
   Role->RoleId = kOwnId;
@@ -127,16 +114,10 @@ void ResetWorld() {
   Commute->PriorityQueue.clear();
 }
 
-std::string Bytes(TFuzzInput& in, size_t count) {
-  std::string out;
-  for (size_t i = 0; i < count && in.More(); ++i) out.push_back(static_cast<char>(in.U8()));
-  return out;
-}
-
 void OpenTalk(TFuzzInput& in) {
   const int32_t kind = 1 + in.U8() % 40;
   const uint8_t value = in.U8();
-  const std::string text = Bytes(in, in.U8());
+  const std::string text = FuzzBytes(in, in.U8());
   OpenNewNpcTalk(kind, text, value);
 }
 
@@ -161,7 +142,7 @@ void PaintFrame() {
 }
 
 void ClockStep(TFuzzInput& in) {
-  Clock().Advance(static_cast<int64_t>(in.U16()) * 100);
+  FuzzClock().Advance(static_cast<int64_t>(in.U16()) * 100);
   PaintFrame();
 }
 
@@ -185,7 +166,7 @@ void Standing(TFuzzInput& in) {
 
 void Message(TFuzzInput& in) {
   const bool contest = in.U8() % 2;
-  const std::string fields = Bytes(in, 2);
+  const std::string fields = FuzzBytes(in, 2);
   try {
     if (contest) OnContestEvent(std::string(1, '\x2E') + fields);
     else OnLandAndHouse(std::string(1, '\x3D') + fields);
@@ -249,9 +230,7 @@ void RunInput(const uint8_t* data, size_t size) {
       default: ScreenPress(in); break;
     }
     CheckTalk();
-    MenuHandler->ProcessDeferred();
-    Commute->NormalQueue.clear();
-    Commute->PriorityQueue.clear();
+    EndFuzzStep();
     CheckTalk();
   }
 }

@@ -110,11 +110,6 @@ constexpr const char* kOwnName = "\xCF\xC0\xBF\xCD";
 constexpr const char* kMemberName = "\xD5\xC5\xC8\xFD";
 constexpr const char* kGuildName = "\xB3\xA4\xB7\xE7";
 
-uint64_t& StageMark() {
-  static uint64_t mark = 0;
-  return mark;
-}
-
 constexpr const char* kInviteSeparator = "@#@";
 
 // What the invitation's callback heard in this input.

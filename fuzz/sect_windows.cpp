@@ -94,11 +94,6 @@ constexpr uint16_t kSect = 21;
 constexpr const char* kOwnName = "\xCF\xC0\xBF\xCD";
 constexpr const char* kMemberName = "\xD5\xC5\xC8\xFD";
 
-uint64_t& StageMark() {
-  static uint64_t mark = 0;
-  return mark;
-}
-
 void MakeWorld() {
   MakeFuzzWorld("sect_windows");
   SetProgramStartTime();

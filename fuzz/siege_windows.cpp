@@ -72,11 +72,6 @@ constexpr uint16_t kOwnOrg = 7, kOtherOrg = 9;
 constexpr const char* kOwnOrgName = "\xC7\xE0\xC1\xFA\xBB\xE1";
 constexpr const char* kOtherOrgName = "\xB0\xD7\xBB\xA2\xCC\xC3";
 
-uint64_t& StageMark() {
-  static uint64_t mark = 0;
-  return mark;
-}
-
 void MakeWorld() {
   MakeFuzzWorld("siege_windows");
   MakeFuzzDialogWorld(kOwnId);
@@ -91,26 +86,11 @@ void MakeWorld() {
 
 void ResetWorld() {
   StageLifetime().EndAfter(StageMark());
-  MenuHandler->CancelDrag();
-  MenuHandler->SetPopup(nullptr);
-  MenuHandler->SetModal(false, nullptr);
-  MenuHandler->ProcessDeferred();
+  ResetFuzzWindowManager();
   OrgManager->SiteChoice = 3;
   PlayerManager->PlayerOfId(kOwnId)->OrgId = kOwnOrg;
   Commute->NormalQueue.clear();
   Commute->PriorityQueue.clear();
-}
-
-std::string Bytes(TFuzzInput& in, size_t count) {
-  std::string out;
-  for (size_t i = 0; i < count && in.More(); ++i) out.push_back(static_cast<char>(in.U8()));
-  return out;
-}
-
-void Press(Tqo_Button* button) {
-  if (!button || !button->Visible || button->ZeroBounds()) return;
-  button->ClearPressed();
-  button->MouseDown(platform::mbLeft, 0, 0, 0);
 }
 
 template <class W>
@@ -138,10 +118,10 @@ void BookingAction(TFuzzInput& in) {
   if (!Shown(Dru_SetOrgFightDay)) return;
   TDru_SetOrgFightDay& w = *Dru_SetOrgFightDay;
   switch (which) {
-    case 0: return Press(w.FirstSelector);
-    case 1: return Press(w.SecondSelector);
-    case 2: return Press(w.OkButton);
-    case 3: return Press(w.CancelButton);
+    case 0: return PressFuzzButton(w.FirstSelector);
+    case 1: return PressFuzzButton(w.SecondSelector);
+    case 2: return PressFuzzButton(w.OkButton);
+    case 3: return PressFuzzButton(w.CancelButton);
     case 4: w.Pop->MouseDown(platform::mbLeft, 0, w.Pop->Left + x % 128, w.Pop->Top + y % 128); return;
     default: w.MouseDown(platform::mbLeft, 0, w.Left + x, w.Top + y); return;
   }
@@ -154,23 +134,23 @@ void ListAction(TFuzzInput& in) {
   TDru_TwoColumnList* list = news ? static_cast<TDru_TwoColumnList*>(Dru_OrgsNews) : Dru_OrgCompetePrice;
   if (!Shown(list)) return;
   switch (which) {
-    case 0: return Press(list->UpButton);
-    case 1: return Press(list->DownButton);
+    case 0: return PressFuzzButton(list->UpButton);
+    case 1: return PressFuzzButton(list->DownButton);
     case 2:
       list->Thumb->SetPosition(90 + value);
       list->ThumbDragged();
       return;
     case 3: list->MouseDown(platform::mbLeft, 0, list->Left + 525, list->Top + 95 + value); return;
     case 4: list->MouseDown(platform::mbLeft, 0, list->Left + 60 + value * 2, list->Top + 105 + value); return;
-    default: Press(list->CloseBox); return;
+    default: PressFuzzButton(list->CloseBox); return;
   }
 }
 
 void BoardClose(TFuzzInput& in) {
   if (in.U8() % 2 == 0) {
-    if (Shown(Dru_ViewOrgFightDay)) Press(Dru_ViewOrgFightDay->CloseBox);
+    if (Shown(Dru_ViewOrgFightDay)) PressFuzzButton(Dru_ViewOrgFightDay->CloseBox);
   } else if (Shown(Dru_IntegrationRankOrg)) {
-    Press(Dru_IntegrationRankOrg->CloseBox);
+    PressFuzzButton(Dru_IntegrationRankOrg->CloseBox);
   }
 }
 
@@ -251,7 +231,7 @@ void RunInput(const uint8_t* data, size_t size) {
     const uint8_t step = in.U8() % 10;
     if (step <= 4) {
       const size_t length = in.U16() % 6000;
-      Deliver(step, Bytes(in, length));
+      Deliver(step, FuzzBytes(in, length));
     } else if (step == 5) {
       BookingAction(in);
     } else if (step == 6) {
@@ -263,9 +243,7 @@ void RunInput(const uint8_t* data, size_t size) {
     } else {
       Standing(in);
     }
-    MenuHandler->ProcessDeferred();
-    Commute->NormalQueue.clear();
-    Commute->PriorityQueue.clear();
+    EndFuzzStep();
     CheckWindows();
   }
 }

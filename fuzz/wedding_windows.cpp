@@ -167,19 +167,9 @@ TRun& Run() {
   return run;
 }
 
-uint64_t& StageMark() {
-  static uint64_t mark = 0;
-  return mark;
-}
-
-platform::FakeClock& Clock() {
-  static platform::FakeClock clock;
-  return clock;
-}
-
 void MakeWorld() {
   MakeFuzzWorld("wedding_windows");
-  platform::SetClock(&Clock());
+  platform::SetClock(&FuzzClock());
   SetProgramRandomHook([](int32_t) { return 0; });
   std::string file = testkit::ItemFileHeader();
   for (const auto& item : kItems) file += testkit::ItemFileRecord(item.id, "item", item.kind);
@@ -297,7 +287,7 @@ void ProposalButton(TFuzzInput& in) {
 }
 
 void MoveClock(TFuzzInput& in) {
-  Clock().Advance(static_cast<int64_t>(in.U8()) * 5000);
+  FuzzClock().Advance(static_cast<int64_t>(in.U8()) * 5000);
   PaintFrame();
 }
 
