@@ -12,6 +12,7 @@
 #include "SessionTestSupport.h"
 #include "platform/Input.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "testkit/ServerWire.h"
 #include "testkit/SiegeScript.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/StageWindows.h"
@@ -58,7 +59,14 @@ void PressTalkRow(int32_t row) {
                          Dru_NpcTalk->Top + T::kRowY + T::kRowStep * row + 2);
 }
 
-TEST_F(SiegeDemo, TheGuardTheBookingTheRankingTheBidsAndTheNews) {
+// Whether the server took the encounter reaction [9E 36 03].
+bool EncounterChoiceReached(const testkit::TestGameServer& server) {
+  for (const testkit::ClientRequest& r : server.Requests)
+    if (r.request == "\x9E\x36\x03") return true;
+  return false;
+}
+
+TEST_F(SiegeDemo, TheGuardTheBookingTheRankingTheBidsTheNewsAndAnEncounter) {
   ASSERT_TRUE(testkit::WriteSampleMapNpcs(world.Data().Path()));
   accounts.Accounts["player"] = {"secret1", "侠客"};
   server.MapNumber = 1000;
@@ -139,6 +147,20 @@ TEST_F(SiegeDemo, TheGuardTheBookingTheRankingTheBidsAndTheNews) {
   EXPECT_EQ(Dru_OrgsNews->Seconds.back(), "\xB5\xB2\xB7\xF9");
   Dru_OrgsNews->Close();
   ASSERT_TRUE(StepUntil([] { return Dru_OrgsNews == nullptr; }));
+
+  // A roadside encounter: the bearded passer-by of encounter 1, the
+  // outcome the server chose (2, a fight) shown whatever the reaction; the
+  // reaction goes to the server.
+  Chat(std::string(Script::kEncounterCommand) + " 1 2");
+  ASSERT_TRUE(StepUntil([] { return Dru_NpcTalk != nullptr; })) << world.ErrorLog();
+  EXPECT_EQ(Dru_NpcTalk->TalkKind, 6);
+  EXPECT_EQ(Dru_NpcTalk->TalkText, "有位大胡子路人以不友善的眼神瞟你。");
+  PressTalkRow(2);
+  ASSERT_TRUE(StepUntil([&] { return EncounterChoiceReached(server); })) << world.ErrorLog();
+  EXPECT_EQ(Dru_NpcTalk->Lines, std::vector<std::string>{"跟路人一言不合打起架来。"});
+  EXPECT_TRUE(Dru_NpcTalk->ArrowShown());
+  Dru_NpcTalk->Close();
+  ASSERT_TRUE(StepUntil([] { return Dru_NpcTalk == nullptr && !MenuHandler->ModalOn; }));
 
   EXPECT_EQ(accounts.Sieges.Requests,
             (std::vector<std::string>{"\x94\x08", "\x94\x0A\x01", std::string("\x92\x01\x01", 3)}));
