@@ -350,11 +350,14 @@ TEST_F(Options, SwitchingTheMaterialFilterOnOpensTheChildWindowOnItsFilterPage) 
   EXPECT_EQ(Dru_ChildMenu, nullptr) << "switching it off opens nothing";
   SpecialForm->ToggleCell(26);
   ASSERT_NE(Dru_ChildMenu, nullptr);
-  EXPECT_EQ(Dru_ChildMenu->Page, TDru_ChildMenu::kMaterialFilterPage);
-  Dru_ChildMenu->Page = TDru_ChildMenu::kSkillsPage;
+  EXPECT_EQ(Dru_ChildMenu->Kind, TDru_ChildMenu::kMaterialFilterPage);
+  FreeGlobal(&Dru_ChildMenu);
+  OpenChildMenu(TDru_ChildMenu::kSkillsPage);
+  TDru_ChildMenu* open = Dru_ChildMenu;
   SpecialForm->ToggleCell(26);
   SpecialForm->ToggleCell(26);
-  EXPECT_EQ(Dru_ChildMenu->Page, TDru_ChildMenu::kSkillsPage) << "an existing child window stays on its page";
+  EXPECT_EQ(Dru_ChildMenu, open);
+  EXPECT_EQ(Dru_ChildMenu->Kind, TDru_ChildMenu::kSkillsPage) << "an existing child window stays on its page";
   FreeGlobal(&Dru_ChildMenu);
 }
 

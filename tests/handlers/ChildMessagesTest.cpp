@@ -207,7 +207,14 @@ TEST_F(ChildMessagesTest, TheOwnChildsEquipmentAndSkills) {
   EXPECT_EQ(M().Skills[1].Code, 3);
   EXPECT_EQ(M().Skills[1].Level, 9);
   ASSERT_NE(Dru_ChildMenu, nullptr);
-  EXPECT_EQ(Dru_ChildMenu->Page, TDru_ChildMenu::kSkillsPage);
+  EXPECT_EQ(Dru_ChildMenu->Kind, TDru_ChildMenu::kSkillsPage);
+  // A second answer while the window exists stores the skills and opens
+  // nothing.
+  TDru_ChildMenu* open = Dru_ChildMenu;
+  skills[1] = 10;
+  Send(73, skills);
+  EXPECT_EQ(M().Skills[1].Level, 10);
+  EXPECT_EQ(Dru_ChildMenu, open);
 }
 
 // The open equipment page shows the own child's slot n at place n - 1;
@@ -236,7 +243,9 @@ TEST_F(ChildMessagesTest, TheEquipmentPageShowsSlotNAtPlaceNMinusOne) {
     for (const TChildItem& shown : Dru_ChildMenu->ShownEquipment) EXPECT_EQ(shown.ItemId, 0);
   }
   // Another page of the window shows no pieces.
-  Dru_ChildMenu->Page = TDru_ChildMenu::kSkillsPage;
+  FreeGlobal(&Dru_ChildMenu);
+  OpenChildMenu(TDru_ChildMenu::kSkillsPage);
+  ASSERT_NE(Dru_ChildMenu, nullptr);
   Send(71, Id(kOwnChildId) + Entry(12020, 7, 50) + std::string(1, '\x02'));
   EXPECT_EQ(Dru_ChildMenu->ShownEquipment[1].ItemId, 0);
 }

@@ -324,6 +324,10 @@ TEST_F(SampleDataClient, StartUpFindsEveryFileItNeeds) {
     EXPECT_EQ(picture->Width(), width) << name;
     EXPECT_EQ(picture->Height(), height) << name;
   }
+  // The child management window's pictures: the demo children's portraits
+  // and the list kinds' strip and check box.
+  for (const char* name : {"hbd103", "hgd103", "Life01", "Skl007", "home15", "inf007", "lote04"})
+    EXPECT_GE(CachePicDB->FindPicture(name), 0) << name;
   // The wedding windows: both names of a pair, the cards and calendar of
   // their windows' sizes, the shared buttons of three frames.
   for (const char* name : {"mag008", "mag002s", "mag002", "mag001s", "mag001", "mag011s", "mag011", "Buy002", "Buy003"})

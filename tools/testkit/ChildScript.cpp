@@ -136,6 +136,7 @@ bool ChildScript::Handle(TestGameServer& server, const ClientRequest& request) {
     server.SendFrame(kChildScriptSubCoded191, arrival);
     return false;  // the walk itself is the other scripts'
   }
+  if (request.Opcode() == kFamilyA4 && HandleManagement(server, r)) return true;
   if (request.Opcode() != kFamilyA4 || r.size() < 2 || static_cast<uint8_t>(r[1]) != kWorkSub) return false;
   ++WorkRequests;
   LastWorkRequest = r.substr(2);
@@ -144,6 +145,54 @@ bool ChildScript::Handle(TestGameServer& server, const ClientRequest& request) {
   PutU32(ChildScriptAt(answer, 1), static_cast<uint32_t>(server.CharacterId + kChildIdOffset));
   answer[5] = static_cast<char>(kWorking);
   server.SendFrame(kChildScriptSubCoded191, answer);
+  return true;
+}
+
+// --- The child management window ------------------------------------------------------
+
+std::string ChildScript::DemoSkills() {
+  static const std::pair<uint8_t, uint32_t> kSkills[4] = {{3, 120}, {1, 15}, {2, 40}, {1, 5}};
+  std::string bytes(24, '\0');
+  for (size_t i = 0; i < 4; ++i) {
+    bytes[6 * i] = static_cast<char>(i + 1);  // the skill's code
+    bytes[6 * i + 1] = static_cast<char>(kSkills[i].first);
+    PutU32(ChildScriptAt(bytes, 6 * i + 2), kSkills[i].second);
+  }
+  return bytes;
+}
+
+bool ChildScript::HandleManagement(TestGameServer& server, const std::string& r) {
+  constexpr uint8_t kRename = 0x0C, kSkillsQuery = 0x0D, kKeepList = 0x12, kPickupList = 0x13, kNanny = 0x16,
+                    kKeepMode = 0x19, kPickupMode = 0x1A, kDestination = 0x1E;
+  constexpr uint8_t kSkillsSub = 73, kKeepDone = 86, kPickupDone = 87;
+  if (r.size() < 2) return false;
+  const uint8_t sub = static_cast<uint8_t>(r[1]);
+  const std::string payload = r.substr(2);
+  const auto notice = [&server](uint8_t answer) {
+    server.SendFrame(kChildScriptSubCoded191, std::string(1, static_cast<char>(answer)));
+  };
+  switch (sub) {
+    case kRename: LastRename = payload; break;
+    case kSkillsQuery:
+      server.SendFrame(kChildScriptSubCoded191, std::string(1, static_cast<char>(kSkillsSub)) + DemoSkills());
+      break;
+    case kKeepList: notice(kKeepDone); break;
+    case kPickupList: notice(kPickupDone); break;
+    case kNanny:
+      if (payload.size() >= 4) LastNanny = GetI32(reinterpret_cast<const uint8_t*>(payload.data()));
+      break;
+    case kKeepMode:
+      if (!payload.empty() && payload[0] == 1) notice(kKeepDone);
+      break;
+    case kPickupMode:
+      if (!payload.empty() && payload[0] == 1) notice(kPickupDone);
+      break;
+    case kDestination:
+      if (!payload.empty()) LastDestination = static_cast<uint8_t>(payload[0]);
+      break;
+    default: return false;
+  }
+  ManagementRequests.push_back(r);
   return true;
 }
 

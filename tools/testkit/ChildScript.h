@@ -13,6 +13,12 @@
 //   through map 1000 after 3 seconds of it; with the third walk request
 //   [06] comes its arrival [191] 83 at destination 1300, which takes it
 //   out of the city.
+// - The child management window's requests: the skills query [A4] 0D is
+//   answered with the work skills [191] 73 (DemoSkills); the keep list
+//   [A4] 12 and keep-all [A4] 19 [1] with [191] 86, the pickup list
+//   [A4] 13 and pick-all [A4] 1A [1] with [191] 87 (the mode byte 2 that
+//   comes before a list is only recorded); the rename [A4] 0C, the nanny
+//   [A4] 16 and the resource destination [A4] 1E are recorded.
 // The demo's routes (RouteFile, CityWalkFile) are route 101 (route 0 of
 // city 1000, walked forward) and the waypoint list of destination 1300.
 #include <cstdint>
@@ -60,7 +66,18 @@ class ChildScript {
   // The 1777-byte own-child record.
   static std::string OwnChildRecord(uint32_t id, const std::string& name, uint16_t x, uint16_t y, uint16_t map);
 
+  // The four work skills of [191] 73 (logging, fishing, mining, farming):
+  // levels 3, 1, 2, 1 with proficiency 120, 15, 40, 5.
+  static std::string DemoSkills();
+  // The management window's requests above; false for any other.
+  bool HandleManagement(TestGameServer& server, const std::string& request);
+
   int WorkRequests = 0;
+  // The management requests received, each the bytes after the opcode.
+  std::vector<std::string> ManagementRequests;
+  std::string LastRename;            // the text of the last [A4] 0C
+  int32_t LastNanny = 0;             // the id of the last [A4] 16
+  int32_t LastDestination = -1;      // the byte of the last [A4] 1E
   int WalkRequests = 0;
   bool ArrivalSent = false;
   std::string LastWorkRequest;  // the request's bytes after the sub-code
