@@ -118,14 +118,18 @@ TEST_F(KidsMenu, DrawsFrameButtonsTitleAndHighlightsTheLabelUnderTheMouse) {
   W& menu = Menu();
   Frame();
   ASSERT_EQ(Dru_KidsMenu, &menu);
-  // Every button is drawn, and the frame's lower piece (its source rows
-  // 399-449) at rows 350-399.
+  // Every button is drawn, nothing between them.
   for (int32_t n = 1; n <= 12; ++n) {
     const auto [x, y] = EntryPoint(n);
     EXPECT_GT(LitPixels(x - 40, y - 2, 10, 4), 0) << n;
   }
-  EXPECT_GT(LitPixels(W::kLeft + 5, W::kTop + 385, 10, 10), 0);
-  EXPECT_EQ(LitPixels(W::kLeft + 5, W::kTop + 420, 10, 10), 0);
+  EXPECT_EQ(LitPixels(W::kLeft + 139, W::kTop + 80, 36, 42), 0);
+  EXPECT_EQ(LitPixels(W::kLeft + 45, W::kTop + 123, 93, 7), 0);
+  // The header's two pieces of "Life01" meet at x 219 and span 69-241.
+  EXPECT_EQ(LitPixels(W::kLeft + 69, W::kTop + 27, 173, 34), 173 * 34);
+  EXPECT_EQ(LitPixels(W::kLeft + 60, W::kTop + 27, 9, 34), 0);
+  EXPECT_EQ(LitPixels(W::kLeft + 242, W::kTop + 27, 9, 34), 0);
+  EXPECT_EQ(LitPixels(W::kLeft + 69, W::kTop + 61, 173, 5), 0);
   const std::vector<TDrawnText> texts = menu.FrameTexts(0);
   const TDrawnText* title = FindDrawnText(texts, "小孩功能表");
   ASSERT_NE(title, nullptr);
@@ -332,7 +336,8 @@ TEST_F(KidsMenu, TheNannyMustBeTheSpouseWithinReach) {
       {kStranger, 410, 300, "对方不是你的配偶"},
       {kSpouse, 490, 420, nullptr},        // exactly 150
       {kSpouse, 551, 300, "距离太远"},     // 151
-      {kSpouse, 506, 406, nullptr},        // 149.9 truncated
+      {kSpouse, 506, 406, nullptr},        // 149.9
+      {kSpouse, 550, 313, nullptr},        // 150.56 truncated to 150
       {kSpouse, 507, 407, "距离太远"},     // 151.3
   };
   for (const auto& c : cases) {
