@@ -361,5 +361,8 @@ struct TStageHooks {
   // A left mouse-down at (x, y) on system button `tag` (0..4), as the
   // battle's commands 12-15 press them.
   THook<void(int32_t tag, int32_t x, int32_t y)> PressSysButton{"StageHooks.PressSysButton"};
+  // Whether a text the player typed may be sent (the chat text check: no
+  // control characters, no reserved name, no dirty word).
+  THook<bool(const std::string& text)> CheckChatText{"StageHooks.CheckChatText"};
 };
 extern TStageHooks StageHooks;

@@ -152,6 +152,7 @@ Tqo_StageCtrl::Tqo_StageCtrl() {
     if (Tqo_SysButton* button = SysButtonColumn->SysButtons[static_cast<size_t>(tag)].get())
       button->MouseDown(platform::mbLeft, 0, x, y);
   });
+  StageHooks.CheckChatText.Set([this](const std::string& text) { return CheckChatText(text); });
   if (Tqo_MenuHandler* m = MenuHandler) {
     KeyDownEvent = [m](uint16_t& key, uint8_t shift) { m->KeyDown(key, shift); };
     KeyUpEvent = [m](uint16_t& key, uint8_t shift) { m->KeyUp(key, shift); };
@@ -182,6 +183,7 @@ Tqo_StageCtrl::~Tqo_StageCtrl() {
   StageHooks.InGameStage.Clear();
   StageHooks.SysButtonsLater.Clear();
   StageHooks.PressSysButton.Clear();
+  StageHooks.CheckChatText.Clear();
   FreeGlobal(&SysButtonColumn);
   FreeGlobal(&Session);
   FreeGlobal(&Commute);

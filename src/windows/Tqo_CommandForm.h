@@ -477,6 +477,9 @@ class Tqo_CommandForm : public Tqo_Form {
   // time): the name of an addition, the row of a removal (-1 none).
   std::string PendingRefuseName;
   int32_t PendingRefuseRow = -1;
+  // The spouse the child functions menu last named as the child's nanny
+  // ([A4 16] + id), 0 none.
+  int32_t NannyId = 0;
   // The hunt order's item (48036) while the target's name is asked, and
   // the player it found (0 none).
   uint16_t HuntItemId = 0;

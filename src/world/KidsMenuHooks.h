@@ -5,9 +5,9 @@
 #include "core/Hook.h"
 
 struct TKidsMenuHooks {
-  // Whether the menu exists and is shown (false without it).
+  // Whether the menu exists (shown, or hidden while its rename prompt waits).
   THook<bool()> Shown{"KidsMenuHooks.Shown"};
-  // Makes the menu on first use and shows it at the end of the frame.
+  // Makes the menu, registers it and opens it (focused and modal).
   THook<void()> Open{"KidsMenuHooks.Open"};
 };
 extern TKidsMenuHooks KidsMenuHooks;

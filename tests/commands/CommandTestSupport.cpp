@@ -55,6 +55,9 @@ const Picture kPictures[] = {
     {"tab005s", 168, 20, 0x3333}, {"tab006s", 168, 20, 0x3333}, {"tab007s", 168, 20, 0x3333},
     {"tab008s", 168, 20, 0x3333}, {"tab009s", 168, 20, 0x3333}, {"tab021s", 168, 20, 0x3333},
     {"add031s", 420, 30, 0x2222}, {"sys002", 420, 30, 0x2223},
+    // The child functions menu's header strip and entry button (its frame
+    // "lote04" stays out: the help window's tests see the bare frame).
+    {"Life01", 323, 34, 0x4A49},  {"Child01", 93, 42, 0x6B4D},
     // The organisation rules window's edit buttons: a filled and an empty rule.
     {"org014", 144, 20, 0x5A01},  {"org015", 144, 20, 0x5A02},
 };

@@ -7,6 +7,7 @@
 #include "ui/Tqo_Button.h"
 #include "windows/ServiceWindows.h"
 #include "windows/TDru_Form.h"
+#include "windows/TDru_ChildMenu.h"
 #include "windows/TDru_KidsMenu.h"
 #include "windows/family/FillListWindow.h"
 #include "world/TDru_ChildMan.h"
@@ -215,6 +216,27 @@ TEST_F(FamilyChoices, TheChildMenuOpensTheListsAndWaitsForABusyChild) {
     ASSERT_TRUE(Form().Shown) << entry;
     EXPECT_EQ(Form().Title, title);
     Form().Close();
+  }
+}
+
+TEST_F(FamilyChoices, TheChildMenuAsksForTheSkillsAndRenamesThroughTheStagesTextCheck) {
+  ChildAlong();
+  OpenKidsMenu();
+  Dru_KidsMenu->Choose(7);
+  EXPECT_EQ(Dru_KidsMenu, nullptr);
+  EXPECT_EQ(world.TakeQueuedHex(), Lines{"A4 0D"});
+  EXPECT_EQ(Dru_ChildMenu, nullptr);
+  Send(191, B(73) + std::string(24, '\0'));
+  EXPECT_NE(Dru_ChildMenu, nullptr) << "the answer opens the skills page";
+  FreeGlobal(&Dru_ChildMenu);
+  // The stage's chat text check decides the name.
+  for (const auto& [name, sent] : {std::pair{"小宝", true}, std::pair{"系统", false}, std::pair{"a b", false}}) {
+    OpenKidsMenu();
+    Dru_KidsMenu->Choose(6);
+    Dru_KidsMenu->OnNameEntered(true, name);
+    EXPECT_EQ(Dru_KidsMenu, nullptr);
+    EXPECT_EQ(world.TakeQueued().size(), sent ? 1u : 0u) << name;
+    EXPECT_EQ(Notices(), sent ? Lines{} : Lines{"请输入适当的文字"}) << name;
   }
 }
 

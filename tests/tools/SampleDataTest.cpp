@@ -310,6 +310,8 @@ TEST_F(SampleDataClient, StartUpFindsEveryFileItNeeds) {
   // The headquarters menu's and the necklace upgrade window's pictures.
   for (const char* name : {"ash002", "cls002", "psn001", "famark24", "advskl01"})
     EXPECT_GE(CachePicDB->FindPicture(name), 0) << name;
+  // The child functions menu's pictures.
+  for (const char* name : {"lote04", "Life01", "Child01", "cls002"}) EXPECT_GE(CachePicDB->FindPicture(name), 0) << name;
   // The social and crafting windows: backgrounds of their windows' sizes,
   // both names of a pair, buttons of three frames.
   for (const char* name : {"lvr001s", "lvr001", "lvr007", "tnd001s", "tnd001s1", "tnd005", "clr001", "gstove",
