@@ -67,7 +67,7 @@ class KidsMenu : public command_test::CommandWorld {
     Dru_KidsMenu->MouseDown(platform::mbLeft, 0, x, y);
   }
   // The kind of the child window that opened (0 none).
-  static int32_t OpenedKind() { return Dru_ChildMenu ? Dru_ChildMenu->Page : 0; }
+  static int32_t OpenedKind() { return Dru_ChildMenu ? Dru_ChildMenu->Kind : 0; }
   void CloseChildWindow() { FreeGlobal(&Dru_ChildMenu); }
   // After a press: whether the menu went and nothing else happened.
   void ExpectRefused(int32_t n, const char* notice) {

@@ -227,7 +227,8 @@ TEST_F(FamilyChoices, TheChildMenuAsksForTheSkillsAndRenamesThroughTheStagesText
   EXPECT_EQ(world.TakeQueuedHex(), Lines{"A4 0D"});
   EXPECT_EQ(Dru_ChildMenu, nullptr);
   Send(191, B(73) + std::string(24, '\0'));
-  EXPECT_NE(Dru_ChildMenu, nullptr) << "the answer opens the skills page";
+  ASSERT_NE(Dru_ChildMenu, nullptr) << "the answer opens the skills page";
+  EXPECT_EQ(Dru_ChildMenu->Kind, 2);
   FreeGlobal(&Dru_ChildMenu);
   // The stage's chat text check decides the name.
   for (const auto& [name, sent] : {std::pair{"小宝", true}, std::pair{"系统", false}, std::pair{"a b", false}}) {
