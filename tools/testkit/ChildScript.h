@@ -13,6 +13,10 @@
 //   through map 1000 after 3 seconds of it; with the third walk request
 //   [06] comes its arrival [191] 83 at destination 1300, which takes it
 //   out of the city.
+// - The nursery's children: [A4 06] is answered with their list [191] 67
+//   (NurseryChildren: three children of stages 2, 4 and 5, the grown one
+//   held at 15 sixteenths by its mother, so it is visited as stage 4),
+//   then their last visits [191] 84 (NurseryVisits).
 // The demo's routes (RouteFile, CityWalkFile) are route 101 (route 0 of
 // city 1000, walked forward) and the waypoint list of destination 1300.
 #include <cstdint>
@@ -59,6 +63,28 @@ class ChildScript {
   static std::vector<std::pair<int16_t, int16_t>> DemoRoutePoints();
   // The 1777-byte own-child record.
   static std::string OwnChildRecord(uint32_t id, const std::string& name, uint16_t x, uint16_t y, uint16_t map);
+
+  // The nursery's children, as 191/67 lists them.
+  struct NurseryChild {
+    uint16_t Id = 0;
+    uint8_t Guardian = 0;  // 1 the mother
+    uint8_t Sex = 1;       // 1 boy, 2 girl
+    uint8_t Stage = 1;
+    uint8_t TakenBack = 0;
+    uint32_t Birthday = 0;
+    std::string Name, Father, Mother;
+    uint8_t FatherIntimacy = 0, MotherIntimacy = 0;
+  };
+  // The 63-byte record of 191/67 and the 18-byte visit record of 191/84.
+  static std::string NurseryChildRecord(const NurseryChild& child);
+  static std::string NurseryVisitRecord(uint16_t id, double father, double mother);
+  static std::vector<NurseryChild> NurseryChildren();
+  // The payloads after the sub-code: count + records.
+  static std::string NurseryListPayload(const std::vector<NurseryChild>& children);
+  static std::string NurseryVisits();
+  // [A4 06]: the list, then the visits.
+  bool AnswerNursery(TestGameServer& server, const ClientRequest& request);
+  int NurseryRequests = 0;
 
   int WorkRequests = 0;
   int WalkRequests = 0;
