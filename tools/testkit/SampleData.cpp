@@ -60,6 +60,7 @@
 #include "testkit/SiegePictures.h"
 #include "testkit/SocialAndCraftPictures.h"
 #include "testkit/GoodsPictures.h"
+#include "testkit/ChildVisitPictures.h"
 #include "testkit/StablePictures.h"
 #include "testkit/StableScript.h"
 #include "testkit/StagePictures.h"
@@ -313,6 +314,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   for (UiPicture& p : SiegePictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : WeddingPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : GoodsPictures(label)) pictures.push_back(std::move(p));
+  for (UiPicture& p : ChildVisitPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : BattlePanelUiPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : TalkPanelPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : BattleTextUiPictures()) pictures.push_back(std::move(p));
