@@ -14,9 +14,9 @@
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Button.h"
-#include "windows/FamilyWindows.h"
 #include "windows/ServiceWindows.h"
 #include "windows/TDru_Form.h"
+#include "windows/TDru_ViewChild.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "windows/family/FillListWindow.h"
 #include "world/Tqo_Man.h"
@@ -124,15 +124,8 @@ void HandlePregnancyMessage(const std::string& payload) {
     case 63: FillListWindow(191, 63, r.ReadRest()); break;
     case 64: FillListWindow(191, 64, std::string()); break;
     case 66: ChildGiven(r); break;
-    case 67:
-      if (!WindowOpen(Dru_ViewChild)) {
-        if (!Dru_ViewChild) CreateGlobalWindow(Dru_ViewChild, "Dru_ViewChild", false);
-        Dru_ViewChild->Fill(Dru_Form ? Dru_Form->UserValue1 : 0, r.ReadRest());
-      }
-      break;
-    case 84:
-      if (WindowOpen(Dru_ViewChild)) Dru_ViewChild->Refresh(r.ReadRest());
-      break;
+    case 67: OpenViewChild(Dru_Form ? Dru_Form->UserValue1 : 0, r.ReadRest()); break;
+    case 84: ShowChildVisitTimes(r.ReadRest()); break;
     case 85:
       if (Session) Session->ChildNamingKey = r.ReadWord();
       AskChildName();

@@ -11,7 +11,7 @@
 #include "sea/windows/TDru_MainSelForm.h"
 #include "session/ModelGlobalPointers.h"
 #include "windows/CompanionWindows.h"
-#include "windows/FamilyWindows.h"
+#include "windows/TDru_ViewChild.h"
 #include "windows/TDru_RcvInvit.h"
 #include "windows/TDru_ReadInvit.h"
 #include "windows/TDru_SendInvitation.h"

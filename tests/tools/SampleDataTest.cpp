@@ -34,6 +34,7 @@
 #include "shell/Tqo_NewRoleForm.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "support/TestSupport.h"
+#include "testkit/ChildVisitPictures.h"
 #include "testkit/AccountScript.h"
 #include "testkit/FeatureListScript.h"
 #include "testkit/MapSprites.h"
@@ -269,6 +270,10 @@ TEST_F(SampleDataClient, StartUpFindsEveryFileItNeeds) {
         EXPECT_GE(figures.IndexOf("f" + std::to_string(GuardianGodFigure(kind)) + action), 0) << kind << action;
     // The light preview's targets.
     EXPECT_GE(figures.IndexOf("f" + std::to_string(TROV_EditLight::kTargetLook) + "_2"), 0);
+    // The children of the nursery's visit window, walking and standing.
+    for (int32_t look = testkit::kFirstChildLook; look <= testkit::kLastChildLook; ++look)
+      for (const char* action : {"_1", "_2"})
+        EXPECT_GE(figures.IndexOf("f" + std::to_string(look) + action), 0) << look << action;
   }
   // The pet windows' items and pictures.
   for (uint16_t item : {52001, 52019, 54001, 54017}) EXPECT_NE(ItemIndexOf(item), 0) << item;
@@ -300,6 +305,8 @@ TEST_F(SampleDataClient, StartUpFindsEveryFileItNeeds) {
     EXPECT_GT(picture->Width(), 0) << name;
   }
   for (const char* name : {"maze", "amuse21", "cwugon1", "cwugon2", "lote06"})  // the feature lists' backgrounds
+    EXPECT_GE(CachePicDB->FindPicture(name), 0) << name;
+  for (const char* name : {"clrball3", "clrball4", "lote02", "map011", "map012", "cls002"})  // the visit window's
     EXPECT_GE(CachePicDB->FindPicture(name), 0) << name;
   for (const char* name : {"pad001", "pad006s", "pad017", "pad021", "pet003", "ash002", "alf001", "map012", "pad012", "pad016", "pad23"})
     EXPECT_GE(CachePicDB->FindPicture(name), 0) << name;

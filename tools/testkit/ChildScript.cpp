@@ -1,5 +1,7 @@
 #include "testkit/ChildScript.h"
 
+#include <cstring>
+
 #include "testkit/TestGameServer.h"
 #include "testkit/WorldTableWriters.h"
 #include "world/RecordFields.h"
@@ -15,6 +17,7 @@ constexpr uint8_t kChildScriptWalkRequest = 0x06;
 constexpr uint8_t kOnErrand = 5;
 constexpr uint8_t kWorkSub = 16;
 constexpr uint8_t kWorking = 4;
+constexpr uint8_t kNurserySub = 6, kNurseryListSub = 67, kNurseryVisitsSub = 84;
 
 uint8_t* ChildScriptAt(std::string& s, size_t at) { return reinterpret_cast<uint8_t*>(s.data()) + at; }
 
@@ -125,7 +128,64 @@ void ChildScript::Start(TestGameServer& server) {
   server.SendFrame(kChildScriptSubCoded191, travellers);
 }
 
+std::string ChildScript::NurseryChildRecord(const NurseryChild& child) {
+  std::string r(63, '\0');
+  PutU16(ChildScriptAt(r, 0), child.Id);
+  r[2] = static_cast<char>(child.Guardian);
+  r[3] = static_cast<char>(child.Sex);
+  r[4] = static_cast<char>(child.Stage);
+  r[5] = static_cast<char>(child.TakenBack);
+  PutU32(ChildScriptAt(r, 6), child.Birthday);
+  PutShortString(ChildScriptAt(r, 10), 17, child.Name);
+  PutShortString(ChildScriptAt(r, 27), 17, child.Father);
+  PutShortString(ChildScriptAt(r, 44), 17, child.Mother);
+  r[61] = static_cast<char>(child.FatherIntimacy);
+  r[62] = static_cast<char>(child.MotherIntimacy);
+  return r;
+}
+
+std::string ChildScript::NurseryVisitRecord(uint16_t id, double father, double mother) {
+  std::string r(18, '\0');
+  PutU16(ChildScriptAt(r, 0), id);
+  std::memcpy(&r[2], &father, sizeof father);
+  std::memcpy(&r[10], &mother, sizeof mother);
+  return r;
+}
+
+std::vector<ChildScript::NurseryChild> ChildScript::NurseryChildren() {
+  // Birthdays are game-time counts: year 3 month 2, year 5, year 12.
+  return {{.Id = 201, .Guardian = 1, .Sex = 2, .Stage = 2, .Birthday = 2 * 34560 + 2880, .Name = "小红",
+           .Father = "阿飞", .Mother = "小翠", .FatherIntimacy = 8, .MotherIntimacy = 12},
+          {.Id = 202, .Guardian = 0, .Sex = 1, .Stage = 4, .Birthday = 4 * 34560, .Name = "小明", .Father = "阿飞",
+           .Mother = "小翠", .FatherIntimacy = 16, .MotherIntimacy = 4},
+          {.Id = 203, .Guardian = 1, .Sex = 1, .Stage = 5, .Birthday = 11 * 34560, .Name = "大宝", .Father = "阿飞",
+           .Mother = "小翠", .FatherIntimacy = 16, .MotherIntimacy = 15}};
+}
+
+std::string ChildScript::NurseryListPayload(const std::vector<NurseryChild>& children) {
+  std::string payload(1, static_cast<char>(children.size()));
+  for (const NurseryChild& c : children) payload += NurseryChildRecord(c);
+  return payload;
+}
+
+std::string ChildScript::NurseryVisits() {
+  // The first child never visited; the second seen by its father on
+  // 2023-03-15 at 12:00 and its mother never; none of the third.
+  return std::string(1, 2) + NurseryVisitRecord(201, 0, 0) + NurseryVisitRecord(202, 45000.5, 0);
+}
+
+bool ChildScript::AnswerNursery(TestGameServer& server, const ClientRequest& request) {
+  const std::string& r = request.request;
+  if (request.Opcode() != kFamilyA4 || r.size() != 2 || static_cast<uint8_t>(r[1]) != kNurserySub) return false;
+  ++NurseryRequests;
+  server.SendFrame(kChildScriptSubCoded191,
+                   std::string(1, static_cast<char>(kNurseryListSub)) + NurseryListPayload(NurseryChildren()));
+  server.SendFrame(kChildScriptSubCoded191, std::string(1, static_cast<char>(kNurseryVisitsSub)) + NurseryVisits());
+  return true;
+}
+
 bool ChildScript::Handle(TestGameServer& server, const ClientRequest& request) {
+  if (AnswerNursery(server, request)) return true;
   const std::string& r = request.request;
   if (request.Opcode() == kChildScriptWalkRequest && !ArrivalSent && ++WalkRequests >= kWalksBeforeArrival) {
     ArrivalSent = true;

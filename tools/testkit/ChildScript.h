@@ -19,6 +19,10 @@
 //   [A4] 13 and pick-all [A4] 1A [1] with [191] 87 (the mode byte 2 that
 //   comes before a list is only recorded); the rename [A4] 0C, the nanny
 //   [A4] 16 and the resource destination [A4] 1E are recorded.
+// - The nursery's children: [A4 06] is answered with their list [191] 67
+//   (NurseryChildren: three children of stages 2, 4 and 5, the grown one
+//   held at 15 sixteenths by its mother, so it is visited as stage 4),
+//   then their last visits [191] 84 (NurseryVisits).
 // The demo's routes (RouteFile, CityWalkFile) are route 101 (route 0 of
 // city 1000, walked forward) and the waypoint list of destination 1300.
 #include <cstdint>
@@ -71,6 +75,27 @@ class ChildScript {
   static std::string DemoSkills();
   // The management window's requests above; false for any other.
   bool HandleManagement(TestGameServer& server, const std::string& request);
+  // The nursery's children, as 191/67 lists them.
+  struct NurseryChild {
+    uint16_t Id = 0;
+    uint8_t Guardian = 0;  // 1 the mother
+    uint8_t Sex = 1;       // 1 boy, 2 girl
+    uint8_t Stage = 1;
+    uint8_t TakenBack = 0;
+    uint32_t Birthday = 0;
+    std::string Name, Father, Mother;
+    uint8_t FatherIntimacy = 0, MotherIntimacy = 0;
+  };
+  // The 63-byte record of 191/67 and the 18-byte visit record of 191/84.
+  static std::string NurseryChildRecord(const NurseryChild& child);
+  static std::string NurseryVisitRecord(uint16_t id, double father, double mother);
+  static std::vector<NurseryChild> NurseryChildren();
+  // The payloads after the sub-code: count + records.
+  static std::string NurseryListPayload(const std::vector<NurseryChild>& children);
+  static std::string NurseryVisits();
+  // [A4 06]: the list, then the visits.
+  bool AnswerNursery(TestGameServer& server, const ClientRequest& request);
+  int NurseryRequests = 0;
 
   int WorkRequests = 0;
   // The management requests received, each the bytes after the opcode.

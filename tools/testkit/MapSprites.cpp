@@ -9,6 +9,7 @@
 #include "testkit/CelebrationPictures.h"
 #include "testkit/GuardianPictures.h"
 #include "testkit/HolyBeastDemo.h"
+#include "testkit/ChildVisitPictures.h"
 #include "testkit/LightPreviewSamples.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
@@ -419,6 +420,7 @@ bool WriteMapSprites(const std::string& data, std::string& error) {
   AddGuardianFigures(figures);
   AddLightPreviewTargets(figures);
   AddHolyBeastSprites(figures);
+  AddChildVisitFigures(figures);
   AddSampleEffectPictures(kongFu);
   // The four glow pairs: soft discs, the second picture of a pair larger.
   MrgWriter masks;
