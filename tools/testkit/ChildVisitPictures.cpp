@@ -6,6 +6,7 @@
 
 #include "testkit/CelebrationPictures.h"
 #include "testkit/MrgWriter.h"
+#include "testkit/WorldTableWriters.h"
 
 namespace testkit {
 
@@ -78,5 +79,12 @@ void AddChildVisitFigures(MrgWriter& figures) {
       figures.Add("f" + std::to_string(c.look) + "_" + std::to_string(action),
                   ChildFigure(c.clothes, c.height, action == 1));
 }
+
+std::string ChildVisitDemoItemFile() {
+  constexpr uint8_t kConsumableKind = 18;  // bag 3
+  return ItemFileRecord(kMidwifeDemoCard, "接生婆名帖", kConsumableKind, 0, 0, 5, 1);
+}
+
+std::vector<RoleItem> ChildVisitDemoBagItems() { return {{kMidwifeDemoCard, 1, 100}}; }
 
 }  // namespace testkit

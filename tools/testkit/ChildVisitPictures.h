@@ -11,8 +11,11 @@
 //   three ages (10594..10596) in red, taller with every age.
 // The window's other pictures ("lote02", "map011", "map012", "cls002") are
 // other windows' stand-ins.
+#include <cstdint>
+#include <string>
 #include <vector>
 
+#include "testkit/RoleScript.h"
 #include "testkit/StagePictures.h"
 
 namespace testkit {
@@ -24,5 +27,12 @@ constexpr int32_t kFirstChildLook = 10590, kLastChildLook = 10596;
 std::vector<UiPicture> ChildVisitPictures(const TLabelPainter& label = nullptr);
 // The figures, to join "rol\figure.mrg".
 void AddChildVisitFigures(MrgWriter& figures);
+
+// The midwife's card 58414 (a consumable of the third bag, the name ours),
+// whose use opens the midwife's list and from it the nursery: its record
+// for "Dat\Item4.Dat" and the one the demo role carries.
+constexpr uint16_t kMidwifeDemoCard = 58414;
+std::string ChildVisitDemoItemFile();
+std::vector<RoleItem> ChildVisitDemoBagItems();
 
 }  // namespace testkit

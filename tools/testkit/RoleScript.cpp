@@ -7,6 +7,7 @@
 #include "testkit/GrowthDemo.h"
 #include "testkit/AdvancedWorkScript.h"
 #include "testkit/BoostScript.h"
+#include "testkit/ChildVisitPictures.h"
 #include "testkit/FurnaceScript.h"
 #include "testkit/PracticeScript.h"
 #include "testkit/GunScript.h"
@@ -130,7 +131,9 @@ RoleScript::RoleScript() {
   // (testkit/RepairBoxScript.h), the two furnaces with their
   // ingredients and materials (testkit/FurnaceScript.h) and the damaged
   // advanced sword, its crystals and the greeting card
-  // (testkit/RepairScript.h).
+  // (testkit/RepairScript.h), the building materials
+  // (testkit/GoodsPictures.h) and the midwife's card
+  // (testkit/ChildVisitPictures.h).
   Bags = {{1001, 2, 150}, {23052, 1, 200}, {63057, 5, 200}, {kDemoAxe, 1, 100}, {kDemoPill, 1, 200},
           {54001, 0, 200}, {54001, 0, 200}, {54011, 0, 200}};
   for (const RoleItem& item : InventoryDemoBagItems()) Bags.push_back(item);
@@ -142,6 +145,7 @@ RoleScript::RoleScript() {
   for (const RoleItem& item : PracticeDemoBagItems()) Bags.push_back(item);
   for (const RoleItem& item : GoodsDemoBagItems()) Bags.push_back(item);
   for (const RoleItem& item : BoostDemoBagItems()) Bags.push_back(item);
+  for (const RoleItem& item : ChildVisitDemoBagItems()) Bags.push_back(item);
   for (const RoleItem& item : GunDemoBagItems()) Bags.push_back(item);
   for (const RoleItem& item : RepairBoxDemoBagItems()) Bags.push_back(item);
   for (const RoleItem& item : FurnaceDemoBagItems()) Bags.push_back(item);

@@ -261,7 +261,7 @@ bool WriteChecksummedFiles(const std::string& data, std::string& error) {
                                                     HolyBeastDemoItemFile() + AdvancedWorkDemoItemFile() + PracticeDemoItemFile() +
                                                     BoostDemoItemFile() + GunDemoItemFile() + RepairBoxDemoItemFile() +
                                                     FurnaceDemoItemFile() + RepairDemoItemFile() + WeddingDemoItemFile() +
-                                                    GoodsDemoItemFile(),
+                                                    GoodsDemoItemFile() + ChildVisitDemoItemFile(),
                  error))
     return false;
   return WriteFile(SampleDataUnder(data, "FightDat\\RandomTab.Dat"), RandomTable(), error);
