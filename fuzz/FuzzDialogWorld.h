@@ -5,6 +5,7 @@
 // scene with its world, the own character `ownId` as the session's, the
 // role's and the own map character's id. With the steps every window
 // target takes between inputs and between steps.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -83,4 +84,14 @@ inline void PressFuzzButton(Tqo_Button* button) {
   if (!button || !button->Visible || button->ZeroBounds()) return;
   button->ClearPressed();
   button->MouseDown(platform::mbLeft, 0, 0, 0);
+}
+
+// A click at a point of the screen and a band around it (a coordinate of
+// the input, held to -100..900 by -100..700 in steps of 4), the pointer
+// moved there first.
+inline void FuzzScreenPress(TFuzzInput& in) {
+  const int32_t x = std::clamp(in.Coord(), -25, 225) * 4, y = std::clamp(in.Coord(), -25, 175) * 4;
+  MenuHandler->MouseMove(0, x, y);
+  MenuHandler->MouseDown(platform::mbLeft, 0, x, y);
+  MenuHandler->MouseUp(platform::mbLeft, 0, x, y);
 }

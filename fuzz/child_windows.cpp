@@ -139,13 +139,6 @@ void ButtonPress(TFuzzInput& in) {
   PressFuzzButton(which == 0 ? w.PrevButton : which == 1 ? w.NextButton : w.CloseButton);
 }
 
-void ScreenPress(TFuzzInput& in) {
-  const int32_t x = std::clamp(in.Coord(), -25, 225) * 4, y = std::clamp(in.Coord(), -25, 175) * 4;
-  MenuHandler->MouseMove(0, x, y);
-  MenuHandler->MouseDown(platform::mbLeft, 0, x, y);
-  MenuHandler->MouseUp(platform::mbLeft, 0, x, y);
-}
-
 void CheckWindow() {
   if (!Dru_ViewChild) {
     for (Tqo_GrBasic* window : MenuHandler->Windows.Items()) {
@@ -186,7 +179,7 @@ void RunInput(const uint8_t* data, size_t size) {
       case 3: FigureClick(in); break;
       case 4: ButtonPress(in); break;
       case 5: RandomValue() = in.U8(); break;
-      default: ScreenPress(in); break;
+      default: FuzzScreenPress(in); break;
     }
     CheckWindow();
     EndFuzzStep();

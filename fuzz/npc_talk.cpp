@@ -175,13 +175,6 @@ void Message(TFuzzInput& in) {
   }
 }
 
-void ScreenPress(TFuzzInput& in) {
-  const int32_t x = std::clamp(in.Coord(), -25, 225) * 4, y = std::clamp(in.Coord(), -25, 175) * 4;
-  MenuHandler->MouseMove(0, x, y);
-  MenuHandler->MouseDown(platform::mbLeft, 0, x, y);
-  MenuHandler->MouseUp(platform::mbLeft, 0, x, y);
-}
-
 void CheckTalk() {
   if (!Dru_NpcTalk) {
     for (Tqo_GrBasic* window : MenuHandler->Windows.Items()) {
@@ -227,7 +220,7 @@ void RunInput(const uint8_t* data, size_t size) {
       case 4: Answer(in); break;
       case 5: Standing(in); break;
       case 6: Message(in); break;
-      default: ScreenPress(in); break;
+      default: FuzzScreenPress(in); break;
     }
     CheckTalk();
     EndFuzzStep();
