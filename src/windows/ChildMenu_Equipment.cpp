@@ -289,7 +289,8 @@ bool TDru_ChildMenu::AcceptsForSale(uint16_t itemId) const {
   return false;
 }
 
-void TDru_ChildMenu::OnSellItemClick(const TDru_GridCell& cell, int32_t cellIndex) {
+void TDru_ChildMenu::OnSellItemClick(const TDru_GridCell& clicked, int32_t cellIndex) {
+  const TDru_GridCell cell = clicked;  // the grid's own cell is emptied below
   if (Kind != kSellPage || Closed || !cell.Occupied || !BagGrid || !SellGrid) return;
   if (!AcceptsForSale(cell.ItemId)) return;
   const int32_t tab = BagGrid->CurrentTab + 1;
@@ -297,7 +298,8 @@ void TDru_ChildMenu::OnSellItemClick(const TDru_GridCell& cell, int32_t cellInde
   SellGrid->AddCell(1, cell.ItemId, cell.Extra, cell.Key, cell.State);
 }
 
-void TDru_ChildMenu::OnSellItemBack(const TDru_GridCell& cell, int32_t cellIndex) {
+void TDru_ChildMenu::OnSellItemBack(const TDru_GridCell& clicked, int32_t cellIndex) {
+  const TDru_GridCell cell = clicked;  // the grid's own cell is emptied below
   if (Kind != kSellPage || Closed || !cell.Occupied || !BagGrid || !SellGrid) return;
   if (!SellGrid->RemoveCell(cell.ItemId, cell.Extra, cellIndex, 1, cell.Key)) return;
   BagGrid->AddCell(child_equipment::BagTab(cell.ItemId), cell.ItemId, cell.Extra, cell.Key, cell.State);
