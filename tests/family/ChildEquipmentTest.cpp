@@ -14,6 +14,7 @@
 #include "session/TCommandPanelState.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/TDru_Grid.h"
+#include "ui/Tqo_Button.h"
 #include "windows/TDru_ChildMenu.h"
 #include "windows/TRov_FaceOffForm.h"
 #include "windows/Tmek_CutBBInfoForm.h"
@@ -124,6 +125,10 @@ TEST_F(ChildEquipment, EightSlotGridsByTheTableAndTheIndexMapping) {
     EXPECT_EQ(grid->Caption, std::to_string(s.number));
     EXPECT_EQ(SlotItem(g), g == 4 ? kBoots : 0);
   }
+  bool hint = false;
+  for (const TDrawnText& t : w.FrameTexts(0, 0))
+    hint = hint || (t.X == w.Left + 105 && t.Y == w.Top + 345 && t.Text == "(请按滑鼠右键装备)");
+  EXPECT_TRUE(hint);
   EXPECT_EQ(w.BagGrid->Left, 76);
   EXPECT_EQ(w.BagGrid->Top, 159);
   EXPECT_EQ(Filled(w.BagGrid).size(), 1u);
@@ -288,14 +293,23 @@ TEST_F(ChildEquipment, TheSellListTakesStorableItemsAndGivesThemBack) {
   W& w = Open(W::kSellPage);
   EXPECT_EQ(w.BagGrid->Left, 30);
   EXPECT_EQ(w.SellGrid->Left, 330);
+  ASSERT_NE(w.SellConfirmButton, nullptr);
+  EXPECT_EQ(w.SellConfirmButton->Left, 160);
+  EXPECT_EQ(w.SellCancelButton->Left, 290);
+  std::vector<std::string> titles;
+  for (const TDrawnText& t : w.FrameTexts(0, 0)) titles.push_back(t.Text);
+  EXPECT_EQ(titles, (std::vector<std::string>{"贩卖物品", "欲卖物品"}));
   w.OnSellItemClick(BagCell(0), 0);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"此物品不可存放"});
   EXPECT_TRUE(Filled(w.SellGrid).empty());
   EXPECT_FALSE(w.AcceptsForSale(kUnstorable));
   TakeNotices();
   w.OnSellItemClick(BagCell(1), 1);
-  w.OnSellItemClick(BagCell(2), 2);
+  // Given the grid's own cell, which the move empties, the piece still moves whole.
+  w.OnSellItemClick((*w.BagGrid->Tab(1))[2], 2);
   ASSERT_EQ(Filled(w.SellGrid).size(), 2u);
+  EXPECT_EQ(Filled(w.SellGrid)[1].ItemId, kSword);
+  EXPECT_EQ(Filled(w.SellGrid)[1].Key, 8);
   EXPECT_EQ(Filled(w.BagGrid).size(), 1u);
   const TDru_GridCell first = (*w.SellGrid->Tab(1))[0];
   w.OnSellItemBack(first, 0);
