@@ -305,21 +305,18 @@ void TDru_Form::SendChildPurchase() {
     ++count;
   }
   if (count > 0) {
-    if (SceneCtrl && SceneCtrl->SceneBase == 0 && Dru_ChildManager) Dru_ChildManager->SetSceneBase();
-    const int32_t base = SceneCtrl ? (SceneCtrl->SceneBase == 9804 ? 7000 : SceneCtrl->SceneBase) : 0;
-    int32_t first = base, second = 0, third = 0;
-    TChild_Route::CityRouteCodes(first, second, third);
-    // A city without routes keeps its base number as the route code.
-    if (first == 0) first = base;
+    int32_t first = 0;
     if (Dru_ChildManager) {
-      Dru_ChildManager->LegCodes = {static_cast<int16_t>(first), static_cast<int16_t>(second),
-                                    static_cast<int16_t>(third)};
-      Dru_ChildManager->Leg = 0;
+      first = Dru_ChildManager->StoreCityRouteCodes();
+      // A city without routes keeps its base number as the route code.
+      if (first == 0 && SceneCtrl) {
+        first = SceneCtrl->SceneBase == 9804 ? 7000 : SceneCtrl->SceneBase;
+        Dru_ChildManager->LegCodes[0] = static_cast<int16_t>(first);
+      }
     }
     family_choices::SendFamily(
         0x0E, Int16ToBytes(static_cast<uint32_t>(first)) + std::string(1, static_cast<char>(count)) + entries);
-    if (TDru_ChildMan* child = family_choices::ChildAlong(); child && Child_Route)
-      child->Route = Child_Route->RouteByCode(first);
+    if (Dru_ChildManager) Dru_ChildManager->SetOwnRoute(first);
   }
   Close();
 }

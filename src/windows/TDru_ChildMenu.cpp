@@ -188,6 +188,8 @@ TDru_ChildMenu::TDru_ChildMenu(int32_t kind) : Kind(kind >= 1 && kind <= 9 ? kin
     NextArrow = button("arr202", 340, 95, 36, 20, &W::NextSubPage);
   }
   if (Kind == kSellPage || Kind == kPutPage || Kind == kTakePage) ScrollFramePicture = UiPicture("itmscrl");
+  if (Kind == kEquipmentPage) BuildEquipmentPage();
+  if (Kind == kSellPage) BuildSellPage();
   if (child_menu::IsListKind(Kind)) {
     StripPicture = UiPicture("Life01");
     CheckPicture = UiPicture("Skl007");
@@ -287,18 +289,6 @@ void TDru_ChildMenu::CloseLater() {
 void TDru_ChildMenu::Reopen() {
   if (Closed || !MenuHandler) return;
   MenuHandler->SetModal(true, this);
-}
-
-// --- Equipment page -----------------------------------------------------------------
-
-void TDru_ChildMenu::OnEquipConfirmed(uint16_t itemId, uint16_t extra, int32_t place, uint8_t key) {
-  if (place < 0 || place >= kEquipmentPlaces) return;
-  ShownEquipment[static_cast<size_t>(place)] = {itemId, extra, key};
-}
-
-void TDru_ChildMenu::OnUnequipConfirmed(int32_t place) {
-  if (place < 0 || place >= kEquipmentPlaces) return;
-  ShownEquipment[static_cast<size_t>(place)] = {};
 }
 
 // --- Capacity -----------------------------------------------------------------------
@@ -683,6 +673,7 @@ std::vector<TDrawnText> TDru_ChildMenu::FrameTexts(int32_t mouseX, int32_t mouse
   if (Kind == kStatusPage) AddStatusTexts(texts);
   else if (Kind == kSkillsPage) AddSkillTexts(texts);
   else if (child_menu::IsListKind(Kind)) AddListTexts(texts, mouseX, mouseY);
+  else if (Kind == kEquipmentPage || Kind == kSellPage) AddEquipmentTexts(texts);
   return texts;
 }
 
@@ -744,11 +735,11 @@ void OpenChildMenu(int32_t page) {
 }
 
 void ShowChildPiece(uint8_t slot, const TChildItem& piece) {
-  if (Dru_ChildMenu && Dru_ChildMenu->Kind == TDru_ChildMenu::kEquipmentPage && slot >= 1)
-    Dru_ChildMenu->OnEquipConfirmed(piece.ItemId, piece.Extra, slot - 1, piece.Key);
+  if (Dru_ChildMenu && Dru_ChildMenu->Kind == TDru_ChildMenu::kEquipmentPage)
+    Dru_ChildMenu->OnEquipConfirmed(piece.ItemId, piece.Extra, int32_t{slot} - 1, piece.Key);
 }
 
 void ClearChildPiece(uint8_t slot) {
-  if (Dru_ChildMenu && Dru_ChildMenu->Kind == TDru_ChildMenu::kEquipmentPage && slot >= 1)
-    Dru_ChildMenu->OnUnequipConfirmed(slot - 1);
+  if (Dru_ChildMenu && Dru_ChildMenu->Kind == TDru_ChildMenu::kEquipmentPage)
+    Dru_ChildMenu->OnUnequipConfirmed(int32_t{slot} - 1);
 }

@@ -9,9 +9,19 @@
 //   keeps when it works, 8 the items it picks up in battle, 9 the player's
 //   own resource filter (kept in the options, never sent).
 //
-// Kinds 3 to 6 have their frame (place, background, fixed pictures, close
-// box) and, for 5 and 6, the receiving side's load and count taken at
-// opening; their grids are not built yet.
+// Kinds 5 and 6 have their frame (place, background, fixed pictures, close
+// box) and the receiving side's load and count taken at opening; their
+// grids are not built yet.
+//
+// Kind 3 (ChildMenu_Equipment.cpp): the child's four bags and eight one-cell
+// slot grids (numbers 1-4 and 6-9 taking equipment kinds 1-8; there is no
+// slot 5). A drop on a slot or a right-click on an equipment piece sends
+// A4 sub 10, a right-click on a worn piece A4 sub 11 within the child's load
+// and places; nothing moves until the server confirms (191/71 and 72),
+// and for 500 ms after each such request right-clicks and slot drops are
+// ignored. Kind 4: the child's bags and a sell list; confirm marks the
+// entries sold (16), stores the city's three route codes, sends A4 sub 15
+// when any item was chosen and starts the child's walk in every case.
 //
 // One instance at most (Dru_ChildMenu); OpenChildMenu does nothing while
 // it exists. Opening reads the child's data, gives the window the focus and
@@ -42,6 +52,8 @@
 #include "windows/family/TDrawnText.h"
 #include "world/TDru_ChildManager.h"
 
+class TDru_Grid;
+struct TDru_GridCell;
 class Tqo_Button;
 class Tqo_CloseButton;
 class Tqo_RandomPath;
@@ -58,7 +70,6 @@ class TDru_ChildMenu : public Tqo_Form {
   static constexpr int32_t kKeepPage = 7;
   static constexpr int32_t kPickupPage = 8;
   static constexpr int32_t kMaterialFilterPage = 9;  // the player's own resource filter
-  static constexpr int32_t kEquipmentPlaces = 9;     // the child's slots 1-9 at places 0-8
   static constexpr int32_t kTabs = 4;
   static constexpr int32_t kListLimit = 10;
   static constexpr int32_t kVisibleRows = 12;
@@ -99,10 +110,6 @@ class TDru_ChildMenu : public Tqo_Form {
   // handler; the global is cleared.
   void Close();
 
-  // The equipment page shows a piece at a place, or clears one; places
-  // outside 0-8 change nothing.
-  void OnEquipConfirmed(uint16_t itemId, uint16_t extra, int32_t place, uint8_t key);
-  void OnUnequipConfirmed(int32_t place);
 
   // Item places of the child by the carried bag item: 308 (58413), 208
   // (58415), 58; and the load limit the status page shows: 300, 200, 50.
@@ -167,7 +174,60 @@ class TDru_ChildMenu : public Tqo_Form {
   std::vector<std::string> RowNames;
   uint8_t SelectedCount = 0;
 
-  std::array<TChildItem, kEquipmentPlaces> ShownEquipment{};
+  // --- Kinds 3 and 4: equipment and selling (ChildMenu_Equipment.cpp) ----------
+  static constexpr int32_t kSlotGrids = 8;
+  static constexpr int32_t kEquipSub = 10;    // item triple + slot byte
+  static constexpr int32_t kUnequipSub = 11;  // item triple + equipment kind
+  static constexpr int32_t kSellSub = 15;     // route code, count, records
+  static constexpr uint32_t kEquipGuardMs = 500;
+  // The slot number (1-4, 6-9) of slot grid 0..7 and the equipment kind it
+  // takes (1..8); 0 for another grid.
+  static int32_t SlotNumber(int32_t grid);
+  static int32_t SlotKind(int32_t grid);
+  // The slot grid of a confirmation's slot index (slot byte - 1): indices
+  // 0-4 are grids 0-4, 5-8 grids 4-7 (slot bytes 5 and 6 share a grid);
+  // -1 for an index outside 0-8.
+  static int32_t GridOfSlotIndex(int32_t index);
+  // The equipment kind byte of an item's record (0: not equipment).
+  static uint8_t EquipmentKind(uint16_t itemId);
+
+  // Page 3. The server's confirmations take the slot byte - 1; an index
+  // that names no slot changes nothing.
+  void OnEquipConfirmed(uint16_t itemId, uint16_t extra, int32_t slotIndex, uint8_t key);
+  void OnUnequipConfirmed(int32_t slotIndex);
+  bool CanEquipInSlot(int32_t grid, uint16_t itemId) const;
+  // Always false: the piece moves when the server confirms.
+  bool OnSlotDrop(int32_t grid, const TDru_GridCell& item);
+  void OnChildItemRightClick(const TDru_GridCell& cell, int32_t cellIndex);
+  void OnSlotItemClick(int32_t grid, const TDru_GridCell& cell);
+  // Page 4.
+  bool AcceptsForSale(uint16_t itemId) const;
+  void OnSellItemClick(const TDru_GridCell& cell, int32_t cellIndex);
+  void OnSellItemBack(const TDru_GridCell& cell, int32_t cellIndex);
+  void CancelSell();
+  void ConfirmSell();
+
+  TDru_Grid* BagGrid = nullptr;
+  std::array<TDru_Grid*, kSlotGrids> SlotGrids{};
+  TDru_Grid* SellGrid = nullptr;
+  Tqo_Button* SellConfirmButton = nullptr;
+  Tqo_Button* SellCancelButton = nullptr;
+  bool EquipRequested = false;
+  uint32_t LastEquipRequest = 0;
+  // The bag tab (1..4) and cell of the pending equip request; 0 and -1 when none.
+  int32_t PendingTab = 0;
+  int32_t PendingCell = -1;
+
+ private:
+  void BuildEquipmentPage();
+  void BuildSellPage();
+  bool EquipGuardActive() const;
+  void TakeEquipTime();
+  void FillChildBagGrid(TDru_Grid& grid) const;
+  void AddEquipmentTexts(std::vector<TDrawnText>& texts) const;
+
+ public:
+  // --- End of kinds 3 and 4 --------------------------------------------------------
 
   int32_t PortraitPicture = -1;
   int32_t TrackPicture = -1;   // "inf003"
@@ -204,6 +264,7 @@ extern TDru_ChildMenu* Dru_ChildMenu;
 // exists.
 void OpenChildMenu(int32_t page);
 // The own child's slot (1-9) took on or lost a piece: the open equipment
-// page shows it at place slot - 1. Slot 0 names no place and changes nothing.
+// page shows it in the slot grid of that slot (slot bytes 5 and 6 share one).
+// Slot 0 or above 9 names no slot and changes nothing.
 void ShowChildPiece(uint8_t slot, const TChildItem& piece);
 void ClearChildPiece(uint8_t slot);

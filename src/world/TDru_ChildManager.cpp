@@ -284,6 +284,20 @@ void TDru_ChildManager::SetSceneBase() {
   SceneCtrl->SceneBase = base;
 }
 
+int32_t TDru_ChildManager::StoreCityRouteCodes() {
+  if (SceneCtrl && SceneCtrl->SceneBase == 0) SetSceneBase();
+  const int32_t base = SceneCtrl ? (SceneCtrl->SceneBase == 9804 ? 7000 : SceneCtrl->SceneBase) : 0;
+  int32_t first = base, second = 0, third = 0;
+  TChild_Route::CityRouteCodes(first, second, third);
+  LegCodes = {static_cast<int16_t>(first), static_cast<int16_t>(second), static_cast<int16_t>(third)};
+  Leg = 0;
+  return first;
+}
+
+void TDru_ChildManager::SetOwnRoute(int32_t code) {
+  if (OwnChild && Child_Route) OwnChild->Route = Child_Route->RouteByCode(code);
+}
+
 // --- Effects, frames and the draw list ---------------------------------------------------------
 
 void TDru_ChildManager::LoadEffectSheets() {

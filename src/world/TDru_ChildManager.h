@@ -97,6 +97,13 @@ class TDru_ChildManager {
   void KeepOwnChildOnly();
   void SetSkills(const std::string& bytes);
   void SetSceneBase();
+  // The scene's base city (set first when it is 0; 9804 counts as 7000)
+  // turned into its three errand route codes, stored in LegCodes with Leg
+  // back to 0; the first code.
+  int32_t StoreCityRouteCodes();
+  // The own child's walking route becomes the route of the code (nothing
+  // without an own child or the route tables).
+  void SetOwnRoute(int32_t code);
   // The own child's id (0 when the own player can have none).
   int32_t OwnChildId() const;
   // The child of a player follows him to or from sea (flag 1 at sea).

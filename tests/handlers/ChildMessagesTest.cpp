@@ -8,6 +8,7 @@
 #include "handlers/ChildMessages.h"
 #include "handlers/SocialMessages.h"
 #include "support/ChildWorld.h"
+#include "ui/TDru_Grid.h"
 #include "windows/TDru_ChildMenu.h"
 #include "world/Tqo_PlayerManager.h"
 
@@ -217,37 +218,43 @@ TEST_F(ChildMessagesTest, TheOwnChildsEquipmentAndSkills) {
   EXPECT_EQ(Dru_ChildMenu, open);
 }
 
-// The open equipment page shows the own child's slot n at place n - 1;
-// slot 0 names no place, and a page other than the equipment's shows nothing.
-TEST_F(ChildMessagesTest, TheEquipmentPageShowsSlotNAtPlaceNMinusOne) {
+// The open equipment page shows the own child's slot byte in its slot grid
+// (bytes 5 and 6 share the fifth); slot 0 and bytes above 9 name no grid,
+// and a page other than the equipment's shows nothing.
+TEST_F(ChildMessagesTest, TheEquipmentPageShowsASlotByteInItsSlotGrid) {
   Send(68, OwnChildRecord({}));
   OpenChildMenu(TDru_ChildMenu::kEquipmentPage);
   ASSERT_NE(Dru_ChildMenu, nullptr);
+  const auto shown = [](int32_t grid) {
+    const std::vector<TDru_GridCell>& cells = *Dru_ChildMenu->SlotGrids[static_cast<size_t>(grid)]->Tab(1);
+    for (const TDru_GridCell& c : cells)
+      if (c.Occupied) return c;
+    return TDru_GridCell{};
+  };
   const struct {
     uint8_t slot;
-    int32_t place;  // -1: no place shows it
-  } cases[] = {{1, 0}, {3, 2}, {9, 8}, {0, -1}, {10, -1}};
+    int32_t grid;  // -1: no grid shows it
+  } cases[] = {{1, 0}, {3, 2}, {5, 4}, {6, 4}, {7, 5}, {9, 7}, {0, -1}, {10, -1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(int(c.slot));
-    Dru_ChildMenu->ShownEquipment = {};
     M().AddItem(12020, 7, 50);
     Send(71, Id(kOwnChildId) + Entry(12020, 7, 50) + std::string(1, static_cast<char>(c.slot)));
-    for (int32_t place = 0; place < TDru_ChildMenu::kEquipmentPlaces; ++place) {
-      const TChildItem& shown = Dru_ChildMenu->ShownEquipment[static_cast<size_t>(place)];
-      EXPECT_EQ(shown.ItemId, place == c.place ? 12020 : 0) << place;
-      if (place == c.place) {
-        EXPECT_EQ(shown.Extra, 7);
+    for (int32_t grid = 0; grid < TDru_ChildMenu::kSlotGrids; ++grid) {
+      EXPECT_EQ(shown(grid).ItemId, grid == c.grid ? 12020 : 0) << grid;
+      if (grid == c.grid) {
+        EXPECT_EQ(shown(grid).Extra, 7);
       }
     }
     Send(72, Id(kOwnChildId) + Entry(12020, 7, 50) + std::string(1, static_cast<char>(c.slot)));
-    for (const TChildItem& shown : Dru_ChildMenu->ShownEquipment) EXPECT_EQ(shown.ItemId, 0);
+    for (int32_t grid = 0; grid < TDru_ChildMenu::kSlotGrids; ++grid) EXPECT_EQ(shown(grid).ItemId, 0) << grid;
   }
-  // Another page of the window shows no pieces.
+  // Another page of the window has no slot grids and is left as it was.
   FreeGlobal(&Dru_ChildMenu);
   OpenChildMenu(TDru_ChildMenu::kSkillsPage);
   ASSERT_NE(Dru_ChildMenu, nullptr);
   Send(71, Id(kOwnChildId) + Entry(12020, 7, 50) + std::string(1, '\x02'));
-  EXPECT_EQ(Dru_ChildMenu->ShownEquipment[1].ItemId, 0);
+  EXPECT_EQ(Dru_ChildMenu->SlotGrids[1], nullptr);
+  EXPECT_EQ(Dru_ChildMenu->BagGrid, nullptr);
 }
 
 TEST_F(ChildMessagesTest, SettingsAndNotices) {

@@ -51,8 +51,9 @@ TEST_F(ChildMenuDemo, TheStatusTheSkillsAndTwoKeptResources) {
   EXPECT_EQ(Dru_ChildMenu->ChildName, "小宝");
   EXPECT_EQ(Dru_ChildMenu->SexText, "女");
   EXPECT_EQ(Dru_ChildMenu->PortraitName, "hgd103");
-  EXPECT_EQ(Dru_ChildMenu->LoadText, "0/50");
-  EXPECT_EQ(Dru_ChildMenu->ItemCountText, "2");
+  // The hoe, the seed and the sample sword (weight 3).
+  EXPECT_EQ(Dru_ChildMenu->LoadText, "3/50");
+  EXPECT_EQ(Dru_ChildMenu->ItemCountText, "3");
   ASSERT_TRUE(StepUntil([] { return MenuHandler->ModalWindow == Dru_ChildMenu; }));
   Dru_ChildMenu->Close();
   ASSERT_TRUE(StepUntil([] { return Dru_ChildMenu == nullptr && !MenuHandler->ModalOn; }));

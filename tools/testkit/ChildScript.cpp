@@ -24,7 +24,8 @@ uint8_t* ChildScriptAt(std::string& s, size_t at) { return reinterpret_cast<uint
 }  // namespace
 
 std::string ChildDemoItemFile() {
-  return ItemFileRecord(ChildScript::kHoe, "锄头", 5, 0, 0) + ItemFileRecord(ChildScript::kSeed, "麦种", 5, 0, 0);
+  return ItemFileRecord(ChildScript::kHoe, "锄头", 5, 0, 0) + ItemFileRecord(ChildScript::kSeed, "麦种", 5, 0, 0) +
+         ItemFileRecord(ChildScript::kSampleSword, "童子剑", 2, 0, 2, 0, 3);
 }
 
 std::string ChildScript::AppearanceRecord(uint32_t id, const std::string& name, uint8_t activity, uint16_t x,
@@ -108,6 +109,8 @@ std::string ChildScript::OwnChildRecord(uint32_t id, const std::string& name, ui
   r[148] = 50;
   PutU16(ChildScriptAt(r, 149), kSeed);
   r[153] = 1;
+  PutU16(ChildScriptAt(r, 154), kSampleSword);  // the sample sword
+  r[158] = 1;
   PutU32(ChildScriptAt(r, 1754), 20);  // the inner-force threshold
   return r;
 }
@@ -197,6 +200,7 @@ bool ChildScript::Handle(TestGameServer& server, const ClientRequest& request) {
     return false;  // the walk itself is the other scripts'
   }
   if (request.Opcode() == kFamilyA4 && HandleManagement(server, r)) return true;
+  if (request.Opcode() == kFamilyA4 && HandleEquipment(server, r)) return true;
   if (request.Opcode() != kFamilyA4 || r.size() < 2 || static_cast<uint8_t>(r[1]) != kWorkSub) return false;
   ++WorkRequests;
   LastWorkRequest = r.substr(2);
@@ -250,6 +254,58 @@ bool ChildScript::HandleManagement(TestGameServer& server, const std::string& r)
     case kDestination:
       if (!payload.empty()) LastDestination = static_cast<uint8_t>(payload[0]);
       break;
+    default: return false;
+  }
+  ManagementRequests.push_back(r);
+  return true;
+}
+
+// --- The equipment and sell pages -----------------------------------------------------
+
+bool ChildScript::HandleEquipment(TestGameServer& server, const std::string& r) {
+  constexpr uint8_t kEquip = 0x0A, kUnequip = 0x0B, kSell = 0x0F;
+  constexpr uint8_t kEquippedSub = 71, kTakenOffSub = 72;
+  constexpr size_t kPiece = 5;
+  if (r.size() < 2) return false;
+  const uint8_t sub = static_cast<uint8_t>(r[1]);
+  const uint32_t own = static_cast<uint32_t>(server.CharacterId + kChildIdOffset);
+  const auto change = [&](uint8_t answer, const std::string& piece, uint8_t slot) {
+    std::string body(1, static_cast<char>(answer));
+    body.resize(5);
+    PutU32(ChildScriptAt(body, 1), own);
+    server.SendFrame(kChildScriptSubCoded191, body + piece + std::string(1, static_cast<char>(slot)));
+  };
+  if ((sub == kEquip || sub == kUnequip) && r.size() != 2 + kPiece + 1) return false;
+  switch (sub) {
+    case kEquip: {
+      const std::string piece = r.substr(2, kPiece);
+      const uint8_t slot = static_cast<uint8_t>(r[2 + kPiece]);
+      std::erase_if(WornSlots, [&](const auto& w) { return w.second == slot; });
+      WornSlots.emplace_back(piece, slot);
+      change(kEquippedSub, piece, slot);
+      break;
+    }
+    case kUnequip: {
+      const std::string piece = r.substr(2, kPiece);
+      uint8_t slot = static_cast<uint8_t>(r[2 + kPiece]);
+      for (auto it = WornSlots.begin(); it != WornSlots.end(); ++it)
+        if (it->first == piece) {
+          slot = it->second;
+          WornSlots.erase(it);
+          break;
+        }
+      change(kTakenOffSub, piece, slot);
+      break;
+    }
+    case kSell: {
+      SellRequests.push_back(r.substr(2));
+      std::string activity(1, static_cast<char>(kActivitySub));
+      activity.resize(6);
+      PutU32(ChildScriptAt(activity, 1), own);
+      activity[5] = static_cast<char>(kOnErrand);
+      server.SendFrame(kChildScriptSubCoded191, activity);
+      break;
+    }
     default: return false;
   }
   ManagementRequests.push_back(r);

@@ -23,6 +23,13 @@
 //   (NurseryChildren: three children of stages 2, 4 and 5, the grown one
 //   held at 15 sixteenths by its mother, so it is visited as stage 4),
 //   then their last visits [191] 84 (NurseryVisits).
+// - The equipment and sell pages: the own child carries the sample sword
+//   (kSampleSword, equipment kind 2) in its first bag; [A4] 0A (piece +
+//   slot byte) is answered with [191] 71 carrying the piece and the slot
+//   byte as sent, [A4] 0B (piece + equipment kind) with [191] 72 carrying
+//   the piece and the slot byte it was put on (the kind byte for a piece
+//   the script did not see put on); [A4] 0F (route code, count, pieces) is
+//   recorded and the child leaves on its errand ([191] 76, activity 5).
 // The demo's routes (RouteFile, CityWalkFile) are route 101 (route 0 of
 // city 1000, walked forward) and the waypoint list of destination 1300.
 #include <cstdint>
@@ -49,6 +56,7 @@ class ChildScript {
   static constexpr uint16_t kDemoRoute = 101, kDemoDestination = 1300;
   static constexpr uint8_t kTravellerSeconds = 3;
   static constexpr int kWalksBeforeArrival = 3;
+  static constexpr uint16_t kSampleSword = 12990;  // "童子剑", weight 3
 
   void Start(TestGameServer& server);
   bool Handle(TestGameServer& server, const ClientRequest& request);
@@ -96,6 +104,13 @@ class ChildScript {
   // [A4 06]: the list, then the visits.
   bool AnswerNursery(TestGameServer& server, const ClientRequest& request);
   int NurseryRequests = 0;
+
+  // The equipment and sell pages' requests above; false for any other.
+  bool HandleEquipment(TestGameServer& server, const std::string& request);
+  // The pieces the script saw put on (5-byte triple) with their slot byte.
+  std::vector<std::pair<std::string, uint8_t>> WornSlots;
+  // The bytes after the sub-code of every [A4] 0F.
+  std::vector<std::string> SellRequests;
 
   int WorkRequests = 0;
   // The management requests received, each the bytes after the opcode.
