@@ -6,7 +6,6 @@
 #include "core/FileLog.h"
 #include "core/Lifetime.h"
 #include "media/Tqo_CachePicDB.h"
-#include "media/Tqo_Chinese.h"
 #include "net/TPayloadReader.h"
 #include "requests/Tqo_MsgSender.h"
 #include "session/TNoteLog.h"
@@ -18,6 +17,7 @@
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
+#include "windows/family/TDrawnText.h"
 #include "world/ItemTable.h"
 #include "world/ItemTransferRules.h"
 #include "world/Tqo_Role.h"
@@ -322,20 +322,32 @@ void TDru_SuperPiLi::Cancel() {
 
 // --- Drawing ---------------------------------------------------------------------------
 
-void TDru_SuperPiLi::Draw(const TPaintContext& ctx) {
+std::vector<TDrawnText> TDru_SuperPiLi::FrameTexts() const {
   using namespace super_pili;
-  if (CachePicDB) CachePicDB->DrawPicture(BackgroundPicture, ctx.Target, Left, Top, 1);
-  if (!ChineseText) return;
+  std::vector<TDrawnText> texts;
   auto text = [&](int32_t x, int32_t y, const std::string& s, uint16_t colour) {
-    ChineseText->DrawText(Left + x, Top + y, 1, ctx.Target, s, kLineHeight, kWrapWidth, 0, colour, 0);
+    TDrawnText t;
+    t.X = Left + x;
+    t.Y = Top + y;
+    t.Text = s;
+    t.Colour = colour;
+    t.LineHeight = kLineHeight;
+    t.Width = kWrapWidth;
+    texts.push_back(t);
   };
   if (Kind == 2) {
     text(kBagTitleX, kTitleY, "百纳袋", kHeadingColour);
     text(kTitleX, kTitleY, "取出物品", kHeadingColour);
-    return;
+  } else {
+    text(kTitleX, kTitleY, "存放物品", kHeadingColour);
+    text(kTitleX, kFreeY, "剩余空间：" + std::to_string(FreePlaces()), kValueColour);
   }
-  text(kTitleX, kTitleY, "存放物品", kHeadingColour);
-  text(kTitleX, kFreeY, "剩余空间：" + std::to_string(FreePlaces()), kValueColour);
+  return texts;
+}
+
+void TDru_SuperPiLi::Draw(const TPaintContext& ctx) {
+  if (CachePicDB) CachePicDB->DrawPicture(BackgroundPicture, ctx.Target, Left, Top, 1);
+  DrawTexts(ctx.Target, FrameTexts());
 }
 
 void TDru_SuperPiLi::Paint(const TPaintContext& ctx) { PaintWindow(ctx); }

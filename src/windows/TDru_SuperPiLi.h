@@ -46,6 +46,7 @@ class TDru_Grid;
 class Tqo_Button;
 class Tqo_CloseButton;
 struct TDru_GridCell;
+struct TDrawnText;
 
 class TDru_SuperPiLi : public Tqo_Form {
  public:
@@ -96,6 +97,8 @@ class TDru_SuperPiLi : public Tqo_Form {
   bool OnTakeGridDrop(uint16_t itemId);
   void OnTakeItemBack(const TDru_GridCell& cell, int32_t index);
 
+  // The titles and, on kind 1, the free places, as Draw paints them.
+  std::vector<TDrawnText> FrameTexts() const;
   void Draw(const TPaintContext& ctx) override;
   void Paint(const TPaintContext& ctx) override;
 

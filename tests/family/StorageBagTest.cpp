@@ -16,6 +16,7 @@
 #include "ui/TDru_Grid.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TDru_SuperPiLi.h"
+#include "windows/family/TDrawnText.h"
 #include "world/ItemTable.h"
 #include "world/Tqo_Role.h"
 
@@ -140,6 +141,28 @@ TEST_F(StorageBag, TheStoreKindShowsTheOwnBagsAndTheFreePlacesAndIsModal) {
   EXPECT_EQ(MenuHandler->ModalWindow, &w);
   EXPECT_EQ(Role->Load, Role->CurrentLoad());  // Create took the load value
   EXPECT_EQ(Role->Load, 5);
+}
+
+TEST_F(StorageBag, EachKindDrawsItsTitlesAndKindOneItsFreePlaces) {
+  const struct Case {
+    uint8_t kind;
+    std::vector<std::string> texts;
+    std::vector<TPoint> places;
+  } cases[] = {{1, {"存放物品", "剩余空间：98"}, {{330, 50}, {330, 101}}},
+               {2, {"百纳袋", "取出物品"}, {{106, 50}, {330, 50}}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    S& w = Open(c.kind, Stored(2));
+    const std::vector<TDrawnText> texts = w.FrameTexts();
+    ASSERT_EQ(texts.size(), c.texts.size());
+    for (size_t i = 0; i < texts.size(); ++i) {
+      EXPECT_EQ(texts[i].Text, c.texts[i]);
+      EXPECT_EQ(texts[i].X, S::kLeft + c.places[i].X);
+      EXPECT_EQ(texts[i].Y, S::kTop + c.places[i].Y);
+    }
+    w.Close();
+    Frame();
+  }
 }
 
 TEST_F(StorageBag, TheTakeOutKindShowsTheStoredItemsInTheLeftGrid) {
