@@ -165,6 +165,8 @@
 #include "windows/Trov_ShowMap.h"
 #include "windows/Trov_Warkind_19_Form.h"
 #include "windows/Tux_MercenaryForm.h"
+// The storage bag window.
+#include "windows/TDru_SuperPiLi.h"
 
 namespace {
 
@@ -400,6 +402,8 @@ const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(Rov_WCGForm),
     QO_GLOBAL(SpecialForm),
     QO_GLOBAL(ChgPasswdForm),
+    // The storage bag window.
+    QO_GLOBAL(Dru_SuperPiLi),
 };
 
 }  // namespace

@@ -1146,6 +1146,9 @@ class Tqo_Role {
   // Set once the server sent the medicine box's full list (opcode 184
   // sub-code 151): until then a store first asks for the list ([98 97]).
   uint8_t MedicineBoxListed = 0;
+  // Whether the storage bag (item 58276) holds items on the server: set by
+  // a store's answer (184/178), by 184/180, and by a take-out request.
+  uint8_t StorageBagFlag = 0;
   std::array<TMercenaryRecord, 5> Mercenaries;  // [1..4]
   std::array<TPetRecord, 6> Pets;               // [1..5]
   uint8_t CurrentMercenary = 0;                 // 0 none, 1..4

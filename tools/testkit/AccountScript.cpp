@@ -124,6 +124,7 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (RepairBoxes.Handle(server, request)) return true;
   if (Sects.Handle(server, request)) return true;
   if (Furnaces.Handle(server, request)) return true;
+  if (StorageBag.Handle(server, request)) return true;
   if (Repairs.Handle(server, request)) return true;
   if (Contacts.Handle(server, request)) return true;
   if (Weddings.Handle(server, request)) return true;

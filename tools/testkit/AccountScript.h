@@ -115,6 +115,9 @@
 //   furnace and two materials in the bags; a composition answered with its
 //   burning, the time-up report with one treasure; the refining requests
 //   recorded.
+// - The storage bag of testkit/StorageBagScript.h: the bag and a charm in
+//   the bags, three pieces stored; the contents query, the stores and the
+//   take-outs answered with [184] 177, 178 and 179.
 // - The scripted repairer of testkit/RepairScript.h: a damaged advanced
 //   item, its crystals and a greeting card in the bags
 //   (testkit/RepairDemo.h); the repair window's requests echoed as the
@@ -168,6 +171,7 @@
 #include "testkit/SectRulesScript.h"
 #include "testkit/SiegeScript.h"
 #include "testkit/HolyBeastScript.h"
+#include "testkit/StorageBagScript.h"
 #include "testkit/PlugInScript.h"
 #include "testkit/GroundScript.h"
 #include "testkit/ItemLinkScript.h"
@@ -342,6 +346,9 @@ class AccountScript {
   // The alchemy furnace's compositions and the refining furnace's requests
   // (testkit/FurnaceScript.h).
   FurnaceScript Furnaces;
+  // The storage bag's contents, stores and take-outs
+  // (testkit/StorageBagScript.h).
+  StorageBagScript StorageBag;
   // The scripted repairer of advanced equipment: the repair window opened
   // on an invitation and its requests echoed (testkit/RepairScript.h).
   RepairScript Repairs;

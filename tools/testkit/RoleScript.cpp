@@ -9,6 +9,7 @@
 #include "testkit/BoostScript.h"
 #include "testkit/ChildVisitPictures.h"
 #include "testkit/FurnaceScript.h"
+#include "testkit/StorageBagScript.h"
 #include "testkit/PracticeScript.h"
 #include "testkit/GunScript.h"
 #include "testkit/RepairBoxScript.h"
@@ -150,6 +151,8 @@ RoleScript::RoleScript() {
   for (const RoleItem& item : RepairBoxDemoBagItems()) Bags.push_back(item);
   for (const RoleItem& item : FurnaceDemoBagItems()) Bags.push_back(item);
   for (const RoleItem& item : RepairDemoBagItems()) Bags.push_back(item);
+  // The storage bag and the charm to store (testkit/StorageBagScript.h).
+  for (const RoleItem& item : StorageBagDemoBagItems()) Bags.push_back(item);
   Equipment[0] = {1002, 1, 200};  // place 1: the clothes
   Equipment[5] = {1001, 1, 180};  // place 6: the weapon
   Values.maxEssence = 120;

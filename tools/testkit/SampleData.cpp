@@ -71,6 +71,7 @@
 #include "testkit/TileMapWriter.h"
 #include "testkit/WeddingPictures.h"
 #include "testkit/WeddingScript.h"
+#include "testkit/StorageBagScript.h"
 #include "testkit/WorldTableWriters.h"
 
 namespace testkit {
@@ -261,7 +262,8 @@ bool WriteChecksummedFiles(const std::string& data, std::string& error) {
                                                     HolyBeastDemoItemFile() + AdvancedWorkDemoItemFile() + PracticeDemoItemFile() +
                                                     BoostDemoItemFile() + GunDemoItemFile() + RepairBoxDemoItemFile() +
                                                     FurnaceDemoItemFile() + RepairDemoItemFile() + WeddingDemoItemFile() +
-                                                    GoodsDemoItemFile() + ChildVisitDemoItemFile(),
+                                                    GoodsDemoItemFile() + ChildVisitDemoItemFile() +
+                                                    StorageBagDemoItemFile(),
                  error))
     return false;
   return WriteFile(SampleDataUnder(data, "FightDat\\RandomTab.Dat"), RandomTable(), error);
