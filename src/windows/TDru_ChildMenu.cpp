@@ -188,6 +188,7 @@ TDru_ChildMenu::TDru_ChildMenu(int32_t kind) : Kind(kind >= 1 && kind <= 9 ? kin
     NextArrow = button("arr202", 340, 95, 36, 20, &W::NextSubPage);
   }
   if (Kind == kSellPage || Kind == kPutPage || Kind == kTakePage) ScrollFramePicture = UiPicture("itmscrl");
+  if (Kind == kPutPage || Kind == kTakePage) BuildTransferPage();
   if (child_menu::IsListKind(Kind)) {
     StripPicture = UiPicture("Life01");
     CheckPicture = UiPicture("Skl007");
@@ -682,6 +683,7 @@ std::vector<TDrawnText> TDru_ChildMenu::FrameTexts(int32_t mouseX, int32_t mouse
   }
   if (Kind == kStatusPage) AddStatusTexts(texts);
   else if (Kind == kSkillsPage) AddSkillTexts(texts);
+  else if (Kind == kPutPage || Kind == kTakePage) AddTransferTexts(texts);
   else if (child_menu::IsListKind(Kind)) AddListTexts(texts, mouseX, mouseY);
   return texts;
 }
