@@ -23,6 +23,9 @@
 //   (NurseryChildren: three children of stages 2, 4 and 5, the grown one
 //   held at 15 sixteenths by its mother, so it is visited as stage 4),
 //   then their last visits [191] 84 (NurseryVisits).
+// - The item pages: [A4 08] (put on the child) is answered with [191] 69,
+//   [A4 09] (taken from it) with [191] 70, each carrying the request's
+//   whole 5-byte move records (AnswerItemMoves).
 // The demo's routes (RouteFile, CityWalkFile) are route 101 (route 0 of
 // city 1000, walked forward) and the waypoint list of destination 1300.
 #include <cstdint>
@@ -96,6 +99,12 @@ class ChildScript {
   // [A4 06]: the list, then the visits.
   bool AnswerNursery(TestGameServer& server, const ClientRequest& request);
   int NurseryRequests = 0;
+
+  // [A4 08] and [A4 09]: the records sent back as 191/69 or 191/70 (a
+  // trailing partial record is not sent back); each request's bytes after
+  // the opcode are kept in ItemMoveRequests.
+  bool AnswerItemMoves(TestGameServer& server, const ClientRequest& request);
+  std::vector<std::string> ItemMoveRequests;
 
   int WorkRequests = 0;
   // The management requests received, each the bytes after the opcode.
