@@ -288,7 +288,7 @@ void TDru_ChildMenu::OnSourceItemClick(uint16_t itemId, uint16_t extra, int32_t 
   else if (itemId == kSmallBag && CountInSource(kSmallBag) < 2)
     refused = weight > 50 && CountInSource(kBigBag) == 0;
   if (refused) Notice("取出后负重将不足,请先取出其它物品");
-  else if (!Role || static_cast<int64_t>(Role->MaxLoad()) < static_cast<int64_t>(Role->CurrentLoad()) + WeightOf(itemId))
+  else if (!Role || static_cast<int32_t>(Role->MaxLoad()) < Role->Load + WeightOf(itemId))
     Notice("负重不足");
   else if (Role->AllBagsItemCount() + 1 > kPlayerPieceLimit) Notice("空间不足");
   else MoveToSelection(move, 1);

@@ -29,8 +29,10 @@ constexpr uint16_t kBigBag = 58413, kSmallBag = 58415;
 constexpr uint16_t kSword = 60001;     // bag 1, weight 10
 constexpr uint16_t kStone = 60002;     // bag 1, weight 60
 constexpr uint16_t kFeather = 60003;   // bag 1, weight 1
+constexpr uint16_t kThread = 60004;    // bag 1, weightless
 constexpr uint16_t kSceneItem = 58405;  // bag 1, weight 1
 constexpr uint16_t kUnstorable = 28019;
+constexpr uint16_t kActivatable = 11178;  // activated unless (extra & 3) x 256 + key is 1000
 constexpr uint8_t kCarried = 200;
 
 class ChildTransfer : public command_test::CommandWorld {
@@ -43,7 +45,7 @@ class ChildTransfer : public command_test::CommandWorld {
     };
     // Kind 1 lies in bag 1, kind 20 in bag 3 (the carried items).
     const TItem items[] = {{kBigBag, 20, 0},  {kSmallBag, 20, 0},   {kSword, 1, 10},      {kStone, 1, 60},
-                           {kFeather, 1, 1},  {kSceneItem, 1, 1},   {kUnstorable, 1, 1}};
+                           {kFeather, 1, 1},  {kSceneItem, 1, 1},   {kUnstorable, 1, 1}, {kActivatable, 1, 1}, {kThread, 1, 0}};
     for (const TItem& item : items)
       file += testkit::ItemFileRecord(item.Id, "物" + std::to_string(item.Id), item.Kind, 0, 0, 0, item.Weight);
     data_.Write("Dat\\Item3.dat", file);
@@ -159,12 +161,33 @@ TEST_F(ChildTransfer, PageSixOnASpecialMapKeepsTheSceneItems) {
   EXPECT_EQ(w.CountSelected(kFeather, kCarried), 1);
 }
 
-TEST_F(ChildTransfer, PageSixRefusesAPieceAboveThePlayersLoad) {
-  ChildHolds(1, 0, kStone);
-  Role->ArmStrength = 10;  // a load of 50
+TEST_F(ChildTransfer, PageSixWeighsAPieceAgainstThePlayersLoadValue) {
+  struct TCase {
+    uint16_t Load;  // the role's load value
+    uint16_t Item;
+    bool Moves;
+  };
+  Role->ArmStrength = 10;  // a maximum load of 50
+  for (const TCase& c : {TCase{0, kStone, false}, TCase{41, kSword, false}, TCase{40, kSword, true}}) {
+    SCOPED_TRACE(std::to_string(c.Load) + " + " + std::to_string(c.Item));
+    Dru_ChildManager->ClearBags();
+    ChildHolds(1, 0, c.Item);
+    Role->Load = c.Load;
+    W& w = Open(W::kTakePage);
+    ClickSource(w, 1, c.Item);
+    EXPECT_EQ(Filled(*w.SelectionGrid), c.Moves ? 1 : 0);
+    EXPECT_EQ(TakeNotices(), c.Moves ? std::vector<std::string>{} : std::vector<std::string>{"负重不足"});
+    w.Close();
+    Frame();
+  }
+}
+
+TEST_F(ChildTransfer, PageSixRefusesAPieceBeyondThePlayersPlaces) {
+  ChildHolds(1, 0, kFeather);
+  PlayerHolds(kSword, 300);
   W& w = Open(W::kTakePage);
-  ClickSource(w, 1, kStone);
-  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"负重不足"});
+  ClickSource(w, 1, kFeather);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"空间不足"});
   EXPECT_EQ(Filled(*w.SelectionGrid), 0);
 }
 
@@ -299,6 +322,38 @@ TEST_F(ChildTransfer, PageFivePromptTellsTheChildsRemainingLoad) {
   EXPECT_NE(TextInputForm->Prompt.find("(1..2)"), std::string::npos);
   TextInputForm->Answer(false, "2");  // cancelled: nothing moves
   EXPECT_EQ(Filled(*w.SelectionGrid), 0);
+}
+
+TEST_F(ChildTransfer, PageFiveCountsTheChildsPlaces) {
+  // No bag: 58 places; the child holds 57 pieces at opening.
+  for (size_t place = 0; place < 57; ++place) ChildHolds(1, place, kThread);
+  PlayerHolds(kSword, 2);
+  PlayerHolds(kFeather, 1);
+  W& w = Open(W::kPutPage);
+  EXPECT_EQ(w.ReceivingCount, 57);
+  ClickSource(w, 1, kSword);
+  TextInputForm->Answer(true, "2");  // 57 + 2 above 58
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"空间不足"});
+  EXPECT_EQ(Filled(*w.SelectionGrid), 0);
+  Frame();
+  // A single piece counts only itself against the count at opening.
+  Dru_ChildManager->ClearBags();
+  w.Close();
+  Frame();
+  for (size_t place = 0; place < 58; ++place) ChildHolds(1, place, kThread);
+  W& full = Open(W::kPutPage);
+  ClickSource(full, 1, kFeather);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"空间不足"});
+  EXPECT_EQ(Filled(*full.SelectionGrid), 0);
+}
+
+TEST_F(ChildTransfer, PageFiveLeavesActivatedItemsWhereTheyAre) {
+  ASSERT_TRUE(Role->AddItem(kActivatable, 0, 0, 5));  // value 5: in use
+  W& w = Open(W::kPutPage);
+  w.OnSourceItemClick(kActivatable, 0, CellOf(*w.SourceGrid, 1, kActivatable), 5);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"该物品已启用，无法执行此动作"});
+  EXPECT_EQ(Filled(*w.SelectionGrid), 0);
+  EXPECT_EQ(TextInputForm ? TextInputForm->Visible : false, false);
 }
 
 }  // namespace child_transfer_test
