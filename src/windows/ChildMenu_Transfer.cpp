@@ -125,6 +125,19 @@ void TDru_ChildMenu::BuildTransferPage() {
     return false;
   };
 
+  // A piece dropped on a filled selection cell takes a free one rather than
+  // pushing the cell's piece into the left grid, and a piece dragged back
+  // goes to the left tab of its kind: each tab keeps its own items.
+  SelectionGrid->OnDrop = [this](const TDru_GridCell& item, const std::string&, int32_t, bool swap) {
+    if (!swap) return true;
+    MoveToSelection({item.ItemId, item.Extra, item.Key, SourceGrid->CurrentTab + 1, -1}, 1);
+    return false;
+  };
+  SourceGrid->OnDrop = [this](const TDru_GridCell& item, const std::string&, int32_t, bool) {
+    MoveBack({item.ItemId, item.Extra, item.Key, 1, -1}, 1);
+    return false;
+  };
+
   const auto button = [this](const char* picture, int32_t x, auto action) {
     auto* b = new Tqo_Button(this);
     b->SetBounds(x, 332, 74, 32);

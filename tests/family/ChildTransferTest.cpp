@@ -356,4 +356,31 @@ TEST_F(ChildTransfer, PageFiveLeavesActivatedItemsWhereTheyAre) {
   EXPECT_EQ(TextInputForm ? TextInputForm->Visible : false, false);
 }
 
+TEST_F(ChildTransfer, DraggedPiecesKeepTheirTabs) {
+  ChildHolds(3, 0, kSmallBag);
+  ChildHolds(1, 0, kSword);
+  ChildHolds(1, 1, kFeather);
+  W& w = Open(W::kTakePage);
+  const TPoint selection = w.SelectionGrid->ScreenPos();
+  // Into the selection: the first cell, then onto it again (a free cell).
+  w.SourceGrid->SelectTab(0);
+  ASSERT_TRUE(w.SelectionGrid->DropFrom(w.SourceGrid, 0, CellOf(*w.SourceGrid, 1, kSword), selection.X + 5,
+                                        selection.Y + 5));
+  w.SelectionGrid->DropFrom(w.SourceGrid, 0, CellOf(*w.SourceGrid, 1, kFeather), selection.X + 5, selection.Y + 5);
+  EXPECT_EQ(w.CountSelected(kSword, kCarried), 1);
+  EXPECT_EQ(w.CountSelected(kFeather, kCarried), 1);
+  EXPECT_EQ(CellOf(*w.SourceGrid, 1, kSword), -1);
+  w.SourceGrid->SelectTab(2);
+  w.SelectionGrid->DropFrom(w.SourceGrid, 2, CellOf(*w.SourceGrid, 3, kSmallBag), selection.X + 5, selection.Y + 5);
+  EXPECT_EQ(w.CountSelected(kSmallBag, kCarried), 1);
+  EXPECT_EQ(Filled(*w.SelectionGrid), 3);
+  // Back onto the left grid showing tab 3: the sword goes to tab 1.
+  const TPoint left = w.SourceGrid->ScreenPos();
+  w.SourceGrid->DropFrom(w.SelectionGrid, 0, CellOf(*w.SelectionGrid, 1, kSword), left.X + 5, left.Y + 30);
+  EXPECT_GE(CellOf(*w.SourceGrid, 1, kSword), 0);
+  EXPECT_EQ(w.CountInSource(kSword), 0);
+  EXPECT_EQ(w.CountSelected(kSword, kCarried), 0);
+  EXPECT_EQ(Filled(*w.SelectionGrid) + Filled(*w.SourceGrid), 3);
+}
+
 }  // namespace child_transfer_test
