@@ -190,6 +190,7 @@ TDru_ChildMenu::TDru_ChildMenu(int32_t kind) : Kind(kind >= 1 && kind <= 9 ? kin
   if (Kind == kSellPage || Kind == kPutPage || Kind == kTakePage) ScrollFramePicture = UiPicture("itmscrl");
   if (Kind == kEquipmentPage) BuildEquipmentPage();
   if (Kind == kSellPage) BuildSellPage();
+  if (Kind == kPutPage || Kind == kTakePage) BuildTransferPage();
   if (child_menu::IsListKind(Kind)) {
     StripPicture = UiPicture("Life01");
     CheckPicture = UiPicture("Skl007");
@@ -672,6 +673,7 @@ std::vector<TDrawnText> TDru_ChildMenu::FrameTexts(int32_t mouseX, int32_t mouse
   }
   if (Kind == kStatusPage) AddStatusTexts(texts);
   else if (Kind == kSkillsPage) AddSkillTexts(texts);
+  else if (Kind == kPutPage || Kind == kTakePage) AddTransferTexts(texts);
   else if (child_menu::IsListKind(Kind)) AddListTexts(texts, mouseX, mouseY);
   else if (Kind == kEquipmentPage || Kind == kSellPage) AddEquipmentTexts(texts);
   return texts;

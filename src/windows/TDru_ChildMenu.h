@@ -9,10 +9,6 @@
 //   keeps when it works, 8 the items it picks up in battle, 9 the player's
 //   own resource filter (kept in the options, never sent).
 //
-// Kinds 5 and 6 have their frame (place, background, fixed pictures, close
-// box) and the receiving side's load and count taken at opening; their
-// grids are not built yet.
-//
 // Kind 3 (ChildMenu_Equipment.cpp): the child's four bags and eight one-cell
 // slot grids (numbers 1-4 and 6-9 taking equipment kinds 1-8; there is no
 // slot 5). A drop on a slot or a right-click on an equipment piece sends
@@ -22,6 +18,9 @@
 // ignored. Kind 4: the child's bags and a sell list; confirm marks the
 // entries sold (16), stores the city's three route codes, sends A4 sub 15
 // when any item was chosen and starts the child's walk in every case.
+// Kinds 5 and 6 (ChildMenu_Transfer.cpp) move items between the player and
+// the child (their block below), checked against the receiving side's load
+// and count taken at opening.
 //
 // One instance at most (Dru_ChildMenu); OpenChildMenu does nothing while
 // it exists. Opening reads the child's data, gives the window the focus and
@@ -244,7 +243,54 @@ class TDru_ChildMenu : public Tqo_Form {
   Tqo_Button* ClearButton = nullptr;
   Tqo_ScrollBar* ScrollBar = nullptr;
 
+
+  // --- Pages 5 and 6: moving items between the player and the child -----------
+  // (ChildMenu_Transfer.cpp) The left grid holds the giving side's four bag
+  // tabs (the player's on page 5, the child's on page 6), filled once when
+  // the page is built: a server message that changes the bags while the page
+  // is open does not refill it; the server decides on the records sent, and
+  // a reopened page shows the new bags. The selection grid is one tab of
+  // five columns. Pieces move by right-click (one piece, or a quantity
+  // asked for) or by a drag; every refusal leaves both grids unchanged.
+  // Confirm sends one ItemMoveRecord per filled selection cell (A4 sub 8 on
+  // page 5, sub 9 on page 6; nothing when empty) and closes.
+  static constexpr int32_t kPutItemsSub = 8;
+  static constexpr int32_t kTakeItemsSub = 9;
+  static constexpr int32_t kQuantityEditorBytes = 3;
+  struct TPendingMove {
+    uint16_t ItemId = 0;
+    uint16_t Extra = 0;
+    uint8_t Key = 0;
+    int32_t Tab = 0;  // 1..4 of the left grid; 1 for the selection
+    int32_t Cell = -1;
+  };
+  void OnSourceItemClick(uint16_t itemId, uint16_t extra, int32_t cell, uint8_t key);
+  void OnTargetItemClick(uint16_t itemId, uint16_t extra, int32_t cell, uint8_t key);
+  void OnSourceQuantity(bool ok, int32_t number);
+  void OnTargetQuantity(bool ok, int32_t number);
+  void ConfirmTransfer();
+  void CancelTransfer();
+  // Page 5: the selection + the child's load at opening + the weight above
+  // the page's limit: 350 with the big bag 58413, else 250 with 58415, else
+  // 50 (50 above the status page's limit when a bag is carried).
+  bool IsOverweight(int32_t weight) const;
+  int32_t CountSelected(uint16_t itemId, uint8_t key) const;
+  int32_t CountInBags(uint16_t itemId, uint8_t key) const;
+  int32_t CountInSource(uint16_t itemId) const;
+  int32_t SourceWeight() const;
+  TDru_Grid* SourceGrid = nullptr;
+  TDru_Grid* SelectionGrid = nullptr;
+  TPendingMove Pending;
+  int32_t Available = 0;
+  bool PiecesMoved = false;
+  Tqo_Button* CancelTransferButton = nullptr;
+
  private:
+  void BuildTransferPage();
+  void AddTransferTexts(std::vector<TDrawnText>& texts) const;
+  bool MoveToSelection(const TPendingMove& move, int32_t count);
+  bool MoveBack(const TPendingMove& move, int32_t count);
+  void AskTransferQuantity(const std::string& prompt, bool source);
   void FillStatus();
   void FillNameLists();
   void ShowRows();

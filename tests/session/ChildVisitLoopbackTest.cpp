@@ -13,6 +13,7 @@
 
 #include "SessionTestSupport.h"
 #include "platform/Input.h"
+#include "shell/Tqo_StageCtrl.h"
 #include "testkit/AccountScript.h"
 #include "testkit/ChildScript.h"
 #include "testkit/TestGameServer.h"

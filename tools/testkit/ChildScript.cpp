@@ -189,6 +189,7 @@ bool ChildScript::AnswerNursery(TestGameServer& server, const ClientRequest& req
 
 bool ChildScript::Handle(TestGameServer& server, const ClientRequest& request) {
   if (AnswerNursery(server, request)) return true;
+  if (AnswerItemMoves(server, request)) return true;
   const std::string& r = request.request;
   if (request.Opcode() == kChildScriptWalkRequest && !ArrivalSent && ++WalkRequests >= kWalksBeforeArrival) {
     ArrivalSent = true;
@@ -309,6 +310,22 @@ bool ChildScript::HandleEquipment(TestGameServer& server, const std::string& r) 
     default: return false;
   }
   ManagementRequests.push_back(r);
+  return true;
+}
+
+// --- The item pages ---------------------------------------------------------------------
+
+bool ChildScript::AnswerItemMoves(TestGameServer& server, const ClientRequest& request) {
+  constexpr uint8_t kPutItems = 0x08, kTakeItems = 0x09, kPutDone = 69, kTakeDone = 70;
+  constexpr size_t kRecordSize = 5;
+  const std::string& r = request.request;
+  if (request.Opcode() != kFamilyA4 || r.size() < 2) return false;
+  const uint8_t sub = static_cast<uint8_t>(r[1]);
+  if (sub != kPutItems && sub != kTakeItems) return false;
+  ItemMoveRequests.push_back(r);
+  const std::string records = r.substr(2, (r.size() - 2) / kRecordSize * kRecordSize);
+  const char answer = static_cast<char>(sub == kPutItems ? kPutDone : kTakeDone);
+  server.SendFrame(kChildScriptSubCoded191, std::string(1, answer) + records);
   return true;
 }
 

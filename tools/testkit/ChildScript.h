@@ -30,6 +30,9 @@
 //   the piece and the slot byte it was put on (the kind byte for a piece
 //   the script did not see put on); [A4] 0F (route code, count, pieces) is
 //   recorded and the child leaves on its errand ([191] 76, activity 5).
+// - The item pages: [A4 08] (put on the child) is answered with [191] 69,
+//   [A4 09] (taken from it) with [191] 70, each carrying the request's
+//   whole 5-byte move records (AnswerItemMoves).
 // The demo's routes (RouteFile, CityWalkFile) are route 101 (route 0 of
 // city 1000, walked forward) and the waypoint list of destination 1300.
 #include <cstdint>
@@ -111,6 +114,11 @@ class ChildScript {
   std::vector<std::pair<std::string, uint8_t>> WornSlots;
   // The bytes after the sub-code of every [A4] 0F.
   std::vector<std::string> SellRequests;
+  // [A4 08] and [A4 09]: the records sent back as 191/69 or 191/70 (a
+  // trailing partial record is not sent back); each request's bytes after
+  // the opcode are kept in ItemMoveRequests.
+  bool AnswerItemMoves(TestGameServer& server, const ClientRequest& request);
+  std::vector<std::string> ItemMoveRequests;
 
   int WorkRequests = 0;
   // The management requests received, each the bytes after the opcode.
