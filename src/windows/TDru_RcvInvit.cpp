@@ -36,14 +36,7 @@ TDru_RcvInvit::TDru_RcvInvit() {
   PageSize = kVisibleRows;
   RowArea = {kRowLeft, kRowRight, kRowTop, kRowPitch, kRowHeight};
   CloseBox->SetBounds(223, 5, 16, 16);
-  UpButton->SetBounds(230, 60, 12, 12);
-  UpButton->PictureId = UiPicture("scr007");
-  DownButton->SetBounds(230, kHeight - 32, 12, 12);
-  DownButton->PictureId = UiPicture("scr008");
-  Thumb->SetBounds(231, kThumbMin, 10, 10);
-  Thumb->PictureId = UiPicture("scr005");
-  Thumb->SetMin(kThumbMin);
-  Thumb->SetMax(kHeight - 50);
+  PlaceScrollControls(230, 60, kHeight - 32, kThumbMin, kHeight - 50);
 }
 
 std::vector<std::string> TDru_RcvInvit::ReadNames(const std::string& payload) {

@@ -45,14 +45,7 @@ TDru_RecordWugon::TDru_RecordWugon() {
   PageSize = kVisibleRows;
   RowArea = {kRowLeft, kRowRight, kRowTop, kRowPitch, kRowHeight};
   CloseBox->SetBounds(233, 0, 16, 16);
-  UpButton->SetBounds(237, 40, 12, 12);
-  UpButton->PictureId = UiPicture("scr007");
-  DownButton->SetBounds(237, kHeight - 72, 12, 12);
-  DownButton->PictureId = UiPicture("scr008");
-  Thumb->SetBounds(238, kThumbMin, 10, 10);
-  Thumb->PictureId = UiPicture("scr005");
-  Thumb->SetMin(kThumbMin);
-  Thumb->SetMax(kHeight - 90);
+  PlaceScrollControls(237, 40, kHeight - 72, kThumbMin, kHeight - 90);
 }
 
 void TDru_RecordWugon::Fill(const std::string& payload) {

@@ -92,14 +92,7 @@ TDru_StopListen::TDru_StopListen() : read_(TContactRead::Read) {
   PageSize = kPageRows;
   CloseBox->SetBounds(223, 5, 16, 16);
   CloseBox->HidesOwner = false;
-  UpButton->SetBounds(230, 60, 12, 12);
-  UpButton->PictureId = UiPicture("scr007");
-  DownButton->SetBounds(230, kHeight - 32, 12, 12);
-  DownButton->PictureId = UiPicture("scr008");
-  Thumb->SetBounds(231, kThumbMin, 10, 10);
-  Thumb->PictureId = UiPicture("scr005");
-  Thumb->SetMin(kThumbMin);
-  Thumb->SetMax(kThumbMax);
+  PlaceScrollControls(230, 60, kHeight - 32, kThumbMin, kThumbMax);
 }
 
 // --- Opening -------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "SectRecordSteps.h"
 #include "SessionTestSupport.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"
@@ -221,16 +222,7 @@ TEST_F(SectDemo, TheGuideTheFoundingTheFeaturesTheRulesTheDutiesAndARecord) {
   EXPECT_TRUE(w.Editable);
   EXPECT_EQ(w.Titles[0], Records::kFirstRecordTitle);
   EXPECT_EQ(w.Titles[1], TDru_MyFactionRecord::kPlaceholderTitle);
-  w.MouseDown(platform::mbLeft, 0, w.Left + TDru_MyFactionRecord::kListX + 2,
-              w.Top + TDru_MyFactionRecord::kListY + 20 + 3);
-  w.MouseDown(platform::mbLeft, 0, w.Left + TDru_MyFactionRecord::kEditLeft + 2,
-              w.Top + TDru_MyFactionRecord::kButtonTop + 2);
-  ASSERT_TRUE(TextInputForm->Visible);
-  TextInputForm->Answer(true, "开派");
-  ASSERT_NE(w.Editor, nullptr);
-  w.Editor->Memo->SetText("逍遥门今日开派");
-  w.Editor->Confirm();
-  Press(w.CloseButton);
+  ASSERT_NO_FATAL_FAILURE(session_test::WriteSecondSectRecord(w, "开派", "逍遥门今日开派"));
   EXPECT_EQ(Dru_MyFactionRecord, nullptr);
   ASSERT_TRUE(StepUntil([&] { return accounts.SectRecords.RecordRequests.size() == 1; })) << world.ErrorLog();
   EXPECT_EQ(accounts.SectRecords.Records[1], Records::RecordText("开派", "逍遥门今日开派"));

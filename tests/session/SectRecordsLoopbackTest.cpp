@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "SectRecordSteps.h"
 #include "SessionTestSupport.h"
 #include "platform/Input.h"
 #include "requests/Tqo_MsgSender.h"
@@ -88,16 +89,7 @@ TEST_F(SectRecordsLoopback, TwoPointsAreSpentAndARecordIsWritten) {
   EXPECT_TRUE(w.Editable);
   EXPECT_EQ(w.Titles[0], Script::kFirstRecordTitle);
   EXPECT_EQ(w.Titles[1], TDru_MyFactionRecord::kPlaceholderTitle);
-  w.MouseDown(platform::mbLeft, 0, w.Left + TDru_MyFactionRecord::kListX + 2,
-              w.Top + TDru_MyFactionRecord::kListY + 20 + 3);
-  w.MouseDown(platform::mbLeft, 0, w.Left + TDru_MyFactionRecord::kEditLeft + 2,
-              w.Top + TDru_MyFactionRecord::kButtonTop + 2);
-  ASSERT_TRUE(TextInputForm->Visible);
-  TextInputForm->Answer(true, "比武");
-  ASSERT_NE(w.Editor, nullptr);
-  w.Editor->Memo->SetText("月圆之夜比武论剑");
-  w.Editor->Confirm();
-  Press(w.CloseButton);
+  ASSERT_NO_FATAL_FAILURE(session_test::WriteSecondSectRecord(w, "比武", "月圆之夜比武论剑"));
   EXPECT_EQ(Dru_MyFactionRecord, nullptr);
   ASSERT_TRUE(StepUntil([&] { return records.RecordRequests.size() == 1; })) << world.ErrorLog();
   EXPECT_EQ(records.Records[1], Script::RecordText("比武", "月圆之夜比武论剑"));

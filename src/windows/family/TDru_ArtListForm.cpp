@@ -19,14 +19,7 @@ TDru_ArtListForm::TDru_ArtListForm(int32_t left, int32_t top, int32_t closeBoxX)
   PageSize = kVisibleRows;
   CloseBox->SetBounds(closeBoxX, 5, 16, 16);
   CloseBox->HidesOwner = false;
-  UpButton->SetBounds(closeBoxX + 7, 60, 12, 12);
-  UpButton->PictureId = UiPicture("scr007");
-  DownButton->SetBounds(closeBoxX + 7, kHeight - 32, 12, 12);
-  DownButton->PictureId = UiPicture("scr008");
-  Thumb->SetBounds(closeBoxX + 8, kThumbMin, 10, 10);
-  Thumb->PictureId = UiPicture("scr005");
-  Thumb->SetMin(kThumbMin);
-  Thumb->SetMax(kThumbMax);
+  PlaceScrollControls(closeBoxX + 7, 60, kHeight - 32, kThumbMin, kThumbMax);
 }
 
 void TDru_ArtListForm::ClearArts() {

@@ -6,6 +6,7 @@
 #include "ui/TWindowLayout.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_ScrollButton.h"
+#include "ui/WidgetRoutines.h"
 
 namespace scroll_form_layout {
 
@@ -92,4 +93,16 @@ void TDru_ScrollForm::MouseDown(uint8_t button, uint8_t shift, int32_t x, int32_
   Tqo_Form::MouseDown(button, shift, x, y);
   const int32_t row = RowAt(x - Left, y - Top);
   if (row >= 0) SelectedRow = TopRow + row;
+}
+
+void TDru_ScrollForm::PlaceScrollControls(int32_t arrowX, int32_t upY, int32_t downY, int32_t thumbMin,
+                                          int32_t thumbMax) {
+  UpButton->SetBounds(arrowX, upY, 12, 12);
+  UpButton->PictureId = UiPicture("scr007");
+  DownButton->SetBounds(arrowX, downY, 12, 12);
+  DownButton->PictureId = UiPicture("scr008");
+  Thumb->SetBounds(arrowX + 1, thumbMin, 10, 10);
+  Thumb->PictureId = UiPicture("scr005");
+  Thumb->SetMin(thumbMin);
+  Thumb->SetMax(thumbMax);
 }

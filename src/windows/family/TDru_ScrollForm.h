@@ -67,6 +67,10 @@ class TDru_ScrollForm : public Tqo_Form {
   // The thumb to its minimum while every row fits; otherwise to minimum +
   // (maximum - minimum) * TopRow / (RowCount - PageSize), truncated.
   void PlaceThumb();
+  // The arrows and the thumb in their usual pictures ("scr007", "scr008",
+  // "scr005"): the 12 x 12 arrows at (arrowX, upY) and (arrowX, downY), the
+  // 10 x 10 thumb at (arrowX + 1, thumbMin), travelling to thumbMax.
+  void PlaceScrollControls(int32_t arrowX, int32_t upY, int32_t downY, int32_t thumbMin, int32_t thumbMax);
 
   // The rows' place in the window: x from Left to Right, row i from Top +
   // Pitch * i, Height + 1 pixels high. A pitch of 0 offers no rows.

@@ -26,14 +26,7 @@ TDru_TwoColumnList::TDru_TwoColumnList(const char* secondHeading, bool secondRig
   PageSize = kPageRows;
   CloseBox->SetBounds(555, 27, 16, 16);
   CloseBox->HidesOwner = false;
-  UpButton->SetBounds(519, 87, 12, 12);
-  UpButton->PictureId = UiPicture("scr007");
-  DownButton->SetBounds(519, 316, 12, 12);
-  DownButton->PictureId = UiPicture("scr008");
-  Thumb->SetBounds(kThumbX, kThumbMin, kThumbWidth, 10);
-  Thumb->PictureId = UiPicture("scr005");
-  Thumb->SetMin(kThumbMin);
-  Thumb->SetMax(kThumbMax);
+  PlaceScrollControls(519, 87, 316, kThumbMin, kThumbMax);
 }
 
 void TDru_TwoColumnList::ClearRows() {

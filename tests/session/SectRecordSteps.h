@@ -1,0 +1,33 @@
+#pragma once
+// The player's steps in the sect records window that the sect demos share.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/Input.h"
+#include "ui/TDru_Memo.h"
+#include "ui/TPoint.h"
+#include "ui/Tqo_Button.h"
+#include "windows/TDru_EditMemo.h"
+#include "windows/TDru_MyFactionRecord.h"
+#include "windows/Tqo_TextInputForm.h"
+
+namespace session_test {
+
+// Writes record 2 of the open, editable records window: its row picked,
+// the edit button pressed, `title` answered to the title question, `text`
+// typed into the editor and confirmed; then the close button pressed.
+inline void WriteSecondSectRecord(TDru_MyFactionRecord& w, const std::string& title, const std::string& text) {
+  using R = TDru_MyFactionRecord;
+  w.MouseDown(platform::mbLeft, 0, w.Left + R::kListX + 2, w.Top + R::kListY + 20 + 3);
+  w.MouseDown(platform::mbLeft, 0, w.Left + R::kEditLeft + 2, w.Top + R::kButtonTop + 2);
+  ASSERT_TRUE(TextInputForm->Visible);
+  TextInputForm->Answer(true, title);
+  ASSERT_NE(w.Editor, nullptr);
+  w.Editor->Memo->SetText(text);
+  w.Editor->Confirm();
+  const TPoint at = w.CloseButton->ScreenPos();
+  w.CloseButton->MouseDown(platform::mbLeft, 0, at.X + 1, at.Y + 1);
+}
+
+}  // namespace session_test
