@@ -58,7 +58,6 @@ class Tqo_CloseButton;
 class Tqo_RandomPath;
 class Tqo_ScrollBar;
 
-// Least version: kinds 3 to 6 have only their frame; the equipment slots, the sell list and the item transfers with their grids are not built
 class TDru_ChildMenu : public Tqo_Form {
  public:
   static constexpr int32_t kStatusPage = 1;
