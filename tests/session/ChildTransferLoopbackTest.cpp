@@ -23,8 +23,8 @@ using ChildTransferLoopback = session_test::LoopbackDemo;
 using W = TDru_ChildMenu;
 using testkit::ChildScript;
 
-constexpr uint16_t kTablet = 60101;  // the player's own item, bag 1
-constexpr uint8_t kTabletKey = 200;
+constexpr uint16_t kTablet = ChildScript::kTablet;  // the demo role's own item, bag 1
+constexpr uint8_t kTabletKey = ChildScript::kTabletKey;
 
 int32_t CellOf(const TDru_Grid& grid, int32_t tab, uint16_t id) {
   const auto& cells = grid.Tabs[static_cast<size_t>(tab - 1)];
@@ -34,10 +34,9 @@ int32_t CellOf(const TDru_Grid& grid, int32_t tab, uint16_t id) {
 }
 
 TEST_F(ChildTransferLoopback, AnOwnItemGoesOnTheChildAndItsSeedComesBack) {
-  UseItemRecords(testkit::ChildDemoItemFile() + testkit::ItemFileRecord(kTablet, "木牌", 1));
+  UseItemRecords(testkit::ChildDemoItemFile());
   accounts.Accounts["player"] = {"secret1", "侠客"};
   server.MapNumber = 1000;
-  accounts.Role.Bags.push_back({kTablet, 7, kTabletKey});
   ASSERT_GT(server.Start(), 0);
   world.LoginAtLoopback(server.Port());
   ASSERT_TRUE(StepUntil([] {

@@ -25,7 +25,12 @@ uint8_t* ChildScriptAt(std::string& s, size_t at) { return reinterpret_cast<uint
 
 std::string ChildDemoItemFile() {
   return ItemFileRecord(ChildScript::kHoe, "锄头", 5, 0, 0) + ItemFileRecord(ChildScript::kSeed, "麦种", 5, 0, 0) +
-         ItemFileRecord(ChildScript::kSampleSword, "童子剑", 2, 0, 2, 0, 3);
+         ItemFileRecord(ChildScript::kSampleSword, "童子剑", 2, 0, 2, 0, 3) +
+         ItemFileRecord(ChildScript::kTablet, "木牌", 1);
+}
+
+std::vector<RoleItem> ChildTransferDemoBagItems() {
+  return {{ChildScript::kTablet, ChildScript::kTabletExtra, ChildScript::kTabletKey}};
 }
 
 std::string ChildScript::AppearanceRecord(uint32_t id, const std::string& name, uint8_t activity, uint16_t x,

@@ -44,10 +44,14 @@ namespace testkit {
 
 class TestGameServer;
 struct ClientRequest;
+struct RoleItem;
 
-// The records of the child's hoe and seed for the sample item table's
-// second file (kind 5: the child's first bag).
+// The records of the child's hoe and seed (kind 5: the child's first bag),
+// the child's sample sword and the player's tablet to put on the child, for
+// the sample item table's second file.
 std::string ChildDemoItemFile();
+// The player's own piece for the child's bags: the tablet "木牌".
+std::vector<RoleItem> ChildTransferDemoBagItems();
 
 class ChildScript {
  public:
@@ -60,6 +64,9 @@ class ChildScript {
   static constexpr uint8_t kTravellerSeconds = 3;
   static constexpr int kWalksBeforeArrival = 3;
   static constexpr uint16_t kSampleSword = 12990;  // "童子剑", weight 3
+  static constexpr uint16_t kTablet = 60101;       // "木牌", the player's, bag 1
+  static constexpr uint16_t kTabletExtra = 7;
+  static constexpr uint8_t kTabletKey = 200;
 
   void Start(TestGameServer& server);
   bool Handle(TestGameServer& server, const ClientRequest& request);

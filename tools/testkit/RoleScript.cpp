@@ -7,6 +7,7 @@
 #include "testkit/GrowthDemo.h"
 #include "testkit/AdvancedWorkScript.h"
 #include "testkit/BoostScript.h"
+#include "testkit/ChildScript.h"
 #include "testkit/ChildVisitPictures.h"
 #include "testkit/FurnaceScript.h"
 #include "testkit/StorageBagScript.h"
@@ -153,6 +154,8 @@ RoleScript::RoleScript() {
   for (const RoleItem& item : RepairDemoBagItems()) Bags.push_back(item);
   // The storage bag and the charm to store (testkit/StorageBagScript.h).
   for (const RoleItem& item : StorageBagDemoBagItems()) Bags.push_back(item);
+  // The tablet to put on the child (testkit/ChildScript.h).
+  for (const RoleItem& item : ChildTransferDemoBagItems()) Bags.push_back(item);
   Equipment[0] = {1002, 1, 200};  // place 1: the clothes
   Equipment[5] = {1001, 1, 180};  // place 6: the weapon
   Values.maxEssence = 120;
