@@ -11,7 +11,7 @@ namespace testkit {
 
 namespace storage_bag_script {
 constexpr size_t kHeadBytes = 2, kRecordBytes = 5;
-constexpr uint8_t kTokenKind = 34;
+constexpr uint8_t kTokenKind = 34, kCarriedKind = 20;
 
 bool Fault(TestGameServer& server, const char* what, size_t size) {
   server.Faults.push_back(std::string(what) + " of " + std::to_string(size) + " bytes");
@@ -38,8 +38,12 @@ std::vector<RoleItem> StorageBagDemoBagItems() {
 }
 
 std::string StorageBagDemoItemFile() {
+  using storage_bag_script::kCarriedKind;
   using storage_bag_script::kTokenKind;
-  return ItemFileRecord(kStorageBagDemoJade, "寄存玉佩", kTokenKind, 10, 0, 5, 1) +
+  // The bag itself is a carried item of the third bag; its use opens the
+  // store or take-out choice.
+  return ItemFileRecord(kStorageBagDemoBag, "百纳袋", kCarriedKind, 0, 0, 5, 1) +
+         ItemFileRecord(kStorageBagDemoJade, "寄存玉佩", kTokenKind, 10, 0, 5, 1) +
          ItemFileRecord(kStorageBagDemoCharm, "护身符", kTokenKind, 10, 0, 5, 1);
 }
 
