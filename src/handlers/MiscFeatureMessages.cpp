@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/FileLog.h"
+#include "core/ProtocolError.h"
 #include "handlers/EffectMessages.h"
 #include "net/TPayloadReader.h"
 #include "shell/MessageTable.h"
@@ -36,10 +37,12 @@ constexpr size_t kStorageRecordBytes = TDru_SuperPiLi::kRecordBytes;
 
 bool CarriesStorageBag() { return Role && Role->CheckItemCount(TDru_SuperPiLi::kBagItem, 0, 1); }
 
-void LogPartialStorageRecord(const char* what, const std::string& body) {
+// A list that ends inside a record is a protocol error, raised after its
+// whole records took effect (as the children's lists do).
+void EndStorageRecords(const char* what, const std::string& body) {
   if (body.size() % kStorageRecordBytes != 0)
-    WriteErrorLog(std::string(what) + ": " + std::to_string(body.size() % kStorageRecordBytes) +
-                  " trailing bytes are not a whole record");
+    throw TProtocolError(std::string(what) + ": " + std::to_string(body.size() % kStorageRecordBytes) +
+                         " trailing bytes are not a whole record");
 }
 
 // 177: the bag's contents; the window opens for the way the list window's
@@ -55,6 +58,7 @@ void OpenStorageBag(const std::string& body) {
     return;
   }
   TDru_SuperPiLi::Create(static_cast<uint8_t>(mode))->Open(body);
+  EndStorageRecords("storage bag contents", body);
 }
 
 // 178: the stored pieces leave the own bags.
@@ -71,7 +75,7 @@ void StorageBagStored(const std::string& body) {
     const uint8_t key = rec.Byte(4);
     if (!Role->RemoveItem(id, extra, Tqo_Role::kNormal, key)) Role->RemoveItem(id, extra, Tqo_Role::kOnShortcut, key);
   });
-  LogPartialStorageRecord("storage bag store", body);
+  EndStorageRecords("storage bag store", body);
 }
 
 // 179: the pieces taken out come into the own bags.
@@ -82,7 +86,7 @@ void StorageBagTaken(const std::string& body) {
   r.ForEachRecord(0, kStorageRecordBytes, [](const TPayloadReader& rec) {
     Role->AddItem(rec.Word(0), static_cast<int16_t>(rec.Word(2)), Tqo_Role::kNormal, rec.Byte(4));
   });
-  LogPartialStorageRecord("storage bag take-out", body);
+  EndStorageRecords("storage bag take-out", body);
 }
 
 // 180: whether the bag holds items.

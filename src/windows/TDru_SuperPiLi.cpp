@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "core/FileLog.h"
 #include "core/Lifetime.h"
 #include "media/Tqo_CachePicDB.h"
 #include "net/TPayloadReader.h"
@@ -165,9 +164,6 @@ void TDru_SuperPiLi::Open(const std::string& payload) {
     Contents.push_back(super_pili::ContentEntry(id, extra, key));
     if (Kind == 2 && LeftGrid) LeftGrid->AddCell(1, id, extra, key, 0);
   });
-  if (payload.size() % kRecordBytes != 0)
-    WriteErrorLog("storage bag contents: " + std::to_string(payload.size() % kRecordBytes) +
-                  " trailing bytes are not a whole record");
   if (!MenuHandler) return SetVisible(true);
   MenuHandler->SetFocus(this);
   MenuHandler->SetModal(true, this);

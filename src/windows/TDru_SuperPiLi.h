@@ -70,8 +70,8 @@ class TDru_SuperPiLi : public Tqo_Form {
   static TDru_SuperPiLi* Create(uint8_t kind);
   // The bag's contents, whole 5-byte records one after the other; kind 2
   // also shows them in the left grid. A trailing part shorter than a
-  // record is logged as a protocol error after the whole records are
-  // taken. Takes the focus and becomes modal.
+  // record is left (the handler reports it). Takes the focus and becomes
+  // modal.
   void Open(const std::string& payload);
   // Leaves the window manager and is freed after the running handler.
   void Close();

@@ -2,13 +2,15 @@
 // window for the list window's choice when the bag is carried (refusing a
 // take-out at full load or 300 items), 178 removes the stored pieces and
 // sets the holds-items flag, 179 adds the pieces taken out, 180 sets the
-// flag; partial records are left unread.
+// flag; a list ending inside a record is a protocol error once its whole
+// records took effect.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "commands/CommandTestSupport.h"
+#include "core/ProtocolError.h"
 #include "handlers/MiscFeatureMessages.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/TDru_Grid.h"
@@ -83,6 +85,15 @@ TEST_F(StorageBagMessages, TheContentsOpenTheWindowOfTheChosenWay) {
   }
 }
 
+TEST_F(StorageBagMessages, ACutContentsRecordIsAnErrorAfterTheWholeOnesAreShown) {
+  Hold(TDru_SuperPiLi::kBagItem);
+  Choose(2);
+  EXPECT_THROW(OnMiscFeatures(Sub(177, Rec(kLight, 1, 1) + Rec(kHeavy, 2, 2) + std::string("\x01\x02", 2))),
+               TProtocolError);
+  ASSERT_NE(Dru_SuperPiLi, nullptr);
+  EXPECT_EQ(Dru_SuperPiLi->Contents.size(), 2u);
+}
+
 TEST_F(StorageBagMessages, ASecondContentsMessageReplacesTheOpenWindow) {
   Hold(TDru_SuperPiLi::kBagItem);
   Choose(1);
@@ -121,7 +132,8 @@ TEST_F(StorageBagMessages, AStoreAnswerRemovesThePiecesAndSetsTheFlag) {
   Hold(kLight, 1, 1);
   Hold(kLight, 2, 2, Tqo_Role::kOnShortcut);
   Hold(kLight, 3, 3);
-  OnMiscFeatures(Sub(178, Rec(kLight, 1, 1) + Rec(kLight, 2, 2) + std::string("\x31\x75", 2)));
+  EXPECT_THROW(OnMiscFeatures(Sub(178, Rec(kLight, 1, 1) + Rec(kLight, 2, 2) + std::string("\x31\x75", 2))),
+               TProtocolError);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"放置物品成功"});
   EXPECT_EQ(Role->StorageBagFlag, 1);
   EXPECT_EQ(Count(kLight), 1);
@@ -136,7 +148,8 @@ TEST_F(StorageBagMessages, AStoreAnswerRemovesThePiecesAndSetsTheFlag) {
 }
 
 TEST_F(StorageBagMessages, ATakeOutAnswerAddsThePiecesAndTheFlagMessageSetsTheFlag) {
-  OnMiscFeatures(Sub(179, Rec(kLight, 0x0102, 9) + Rec(kHeavy, 4, 10) + std::string("\x01", 1)));
+  EXPECT_THROW(OnMiscFeatures(Sub(179, Rec(kLight, 0x0102, 9) + Rec(kHeavy, 4, 10) + std::string("\x01", 1))),
+               TProtocolError);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"取出物品成功"});
   EXPECT_TRUE(Holds(kLight, 0x0102, 9));
   EXPECT_TRUE(Holds(kHeavy, 4, 10));
