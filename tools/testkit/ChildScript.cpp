@@ -24,9 +24,11 @@ uint8_t* ChildScriptAt(std::string& s, size_t at) { return reinterpret_cast<uint
 }  // namespace
 
 std::string ChildDemoItemFile() {
-  return ItemFileRecord(ChildScript::kHoe, "锄头", 5, 0, 0) + ItemFileRecord(ChildScript::kSeed, "麦种", 5, 0, 0) +
-         ItemFileRecord(ChildScript::kSampleSword, "童子剑", 2, 0, 2, 0, 3) +
-         ItemFileRecord(ChildScript::kTablet, "木牌", 1);
+  // Icons of the sample item pictures (testkit/InventoryDemo.h's family
+  // icons): a tool, a flower, a sword and a token.
+  return ItemFileRecord(ChildScript::kHoe, "锄头", 5, 0, 0, 25) + ItemFileRecord(ChildScript::kSeed, "麦种", 5, 0, 0, 30) +
+         ItemFileRecord(ChildScript::kSampleSword, "童子剑", 2, 0, 2, 32, 3) +
+         ItemFileRecord(ChildScript::kTablet, "木牌", 1, 0, 0, 27);
 }
 
 std::vector<RoleItem> ChildTransferDemoBagItems() {
