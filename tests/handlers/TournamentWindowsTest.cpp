@@ -26,6 +26,7 @@
 #include "windows/Tqo_WugonHistoryForm.h"
 #include "windows/Tqo_WugonRaceForm.h"
 #include "windows/Trov_NpcRaceForm.h"
+#include "world/Tqo_Man.h"
 #include "world/Tqo_Role.h"
 
 namespace tournament_windows_test {
@@ -340,6 +341,17 @@ TEST_F(TournamentWindows, TeamQueriesAndAnswers) {
   EXPECT_EQ(w.Lines, (Lines{"已经办 4几届", "  \xB2\xC4" "2几届"}));
   Receive(Bytes({20, 4, 0, 2, 0}) + Name("a"));
   EXPECT_EQ(w.Lines, (Lines{"已经办 4几届", "  \xB2\xC4" "2几届", "前八强名单", "队员: a"}));
+}
+
+TEST_F(TournamentWindows, TheTeamWindowAndItsNamePromptStopTheOwnWalk) {
+  Tqo_Man& own = Own();
+  own.WalkTo(own.X() + 200, own.Y());
+  Trov_NpcRaceForm& w = Team();
+  EXPECT_EQ(own.TargetX, own.X());
+  ClickItem(w, 1);
+  own.WalkTo(own.X() + 200, own.Y());
+  Answer(false, "");
+  EXPECT_EQ(own.TargetX, own.X()) << "the prompt's answer stops the walk, even a cancel";
 }
 
 TEST_F(TournamentWindows, TheCloseBoxHidesAndTheNextShowReuses) {
