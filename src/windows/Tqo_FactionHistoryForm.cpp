@@ -23,13 +23,17 @@ Tqo_FactionHistoryForm::Tqo_FactionHistoryForm() {
 void Tqo_FactionHistoryForm::RunQuery(int32_t item) {
   if (item != 0 || !TextInputForm) return;
   TextInputForm->AskNumber(
-      kAskEdition, kMaxEdition, [](bool ok, int32_t n) { if (FactionHistoryForm) FactionHistoryForm->OnEdition(ok, n); },
+      kAskEdition, kMaxEdition,
+      [](bool ok, int32_t n) {
+        if (FactionHistoryForm) FactionHistoryForm->OnEdition(ok, n);
+      },
       this);
 }
 
 void Tqo_FactionHistoryForm::OnEdition(bool ok, int32_t edition) {
   if (!ok || edition <= 0 || edition > kMaxEdition || !MsgSender) return;
-  MsgSender->SendFamily9B(faction_history_form::kHistorySub, WordBytes(SectCode) + WordBytes(static_cast<uint32_t>(edition)));
+  MsgSender->SendFamily9B(faction_history_form::kHistorySub,
+                          WordBytes(SectCode) + WordBytes(static_cast<uint32_t>(edition)));
 }
 
 void Tqo_FactionHistoryForm::ShowHistory(int32_t sect, int32_t held, int32_t asked, const std::string& names) {

@@ -19,7 +19,11 @@ Tqo_WugonHistoryForm::Tqo_WugonHistoryForm() {
 void Tqo_WugonHistoryForm::RunQuery(int32_t item) {
   if (item != 0 || !TextInputForm) return;
   TextInputForm->AskNumber(
-      kAskEdition, kMaxEdition, [](bool ok, int32_t n) { if (WugonHistoryForm) WugonHistoryForm->OnEdition(ok, n); }, this);
+      kAskEdition, kMaxEdition,
+      [](bool ok, int32_t n) {
+        if (WugonHistoryForm) WugonHistoryForm->OnEdition(ok, n);
+      },
+      this);
 }
 
 void Tqo_WugonHistoryForm::OnEdition(bool ok, int32_t edition) {

@@ -12,6 +12,10 @@ constexpr int32_t kQuerySub = 3;
 // The query of each item, in the order shown.
 constexpr uint8_t kItemQueries[] = {1, 2, 4, 3};
 
+std::string QueryHead(uint8_t division, uint8_t query) {
+  return {static_cast<char>(division), static_cast<char>(query)};
+}
+
 }  // namespace wugon_race_form
 
 Tqo_WugonRaceForm::Tqo_WugonRaceForm() {
@@ -38,13 +42,13 @@ void Tqo_WugonRaceForm::RunQuery(int32_t item) {
           this);
     return;
   }
-  if (MsgSender) MsgSender->SendFamily9B(wugon_race_form::kQuerySub, std::string{static_cast<char>(Division), static_cast<char>(query)});
+  if (MsgSender) MsgSender->SendFamily9B(wugon_race_form::kQuerySub, wugon_race_form::QueryHead(Division, query));
 }
 
 void Tqo_WugonRaceForm::OnPlayerName(int32_t query, bool ok, const std::string& name) {
   if (!ok || name.empty() || !MsgSender) return;
   MsgSender->SendFamily9B(wugon_race_form::kQuerySub,
-                          std::string{static_cast<char>(Division), static_cast<char>(query)} + WireName(name));
+                          wugon_race_form::QueryHead(Division, static_cast<uint8_t>(query)) + WireName(name));
 }
 
 void Tqo_WugonRaceForm::ShowOwnSchedule(const std::string& data) { Lines = OwnScheduleLines(data, false); }

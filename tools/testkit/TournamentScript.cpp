@@ -35,7 +35,9 @@ bool TournamentScript::Handle(TestGameServer& server, const ClientRequest& reque
     server.Faults.push_back("tournament query " + std::to_string(sub) + " of " + std::to_string(r.size()) + " bytes");
     return true;
   };
-  const auto send = [&](uint8_t code, const std::string& fields) { server.SendFrame(kContestMessage, Byte(code) + fields); };
+  const auto send = [&](uint8_t code, const std::string& fields) {
+    server.SendFrame(kContestMessage, Byte(code) + fields);
+  };
   const std::string bout = DoubleToBytes(kBoutTime);
   switch (sub) {
     case kMartialQuery: {
