@@ -1,7 +1,11 @@
 #include "windows/ServiceWindows.h"
 
 #include "core/Lifetime.h"
+#include "requests/Tqo_MsgSender.h"
+#include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "windows/Tqo_WugonRaceForm.h"
+#include "world/Tqo_Role.h"
 
 TDru_billboard* Dru_billboard = nullptr;
 LBW_DelSKillForm* DelSKillForm = nullptr;
@@ -10,8 +14,6 @@ Tux_PureListForm* PureListForm = nullptr;
 Tux_FaceOffForm* FaceOffForm = nullptr;
 TZil_ZoneStoreResForm* Zil_ZoneStoreResForm = nullptr;
 Trov_Pop_5* Rov_Pop_5 = nullptr;
-Trov_NpcRaceForm* NpcRaceForm = nullptr;
-Tqo_FactionRaceForm* FactionRaceForm = nullptr;
 TEminentFight_SelectNpc* EminentFight_SelectNpc = nullptr;
 TFal_Inlay* Fal_Inlay = nullptr;
 Tmek_ApplyStrongBox* ApplyStrongBox = nullptr;
@@ -48,6 +50,18 @@ int32_t Tux_PureListForm::JailSceneOfTown(int32_t town) {
     case 14: return 6203;
     default: return 0;
   }
+}
+
+void Trov_Pop_5::PressRow(int32_t row) {
+  if (row < 1 || row > 3 || (Kind != kHistoryMenu && Kind != kRaceMenu)) return;
+  if (Kind == kHistoryMenu) {
+    if (Role) Role->HistoryDivision = static_cast<uint8_t>(row);
+    if (MsgSender) MsgSender->SendFamily9B(4, std::string{0, 0, static_cast<char>(row)});
+  } else {
+    GlobalWindowOnce(WugonRaceForm, "WugonRaceForm").Show(row);
+  }
+  WithdrawWindow(this);
+  if (Rov_Pop_5 == this) FreeGlobalLater(Rov_Pop_5);
 }
 
 void TFal_Inlay::ShowModal() {

@@ -65,21 +65,21 @@ class TZil_ZoneStoreResForm : public TServiceWindow {
   void Show() { ShowWith("Show"); }
 };
 
-// Least version: Show records its two values and shows; keeps the decision countdown a talk hands it; no pop-up content
+// Least version: Show records its two values and shows; keeps the decision countdown a talk hands it; only the rows 1..3 of the tournament menus act; no other pop-up content
 class Trov_Pop_5 : public TServiceWindow {
  public:
+  // The tournament menus' kinds: the history (hero list) query and the
+  // martial tournament's query window.
+  static constexpr int32_t kHistoryMenu = 0, kRaceMenu = 1;
   void Show(int32_t first, int32_t second) { ShowWith("Show", {first, second}); }
+  // A row 1..3 of a tournament menu (the division): the history menu
+  // stores it in Tqo_Role::HistoryDivision and sends [9B 04 00 00] +
+  // division, the race menu shows Tqo_WugonRaceForm for it (made when
+  // needed); either closes the pop-up. Any other row or kind does nothing.
+  void PressRow(int32_t row);
   uint32_t DecisionStart = 0;    // game clock the decision time runs from
   int32_t RemainingSeconds = 0;  // of the decision time
-};
-
-// Least version: shown; no team tournament query
-class Trov_NpcRaceForm : public TServiceWindow {};
-
-// Least version: Show records the sect and shows; no contest query
-class Tqo_FactionRaceForm : public TServiceWindow {
- public:
-  void Show(int32_t sect) { ShowWith("Show", {sect}); }
+  int32_t Kind = -1;             // the menu kind its opener gave; -1 none
 };
 
 // Least version: keeps its kind; Show records its two values and shows; no NPC choice or fight
@@ -212,8 +212,6 @@ extern Tux_PureListForm* PureListForm;
 extern Tux_FaceOffForm* FaceOffForm;
 extern TZil_ZoneStoreResForm* Zil_ZoneStoreResForm;
 extern Trov_Pop_5* Rov_Pop_5;
-extern Trov_NpcRaceForm* NpcRaceForm;
-extern Tqo_FactionRaceForm* FactionRaceForm;
 extern TEminentFight_SelectNpc* EminentFight_SelectNpc;
 extern TFal_Inlay* Fal_Inlay;
 extern Tmek_ApplyStrongBox* ApplyStrongBox;

@@ -15,6 +15,8 @@
 #include "windows/Tmek_SelSkillForm.h"
 #include "windows/Trov_ExchangePoint.h"
 #include "windows/Tqo_DeleteRoleForm.h"
+#include "windows/Tqo_FactionRaceForm.h"
+#include "windows/Trov_NpcRaceForm.h"
 #include "windows/Tux_PetStoreForm.h"
 #include "windows/family/FillListWindow.h"
 #include "world/Tqo_NPC.h"
@@ -72,11 +74,14 @@ void SetWindowSteps(TServiceWindowHooks& h) {
   h.ShowZoneStore.Set([] { WindowWhenAbsent(Zil_ZoneStoreResForm, "Zil_ZoneStoreResForm").Show(); });
   h.ShowPetStore.Set([] { OpenPetStore(); });
   h.OpenPop5.Set([](int32_t first, int32_t second) {
-    if (!Rov_Pop_5) NewWindow(Rov_Pop_5, "Rov_Pop_5").Show(first, second);
+    if (Rov_Pop_5) return;
+    // The NPC services open the tournament menus with (rows, kind).
+    NewWindow(Rov_Pop_5, "Rov_Pop_5").Kind = second;
+    Rov_Pop_5->Show(first, second);
   });
   h.ShowPop5.Set([](int32_t kind, int32_t rows) { WindowWhenAbsent(Rov_Pop_5, "Rov_Pop_5").Show(kind, rows); });
   h.ShowSkillChoice.Set([] { WindowWhenAbsent(SelSkillForm, "SelSkillForm").Show(); });
-  h.ShowNpcRace.Set([] { WindowWhenAbsent(NpcRaceForm, "NpcRaceForm").ShowWith("Show"); });
+  h.ShowNpcRace.Set([] { WindowWhenAbsent(NpcRaceForm, "NpcRaceForm").Show(); });
   h.ShowDeleteRole.Set([](int32_t mode) { WindowWhenAbsent(DeleteRoleForm, "DeleteRoleForm").Show(mode); });
   h.ShowFactionRace.Set([](int32_t sect) { WindowWhenAbsent(FactionRaceForm, "FactionRaceForm").Show(sect); });
   h.OpenEminentFight.Set([](int32_t kind, int32_t first, int32_t second) {

@@ -17,6 +17,11 @@
 #include "windows/TDru_SendInvitation.h"
 #include "windows/TDru_WedGift.h"
 #include "windows/TDru_NpcTalk.h"
+#include "windows/Tqo_FactionHistoryForm.h"
+#include "windows/Tqo_FactionRaceForm.h"
+#include "windows/Tqo_WugonHistoryForm.h"
+#include "windows/Tqo_WugonRaceForm.h"
+#include "windows/Trov_NpcRaceForm.h"
 #include "windows/TDru_MessageForm.h"
 #include "windows/TDru_MyFactionForm.h"
 #include "windows/TDru_Simulate.h"
@@ -348,6 +353,9 @@ const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(NpcRaceForm),
     QO_GLOBAL(DeleteRoleForm),
     QO_GLOBAL(FactionRaceForm),
+    QO_GLOBAL(WugonRaceForm),
+    QO_GLOBAL(WugonHistoryForm),
+    QO_GLOBAL(FactionHistoryForm),
     QO_GLOBAL(EminentFight_SelectNpc),
     QO_GLOBAL(ExchangePoint),
     QO_GLOBAL(Fal_Inlay),

@@ -28,6 +28,7 @@
 #include "ui/Tqo_Cursor.h"
 #include "windows/LBW_EscortSessions.h"
 #include "windows/ServiceWindows.h"
+#include "windows/Tqo_FactionRaceForm.h"
 #include "windows/Tux_PetStoreForm.h"
 #include "windows/StandardDialogs.h"
 #include "windows/TDru_Form.h"
@@ -632,7 +633,9 @@ TEST_F(NpcServiceTest, WindowsAreMadeWhenAbsentAndRecordWhatTheyShow) {
   Run(19, 102);
   EXPECT_EQ(DeleteRoleForm->LastCall(), "Show 6");
   Run(19, 122);
-  EXPECT_EQ(FactionRaceForm->LastCall(), "Show 101");
+  ASSERT_NE(FactionRaceForm, nullptr);
+  EXPECT_EQ(FactionRaceForm->SectCode, 101);
+  EXPECT_TRUE(FactionRaceForm->Visible);
   // The face-change window starts from the own figure's face and look.
   Own().SetPlayerLook(4);
   Own().SetPlayerBattleLook(131);
@@ -640,7 +643,8 @@ TEST_F(NpcServiceTest, WindowsAreMadeWhenAbsentAndRecordWhatTheyShow) {
   ASSERT_NE(FaceOffForm, nullptr);
   EXPECT_EQ(FaceOffForm->LastCall(), "ShowChoice 4 131 0");
   Run(27, 9, 33);
-  EXPECT_EQ(FactionRaceForm->LastCall(), "Show 33");
+  EXPECT_EQ(FactionRaceForm->SectCode, 33);
+  EXPECT_EQ(FactionRaceForm->SectName, "星宿派");
   Run(27, 5, 4);
   EXPECT_EQ(Dru_CartTicket->LastCall(), "Open 4");
   Run(27, 32);

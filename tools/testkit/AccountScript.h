@@ -89,6 +89,9 @@
 //   unit's money are answered with feeding results.
 // - The combined art's preview request [96 08] echoed as [182] 9
 //   (testkit/LightPreviewScript.h).
+// - The tournament queries and histories [9B 03], [9B 04], [9B 07],
+//   [9B 08] and [9B 0D] answered with [169] 5, 6, 8, 9 and 14-19
+//   (testkit/TournamentScript.h).
 // - The self-made art's solo creation of testkit/ArtLightScript.h,
 //   answered with its success.
 // - The self-made art wizard of testkit/ArtWizardScript.h: "#create" (the
@@ -176,6 +179,7 @@
 #include "testkit/GroundScript.h"
 #include "testkit/ItemLinkScript.h"
 #include "testkit/LightPreviewScript.h"
+#include "testkit/TournamentScript.h"
 #include "testkit/ListScript.h"
 #include "testkit/MapCharacters.h"
 #include "testkit/MonsterScript.h"
@@ -368,6 +372,9 @@ class AccountScript {
   // The headquarters guard, the siege booking, bids, the ranking and the
   // news, and the talk and goods openers (testkit/SiegeScript.h).
   SiegeScript Sieges;
+  // The tournament queries and histories answered with [169] 5, 6, 8, 9
+  // and 14-19 (testkit/TournamentScript.h).
+  TournamentScript Tournaments;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }
