@@ -10,6 +10,8 @@
 // the rest of the message; 151 takes its code's fields first), the holy
 // beasts' stages (51) and feeding results (53, 54), and the NPC dialogue
 // (46).
+// The tournament prize order (7) and hero roles (21-24):
+// handlers/PrizeHeroMessages.h.
 void OnContestEvent(const std::string& payload);
 
 // Sub-code 46: the story variant and the stage 1..10. When no talk is

@@ -165,6 +165,9 @@
 #include "windows/Trov_ShowMap.h"
 #include "windows/Trov_Warkind_19_Form.h"
 #include "windows/Tux_MercenaryForm.h"
+// Tournament prizes and hero roles.
+#include "windows/Tqo_PrizeForm.h"
+#include "windows/Trov_SelectNpcRole.h"
 
 namespace {
 
@@ -400,6 +403,9 @@ const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(Rov_WCGForm),
     QO_GLOBAL(SpecialForm),
     QO_GLOBAL(ChgPasswdForm),
+    // Tournament prizes and hero roles.
+    QO_GLOBAL(PrizeForm),
+    QO_GLOBAL(Rov_SelectNpcRole),
 };
 
 }  // namespace
