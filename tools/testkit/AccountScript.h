@@ -138,6 +138,9 @@
 // - The sieges of testkit/SiegeScript.h: the guard's query [94 08] and
 //   the booking [94 0A], the bidding list and bids [92], and "#siegeday",
 //   "#ranking", "#news", "#donate", "#encounter E O" and "#story V S".
+// - The tournament prizes and hero roles of testkit/PrizeHeroScript.h:
+//   "#prize R" and "#heroes"; the prize order [9B 06] and the hero-role
+//   choice [9B 0F] and its end [9B 13] recorded.
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -167,6 +170,8 @@
 #include "testkit/SectRecordsScript.h"
 #include "testkit/SectRulesScript.h"
 #include "testkit/SiegeScript.h"
+// The tournament prizes and hero roles.
+#include "testkit/PrizeHeroScript.h"
 #include "testkit/HolyBeastScript.h"
 #include "testkit/PlugInScript.h"
 #include "testkit/GroundScript.h"
@@ -361,6 +366,9 @@ class AccountScript {
   // The headquarters guard, the siege booking, bids, the ranking and the
   // news, and the talk and goods openers (testkit/SiegeScript.h).
   SiegeScript Sieges;
+  // "#prize R", "#heroes" and the recorded prize orders and hero-role
+  // choices (testkit/PrizeHeroScript.h).
+  PrizeHeroScript PrizeHeroes;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }
