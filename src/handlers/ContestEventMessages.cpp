@@ -7,6 +7,8 @@
 #include "handlers/HolyBeastMessages.h"
 #include "handlers/PrizeFlagMessages.h"
 #include "handlers/TournamentMessages.h"
+// The prize order and the hero roles.
+#include "handlers/PrizeHeroMessages.h"
 #include "net/TPayloadReader.h"
 #include "windows/NpcTalkTables.h"
 #include "windows/TDru_NpcTalk.h"
@@ -49,6 +51,12 @@ const TRow kRows[] = {
     {151, [](uint8_t, const std::string& f) { OnPrizeAndFlags(f); }},
     {153, [](uint8_t, const std::string& f) { FeatureList(kUsedItemKind, f); }},
     {154, [](uint8_t, const std::string& f) { FeatureList(kReceivedItemKind, f); }},
+    // The prize order and the team tournament's hero roles.
+    {7, [](uint8_t, const std::string& f) { OnPrizeOrder(f); }},
+    {21, [](uint8_t, const std::string& f) { OnHeroRolesOpened(f); }},
+    {22, [](uint8_t, const std::string& f) { OnHeroRolesUpdated(f); }},
+    {23, [](uint8_t, const std::string& f) { OnHeroRoleTaken(f); }},
+    {24, [](uint8_t, const std::string& f) { OnHeroRolesRewritten(f); }},
 };
 
 // The handling of each sub-code (nullptr: none), built once from the rows.

@@ -172,6 +172,9 @@
 #include "windows/Tux_MercenaryForm.h"
 // The storage bag window.
 #include "windows/TDru_SuperPiLi.h"
+// Tournament prizes and hero roles.
+#include "windows/Tqo_PrizeForm.h"
+#include "windows/Trov_SelectNpcRole.h"
 
 namespace {
 
@@ -412,6 +415,9 @@ const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(ChgPasswdForm),
     // The storage bag window.
     QO_GLOBAL(Dru_SuperPiLi),
+    // Tournament prizes and hero roles.
+    QO_GLOBAL(PrizeForm),
+    QO_GLOBAL(Rov_SelectNpcRole),
 };
 
 }  // namespace

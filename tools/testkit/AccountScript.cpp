@@ -133,6 +133,8 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (SectRecords.Handle(server, request)) return true;
   if (Sieges.Handle(server, request)) return true;
   if (Tournaments.Handle(server, request)) return true;
+  // The tournament prizes and hero roles.
+  if (PrizeHeroes.Handle(server, request)) return true;
   switch (request.Opcode()) {
     case kLoginOpcode:
       Login(server, r);
@@ -390,6 +392,8 @@ bool AccountScript::EchoWorldChat(TestGameServer& server, const std::string& req
   if (Organisations.Command(server, request.substr(textAt))) return true;
   if (WeddingGuests.Command(server, request.substr(textAt))) return true;
   if (Sieges.Command(server, request.substr(textAt))) return true;
+  // The tournament prizes and hero roles.
+  if (PrizeHeroes.Command(server, request.substr(textAt))) return true;
   WorldChat.push_back(request.substr(textAt));
   std::string line(1, static_cast<char>(kWorldChannel));
   for (int shift = 0; shift < 32; shift += 8) line += static_cast<char>((server.CharacterId >> shift) & 0xFF);
@@ -412,7 +416,9 @@ bool AccountScript::NearChatCommand(TestGameServer& server, const std::string& r
          Lists.Command(server, text) || Training.Command(server, text) || Social.Command(server, text) ||
          FeatureLists.Command(server, text) || ArtWizard.Command(server, text, Role.Values) ||
          Contacts.Command(server, text) || Organisations.Command(server, text) || Weddings.Command(server, text) ||
-         WeddingGuests.Command(server, text) || Sieges.Command(server, text);
+         WeddingGuests.Command(server, text) || Sieges.Command(server, text) ||
+         // The tournament prizes and hero roles.
+         PrizeHeroes.Command(server, text);
 }
 
 void AccountScript::DealBaseValues(TestGameServer& server) {

@@ -144,6 +144,9 @@
 // - The sieges of testkit/SiegeScript.h: the guard's query [94 08] and
 //   the booking [94 0A], the bidding list and bids [92], and "#siegeday",
 //   "#ranking", "#news", "#donate", "#encounter E O" and "#story V S".
+// - The tournament prizes and hero roles of testkit/PrizeHeroScript.h:
+//   "#prize R" and "#heroes"; the prize order [9B 06] and the hero-role
+//   choice [9B 0F] and its end [9B 13] recorded.
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -173,6 +176,8 @@
 #include "testkit/SectRecordsScript.h"
 #include "testkit/SectRulesScript.h"
 #include "testkit/SiegeScript.h"
+// The tournament prizes and hero roles.
+#include "testkit/PrizeHeroScript.h"
 #include "testkit/HolyBeastScript.h"
 #include "testkit/StorageBagScript.h"
 #include "testkit/PlugInScript.h"
@@ -375,6 +380,9 @@ class AccountScript {
   // The tournament queries and histories answered with [169] 5, 6, 8, 9
   // and 14-19 (testkit/TournamentScript.h).
   TournamentScript Tournaments;
+  // "#prize R", "#heroes" and the recorded prize orders and hero-role
+  // choices (testkit/PrizeHeroScript.h).
+  PrizeHeroScript PrizeHeroes;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }

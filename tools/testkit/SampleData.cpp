@@ -36,6 +36,8 @@
 #include "testkit/RepairBoxScript.h"
 #include "testkit/RepairScript.h"
 #include "testkit/HolyBeastDemo.h"
+// The tournament prizes and hero roles.
+#include "testkit/PrizeHeroPictures.h"
 #include "testkit/ItemCardItems.h"
 #include "testkit/LightChooserPictures.h"
 #include "testkit/ListWindowDemo.h"
@@ -324,6 +326,8 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   for (UiPicture& p : BattlePanelUiPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : TalkPanelPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : BattleTextUiPictures()) pictures.push_back(std::move(p));
+  // The tournament prizes and hero roles.
+  for (UiPicture& p : PrizeHeroPictures(label)) pictures.push_back(std::move(p));
   if (!WriteUiArchive(SampleDataUnder(data, "pic\\menu.mrg"), pictures)) {
     error = "cannot write pic/menu.mrg";
     return false;
