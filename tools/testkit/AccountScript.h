@@ -138,6 +138,9 @@
 // - The sieges of testkit/SiegeScript.h: the guard's query [94 08] and
 //   the booking [94 0A], the bidding list and bids [92], and "#siegeday",
 //   "#ranking", "#news", "#donate", "#encounter E O" and "#story V S".
+// - The boards of testkit/BoardScript.h: [56] + code answered with the
+//   ten entries of [57]; the bounties [64] and permits [65] recorded;
+//   "#bounties" sends the bounty list [115].
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -148,6 +151,7 @@
 #include "testkit/ArtLightScript.h"
 #include "testkit/ArtWizardScript.h"
 #include "testkit/BattleScript.h"
+#include "testkit/BoardScript.h"
 #include "testkit/CelebrationScript.h"
 #include "testkit/ContactsScript.h"
 #include "testkit/WeddingGuestScript.h"
@@ -361,6 +365,9 @@ class AccountScript {
   // The headquarters guard, the siege booking, bids, the ranking and the
   // news, and the talk and goods openers (testkit/SiegeScript.h).
   SiegeScript Sieges;
+  // The top-ten boards, the bounties, the hunter's permit and the bounty
+  // list of "#bounties" (testkit/BoardScript.h).
+  BoardScript Boards;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }
