@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "commands/CommandTestSupport.h"
@@ -110,13 +111,16 @@ TEST_F(BountyHunter, TheMoneyIsComparedInSixtyFourBits) {
 }
 
 TEST_F(BountyHunter, AnAmountOfNothingOrAMistypingSendsAndShowsNothing) {
-  for (const char* typed : {"0", "", "99999999999"}) {
+  const std::pair<const char*, int32_t> cases[] = {{"0", 0}, {"", -1}, {"99999999999", -1}};
+  for (const auto& [typed, amount] : cases) {
     SCOPED_TRACE(typed);
     Post(typed);
-    EXPECT_LE(Handle().Amount, 0);
+    EXPECT_EQ(Handle().Amount, amount);
     EXPECT_TRUE(TakeRequests().empty());
     EXPECT_TRUE(TakeNotices().empty());
   }
+  EXPECT_NE(logs_.LogText().find("bounty: amount 0 for \"bob\" not posted"), std::string::npos);
+  EXPECT_NE(logs_.LogText().find("bounty: amount -1 for \"bob\" not posted"), std::string::npos);
 }
 
 TEST_F(BountyHunter, CancellingTheNameSendsNothingAndAsksNoAmount) {

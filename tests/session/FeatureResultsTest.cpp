@@ -542,6 +542,8 @@ TEST_F(FeatureResults, ABoardCodeWithoutATitleOpensNoWindow) {
     Send(57, Byte(code) + entry);
     EXPECT_EQ(Dru_TenBoard, nullptr) << int{code};
   }
+  // The log counts the repeats of one shape of line after the first.
+  EXPECT_NE(world.ErrorLog().find("top-ten board: code 0 has no title"), std::string::npos);
   Send(57, Byte(37) + entry);
   ASSERT_NE(Dru_TenBoard, nullptr);
   EXPECT_EQ(Dru_TenBoard->Title, "无 门 派");
