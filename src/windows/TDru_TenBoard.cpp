@@ -97,8 +97,8 @@ void TDru_TenBoard::Draw(const TPaintContext& ctx) {
   using namespace ten_board;
   if (CachePicDB) CachePicDB->DrawPicture(PictureId, ctx.Target, Left, Top, 1);
   if (ChineseText)
-    ChineseText->DrawTextLarge(TitleX(Left, Title), Top + kTitleDy, 1, ctx.Target, Title, kTitleLineHeight,
-                               kTitleWidth, 0, kTextColour, 0);
+    ChineseText->DrawText(TitleX(Left, Title), Top + kTitleDy, 1, ctx.Target, Title, kTitleLineHeight, kTitleWidth,
+                          0, kTextColour, 0);
   FillLabels();
 }
 

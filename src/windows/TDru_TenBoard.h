@@ -10,7 +10,8 @@
 // the client area; ten labels 144 x 20 with hints, white on black in the
 // small font, labels 0-4 at x 77, y 132 + 28 i, labels 5-9 at x 297,
 // y 132 + 28 (i - 5); the title at x left + 170 + (167 - 8 x bytes) / 2,
-// y top + 90, white, in the large font within 145 pixels.
+// y top + 90, white, in the small font (8 pixels a byte, as the centring
+// counts) within 145 pixels.
 //
 // Each frame the labels take the entries: caption the name, hint the value
 // in decimal (all 64 bits) when it is not 0, otherwise no hint.

@@ -87,6 +87,10 @@ TEST_F(TopTenBoard, OpenFocusesTheModalChooserAtItsPlace) {
   EXPECT_EQ(b.Height, 350);
   EXPECT_EQ(b.BorderWidth, 8);
   EXPECT_EQ(b.BorderSet(), 2);
+  // The title in the large font at (left + 48, top + 15).
+  Frame();
+  EXPECT_GT(LitPixels(290 + 48, 85 + 15, 12 * 12, 24), 0);
+  EXPECT_EQ(LitPixels(290 + 20, 85 + 15, 28, 24), 0);
   ASSERT_NE(b.CloseButton, nullptr);
   EXPECT_EQ(b.CloseButton->Left, 223);
   EXPECT_EQ(b.CloseButton->Top, 5);
@@ -221,6 +225,11 @@ TEST_F(TopTenBoard, TheLabelsShowNamesAndValuesAsHints) {
     EXPECT_EQ(label->Width, 144);
     EXPECT_EQ(label->Height, 20);
   }
+  // The title in white in the small font, centred over its place.
+  Frame();
+  const int32_t titleX = T::TitleX(220, t.Title);
+  EXPECT_GT(LitPixels(titleX, 85 + 90, 8 * static_cast<int32_t>(t.Title.size()), 15), 0);
+  EXPECT_EQ(LitPixels(titleX - 20, 85 + 90, 20, 15), 0);
   t.Entries[0] = {"林月如", 0};
   t.Entries[1] = {"李逍遥", 3000000000LL};
   t.Entries[2] = {"赵灵儿", -7};
