@@ -6,9 +6,8 @@
 #include "core/ProtocolError.h"
 #include "handlers/HolyBeastMessages.h"
 #include "handlers/PrizeFlagMessages.h"
-#include "handlers/TournamentMessages.h"
-// The prize order and the hero roles.
 #include "handlers/PrizeHeroMessages.h"
+#include "handlers/TournamentMessages.h"
 #include "net/TPayloadReader.h"
 #include "windows/NpcTalkTables.h"
 #include "windows/TDru_NpcTalk.h"
@@ -32,6 +31,8 @@ const TRow kRows[] = {
     // The tournament answers and histories.
     {5, [](uint8_t, const std::string& f) { OnMartialAnswer(f); }},
     {6, [](uint8_t, const std::string& f) { OnMartialHistory(f); }},
+    // The prize order of the top three.
+    {7, [](uint8_t, const std::string& f) { OnPrizeOrder(f); }},
     {8, [](uint8_t, const std::string& f) { OnSectAnswer(f); }},
     {9, [](uint8_t, const std::string& f) { OnSectHistory(f); }},
     {14, OnTeamAnswer},
@@ -41,6 +42,11 @@ const TRow kRows[] = {
     {18, OnTeamAnswer},
     {19, OnTeamAnswer},
     {20, [](uint8_t, const std::string& f) { OnTeamHistory(f); }},
+    // The team tournament's hero roles.
+    {21, [](uint8_t, const std::string& f) { OnHeroRolesOpened(f); }},
+    {22, [](uint8_t, const std::string& f) { OnHeroRolesUpdated(f); }},
+    {23, [](uint8_t, const std::string& f) { OnHeroRoleTaken(f); }},
+    {24, [](uint8_t, const std::string& f) { OnHeroRolesRewritten(f); }},
     // The other contest events.
     {46, [](uint8_t, const std::string& f) { OnContestDialogue(f); }},
     {51, [](uint8_t, const std::string& f) { OnHolyBeastStages(f); }},
@@ -51,12 +57,6 @@ const TRow kRows[] = {
     {151, [](uint8_t, const std::string& f) { OnPrizeAndFlags(f); }},
     {153, [](uint8_t, const std::string& f) { FeatureList(kUsedItemKind, f); }},
     {154, [](uint8_t, const std::string& f) { FeatureList(kReceivedItemKind, f); }},
-    // The prize order and the team tournament's hero roles.
-    {7, [](uint8_t, const std::string& f) { OnPrizeOrder(f); }},
-    {21, [](uint8_t, const std::string& f) { OnHeroRolesOpened(f); }},
-    {22, [](uint8_t, const std::string& f) { OnHeroRolesUpdated(f); }},
-    {23, [](uint8_t, const std::string& f) { OnHeroRoleTaken(f); }},
-    {24, [](uint8_t, const std::string& f) { OnHeroRolesRewritten(f); }},
 };
 
 // The handling of each sub-code (nullptr: none), built once from the rows.

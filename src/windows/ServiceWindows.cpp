@@ -7,7 +7,6 @@
 #include "windows/Tqo_WugonRaceForm.h"
 #include "world/Tqo_Role.h"
 
-TDru_billboard* Dru_billboard = nullptr;
 LBW_DelSKillForm* DelSKillForm = nullptr;
 LBW_LotteryHandle* LotteryHandle = nullptr;
 Tux_PureListForm* PureListForm = nullptr;
@@ -28,7 +27,6 @@ Trov_FamousSelNpc* FamousSelNpc = nullptr;
 TDru_Laba* Dru_Laba = nullptr;
 TRD_Online_Laba* RD_Online_Laba = nullptr;
 LBW_BankHandle* BankHandle = nullptr;
-LBW_PrizeHunterHandle* PrizeHunterHandle = nullptr;
 
 void TServiceWindow::Record(const std::string& call, const std::vector<int32_t>& values) {
   std::string text = call;

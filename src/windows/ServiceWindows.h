@@ -24,12 +24,6 @@ class TServiceWindow : public Tqo_Form {
   std::vector<std::string> Calls;
 };
 
-// Least version: Open records the board kind (1-3) and shows; no board is asked for or drawn
-class TDru_billboard : public TServiceWindow {
- public:
-  void Open(int32_t kind) { ShowWith("Open", {kind}); }
-};
-
 // Least version: shown and modal; keeps the skill text, value and lines the password dialog sends; no skill list of its own or drawing
 class LBW_DelSKillForm : public TServiceWindow {
  public:
@@ -196,16 +190,7 @@ LBW_BankHandle& GetBankHandle();
 // (ServiceWindows_Hooks.cpp).
 void InstallServiceWindowHooks();
 
-// Least version: records its calls; no target question or licence request
-class LBW_PrizeHunterHandle {
- public:
-  void AskBountyTarget() { Calls.emplace_back("AskBountyTarget"); }
-  void RequestLicence() { Calls.emplace_back("RequestLicence"); }
-  std::vector<std::string> Calls;
-};
 
-
-extern TDru_billboard* Dru_billboard;
 extern LBW_DelSKillForm* DelSKillForm;
 extern LBW_LotteryHandle* LotteryHandle;
 extern Tux_PureListForm* PureListForm;
@@ -226,4 +211,3 @@ extern Trov_FamousSelNpc* FamousSelNpc;
 extern TDru_Laba* Dru_Laba;
 extern TRD_Online_Laba* RD_Online_Laba;
 extern LBW_BankHandle* BankHandle;
-extern LBW_PrizeHunterHandle* PrizeHunterHandle;

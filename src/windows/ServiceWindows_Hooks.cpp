@@ -9,7 +9,10 @@
 #include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/LBW_BankForms.h"
+#include "windows/LBW_PrizeHunterHandle.h"
 #include "windows/ServiceWindows.h"
+#include "windows/TDru_TenBoard.h"
+#include "windows/TDru_billboard.h"
 #include "windows/TDru_NpcTalk.h"
 #include "windows/TZil_Store_Form.h"
 #include "windows/Tmek_SelSkillForm.h"
@@ -34,11 +37,6 @@ T& WindowWhenAbsent(T*& global, const char* name, Args&&... args) {
   return global ? *global : NewWindow(global, name, std::forward<Args>(args)...);
 }
 
-LBW_PrizeHunterHandle& PrizeHunterWhenAbsent() {
-  if (!PrizeHunterHandle) CreateGlobal(StageLifetime(), PrizeHunterHandle, "PrizeHunterHandle");
-  return *PrizeHunterHandle;
-}
-
 void ShowJailList(int32_t mode, const Tqo_NPC* npc) {
   Tux_PureListForm& list = WindowWhenAbsent(PureListForm, "PureListForm");
   list.Title = "狱中玩家名单";
@@ -51,7 +49,7 @@ void ShowJailList(int32_t mode, const Tqo_NPC* npc) {
 
 void SetWindowSteps(TServiceWindowHooks& h) {
   h.OpenBoard.Set([](int32_t kind) {
-    if (!Dru_billboard) NewWindow(Dru_billboard, "Dru_billboard").Open(kind);
+    if (!Dru_billboard && !Dru_TenBoard) NewWindow(Dru_billboard, "Dru_billboard").Open(kind);
   });
   h.ShowJailList.Set(ShowJailList);
   h.OpenSlotMachine.Set([](int32_t kind) {
@@ -126,8 +124,8 @@ void SetHandlerSteps(TServiceWindowHooks& h) {
   h.SetBankMode.Set([](int32_t mode) { GetBankHandle().Mode = mode; });
   h.OpenBankItems.Set([] { GetBankHandle().OpenBankItemWindow(); });
   h.AskRemittanceReceiver.Set([] { GetBankHandle().AskRemittanceReceiver(); });
-  h.AskBountyTarget.Set([] { PrizeHunterWhenAbsent().AskBountyTarget(); });
-  h.RequestHunterLicence.Set([] { PrizeHunterWhenAbsent().RequestLicence(); });
+  h.AskBountyTarget.Set([] { GetPrizeHunterHandle().PostBounty(); });
+  h.RequestHunterLicence.Set([] { GetPrizeHunterHandle().ApplyPermit(); });
   h.CloseBank.Set([] {
     FreeGlobalLater(BankReciveObjForm);
     FreeGlobalLater(BankItemForm);

@@ -108,6 +108,8 @@
 #include "windows/TDru_RecordWugon.h"
 #include "windows/TDru_StudyWugon.h"
 #include "windows/TDru_TenBoard.h"
+#include "windows/TDru_billboard.h"
+#include "windows/LBW_PrizeHunterHandle.h"
 #include "windows/TDru_UseForce.h"
 #include "windows/TDru_IntegrationRankOrg.h"
 #include "windows/TDru_OrgCompetePrice.h"

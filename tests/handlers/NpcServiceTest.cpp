@@ -26,6 +26,7 @@
 #include "support/NpcWorld.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/Tqo_Cursor.h"
+#include "windows/TDru_billboard.h"
 #include "windows/LBW_EscortSessions.h"
 #include "windows/ServiceWindows.h"
 #include "windows/Tqo_FactionRaceForm.h"
@@ -617,10 +618,10 @@ TEST_F(NpcServiceTest, ListDialogSetUpsOfTheServices) {
 TEST_F(NpcServiceTest, WindowsAreMadeWhenAbsentAndRecordWhatTheyShow) {
   Run(19, 14);
   ASSERT_NE(Dru_billboard, nullptr);
-  EXPECT_EQ(Dru_billboard->LastCall(), "Open 1");
+  EXPECT_EQ(Dru_billboard->Kind, 1);
   EXPECT_TRUE(MenuHandler->HasWindow(Dru_billboard));
   Run(19, 18);  // the board already open: pop only
-  EXPECT_EQ(Dru_billboard->Calls.size(), 1u);
+  EXPECT_EQ(Dru_billboard->Kind, 1);
   Run(19, 37);  // no pop: the window pops when it closes
   ASSERT_NE(Zil_ZoneStoreResForm, nullptr);
   EXPECT_FALSE(Popped());

@@ -147,6 +147,9 @@
 // - The tournament prizes and hero roles of testkit/PrizeHeroScript.h:
 //   "#prize R" and "#heroes"; the prize order [9B 06] and the hero-role
 //   choice [9B 0F] and its end [9B 13] recorded.
+// - The boards of testkit/BoardScript.h: [56] + code answered with the
+//   ten entries of [57]; the bounties [64] and permits [65] recorded;
+//   "#bounties" sends the bounty list [115].
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -157,6 +160,7 @@
 #include "testkit/ArtLightScript.h"
 #include "testkit/ArtWizardScript.h"
 #include "testkit/BattleScript.h"
+#include "testkit/BoardScript.h"
 #include "testkit/CelebrationScript.h"
 #include "testkit/ContactsScript.h"
 #include "testkit/WeddingGuestScript.h"
@@ -383,6 +387,9 @@ class AccountScript {
   // "#prize R", "#heroes" and the recorded prize orders and hero-role
   // choices (testkit/PrizeHeroScript.h).
   PrizeHeroScript PrizeHeroes;
+  // The top-ten boards, the bounties, the hunter's permit and the bounty
+  // list of "#bounties" (testkit/BoardScript.h).
+  BoardScript Boards;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }

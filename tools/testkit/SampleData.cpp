@@ -60,6 +60,7 @@
 #include "testkit/SkillTables.h"
 #include "testkit/SheetPictures.h"
 #include "testkit/SiegePictures.h"
+#include "testkit/BoardPictures.h"
 #include "testkit/ChildMenuPictures.h"
 #include "testkit/SocialAndCraftPictures.h"
 #include "testkit/GoodsPictures.h"
@@ -318,6 +319,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   for (UiPicture& p : RadarPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : SocialAndCraftPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : SiegePictures(label)) pictures.push_back(std::move(p));
+  for (UiPicture& p : BoardPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : ChildMenuPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : WeddingPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : GoodsPictures(label)) pictures.push_back(std::move(p));
