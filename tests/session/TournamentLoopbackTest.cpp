@@ -1,5 +1,5 @@
-// The sect contest queried at its NPC over the loopback server: the NPC's
-// service opens the contest window of its sect, the own schedule's item
+// The sect contest queried at its NPC over the loopback server: the
+// herald's talk choice opens the contest window of his sect, the own schedule's item
 // sends [9B 07], and the server's answer [169] 8 is read into the window's
 // lines; the hero list query and its answer [169] 9 follow.
 #include <gtest/gtest.h>
@@ -21,6 +21,7 @@
 #include "windows/Tqo_FactionHistoryForm.h"
 #include "windows/Tqo_FactionRaceForm.h"
 #include "windows/Tqo_TextInputForm.h"
+#include "windows/Tqo_TalkForm.h"
 #include "windows/Trov_NpcRaceForm.h"
 #include "world/Tqo_NPC.h"
 #include "world/Tqo_NPCManager.h"
@@ -32,6 +33,7 @@ namespace {
 
 constexpr int32_t kContestService = 9;  // the sect contest window of the parameter's sect
 constexpr int32_t kSect = 23;
+constexpr uint16_t kHeraldNumber = 26;  // 比武使者 of the sample map 1000
 
 struct TournamentLoopback : ::testing::Test {
   SessionWorld world;
@@ -66,9 +68,16 @@ struct TournamentLoopback : ::testing::Test {
 TEST_F(TournamentLoopback, TheSectContestIsQueriedAtItsNpcAndItsAnswerRead) {
   LogIn();
   Role->SetProfession(kSect);
-  Tqo_NPC* guard = NPCManager->NpcOfNumber(2);
-  ASSERT_NE(guard, nullptr);
-  QueueContestService(guard);
+  // The herald of the sample map, clicked; his talk's first choice.
+  Tqo_NPC* herald = NPCManager->NpcOfNumber(kHeraldNumber);
+  ASSERT_NE(herald, nullptr);
+  world.Advance(1001);
+  herald->SelectTime -= Tqo_NPC::kClickGapMs;
+  herald->DoSelect();
+  ASSERT_TRUE(world.StepUntil([] { return TalkForm && TalkForm->ChoiceCount == 4; }, 50));
+  EXPECT_EQ(TalkForm->ChoiceTexts[0], "门派竞技");
+  const auto& choice = TalkForm->ChoiceRects[0];
+  TalkForm->MouseDown(platform::mbLeft, 0, choice.Left + 1, choice.Top + 1);
   ASSERT_TRUE(world.StepUntil([] { return FactionRaceForm && FactionRaceForm->Visible; }, 50));
   EXPECT_EQ(FactionRaceForm->Heading, "全真教门派竞技");
 

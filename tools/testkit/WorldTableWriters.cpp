@@ -198,6 +198,9 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
       // summit guard.
       {7, 20002, "破军城守卫", 0, {1300, 1180}, {1300, 1180}, 0},
       {8, 20002, "光明顶守卫", 0, {1340, 1060}, {1340, 1060}, 0},
+      // On the tile map 1000 only: the tournament herald (contests, boards
+      // and bounties).
+      {26, 20002, "比武使者", 0, {1260, 1180}, {1260, 1180}, 0},
   };
   const std::vector<std::pair<int32_t, std::string>> texts = {
       {100, "打铁咯！上好的刀剑！"}, {101, "客官，看看兵器吧。"},   {102, "铁要趁热打。"},
@@ -207,6 +210,9 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
       {300, "城里的事，找我就对了。要办什么？"}, {301, "开启钱庄"}, {302, "查看排行榜"}, {303, "治疗Q宝"},
       {304, "记录武功"}, {305, "开发Q宝生活技能"},
       {400, "总坛重地，有何贵干？"}, {401, "查询攻坛时间"}, {402, "查看竞标情况"}, {403, "参与竞标"},
+      // The tournament herald's talk.
+      {600, "比武、排行、悬赏，都在我这里。"}, {601, "门派竞技"}, {602, "十大排行"}, {603, "悬赏通缉"},
+      {604, "申请猎人执照"},
   };
   const std::string kinds = NpcFileHeader() + NpcFileRecord(12, "店小二", 3) + DuelSpeakerNpcRecords() +
                             NpcFileRecord(20002, "巡城卫兵", 10502, 13, 400) +
@@ -296,6 +302,25 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
   }
   effects[19].EffType = 19;
   effects[19].CodeArg = 47;
+  // The tournament herald's talk (event 60) offers the sect contest of sect
+  // 23 (event 61, second service 9), the top-ten chooser of kind 3 (event
+  // 62, service 19), posting a bounty (event 63, service 15) and the
+  // hunter's permit (event 64, service 16).
+  constexpr size_t kHeraldTalk = 60, kHeraldEvents = 65;
+  if (events.size() < kHeraldEvents) events.resize(kHeraldEvents);
+  if (effects.size() < kHeraldEvents) effects.resize(kHeraldEvents);
+  for (size_t i = kHeraldTalk; i < kHeraldEvents; ++i) events[i].EffectIds = {static_cast<int32_t>(i)};
+  effects[kHeraldTalk].EffType = 9;
+  effects[kHeraldTalk].CodeArg = 600;
+  effects[kHeraldTalk].PairList = {{601, 61}, {602, 62}, {603, 63}, {604, 64}};
+  effects[kHeraldTalk + 1].EffType = 27;
+  effects[kHeraldTalk + 1].CodeArg = 9;
+  effects[kHeraldTalk + 1].EventArg = 23;
+  const int32_t heraldServices[] = {19, 15, 16};
+  for (size_t i = 0; i < 3; ++i) {
+    effects[kHeraldTalk + 2 + i].EffType = 19;
+    effects[kHeraldTalk + 2 + i].CodeArg = heraldServices[i];
+  }
   const std::string pack = PackedEntry(EventPackFile(events, conditions, effects));
 
   MrgWriter objectArchive, eventArchive;
@@ -324,6 +349,7 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
       if (n.number == 6) o.EventIds = {14};
       if (n.number == 7) o.EventIds = {15};
       if (n.number == 8) o.EventIds = {19};
+      if (n.number == 26) o.EventIds = {60};
       objects.push_back(o);
     }
     TZil_Object door;
