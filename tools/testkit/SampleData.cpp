@@ -71,6 +71,7 @@
 #include "testkit/TileMapWriter.h"
 #include "testkit/WeddingPictures.h"
 #include "testkit/WeddingScript.h"
+#include "testkit/WorldMapPictures.h"
 #include "testkit/WorldTableWriters.h"
 
 namespace testkit {
@@ -322,6 +323,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   for (UiPicture& p : BattlePanelUiPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : TalkPanelPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : BattleTextUiPictures()) pictures.push_back(std::move(p));
+  for (UiPicture& p : WorldMapPictures()) pictures.push_back(std::move(p));
   if (!WriteUiArchive(SampleDataUnder(data, "pic\\menu.mrg"), pictures)) {
     error = "cannot write pic/menu.mrg";
     return false;
