@@ -131,6 +131,7 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (SectRules.Handle(server, request)) return true;
   if (SectRecords.Handle(server, request)) return true;
   if (Sieges.Handle(server, request)) return true;
+  if (Maps.Handle(server, request)) return true;
   switch (request.Opcode()) {
     case kLoginOpcode:
       Login(server, r);
@@ -388,6 +389,7 @@ bool AccountScript::EchoWorldChat(TestGameServer& server, const std::string& req
   if (Organisations.Command(server, request.substr(textAt))) return true;
   if (WeddingGuests.Command(server, request.substr(textAt))) return true;
   if (Sieges.Command(server, request.substr(textAt))) return true;
+  if (Maps.Command(server, request.substr(textAt))) return true;
   WorldChat.push_back(request.substr(textAt));
   std::string line(1, static_cast<char>(kWorldChannel));
   for (int shift = 0; shift < 32; shift += 8) line += static_cast<char>((server.CharacterId >> shift) & 0xFF);
@@ -410,7 +412,7 @@ bool AccountScript::NearChatCommand(TestGameServer& server, const std::string& r
          Lists.Command(server, text) || Training.Command(server, text) || Social.Command(server, text) ||
          FeatureLists.Command(server, text) || ArtWizard.Command(server, text, Role.Values) ||
          Contacts.Command(server, text) || Organisations.Command(server, text) || Weddings.Command(server, text) ||
-         WeddingGuests.Command(server, text) || Sieges.Command(server, text);
+         WeddingGuests.Command(server, text) || Sieges.Command(server, text) || Maps.Command(server, text);
 }
 
 void AccountScript::DealBaseValues(TestGameServer& server) {

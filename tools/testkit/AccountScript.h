@@ -138,6 +138,8 @@
 // - The sieges of testkit/SiegeScript.h: the guard's query [94 08] and
 //   the booking [94 0A], the bidding list and bids [92], and "#siegeday",
 //   "#ranking", "#news", "#donate", "#encounter E O" and "#story V S".
+// - The world map of testkit/MapScript.h: [7A] answered with [149] and
+//   three marks, "#locate" sending the locate result [190] 17 of 10003.
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -172,6 +174,7 @@
 #include "testkit/GroundScript.h"
 #include "testkit/ItemLinkScript.h"
 #include "testkit/LightPreviewScript.h"
+#include "testkit/MapScript.h"
 #include "testkit/ListScript.h"
 #include "testkit/MapCharacters.h"
 #include "testkit/MonsterScript.h"
@@ -361,6 +364,8 @@ class AccountScript {
   // The headquarters guard, the siege booking, bids, the ranking and the
   // news, and the talk and goods openers (testkit/SiegeScript.h).
   SiegeScript Sieges;
+  // The world map's marks and the locate result (testkit/MapScript.h).
+  MapScript Maps;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }
