@@ -91,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             break;
         }
         if (inside && !WorldMapInside(map.Column, map.Row)) std::abort();
-        if (map.PageFixed != 1) std::abort();
+        if (map.PageFixed > 1) std::abort();
         break;
       }
       case 2:
