@@ -238,6 +238,30 @@ TEST_F(WorldMap, PagesAndTheirBackground) {
   EXPECT_EQ(frame_.Pixel(400, 500), 0);
 }
 
+TEST_F(WorldMap, LabelsAndHeadquartersPicturesStandAtTheirPointsLessTheScroll) {
+  Open();
+  StandOn(9140, 0, 0);  // the own marker hidden
+  auto inks = [&](int32_t x, int32_t y, uint16_t colour) {
+    int n = 0;
+    for (int32_t dy = 0; dy < 15; ++dy)
+      for (int32_t dx = 0; dx < 60; ++dx) n += frame_.Pixel(x + dx, y + dy) == colour;
+    return n;
+  };
+  Page(0, 0);
+  MarkerFrame(false);
+  EXPECT_GT(inks(618, 86, 0xFFFF), 0) << "village 0 (百花村)";
+  EXPECT_GT(inks(506, 253, 0xFFE0), 0) << "cave 0, our name";
+  EXPECT_EQ(inks(300, 400, 0xFFFF), 0) << "no label there";
+  EXPECT_EQ(frame_.Pixel(438 + 10, 240 + 10), testkit::kWorldMapHeadquartersColour);
+  EXPECT_EQ(frame_.Pixel(557 + 10, 342 + 10), testkit::kWorldMapHeadquartersColour);
+  // Page (2, -1) is scrolled by (800, -300): village 15 at (1380, -190) in
+  // dark blue, the headquarters of 9602 at (1033, 231) off the page.
+  Page(2, -1);
+  MarkerFrame(false);
+  EXPECT_GT(inks(580, 110, 0x001F), 0);
+  EXPECT_EQ(inks(618, 86, 0xFFFF), 0);
+}
+
 TEST_F(WorldMap, OwnMarkerBlinksOnEverySecondFrame) {
   // Map 1000 at (1000, 2000): the world-map point (426, 56), page (1, 0).
   Open();
