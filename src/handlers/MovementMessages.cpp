@@ -15,6 +15,7 @@
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "windows/SmallMapWindow.h"
 #include "windows/TZil_MapForm.h"
 #include "windows/Tqo_ControlForm.h"
 #include "world/Tqo_Man.h"
@@ -110,7 +111,7 @@ void OnMapMarks(const std::string& payload) {
   if (!Zil_MapForm) return;
   Zil_MapForm->MarkCount = static_cast<int32_t>(marks.size());
   for (size_t i = 0; i < marks.size(); ++i) Zil_MapForm->Marks[i] = marks[i];
-  if (Zil_MapForm->Visible) Zil_MapForm->PlaceMarks();
+  if (Fal_MapForm) Fal_MapForm->PlaceMarks();
 }
 
 void OnEventResult(const std::string& payload) {

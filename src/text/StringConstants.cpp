@@ -56,6 +56,8 @@ const TextArray<16> VillageNames = {"百花村", "雁阳村",   "绿柳村", "�
                                     "梅村",   "欣合村",   "大理镇", "京城小镇", "西夏镇", "扬州小镇",
                                     "沁扬村", "码头",     "青郎村", "莞香镇"};
 
+const TextArray<9> CaveNames = {"蝙蝠洞", "无名山洞", "古墓", "冰火洞", "龙门石窟", "水帘洞", "万蛇窟", "灵狐洞", "雪山冰窟"};
+
 const TextArray<8> ShipKindNames = {"小艇", "快艇", "虎级战船", "龙级战船", "樓船", "铁甲大战船", "幽灵快艇", "爆炸船"};
 
 const TextArray<26> UpperLetterTexts = {"A", "B", "C", "D", "E", "F", "G", "H", "I",

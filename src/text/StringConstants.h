@@ -49,6 +49,9 @@ extern const TextArray<5> TimeUnitNames;
 // Status effects by number; status 0 is the empty text.
 extern const TextArray<28> StatusEffectNames;
 extern const TextArray<16> VillageNames;
+// The caves and grottoes the world map names (entries 0, 3, 6, 7 and 8 are
+// drawn); the names are ours.
+extern const TextArray<9> CaveNames;
 // Ship kinds 1..8 (entry kind - 1); kind 7 is the ghost ship, kind 8 the
 // explosive ship.
 extern const TextArray<8> ShipKindNames;

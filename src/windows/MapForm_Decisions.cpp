@@ -9,7 +9,6 @@
 
 void TZil_MapForm::DecideSmallMap() {
   constexpr uint8_t kWorldMap = 1, kSmallMap = 2, kSceneMode = 1;
-  Decided = true;
   ViewState = kWorldMap;
   const Tqo_Man* own = OwnMan();
   if (!SceneCtrl || SceneCtrl->SceneMode != kSceneMode || !own) return;
@@ -30,23 +29,18 @@ void TZil_MapForm::DecideSmallMap() {
   small.ShowAt(own->X(), own->Y());
 }
 
-bool TZil_MapForm::SpecialMapOffset(int32_t map, int32_t x, int32_t y, int32_t& outX, int32_t& outY) {
+bool TZil_MapForm::SpecialMapOffset(int32_t map, int32_t scrollX, int32_t scrollY, int32_t& outX, int32_t& outY) {
   if (map == 1368 || map == 1640 || (map >= 15935 && map <= 15950)) {
-    outX = 215 - x;
-    outY = 86 - y;
+    outX = 215 - scrollX;
+    outY = 86 - scrollY;
     return true;
   }
   if (map >= 16081 && map <= 16100) {
-    outX = -x - 250;
-    outY = 110 - y;
+    outX = -scrollX - 250;
+    outY = 110 - scrollY;
     return true;
   }
   outX = 0;
   outY = 0;
   return false;
-}
-
-void TZil_MapForm::Paint(const TPaintContext& ctx) {
-  if (Visible && !Decided) DecideSmallMap();
-  Tqo_Form::Paint(ctx);
 }

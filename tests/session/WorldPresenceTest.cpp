@@ -42,6 +42,7 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TDru_DrillWugon.h"
 #include "windows/TZil_EditMailForm.h"
+#include "windows/SmallMapWindow.h"
 #include "windows/TZil_MapForm.h"
 #include "windows/Tqo_BirdButton.h"
 #include "windows/Tqo_CommandForm.h"
@@ -429,6 +430,17 @@ TEST_F(World, MapMarksKeepAtMostTenWholeRecords) {
   EXPECT_EQ(Zil_MapForm->Marks[9][0], 9);
   Send(149, std::string(5, '\1'));
   EXPECT_EQ(Zil_MapForm->MarkCount, 0);
+}
+
+TEST_F(World, MapMarksArePlacedByTheSmallMapWhenItExists) {
+  Send(149, Le16(1000) + Le16(2) + Le16(3));
+  EXPECT_EQ(Zil_MapForm->MarkCount, 1);
+  ASSERT_EQ(Fal_MapForm, nullptr);
+  CreateGlobalWindow(Fal_MapForm, "Fal_MapForm", false);
+  MenuHandler->SetFocus(Zil_MapForm);  // the world map's visibility plays no part
+  Send(149, Le16(1000) + Le16(2) + Le16(3) + Le16(9601) + Le16(0) + Le16(0));
+  EXPECT_EQ(Zil_MapForm->MarkCount, 2);
+  EXPECT_EQ(Fal_MapForm->Calls, std::vector<std::string>{"PlaceMarks"});
 }
 
 // --- Scene ready and the resume record ---------------------------------------------------------

@@ -136,6 +136,7 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   // The tournament prizes and hero roles.
   if (PrizeHeroes.Handle(server, request)) return true;
   if (Boards.Handle(server, request)) return true;
+  if (Maps.Handle(server, request)) return true;
   switch (request.Opcode()) {
     case kLoginOpcode:
       Login(server, r);
@@ -396,6 +397,7 @@ bool AccountScript::EchoWorldChat(TestGameServer& server, const std::string& req
   // The tournament prizes and hero roles.
   if (PrizeHeroes.Command(server, request.substr(textAt))) return true;
   if (Boards.Command(server, request.substr(textAt))) return true;
+  if (Maps.Command(server, request.substr(textAt))) return true;
   WorldChat.push_back(request.substr(textAt));
   std::string line(1, static_cast<char>(kWorldChannel));
   for (int shift = 0; shift < 32; shift += 8) line += static_cast<char>((server.CharacterId >> shift) & 0xFF);
@@ -420,7 +422,8 @@ bool AccountScript::NearChatCommand(TestGameServer& server, const std::string& r
          Contacts.Command(server, text) || Organisations.Command(server, text) || Weddings.Command(server, text) ||
          WeddingGuests.Command(server, text) || Sieges.Command(server, text) ||
          // The tournament prizes and hero roles.
-         PrizeHeroes.Command(server, text) || Boards.Command(server, text);
+         PrizeHeroes.Command(server, text) || Boards.Command(server, text) ||
+         Maps.Command(server, text);
 }
 
 void AccountScript::DealBaseValues(TestGameServer& server) {

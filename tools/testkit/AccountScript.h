@@ -150,6 +150,8 @@
 // - The boards of testkit/BoardScript.h: [56] + code answered with the
 //   ten entries of [57]; the bounties [64] and permits [65] recorded;
 //   "#bounties" sends the bounty list [115].
+// - The world map of testkit/MapScript.h: [7A] answered with [149] and
+//   three marks, "#locate" sending the locate result [190] 17 of 10003.
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -189,6 +191,7 @@
 #include "testkit/ItemLinkScript.h"
 #include "testkit/LightPreviewScript.h"
 #include "testkit/TournamentScript.h"
+#include "testkit/MapScript.h"
 #include "testkit/ListScript.h"
 #include "testkit/MapCharacters.h"
 #include "testkit/MonsterScript.h"
@@ -390,6 +393,8 @@ class AccountScript {
   // The top-ten boards, the bounties, the hunter's permit and the bounty
   // list of "#bounties" (testkit/BoardScript.h).
   BoardScript Boards;
+  // The world map's marks and the locate result (testkit/MapScript.h).
+  MapScript Maps;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }

@@ -7,7 +7,7 @@ namespace testkit {
 namespace prize_hero_pictures {
 
 constexpr uint16_t kPanel = Rgb565(48, 40, 64), kEdge = Rgb565(208, 176, 96), kInner = Rgb565(120, 96, 60);
-constexpr uint16_t kSlot = Rgb565(24, 20, 32), kArrowFill = Rgb565(150, 40, 30), kArrowMark = Rgb565(248, 232, 176);
+constexpr uint16_t kSlot = Rgb565(24, 20, 32);
 
 UiPicture PrizeBackground(const char* name, const TLabelPainter& label) {
   UiPicture p = UiPicture::EdgedPanel(name, 511, 413, kPanel, kEdge, kInner);
@@ -21,18 +21,6 @@ UiPicture PrizeBackground(const char* name, const TLabelPainter& label) {
   if (label) {
     label(p, 200, 40, "设定奖品", kEdge);
     label(p, 118, 255, "第一  第二  第三", kEdge);
-  }
-  return p;
-}
-
-// The arrow's 25 x 25 corner: a triangle pointing up or down.
-UiPicture Arrow(const char* name, bool down) {
-  constexpr int32_t s = 25;
-  UiPicture p(name, s * 3, s, 0);
-  p.Fill(1, 1, s - 2, s - 2, kArrowFill);
-  for (int32_t i = 0; i < 8; ++i) {
-    const int32_t y = down ? 16 - i : 8 + i;
-    p.Fill(12 - i, y, 2 * i + 1, 1, kArrowMark);
   }
   return p;
 }
@@ -52,8 +40,8 @@ std::vector<UiPicture> PrizeHeroPictures(const TLabelPainter& label) {
   heroes.Fill(170, 130, 170, 240, h::kSlot);
   heroes.Frame(280, 100, 300, 260, h::kInner);
   out.push_back(std::move(heroes));
-  out.push_back(h::Arrow("map013", false));
-  out.push_back(h::Arrow("map014", true));
+  // The page arrows "map013" and "map014" are the world map's
+  // (testkit/WorldMapPictures.h).
   return out;
 }
 

@@ -75,6 +75,7 @@
 #include "testkit/WeddingPictures.h"
 #include "testkit/WeddingScript.h"
 #include "testkit/StorageBagScript.h"
+#include "testkit/WorldMapPictures.h"
 #include "testkit/WorldTableWriters.h"
 
 namespace testkit {
@@ -330,6 +331,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   for (UiPicture& p : BattleTextUiPictures()) pictures.push_back(std::move(p));
   // The tournament prizes and hero roles.
   for (UiPicture& p : PrizeHeroPictures(label)) pictures.push_back(std::move(p));
+  for (UiPicture& p : WorldMapPictures()) pictures.push_back(std::move(p));
   if (!WriteUiArchive(SampleDataUnder(data, "pic\\menu.mrg"), pictures)) {
     error = "cannot write pic/menu.mrg";
     return false;
