@@ -257,8 +257,6 @@ void Tqo_CommandForm::ClearFigureClicks() {
   Cursor->ClearKindActions(item_handlers::kSandcastleCursor);
 }
 
-void Tqo_CommandForm::IgnoreClick(int32_t /*mapX*/, int32_t /*mapY*/) {}
-
 void Tqo_CommandForm::OnSeaPointClicked(int32_t mapX, int32_t mapY) {
   using namespace item_handlers;
   ResetCursor();

@@ -198,9 +198,6 @@ class Tqo_CommandForm : public Tqo_Form {
   void PlaceTree(int32_t mapX, int32_t mapY);
   void PlaceSnowman(int32_t mapX, int32_t mapY);
   void PlaceSandcastle(int32_t mapX, int32_t mapY);
-  // The map click of the barbecue meat (45029): nothing; a click on a
-  // campfire is the world object's.
-  void IgnoreClick(int32_t mapX, int32_t mapY);
   // The go-to-sea click: the cursor is reset first; a point more than 300
   // pixels away in x or y is refused ("距离太远，无法出海"); a point that is
   // not water (a free walk cell) or where ships cannot pass does nothing;
@@ -215,6 +212,8 @@ class Tqo_CommandForm : public Tqo_Form {
   // point clicked.
   void ShrineClick(TPoint mapPoint) { ShrineTarget = mapPoint; }
   TPoint ShrineTarget{};
+  // The map click of the barbecue meat (45029): nothing; a click on a
+  // campfire with its cursor is the world object's.
   void OnBarbecueClick(int32_t mapX, int32_t mapY);
   void OnPlantPlaced(int32_t mapX, int32_t mapY);
   // The cursor's next map click goes to one of these click handlers of the

@@ -91,12 +91,17 @@ const TMember kMembers[] = {
 };
 
 TEST_F(MapClickActions, EveryPlacedObjectRefusesWithItsOwnNoticesAndResetsTheCursor) {
-  enum Setup { kOpen, kTwoAbove, kThreeBelow, kFourBelow, kInAFootprint, kFarInX, kFarInBoth };
+  enum Setup { kOpen, kTwoAbove, kTwoAboveAWall, kThreeBelow, kFourBelow, kInAFootprint, kFarInX, kFarInBoth };
   struct Case {
     const char* name;
     Setup setup;
-  } cases[] = {{"open ground", kOpen},         {"two rows above", kTwoAbove},    {"three rows below", kThreeBelow},
-               {"four rows below", kFourBelow}, {"in a footprint", kInAFootprint}, {"150 to the right", kFarInX},
+  } cases[] = {{"open ground", kOpen},
+               {"two rows above", kTwoAbove},
+               {"two cells above a wall", kTwoAboveAWall},
+               {"three rows below", kThreeBelow},
+               {"four rows below", kFourBelow},
+               {"in a footprint", kInAFootprint},
+               {"150 to the right", kFarInX},
                {"far in both", kFarInBoth}};
   for (const TMember& m : kMembers) {
     for (const Case& c : cases) {
@@ -109,6 +114,7 @@ TEST_F(MapClickActions, EveryPlacedObjectRefusesWithItsOwnNoticesAndResetsTheCur
       switch (c.setup) {
         case kOpen: break;
         case kTwoAbove: BlockRow(48), notice = m.refusal; break;
+        case kTwoAboveAWall: BlockRow(52), notice = m.refusal; break;
         case kThreeBelow: BlockRow(53), notice = m.refusal; break;
         case kFourBelow: BlockRow(54); break;
         case kInAFootprint: SandcastleAtTheClick(), notice = m.spacing; break;
