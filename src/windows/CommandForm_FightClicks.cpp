@@ -1,6 +1,7 @@
 // The map clicks the fight commands arm: PK (with its questions), the
-// challenge, joining and watching a fight, the arrest of a public enemy and
-// the sparring invitation. Each reads the clicked object (the window
+// challenge, joining and watching a fight, the capture of a public enemy
+// (with the fight on the server's positive answer) and the sparring
+// invitation. Each reads the clicked object (the window
 // manager's hovered object), tests the map and sends the fight request with
 // the set-up the scene controller prepares.
 //
@@ -243,14 +244,38 @@ void Tqo_CommandForm::WatchFightClick() { JoinFight(kWatch, 2, 0); }
 void Tqo_CommandForm::ArrestClick() {
   Tqo_HoverObject* object = Clicked();
   if (!object) return;
-  if (IsInnMap(CommandFormFightClicksMap())) return Notice("客栈内无法攻击");
-  const Tqo_Player* me = OwnPlayer();
-  if (!me || me->SectId == 0) return Notice("你目前未加入任何门派，不可使用抓拿公敌指令");
   const auto* man = dynamic_cast<const Tqo_Man*>(object);
   if (!man) return Notice("欲抓拿门派公敌请点选玩家");
-  if (man->IsOwn() || man->Id <= 0) return;
+  if (IsInnMap(CommandFormFightClicksMap())) return Notice("客栈内无法攻击");
+  if (man->IsOwn()) return Notice("欲抓拿门派公敌请点选玩家");
+  const Tqo_Player* me = OwnPlayer();
+  if (!me || me->SectId == 0) return Notice("你目前未加入任何门派，不可使用抓拿公敌指令");
+  // No character carries an id below 1 (-1 marks a character not named yet).
+  if (man->Id <= 0) return;
+  CaptureTarget = qo_Mans ? qo_Mans->IndexOfId(man->Id) : -1;
+  CaptureTargetId = man->Id;
   if (MsgSender) MsgSender->SendArrestEnemy(man->Id);
+}
+
+void Tqo_CommandForm::ChallengeSelectedMan() {
+  if (!qo_Mans || !SceneCtrl) return;
+  // The answer comes later than the click: the slot may hold another
+  // character by now, who must not be fought instead.
+  const Tqo_Man* man = qo_Mans->ManAt(CaptureTarget);
+  if (!man || CaptureTargetId == 0 || man->Id != CaptureTargetId) return;
+  const int32_t id = man->TargetIdOfMan();
+  if (!qo_Mans->CanReach(id)) return;
+  StopWalking();
   CommandFormFightClicksResetCursor();
+  // The preparation raises an opponent of kind 0 as an NPC; the opponent
+  // is the player, whose id goes out as it is.
+  constexpr uint8_t kCaptureSide = 1, kCaptureFlagB = 7, kCaptureOpponentKind = 0, kCaptureFlagC = 1,
+                    kCapturePurpose = 1;
+  int32_t prepared = id;
+  SceneCtrl->PrepareBattleRequest(prepared, kCaptureSide, kCaptureFlagB, kCaptureOpponentKind, kCaptureFlagC,
+                                  kCapturePurpose);
+  const Tqo_SceneCtrl::TBattleRequest& r = SceneCtrl->BattleRequest;
+  SendFightRequest(id, 1, 1, 1, r.Field, 0, 7, r.Terrain, r.Seed, 0, 0, OwnRoleId());
 }
 
 void Tqo_CommandForm::SparClick() {

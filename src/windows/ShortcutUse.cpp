@@ -817,9 +817,10 @@ TShortcutCase PumpkinOrPeaceTree(TShortcutUse& u) {
   if (Role->OrgId() == 0) return Notice("你不是组织成员"), TShortcutCase::Done;
   if (OwnWorldObject(pumpkin ? 2 : 5))
     return Notice(pumpkin ? "只能同时种一株南瓜" : "只能同时种一颗和平树"), TShortcutCase::Done;
-  u.MarkPending();
   CursorFrom(54, "cursor\\Cur44_01.ani");
   ArmPanel(&Tqo_CommandForm::OnPlantPlaced);
+  // After the arming, which forgets any slot: the placing clears this one.
+  u.MarkPending();
   if (CommandPanelState) CommandPanelState->UsedItemNumber = u.Item;
   return TShortcutCase::Done;
 }

@@ -145,10 +145,12 @@ Tqo_CommandForm::Tqo_CommandForm() : state_(std::make_unique<TCommandPanelState>
   // partner click.
   Tqo_Role::PartnerClickHook = [this](TPoint) { ProposeClick(); };
   InstallHooks();
+  InstallFigureClicks();
 }
 
 Tqo_CommandForm::~Tqo_CommandForm() {
   ClearHooks();
+  ClearFigureClicks();
   Tqo_Role::PartnerClickHook = nullptr;
   CommandPanelState = nullptr;
 }

@@ -52,7 +52,7 @@
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Form.h"
 
-// Least version: the campfire click knows no world object's footprint, so it never says a fire stands too close to another object; the gift-target click only keeps its point (no gift is offered); the shrine click only keeps its point (nothing is offered at the shrine)
+// Least version: the gift-target click only keeps its point (no gift is offered); the shrine click only keeps its point (nothing is offered at the shrine)
 class Tqo_ScrollBar;
 class Tqo_TabButton;
 class Tqo_CloseButton;
@@ -181,9 +181,29 @@ class Tqo_CommandForm : public Tqo_Form {
   // becomes the hunt target and [9E 57] goes out; a missing one is told
   // (name + "不在线上...").
   void OnHuntTargetName(bool ok, const std::string& text);
-  // The map clicks of the campfire (45028), the barbecue (45029, nothing)
-  // and the pumpkin and peace tree (44232, 44234).
+  // The map clicks that place an object at the map point. Each refuses
+  // ground that is not open (the clicked walk cell, the two above it and
+  // the three below it), a point in a world object's footprint and a point
+  // too far from the own character (more than 100 pixels in x or y; the
+  // campfire only in both), with its own notices and the cursor reset; else
+  // it sends [98 10] (campfire) or [98 5A] (the others) + the point. After
+  // the request the campfire resets the cursor; the tree clears the
+  // shortcut slot it came from and resets the cursor; the pumpkin, the
+  // snowman and the sandcastle clear their shortcut slot and reset the
+  // cursor, or, used from the bag, stay armed for another click.
+  // OnPlantPlaced is the click of the seed items 44232 and 44234 and
+  // places the tree for the sapling (the used item), else the pumpkin.
   void OnCampfirePlaced(int32_t mapX, int32_t mapY);
+  void PlacePumpkin(int32_t mapX, int32_t mapY);
+  void PlaceTree(int32_t mapX, int32_t mapY);
+  void PlaceSnowman(int32_t mapX, int32_t mapY);
+  void PlaceSandcastle(int32_t mapX, int32_t mapY);
+  // The go-to-sea click: the cursor is reset first; a point more than 300
+  // pixels away in x or y is refused ("距离太远，无法出海"); a point that is
+  // not water (a free walk cell) or where ships cannot pass does nothing;
+  // else the point becomes the cursor's map point and [9C 36] + the point
+  // goes out (which ends the running scene effect).
+  void OnSeaPointClicked(int32_t mapX, int32_t mapY);
   // The map click that names whom a gift token (23045, 23046 without a
   // target) goes to, armed by the inventory's token click.
   void GiftTargetClick(TPoint mapPoint) { GiftTarget = mapPoint; }
@@ -192,6 +212,8 @@ class Tqo_CommandForm : public Tqo_Form {
   // point clicked.
   void ShrineClick(TPoint mapPoint) { ShrineTarget = mapPoint; }
   TPoint ShrineTarget{};
+  // The map click of the barbecue meat (45029): nothing; a click on a
+  // campfire with its cursor is the world object's.
   void OnBarbecueClick(int32_t mapX, int32_t mapY);
   void OnPlantPlaced(int32_t mapX, int32_t mapY);
   // The cursor's next map click goes to one of these click handlers of the
@@ -234,8 +256,24 @@ class Tqo_CommandForm : public Tqo_Form {
   void BondClick();
   void CancelBondAnswer(bool ok);
   void CancelCursorAction();
-  // The map click of 2014: the arrest of a sect's public enemy.
+  // The map click of 2014, the capture of the own sect's public enemy
+  // (the cursor stays armed): nothing without an object under the mouse;
+  // on a map character in an inn "客栈内无法攻击"; on another character,
+  // without a sect "你目前未加入任何门派，不可使用抓拿公敌指令", else (a
+  // real id) it is remembered as CaptureTarget with its id and [8B 03] +
+  // its id asks the server; on the own character or anything else
+  // "欲抓拿门派公敌请点选玩家".
   void ArrestClick();
+  // The server's positive answer to the capture check: the fight with the
+  // remembered character, when its slot of the map-character list still
+  // holds the same id and it can be reached: the own walk stops, the
+  // cursor resets and the fight request [30] goes out with its id and the
+  // set-up bytes 1, 1, 1, battlefield kind, 0, 7.
+  void ChallengeSelectedMan();
+  // The map-character slot and id of the player last chosen for capture
+  // (-1 and 0: none).
+  int32_t CaptureTarget = -1;
+  int32_t CaptureTargetId = 0;
 
   // The countdown dialog's answer to a sparring invitation
   // (OnSparWaitAnswer).
@@ -504,6 +542,13 @@ class Tqo_CommandForm : public Tqo_Form {
   }
 
  private:
+  // The snowman and sandcastle cursors' map clicks (kinds 59 and 102),
+  // registered with the cursor while the panel lives: PlaceSnowman or
+  // PlaceSandcastle while the own character has no snowman (world object
+  // kind 4) or sandcastle (kind 6) standing; otherwise the click is not
+  // taken.
+  void InstallFigureClicks();
+  void ClearFigureClicks();
   // The paint that runs the pending press; true when it ran (the panel is
   // then hidden and draws nothing more this frame).
   bool RunPendingPress();

@@ -12,7 +12,7 @@
 
 class Tqo_MrgFile;
 
-// Least version: world objects are held only as id, kind and a resource zone's owner and worker slots (Objects); none is drawn or clicked and no footprint blocks a spot; the active flag and the kinds-loaded flags
+// Least version: world objects are held only as id, kind, placement corner, state and a resource zone's owner and worker slots (Objects); none is drawn or clicked and nothing places them from the server's messages; the active flag and the kinds-loaded flags
 class TDru_ItemNpcManager {
  public:
   bool Active = false;
@@ -24,9 +24,17 @@ class TDru_ItemNpcManager {
   // Whether a 16-pixel cell lies on a farm plot (kinds 21 and 23); no
   // objects are held, so none does.
   bool PointInObjectCells(int32_t /*column*/, int32_t /*row*/) const { return false; }
-  // Whether a map point lies in the footprint of a world object of the
-  // kind; no footprints are held, so none does.
-  bool SpotBlocked(int32_t /*x*/, int32_t /*y*/, int32_t /*kind*/) const { return false; }
+  // Whether a map point is taken by a world object, for placing a new one
+  // (the kind argument is not used): the first held object that blocks it
+  // answers. A sandcastle blocks the 200 x 200 square centred at its
+  // corner + (65, 65), an ore node (resource zone in state 3) the 180 x 80
+  // rectangle centred at its corner + (30, 40) (left and top edges inside,
+  // right and bottom outside); a stall blocks when its rectangle (corner +
+  // (15, 10) to corner + (265, 140)) overlaps, with positive width and
+  // height, the 250 x 150 rectangle a new stall at the point would take
+  // ((x - 125, y) to (x + 125, y + 150)). Camp fires, the wish tree, trees,
+  // pumpkins and the other resource zones have no footprint.
+  bool SpotBlocked(int32_t x, int32_t y, int32_t kind) const;
   // The index of the world object of that id and kind (1 campfire,
   // 2 pumpkin, 5 peace tree, 21 resource zone), -1 when none stands.
   int32_t FindObject(int32_t owner, int32_t kind) const {
@@ -34,7 +42,10 @@ class TDru_ItemNpcManager {
       if (Objects[i].Owner == owner && Objects[i].Kind == kind) return static_cast<int32_t>(i);
     return -1;
   }
+  static constexpr int32_t kSandcastle = 6;
   static constexpr int32_t kResourceZone = 21;
+  static constexpr int32_t kStall = 22;
+  static constexpr uint8_t kOreNode = 3;
   static constexpr size_t kWorkerSlots = 4;
   struct TObject {
     // The object's id: a personal object's is its owner's character id, a
@@ -45,6 +56,11 @@ class TDru_ItemNpcManager {
     // it (0 an empty slot).
     int32_t OwnerId = 0;
     std::array<int32_t, kWorkerSlots> PermittedWorkers{};
+    // The corner the object is drawn from (map pixels) and its state byte
+    // (a resource zone's: 3 an ore node).
+    int32_t Left = 0;
+    int32_t Top = 0;
+    uint8_t State = 0;
   };
   std::vector<TObject> Objects;
   // The object in slot `index`; nullptr outside the held objects (-1

@@ -690,6 +690,29 @@ TEST_F(ShortcutUseTest, TheCampfireNeedsOpenGroundAndACloseEnoughPoint) {
   }
 }
 
+TEST_F(ShortcutUseTest, APumpkinFromASlotIsPlantedOnceTheSlotClearedAndTheCursorReset) {
+  CreateGlobal(StageLifetime(), Zil_Draw, "Zil_Draw");
+  Zil_Draw->Width = 100;
+  Zil_Draw->Height = 100;
+  for (int32_t row = 45; row < 56; ++row) Zil_Draw->SetWalkCell(808, row * 16, false);
+  Own().SetX(800);
+  Own().SetY(800);
+  Role->LifeSkills[8].Level = 5;
+  Role->SetOrgId(3);
+  Put(2, 44232);
+  Press(2);
+  ASSERT_EQ(Cursor->Kind, 54);
+  EXPECT_EQ(Cursor->PendingShortcut, 2) << "the slot is remembered for the placing";
+  EXPECT_EQ(Role->Shortcuts[2].ItemId, 44232) << "the seed stays on its slot until it is planted";
+  TakeNotices();
+  TakeRequests();
+  ASSERT_TRUE(Cursor->FireClick({808, 808}));
+  EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[98 5A 28 03 28 03]")});
+  EXPECT_EQ(Role->Shortcuts[2].ItemId, 0);
+  EXPECT_EQ(Cursor->Kind, 0);
+  EXPECT_FALSE(Cursor->ClickHandlerArmed());
+}
+
 TEST_F(ShortcutUseTest, KindThirtyItems) {
   const auto battle = [](uint8_t war) {
     return [war] {

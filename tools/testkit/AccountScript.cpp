@@ -92,6 +92,8 @@ AccountScript::AccountScript(TestGameServer& server) {
 bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request) {
   const std::string& r = request.request;
   if (World.Handle(server, request)) return true;
+  // Before the scripts that take other sub-codes of the families 98 and 94.
+  if (MapClicks.Handle(server, request)) return true;
   if (Social.Handle(server, request)) return true;
   if (Ground.Handle(server, request)) return true;
   if (Role.Handle(server, request)) return true;

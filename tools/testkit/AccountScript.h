@@ -192,6 +192,7 @@
 #include "testkit/LightPreviewScript.h"
 #include "testkit/TournamentScript.h"
 #include "testkit/MapScript.h"
+#include "testkit/MapClickScript.h"
 #include "testkit/ListScript.h"
 #include "testkit/MapCharacters.h"
 #include "testkit/MonsterScript.h"
@@ -347,6 +348,9 @@ class AccountScript {
   // The advanced work: its records and the work results
   // (testkit/AdvancedWorkScript.h).
   AdvancedWorkScript AdvancedWork;
+  // The armed map clicks' placings, sea points, talisman removals and the
+  // public-enemy check answered positively (testkit/MapClickScript.h).
+  MapClickScript MapClicks;
   // The boosts' starts and end requests (testkit/BoostScript.h).
   BoostScript Boosts;
   // The practice books and items: progress and results

@@ -59,6 +59,7 @@
 #include "testkit/SkillEffectSamples.h"
 #include "testkit/SkillTables.h"
 #include "testkit/SheetPictures.h"
+#include "testkit/GroupStripPictures.h"
 #include "testkit/SiegePictures.h"
 #include "testkit/BoardPictures.h"
 #include "testkit/ChildMenuPictures.h"
@@ -308,6 +309,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   for (UiPicture& p : PetTradePictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : PetErrandPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : CharacterSheetPictures(label)) pictures.push_back(std::move(p));
+  for (UiPicture& p : GroupStripPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : PanelListPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : StudyPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : GrowthPictures(label)) pictures.push_back(std::move(p));
