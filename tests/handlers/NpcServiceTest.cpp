@@ -28,6 +28,7 @@
 #include "ui/Tqo_Cursor.h"
 #include "windows/LBW_EscortSessions.h"
 #include "windows/ServiceWindows.h"
+#include "windows/Tux_PureListForm.h"
 #include "windows/Tux_PetStoreForm.h"
 #include "windows/StandardDialogs.h"
 #include "windows/TDru_Form.h"

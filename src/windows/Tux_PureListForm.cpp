@@ -1,0 +1,180 @@
+#include "windows/Tux_PureListForm.h"
+
+#include <algorithm>
+
+#include "core/GameCalendar.h"
+#include "media/TRect.h"
+#include "media/Tqo_CachePicDB.h"
+#include "media/Tqo_Chinese.h"
+#include "requests/Tqo_MsgSender.h"
+#include "session/ContactFiles.h"
+#include "ui/StageWindows.h"
+#include "ui/TPaintContext.h"
+#include "ui/Tqo_Button.h"
+#include "ui/Tqo_MenuHandler.h"
+#include "ui/Tqo_ScrollButton.h"
+#include "ui/WidgetRoutines.h"
+#include "windows/Tqo_OKCancelForm.h"
+
+Tux_PureListForm* PureListForm = nullptr;
+
+namespace pure_list_form {
+
+using W = Tux_PureListForm;
+
+constexpr uint16_t kTitleColour = 0x07FF;
+constexpr uint16_t kGreen = 0x07E0;
+constexpr uint16_t kYellow = 0xFFE0;
+constexpr uint16_t kWhite = 0xFFFF;
+constexpr uint16_t kRed = 0xF800;
+constexpr uint16_t kBlack = 0;
+constexpr int32_t kLineHeight = 16;
+constexpr int32_t kHoverWidth = 144, kRowWidth = 128;
+constexpr int32_t kTitleTop = 15, kTitleByteWidth = 10;
+constexpr int32_t kTrackLeft = 270;
+
+}  // namespace pure_list_form
+
+Tux_PureListForm::Tux_PureListForm() {
+  using namespace pure_list_form;
+  SetBounds(kLeft, kTop, kWidth, kHeight);
+  PictureId = UiPicture("add011");
+  TrackPicture = UiPicture("scr004");
+  PageSize = kPageRows;
+  RowArea = {kRowLeft, kRowRight, kRowTop, kRowPitch, kRowHeight};
+  CloseBox->SetBounds(253, 5, 16, 16);
+  PlaceScrollControls(260, 60, kHeight - 32, kThumbMin, kThumbMax);
+}
+
+std::string Tux_PureListForm::FormatReleaseTime(uint32_t time) { return FormatGameTime(time, 0); }
+
+void Tux_PureListForm::ShowMode(int32_t mode) {
+  Mode = mode;
+  Names.clear();
+  ReleaseTexts.clear();
+  for (const TJailRecord& record : Records) {
+    Names.push_back(record.Name);
+    ReleaseTexts.push_back(FormatReleaseTime(record.ReleaseTime));
+  }
+  RowCount = static_cast<int32_t>(Records.size());
+  ShownCount = std::min(RowCount, PageSize);
+  // A shorter list than the one scrolled keeps its last page in view.
+  TopRow = std::clamp(TopRow, 0, std::max(RowCount - PageSize, 0));
+  PlaceThumb();
+  if (!MenuHandler) {
+    SetVisible(true);
+    return;
+  }
+  // A list refreshed under the open rescue question leaves the question in
+  // front and modal; its answer makes the list modal again.
+  if (RescueAsked && MenuHandler->ModalWindow && MenuHandler->ModalWindow != this) {
+    MenuHandler->SetWindowVisible(this, true);
+    return;
+  }
+  MenuHandler->SetFocus(this);
+  MenuHandler->SetModal(true, this);
+}
+
+void Tux_PureListForm::ChooseRow(int32_t row) {
+  if (row < 0 || row >= RowCount) return;
+  SelectedRow = row;
+  if (Mode != kPayingMode || static_cast<size_t>(row) >= Records.size()) return;
+  const TJailRecord& record = Records[static_cast<size_t>(row)];
+  RescueAsked = true;
+  AskedId = record.Id;
+  AskedName = record.Name;
+  AskedJailScene = JailScene;
+  if (OKCancelForm)
+    OKCancelForm->AskYesNo(0, "是否花费十万银两救出" + record.Name, [this](bool ok, int32_t) { OnRescueConfirmed(ok); },
+                           this);
+}
+
+void Tux_PureListForm::OnRescueConfirmed(bool ok) {
+  const bool asked = RescueAsked;
+  RescueAsked = false;
+  if (ok && asked && Mode == kPayingMode && AskedJailScene == JailScene) {
+    if (MsgSender) MsgSender->SendJailRescueChoice(JailSceneField(JailScene), AskedId);
+    RescuedName = AskedName;
+  }
+  ModalAgain();
+}
+
+void Tux_PureListForm::ModalAgain() {
+  if (MenuHandler && PureListForm == this && Visible) MenuHandler->SetModal(true, this);
+}
+
+void Tux_PureListForm::CloseWindow() {
+  if (MenuHandler && MenuHandler->ModalWindow == this) MenuHandler->SetModal(false, nullptr);
+}
+
+void Tux_PureListForm::MouseDown(uint8_t button, uint8_t shift, int32_t x, int32_t y) {
+  Tqo_Form::MouseDown(button, shift, x, y);
+  const int32_t shown = RowAt(x - Left, y - Top);
+  if (shown >= 0) ChooseRow(TopRow + shown);
+}
+
+void Tux_PureListForm::Draw(const TPaintContext& ctx) {
+  using namespace pure_list_form;
+  if (CachePicDB) {
+    CachePicDB->DrawPicture(PictureId, ctx.Target, Left, Top, 1);
+    CachePicDB->DrawPictureRect(TrackPicture, ctx.Target, Left + kTrackLeft, Top + 85, TRect{0, 0, 10, 100}, 1);
+    CachePicDB->DrawPictureRect(TrackPicture, ctx.Target, Left + kTrackLeft, Top + 125, TRect{0, 150, 10, 300}, 1);
+  }
+  if (!ChineseText) return;
+  const int32_t titleWidth = kTitleByteWidth * static_cast<int32_t>(Title.size());
+  ChineseText->DrawTextLarge(Left + (Width - titleWidth) / 2, Top + kTitleTop, 1, ctx.Target, Title, 24,
+                             std::max(titleWidth, 0), 0, kTitleColour, 0);
+  if (Mode == kPayingMode)
+    ChineseText->DrawText(Left + 38, Top + 43, 1, ctx.Target, "救人请点选下列狱中玩家姓名", kLineHeight, 224, 0, kGreen, 0);
+  ChineseText->DrawText(Left + 42, Top + 63, 1, ctx.Target, "玩家姓名", kLineHeight, 80, 0, kYellow, 0);
+  ChineseText->DrawText(Left + 177, Top + 63, 1, ctx.Target, "出狱时间", kLineHeight, 80, 0, kYellow, 0);
+}
+
+void Tux_PureListForm::PaintRows(const TPaintContext& ctx, int32_t hovered) {
+  using namespace pure_list_form;
+  for (int32_t i = 0; i < ShownCount; ++i) {
+    const int32_t row = TopRow + i;
+    if (row < 0 || static_cast<size_t>(row) >= Names.size() || static_cast<size_t>(row) >= ReleaseTexts.size() ||
+        static_cast<size_t>(row) >= Records.size())
+      break;
+    const auto at = static_cast<size_t>(row);
+    const int32_t y = Top + kRowTop + kRowPitch * i;
+    const auto drawRow = [&](uint16_t back, uint16_t colour, int32_t width) {
+      ChineseText->DrawText(Left + kRowLeft, y, 1, ctx.Target, Names[at], kLineHeight, width, back, colour, 0);
+      ChineseText->DrawText(Left + kTimeLeft, y, 1, ctx.Target, ReleaseTexts[at], kLineHeight, width, back, colour, 0);
+    };
+    switch (LookOfRow(i, hovered)) {
+      case TRowLook::Hovered: drawRow(kRed, kYellow, kHoverWidth); break;
+      case TRowLook::Own: drawRow(kRed, kWhite, kRowWidth); break;
+      case TRowLook::Plain: drawRow(kBlack, kWhite, kRowWidth); break;
+    }
+    if (IsChosenRow(i)) drawRow(kBlack, kYellow, kRowWidth);
+  }
+}
+
+Tux_PureListForm::TRowLook Tux_PureListForm::LookOfRow(int32_t shown, int32_t hovered) const {
+  if (shown == hovered) return TRowLook::Hovered;
+  const int64_t row = int64_t{TopRow} + shown;
+  if (Mode != kPayingMode && shown >= 0 && row < static_cast<int64_t>(Records.size()) &&
+      Records[static_cast<size_t>(row)].Id == OwnCharacterId())
+    return TRowLook::Own;
+  return TRowLook::Plain;
+}
+
+void Tux_PureListForm::Paint(const TPaintContext& ctx) {
+  if (!Visible) return;
+  Draw(ctx);
+  if (ChineseText) PaintRows(ctx, RowAt(ctx.MouseX - Left, ctx.MouseY - Top));
+  if (Contains(ctx.MouseX, ctx.MouseY)) ctx.Claim(this);
+  PaintChildren(ctx);
+}
+
+int32_t JailSceneField(int32_t jailScene) { return jailScene & 0xFFFF; }
+
+Tux_PureListForm& JailListWindow() {
+  if (!PureListForm) {
+    CreateGlobalWindow(PureListForm, "PureListForm", false);
+    PureListForm->Title = "狱中玩家名单";
+  }
+  return *PureListForm;
+}
