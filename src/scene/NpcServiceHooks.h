@@ -11,8 +11,6 @@
 
 #include "core/Hook.h"
 
-class Tqo_NPC;
-
 // The service windows (windows/ServiceWindows.h), the delete-role form,
 // the bank and prize-hunter handler objects and the shared list window.
 struct TServiceWindowHooks {
