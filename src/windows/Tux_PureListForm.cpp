@@ -1,11 +1,11 @@
 #include "windows/Tux_PureListForm.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/GameCalendar.h"
 #include "media/TRect.h"
 #include "media/Tqo_CachePicDB.h"
-#include "media/Tqo_Chinese.h"
 #include "requests/Tqo_MsgSender.h"
 #include "session/ContactFiles.h"
 #include "ui/StageWindows.h"
@@ -120,36 +120,49 @@ void Tux_PureListForm::Draw(const TPaintContext& ctx) {
     CachePicDB->DrawPictureRect(TrackPicture, ctx.Target, Left + kTrackLeft, Top + 85, TRect{0, 0, 10, 100}, 1);
     CachePicDB->DrawPictureRect(TrackPicture, ctx.Target, Left + kTrackLeft, Top + 125, TRect{0, 150, 10, 300}, 1);
   }
-  if (!ChineseText) return;
-  const int32_t titleWidth = kTitleByteWidth * static_cast<int32_t>(Title.size());
-  ChineseText->DrawTextLarge(Left + (Width - titleWidth) / 2, Top + kTitleTop, 1, ctx.Target, Title, 24,
-                             std::max(titleWidth, 0), 0, kTitleColour, 0);
-  if (Mode == kPayingMode)
-    ChineseText->DrawText(Left + 38, Top + 43, 1, ctx.Target, "救人请点选下列狱中玩家姓名", kLineHeight, 224, 0, kGreen, 0);
-  ChineseText->DrawText(Left + 42, Top + 63, 1, ctx.Target, "玩家姓名", kLineHeight, 80, 0, kYellow, 0);
-  ChineseText->DrawText(Left + 177, Top + 63, 1, ctx.Target, "出狱时间", kLineHeight, 80, 0, kYellow, 0);
+  DrawTexts(ctx.Target, HeaderTexts());
 }
 
-void Tux_PureListForm::PaintRows(const TPaintContext& ctx, int32_t hovered) {
+std::vector<TDrawnText> Tux_PureListForm::HeaderTexts() const {
   using namespace pure_list_form;
+  const auto text = [this](int32_t x, int32_t y, const std::string& t, uint16_t colour, int32_t width) {
+    return TDrawnText{Left + x, Top + y, t, colour, 0, kLineHeight, width};
+  };
+  const int32_t titleWidth = kTitleByteWidth * static_cast<int32_t>(std::min<size_t>(Title.size(), 64));
+  TDrawnText title = text((Width - titleWidth) / 2, kTitleTop, Title, kTitleColour, std::max(titleWidth, 1));
+  title.Large = true;
+  title.LineHeight = 24;
+  std::vector<TDrawnText> texts = {title};
+  if (Mode == kPayingMode) texts.push_back(text(38, 43, "救人请点选下列狱中玩家姓名", kGreen, 224));
+  texts.push_back(text(42, 63, "玩家姓名", kYellow, 80));
+  texts.push_back(text(177, 63, "出狱时间", kYellow, 80));
+  return texts;
+}
+
+std::vector<TDrawnText> Tux_PureListForm::RowTexts(int32_t hovered) const {
+  using namespace pure_list_form;
+  std::vector<TDrawnText> texts;
   for (int32_t i = 0; i < ShownCount; ++i) {
     const int32_t row = TopRow + i;
-    if (row < 0 || static_cast<size_t>(row) >= Names.size() || static_cast<size_t>(row) >= ReleaseTexts.size() ||
-        static_cast<size_t>(row) >= Records.size())
+    if (row < 0 || static_cast<size_t>(row) >= Names.size() || static_cast<size_t>(row) >= ReleaseTexts.size())
       break;
     const auto at = static_cast<size_t>(row);
     const int32_t y = Top + kRowTop + kRowPitch * i;
-    const auto drawRow = [&](uint16_t back, uint16_t colour, int32_t width) {
-      ChineseText->DrawText(Left + kRowLeft, y, 1, ctx.Target, Names[at], kLineHeight, width, back, colour, 0);
-      ChineseText->DrawText(Left + kTimeLeft, y, 1, ctx.Target, ReleaseTexts[at], kLineHeight, width, back, colour, 0);
+    const auto add = [&](uint16_t colour, uint16_t ring, int32_t width) {
+      for (const auto& [x, t] : {std::pair{kRowLeft, &Names[at]}, std::pair{kTimeLeft, &ReleaseTexts[at]}}) {
+        TDrawnText d{Left + x, y, *t, colour, ring, kLineHeight, width};
+        d.Outlined = ring != 0;
+        texts.push_back(d);
+      }
     };
     switch (LookOfRow(i, hovered)) {
-      case TRowLook::Hovered: drawRow(kRed, kYellow, kHoverWidth); break;
-      case TRowLook::Own: drawRow(kRed, kWhite, kRowWidth); break;
-      case TRowLook::Plain: drawRow(kBlack, kWhite, kRowWidth); break;
+      case TRowLook::Hovered: add(kYellow, kRed, kHoverWidth); break;
+      case TRowLook::Own: add(kWhite, kRed, kRowWidth); break;
+      case TRowLook::Plain: add(kWhite, kBlack, kRowWidth); break;
     }
-    if (IsChosenRow(i)) drawRow(kBlack, kYellow, kRowWidth);
+    if (IsChosenRow(i)) add(kYellow, kBlack, kRowWidth);
   }
+  return texts;
 }
 
 Tux_PureListForm::TRowLook Tux_PureListForm::LookOfRow(int32_t shown, int32_t hovered) const {
@@ -164,7 +177,7 @@ Tux_PureListForm::TRowLook Tux_PureListForm::LookOfRow(int32_t shown, int32_t ho
 void Tux_PureListForm::Paint(const TPaintContext& ctx) {
   if (!Visible) return;
   Draw(ctx);
-  if (ChineseText) PaintRows(ctx, RowAt(ctx.MouseX - Left, ctx.MouseY - Top));
+  DrawTexts(ctx.Target, RowTexts(RowAt(ctx.MouseX - Left, ctx.MouseY - Top)));
   if (Contains(ctx.MouseX, ctx.MouseY)) ctx.Claim(this);
   PaintChildren(ctx);
 }

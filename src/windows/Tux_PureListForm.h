@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "windows/family/TDrawnText.h"
 #include "windows/family/TDru_ScrollForm.h"
 
 // One prisoner of the list.
@@ -71,12 +72,20 @@ class Tux_PureListForm : public TDru_ScrollForm {
   void CloseWindow() override;
 
   // How shown row `shown` is drawn with shown row `hovered` under the
-  // mouse (-1 none): yellow on red under the mouse; otherwise, in the
-  // viewing mode, the own character's entry white on red; otherwise white
-  // on black. The chosen record is drawn once more in yellow on black.
+  // mouse (-1 none): yellow ringed in red, 144 wide, under the mouse;
+  // otherwise, in the viewing mode, the own character's entry white ringed
+  // in red; otherwise plain white; 128 wide. The chosen record is drawn
+  // once more in plain yellow.
   enum class TRowLook : uint8_t { Plain, Hovered, Own };
   TRowLook LookOfRow(int32_t shown, int32_t hovered) const;
   bool IsChosenRow(int32_t shown) const { return shown >= 0 && TopRow + shown == SelectedRow; }
+  // The texts of a frame at screen places: the title (large font, 0x07FF,
+  // centred at 10 pixels a byte, y 15), the paying mode's instruction in
+  // green at (38, 43), the column heads in yellow at (42, 63) and
+  // (177, 63); and the shown rows, each name and release text, in draw
+  // order.
+  std::vector<TDrawnText> HeaderTexts() const;
+  std::vector<TDrawnText> RowTexts(int32_t hovered) const;
 
   void MouseDown(uint8_t button, uint8_t shift, int32_t x, int32_t y) override;
   void Draw(const TPaintContext& ctx) override;
@@ -103,7 +112,6 @@ class Tux_PureListForm : public TDru_ScrollForm {
 
  private:
   void ModalAgain();
-  void PaintRows(const TPaintContext& ctx, int32_t hovered);
 };
 
 extern Tux_PureListForm* PureListForm;

@@ -147,6 +147,60 @@ TEST_F(JailList, TheViewingModeMarksTheOwnEntryWhereverItIsShown) {
   EXPECT_GT(LitPixels(Form().Left, Form().Top, Form().Width, Form().Height), 0);
 }
 
+TEST_F(JailList, TheFramesTextsAndTheirColours) {
+  Fill(12, 11);
+  Form().ShowMode(W::kPayingMode);
+  std::vector<TDrawnText> head = Form().HeaderTexts();
+  ASSERT_EQ(head.size(), 4u);
+  EXPECT_EQ(head[0].Text, "狱中玩家名单");
+  EXPECT_TRUE(head[0].Large);
+  EXPECT_EQ(head[0].Colour, 0x07FF);
+  // Twelve bytes at 10 pixels each, centred in 260.
+  EXPECT_EQ(head[0].X, 290 + 70);
+  EXPECT_EQ(head[0].Y, 85 + 15);
+  EXPECT_EQ(head[1].Text, "救人请点选下列狱中玩家姓名");
+  EXPECT_EQ(head[1].Colour, 0x07E0);
+  EXPECT_EQ(head[1].X, 290 + 38);
+  EXPECT_EQ(head[3].Text, "出狱时间");
+  EXPECT_EQ(head[3].X, 290 + 177);
+  EXPECT_EQ(head[3].Colour, 0xFFE0);
+  Form().ShowMode(W::kViewingMode);
+  head = Form().HeaderTexts();
+  ASSERT_EQ(head.size(), 3u);
+  EXPECT_EQ(head[1].Text, "玩家姓名");
+
+  Form().ScrollDown();
+  Form().ScrollDown();
+  Form().SelectedRow = 4;
+  // Row 2 under the mouse; record 4 chosen; record 11, the own, last shown.
+  const std::vector<TDrawnText> rows = Form().RowTexts(2);
+  ASSERT_EQ(rows.size(), 2u * 10 + 2);
+  const TDrawnText* first = FindDrawnText(rows, "p2");
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->X, 290 + 10);
+  EXPECT_EQ(first->Y, 85 + 80);
+  EXPECT_EQ(first->Colour, 0xFFFF);
+  EXPECT_EQ(first->Back, 0);
+  EXPECT_EQ(first->Width, 128);
+  const TDrawnText* hovered = FindDrawnText(rows, "p4");
+  ASSERT_NE(hovered, nullptr);
+  EXPECT_EQ(hovered->Colour, 0xFFE0);
+  EXPECT_EQ(hovered->Back, 0xF800);
+  EXPECT_TRUE(hovered->Outlined);
+  EXPECT_EQ(hovered->Width, 144);
+  EXPECT_EQ(rows[5].Text, Form().ReleaseTexts[4]);  // its release text, then the chosen row again
+  EXPECT_EQ(rows[5].X, 290 + 146);
+  EXPECT_EQ(rows[6].Text, "p4");
+  EXPECT_EQ(rows[6].Back, 0);
+  EXPECT_EQ(rows[6].Colour, 0xFFE0);
+  const TDrawnText& own = rows[rows.size() - 2];
+  EXPECT_EQ(own.Text, "p11");
+  EXPECT_EQ(own.Y, 85 + 80 + 21 * 9);
+  EXPECT_EQ(own.Colour, 0xFFFF);
+  EXPECT_EQ(own.Back, 0xF800);
+  EXPECT_TRUE(own.Outlined);
+}
+
 TEST_F(JailList, TheRescueQuestionNamesTheRowAndSendsTheRecordsId) {
   Fill(12);
   Form().ShowMode(W::kPayingMode);
