@@ -25,6 +25,7 @@
 #include "net/Tqo_Commute.h"
 #include "requests/Tqo_MsgSender.h"
 #include "scene/EventRules.h"
+#include "scene/JailScenes.h"
 #include "scene/MapDecorations.h"
 #include "scene/NpcServiceHooks.h"
 #include "scene/SceneRequests.h"
@@ -263,7 +264,10 @@ bool Allowed() { return Role && Role->AllowAction(); }
 
 void OpenBoard(int32_t kind) { ServiceWindowHooks.OpenBoard(kind); }
 
-void JailList(int32_t mode, const TEffectSource& source) { ServiceWindowHooks.ShowJailList(mode, source.Npc()); }
+void JailList(int32_t mode, const TEffectSource& source) {
+  const Tqo_NPC* npc = source.Npc();
+  ServiceWindowHooks.ShowJailList(mode, npc != nullptr, npc ? JailSceneOfTown(npc->Town) : 0);
+}
 
 // The ship-service window, when not in a team and none is open.
 void ShipService(int32_t first, int32_t second) {

@@ -297,3 +297,7 @@ void Tqo_CommandForm::InviteToSparByName(const std::string& name) {
   SparInvitedName = name;
   OnSparNameEntered(this, true, name);
 }
+
+void Tqo_CommandForm::ChallengeSelectedMan() { ++SelectedManChallenges; }
+
+void Tqo_CommandForm::ChallengeHoveredNpc() { ++HoveredNpcChallenges; }

@@ -6,6 +6,7 @@
 #include "windows/Tux_GiveFlowerForm.h"
 #include "windows/Tux_ListBoxForm.h"
 #include "windows/Tux_MercenaryForm.h"
+#include "windows/Tux_PureListForm.h"
 
 namespace hide_social_windows {
 

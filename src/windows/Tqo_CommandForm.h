@@ -259,6 +259,14 @@ class Tqo_CommandForm : public Tqo_Form {
   void MultiJoinClick();
   void WatchFightClick();
   void SparClick();
+  // The jail's fights: the public-enemy check's yes (175/3) challenges the
+  // selected map character, a permitted break-out (175/1 in the break-out
+  // mode) the NPC under the mouse. Each counts its calls.
+  // Least version: no capture target is kept and no fight request is sent yet (the map clicks' capture of a public enemy and the fight set-up are not built)
+  void ChallengeSelectedMan();
+  void ChallengeHoveredNpc();
+  int32_t SelectedManChallenges = 0;
+  int32_t HoveredNpcChallenges = 0;
   // The close action of "删除角色成功，游戏即将结束": closes the connection
   // and quits.
   void QuitAfterRoleDeleted();

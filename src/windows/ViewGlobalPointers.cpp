@@ -58,6 +58,7 @@
 #include "windows/PlugInHotKeys.h"
 #include "windows/ServiceResultWindows.h"
 #include "windows/ServiceWindows.h"
+#include "windows/Tux_PureListForm.h"
 #include "windows/Tux_PetForm.h"
 #include "windows/Tux_PetListForm.h"
 #include "windows/Tux_PetPointForm.h"

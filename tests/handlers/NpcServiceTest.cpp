@@ -28,6 +28,7 @@
 #include "ui/Tqo_Cursor.h"
 #include "windows/LBW_EscortSessions.h"
 #include "windows/ServiceWindows.h"
+#include "windows/Tux_PureListForm.h"
 #include "windows/Tux_PetStoreForm.h"
 #include "windows/StandardDialogs.h"
 #include "windows/TDru_Form.h"
@@ -673,6 +674,19 @@ TEST_F(NpcServiceTest, WindowsAreMadeWhenAbsentAndRecordWhatTheyShow) {
   EXPECT_EQ(BodyGaurdHandle->Calls, (std::vector<std::string>{"AskValuableJobKind"}));
   Run(19, 12);
   EXPECT_EQ(PostOfficeHandle->Calls.back(), "HandInJob");
+}
+
+TEST_F(NpcServiceTest, TheWardenAsksForHisTownsJail) {
+  Tqo_NPC& npc = Standing(1, 59005, 500, 500);
+  // Town 21's jail, a jail-less town (-1 as all bits set) and an unknown town.
+  for (auto [town, bytes] : {std::pair{21, "8B 01 5D 28"}, std::pair{13, "8B 01 FF FF"}, std::pair{40, "8B 01 00 00"}}) {
+    npc.Town = town;
+    Run(19, 32, 0, TEffectSource::OfNpc(&npc));
+    EXPECT_EQ(PureListForm->Mode, 0);
+    EXPECT_EQ(TakeQueued(), (std::vector<std::string>{bytes})) << town;
+  }
+  EXPECT_EQ(PureListForm->JailScene, 0);
+  EXPECT_FALSE(PureListForm->Visible);
 }
 
 TEST_F(NpcServiceTest, RowsReadTheSourceOnlyWhenItIsAnNpc) {

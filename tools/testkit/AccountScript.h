@@ -141,6 +141,8 @@
 // - The sieges of testkit/SiegeScript.h: the guard's query [94 08] and
 //   the booking [94 0A], the bidding list and bids [92], and "#siegeday",
 //   "#ranking", "#news", "#donate", "#encounter E O" and "#story V S".
+// - The jail of town 10 (testkit/JailScript.h): the list [8B 01] and the
+//   paid rescue [8B 02] answered with [175] 1 and 2.
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -170,6 +172,7 @@
 #include "testkit/SectRecordsScript.h"
 #include "testkit/SectRulesScript.h"
 #include "testkit/SiegeScript.h"
+#include "testkit/JailScript.h"
 #include "testkit/HolyBeastScript.h"
 #include "testkit/StorageBagScript.h"
 #include "testkit/PlugInScript.h"
@@ -368,6 +371,9 @@ class AccountScript {
   // The headquarters guard, the siege booking, bids, the ranking and the
   // news, and the talk and goods openers (testkit/SiegeScript.h).
   SiegeScript Sieges;
+  // The jail of town 10: its list and the paid rescue
+  // (testkit/JailScript.h).
+  JailScript Jail;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }

@@ -198,6 +198,8 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
       // summit guard.
       {7, 20002, "破军城守卫", 0, {1300, 1180}, {1300, 1180}, 0},
       {8, 20002, "光明顶守卫", 0, {1340, 1060}, {1340, 1060}, 0},
+      // On the tile map 1000 only: the jail warden of town 10.
+      {9, 20002, "狱卒", 0, {1380, 1180}, {1380, 1180}, 0},
   };
   const std::vector<std::pair<int32_t, std::string>> texts = {
       {100, "打铁咯！上好的刀剑！"}, {101, "客官，看看兵器吧。"},   {102, "铁要趁热打。"},
@@ -207,6 +209,8 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
       {300, "城里的事，找我就对了。要办什么？"}, {301, "开启钱庄"}, {302, "查看排行榜"}, {303, "治疗Q宝"},
       {304, "记录武功"}, {305, "开发Q宝生活技能"},
       {400, "总坛重地，有何贵干？"}, {401, "查询攻坛时间"}, {402, "查看竞标情况"}, {403, "参与竞标"},
+      // The jail warden's talk.
+      {500, "狱中关的都是犯了事的人，你要做什么？"}, {501, "花钱救人"}, {502, "查看狱中名单"},
   };
   const std::string kinds = NpcFileHeader() + NpcFileRecord(12, "店小二", 3) + DuelSpeakerNpcRecords() +
                             NpcFileRecord(20002, "巡城卫兵", 10502, 13, 400) +
@@ -296,6 +300,19 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
   }
   effects[19].EffType = 19;
   effects[19].CodeArg = 47;
+  // The jail warden's talk (event 40) offers the paid rescue (event 41,
+  // NPC service 32) and the viewing list (event 42, service 34).
+  constexpr size_t kJailTalk = 40, kJailEvents = 43;
+  if (events.size() < kJailEvents) events.resize(kJailEvents);
+  if (effects.size() < kJailEvents) effects.resize(kJailEvents);
+  for (size_t i = kJailTalk; i < kJailEvents; ++i) events[i].EffectIds = {static_cast<int32_t>(i)};
+  effects[kJailTalk].EffType = 9;
+  effects[kJailTalk].CodeArg = 500;
+  effects[kJailTalk].PairList = {{501, 41}, {502, 42}};
+  effects[kJailTalk + 1].EffType = 19;
+  effects[kJailTalk + 1].CodeArg = 32;
+  effects[kJailTalk + 2].EffType = 19;
+  effects[kJailTalk + 2].CodeArg = 34;
   const std::string pack = PackedEntry(EventPackFile(events, conditions, effects));
 
   MrgWriter objectArchive, eventArchive;
@@ -324,6 +341,7 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
       if (n.number == 6) o.EventIds = {14};
       if (n.number == 7) o.EventIds = {15};
       if (n.number == 8) o.EventIds = {19};
+      if (n.number == 9) o.EventIds = {40};
       objects.push_back(o);
     }
     TZil_Object door;
