@@ -16,6 +16,7 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "text/MercenaryTables.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tux_ListForm.h"
 #include "windows/Tux_MercenaryForm.h"
@@ -196,6 +197,24 @@ TEST_F(MercenaryMessages, TheHousingControllersOfferOpensTheFirstStyleOfThePlots
   EXPECT_EQ(Tux_MercenaryFormWindow->Mode, 6);
   EXPECT_EQ(Tux_MercenaryFormWindow->Current, 17);
   EXPECT_EQ(Tux_MercenaryFormWindow->HouseName, "城镇大房子");
+}
+
+TEST_F(MercenaryMessages, CommandTwentyNineteenNeedsAFollowingMercenary) {
+  CommandForm->ExecuteCommand(2019);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"目前无佣兵跟随,无法使用此指令"});
+  EXPECT_EQ(Tux_MercenaryFormWindow, nullptr);
+  EXPECT_TRUE(TakeRequests().empty());
+  Role->CurrentMercenary = 3;
+  Role->Mercenaries[3] = {};
+  Role->Mercenaries[3].Name = "Wolf";
+  Role->Mercenaries[3].Kind = 43006;
+  Role->Mercenaries[3].Used = 1;
+  CommandForm->ExecuteCommand(2019);
+  ASSERT_NE(Tux_MercenaryFormWindow, nullptr);
+  EXPECT_TRUE(Tux_MercenaryFormWindow->Visible);
+  EXPECT_EQ(Tux_MercenaryFormWindow->Mode, 0);
+  EXPECT_EQ(Tux_MercenaryFormWindow->Shown.Name, "Wolf");
+  EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[97 1A]")});
 }
 
 TEST_F(MercenaryMessages, OtherSubCodesAreNotTheMercenaryLists) {
