@@ -12,6 +12,7 @@
 #include "testkit/LittleEndian.h"
 #include "testkit/MapSprites.h"
 #include "testkit/MapTableWriter.h"
+#include "testkit/MercenaryScript.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/SkillTables.h"
 #include "testkit/StringTableWriter.h"
@@ -198,6 +199,8 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
       // summit guard.
       {7, 20002, "破军城守卫", 0, {1300, 1180}, {1300, 1180}, 0},
       {8, 20002, "光明顶守卫", 0, {1340, 1060}, {1340, 1060}, 0},
+      // The mercenary merchant (testkit/MercenaryScript.h), in the grocer's figure.
+      {MercenaryScript::kMerchantNumber, 20004, "佣兵商人", 0, {1100, 1120}, {1100, 1120}, 0},
   };
   const std::vector<std::pair<int32_t, std::string>> texts = {
       {100, "打铁咯！上好的刀剑！"}, {101, "客官，看看兵器吧。"},   {102, "铁要趁热打。"},
@@ -207,6 +210,7 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
       {300, "城里的事，找我就对了。要办什么？"}, {301, "开启钱庄"}, {302, "查看排行榜"}, {303, "治疗Q宝"},
       {304, "记录武功"}, {305, "开发Q宝生活技能"},
       {400, "总坛重地，有何贵干？"}, {401, "查询攻坛时间"}, {402, "查看竞标情况"}, {403, "参与竞标"},
+      {500, "要雇用佣兵，还是领取寄放的佣兵？"}, {501, "雇用佣兵"}, {502, "领取佣兵"},
   };
   const std::string kinds = NpcFileHeader() + NpcFileRecord(12, "店小二", 3) + DuelSpeakerNpcRecords() +
                             NpcFileRecord(20002, "巡城卫兵", 10502, 13, 400) +
@@ -296,6 +300,19 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
   }
   effects[19].EffType = 19;
   effects[19].CodeArg = 47;
+  // The mercenary merchant's talk (text 500) offers the hire list (NPC
+  // service 1 of the second family) and the collect list (service 24).
+  const auto addMercenaryEvent = [&events, &effects](uint8_t type, int32_t code) {
+    effects.emplace_back();
+    effects.back().EffType = type;
+    effects.back().CodeArg = code;
+    events.emplace_back();
+    events.back().EffectIds = {static_cast<int32_t>(effects.size() - 1)};
+    return static_cast<int32_t>(events.size() - 1);
+  };
+  const int32_t mercenaryHire = addMercenaryEvent(27, 1), mercenaryCollect = addMercenaryEvent(19, 24);
+  const int32_t mercenaryTalk = addMercenaryEvent(9, 500);
+  effects.back().PairList = {{501, mercenaryHire}, {502, mercenaryCollect}};
   const std::string pack = PackedEntry(EventPackFile(events, conditions, effects));
 
   MrgWriter objectArchive, eventArchive;
@@ -324,6 +341,7 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
       if (n.number == 6) o.EventIds = {14};
       if (n.number == 7) o.EventIds = {15};
       if (n.number == 8) o.EventIds = {19};
+      if (n.number == MercenaryScript::kMerchantNumber) o.EventIds = {mercenaryTalk};
       objects.push_back(o);
     }
     TZil_Object door;
