@@ -25,7 +25,7 @@
 //   8 a press on the window at a point (two bytes from its corner);
 //   9 a press on the action-mode list at a point (two bytes from its corner);
 //   10 the role: the current mercenary number (modulo 6), its kind (two
-//     bytes added to 43000), its action mode byte and the silver (four
+//     signed bytes added to 43000), its action mode byte and the silver (four
 //     bytes).
 // The seeds are written by tools/scripts/make_mercenary_window_seeds.py.
 #include <cstddef>
@@ -114,7 +114,7 @@ void Opener(TFuzzInput& in) {
 
 void SetRole(TFuzzInput& in) {
   Role->CurrentMercenary = static_cast<uint8_t>(in.U8() % 6);
-  const int32_t kind = 43000 + in.U16();
+  const int32_t kind = 43000 + in.I16();
   const uint8_t mode = in.U8();
   if (Role->CurrentMercenary >= 1 && Role->CurrentMercenary <= 4) {
     TMercenaryRecord& m = Role->Mercenaries[Role->CurrentMercenary];
