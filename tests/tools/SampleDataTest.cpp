@@ -251,9 +251,9 @@ TEST_F(SampleDataClient, StartUpFindsEveryFileItNeeds) {
     for (uint16_t map : {1000, 1001, 1303}) {
       Zil_objArray->LoadMapObjects(map);
       // The smith, the guard, the flower girl, the shopkeeper, the pet keeper
-      // and the teacher; on map 1000 also the headquarters guard and the
-      // summit guard.
-      ASSERT_EQ(pack.NpcCount, map == 1000 ? 8 : 6) << map;
+      // and the teacher; on map 1000 also the headquarters guard, the
+      // summit guard and the mercenary merchant.
+      ASSERT_EQ(pack.NpcCount, map == 1000 ? 9 : 6) << map;
       EXPECT_EQ(pack.NpcDirectory[1].WanderMode, 1);
       EXPECT_EQ(pack.EventText(pack.NpcDirectory[0].NpcValues[0]), "打铁咯！上好的刀剑！");
     }
