@@ -291,6 +291,8 @@ void Tux_MercenaryForm::Confirm() {
   if (Mode == kCollectMode) {
     if (Current < 0 || Current >= static_cast<int32_t>(Entries.size())) return;
     PendingName = Entries[static_cast<size_t>(Current)].Name;
+    PendingIndex = Current;
+    PendingKind = Entries[static_cast<size_t>(Current)].Kind;
     if (OKCancelForm)
       OKCancelForm->AskYesNo(0, "是否领取佣兵-" + PendingName, [this](bool ok, int32_t) { OnCollectConfirmed(ok); },
                              this);
@@ -325,13 +327,18 @@ void Tux_MercenaryForm::OnMercenaryName(bool ok, const std::string& name) {
 
 void Tux_MercenaryForm::OnCollectConfirmed(bool yes) {
   if (!yes) return;
-  if (MsgSender) MsgSender->SendMercenaryClaim(Current + 1);
+  // A list that came meanwhile may hold another mercenary at that place,
+  // or none: then nothing goes out.
+  const bool same = PendingIndex >= 0 && PendingIndex < static_cast<int32_t>(Entries.size()) &&
+                    Entries[static_cast<size_t>(PendingIndex)].Name == PendingName &&
+                    Entries[static_cast<size_t>(PendingIndex)].Kind == PendingKind;
+  if (same && MsgSender) MsgSender->SendMercenaryClaim(PendingIndex + 1);
   Hide();
 }
 
 void Tux_MercenaryForm::OnDismissConfirmed(bool yes) {
-  if (!yes) return;
-  if (MsgSender) MsgSender->SendMercenaryDismiss(Role ? Role->CurrentMercenary : 0);
+  if (!yes || !Role || Role->CurrentMercenary < 1 || Role->CurrentMercenary > 4) return;
+  if (MsgSender) MsgSender->SendMercenaryDismiss(Role->CurrentMercenary);
   Hide();
 }
 

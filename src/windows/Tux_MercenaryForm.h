@@ -88,7 +88,10 @@ class Tux_MercenaryForm : public Tqo_Form {
   // Hides the window at the end of the frame.
   void Hide();
 
-  // The answers of the questions.
+  // The answers of the questions. The collect answer sends the number of
+  // the record asked about, nothing when a list that came meanwhile holds
+  // another mercenary (or none) there; the dismissal sends nothing without
+  // a current mercenary (1..4).
   void OnHireConfirmed(bool yes);
   void OnMercenaryName(bool ok, const std::string& name);
   void OnCollectConfirmed(bool yes);
@@ -136,9 +139,11 @@ class Tux_MercenaryForm : public Tqo_Form {
   uint32_t FrameTime = 0;
   int32_t Figure = 0;
   int32_t HousePicture = -1;  // "home07"
-  // What the open questions are about, taken when they are asked.
+  // What the open questions are about, taken when they are asked (a list
+  // from the server may replace the records before the answer).
   std::string PendingName;
   int32_t PendingKind = 0;
+  int32_t PendingIndex = 0;
 
   Tqo_CloseButton* CloseBox = nullptr;
   Tqo_Button* OkButton = nullptr;

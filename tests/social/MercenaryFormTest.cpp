@@ -158,6 +158,43 @@ TEST_F(MercenaryForm, CollectingTheSecondRecordSendsItsNumberAfterAQuestionWitho
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[97 04 02]")});
 }
 
+TEST_F(MercenaryForm, TheCollectAnswerSendsTheRecordAskedAboutOnlyWhileTheListStillHoldsIt) {
+  const std::vector<TMercenaryEntry> three = {Record(1, "Ann"), Record(5, "Bob"), Record(6, "Cy")};
+  const auto ask = [&] {
+    Form().SetEntries(three);
+    Form().ShowMode(Tux_MercenaryForm::kCollectMode);
+    Form().Next();
+    Form().Next();
+    Form().Confirm();
+    EXPECT_EQ(OKCancelForm->Prompt, "是否领取佣兵-Cy");
+  };
+  // The same list comes (and hides the window) before the answer: the
+  // answer names Cy's record.
+  ask();
+  Form().TakeServerList(three, false);
+  OKCancelForm->Confirm();
+  EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[97 04 03]")});
+  // A list without Cy in that place: nothing goes out.
+  ask();
+  Form().TakeServerList({Record(1, "Ann"), Record(6, "Cy")}, false);
+  OKCancelForm->Confirm();
+  EXPECT_TRUE(TakeRequests().empty());
+  // A list shown meanwhile takes the modal state: the question is dropped.
+  ask();
+  Form().TakeServerList(three, true);
+  OKCancelForm->Confirm();
+  EXPECT_TRUE(TakeRequests().empty());
+}
+
+TEST_F(MercenaryForm, ADismissalWithoutACurrentMercenarySendsNothing) {
+  Follow(1);
+  Form().OpenAttributes({}, false);
+  ClickWindow(150, 360);
+  Role->CurrentMercenary = 0;
+  OKCancelForm->Confirm();
+  EXPECT_TRUE(TakeRequests().empty());
+}
+
 TEST_F(MercenaryForm, TheAttributesModeReadsTheRoleAndOffersDismissalAndTheModeList) {
   Follow(3);
   Form().OpenAttributes({}, false);
