@@ -13,7 +13,6 @@ void RegisterFeatureMessages(TMessageTable& table);
 
 void OnOrgDissolved(const std::string& payload);         // 133
 void OnCharacterItemEffect(const std::string& payload);  // 158
-void OnMercenary(const std::string& payload);            // 183
 void OnHouseFurniture(const std::string& payload);       // 187
 void OnResourceArea(const std::string& payload);         // 189
 void OnSeaZoneBase(const std::string& payload);          // 194

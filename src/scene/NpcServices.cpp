@@ -41,6 +41,7 @@
 #include "session/TNoteLog.h"
 #include "session/TProgramSettings.h"
 #include "session/Tqo_GameSet.h"
+#include "text/MercenaryTables.h"
 #include "ui/TPoint.h"
 #include "ui/Tqo_Cursor.h"
 #include "world/FeatureListHooks.h"
@@ -1195,18 +1196,24 @@ constexpr const char* kToolGroups[] = {
     "进阶星系织布工具组", "进阶日系采矿工具组", "进阶月系采矿工具组", "进阶星系采矿工具组", "进阶日系伐木工具组",
     "进阶月系伐木工具组", "进阶星系伐木工具组"};
 
+// The merchant's hire list: the ten kinds of the built-in table, each
+// with its price and starting values.
 void HireMercenary(TService&) {
   if (Role && Role->MercenarySlotsFull()) {
     Notice("你目前拥有的佣兵人数已达最大数量,无法再雇用佣兵!");
     return;
   }
-  std::vector<TMercenaryOffer> offers;
-  if (Role)
-    for (const TMercenaryOffer& offer : Role->MercenaryOffers) {
-      TMercenaryOffer copy = offer;
-      if (copy.Name.size() > 10) copy.Name.resize(10);
-      offers.push_back(copy);
-    }
+  std::vector<TMercenaryEntry> offers;
+  for (const TMercenaryKind& kind : MercenaryKinds) {
+    TMercenaryEntry e;
+    e.Kind = kind.Id;
+    e.Name = kind.Name;
+    e.Level = kind.Level;
+    e.Exp = kind.Exp;
+    e.Hp = e.MaxHp = kind.Hp;
+    e.Price = kind.Price;
+    offers.push_back(e);
+  }
   MercenaryWindowHooks.ShowOffers(offers);
 }
 

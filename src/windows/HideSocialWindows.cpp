@@ -5,6 +5,7 @@
 #include "windows/Tux_AirLightForm.h"
 #include "windows/Tux_GiveFlowerForm.h"
 #include "windows/Tux_ListBoxForm.h"
+#include "windows/Tux_ListForm.h"
 #include "windows/Tux_MercenaryForm.h"
 #include "windows/Tux_PureListForm.h"
 
@@ -27,6 +28,7 @@ void HideSocialWindowsOnSceneEnter() {
   }
   Hide(PureListForm);
   Hide(FaceOffForm);
+  if (Tux_MercenaryFormWindow) Hide(Tux_MercenaryFormWindow->List);
   Hide(Tux_MercenaryFormWindow);
   if (AirLightForm && AirLightForm->Visible) {
     AirLightForm->CloseLists();

@@ -107,6 +107,7 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (Services.Handle(server, request)) return true;
   if (Organisations.Handle(server, request)) return true;
   if (Queries.Handle(server, request)) return true;
+  if (Mercenaries.Handle(server, request)) return true;
   if (Pets.Handle(server, request)) return true;
   if (Lists.Handle(server, request)) return true;
   if (Training.Handle(server, request)) return true;

@@ -183,6 +183,7 @@
 #include "testkit/MapCharacters.h"
 #include "testkit/MonsterScript.h"
 #include "testkit/OrgScript.h"
+#include "testkit/MercenaryScript.h"
 #include "testkit/PetScript.h"
 #include "testkit/ProbeScript.h"
 #include "testkit/QueryScript.h"
@@ -299,6 +300,9 @@ class AccountScript {
   // The pet keeper's sales, the pet's care and the pets in care
   // (testkit/PetScript.h).
   PetScript Pets;
+  // The mercenary merchant's lists and the recorded mercenary and house
+  // purchase requests (testkit/MercenaryScript.h).
+  MercenaryScript Mercenaries;
   // The server lists of the shared list window on "#list F S", the list
   // requests' answers and the recorded look-ups and hunt orders
   // (testkit/ListScript.h).

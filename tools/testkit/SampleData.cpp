@@ -45,6 +45,7 @@
 #include "testkit/PictureEncoders.h"
 #include "testkit/PanelListPictures.h"
 #include "testkit/PetBankDemo.h"
+#include "testkit/MercenaryPictures.h"
 #include "testkit/PetChoicePictures.h"
 #include "testkit/PetErrandDemo.h"
 #include "testkit/PetTables.h"
@@ -301,6 +302,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   for (UiPicture& p : PetWindowPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : PetBankPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : PetChoicePictures(label)) pictures.push_back(std::move(p));
+  for (UiPicture& p : MercenaryPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : PetTradePictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : PetErrandPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : CharacterSheetPictures(label)) pictures.push_back(std::move(p));

@@ -12,6 +12,7 @@
 #include "testkit/LittleEndian.h"
 #include "testkit/MapSprites.h"
 #include "testkit/MapTableWriter.h"
+#include "testkit/MercenaryScript.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/SkillTables.h"
 #include "testkit/StringTableWriter.h"
@@ -200,6 +201,8 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
       {8, 20002, "光明顶守卫", 0, {1340, 1060}, {1340, 1060}, 0},
       // On the tile map 1000 only: the jail warden of town 10.
       {9, 20002, "狱卒", 0, {1380, 1180}, {1380, 1180}, 0},
+      // The mercenary merchant (testkit/MercenaryScript.h), in the grocer's figure.
+      {MercenaryScript::kMerchantNumber, 20004, "佣兵商人", 0, {1100, 1120}, {1100, 1120}, 0},
   };
   const std::vector<std::pair<int32_t, std::string>> texts = {
       {100, "打铁咯！上好的刀剑！"}, {101, "客官，看看兵器吧。"},   {102, "铁要趁热打。"},
@@ -211,6 +214,8 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
       {400, "总坛重地，有何贵干？"}, {401, "查询攻坛时间"}, {402, "查看竞标情况"}, {403, "参与竞标"},
       // The jail warden's talk.
       {500, "狱中关的都是犯了事的人，你要做什么？"}, {501, "花钱救人"}, {502, "查看狱中名单"},
+      // The mercenary merchant's talk.
+      {510, "要雇用佣兵，还是领取寄放的佣兵？"}, {511, "雇用佣兵"}, {512, "领取佣兵"},
   };
   const std::string kinds = NpcFileHeader() + NpcFileRecord(12, "店小二", 3) + DuelSpeakerNpcRecords() +
                             NpcFileRecord(20002, "巡城卫兵", 10502, 13, 400) +
@@ -313,6 +318,19 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
   effects[kJailTalk + 1].CodeArg = 32;
   effects[kJailTalk + 2].EffType = 19;
   effects[kJailTalk + 2].CodeArg = 34;
+  // The mercenary merchant's talk (text 510) offers the hire list (NPC
+  // service 1 of the second family) and the collect list (service 24).
+  const auto addMercenaryEvent = [&events, &effects](uint8_t type, int32_t code) {
+    effects.emplace_back();
+    effects.back().EffType = type;
+    effects.back().CodeArg = code;
+    events.emplace_back();
+    events.back().EffectIds = {static_cast<int32_t>(effects.size() - 1)};
+    return static_cast<int32_t>(events.size() - 1);
+  };
+  const int32_t mercenaryHire = addMercenaryEvent(27, 1), mercenaryCollect = addMercenaryEvent(19, 24);
+  const int32_t mercenaryTalk = addMercenaryEvent(9, 510);
+  effects.back().PairList = {{511, mercenaryHire}, {512, mercenaryCollect}};
   const std::string pack = PackedEntry(EventPackFile(events, conditions, effects));
 
   MrgWriter objectArchive, eventArchive;
@@ -342,6 +360,7 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
       if (n.number == 7) o.EventIds = {15};
       if (n.number == 8) o.EventIds = {19};
       if (n.number == 9) o.EventIds = {40};
+      if (n.number == MercenaryScript::kMerchantNumber) o.EventIds = {mercenaryTalk};
       objects.push_back(o);
     }
     TZil_Object door;
