@@ -53,12 +53,6 @@ class Tux_PureListForm : public TServiceWindow {
   int32_t JailScene = 0;
 };
 
-// Least version: ShowChoice records its values and shows; no faces are drawn or chosen
-class Tux_FaceOffForm : public TServiceWindow {
- public:
-  void ShowChoice(int32_t first, int32_t second, int32_t current) { ShowWith("ShowChoice", {first, second, current}); }
-};
-
 // Least version: Show records and shows; no resource list or store request
 class TZil_ZoneStoreResForm : public TServiceWindow {
  public:
@@ -209,7 +203,6 @@ extern TDru_billboard* Dru_billboard;
 extern LBW_DelSKillForm* DelSKillForm;
 extern LBW_LotteryHandle* LotteryHandle;
 extern Tux_PureListForm* PureListForm;
-extern Tux_FaceOffForm* FaceOffForm;
 extern TZil_ZoneStoreResForm* Zil_ZoneStoreResForm;
 extern Trov_Pop_5* Rov_Pop_5;
 extern Trov_NpcRaceForm* NpcRaceForm;
