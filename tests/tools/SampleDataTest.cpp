@@ -252,8 +252,8 @@ TEST_F(SampleDataClient, StartUpFindsEveryFileItNeeds) {
       Zil_objArray->LoadMapObjects(map);
       // The smith, the guard, the flower girl, the shopkeeper, the pet keeper
       // and the teacher; on map 1000 also the headquarters guard and the
-      // summit guard.
-      ASSERT_EQ(pack.NpcCount, map == 1000 ? 8 : 6) << map;
+      // summit guard and the appearance NPC.
+      ASSERT_EQ(pack.NpcCount, map == 1000 ? 9 : 6) << map;
       EXPECT_EQ(pack.NpcDirectory[1].WanderMode, 1);
       EXPECT_EQ(pack.EventText(pack.NpcDirectory[0].NpcValues[0]), "打铁咯！上好的刀剑！");
     }

@@ -131,6 +131,7 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (SectRules.Handle(server, request)) return true;
   if (SectRecords.Handle(server, request)) return true;
   if (Sieges.Handle(server, request)) return true;
+  if (Appearances.Handle(server, request)) return true;
   switch (request.Opcode()) {
     case kLoginOpcode:
       Login(server, r);

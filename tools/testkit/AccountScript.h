@@ -138,6 +138,7 @@
 // - The sieges of testkit/SiegeScript.h: the guard's query [94 08] and
 //   the booking [94 0A], the bidding list and bids [92], and "#siegeday",
 //   "#ranking", "#news", "#donate", "#encounter E O" and "#story V S".
+// - The appearance choices [91] recorded (testkit/AppearanceScript.h).
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -145,6 +146,7 @@
 #include <string>
 #include <vector>
 
+#include "testkit/AppearanceScript.h"
 #include "testkit/ArtLightScript.h"
 #include "testkit/ArtWizardScript.h"
 #include "testkit/BattleScript.h"
@@ -361,6 +363,8 @@ class AccountScript {
   // The headquarters guard, the siege booking, bids, the ranking and the
   // news, and the talk and goods openers (testkit/SiegeScript.h).
   SiegeScript Sieges;
+  // The appearance choices [91] (testkit/AppearanceScript.h).
+  AppearanceScript Appearances;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }

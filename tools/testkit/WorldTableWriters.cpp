@@ -7,6 +7,7 @@
 
 #include "media/ExpansionArchives.h"
 #include "platform/Files.h"
+#include "testkit/AppearanceScript.h"
 #include "testkit/BattleTextSamples.h"
 #include "testkit/EventPackWriter.h"
 #include "testkit/LittleEndian.h"
@@ -198,6 +199,8 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
       // summit guard.
       {7, 20002, "破军城守卫", 0, {1300, 1180}, {1300, 1180}, 0},
       {8, 20002, "光明顶守卫", 0, {1340, 1060}, {1340, 1060}, 0},
+      // The appearance NPC (testkit/AppearanceScript.h).
+      {kAppearanceNpcNumber, 20004, "易容师", 0, {kAppearanceNpcX, kAppearanceNpcY}, {kAppearanceNpcX, kAppearanceNpcY}, 0},
   };
   const std::vector<std::pair<int32_t, std::string>> texts = {
       {100, "打铁咯！上好的刀剑！"}, {101, "客官，看看兵器吧。"},   {102, "铁要趁热打。"},
@@ -296,6 +299,7 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
   }
   effects[19].EffType = 19;
   effects[19].CodeArg = 47;
+  AddAppearanceNpcEvent(events, effects);
   const std::string pack = PackedEntry(EventPackFile(events, conditions, effects));
 
   MrgWriter objectArchive, eventArchive;
@@ -324,6 +328,7 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
       if (n.number == 6) o.EventIds = {14};
       if (n.number == 7) o.EventIds = {15};
       if (n.number == 8) o.EventIds = {19};
+      if (n.number == kAppearanceNpcNumber) o.EventIds = {kAppearanceNpcEvent};
       objects.push_back(o);
     }
     TZil_Object door;
