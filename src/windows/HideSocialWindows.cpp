@@ -3,6 +3,7 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/ServiceWindows.h"
 #include "windows/Tux_AirLightForm.h"
+#include "windows/Tux_FaceOffForm.h"
 #include "windows/Tux_GiveFlowerForm.h"
 #include "windows/Tux_ListBoxForm.h"
 #include "windows/Tux_ListForm.h"

@@ -6,7 +6,6 @@
 TDru_billboard* Dru_billboard = nullptr;
 LBW_DelSKillForm* DelSKillForm = nullptr;
 LBW_LotteryHandle* LotteryHandle = nullptr;
-Tux_FaceOffForm* FaceOffForm = nullptr;
 TZil_ZoneStoreResForm* Zil_ZoneStoreResForm = nullptr;
 Trov_Pop_5* Rov_Pop_5 = nullptr;
 Trov_NpcRaceForm* NpcRaceForm = nullptr;

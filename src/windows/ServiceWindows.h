@@ -42,10 +42,6 @@ class LBW_DelSKillForm : public TServiceWindow {
 // Least version: shown with the focus on itself; no number editor or ticket request
 class LBW_LotteryHandle : public TServiceWindow {};
 
-// Least version: ShowChoice records its values and shows; no faces are drawn or chosen
-class Tux_FaceOffForm : public TServiceWindow {
- public:
-  void ShowChoice(int32_t first, int32_t second, int32_t current) { ShowWith("ShowChoice", {first, second, current}); }
 };
 
 // Least version: Show records and shows; no resource list or store request
@@ -197,7 +193,6 @@ class LBW_PrizeHunterHandle {
 extern TDru_billboard* Dru_billboard;
 extern LBW_DelSKillForm* DelSKillForm;
 extern LBW_LotteryHandle* LotteryHandle;
-extern Tux_FaceOffForm* FaceOffForm;
 extern TZil_ZoneStoreResForm* Zil_ZoneStoreResForm;
 extern Trov_Pop_5* Rov_Pop_5;
 extern Trov_NpcRaceForm* NpcRaceForm;

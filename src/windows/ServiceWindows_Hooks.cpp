@@ -15,6 +15,7 @@
 #include "windows/Tmek_SelSkillForm.h"
 #include "windows/Trov_ExchangePoint.h"
 #include "windows/Tqo_DeleteRoleForm.h"
+#include "windows/Tux_FaceOffForm.h"
 #include "windows/Tux_PetStoreForm.h"
 #include "windows/Tux_PureListForm.h"
 #include "windows/family/FillListWindow.h"

@@ -51,6 +51,7 @@
 #include "windows/OptionsWindow.h"
 #include "windows/OrgWindows.h"
 #include "windows/Tux_AirLightForm.h"
+#include "windows/Tux_FaceOffForm.h"
 #include "windows/Tux_GiveFlowerForm.h"
 #include "windows/Tux_OrgMemberForm.h"
 #include "windows/Tux_TextInputForm.h"

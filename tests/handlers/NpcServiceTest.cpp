@@ -35,6 +35,7 @@
 #include "windows/Tqo_DeleteRoleForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_TextInputForm.h"
+#include "windows/Tux_FaceOffForm.h"
 #include "windows/Tux_MercenaryForm.h"
 #include "world/ItemTable.h"
 #include "world/Tmek_HighLevelSkill.h"
@@ -634,12 +635,15 @@ TEST_F(NpcServiceTest, WindowsAreMadeWhenAbsentAndRecordWhatTheyShow) {
   EXPECT_EQ(DeleteRoleForm->LastCall(), "Show 6");
   Run(19, 122);
   EXPECT_EQ(FactionRaceForm->LastCall(), "Show 101");
-  // The face-change window starts from the own figure's face and look.
+  // The appearance window starts from the own portrait and figure.
   Own().SetPlayerLook(4);
-  Own().SetPlayerBattleLook(131);
+  Own().SetPlayerBattleLook(130);
   Run(19, 35);
   ASSERT_NE(FaceOffForm, nullptr);
-  EXPECT_EQ(FaceOffForm->LastCall(), "ShowChoice 4 131 0");
+  EXPECT_EQ(FaceOffForm->Portrait, 4);
+  EXPECT_EQ(FaceOffForm->Figure, 130);
+  EXPECT_EQ(FaceOffForm->Kind, 0);
+  EXPECT_EQ(MenuHandler->ModalWindow, FaceOffForm);
   Run(27, 9, 33);
   EXPECT_EQ(FactionRaceForm->LastCall(), "Show 33");
   Run(27, 5, 4);

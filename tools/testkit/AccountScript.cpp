@@ -134,6 +134,7 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (SectRecords.Handle(server, request)) return true;
   if (Sieges.Handle(server, request)) return true;
   if (Jail.Handle(server, request)) return true;
+  if (Appearances.Handle(server, request)) return true;
   switch (request.Opcode()) {
     case kLoginOpcode:
       Login(server, r);

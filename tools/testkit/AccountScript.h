@@ -143,6 +143,7 @@
 //   "#ranking", "#news", "#donate", "#encounter E O" and "#story V S".
 // - The jail of town 10 (testkit/JailScript.h): the list [8B 01] and the
 //   paid rescue [8B 02] answered with [175] 1 and 2.
+// - The appearance choices [91] recorded (testkit/AppearanceScript.h).
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -150,6 +151,7 @@
 #include <string>
 #include <vector>
 
+#include "testkit/AppearanceScript.h"
 #include "testkit/ArtLightScript.h"
 #include "testkit/ArtWizardScript.h"
 #include "testkit/BattleScript.h"
@@ -378,6 +380,8 @@ class AccountScript {
   // The jail of town 10: its list and the paid rescue
   // (testkit/JailScript.h).
   JailScript Jail;
+  // The appearance choices [91] (testkit/AppearanceScript.h).
+  AppearanceScript Appearances;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }

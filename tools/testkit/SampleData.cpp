@@ -22,6 +22,7 @@
 #include "testkit/MartialArtsDemo.h"
 #include "testkit/GroundPictures.h"
 #include "testkit/GuideFile.h"
+#include "testkit/AppearancePictures.h"
 #include "testkit/ArtWizardPictures.h"
 #include "testkit/HeadquartersMenuPictures.h"
 #include "testkit/GroundScript.h"
@@ -306,6 +307,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   for (UiPicture& p : PetTradePictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : PetErrandPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : CharacterSheetPictures(label)) pictures.push_back(std::move(p));
+  for (UiPicture& p : AppearancePictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : PanelListPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : StudyPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : GrowthPictures(label)) pictures.push_back(std::move(p));

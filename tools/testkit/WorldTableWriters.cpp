@@ -7,6 +7,7 @@
 
 #include "media/ExpansionArchives.h"
 #include "platform/Files.h"
+#include "testkit/AppearanceScript.h"
 #include "testkit/BattleTextSamples.h"
 #include "testkit/EventPackWriter.h"
 #include "testkit/LittleEndian.h"
@@ -203,6 +204,8 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
       {9, 20002, "狱卒", 0, {1380, 1180}, {1380, 1180}, 0},
       // The mercenary merchant (testkit/MercenaryScript.h), in the grocer's figure.
       {MercenaryScript::kMerchantNumber, 20004, "佣兵商人", 0, {1100, 1120}, {1100, 1120}, 0},
+      // The appearance NPC (testkit/AppearanceScript.h).
+      {kAppearanceNpcNumber, 20004, "易容师", 0, {kAppearanceNpcX, kAppearanceNpcY}, {kAppearanceNpcX, kAppearanceNpcY}, 0},
   };
   const std::vector<std::pair<int32_t, std::string>> texts = {
       {100, "打铁咯！上好的刀剑！"}, {101, "客官，看看兵器吧。"},   {102, "铁要趁热打。"},
@@ -331,6 +334,7 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
   const int32_t mercenaryHire = addMercenaryEvent(27, 1), mercenaryCollect = addMercenaryEvent(19, 24);
   const int32_t mercenaryTalk = addMercenaryEvent(9, 510);
   effects.back().PairList = {{511, mercenaryHire}, {512, mercenaryCollect}};
+  AddAppearanceNpcEvent(events, effects);
   const std::string pack = PackedEntry(EventPackFile(events, conditions, effects));
 
   MrgWriter objectArchive, eventArchive;
@@ -361,6 +365,7 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
       if (n.number == 8) o.EventIds = {19};
       if (n.number == 9) o.EventIds = {40};
       if (n.number == MercenaryScript::kMerchantNumber) o.EventIds = {mercenaryTalk};
+      if (n.number == kAppearanceNpcNumber) o.EventIds = {kAppearanceNpcEvent};
       objects.push_back(o);
     }
     TZil_Object door;
