@@ -6,6 +6,8 @@
 #include "core/ProtocolError.h"
 #include "handlers/HolyBeastMessages.h"
 #include "handlers/PrizeFlagMessages.h"
+#include "handlers/PrizeHeroMessages.h"
+#include "handlers/TournamentMessages.h"
 #include "net/TPayloadReader.h"
 #include "windows/NpcTalkTables.h"
 #include "windows/TDru_NpcTalk.h"
@@ -26,6 +28,26 @@ constexpr int32_t kTreasureKind = 1, kRebirthTreasureKind = 15, kUsedItemKind = 
 void FeatureList(int32_t kind, const std::string& fields) { FeatureListHooks.Fill(0, kind, fields); }
 
 const TRow kRows[] = {
+    // The tournament answers and histories.
+    {5, [](uint8_t, const std::string& f) { OnMartialAnswer(f); }},
+    {6, [](uint8_t, const std::string& f) { OnMartialHistory(f); }},
+    // The prize order of the top three.
+    {7, [](uint8_t, const std::string& f) { OnPrizeOrder(f); }},
+    {8, [](uint8_t, const std::string& f) { OnSectAnswer(f); }},
+    {9, [](uint8_t, const std::string& f) { OnSectHistory(f); }},
+    {14, OnTeamAnswer},
+    {15, OnTeamAnswer},
+    {16, OnTeamAnswer},
+    {17, OnTeamAnswer},
+    {18, OnTeamAnswer},
+    {19, OnTeamAnswer},
+    {20, [](uint8_t, const std::string& f) { OnTeamHistory(f); }},
+    // The team tournament's hero roles.
+    {21, [](uint8_t, const std::string& f) { OnHeroRolesOpened(f); }},
+    {22, [](uint8_t, const std::string& f) { OnHeroRolesUpdated(f); }},
+    {23, [](uint8_t, const std::string& f) { OnHeroRoleTaken(f); }},
+    {24, [](uint8_t, const std::string& f) { OnHeroRolesRewritten(f); }},
+    // The other contest events.
     {46, [](uint8_t, const std::string& f) { OnContestDialogue(f); }},
     {51, [](uint8_t, const std::string& f) { OnHolyBeastStages(f); }},
     {53, [](uint8_t sub, const std::string& f) { OnHolyBeastFeeding(sub, f); }},

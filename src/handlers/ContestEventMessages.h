@@ -8,8 +8,10 @@
 // from one table; a sub-code without a row changes nothing. The rows: the
 // feature lists (97: kind 1, 114: kind 15, 153: kind 19, 154: kind 46, with
 // the rest of the message; 151 takes its code's fields first), the holy
-// beasts' stages (51) and feeding results (53, 54), and the NPC dialogue
-// (46).
+// beasts' stages (51) and feeding results (53, 54), the NPC dialogue
+// (46), the tournament answers and histories (5, 6, 8, 9, 14..20,
+// handlers/TournamentMessages.h), and the tournament prize order (7) and
+// hero roles (21-24, handlers/PrizeHeroMessages.h).
 void OnContestEvent(const std::string& payload);
 
 // Sub-code 46: the story variant and the stage 1..10. When no talk is

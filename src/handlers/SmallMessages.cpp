@@ -1,4 +1,4 @@
-// Short handlers: a martial art's use result (143), the bounty list (144),
+// Short handlers: a martial art's use result (143), the mentor list (144),
 // a mentor recommendation (145), the lottery broadcast (166), fireworks
 // over the map (177), begging and alms (178) and the dispatcher of carts,
 // master-and-apprentice affairs, the strong box, placed map objects and

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/model/TVH.h"
+#include "core/FileLog.h"
 #include "core/GameTickMs.h"
 #include "core/ProtocolError.h"
 #include "core/TextUtils.h"
@@ -48,7 +49,11 @@ void StartActionTimer() {
 void OnTopTenBoard(const std::string& payload) {
   TPayloadReader r(payload);
   if (Dru_TenBoard) return;  // a board is open: the message is ignored
-  const uint8_t kind = r.ReadByte();
+  const uint8_t code = r.ReadByte();
+  if (!TDru_TenBoard::HasTitle(code)) {
+    WriteErrorLog("top-ten board: code " + std::to_string(code) + " has no title, no window shown");
+    return;
+  }
   std::array<TTenBoardEntry, 10> entries;
   for (TTenBoardEntry& e : entries) {
     if (r.Position() >= payload.size()) break;
@@ -56,7 +61,7 @@ void OnTopTenBoard(const std::string& payload) {
     if (r.Position() < payload.size()) e.Value = r.Int64(r.Position());  // 1-7 bytes left: a protocol error
     r.Seek(std::min(payload.size(), r.Position() + 8));
   }
-  CreateGlobalWindow(Dru_TenBoard, "Dru_TenBoard", false, kind);
+  CreateGlobalWindow(Dru_TenBoard, "Dru_TenBoard", false, code);
   Dru_TenBoard->Entries = entries;
   Dru_TenBoard->Show();
 }

@@ -14,7 +14,8 @@
 // The service windows (windows/ServiceWindows.h), the delete-role form,
 // the bank and prize-hunter handler objects and the shared list window.
 struct TServiceWindowHooks {
-  // The board of the kind (1-3); nothing while a board is open.
+  // The top-ten chooser of the kind (1-3); nothing while the chooser or a
+  // result window is open.
   THook<void(int32_t kind)> OpenBoard{"ServiceWindowHooks.OpenBoard"};
   // The jail list in the mode; a warden names his town's jail scene
   // (scene/JailScenes.h), whose prisoners are then asked for; without one

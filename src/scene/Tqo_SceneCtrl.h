@@ -21,6 +21,8 @@
 // The map view, its draw list and the other draw passes of the world modes
 // are drawn by their own classes; Draw and DrawOverlays are where the
 // scene's passes run (the map viewport's map, overlays and battle marks).
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -129,6 +131,16 @@ class Tqo_SceneCtrl {
   bool FeatureListPending = false;
   // The own character's coma value (the dizzy light fill while not 0).
   uint8_t ComaValue = 0;
+  // The own team's hero roles in a team tournament: slots 1..10 at indexes
+  // 0..9, each a character id and the role it took (0 none, 1..36 a hero
+  // role), written by the tournament messages, read by the hero-role
+  // choice window (slots 1..5).
+  struct TTeamSlot {
+    int32_t Id = 0;
+    int32_t Role = 0;
+  };
+  static constexpr size_t kTeamSlotCount = 10;
+  std::array<TTeamSlot, kTeamSlotCount> TeamSlots{};
 
   // --- Callbacks -----------------------------------------------------------------
   // "map-x-y" of the GM goto key: the change request [9B 39].

@@ -1,15 +1,16 @@
 #include "windows/ServiceWindows.h"
 
 #include "core/Lifetime.h"
+#include "requests/Tqo_MsgSender.h"
+#include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "windows/Tqo_WugonRaceForm.h"
+#include "world/Tqo_Role.h"
 
-TDru_billboard* Dru_billboard = nullptr;
 LBW_DelSKillForm* DelSKillForm = nullptr;
 LBW_LotteryHandle* LotteryHandle = nullptr;
 TZil_ZoneStoreResForm* Zil_ZoneStoreResForm = nullptr;
 Trov_Pop_5* Rov_Pop_5 = nullptr;
-Trov_NpcRaceForm* NpcRaceForm = nullptr;
-Tqo_FactionRaceForm* FactionRaceForm = nullptr;
 TEminentFight_SelectNpc* EminentFight_SelectNpc = nullptr;
 TFal_Inlay* Fal_Inlay = nullptr;
 Tmek_ApplyStrongBox* ApplyStrongBox = nullptr;
@@ -24,7 +25,6 @@ Trov_FamousSelNpc* FamousSelNpc = nullptr;
 TDru_Laba* Dru_Laba = nullptr;
 TRD_Online_Laba* RD_Online_Laba = nullptr;
 LBW_BankHandle* BankHandle = nullptr;
-LBW_PrizeHunterHandle* PrizeHunterHandle = nullptr;
 
 void TServiceWindow::Record(const std::string& call, const std::vector<int32_t>& values) {
   std::string text = call;
@@ -36,6 +36,18 @@ void TServiceWindow::ShowWith(const std::string& call, const std::vector<int32_t
   Record(call, values);
   if (MenuHandler && MenuHandler->HasWindow(this)) MenuHandler->SetWindowVisible(this, true);
   else SetVisible(true);
+}
+
+void Trov_Pop_5::PressRow(int32_t row) {
+  if (row < 1 || row > 3 || (Kind != kHistoryMenu && Kind != kRaceMenu)) return;
+  if (Kind == kHistoryMenu) {
+    if (Role) Role->HistoryDivision = static_cast<uint8_t>(row);
+    if (MsgSender) MsgSender->SendFamily9B(4, std::string{0, 0, static_cast<char>(row)});
+  } else {
+    GlobalWindowOnce(WugonRaceForm, "WugonRaceForm").Show(row);
+  }
+  WithdrawWindow(this);
+  if (Rov_Pop_5 == this) FreeGlobalLater(Rov_Pop_5);
 }
 
 void TFal_Inlay::ShowModal() {

@@ -24,12 +24,6 @@ class TServiceWindow : public Tqo_Form {
   std::vector<std::string> Calls;
 };
 
-// Least version: Open records the board kind (1-3) and shows; no board is asked for or drawn
-class TDru_billboard : public TServiceWindow {
- public:
-  void Open(int32_t kind) { ShowWith("Open", {kind}); }
-};
-
 // Least version: shown and modal; keeps the skill text, value and lines the password dialog sends; no skill list of its own or drawing
 class LBW_DelSKillForm : public TServiceWindow {
  public:
@@ -50,21 +44,21 @@ class TZil_ZoneStoreResForm : public TServiceWindow {
   void Show() { ShowWith("Show"); }
 };
 
-// Least version: Show records its two values and shows; keeps the decision countdown a talk hands it; no pop-up content
+// Least version: Show records its two values and shows; keeps the decision countdown a talk hands it; only the rows 1..3 of the tournament menus act; no other pop-up content
 class Trov_Pop_5 : public TServiceWindow {
  public:
+  // The tournament menus' kinds: the history (hero list) query and the
+  // martial tournament's query window.
+  static constexpr int32_t kHistoryMenu = 0, kRaceMenu = 1;
   void Show(int32_t first, int32_t second) { ShowWith("Show", {first, second}); }
+  // A row 1..3 of a tournament menu (the division): the history menu
+  // stores it in Tqo_Role::HistoryDivision and sends [9B 04 00 00] +
+  // division, the race menu shows Tqo_WugonRaceForm for it (made when
+  // needed); either closes the pop-up. Any other row or kind does nothing.
+  void PressRow(int32_t row);
   uint32_t DecisionStart = 0;    // game clock the decision time runs from
   int32_t RemainingSeconds = 0;  // of the decision time
-};
-
-// Least version: shown; no team tournament query
-class Trov_NpcRaceForm : public TServiceWindow {};
-
-// Least version: Show records the sect and shows; no contest query
-class Tqo_FactionRaceForm : public TServiceWindow {
- public:
-  void Show(int32_t sect) { ShowWith("Show", {sect}); }
+  int32_t Kind = -1;             // the menu kind its opener gave; -1 none
 };
 
 // Least version: keeps its kind; Show records its two values and shows; no NPC choice or fight
@@ -181,22 +175,11 @@ LBW_BankHandle& GetBankHandle();
 // (ServiceWindows_Hooks.cpp).
 void InstallServiceWindowHooks();
 
-// Least version: records its calls; no target question or licence request
-class LBW_PrizeHunterHandle {
- public:
-  void AskBountyTarget() { Calls.emplace_back("AskBountyTarget"); }
-  void RequestLicence() { Calls.emplace_back("RequestLicence"); }
-  std::vector<std::string> Calls;
-};
 
-
-extern TDru_billboard* Dru_billboard;
 extern LBW_DelSKillForm* DelSKillForm;
 extern LBW_LotteryHandle* LotteryHandle;
 extern TZil_ZoneStoreResForm* Zil_ZoneStoreResForm;
 extern Trov_Pop_5* Rov_Pop_5;
-extern Trov_NpcRaceForm* NpcRaceForm;
-extern Tqo_FactionRaceForm* FactionRaceForm;
 extern TEminentFight_SelectNpc* EminentFight_SelectNpc;
 extern TFal_Inlay* Fal_Inlay;
 extern Tmek_ApplyStrongBox* ApplyStrongBox;
@@ -211,4 +194,3 @@ extern Trov_FamousSelNpc* FamousSelNpc;
 extern TDru_Laba* Dru_Laba;
 extern TRD_Online_Laba* RD_Online_Laba;
 extern LBW_BankHandle* BankHandle;
-extern LBW_PrizeHunterHandle* PrizeHunterHandle;

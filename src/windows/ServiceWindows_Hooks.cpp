@@ -9,13 +9,18 @@
 #include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/LBW_BankForms.h"
+#include "windows/LBW_PrizeHunterHandle.h"
 #include "windows/ServiceWindows.h"
+#include "windows/TDru_TenBoard.h"
+#include "windows/TDru_billboard.h"
 #include "windows/TDru_NpcTalk.h"
 #include "windows/TZil_Store_Form.h"
 #include "windows/Tmek_SelSkillForm.h"
 #include "windows/Trov_ExchangePoint.h"
 #include "windows/Tqo_DeleteRoleForm.h"
 #include "windows/Tux_FaceOffForm.h"
+#include "windows/Tqo_FactionRaceForm.h"
+#include "windows/Trov_NpcRaceForm.h"
 #include "windows/Tux_PetStoreForm.h"
 #include "windows/Tux_PureListForm.h"
 #include "windows/family/FillListWindow.h"
@@ -34,11 +39,6 @@ T& WindowWhenAbsent(T*& global, const char* name, Args&&... args) {
   return global ? *global : NewWindow(global, name, std::forward<Args>(args)...);
 }
 
-LBW_PrizeHunterHandle& PrizeHunterWhenAbsent() {
-  if (!PrizeHunterHandle) CreateGlobal(StageLifetime(), PrizeHunterHandle, "PrizeHunterHandle");
-  return *PrizeHunterHandle;
-}
-
 // The window shows once the list arrives (handlers/JailMessages.h).
 void ShowJailList(int32_t mode, bool named, int32_t jailScene) {
   Tux_PureListForm& list = JailListWindow();
@@ -50,7 +50,7 @@ void ShowJailList(int32_t mode, bool named, int32_t jailScene) {
 
 void SetWindowSteps(TServiceWindowHooks& h) {
   h.OpenBoard.Set([](int32_t kind) {
-    if (!Dru_billboard) NewWindow(Dru_billboard, "Dru_billboard").Open(kind);
+    if (!Dru_billboard && !Dru_TenBoard) NewWindow(Dru_billboard, "Dru_billboard").Open(kind);
   });
   h.ShowJailList.Set(ShowJailList);
   h.OpenSlotMachine.Set([](int32_t kind) {
@@ -73,11 +73,14 @@ void SetWindowSteps(TServiceWindowHooks& h) {
   h.ShowZoneStore.Set([] { WindowWhenAbsent(Zil_ZoneStoreResForm, "Zil_ZoneStoreResForm").Show(); });
   h.ShowPetStore.Set([] { OpenPetStore(); });
   h.OpenPop5.Set([](int32_t first, int32_t second) {
-    if (!Rov_Pop_5) NewWindow(Rov_Pop_5, "Rov_Pop_5").Show(first, second);
+    if (Rov_Pop_5) return;
+    // The NPC services open the tournament menus with (rows, kind).
+    NewWindow(Rov_Pop_5, "Rov_Pop_5").Kind = second;
+    Rov_Pop_5->Show(first, second);
   });
   h.ShowPop5.Set([](int32_t kind, int32_t rows) { WindowWhenAbsent(Rov_Pop_5, "Rov_Pop_5").Show(kind, rows); });
   h.ShowSkillChoice.Set([] { WindowWhenAbsent(SelSkillForm, "SelSkillForm").Show(); });
-  h.ShowNpcRace.Set([] { WindowWhenAbsent(NpcRaceForm, "NpcRaceForm").ShowWith("Show"); });
+  h.ShowNpcRace.Set([] { WindowWhenAbsent(NpcRaceForm, "NpcRaceForm").Show(); });
   h.ShowDeleteRole.Set([](int32_t mode) { WindowWhenAbsent(DeleteRoleForm, "DeleteRoleForm").Show(mode); });
   h.ShowFactionRace.Set([](int32_t sect) { WindowWhenAbsent(FactionRaceForm, "FactionRaceForm").Show(sect); });
   h.OpenEminentFight.Set([](int32_t kind, int32_t first, int32_t second) {
@@ -122,8 +125,8 @@ void SetHandlerSteps(TServiceWindowHooks& h) {
   h.SetBankMode.Set([](int32_t mode) { GetBankHandle().Mode = mode; });
   h.OpenBankItems.Set([] { GetBankHandle().OpenBankItemWindow(); });
   h.AskRemittanceReceiver.Set([] { GetBankHandle().AskRemittanceReceiver(); });
-  h.AskBountyTarget.Set([] { PrizeHunterWhenAbsent().AskBountyTarget(); });
-  h.RequestHunterLicence.Set([] { PrizeHunterWhenAbsent().RequestLicence(); });
+  h.AskBountyTarget.Set([] { GetPrizeHunterHandle().PostBounty(); });
+  h.RequestHunterLicence.Set([] { GetPrizeHunterHandle().ApplyPermit(); });
   h.CloseBank.Set([] {
     FreeGlobalLater(BankReciveObjForm);
     FreeGlobalLater(BankItemForm);

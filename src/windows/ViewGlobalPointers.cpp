@@ -17,6 +17,11 @@
 #include "windows/TDru_SendInvitation.h"
 #include "windows/TDru_WedGift.h"
 #include "windows/TDru_NpcTalk.h"
+#include "windows/Tqo_FactionHistoryForm.h"
+#include "windows/Tqo_FactionRaceForm.h"
+#include "windows/Tqo_WugonHistoryForm.h"
+#include "windows/Tqo_WugonRaceForm.h"
+#include "windows/Trov_NpcRaceForm.h"
 #include "windows/TDru_MessageForm.h"
 #include "windows/TDru_MyFactionForm.h"
 #include "windows/TDru_Simulate.h"
@@ -105,6 +110,8 @@
 #include "windows/TDru_RecordWugon.h"
 #include "windows/TDru_StudyWugon.h"
 #include "windows/TDru_TenBoard.h"
+#include "windows/TDru_billboard.h"
+#include "windows/LBW_PrizeHunterHandle.h"
 #include "windows/TDru_UseForce.h"
 #include "windows/TDru_IntegrationRankOrg.h"
 #include "windows/TDru_OrgCompetePrice.h"
@@ -169,6 +176,9 @@
 #include "windows/Tux_MercenaryForm.h"
 // The storage bag window.
 #include "windows/TDru_SuperPiLi.h"
+// Tournament prizes and hero roles.
+#include "windows/Tqo_PrizeForm.h"
+#include "windows/Trov_SelectNpcRole.h"
 
 namespace {
 
@@ -350,6 +360,9 @@ const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(NpcRaceForm),
     QO_GLOBAL(DeleteRoleForm),
     QO_GLOBAL(FactionRaceForm),
+    QO_GLOBAL(WugonRaceForm),
+    QO_GLOBAL(WugonHistoryForm),
+    QO_GLOBAL(FactionHistoryForm),
     QO_GLOBAL(EminentFight_SelectNpc),
     QO_GLOBAL(ExchangePoint),
     QO_GLOBAL(Fal_Inlay),
@@ -406,6 +419,9 @@ const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(ChgPasswdForm),
     // The storage bag window.
     QO_GLOBAL(Dru_SuperPiLi),
+    // Tournament prizes and hero roles.
+    QO_GLOBAL(PrizeForm),
+    QO_GLOBAL(Rov_SelectNpcRole),
 };
 
 }  // namespace

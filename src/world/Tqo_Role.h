@@ -1061,6 +1061,10 @@ class Tqo_Role {
   uint8_t ExtendedSkillPoints = 0;
   uint8_t MeridiansRefreshed = 0;
   uint8_t ThirdRebirth = 0;  // the third rebirth is done (its own practice window)
+  // The martial tournament division (1..3) picked last in the tournament
+  // pop-up's history menu; 0 before. The history window appends it to its
+  // queries.
+  uint8_t HistoryDivision = 0;
   // The inner art ticked for use in the martial-arts window: the art placed
   // for basic class 6 (基本内功); 0 when none is.
   int32_t TickedInnerForce() const { return EquippedArts[kInnerForceClass - 1]; }

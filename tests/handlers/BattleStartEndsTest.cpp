@@ -31,6 +31,7 @@
 #include "testkit/PictureEncoders.h"
 #include "windows/LBW_BankForms.h"
 #include "windows/ServiceWindows.h"
+#include "windows/Tqo_FactionRaceForm.h"
 #include "windows/TDru_Form.h"
 #include "windows/TDru_OKCancelForm.h"
 #include "windows/TQuestionForm.h"

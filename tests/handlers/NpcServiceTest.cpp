@@ -26,9 +26,11 @@
 #include "support/NpcWorld.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/Tqo_Cursor.h"
+#include "windows/TDru_billboard.h"
 #include "windows/LBW_EscortSessions.h"
 #include "windows/ServiceWindows.h"
 #include "windows/Tux_PureListForm.h"
+#include "windows/Tqo_FactionRaceForm.h"
 #include "windows/Tux_PetStoreForm.h"
 #include "windows/StandardDialogs.h"
 #include "windows/TDru_Form.h"
@@ -618,10 +620,10 @@ TEST_F(NpcServiceTest, ListDialogSetUpsOfTheServices) {
 TEST_F(NpcServiceTest, WindowsAreMadeWhenAbsentAndRecordWhatTheyShow) {
   Run(19, 14);
   ASSERT_NE(Dru_billboard, nullptr);
-  EXPECT_EQ(Dru_billboard->LastCall(), "Open 1");
+  EXPECT_EQ(Dru_billboard->Kind, 1);
   EXPECT_TRUE(MenuHandler->HasWindow(Dru_billboard));
   Run(19, 18);  // the board already open: pop only
-  EXPECT_EQ(Dru_billboard->Calls.size(), 1u);
+  EXPECT_EQ(Dru_billboard->Kind, 1);
   Run(19, 37);  // no pop: the window pops when it closes
   ASSERT_NE(Zil_ZoneStoreResForm, nullptr);
   EXPECT_FALSE(Popped());
@@ -634,7 +636,9 @@ TEST_F(NpcServiceTest, WindowsAreMadeWhenAbsentAndRecordWhatTheyShow) {
   Run(19, 102);
   EXPECT_EQ(DeleteRoleForm->LastCall(), "Show 6");
   Run(19, 122);
-  EXPECT_EQ(FactionRaceForm->LastCall(), "Show 101");
+  ASSERT_NE(FactionRaceForm, nullptr);
+  EXPECT_EQ(FactionRaceForm->SectCode, 101);
+  EXPECT_TRUE(FactionRaceForm->Visible);
   // The appearance window starts from the own portrait and figure.
   Own().SetPlayerLook(4);
   Own().SetPlayerBattleLook(130);
@@ -645,7 +649,8 @@ TEST_F(NpcServiceTest, WindowsAreMadeWhenAbsentAndRecordWhatTheyShow) {
   EXPECT_EQ(FaceOffForm->Kind, 0);
   EXPECT_EQ(MenuHandler->ModalWindow, FaceOffForm);
   Run(27, 9, 33);
-  EXPECT_EQ(FactionRaceForm->LastCall(), "Show 33");
+  EXPECT_EQ(FactionRaceForm->SectCode, 33);
+  EXPECT_EQ(FactionRaceForm->SectName, "星宿派");
   Run(27, 5, 4);
   EXPECT_EQ(Dru_CartTicket->LastCall(), "Open 4");
   Run(27, 32);

@@ -49,6 +49,7 @@
 #include "windows/TDru_OKCancelForm.h"
 #include "windows/TDru_StudyWugon.h"
 #include "windows/TDru_TenBoard.h"
+#include "ui/TDru_Label.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_InfoForm.h"
@@ -533,6 +534,40 @@ TEST_F(FeatureResults, ABoardOfThreeEntriesLeavesTheRestEmpty) {
   EXPECT_EQ(Dru_TenBoard, nullptr);
   Send(57, Byte(1) + Byte(9) + "Z");  // the name runs past the payload
   EXPECT_EQ(Stage().FailedMessages, failed + 2);
+}
+
+TEST_F(FeatureResults, ABoardCodeWithoutATitleOpensNoWindow) {
+  const std::string entry = Byte(1) + "A" + Le32(5) + Le32(0);
+  for (uint8_t code : {0, 38, 41, 200}) {
+    Send(57, Byte(code) + entry);
+    EXPECT_EQ(Dru_TenBoard, nullptr) << int{code};
+  }
+  // The log counts the repeats of one shape of line after the first.
+  EXPECT_NE(world.ErrorLog().find("top-ten board: code 0 has no title"), std::string::npos);
+  Send(57, Byte(37) + entry);
+  ASSERT_NE(Dru_TenBoard, nullptr);
+  EXPECT_EQ(Dru_TenBoard->Title, "无 门 派");
+  FreeGlobal(&Dru_TenBoard);
+}
+
+TEST_F(FeatureResults, ASecondBoardWhileOneIsOpenChangesNothing) {
+  // 3,000,000,000 and 2^32 + 1 need more than 31 bits.
+  Send(57, Byte(4) + Byte(1) + "A" + Le32(3000000000u) + Le32(0) + Byte(1) + "B" + Le32(1) + Le32(1) + Byte(1) +
+               "C" + Le32(0) + Le32(0));
+  ASSERT_NE(Dru_TenBoard, nullptr);
+  TDru_TenBoard* board = Dru_TenBoard;
+  EXPECT_EQ(board->Code, 4);
+  EXPECT_EQ(board->Title, "十大名人");
+  EXPECT_EQ(MenuHandler->ModalWindow, board);
+  Send(57, Byte(5) + Byte(1) + "Z" + Le32(9) + Le32(0));
+  EXPECT_EQ(Dru_TenBoard, board);
+  EXPECT_EQ(board->Code, 4);
+  EXPECT_EQ(board->Entries[0].Name, "A");
+  board->FillLabels();
+  EXPECT_EQ(board->Labels[0]->Hint, "3000000000");
+  EXPECT_EQ(board->Labels[1]->Hint, "4294967297");
+  EXPECT_FALSE(board->Labels[2]->HasHint);
+  FreeGlobal(&Dru_TenBoard);
 }
 
 TEST_F(FeatureResults, IntimidationResults) {

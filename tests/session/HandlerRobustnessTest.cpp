@@ -65,7 +65,8 @@ std::vector<Sample> ValidSamples() {
       {148, Int32ToBytes(7) + Bytes({0})},
       {151, Bytes({5, 1, 2})},
       {169, Bytes({2})},
-      {169, Bytes({9, 1, 2, 3})},
+      // The sect hero list: sect 23, no edition held (a notice).
+      {169, Bytes({9, 23, 0, 0, 0, 1, 0})},
       {255, "abc"},
       {64, testkit::PlayerListPayload(testkit::ScriptedPlayers())},
       {96, testkit::PlayerListPayload(testkit::ScriptedPlayers())},

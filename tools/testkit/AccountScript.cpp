@@ -135,6 +135,10 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (Sieges.Handle(server, request)) return true;
   if (Jail.Handle(server, request)) return true;
   if (Appearances.Handle(server, request)) return true;
+  if (Tournaments.Handle(server, request)) return true;
+  // The tournament prizes and hero roles.
+  if (PrizeHeroes.Handle(server, request)) return true;
+  if (Boards.Handle(server, request)) return true;
   switch (request.Opcode()) {
     case kLoginOpcode:
       Login(server, r);
@@ -392,6 +396,9 @@ bool AccountScript::EchoWorldChat(TestGameServer& server, const std::string& req
   if (Organisations.Command(server, request.substr(textAt))) return true;
   if (WeddingGuests.Command(server, request.substr(textAt))) return true;
   if (Sieges.Command(server, request.substr(textAt))) return true;
+  // The tournament prizes and hero roles.
+  if (PrizeHeroes.Command(server, request.substr(textAt))) return true;
+  if (Boards.Command(server, request.substr(textAt))) return true;
   WorldChat.push_back(request.substr(textAt));
   std::string line(1, static_cast<char>(kWorldChannel));
   for (int shift = 0; shift < 32; shift += 8) line += static_cast<char>((server.CharacterId >> shift) & 0xFF);
@@ -414,7 +421,9 @@ bool AccountScript::NearChatCommand(TestGameServer& server, const std::string& r
          Lists.Command(server, text) || Training.Command(server, text) || Social.Command(server, text) ||
          FeatureLists.Command(server, text) || ArtWizard.Command(server, text, Role.Values) ||
          Contacts.Command(server, text) || Organisations.Command(server, text) || Weddings.Command(server, text) ||
-         WeddingGuests.Command(server, text) || Sieges.Command(server, text);
+         WeddingGuests.Command(server, text) || Sieges.Command(server, text) ||
+         // The tournament prizes and hero roles.
+         PrizeHeroes.Command(server, text) || Boards.Command(server, text);
 }
 
 void AccountScript::DealBaseValues(TestGameServer& server) {

@@ -89,6 +89,9 @@
 //   unit's money are answered with feeding results.
 // - The combined art's preview request [96 08] echoed as [182] 9
 //   (testkit/LightPreviewScript.h).
+// - The tournament queries and histories [9B 03], [9B 04], [9B 07],
+//   [9B 08] and [9B 0D] answered with [169] 5, 6, 8, 9 and 14-19
+//   (testkit/TournamentScript.h).
 // - The self-made art's solo creation of testkit/ArtLightScript.h,
 //   answered with its success.
 // - The self-made art wizard of testkit/ArtWizardScript.h: "#create" (the
@@ -144,6 +147,12 @@
 // - The jail of town 10 (testkit/JailScript.h): the list [8B 01] and the
 //   paid rescue [8B 02] answered with [175] 1 and 2.
 // - The appearance choices [91] recorded (testkit/AppearanceScript.h).
+// - The tournament prizes and hero roles of testkit/PrizeHeroScript.h:
+//   "#prize R" and "#heroes"; the prize order [9B 06] and the hero-role
+//   choice [9B 0F] and its end [9B 13] recorded.
+// - The boards of testkit/BoardScript.h: [56] + code answered with the
+//   ten entries of [57]; the bounties [64] and permits [65] recorded;
+//   "#bounties" sends the bounty list [115].
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -155,6 +164,7 @@
 #include "testkit/ArtLightScript.h"
 #include "testkit/ArtWizardScript.h"
 #include "testkit/BattleScript.h"
+#include "testkit/BoardScript.h"
 #include "testkit/CelebrationScript.h"
 #include "testkit/ContactsScript.h"
 #include "testkit/WeddingGuestScript.h"
@@ -175,12 +185,15 @@
 #include "testkit/SectRulesScript.h"
 #include "testkit/SiegeScript.h"
 #include "testkit/JailScript.h"
+// The tournament prizes and hero roles.
+#include "testkit/PrizeHeroScript.h"
 #include "testkit/HolyBeastScript.h"
 #include "testkit/StorageBagScript.h"
 #include "testkit/PlugInScript.h"
 #include "testkit/GroundScript.h"
 #include "testkit/ItemLinkScript.h"
 #include "testkit/LightPreviewScript.h"
+#include "testkit/TournamentScript.h"
 #include "testkit/ListScript.h"
 #include "testkit/MapCharacters.h"
 #include "testkit/MonsterScript.h"
@@ -382,6 +395,15 @@ class AccountScript {
   JailScript Jail;
   // The appearance choices [91] (testkit/AppearanceScript.h).
   AppearanceScript Appearances;
+  // The tournament queries and histories answered with [169] 5, 6, 8, 9
+  // and 14-19 (testkit/TournamentScript.h).
+  TournamentScript Tournaments;
+  // "#prize R", "#heroes" and the recorded prize orders and hero-role
+  // choices (testkit/PrizeHeroScript.h).
+  PrizeHeroScript PrizeHeroes;
+  // The top-ten boards, the bounties, the hunter's permit and the bounty
+  // list of "#bounties" (testkit/BoardScript.h).
+  BoardScript Boards;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }

@@ -37,6 +37,8 @@
 #include "testkit/RepairBoxScript.h"
 #include "testkit/RepairScript.h"
 #include "testkit/HolyBeastDemo.h"
+// The tournament prizes and hero roles.
+#include "testkit/PrizeHeroPictures.h"
 #include "testkit/ItemCardItems.h"
 #include "testkit/LightChooserPictures.h"
 #include "testkit/ListWindowDemo.h"
@@ -60,6 +62,7 @@
 #include "testkit/SkillTables.h"
 #include "testkit/SheetPictures.h"
 #include "testkit/SiegePictures.h"
+#include "testkit/BoardPictures.h"
 #include "testkit/ChildMenuPictures.h"
 #include "testkit/SocialAndCraftPictures.h"
 #include "testkit/GoodsPictures.h"
@@ -320,6 +323,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   for (UiPicture& p : RadarPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : SocialAndCraftPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : SiegePictures(label)) pictures.push_back(std::move(p));
+  for (UiPicture& p : BoardPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : ChildMenuPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : WeddingPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : GoodsPictures(label)) pictures.push_back(std::move(p));
@@ -328,6 +332,8 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   for (UiPicture& p : BattlePanelUiPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : TalkPanelPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : BattleTextUiPictures()) pictures.push_back(std::move(p));
+  // The tournament prizes and hero roles.
+  for (UiPicture& p : PrizeHeroPictures(label)) pictures.push_back(std::move(p));
   if (!WriteUiArchive(SampleDataUnder(data, "pic\\menu.mrg"), pictures)) {
     error = "cannot write pic/menu.mrg";
     return false;

@@ -206,6 +206,9 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
       {MercenaryScript::kMerchantNumber, 20004, "佣兵商人", 0, {1100, 1120}, {1100, 1120}, 0},
       // The appearance NPC (testkit/AppearanceScript.h).
       {kAppearanceNpcNumber, 20004, "易容师", 0, {kAppearanceNpcX, kAppearanceNpcY}, {kAppearanceNpcX, kAppearanceNpcY}, 0},
+      // On the tile map 1000 only: the tournament herald (contests, boards
+      // and bounties).
+      {26, 20002, "比武使者", 0, {1260, 1180}, {1260, 1180}, 0},
   };
   const std::vector<std::pair<int32_t, std::string>> texts = {
       {100, "打铁咯！上好的刀剑！"}, {101, "客官，看看兵器吧。"},   {102, "铁要趁热打。"},
@@ -219,6 +222,9 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
       {500, "狱中关的都是犯了事的人，你要做什么？"}, {501, "花钱救人"}, {502, "查看狱中名单"},
       // The mercenary merchant's talk.
       {510, "要雇用佣兵，还是领取寄放的佣兵？"}, {511, "雇用佣兵"}, {512, "领取佣兵"},
+      // The tournament herald's talk.
+      {600, "比武、排行、悬赏，都在我这里。"}, {601, "门派竞技"}, {602, "十大排行"}, {603, "悬赏通缉"},
+      {604, "申请猎人执照"},
   };
   const std::string kinds = NpcFileHeader() + NpcFileRecord(12, "店小二", 3) + DuelSpeakerNpcRecords() +
                             NpcFileRecord(20002, "巡城卫兵", 10502, 13, 400) +
@@ -335,6 +341,25 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
   const int32_t mercenaryTalk = addMercenaryEvent(9, 510);
   effects.back().PairList = {{511, mercenaryHire}, {512, mercenaryCollect}};
   AddAppearanceNpcEvent(events, effects);
+  // The tournament herald's talk (event 60) offers the sect contest of sect
+  // 23 (event 61, second service 9), the top-ten chooser of kind 3 (event
+  // 62, service 19), posting a bounty (event 63, service 15) and the
+  // hunter's permit (event 64, service 16).
+  constexpr size_t kHeraldTalk = 60, kHeraldEvents = 65;
+  if (events.size() < kHeraldEvents) events.resize(kHeraldEvents);
+  if (effects.size() < kHeraldEvents) effects.resize(kHeraldEvents);
+  for (size_t i = kHeraldTalk; i < kHeraldEvents; ++i) events[i].EffectIds = {static_cast<int32_t>(i)};
+  effects[kHeraldTalk].EffType = 9;
+  effects[kHeraldTalk].CodeArg = 600;
+  effects[kHeraldTalk].PairList = {{601, 61}, {602, 62}, {603, 63}, {604, 64}};
+  effects[kHeraldTalk + 1].EffType = 27;
+  effects[kHeraldTalk + 1].CodeArg = 9;
+  effects[kHeraldTalk + 1].EventArg = 23;
+  const int32_t heraldServices[] = {19, 15, 16};
+  for (size_t i = 0; i < 3; ++i) {
+    effects[kHeraldTalk + 2 + i].EffType = 19;
+    effects[kHeraldTalk + 2 + i].CodeArg = heraldServices[i];
+  }
   const std::string pack = PackedEntry(EventPackFile(events, conditions, effects));
 
   MrgWriter objectArchive, eventArchive;
@@ -366,6 +391,7 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
       if (n.number == 9) o.EventIds = {40};
       if (n.number == MercenaryScript::kMerchantNumber) o.EventIds = {mercenaryTalk};
       if (n.number == kAppearanceNpcNumber) o.EventIds = {kAppearanceNpcEvent};
+      if (n.number == 26) o.EventIds = {60};
       objects.push_back(o);
     }
     TZil_Object door;
