@@ -36,8 +36,6 @@ class LBW_DelSKillForm : public TServiceWindow {
 // Least version: shown with the focus on itself; no number editor or ticket request
 class LBW_LotteryHandle : public TServiceWindow {};
 
-};
-
 // Least version: Show records and shows; no resource list or store request
 class TZil_ZoneStoreResForm : public TServiceWindow {
  public:

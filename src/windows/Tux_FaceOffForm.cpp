@@ -68,7 +68,7 @@ bool Tux_FaceOffForm::FigureInSet(int32_t figure) const {
 }
 
 void Tux_FaceOffForm::ShowChoice(int32_t portrait, int32_t figure, int32_t kind) {
-  Kind = InRange(kind, 0, 3) ? static_cast<uint8_t>(kind) : kAppearanceByNpc;
+  Kind = InRange(kind, 0, 3) ? static_cast<uint8_t>(kind) : static_cast<uint8_t>(kAppearanceByNpc);
   Present();
   // The set follows the own character as it is now: a window hidden by a
   // scene change may be shown again after the third turn.
@@ -209,7 +209,7 @@ void Tux_FaceOffForm::Draw(const TPaintContext& ctx) {
 // --- OK, cancel, close ----------------------------------------------------------------
 
 void Tux_FaceOffForm::Confirm() {
-  const int32_t kind = Kind == kAppearanceByThirdTurn ? kAppearanceByItem : Kind;
+  const int32_t kind = Kind == kAppearanceByThirdTurn ? static_cast<int32_t>(kAppearanceByItem) : Kind;
   if (MsgSender) MsgSender->SendFaceOff(SpriteOfFigure(Figure, ThirdTurnDone()), Portrait, kind);
   Close();
 }

@@ -23,7 +23,9 @@ TEST(JailScenes, EveryTownsJail) {
   }
   for (int32_t town : jailless) EXPECT_EQ(JailSceneOfTown(town), kNoJailScene) << town;
   for (int32_t town = -2; town <= 100; ++town)
-    if (!withJail.count(town) && !jailless.count(town)) EXPECT_EQ(JailSceneOfTown(town), 0) << town;
+    if (!withJail.count(town) && !jailless.count(town)) {
+      EXPECT_EQ(JailSceneOfTown(town), 0) << town;
+    }
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "world/Tqo_Man.h"
 
 namespace social_test {
+namespace face_off_form {
 namespace {
 
 using W = Tux_FaceOffForm;
@@ -344,4 +345,5 @@ TEST_F(FaceOffForm_, EnteringASceneHidesTheWindowAndTheNextOpenerShowsItAgain) {
 }
 
 }  // namespace
+}  // namespace face_off_form
 }  // namespace social_test

@@ -15,6 +15,7 @@
 #include "windows/Tux_PureListForm.h"
 
 namespace social_test {
+namespace jail_list {
 namespace {
 
 using W = Tux_PureListForm;
@@ -283,4 +284,5 @@ TEST_F(JailList, TheCloseBoxAndASceneEntryHideIt) {
 }
 
 }  // namespace
+}  // namespace jail_list
 }  // namespace social_test
