@@ -18,7 +18,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "FuzzWorld.h"
+#include "FuzzWindowWorld.h"
 #include "core/Lifetime.h"
 #include "core/NetCommon.h"
 #include "media/DataFolders.h"
@@ -48,13 +48,7 @@ void SetUpOnce() {
   static bool done = false;
   if (done) return;
   done = true;
-  std::string dir = MakeFuzzDataFolder("chat_log");  // removed at exit
-  dir.pop_back();
-  testkit::BitmapFontWriter fonts;
-  fonts.SetDots([](testkit::GlyphKind, int number, int x, int y) { return (x + y + number) % 3 == 0; });
-  fonts.Write(dir + "/s.fnt", dir + "/l.fnt");
-  LoadChineseFonts(dir + "/s.fnt", dir + "/l.fnt");
-  SetDataFolders(dir + "/");
+  const std::string dir = MakeFuzzFontFolder("chat_log", fakeClock);
   // "A", "木剑", a name of 30 bytes and an item without a name, as GBK bytes.
   const std::string items =
       testkit::ItemFileHeader() + testkit::ItemFileRecord(1, "A") + testkit::ItemFileRecord(2, "\xC4\xBE\xBD\xA3") +
@@ -66,7 +60,6 @@ void SetUpOnce() {
   platform::WriteFileAtomic(path + "/Item3.dat", items);
   LoadItemTable();
   BuildItemIdIndex();
-  platform::SetClock(&fakeClock);
 }
 
 // A text of whole pieces (ASCII, double-byte characters, links of any

@@ -25,7 +25,7 @@
 #include <string>
 #include <vector>
 
-#include "FuzzWorld.h"
+#include "FuzzWindowWorld.h"
 #include "core/Lifetime.h"
 #include "core/TextUtils.h"
 #include "media/DataFolders.h"
@@ -73,15 +73,8 @@ void SetUpOnce() {
   static bool done = false;
   if (done) return;
   done = true;
-  std::string dir = MakeFuzzDataFolder("contact_editor");
-  dir.pop_back();
-  testkit::BitmapFontWriter fonts;
-  fonts.SetDots([](testkit::GlyphKind, int number, int x, int y) { return (x + y + number) % 3 == 0; });
-  fonts.Write(dir + "/s.fnt", dir + "/l.fnt");
-  LoadChineseFonts(dir + "/s.fnt", dir + "/l.fnt");
-  SetDataFolders(dir + "/");
+  const std::string dir = MakeFuzzFontFolder("contact_editor", fakeClock);
   platform::CreateDirectories(dir + "/prlfile");
-  platform::SetClock(&fakeClock);
 }
 
 void PutFile(const std::string& name, bool there, const std::string& bytes) {
@@ -191,18 +184,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static Tqo_PlainPic frame(800, 600);
   FuzzedDataProvider in(data, size);
 
-  CreateStandardDialogs();
-  CreateGlobal(SurfaceLifetime(), ChineseText, "ChineseText", 64, 64, 64, 64);
-  CreateGlobal(ProgramLifetime(), GameSet, "GameSet");
-  GameSet->SetDefaults();
-  CreateGlobal(ProgramLifetime(), Commute, "Commute");
-  CreateGlobal(ProgramLifetime(), MsgSender, "MsgSender");
-  CreateGlobal(StageLifetime(), SceneCtrl, "SceneCtrl");
-  SceneCtrl->CreateWorld();
-  Role->RoleId = kOwnId;
-  qo_Mans->MyRole->SetId(kOwnId);
-  CreateGlobal(StageLifetime(), NoteLog, "NoteLog");
-  CreateGlobalWindow(CommandForm, "CommandForm", false);
+  MakeFuzzWindowWorld(kOwnId);
 
   const uint8_t files = in.ConsumeIntegral<uint8_t>();
   PutFile(IgnoreFileName(kOwnId), files & 1, in.ConsumeRandomLengthString(kMaxFile));

@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "FuzzWorld.h"
+#include "FuzzWindowWorld.h"
 #include "core/Lifetime.h"
 #include "core/NetCommon.h"
 #include "media/DataFolders.h"
@@ -34,14 +34,7 @@ void SetUpOnce() {
   static bool done = false;
   if (done) return;
   done = true;
-  std::string dir = MakeFuzzDataFolder("second_log");  // removed at exit
-  dir.pop_back();
-  testkit::BitmapFontWriter fonts;
-  fonts.SetDots([](testkit::GlyphKind, int number, int x, int y) { return (x + y + number) % 3 == 0; });
-  fonts.Write(dir + "/s.fnt", dir + "/l.fnt");
-  LoadChineseFonts(dir + "/s.fnt", dir + "/l.fnt");
-  SetDataFolders(dir + "/");
-  platform::SetClock(&fakeClock);
+  MakeFuzzFontFolder("second_log", fakeClock);
 }
 
 // Every line of the text just added, but its last, holds at most its

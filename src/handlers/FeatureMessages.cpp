@@ -1,20 +1,22 @@
 // The handlers of the second-level features' messages (organisation
-// dissolution, item effects, jail, mercenaries, house furniture, resource
-// areas, the sea base, customer service and fight states). Each
-// takes its message and changes nothing, but for the sub-codes below.
-// Opcode 183 hands the Q-pet sub-codes to handlers/QPetMessages.h.
+// dissolution, item effects, house furniture, resource areas, the sea
+// base, customer service and fight states; the jail's are in
+// handlers/JailMessages.h). Each takes its message and changes nothing,
+// but for the sub-codes below.
+// Opcode 183 is read by handlers/MercenaryMessages.h.
 // Opcode 158 starts an item's timed effect on a character of the map.
 // Opcode 189 hands the radar reading (sub-code 1) and the resource zone's
 // worker list (9) to handlers/ResourceZoneMessages.h, and keeps the
 // advanced-skill records (sub-code 4), the work results (6) and the
 // equipment repair (11-17, handlers/RepairMessages.h). Opcode 194 sets the
 // advanced-skill object's base bonus levels (sub-code 6).
-// Least version: the second-level feature handlers take their message and change nothing until the second-level handler subsystem (dissolution, jail, mercenaries, houses, sea base) is built (opcode 183 only the Q-pet sub-codes of handlers/QPetMessages.h, opcode 189 only the radar reading, the advanced-skill records, the work results, the practice progress and results, the worker list, the equipment repair and the alchemy furnace (1, 4, 6, 8, 9, 11-17, 19, 34-36), opcode 194 only the base bonus levels (6); opcode 158 is built).
+// Least version: the second-level feature handlers take their message and change nothing until the second-level handler subsystem (dissolution, houses, sea base) is built (opcode 189 only the radar reading, the advanced-skill records, the work results, the practice progress and results, the worker list, the equipment repair and the alchemy furnace (1, 4, 6, 8, 9, 11-17, 19, 34-36), opcode 194 only the base bonus levels (6); opcode 158 is built).
 #include "handlers/FeatureMessages.h"
 
 #include "handlers/EffectMessages.h"
 #include "handlers/FurnaceMessages.h"
-#include "handlers/QPetMessages.h"
+#include "handlers/JailMessages.h"
+#include "handlers/MercenaryMessages.h"
 #include "handlers/RepairMessages.h"
 #include "handlers/ResourceZoneMessages.h"
 
@@ -47,8 +49,6 @@ void OnCharacterItemEffect(const std::string& payload) {
   const int32_t id = r.Int32(5);
   if (Tqo_Man* man = ManOfId(id)) man->SetItemSkillEffect(item);
 }
-void OnJail(const std::string& /*payload*/) {}
-void OnMercenary(const std::string& payload) { RouteQPetMessage(payload); }
 void OnHouseFurniture(const std::string& /*payload*/) {}
 // The radar reading (1) and the worker list (9) go to the resource zones'
 // handlers, the advanced skills' records (4), the work results (6), the

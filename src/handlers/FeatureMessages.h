@@ -1,9 +1,10 @@
 #pragma once
 // The handlers of the second-level features' messages (organisation
-// dissolution, item effects, jail, mercenaries, house furniture, resource
-// areas, the sea base, customer service) and their registration in the
-// receive dispatcher's table; and the handler that opcode 50 passes some
-// of its sub-codes on to. They run only in the game stage.
+// dissolution, item effects, mercenaries, house furniture, resource areas,
+// the sea base, customer service) and their registration in the receive
+// dispatcher's table, with the jail's (handlers/JailMessages.h); and the
+// handler that opcode 50 passes some of its sub-codes on to. They run only
+// in the game stage.
 #include <string>
 
 class TMessageTable;
@@ -12,8 +13,6 @@ void RegisterFeatureMessages(TMessageTable& table);
 
 void OnOrgDissolved(const std::string& payload);         // 133
 void OnCharacterItemEffect(const std::string& payload);  // 158
-void OnJail(const std::string& payload);                 // 175
-void OnMercenary(const std::string& payload);            // 183
 void OnHouseFurniture(const std::string& payload);       // 187
 void OnResourceArea(const std::string& payload);         // 189
 void OnSeaZoneBase(const std::string& payload);          // 194

@@ -23,6 +23,9 @@ void Tqo_MsgSender::SendPracticeGrant(int32_t kind, const std::string& name) {
 }
 
 void Tqo_MsgSender::SendOwlCommand(int32_t command) { TRequestWriter{0x9E, 0x33}.UInt8(command).Send(); }
+void Tqo_MsgSender::SendHousePurchase(int32_t scene, int32_t plotCode, int32_t style) {
+  TRequestWriter{0x9E, 0x02}.UInt16(scene).UInt8(plotCode).UInt8(style).Send();
+}
 void Tqo_MsgSender::SendNpcTalkChoice(int32_t entry) { TRequestWriter{0x9E, 0x36}.UInt8(entry).Send(); }
 void Tqo_MsgSender::SendSkillCreation(int32_t command) { TRequestWriter{0x9E, 0x37}.UInt8(command).Send(); }
 

@@ -462,6 +462,9 @@ class Tqo_MsgSender {
   void SendPorterMissingItem(int32_t kind);
   void SendPracticeGrant(int32_t kind, const std::string& name);
   void SendOwlCommand(int32_t command);
+  // A house of `style` (1..20) on the plot of `plotCode` in `scene`:
+  // [9E 02] + scene (16 bits) + plot code + style.
+  void SendHousePurchase(int32_t scene, int32_t plotCode, int32_t style);
   void SendNpcTalkChoice(int32_t entry);
   void SendSkillCreation(int32_t command);
   void SendSiegeJoin(int32_t sub, const std::string& side);

@@ -11,17 +11,16 @@
 
 #include "core/Hook.h"
 
-class Tqo_NPC;
-
 // The service windows (windows/ServiceWindows.h), the delete-role form,
 // the bank and prize-hunter handler objects and the shared list window.
 struct TServiceWindowHooks {
   // The top-ten chooser of the kind (1-3); nothing while the chooser or a
   // result window is open.
   THook<void(int32_t kind)> OpenBoard{"ServiceWindowHooks.OpenBoard"};
-  // The jail list in the mode; for an NPC, the jail scene of its town is
-  // asked for.
-  THook<void(int32_t mode, const Tqo_NPC* npc)> ShowJailList{"ServiceWindowHooks.ShowJailList"};
+  // The jail list in the mode; a warden names his town's jail scene
+  // (scene/JailScenes.h), whose prisoners are then asked for; without one
+  // (`named` false) only the mode is set.
+  THook<void(int32_t mode, bool named, int32_t jailScene)> ShowJailList{"ServiceWindowHooks.ShowJailList"};
   // The slot machine of the kind; nothing while one is open.
   THook<void(int32_t kind)> OpenSlotMachine{"ServiceWindowHooks.OpenSlotMachine"};
   // Whether the NPC menu is open; a new menu of the talk kind.

@@ -25,6 +25,7 @@
 #include "net/Tqo_Commute.h"
 #include "requests/Tqo_MsgSender.h"
 #include "scene/EventRules.h"
+#include "scene/JailScenes.h"
 #include "scene/MapDecorations.h"
 #include "scene/NpcServiceHooks.h"
 #include "scene/SceneRequests.h"
@@ -40,6 +41,7 @@
 #include "session/TNoteLog.h"
 #include "session/TProgramSettings.h"
 #include "session/Tqo_GameSet.h"
+#include "text/MercenaryTables.h"
 #include "ui/TPoint.h"
 #include "ui/Tqo_Cursor.h"
 #include "world/FeatureListHooks.h"
@@ -263,7 +265,10 @@ bool Allowed() { return Role && Role->AllowAction(); }
 
 void OpenBoard(int32_t kind) { ServiceWindowHooks.OpenBoard(kind); }
 
-void JailList(int32_t mode, const TEffectSource& source) { ServiceWindowHooks.ShowJailList(mode, source.Npc()); }
+void JailList(int32_t mode, const TEffectSource& source) {
+  const Tqo_NPC* npc = source.Npc();
+  ServiceWindowHooks.ShowJailList(mode, npc != nullptr, npc ? JailSceneOfTown(npc->Town) : 0);
+}
 
 // The ship-service window, when not in a team and none is open.
 void ShipService(int32_t first, int32_t second) {
@@ -1191,18 +1196,24 @@ constexpr const char* kToolGroups[] = {
     "进阶星系织布工具组", "进阶日系采矿工具组", "进阶月系采矿工具组", "进阶星系采矿工具组", "进阶日系伐木工具组",
     "进阶月系伐木工具组", "进阶星系伐木工具组"};
 
+// The merchant's hire list: the ten kinds of the built-in table, each
+// with its price and starting values.
 void HireMercenary(TService&) {
   if (Role && Role->MercenarySlotsFull()) {
     Notice("你目前拥有的佣兵人数已达最大数量,无法再雇用佣兵!");
     return;
   }
-  std::vector<TMercenaryOffer> offers;
-  if (Role)
-    for (const TMercenaryOffer& offer : Role->MercenaryOffers) {
-      TMercenaryOffer copy = offer;
-      if (copy.Name.size() > 10) copy.Name.resize(10);
-      offers.push_back(copy);
-    }
+  std::vector<TMercenaryEntry> offers;
+  for (const TMercenaryKind& kind : MercenaryKinds) {
+    TMercenaryEntry e;
+    e.Kind = kind.Id;
+    e.Name = kind.Name;
+    e.Level = kind.Level;
+    e.Exp = kind.Exp;
+    e.Hp = e.MaxHp = kind.Hp;
+    e.Price = kind.Price;
+    offers.push_back(e);
+  }
   MercenaryWindowHooks.ShowOffers(offers);
 }
 

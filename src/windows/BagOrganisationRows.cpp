@@ -15,6 +15,7 @@
 #include "windows/ItemUseChoices.h"
 #include "windows/ItemUseWindows.h"
 #include "windows/Tux_AirLightForm.h"
+#include "windows/Tux_FaceOffForm.h"
 #include "windows/Tux_GiveFlowerForm.h"
 #include "windows/TRov_God_Angel.h"
 #include "windows/ServiceWindows.h"

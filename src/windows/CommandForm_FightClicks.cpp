@@ -322,3 +322,5 @@ void Tqo_CommandForm::InviteToSparByName(const std::string& name) {
   SparInvitedName = name;
   OnSparNameEntered(this, true, name);
 }
+
+void Tqo_CommandForm::ChallengeHoveredNpc() { ++HoveredNpcChallenges; }

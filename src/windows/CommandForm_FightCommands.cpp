@@ -363,9 +363,7 @@ bool Tqo_CommandForm::RunFightCommand(int32_t command) {
       entry.Hp = Role->MercenaryHp();
       entry.MaxHp = Role->MercenaryMaxHp();
       entry.State = Role->CurrentMercenaryByte();
-      form.SetEntries({entry});
-      if (SceneCtrl && SceneCtrl->SceneMode == Tqo_SceneCtrl::kBattleMode) form.ShowList(0);
-      else form.ShowMode(0);
+      form.OpenAttributes({entry}, SceneCtrl && SceneCtrl->SceneMode == Tqo_SceneCtrl::kBattleMode);
       if (MsgSender) MsgSender->SendMercenaryRequest();
       return true;
     }

@@ -3,9 +3,12 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/ServiceWindows.h"
 #include "windows/Tux_AirLightForm.h"
+#include "windows/Tux_FaceOffForm.h"
 #include "windows/Tux_GiveFlowerForm.h"
 #include "windows/Tux_ListBoxForm.h"
+#include "windows/Tux_ListForm.h"
 #include "windows/Tux_MercenaryForm.h"
+#include "windows/Tux_PureListForm.h"
 
 namespace hide_social_windows {
 
@@ -26,6 +29,7 @@ void HideSocialWindowsOnSceneEnter() {
   }
   Hide(PureListForm);
   Hide(FaceOffForm);
+  if (Tux_MercenaryFormWindow) Hide(Tux_MercenaryFormWindow->List);
   Hide(Tux_MercenaryFormWindow);
   if (AirLightForm && AirLightForm->Visible) {
     AirLightForm->CloseLists();

@@ -9,8 +9,6 @@
 
 LBW_DelSKillForm* DelSKillForm = nullptr;
 LBW_LotteryHandle* LotteryHandle = nullptr;
-Tux_PureListForm* PureListForm = nullptr;
-Tux_FaceOffForm* FaceOffForm = nullptr;
 TZil_ZoneStoreResForm* Zil_ZoneStoreResForm = nullptr;
 Trov_Pop_5* Rov_Pop_5 = nullptr;
 TEminentFight_SelectNpc* EminentFight_SelectNpc = nullptr;
@@ -38,16 +36,6 @@ void TServiceWindow::ShowWith(const std::string& call, const std::vector<int32_t
   Record(call, values);
   if (MenuHandler && MenuHandler->HasWindow(this)) MenuHandler->SetWindowVisible(this, true);
   else SetVisible(true);
-}
-
-int32_t Tux_PureListForm::JailSceneOfTown(int32_t town) {
-  switch (town) {
-    case 10: return 2446;
-    case 11: return 2505;
-    case 12: return 4103;
-    case 14: return 6203;
-    default: return 0;
-  }
 }
 
 void Trov_Pop_5::PressRow(int32_t row) {

@@ -36,23 +36,6 @@ class LBW_DelSKillForm : public TServiceWindow {
 // Least version: shown with the focus on itself; no number editor or ticket request
 class LBW_LotteryHandle : public TServiceWindow {};
 
-// Least version: keeps its title, mode and jail scene; no list, rescue choice or drawing
-class Tux_PureListForm : public TServiceWindow {
- public:
-  // The jail scene of an NPC's town code (towns 10, 11, 12 and 14); 0 for
-  // any other code.
-  static int32_t JailSceneOfTown(int32_t town);
-  std::string Title;
-  int32_t Mode = 0;
-  int32_t JailScene = 0;
-};
-
-// Least version: ShowChoice records its values and shows; no faces are drawn or chosen
-class Tux_FaceOffForm : public TServiceWindow {
- public:
-  void ShowChoice(int32_t first, int32_t second, int32_t current) { ShowWith("ShowChoice", {first, second, current}); }
-};
-
 // Least version: Show records and shows; no resource list or store request
 class TZil_ZoneStoreResForm : public TServiceWindow {
  public:
@@ -193,8 +176,6 @@ void InstallServiceWindowHooks();
 
 extern LBW_DelSKillForm* DelSKillForm;
 extern LBW_LotteryHandle* LotteryHandle;
-extern Tux_PureListForm* PureListForm;
-extern Tux_FaceOffForm* FaceOffForm;
 extern TZil_ZoneStoreResForm* Zil_ZoneStoreResForm;
 extern Trov_Pop_5* Rov_Pop_5;
 extern TEminentFight_SelectNpc* EminentFight_SelectNpc;

@@ -18,9 +18,11 @@
 #include "windows/Tmek_SelSkillForm.h"
 #include "windows/Trov_ExchangePoint.h"
 #include "windows/Tqo_DeleteRoleForm.h"
+#include "windows/Tux_FaceOffForm.h"
 #include "windows/Tqo_FactionRaceForm.h"
 #include "windows/Trov_NpcRaceForm.h"
 #include "windows/Tux_PetStoreForm.h"
+#include "windows/Tux_PureListForm.h"
 #include "windows/family/FillListWindow.h"
 #include "world/Tqo_NPC.h"
 
@@ -37,14 +39,13 @@ T& WindowWhenAbsent(T*& global, const char* name, Args&&... args) {
   return global ? *global : NewWindow(global, name, std::forward<Args>(args)...);
 }
 
-void ShowJailList(int32_t mode, const Tqo_NPC* npc) {
-  Tux_PureListForm& list = WindowWhenAbsent(PureListForm, "PureListForm");
-  list.Title = "狱中玩家名单";
+// The window shows once the list arrives (handlers/JailMessages.h).
+void ShowJailList(int32_t mode, bool named, int32_t jailScene) {
+  Tux_PureListForm& list = JailListWindow();
   list.Mode = mode;
-  if (npc) {
-    list.JailScene = Tux_PureListForm::JailSceneOfTown(npc->Town);
-    if (MsgSender) MsgSender->SendJailListRequest(list.JailScene);
-  }
+  if (!named) return;
+  list.JailScene = jailScene;
+  if (MsgSender) MsgSender->SendJailListRequest(JailSceneField(jailScene));
 }
 
 void SetWindowSteps(TServiceWindowHooks& h) {

@@ -37,6 +37,7 @@
 #include "windows/ItemUseWindows.h"
 #include "windows/Tmek_ExplainForm.h"
 #include "windows/Tux_AirLightForm.h"
+#include "windows/Tux_FaceOffForm.h"
 #include "windows/Tux_GiveFlowerForm.h"
 #include "windows/MapItemUse.h"
 #include "windows/TRov_ReadBeatifyCard.h"

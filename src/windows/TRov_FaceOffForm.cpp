@@ -51,18 +51,6 @@ const TChildDecl kFaceOffFormChildren[] = {
      .Slot = ChildSlot<&FaceOffFormW::CancelButton>, .Event = Call<&FaceOffFormW::Cancel>},
 };
 
-// The buttons of a value after a thumb move or an opening: at the bottom
-// only up; otherwise down, and up unless at the top.
-void SetSpinButtons(Tqo_Button* down, Tqo_Button* up, int32_t value, int32_t bottom, int32_t top) {
-  if (value == bottom) {
-    down->SetEnabled(false);
-    up->SetEnabled(true);
-  } else {
-    up->SetEnabled(value != top);
-    down->SetEnabled(true);
-  }
-}
-
 // One step of a value of 1..max: at the end the step only disables that
 // end's button; otherwise the value moves and the other end's button is
 // enabled. True when it moved.
@@ -106,6 +94,18 @@ int32_t TSpinnerChoiceForm::ThumbPlace(int32_t value, int32_t min, int32_t max, 
 }
 
 void TSpinnerChoiceForm::Cancel() { HideSoon(); }
+
+// After a thumb move or an opening.
+void TSpinnerChoiceForm::SetSpinButtons(Tqo_Button* down, Tqo_Button* up, int32_t value, int32_t bottom,
+                                        int32_t top) {
+  if (value <= bottom) {
+    down->SetEnabled(false);
+    up->SetEnabled(true);
+  } else {
+    up->SetEnabled(value < top);
+    down->SetEnabled(true);
+  }
+}
 
 void TSpinnerChoiceForm::HideSoon() {
   if (MenuHandler) MenuHandler->HideLater(this);

@@ -63,7 +63,7 @@ class TSpinnerChoiceForm : public Tqo_Form {
   virtual void PlaceSecondThumb() = 0;
   virtual void Accept() = 0;
   // Hidden at the end of the frame without sending.
-  void Cancel();
+  virtual void Cancel();
 
   // Only while visible: Draw, the hover where the mouse is over the
   // window, the children.
@@ -87,6 +87,10 @@ class TSpinnerChoiceForm : public Tqo_Form {
   // place.
   void DrawPreview(const TPaintContext& ctx, int32_t bodyKind, bool longCycle);
   void HideSoon();
+  // The arrows of a value on a side running from `bottom` to `top`: at the
+  // bottom only the right one; otherwise the left one, and the right one
+  // unless at the top.
+  static void SetSpinButtons(Tqo_Button* down, Tqo_Button* up, int32_t value, int32_t bottom, int32_t top);
 };
 
 class TRov_FaceOffForm : public TSpinnerChoiceForm {

@@ -297,6 +297,11 @@ class Tqo_CommandForm : public Tqo_Form {
   void MultiJoinClick();
   void WatchFightClick();
   void SparClick();
+  // A permitted break-out (175/1 in the break-out mode) challenges the NPC
+  // under the mouse; it counts its calls.
+  // Least version: no fight request is sent for the NPC under the mouse yet (the break-out fight's set-up is not built)
+  void ChallengeHoveredNpc();
+  int32_t HoveredNpcChallenges = 0;
   // The close action of "删除角色成功，游戏即将结束": closes the connection
   // and quits.
   void QuitAfterRoleDeleted();

@@ -17,6 +17,7 @@
 #include "windows/TDru_Form.h"
 #include "windows/ThirdRebirthRules.h"
 #include "windows/Tqo_OKCancelForm.h"
+#include "windows/Tux_FaceOffForm.h"
 #include "world/RoleChoices.h"
 #include "world/RoleRequests.h"
 #include "world/Tqo_Man.h"
@@ -121,11 +122,11 @@ void RebirthTreasureConfirmed(bool yes, int32_t tag) {
   else if (!ThirdRebirthSkillTest()) ChoiceNotice("条件不足");
   else {
     ChoiceSend(TreasureTravelChoicesBytes(0x9B, 0x38, 0x07));
-    if (!FaceOffForm) {
-      Role->ThirdRebirth = 1;
-      CreateGlobalWindow(FaceOffForm, "FaceOffForm", false);
-    }
-    // The window starts from the own figure's present face and look.
+    // The flag first: it opens the third-turn figures. A window hidden by a
+    // scene change is shown again.
+    Role->ThirdRebirth = 1;
+    if (!FaceOffForm) CreateGlobalWindow(FaceOffForm, "FaceOffForm", false);
+    // The window starts from the own character's present portrait and figure.
     const Tqo_Man* own = OwnMan();
     FaceOffForm->ShowChoice(own ? own->PlayerLook() : 0, own ? own->PlayerBattleLook() : 0, 3);
   }

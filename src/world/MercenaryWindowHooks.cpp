@@ -6,4 +6,5 @@ void TMercenaryWindowHooks::Clear() {
   ShowEntries.Clear();
   ShowOffers.Clear();
   OpenList.Clear();
+  OfferHousePurchase.Clear();
 }

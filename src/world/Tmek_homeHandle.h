@@ -32,6 +32,10 @@ class Tmek_homeHandle {
   int32_t OwnerId = 0;
   int32_t TenantId = 0;
   std::vector<int32_t> HouseMaps;  // ground floors of the owned built houses
+  // The land plot the player chose (table number 1..384, 0 none) and the
+  // plot code byte the purchase request names it by.
+  int32_t SelectedPlot = 0;
+  uint8_t SelectedPlotCode = 0;
   bool IsHouseMap(int32_t map) const {
     for (int32_t m : HouseMaps)
       if (m == map) return true;

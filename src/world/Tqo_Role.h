@@ -21,7 +21,6 @@
 #include <memory>
 #include <string>
 
-#include "world/MercenaryOffer.h"
 
 class FTime;
 class TRole_SyncInfo;
@@ -1071,8 +1070,6 @@ class Tqo_Role {
   int32_t TickedInnerForce() const { return EquippedArts[kInnerForceClass - 1]; }
   std::array<uint8_t, 7> ForceSlots{};
   uint8_t SlotMachineMark = 0;
-  // The ten mercenaries the hiring NPC offers (nothing fills them yet).
-  std::array<TMercenaryOffer, 10> MercenaryOffers{};
   // All four mercenary slots are in use.
   bool MercenarySlotsFull() const;
 

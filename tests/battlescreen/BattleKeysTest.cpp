@@ -719,10 +719,10 @@ TEST_F(BattleKeysTest, ADoubleClickOnTheSelectedEnemysCellOpensTheMercenaryList)
   Tux_MercenaryForm& window = Tux_MercenaryForm::Open();
   F().clickedCellX = 22;
   MenuHandler->DblClick();
-  EXPECT_FALSE(window.ListShown) << "another cell";
+  EXPECT_FALSE(window.ListShown()) << "another cell";
   F().clickedCellX = 21;
   MenuHandler->DblClick();
-  EXPECT_TRUE(window.ListShown);
+  EXPECT_TRUE(window.ListShown());
   EXPECT_EQ(window.Mode, 0);
   EXPECT_EQ(TakeQueued(), std::vector<std::string>{std::string("\x97\x1A", 2)});
   F().SelectedEnemy = 250;  // no such slot

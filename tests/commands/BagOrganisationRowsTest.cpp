@@ -26,6 +26,7 @@
 #include "windows/Tmek_CutBBInfoForm.h"
 #include "windows/Tqo_ItemForm.h"
 #include "windows/Tqo_OKCancelForm.h"
+#include "windows/Tux_FaceOffForm.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_Role.h"
 
@@ -319,12 +320,14 @@ TEST_F(BagOrganisationRows, TheFaceChangeWaitsForTheLeaderTokenToBeTakenOff) {
   EXPECT_EQ(FaceOffForm, nullptr);
   EXPECT_FALSE(HideQueued());
   ASSERT_TRUE(Role->RemoveItem(40785, 7, 0, 100));
-  Merchant(21, 33);
+  Merchant(129, 7);
   EXPECT_EQ(Use(40759, 7, 100, 4), kNone);
   EXPECT_EQ(FaceOffForm, nullptr);
   EXPECT_EQ(Use(40759), kNone);
   ASSERT_NE(FaceOffForm, nullptr);
-  EXPECT_EQ(FaceOffForm->LastCall(), "ShowChoice 21 33 1");
+  EXPECT_EQ(FaceOffForm->Portrait, 129);
+  EXPECT_EQ(FaceOffForm->Figure, 7);
+  EXPECT_EQ(FaceOffForm->Kind, 1);
   EXPECT_TRUE(HideQueued());
 }
 

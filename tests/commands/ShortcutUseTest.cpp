@@ -44,6 +44,7 @@
 #include "windows/Tqo_ItemForm.h"
 #include "windows/Tqo_ShortCutImage.h"
 #include "windows/Tqo_TextInputForm.h"
+#include "windows/Tux_FaceOffForm.h"
 #include "world/ItemTable.h"
 #include "world/ItemUseLimits.h"
 #include "world/TDru_ItemNpcManager.h"
@@ -550,7 +551,8 @@ TEST_F(ShortcutUseTest, RowsOfWindowsPromptsAndPlacements) {
       {.name = "40759 with the leader's token", .item = 40759,
        .setup = [] { ASSERT_TRUE(Role->AddItem(40785, 1, 0, 0)); }, .notice = "请先卸下盟主令牌"},
       {.name = "40759 opens the face change", .item = 40759, .slotKept = false,
-       .check = [] { ASSERT_TRUE(FaceOffForm); EXPECT_EQ(FaceOffForm->LastCall(), "ShowChoice 0 0 1"); }},
+       .check = [] { ASSERT_TRUE(FaceOffForm); EXPECT_EQ(FaceOffForm->Kind, 1);
+                   EXPECT_EQ(MenuHandler->ModalWindow, FaceOffForm); }},
       {.name = "44232 with farmer level 4", .item = 44232, .setup = [] { Role->LifeSkills[8].Level = 4; },
        .notice = "农夫技能等级必须5级以上"},
       {.name = "44232 outside an organisation", .item = 44232, .setup = [] { Role->LifeSkills[8].Level = 5; },

@@ -13,6 +13,7 @@
 #include "windows/TDru_Form.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/TreasureTravelChoices.h"
+#include "windows/Tux_FaceOffForm.h"
 #include "world/RoleChoices.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_Role.h"
@@ -211,7 +212,10 @@ TEST_F(TreasureTravelChoicesTest, TheThirdRebirthOpensTheFaceWindowWithTheOwnFac
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Bytes({0x9B, 0x38, 0x07})});
   EXPECT_EQ(Role->ThirdRebirth, 1);
   ASSERT_NE(FaceOffForm, nullptr);
-  EXPECT_EQ(FaceOffForm->LastCall(), "ShowChoice 3 130 3");
+  EXPECT_EQ(FaceOffForm->Portrait, 3);
+  EXPECT_EQ(FaceOffForm->Figure, 130);
+  EXPECT_EQ(FaceOffForm->Kind, 3);
+  EXPECT_EQ(FaceOffForm->MaxMaleFigure, 14) << "the third turn opens the extra figures";
 }
 
 TEST_F(TreasureTravelChoicesTest, TheOwnNameAsksNothingAndAnExpulsionSendsTheName) {

@@ -29,6 +29,7 @@
 #include "windows/TDru_billboard.h"
 #include "windows/LBW_EscortSessions.h"
 #include "windows/ServiceWindows.h"
+#include "windows/Tux_PureListForm.h"
 #include "windows/Tqo_FactionRaceForm.h"
 #include "windows/Tux_PetStoreForm.h"
 #include "windows/StandardDialogs.h"
@@ -36,6 +37,7 @@
 #include "windows/Tqo_DeleteRoleForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_TextInputForm.h"
+#include "windows/Tux_FaceOffForm.h"
 #include "windows/Tux_MercenaryForm.h"
 #include "world/ItemTable.h"
 #include "world/Tmek_HighLevelSkill.h"
@@ -637,12 +639,15 @@ TEST_F(NpcServiceTest, WindowsAreMadeWhenAbsentAndRecordWhatTheyShow) {
   ASSERT_NE(FactionRaceForm, nullptr);
   EXPECT_EQ(FactionRaceForm->SectCode, 101);
   EXPECT_TRUE(FactionRaceForm->Visible);
-  // The face-change window starts from the own figure's face and look.
+  // The appearance window starts from the own portrait and figure.
   Own().SetPlayerLook(4);
-  Own().SetPlayerBattleLook(131);
+  Own().SetPlayerBattleLook(130);
   Run(19, 35);
   ASSERT_NE(FaceOffForm, nullptr);
-  EXPECT_EQ(FaceOffForm->LastCall(), "ShowChoice 4 131 0");
+  EXPECT_EQ(FaceOffForm->Portrait, 4);
+  EXPECT_EQ(FaceOffForm->Figure, 130);
+  EXPECT_EQ(FaceOffForm->Kind, 0);
+  EXPECT_EQ(MenuHandler->ModalWindow, FaceOffForm);
   Run(27, 9, 33);
   EXPECT_EQ(FactionRaceForm->SectCode, 33);
   EXPECT_EQ(FactionRaceForm->SectName, "星宿派");
@@ -678,6 +683,19 @@ TEST_F(NpcServiceTest, WindowsAreMadeWhenAbsentAndRecordWhatTheyShow) {
   EXPECT_EQ(BodyGaurdHandle->Calls, (std::vector<std::string>{"AskValuableJobKind"}));
   Run(19, 12);
   EXPECT_EQ(PostOfficeHandle->Calls.back(), "HandInJob");
+}
+
+TEST_F(NpcServiceTest, TheWardenAsksForHisTownsJail) {
+  Tqo_NPC& npc = Standing(1, 59005, 500, 500);
+  // Town 21's jail, a jail-less town (-1 as all bits set) and an unknown town.
+  for (auto [town, bytes] : {std::pair{21, "8B 01 5D 28"}, std::pair{13, "8B 01 FF FF"}, std::pair{40, "8B 01 00 00"}}) {
+    npc.Town = town;
+    Run(19, 32, 0, TEffectSource::OfNpc(&npc));
+    EXPECT_EQ(PureListForm->Mode, 0);
+    EXPECT_EQ(TakeQueued(), (std::vector<std::string>{bytes})) << town;
+  }
+  EXPECT_EQ(PureListForm->JailScene, 0);
+  EXPECT_FALSE(PureListForm->Visible);
 }
 
 TEST_F(NpcServiceTest, RowsReadTheSourceOnlyWhenItIsAnNpc) {

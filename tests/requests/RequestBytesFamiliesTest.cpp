@@ -174,6 +174,7 @@ TEST(RequestBytes, Family9EHousingAndPorter) {
   RunRequestCases({
       {"[9E 01]", [p](S& s) { s.SendBuyPlot(p); }, "[9E 01 05 06]"},
       {"[9E 02]", [p](S& s) { s.SendBuildHouse(p); }, "[9E 02 05 06]"},
+      {"[9E 02] house purchase", [](S& s) { s.SendHousePurchase(22001, 9, 12); }, "[9E 02] + uint16 22001 + uint8 9 + uint8 12"},
       {"[9E 03]", [](S& s) { s.SendSellHouse(); }, "[9E 03]"},
       {"[9E 04]", [](S& s) { s.SendHouseAuthoriseName("bob"); }, "[9E 04] + text \"bob\""},
       {"[9E 05]", [](S& s) { s.SendHouseRevokeName("bob"); }, "[9E 05] + text \"bob\""},

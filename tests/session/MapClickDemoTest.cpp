@@ -3,7 +3,8 @@
 // and the strip shows both heads; a pumpkin seed pressed on a shortcut
 // slot is planted next to the character ([98 5A] recorded, the slot
 // emptied, the cursor reset); the scripted 赵灵儿 (10003) is chosen for
-// capture ([8B 03] recorded, answered with [175] 3 result 1), and the
+// capture ([8B 03] recorded, answered with [175] 3 result 1, which starts
+// the fight), and the
 // positive answer's fight request goes out; a talisman removal on her and
 // a point of water to put to sea at are recorded.
 #include <gtest/gtest.h>
@@ -104,15 +105,14 @@ TEST_F(MapClickDemo, BothHeadsAPumpkinFromASlotAndACapturedPlayersFight) {
   Tqo_Man& linger = *qo_Mans->ManAt(qo_Mans->IndexOfId(kLinger));
   OwnMan()->SetX(linger.X() - 20);
   OwnMan()->SetY(linger.Y());
+  const int battles = accounts.Teams.BattlesStarted;
   MenuHandler->HoverObject = &linger;
   CommandForm->ArrestClick();
   MenuHandler->HoverObject = nullptr;
   ASSERT_TRUE(StepUntil([&] { return accounts.MapClicks.CaptureChecks.size() == 1; })) << world.ErrorLog();
   EXPECT_EQ(accounts.MapClicks.CaptureChecks[0], kLinger);
   EXPECT_EQ(CommandForm->CaptureTargetId, kLinger);
-  // The answer's handler runs the fight (its unit is the jail messages').
-  const int battles = accounts.Teams.BattlesStarted;
-  CommandForm->ChallengeSelectedMan();
+  // The server's yes (175/3, handlers/JailMessages) starts the fight.
   ASSERT_TRUE(StepUntil([&] { return accounts.Teams.BattlesStarted == battles + 1; })) << world.ErrorLog();
 
   // The talisman removal on her and a point of water to put to sea at.

@@ -46,18 +46,21 @@ TEST_F(MapObjectsLogin, TheObjectFilesNpcsStandAtTheirCellsOnMap1000) {
   ASSERT_NO_FATAL_FAILURE(LogIn());
   ASSERT_NE(Zil_objArray, nullptr);
   EXPECT_EQ(Zil_Event->IsSceneMap, 0);
-  // Nine NPCs (with the two guards of the headquarters and the tournament
+  // Twelve NPCs (with the two guards of the headquarters, the jail
+  // warden, the mercenary merchant, the appearance NPC and the tournament
   // herald), a door, an encounter area, a monster.
-  EXPECT_EQ(Zil_objArray->ObjCount, 12);
+  EXPECT_EQ(Zil_objArray->ObjCount, 15);
   EXPECT_EQ(Zil_Event->MonsterCount, 1);
-  ASSERT_EQ(NPCManager->Count, 9);
+  ASSERT_EQ(NPCManager->Count, 12);
   struct Expected {
     uint16_t number;
     int32_t x, y;
   } expected[] = {{1, 1200 / 48 * 48, 940 / 48 * 48}, {2, 700 / 48 * 48, 1150 / 48 * 48}, {3, 1240 / 48 * 48, 1060 / 48 * 48},
                    {4, 980 / 48 * 48, 940 / 48 * 48}, {5, 1060 / 48 * 48, 1180 / 48 * 48},
                    {6, 1180 / 48 * 48, 1120 / 48 * 48}, {7, 1300 / 48 * 48, 1180 / 48 * 48},
-                   {8, 1340 / 48 * 48, 1060 / 48 * 48}, {26, 1260 / 48 * 48, 1180 / 48 * 48}};
+                   {8, 1340 / 48 * 48, 1060 / 48 * 48}, {9, 1380 / 48 * 48, 1180 / 48 * 48},
+                   {23, 1100 / 48 * 48, 1120 / 48 * 48}, {24, 900 / 48 * 48, 1000 / 48 * 48},
+                   {26, 1260 / 48 * 48, 1180 / 48 * 48}};
   for (const Expected& e : expected) {
     SCOPED_TRACE(e.number);
     const Tqo_NPC* npc = NPCManager->NpcOfNumber(e.number);

@@ -109,6 +109,7 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (Services.Handle(server, request)) return true;
   if (Organisations.Handle(server, request)) return true;
   if (Queries.Handle(server, request)) return true;
+  if (Mercenaries.Handle(server, request)) return true;
   if (Pets.Handle(server, request)) return true;
   if (Lists.Handle(server, request)) return true;
   if (Training.Handle(server, request)) return true;
@@ -134,6 +135,8 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (SectRules.Handle(server, request)) return true;
   if (SectRecords.Handle(server, request)) return true;
   if (Sieges.Handle(server, request)) return true;
+  if (Jail.Handle(server, request)) return true;
+  if (Appearances.Handle(server, request)) return true;
   if (Tournaments.Handle(server, request)) return true;
   // The tournament prizes and hero roles.
   if (PrizeHeroes.Handle(server, request)) return true;

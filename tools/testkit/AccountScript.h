@@ -144,6 +144,9 @@
 // - The sieges of testkit/SiegeScript.h: the guard's query [94 08] and
 //   the booking [94 0A], the bidding list and bids [92], and "#siegeday",
 //   "#ranking", "#news", "#donate", "#encounter E O" and "#story V S".
+// - The jail of town 10 (testkit/JailScript.h): the list [8B 01] and the
+//   paid rescue [8B 02] answered with [175] 1 and 2.
+// - The appearance choices [91] recorded (testkit/AppearanceScript.h).
 // - The tournament prizes and hero roles of testkit/PrizeHeroScript.h:
 //   "#prize R" and "#heroes"; the prize order [9B 06] and the hero-role
 //   choice [9B 0F] and its end [9B 13] recorded.
@@ -159,6 +162,7 @@
 #include <string>
 #include <vector>
 
+#include "testkit/AppearanceScript.h"
 #include "testkit/ArtLightScript.h"
 #include "testkit/ArtWizardScript.h"
 #include "testkit/BattleScript.h"
@@ -182,6 +186,7 @@
 #include "testkit/SectRecordsScript.h"
 #include "testkit/SectRulesScript.h"
 #include "testkit/SiegeScript.h"
+#include "testkit/JailScript.h"
 // The tournament prizes and hero roles.
 #include "testkit/PrizeHeroScript.h"
 #include "testkit/HolyBeastScript.h"
@@ -197,6 +202,7 @@
 #include "testkit/MapCharacters.h"
 #include "testkit/MonsterScript.h"
 #include "testkit/OrgScript.h"
+#include "testkit/MercenaryScript.h"
 #include "testkit/PetScript.h"
 #include "testkit/ProbeScript.h"
 #include "testkit/QueryScript.h"
@@ -313,6 +319,9 @@ class AccountScript {
   // The pet keeper's sales, the pet's care and the pets in care
   // (testkit/PetScript.h).
   PetScript Pets;
+  // The mercenary merchant's lists and the recorded mercenary and house
+  // purchase requests (testkit/MercenaryScript.h).
+  MercenaryScript Mercenaries;
   // The server lists of the shared list window on "#list F S", the list
   // requests' answers and the recorded look-ups and hunt orders
   // (testkit/ListScript.h).
@@ -388,6 +397,11 @@ class AccountScript {
   // The headquarters guard, the siege booking, bids, the ranking and the
   // news, and the talk and goods openers (testkit/SiegeScript.h).
   SiegeScript Sieges;
+  // The jail of town 10: its list and the paid rescue
+  // (testkit/JailScript.h).
+  JailScript Jail;
+  // The appearance choices [91] (testkit/AppearanceScript.h).
+  AppearanceScript Appearances;
   // The tournament queries and histories answered with [169] 5, 6, 8, 9
   // and 14-19 (testkit/TournamentScript.h).
   TournamentScript Tournaments;

@@ -22,6 +22,7 @@
 #include "testkit/MartialArtsDemo.h"
 #include "testkit/GroundPictures.h"
 #include "testkit/GuideFile.h"
+#include "testkit/AppearancePictures.h"
 #include "testkit/ArtWizardPictures.h"
 #include "testkit/HeadquartersMenuPictures.h"
 #include "testkit/GroundScript.h"
@@ -47,6 +48,7 @@
 #include "testkit/PictureEncoders.h"
 #include "testkit/PanelListPictures.h"
 #include "testkit/PetBankDemo.h"
+#include "testkit/MercenaryPictures.h"
 #include "testkit/PetChoicePictures.h"
 #include "testkit/PetErrandDemo.h"
 #include "testkit/PetTables.h"
@@ -306,10 +308,12 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   for (UiPicture& p : PetWindowPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : PetBankPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : PetChoicePictures(label)) pictures.push_back(std::move(p));
+  for (UiPicture& p : MercenaryPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : PetTradePictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : PetErrandPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : CharacterSheetPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : GroupStripPictures()) pictures.push_back(std::move(p));
+  for (UiPicture& p : AppearancePictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : PanelListPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : StudyPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : GrowthPictures(label)) pictures.push_back(std::move(p));

@@ -16,4 +16,10 @@ namespace testkit {
 
 std::vector<UiPicture> CharacterSheetPictures(const TLabelPainter& label = nullptr);
 
+namespace sheet_pictures {
+// A portrait "hbd" / "hgd" + set digit + two-digit number, 100 x 130, in a
+// colour of its own with its set and number as the label.
+UiPicture Portrait(const char* kind, int32_t set, int32_t number, const TLabelPainter& label);
+}  // namespace sheet_pictures
+
 }  // namespace testkit

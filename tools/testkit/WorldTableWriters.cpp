@@ -7,11 +7,13 @@
 
 #include "media/ExpansionArchives.h"
 #include "platform/Files.h"
+#include "testkit/AppearanceScript.h"
 #include "testkit/BattleTextSamples.h"
 #include "testkit/EventPackWriter.h"
 #include "testkit/LittleEndian.h"
 #include "testkit/MapSprites.h"
 #include "testkit/MapTableWriter.h"
+#include "testkit/MercenaryScript.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/SkillTables.h"
 #include "testkit/StringTableWriter.h"
@@ -198,6 +200,12 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
       // summit guard.
       {7, 20002, "破军城守卫", 0, {1300, 1180}, {1300, 1180}, 0},
       {8, 20002, "光明顶守卫", 0, {1340, 1060}, {1340, 1060}, 0},
+      // On the tile map 1000 only: the jail warden of town 10.
+      {9, 20002, "狱卒", 0, {1380, 1180}, {1380, 1180}, 0},
+      // The mercenary merchant (testkit/MercenaryScript.h), in the grocer's figure.
+      {MercenaryScript::kMerchantNumber, 20004, "佣兵商人", 0, {1100, 1120}, {1100, 1120}, 0},
+      // The appearance NPC (testkit/AppearanceScript.h).
+      {kAppearanceNpcNumber, 20004, "易容师", 0, {kAppearanceNpcX, kAppearanceNpcY}, {kAppearanceNpcX, kAppearanceNpcY}, 0},
       // On the tile map 1000 only: the tournament herald (contests, boards
       // and bounties).
       {26, 20002, "比武使者", 0, {1260, 1180}, {1260, 1180}, 0},
@@ -210,6 +218,10 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
       {300, "城里的事，找我就对了。要办什么？"}, {301, "开启钱庄"}, {302, "查看排行榜"}, {303, "治疗Q宝"},
       {304, "记录武功"}, {305, "开发Q宝生活技能"},
       {400, "总坛重地，有何贵干？"}, {401, "查询攻坛时间"}, {402, "查看竞标情况"}, {403, "参与竞标"},
+      // The jail warden's talk.
+      {500, "狱中关的都是犯了事的人，你要做什么？"}, {501, "花钱救人"}, {502, "查看狱中名单"},
+      // The mercenary merchant's talk.
+      {510, "要雇用佣兵，还是领取寄放的佣兵？"}, {511, "雇用佣兵"}, {512, "领取佣兵"},
       // The tournament herald's talk.
       {600, "比武、排行、悬赏，都在我这里。"}, {601, "门派竞技"}, {602, "十大排行"}, {603, "悬赏通缉"},
       {604, "申请猎人执照"},
@@ -302,6 +314,33 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
   }
   effects[19].EffType = 19;
   effects[19].CodeArg = 47;
+  // The jail warden's talk (event 40) offers the paid rescue (event 41,
+  // NPC service 32) and the viewing list (event 42, service 34).
+  constexpr size_t kJailTalk = 40, kJailEvents = 43;
+  if (events.size() < kJailEvents) events.resize(kJailEvents);
+  if (effects.size() < kJailEvents) effects.resize(kJailEvents);
+  for (size_t i = kJailTalk; i < kJailEvents; ++i) events[i].EffectIds = {static_cast<int32_t>(i)};
+  effects[kJailTalk].EffType = 9;
+  effects[kJailTalk].CodeArg = 500;
+  effects[kJailTalk].PairList = {{501, 41}, {502, 42}};
+  effects[kJailTalk + 1].EffType = 19;
+  effects[kJailTalk + 1].CodeArg = 32;
+  effects[kJailTalk + 2].EffType = 19;
+  effects[kJailTalk + 2].CodeArg = 34;
+  // The mercenary merchant's talk (text 510) offers the hire list (NPC
+  // service 1 of the second family) and the collect list (service 24).
+  const auto addMercenaryEvent = [&events, &effects](uint8_t type, int32_t code) {
+    effects.emplace_back();
+    effects.back().EffType = type;
+    effects.back().CodeArg = code;
+    events.emplace_back();
+    events.back().EffectIds = {static_cast<int32_t>(effects.size() - 1)};
+    return static_cast<int32_t>(events.size() - 1);
+  };
+  const int32_t mercenaryHire = addMercenaryEvent(27, 1), mercenaryCollect = addMercenaryEvent(19, 24);
+  const int32_t mercenaryTalk = addMercenaryEvent(9, 510);
+  effects.back().PairList = {{511, mercenaryHire}, {512, mercenaryCollect}};
+  AddAppearanceNpcEvent(events, effects);
   // The tournament herald's talk (event 60) offers the sect contest of sect
   // 23 (event 61, second service 9), the top-ten chooser of kind 3 (event
   // 62, service 19), posting a bounty (event 63, service 15) and the
@@ -349,6 +388,9 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
       if (n.number == 6) o.EventIds = {14};
       if (n.number == 7) o.EventIds = {15};
       if (n.number == 8) o.EventIds = {19};
+      if (n.number == 9) o.EventIds = {40};
+      if (n.number == MercenaryScript::kMerchantNumber) o.EventIds = {mercenaryTalk};
+      if (n.number == kAppearanceNpcNumber) o.EventIds = {kAppearanceNpcEvent};
       if (n.number == 26) o.EventIds = {60};
       objects.push_back(o);
     }

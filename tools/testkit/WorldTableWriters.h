@@ -57,7 +57,8 @@ std::string CompanionNpcRecord();
 // monster: "Dat\Npc3.Dat" written again with their kinds after the start-up
 // table's one, the object and event archives "pic\NpcMrg3.mrg" and
 // "pic\EvtMrg3.mrg" and the text archive "pic\TextMrg.mrg". False when a
-// file could not be written.
+// file could not be written. Map 1000 also holds the appearance NPC 易容师
+// (NPC 23, whose click opens the appearance window; testkit/AppearanceScript.h).
 bool WriteSampleMapNpcs(const std::string& dataFolder);
 
 struct EffectEntry {

@@ -18,11 +18,12 @@ struct TDrawnText {
   int32_t LineHeight = 20;
   int32_t Width = 300;  // the wrap width
   bool Large = false;   // the large font
+  bool Outlined = false;  // ringed by the second colour, keyed
 };
 
 // Draws each text in the list's order, keyed unless it has a second
-// colour (which then fills its character cells); nothing without a
-// renderer.
+// colour (which then fills its character cells, or rings the glyphs of an
+// outlined text, which stays keyed); nothing without a renderer.
 void DrawTexts(const platform::Surface16& target, const std::vector<TDrawnText>& texts);
 // The first text of the list whose text is `text`, nil when none.
 const TDrawnText* FindDrawnText(const std::vector<TDrawnText>& texts, const std::string& text);
