@@ -3,8 +3,7 @@
 // and the strip shows both heads; a pumpkin seed pressed on a shortcut
 // slot is planted next to the character ([98 5A] recorded, the slot
 // emptied, the cursor reset); the scripted 赵灵儿 (10003) is chosen for
-// capture ([8B 03] recorded, answered with [175] 3 result 1, which starts
-// the fight), and the
+// capture ([8B 03] recorded, answered with [175] 3 result 1), and the
 // positive answer's fight request goes out; a talisman removal on her and
 // a point of water to put to sea at are recorded.
 #include <gtest/gtest.h>
