@@ -19,6 +19,7 @@
 #include "windows/LBW_BankForms.h"
 #include "windows/LBW_EscortSessions.h"
 #include "windows/LBW_PlayerTradeHandle.h"
+#include "windows/LBW_PlayerTradeItemForm.h"
 #include "windows/LBW_SellsHandle.h"
 #include "windows/CompanionWindows.h"
 #include "windows/ServiceWindows.h"
