@@ -58,6 +58,7 @@
 #include "handlers/WorldMessages.h"
 #include "media/Tqo_PlainPic.h"
 #include "net/Tqo_Commute.h"
+#include "net/WireTables.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
