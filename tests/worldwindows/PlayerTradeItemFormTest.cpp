@@ -290,6 +290,25 @@ TEST_F(PlayerTrade, AGameMasterPlacesNothingAndOffersNoMoneyOrCoinsButPoints) {
   EXPECT_EQ(TakeQueued(), std::vector<std::string>{Request("[1C 01 06] + uint32 12")});
 }
 
+TEST_F(PlayerTrade, TheFinalYesMakesTheWindowModalAgainAndNoEndsTheTrade) {
+  Hold(kCloth, 1, kKey);
+  W& w = Open();
+  PlayerTradeHandle->AddOwnOffer(kCloth, 1, kKey);
+  PlayerTradeHandle->AskConfirm();
+  ASSERT_EQ(OKCancelForm->IntTag, LBW_PlayerTradeHandle::kConfirmTag);
+  EXPECT_EQ(OKCancelForm->Prompt, "你确认要完成此交易吗？");
+  OKCancelForm->Confirm();
+  EXPECT_EQ(TakeQueued(), std::vector<std::string>{Request("[1C 01 02 03]")});
+  EXPECT_EQ(MenuHandler->ModalWindow, &w);
+  PlayerTradeHandle->AskConfirm();
+  OKCancelForm->Cancel();
+  EXPECT_EQ(TakeQueued(), std::vector<std::string>{Request("[1C 01 02 04]")});
+  EXPECT_EQ(PlayerTradeHandle, nullptr);
+  EXPECT_EQ(PlayerTradeItemForm, nullptr);
+  EXPECT_EQ(MenuHandler->ModalWindow, nullptr);
+  EXPECT_EQ(SlotOf(1, kCloth), 0) << "the own offer back in the bag";
+}
+
 TEST_F(PlayerTrade, GameMasterIdsAreNamedGm) {
   Open();
   PlayerTradeHandle->SetPartners(360, 5000);

@@ -46,6 +46,7 @@
 #include "testkit/PanelListPictures.h"
 #include "testkit/PetBankDemo.h"
 #include "testkit/PetChoicePictures.h"
+#include "testkit/PlayerTradePictures.h"
 #include "testkit/PetErrandDemo.h"
 #include "testkit/PetTables.h"
 #include "testkit/PetTradeDemo.h"
@@ -301,6 +302,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   for (UiPicture& p : PetWindowPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : PetBankPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : PetChoicePictures(label)) pictures.push_back(std::move(p));
+  for (UiPicture& p : PlayerTradePictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : PetTradePictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : PetErrandPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : CharacterSheetPictures(label)) pictures.push_back(std::move(p));
