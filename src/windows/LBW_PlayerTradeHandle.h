@@ -29,7 +29,8 @@ class LBW_PlayerTradeHandle {
   static constexpr int32_t kFirstGmId = 351, kLastGmId = 360;
   static bool IsGmId(int32_t id) { return id >= kFirstGmId && id <= kLastGmId; }
 
-  // Makes the trade window (registered, shown, modal), records the own name, clears the partner-confirmed flag and the status.
+  // Makes the trade window (registered, shown, focused, modal) and records
+  // the own name; the partner has not confirmed and there is no status.
   LBW_PlayerTradeHandle();
   ~LBW_PlayerTradeHandle();
   LBW_PlayerTradeHandle(const LBW_PlayerTradeHandle&) = delete;
