@@ -2,6 +2,7 @@
 // the delivery jobs.
 #include "handlers/ServiceMessages.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "windows/LBW_EscortSessions.h"
 #include "windows/LBW_PlayerTradeHandle.h"
 #include "windows/LBW_PrizeHunterHandle.h"
+#include "windows/LBW_PlayerTradeItemForm.h"
 #include "windows/LBW_SellsHandle.h"
 #include "windows/ServiceLines.h"
 #include "windows/ServiceWindows.h"
@@ -90,15 +92,9 @@ bool TradeGuard() {
   return SafeTradeOn() && !Dru_StudyWugon && !Dru_DrillWugon && !Zil_Store_Form && !Zil_ComChooseForm2;
 }
 
-// The own offer back to the player: money, then items.
-void ReturnOwnOffer(LBW_PlayerTradeHandle& trade) {
-  trade.ReturnOwnMoney();
-  trade.PartnerConfirmed = 0;
-  trade.ReturnOwnOffer();
-}
-
+// The bags changed under the trade window: its scroll ranges follow.
 void RefreshTrade() {
-  if (PlayerTradeItemForm) PlayerTradeItemForm->Refresh();
+  if (PlayerTradeItemForm) PlayerTradeItemForm->UpdateScrollRange();
 }
 
 // --- Auction -----------------------------------------------------------------------
@@ -248,7 +244,7 @@ void OnTradeRequest(const std::string& payload) {
   if (TradeGuard() && !Fal_Inlay) {
     // An offer still open goes back to the player before its trade is
     // replaced, so nothing of it is lost.
-    if (PlayerTradeHandle) ReturnOwnOffer(*PlayerTradeHandle);
+    if (PlayerTradeHandle) PlayerTradeHandle->Close();
     CreateGlobal(StageLifetime(), PlayerTradeHandle, "PlayerTradeHandle");
     PlayerTradeHandle->SetPartners(requester, target);
     return;
@@ -292,9 +288,14 @@ void OnTradeMoney(const std::string& payload) {
   if (!TradeGuard() || !PlayerTradeHandle) return;
   LBW_PlayerTradeHandle& trade = *PlayerTradeHandle;
   if (static_cast<int32_t>(id) == ServiceMessagesOwnId()) {
+    // The new offer replaces the old one: the old offer comes back before
+    // the new one is taken off, so a repeated report takes it off once. An
+    // offer above the money leaves the money at 0 rather than wrapping.
+    if (Role) {
+      const uint64_t held = uint64_t{Role->Money} + trade.OwnOfferMoney;
+      Role->Money = amount > held ? 0 : static_cast<uint32_t>(std::min<uint64_t>(held - amount, UINT32_MAX));
+    }
     trade.OwnOfferMoney = amount;
-    // An offer above the own money leaves the money at 0 rather than wrapping.
-    if (Role) Role->Money = amount > Role->Money ? 0 : Role->Money - amount;
   } else {
     trade.PartnerOfferMoney = amount;
   }
@@ -304,9 +305,8 @@ void OnTradeMoney(const std::string& payload) {
 void OnTradeDone(const std::string& /*payload*/) {
   if (!TradeGuard() || !PlayerTradeHandle) return;
   PlayerTradeHandle->TakePartnerOffer();
-  FreeGlobal(&PlayerTradeHandle);
+  CloseTrade();
   Notice("交易完成");
-  FreeGlobal(&PlayerTradeItemForm);
 }
 
 void OnTradeConfirm(const std::string& payload) {
@@ -319,8 +319,7 @@ void OnTradeConfirm(const std::string& payload) {
     case 0: {
       Notice("交易取消");
       if (!trade) return;
-      ReturnOwnOffer(*trade);
-      CloseTrade();
+      trade->Close();
       Notice("交易取消");
       if (OKCancelForm && OKCancelForm->Visible && OKCancelForm->TagKind == Tqo_OKCancelForm::kIntTag &&
           OKCancelForm->IntTag == LBW_PlayerTradeHandle::kConfirmTag && OKCancelForm->AnswerCallback)
@@ -334,10 +333,7 @@ void OnTradeConfirm(const std::string& payload) {
       RefreshTrade();
       return;
     case 2:
-      if (trade) {
-        ReturnOwnOffer(*trade);
-        CloseTrade();
-      }
+      if (trade) trade->Close();
       Notice("Server取消交易");
       return;
     case 3:

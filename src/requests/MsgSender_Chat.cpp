@@ -217,3 +217,7 @@ void Tqo_MsgSender::SendTradeItem(int32_t action, int32_t item, int32_t count, i
 }
 
 void Tqo_MsgSender::SendTradeMoney(int32_t money) { TRequestWriter{0x1C, 0x01, 0x04}.UInt32(money).Send(); }
+
+void Tqo_MsgSender::SendTradeCoins(uint32_t coins) { TRequestWriter{0x1C, 0x01, 0x05}.UInt32(coins).Send(); }
+
+void Tqo_MsgSender::SendTradePoints(uint32_t points) { TRequestWriter{0x1C, 0x01, 0x06}.UInt32(points).Send(); }

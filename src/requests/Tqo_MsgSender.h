@@ -160,6 +160,10 @@ class Tqo_MsgSender {
   void SendTradeButton(int32_t button);
   void SendTradeItem(int32_t action, int32_t item, int32_t count, int32_t kindByte);
   void SendTradeMoney(int32_t money);
+  // [1C 01 05] + the entertainment coins offered (32-bit).
+  void SendTradeCoins(uint32_t coins);
+  // [1C 01 06] + the training points offered (32-bit).
+  void SendTradePoints(uint32_t points);
 
   // --- 0x20-0x3C: states, teams, fights, bank, auction and mail ------------
   void SendNameCheck(int32_t slot, const std::string& name);

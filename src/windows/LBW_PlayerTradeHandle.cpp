@@ -1,76 +1,91 @@
 #include "windows/LBW_PlayerTradeHandle.h"
 
+#include "core/FileLog.h"
 #include "core/Lifetime.h"
 #include "requests/Tqo_MsgSender.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/ServiceLines.h"
+#include "windows/LBW_PlayerTradeItemForm.h"
 #include "windows/Tqo_OKCancelForm.h"
-#include "windows/Tqo_TextInputForm.h"
-#include "world/ItemTable.h"
 #include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"
 
 LBW_PlayerTradeHandle* PlayerTradeHandle = nullptr;
-LBW_PlayerTradeItemForm* PlayerTradeItemForm = nullptr;
 
-namespace {
+namespace player_trade_handle {
 
-TTradeSlot* FindSlot(std::array<TTradeSlot, LBW_PlayerTradeHandle::kSlots>& slots, uint16_t itemId, int16_t extra,
-                     uint8_t key) {
+using TSlots = std::array<TTradeSlot, LBW_PlayerTradeHandle::kSlots>;
+
+TTradeSlot* FindSlot(TSlots& slots, uint16_t itemId, int16_t extra, uint8_t key) {
   for (TTradeSlot& s : slots)
     if (s.ItemId != 0 && s.ItemId == itemId && s.Extra == extra && s.Key == key) return &s;
   return nullptr;
 }
 
-TTradeSlot* FreeSlot(std::array<TTradeSlot, LBW_PlayerTradeHandle::kSlots>& slots) {
+TTradeSlot* FreeSlot(TSlots& slots) {
   for (TTradeSlot& s : slots)
     if (s.ItemId == 0) return &s;
   return nullptr;
 }
 
 std::string NameOf(int32_t id) {
+  if (LBW_PlayerTradeHandle::IsGmId(id)) return "GM" + std::to_string(id);
   const Tqo_Player* p = PlayerManager ? PlayerManager->PlayerOfId(id) : nullptr;
   return p ? PlayerName(*p) : std::string();
 }
 
-}  // namespace
+}  // namespace player_trade_handle
 
 LBW_PlayerTradeHandle::LBW_PlayerTradeHandle() {
-  if (Role) {
-    MoneyAtStart = Role->Money;
-    OwnName = Role->Name();
-  }
+  if (Role) OwnName = Role->Name();
   LBW_PlayerTradeItemForm* form = CreateGlobalWindow(PlayerTradeItemForm, "PlayerTradeItemForm", true);
-  if (MenuHandler) MenuHandler->SetModal(true, form);
+  if (MenuHandler) {
+    MenuHandler->SetFocus(form);
+    MenuHandler->SetModal(true, form);
+  }
 }
 
 LBW_PlayerTradeHandle::~LBW_PlayerTradeHandle() = default;
 
+TTradeSlot* LBW_PlayerTradeHandle::Entry(bool own, int32_t column, int32_t row) {
+  if (column < 0 || column >= kColumns || row < 0 || row >= kRows) return nullptr;
+  return &(own ? OwnSlots : PartnerSlots)[static_cast<size_t>(column * kRows + row)];
+}
+
+const TTradeSlot* LBW_PlayerTradeHandle::Entry(bool own, int32_t column, int32_t row) const {
+  return const_cast<LBW_PlayerTradeHandle*>(this)->Entry(own, column, row);
+}
+
 void LBW_PlayerTradeHandle::SetPartners(int32_t firstId, int32_t secondId) {
-  const std::string first = NameOf(firstId);
-  const std::string second = NameOf(secondId);
+  if (Role) OwnName = Role->Name();
+  const std::string first = player_trade_handle::NameOf(firstId);
+  const std::string second = player_trade_handle::NameOf(secondId);
   PartnerName = first != OwnName ? first : second;
-  if (PlayerTradeItemForm) PlayerTradeItemForm->Refresh();
 }
 
 void LBW_PlayerTradeHandle::AddOwnOffer(uint16_t itemId, int16_t extra, uint8_t key) {
-  TTradeSlot* slot = FreeSlot(OwnSlots);
+  TTradeSlot* slot = player_trade_handle::FreeSlot(OwnSlots);
   if (!slot) return;
-  if (Role) Role->RemoveItem(itemId, extra, Tqo_Role::kNormal, key);
+  // Only an item that really leaves the bags enters the offer: a report of
+  // an item the bags no longer hold (a repeated report) would otherwise be
+  // offered twice and come back twice.
+  if (Role && !Role->RemoveItem(itemId, extra, Tqo_Role::kNormal, key)) {
+    WriteLog("trade: the offered item " + std::to_string(itemId) + " is not in the bags");
+    return;
+  }
   *slot = {itemId, extra, key, Tqo_Role::kNormal};
   ++OwnCount;
 }
 
 void LBW_PlayerTradeHandle::AddPartnerOffer(uint16_t itemId, int16_t extra, uint8_t key) {
-  TTradeSlot* slot = FreeSlot(PartnerSlots);
+  TTradeSlot* slot = player_trade_handle::FreeSlot(PartnerSlots);
   if (!slot) return;
   *slot = {itemId, extra, key, Tqo_Role::kNormal};
   ++PartnerCount;
 }
 
 void LBW_PlayerTradeHandle::RemoveOwnOffer(uint16_t itemId, int16_t extra, uint8_t key) {
-  TTradeSlot* slot = FindSlot(OwnSlots, itemId, extra, key);
+  TTradeSlot* slot = player_trade_handle::FindSlot(OwnSlots, itemId, extra, key);
   if (!slot) return;
   *slot = {};
   --OwnCount;
@@ -78,7 +93,7 @@ void LBW_PlayerTradeHandle::RemoveOwnOffer(uint16_t itemId, int16_t extra, uint8
 }
 
 void LBW_PlayerTradeHandle::RemovePartnerOffer(uint16_t itemId, int16_t extra, uint8_t key) {
-  TTradeSlot* slot = FindSlot(PartnerSlots, itemId, extra, key);
+  TTradeSlot* slot = player_trade_handle::FindSlot(PartnerSlots, itemId, extra, key);
   if (!slot) return;
   *slot = {};
   --PartnerCount;
@@ -118,53 +133,22 @@ void LBW_PlayerTradeHandle::AskConfirm() {
       return;
     }
     if (MsgSender) MsgSender->SendTradeButton(4);
-    if (!PlayerTradeHandle) return;
-    PlayerTradeHandle->ReturnOwnMoney();
-    PlayerTradeHandle->PartnerConfirmed = 0;
-    PlayerTradeHandle->ReturnOwnOffer();
-    CloseTrade();
+    if (PlayerTradeHandle) PlayerTradeHandle->Close();
   }, nullptr);  // no owner: a cancel of the trade answers the open question no
 }
 
-void LBW_PlayerTradeHandle::EnterMoney() {
+void LBW_PlayerTradeHandle::Close() {
   ReturnOwnMoney();
-  if (!TextInputForm) return;
-  TextInputForm->AskNumber("请输入金额", 0, [](bool ok, int32_t amount) {
-    LBW_PlayerTradeHandle* trade = PlayerTradeHandle;
-    if (!trade) return;
-    if (!ok) {
-      trade->OwnOfferMoney = 0;
-      if (MsgSender) MsgSender->SendTradeMoney(0);
-    } else {
-      if (amount < 0) amount = 0;
-      if (Role && static_cast<uint32_t>(amount) <= Role->Money) {
-        trade->OwnOfferMoney = static_cast<uint32_t>(amount);
-        if (MsgSender) MsgSender->SendTradeMoney(amount);
-      }
-    }
-    if (PlayerTradeItemForm) PlayerTradeItemForm->Refresh();
-  }, this);
-}
-
-std::vector<std::string> LBW_PlayerTradeHandle::StateLines() const {
-  std::vector<std::string> lines;
-  lines.push_back("对方: " + PartnerName + (PartnerConfirmed ? " (已确认)" : ""));
-  lines.push_back("对方金钱: " + std::to_string(PartnerOfferMoney));
-  for (const TTradeSlot& s : PartnerSlots)
-    if (s.ItemId != 0) lines.push_back("  " + ItemRecord(s.ItemId).Name());
-  lines.push_back("我的金钱: " + std::to_string(OwnOfferMoney));
-  for (const TTradeSlot& s : OwnSlots)
-    if (s.ItemId != 0) lines.push_back("  " + ItemRecord(s.ItemId).Name());
-  if (!Status.empty()) lines.push_back(Status);
-  return lines;
-}
-
-void LBW_PlayerTradeItemForm::Refresh() {
-  Record("Refresh");
-  if (PlayerTradeHandle) ShowServiceLines("安全交易", PlayerTradeHandle->StateLines());
+  PartnerConfirmed = 0;
+  ReturnOwnOffer();
+  CloseTrade();  // frees this handle: nothing may follow
 }
 
 void CloseTrade() {
-  FreeGlobal(&PlayerTradeHandle);
+  if (PlayerTradeItemForm && MenuHandler) {
+    if (MenuHandler->ModalWindow == PlayerTradeItemForm) MenuHandler->SetModal(false, nullptr);
+    MenuHandler->RemoveWindow(PlayerTradeItemForm);
+  }
   FreeGlobal(&PlayerTradeItemForm);
+  FreeGlobal(&PlayerTradeHandle);
 }

@@ -52,6 +52,7 @@
 #include "windows/LBW_BankForms.h"
 #include "windows/LBW_EscortSessions.h"
 #include "windows/LBW_PlayerTradeHandle.h"
+#include "windows/LBW_PlayerTradeItemForm.h"
 #include "windows/LBW_SellsHandle.h"
 #include "windows/OptionsWindow.h"
 #include "windows/OrgWindows.h"

@@ -113,6 +113,8 @@ TEST(RequestBytes, ChatMovementAndItems) {
       {"[1C 01 02] trade button", [](S& s) { s.SendTradeButton(3); }, "[1C 01 02] + uint8 3"},
       {"[1C 01 03] trade item", [](S& s) { s.SendTradeItem(1, 1000, 3, 2); }, "[1C 01 03 01 04 00 E8 03 03 00 02 01]"},
       {"[1C 01 03] count beyond 16 bits: nothing", [](S& s) { s.SendTradeItem(1, 1000, 65536, 2); }, ""},
+      {"[1C 01 05] trade coins", [](S& s) { s.SendTradeCoins(0x01020304); }, "[1C 01 05 04 03 02 01]"},
+      {"[1C 01 06] trade points", [](S& s) { s.SendTradePoints(65535); }, "[1C 01 06 FF FF 00 00]"},
       {"[1C 01 04] trade money", [](S& s) { s.SendTradeMoney(5000); }, "[1C 01 04] + uint32 5000"},
   });
 }

@@ -17,8 +17,13 @@
 #include "testkit/ServiceScript.h"
 #include "testkit/TestGameServer.h"
 #include "testkit/WorldTableWriters.h"
+#include "platform/Input.h"
 #include "ui/Tqo_Editor.h"
+#include "ui/Tqo_MenuHandler.h"
+#include "ui/Tqo_ScrollBar.h"
 #include "windows/LBW_PlayerTradeHandle.h"
+#include "windows/LBW_PlayerTradeItemForm.h"
+#include "windows/LBW_PlayerTradeItemImage.h"
 #include "windows/TDru_Form.h"
 #include "windows/TZil_Mail.h"
 #include "windows/TZil_Store_Form.h"
@@ -29,6 +34,7 @@
 #include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "world/ItemTable.h"
+#include "world/ItemTransferRules.h"
 #include "world/RoleRequests.h"
 #include "world/TZil_Store.h"
 #include "world/Tqo_NPC.h"
@@ -80,11 +86,15 @@ TEST_F(PlayerServicesLogin, TradeBuyAndReadTheLetter) {
   ASSERT_NO_FATAL_FAILURE(LogIn());
   GameSet->OptionSwitches[7] = 1;  // the safe-trade switch
 
-  // The trade: the scripted party member accepts, offers a robe and 100,
-  // confirms and asks; the player's yes completes it.
+  // The trade: the scripted party member accepts, offers a robe and 100
+  // and confirms; the player's confirmation brings the final question, and
+  // the player's yes completes it.
   const uint32_t money = Role->Money;
   const int32_t robes = Held(testkit::ServiceScript::kTradedItem);
   MsgSender->SendTradeRequest(testkit::AccountScript::kPartyMemberId, OwnRoleId());
+  ASSERT_TRUE(world.StepUntil([] { return PlayerTradeHandle && PlayerTradeHandle->PartnerConfirmed == 1; }, 20));
+  ASSERT_NE(PlayerTradeItemForm, nullptr);
+  PlayerTradeItemForm->ConfirmClick();
   ASSERT_TRUE(world.StepUntil(
       [] { return PlayerTradeHandle && OKCancelForm->IntTag == LBW_PlayerTradeHandle::kConfirmTag &&
                OKCancelForm->AnswerCallback != nullptr; },
@@ -100,7 +110,6 @@ TEST_F(PlayerServicesLogin, TradeBuyAndReadTheLetter) {
 
   // The shopkeeper's shop: its goods fill the list; a click on the sword's
   // line buys one, and the money is what the shop counts.
-  Dru_Form->Close();  // the trade's lines
   Tqo_NPC* keeper = NPCManager->NpcOfNumber(4);
   ASSERT_NE(keeper, nullptr);
   keeper->DoSelect();
@@ -123,6 +132,81 @@ TEST_F(PlayerServicesLogin, TradeBuyAndReadTheLetter) {
   EXPECT_EQ(Zil_ReadMailForm->SenderLine, "林月如");
   EXPECT_EQ(Zil_ReadMailForm->TextLines, (std::vector<std::string>{"少侠：", "明日午时，城门外见。"}));
   EXPECT_EQ(ControlForm->MailBird->MailWindowState, 2);
+  EXPECT_EQ(StageCtrl->FailedMessages, 0u);
+  EXPECT_TRUE(server.Faults.empty());
+}
+
+// The demo's trade with 林月如: an own item dragged from the bag grid into
+// the own offer, her robe and money in hers; the own confirmation brings
+// her second confirmation and the final question, and yes completes it.
+TEST_F(PlayerServicesLogin, TradeWithLinYueruByDraggingAnItemIntoTheOwnOffer) {
+  ASSERT_NO_FATAL_FAILURE(LogIn());
+  GameSet->OptionSwitches[7] = 1;  // the safe-trade switch
+  MsgSender->SendTradeRequest(testkit::AccountScript::kPartyMemberId, OwnRoleId());
+  ASSERT_TRUE(world.StepUntil([] { return PlayerTradeHandle && PlayerTradeHandle->PartnerConfirmed == 1; }, 20));
+  LBW_PlayerTradeItemForm& form = *PlayerTradeItemForm;
+  EXPECT_EQ(PlayerTradeHandle->PartnerName, "林月如");
+  EXPECT_EQ(MenuHandler->ModalWindow, &form);
+
+  // The first item of the bags the trade may take.
+  int32_t bag = 0, slot = -1;
+  for (int32_t b = 1; b <= 4 && slot < 0; ++b)
+    for (int32_t i = 0; i < Role->Bags[b].Length && slot < 0; ++i) {
+      const TBagSlot& s = Role->Bags[b].Slots[i];
+      if (s.ItemId != 0 && Role->SlotUsable(b, i) && IsItemTransferable(s.ItemId, 0) &&
+          ItemActivationValue(s.ItemId, static_cast<uint16_t>(s.Extra), s.Key) < 0 && s.ItemId != 40943 &&
+          s.ItemId != 58276 && s.ItemId != 37148) {
+        bag = b;
+        slot = i;
+      }
+    }
+  ASSERT_GE(slot, 0) << "the demo role carries an item to trade";
+  const TBagSlot offered = Role->Bags[bag].Slots[slot];
+  const int32_t before = Held(offered.ItemId);
+  form.Tag = bag;
+  form.TabClick();
+  form.Bag.Bar->SetPosition(slot / 5);
+  const int32_t row = slot / 5 - form.Bag.FirstRow[static_cast<size_t>(bag)];
+  ASSERT_GE(row, 0);
+  ASSERT_LT(row, 4);
+  Tqo_GrBasic& from = *form.Bag.Cells[static_cast<size_t>(row * 5 + slot % 5)];
+  Tqo_GrBasic& to = *form.OwnCells[0];
+  const auto paint = [this] {
+    world.LoopbackStep(50);
+    MenuHandler->PaintWindows();
+  };
+  const TPoint a = from.ScreenPos(), b = to.ScreenPos();
+  MenuHandler->MouseMove(0, a.X + 10, a.Y + 10);
+  paint();
+  MenuHandler->HoverObject = &from;
+  MenuHandler->MouseDown(platform::mbLeft, 0, a.X + 10, a.Y + 10);
+  MenuHandler->MouseMove(0, b.X + 10, b.Y + 10);
+  paint();
+  MenuHandler->HoverObject = &to;
+  MenuHandler->MouseUp(platform::mbLeft, 0, b.X + 10, b.Y + 10);
+  MenuHandler->HoverObject = nullptr;
+
+  // The server's report moves the item into the own offer.
+  ASSERT_TRUE(world.StepUntil([] { return PlayerTradeHandle && PlayerTradeHandle->OwnCount == 1; }, 20));
+  EXPECT_EQ(PlayerTradeHandle->OwnSlots[0].ItemId, offered.ItemId);
+  EXPECT_EQ(Held(offered.ItemId), before - 1);
+  EXPECT_EQ(PlayerTradeHandle->PartnerSlots[0].ItemId, testkit::ServiceScript::kTradedItem);
+
+  form.ConfirmClick();
+  ASSERT_TRUE(world.StepUntil(
+      [] { return PlayerTradeHandle && OKCancelForm->IntTag == LBW_PlayerTradeHandle::kConfirmTag &&
+               OKCancelForm->AnswerCallback != nullptr; },
+      20));
+  EXPECT_EQ(PlayerTradeHandle->Status, "对方已经再度确认了");
+  const int32_t robes = Held(testkit::ServiceScript::kTradedItem);
+  OKCancelForm->Confirm();
+  ASSERT_TRUE(world.StepUntil([] { return PlayerTradeHandle == nullptr; }, 20));
+  EXPECT_EQ(PlayerTradeItemForm, nullptr);
+  EXPECT_TRUE(Noticed("交易完成"));
+  EXPECT_EQ(Held(offered.ItemId), before - 1) << "the own offer went to her";
+  EXPECT_EQ(Held(testkit::ServiceScript::kTradedItem), robes + 1);
+  EXPECT_EQ(accounts.Services.OwnConfirmations, 1);
+  EXPECT_EQ(accounts.Services.TradesDone, 1);
   EXPECT_EQ(StageCtrl->FailedMessages, 0u);
   EXPECT_TRUE(server.Faults.empty());
 }

@@ -20,6 +20,7 @@
 #include "windows/LBW_EscortSessions.h"
 #include "windows/LBW_PlayerTradeHandle.h"
 #include "windows/LBW_PrizeHunterHandle.h"
+#include "windows/LBW_PlayerTradeItemForm.h"
 #include "windows/LBW_SellsHandle.h"
 #include "windows/CompanionWindows.h"
 #include "windows/ServiceWindows.h"
@@ -285,6 +286,41 @@ TEST_F(Trade, OfferChangesMoneyAndCompletion) {
   EXPECT_EQ(Role->Money, 300u);
   EXPECT_EQ(PlayerTradeHandle, nullptr);
   EXPECT_EQ(PlayerTradeItemForm, nullptr);
+}
+
+TEST_F(Trade, ARepeatedMoneyReportTakesTheOfferOffOnce) {
+  Open();
+  Receive(33, Le32(kServicesOwn) + Le32(400));
+  Receive(33, Le32(kServicesOwn) + Le32(400));
+  EXPECT_EQ(Role->Money, 600u);
+  // A new offer replaces the old one.
+  Receive(33, Le32(kServicesOwn) + Le32(100));
+  EXPECT_EQ(Role->Money, 900u);
+  EXPECT_EQ(PlayerTradeHandle->OwnOfferMoney, 100u);
+  Receive(35, Byte(2) + Le32(kServicesAnn));
+  EXPECT_EQ(Notices(), std::vector<std::string>{"Server取消交易"});
+  EXPECT_EQ(Role->Money, 1000u);
+  EXPECT_EQ(PlayerTradeItemForm, nullptr);
+}
+
+TEST_F(Trade, TheFinalNoReturnsTheOwnOfferAndEndsTheTrade) {
+  ASSERT_TRUE(Role->AddItem(kSword, 1, Tqo_Role::kNormal, 3));
+  Open();
+  Receive(32, ItemChange(kServicesOwn, 1, kSword, 1, 3));
+  // A repeated report of the same item offers it once.
+  Receive(32, ItemChange(kServicesOwn, 1, kSword, 1, 3));
+  EXPECT_EQ(PlayerTradeHandle->OwnCount, 1);
+  Receive(33, Le32(kServicesOwn) + Le32(300));
+  Receive(35, Byte(4));
+  ASSERT_EQ(OKCancelForm->IntTag, LBW_PlayerTradeHandle::kConfirmTag);
+  EXPECT_EQ(OKCancelForm->Prompt, "你确认要完成此交易吗？");
+  world.TakeQueuedHex();
+  OKCancelForm->Cancel();
+  EXPECT_EQ(world.TakeQueuedHex(), session_test::ExpectedHex("[1C 01 02 04]"));
+  EXPECT_EQ(PlayerTradeHandle, nullptr);
+  EXPECT_EQ(PlayerTradeItemForm, nullptr);
+  EXPECT_EQ(Held(kSword), 1);
+  EXPECT_EQ(Role->Money, 1000u);
 }
 
 TEST_F(Trade, TheConfirmationQuestionAnswersAndACancelAnswersItNo) {

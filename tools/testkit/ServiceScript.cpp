@@ -124,27 +124,14 @@ bool ServiceScript::Trade(TestGameServer& server, const std::string& r) {
     case 0x01: {  // request: the target accepts at once
       if (r.size() < 7) return false;
       TradePartner = static_cast<int32_t>(Long(r, 3));
-      const auto partner = static_cast<uint32_t>(TradePartner);
-      server.SendFrame(kTradeRequest, Le32(own) + Le32(partner));
-      server.SendFrame(kTradeItem, Byte(1) + Byte(1) + Le32(partner) + Byte(1) + Le16(4) + Le16(kTradedItem) + Le16(0) +
-                                       Byte(0) + Byte(0));
-      server.SendFrame(kTradeMoney, Le32(partner) + Le32(TradeMoney));
-      server.SendFrame(kTradeConfirm, Byte(1) + Le32(partner));
-      server.SendFrame(kTradeConfirm, Byte(4));
+      server.SendFrame(kTradeRequest, Le32(own) + Le32(static_cast<uint32_t>(TradePartner)));
+      PartnerOffers(server);
       return true;
     }
-    case 0x02: {  // the confirmation's answer
+    case 0x02:  // a trade command
       if (r.size() < 4 || TradePartner == 0) return true;
-      if (r[3] == 3) {
-        ++TradesDone;
-        server.SendFrame(kTradeDone, std::string());
-      } else {
-        ++TradesCancelled;
-        server.SendFrame(kTradeConfirm, Byte(0) + Le32(static_cast<uint32_t>(TradePartner)));
-      }
-      TradePartner = 0;
+      TradeCommand(server, static_cast<uint8_t>(r[3]));
       return true;
-    }
     case 0x03:  // the own item offer: action, 4-byte item text, key, a byte
       if (r.size() < 12 || TradePartner == 0) return true;
       server.SendFrame(kTradeItem, Byte(1) + Byte(1) + Le32(own) + r.substr(3, 9));
@@ -153,9 +140,47 @@ bool ServiceScript::Trade(TestGameServer& server, const std::string& r) {
       if (r.size() < 7 || TradePartner == 0) return true;
       server.SendFrame(kTradeMoney, Le32(own) + r.substr(3, 4));
       return true;
+    case 0x05:  // the own coin and point offers: counted, not echoed
+    case 0x06:
+      if (r.size() < 7 || TradePartner == 0) return true;
+      ++AmountOffers;
+      return true;
     default:
       return false;
   }
+}
+
+void ServiceScript::PartnerOffers(TestGameServer& server) {
+  const auto partner = static_cast<uint32_t>(TradePartner);
+  server.SendFrame(kTradeItem, Byte(1) + Byte(1) + Le32(partner) + Byte(1) + Le16(4) + Le16(kTradedItem) + Le16(0) +
+                                   Byte(0) + Byte(0));
+  server.SendFrame(kTradeMoney, Le32(partner) + Le32(TradeMoney));
+  server.SendFrame(kTradeConfirm, Byte(1) + Le32(partner));
+}
+
+void ServiceScript::PartnerAsksFinalQuestion(TestGameServer& server) {
+  server.SendFrame(kTradeConfirm, Byte(5));
+  server.SendFrame(kTradeConfirm, Byte(4));
+}
+
+void ServiceScript::TradeCommand(TestGameServer& server, uint8_t command) {
+  switch (command) {
+    case 1:  // the own confirmation: the partner confirms again and asks
+      ++OwnConfirmations;
+      PartnerAsksFinalQuestion(server);
+      return;
+    case 2:  // the own confirmation withdrawn: the trade stays open
+      return;
+    case 3:
+      ++TradesDone;
+      server.SendFrame(kTradeDone, std::string());
+      break;
+    default:  // 0 the close box, 4 the final no, anything else
+      ++TradesCancelled;
+      server.SendFrame(kTradeConfirm, Byte(0) + Le32(static_cast<uint32_t>(TradePartner)));
+      break;
+  }
+  TradePartner = 0;
 }
 
 void ServiceScript::SendMail(TestGameServer& server) {

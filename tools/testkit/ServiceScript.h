@@ -12,10 +12,13 @@
 //   money after it. Money is the own money as the shop counts it.
 // - A trade request [1C 01 01] + target opens the trade with that
 //   character: [31] (own id, target), the partner's item [32] (1002),
-//   its money [33] (TradeMoney), its confirmation [35] 1 and the question
-//   [35] 4. The own offers [1C 01 03] and [1C 01 04] come back as [32] and
-//   [33] of the own id; the answer [1C 01 02] 3 completes the trade [34],
-//   4 cancels it [35] 0.
+//   its money [33] (TradeMoney) and its confirmation [35] 1. The own offers
+//   [1C 01 03] and [1C 01 04] come back as [32] and [33] of the own id;
+//   coins [1C 01 05] and points [1C 01 06] are only counted. The own
+//   confirmation [1C 01 02] 1 is answered by the partner's second
+//   confirmation [35] 5 and the final question [35] 4; 2 (withdrawn)
+//   leaves the trade open; the final yes 3 completes the trade [34]; the
+//   close box 0 and the final no 4 cancel it [35] 0.
 // - The mail request [26] (the mail bird, mail waiting) is answered with
 //   the mailbox list [62] (one unread letter) and that letter [70].
 // - The open-bank request [23] is answered with the bank list [40]:
@@ -52,12 +55,19 @@ class ServiceScript {
   uint32_t BankBalance = 2000;
   int32_t TradePartner = 0;  // the character of the open trade, 0 none
   int Buys = 0, Sales = 0, TradesDone = 0, TradesCancelled = 0, DeletionsRefused = 0, BankLists = 0;
+  int OwnConfirmations = 0, AmountOffers = 0;
 
  private:
   void OpenShop(TestGameServer& server);
   void Buy(TestGameServer& server, const std::string& r);
   void Sell(TestGameServer& server, const std::string& r);
   bool Trade(TestGameServer& server, const std::string& r);
+  // The partner's item, money and first confirmation.
+  void PartnerOffers(TestGameServer& server);
+  // [35] 5 and [35] 4.
+  void PartnerAsksFinalQuestion(TestGameServer& server);
+  // [1C 01 02] + the command.
+  void TradeCommand(TestGameServer& server, uint8_t command);
 };
 
 }  // namespace testkit

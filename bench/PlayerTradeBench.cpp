@@ -1,0 +1,96 @@
+// The trade window over four full bags.
+//
+// BM_PlayerTradePaint paints the window with every bag cell, both offers
+// full, the names, amounts and the status text, the mouse over a bag cell;
+// it should stay within 2 % of the 20 ms tick, 0.4 ms ("tick_share" below
+// 0.02). Meaningful only in a Release build.
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "BenchSupport.h"
+#include "core/Lifetime.h"
+#include "media/DataFolders.h"
+#include "media/Tqo_CachePicDB.h"
+#include "media/Tqo_Chinese.h"
+#include "media/Tqo_PlainPic.h"
+#include "platform/Clock.h"
+#include "scene/Tqo_SceneCtrl.h"
+#include "session/Tqo_GameSet.h"
+#include "support/TestSupport.h"
+#include "testkit/FontWriter.h"
+#include "testkit/StagePictures.h"
+#include "testkit/WorldTableWriters.h"
+#include "ui/TPaintContext.h"
+#include "windows/LBW_PlayerTradeHandle.h"
+#include "windows/LBW_PlayerTradeItemForm.h"
+#include "windows/StandardDialogs.h"
+#include "world/ItemTable.h"
+#include "world/Tqo_Role.h"
+
+namespace player_trade_bench {
+
+class TradeWorld {
+ public:
+  TradeWorld() {
+    platform::SetClock(&clock_);
+    testkit::BitmapFontWriter fonts;
+    std::mt19937 rng(7);
+    fonts.SetDots([&](testkit::GlyphKind, int, int, int) { return rng() % 5 < 2; });
+    fonts.Write(dir_.File("s.fnt"), dir_.File("l.fnt"));
+    LoadChineseFonts(dir_.File("s.fnt"), dir_.File("l.fnt"));
+    testkit::WriteUiArchive(dir_.File("pic/menu.mrg"), testkit::StageWindowPictures());
+    // One item of each bag.
+    std::string items = testkit::ItemFileHeader();
+    items += testkit::ItemFileRecord(12020, "布衣", 5);
+    items += testkit::ItemFileRecord(18000, "木剑", 12);
+    items += testkit::ItemFileRecord(58137, "书信", 20);
+    items += testkit::ItemFileRecord(58264, "秘笈", 34);
+    dir_.Write("Dat\\Item3.dat", items);
+    SetDataFolders(dir_.Path() + "/");
+    LoadItemTable();
+    BuildItemIdIndex();
+    CreateGlobal(SurfaceLifetime(), CachePicDB, "CachePicDB", "pic\\menu.mrg");
+    CreateGlobal(SurfaceLifetime(), ChineseText, "ChineseText", 256, 64, 1024, 64);
+    CreateStandardDialogs();
+    CreateGlobal(ProgramLifetime(), GameSet, "GameSet");
+    GameSet->SetDefaults();
+    CreateGlobal(StageLifetime(), SceneCtrl, "SceneCtrl");
+    SceneCtrl->CreateWorld();
+    for (uint16_t id : {12020, 18000, 58137, 58264})
+      for (int16_t extra = 1; extra <= 100; ++extra) Role->AddItem(id, extra, 0, 100);
+    Role->Money = 123456;
+    CreateGlobal(StageLifetime(), PlayerTradeHandle, "PlayerTradeHandle");
+    for (int16_t extra = 1; extra <= 12; ++extra) PlayerTradeHandle->AddOwnOffer(12020, extra, 100);
+    for (int16_t extra = 1; extra <= 12; ++extra) PlayerTradeHandle->AddPartnerOffer(18000, extra, 100);
+    PlayerTradeHandle->OwnName = "侠客";
+    PlayerTradeHandle->PartnerName = "林月如";
+    PlayerTradeHandle->Status = "对方已经再度确认了";
+    PlayerTradeItemForm->UpdateScrollRange();
+  }
+  ~TradeWorld() {
+    EndAllLifetimes();
+    SetDataFolders("");
+  }
+
+  testing_support::TempDir dir_;
+  platform::FakeClock clock_;
+};
+
+void BM_PlayerTradePaint(benchmark::State& state) {
+  TradeWorld world;
+  LBW_PlayerTradeItemForm& form = *PlayerTradeItemForm;
+  Tqo_PlainPic frame(800, 600);
+  const TPaintContext ctx{frame.View(), form.Left + 60, form.Top + 140, nullptr};
+  RunWithShare(state, "tick_share", [&] {
+    form.Paint(ctx);
+    benchmark::DoNotOptimize(frame.Pixels());
+    benchmark::ClobberMemory();
+  }, kTickSeconds);
+  state.counters["own_items"] = static_cast<double>(PlayerTradeHandle->OwnCount);
+}
+BENCHMARK(BM_PlayerTradePaint)->Unit(benchmark::kMicrosecond);
+
+}  // namespace player_trade_bench
