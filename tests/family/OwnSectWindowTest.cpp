@@ -12,6 +12,7 @@
 #include "session/TGameSession.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Button.h"
+#include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TDru_Form.h"
 #include "windows/TDru_MyFactionForm.h"
@@ -24,6 +25,7 @@
 #include "world/SectStatusRecord.h"
 #include "world/Tqo_FactionManager.h"
 #include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
 #include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"
 

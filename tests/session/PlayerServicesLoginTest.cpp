@@ -98,19 +98,25 @@ TEST_F(PlayerServicesLogin, TradeBuyAndReadTheLetter) {
   EXPECT_EQ(Role->Money, money + 100);
   EXPECT_EQ(accounts.Services.TradesDone, 1);
 
-  // The shopkeeper's shop: its goods fill the list; a click on the sword's
-  // line buys one, and the money is what the shop counts.
+  // The shopkeeper's shop: its goods fill the stock and the window opens;
+  // a click on the sword's cell puts one into the buy list, the trade
+  // button buys it, and the money is what the shop counts.
   Dru_Form->Close();  // the trade's lines
   Tqo_NPC* keeper = NPCManager->NpcOfNumber(4);
   ASSERT_NE(keeper, nullptr);
   keeper->DoSelect();
-  ASSERT_TRUE(world.StepUntil([] { return Zil_Store && Zil_Store->Sale.size() == 2 && Dru_Form->Shown; }, 50));
-  ASSERT_NE(Zil_Store_Form, nullptr);
-  const TLineBox sword = Dru_Form->LineBoxOf(0);
-  Dru_Form->MouseDown(1, 0, sword.Left + 1, sword.Top + 1);
-  ASSERT_TRUE(world.StepUntil([] { return Held(1001) > 0 && Zil_Store->Answered; }, 20));
+  ASSERT_TRUE(world.StepUntil([] { return Zil_Store && Zil_Store->GoodsCount == 2 && Zil_Store_Form; }, 50));
+  Zil_Store_Form->CellPressed(*Zil_Store_Form->Cells[TZil_Store_Form::kPaneCells]);
+  ASSERT_EQ(Zil_Store->BuyCount, 1);
+  world.Advance(TZil_Store::kTradeGapMs);
+  Zil_Store_Form->Trade();
+  ASSERT_TRUE(world.StepUntil([] { return Held(1001) > 0 && Zil_Store->Ready && Zil_Store->PricesCurrent; }, 20));
   EXPECT_EQ(accounts.Services.Buys, 1);
   EXPECT_EQ(Role->Money, accounts.Services.Money);
+  EXPECT_EQ(Zil_Store->BuyCount, 0);
+  Zil_Store_Form->CloseShop();
+  ASSERT_TRUE(world.StepUntil([] { return Zil_Store_Form == nullptr; }, 5));
+  EXPECT_EQ(Zil_Store, nullptr);
 
   // The letter: the bird fetches the mailbox, and the letter is read.
   ASSERT_TRUE(world.StepUntil([] { return ControlForm && ControlForm->MailBird->MailWaiting == 1; }, 20));

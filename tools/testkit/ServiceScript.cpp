@@ -56,6 +56,7 @@ bool ServiceScript::Handle(TestGameServer& server, const ClientRequest& request)
       Sell(server, r);
       return true;
     case kShopDone:
+      RefreshShop(server);
       return true;
     case kTradeFamily:
       return Trade(server, r);
@@ -82,6 +83,12 @@ void ServiceScript::OpenShop(TestGameServer& server) {
   server.SendFrame(kShopPrices, goods);
 }
 
+void ServiceScript::RefreshShop(TestGameServer& server) {
+  std::string pays;
+  for (const auto& [item, price] : kPays) pays += Le16(item) + Le16(0) + Byte(0) + Le32(price);
+  server.SendFrame(kShopOpen, pays);
+}
+
 void ServiceScript::Buy(TestGameServer& server, const std::string& r) {
   // [0A] + (item, extra, price) per pick
   std::string results;
@@ -100,17 +107,17 @@ void ServiceScript::Buy(TestGameServer& server, const std::string& r) {
 }
 
 void ServiceScript::Sell(TestGameServer& server, const std::string& r) {
-  // [32] + (item, extra, key, count) per entry
+  // [32] + (item, extra, key, the slot's price) per bag slot sold
   std::string results;
   for (size_t at = 1; at + 9 <= r.size(); at += 9) {
     const uint16_t item = ServiceScriptWord(r, at), extra = ServiceScriptWord(r, at + 2);
     const auto pays = kPays.find(item);
-    const uint32_t count = Long(r, at + 5);
-    if (pays == kPays.end() || count == 0) {
-      results += Byte(3) + Le16(item) + Le16(extra) + r.substr(at + 4, 1) + Le32(Money);
+    const uint32_t price = Long(r, at + 5);
+    if (pays == kPays.end() || price != pays->second) {
+      results += Byte(pays == kPays.end() ? 3 : 2) + Le16(item) + Le16(extra) + r.substr(at + 4, 1) + Le32(Money);
       continue;
     }
-    Money += pays->second * count;
+    Money += pays->second;
     ++Sales;
     results += Byte(0) + Le16(item) + Le16(extra) + r.substr(at + 4, 1) + Le32(Money);
   }

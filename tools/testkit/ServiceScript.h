@@ -8,8 +8,11 @@
 //   for 8) and [9] code 0 with its goods (1001 "木剑" for 30, 1002 "布衣"
 //   for 20). A buy [0A] (item, extra, price each) is answered [10] with
 //   status 0 and the money left, or status 3 when Money does not reach the
-//   price; a sale [32] (item, extra, key, count each) [52] status 0 with the
-//   money after it. Money is the own money as the shop counts it.
+//   price; a sale [32] (item, extra, key, the slot's shop price each: one
+//   slot per entry) [52] status 0 with the money after it (status 2 for a
+//   price other than the shop's, 3 for an item it does not buy). The
+//   refresh [2B] after a buy is answered with the prices [27] again. Money
+//   is the own money as the shop counts it.
 // - A trade request [1C 01 01] + target opens the trade with that
 //   character: [31] (own id, target), the partner's item [32] (1002),
 //   its money [33] (TradeMoney), its confirmation [35] 1 and the question
@@ -55,6 +58,7 @@ class ServiceScript {
 
  private:
   void OpenShop(TestGameServer& server);
+  void RefreshShop(TestGameServer& server);
   void Buy(TestGameServer& server, const std::string& r);
   void Sell(TestGameServer& server, const std::string& r);
   bool Trade(TestGameServer& server, const std::string& r);
