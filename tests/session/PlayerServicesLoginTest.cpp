@@ -21,7 +21,9 @@
 #include "windows/LBW_PlayerTradeHandle.h"
 #include "windows/TDru_Form.h"
 #include "windows/TZil_Mail.h"
+#include "windows/TZil_ItemImage.h"
 #include "windows/TZil_Store_Form.h"
+#include "windows/Tqo_TextInputForm.h"
 #include "windows/Tqo_BirdButton.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ControlForm.h"
@@ -105,7 +107,7 @@ TEST_F(PlayerServicesLogin, TradeBuyAndReadTheLetter) {
   Tqo_NPC* keeper = NPCManager->NpcOfNumber(4);
   ASSERT_NE(keeper, nullptr);
   keeper->DoSelect();
-  ASSERT_TRUE(world.StepUntil([] { return Zil_Store && Zil_Store->GoodsCount == 2 && Zil_Store_Form; }, 50));
+  ASSERT_TRUE(world.StepUntil([] { return Zil_Store && Zil_Store->GoodsCount == testkit::ServiceScript::kShopGoodsCount && Zil_Store_Form; }, 50));
   Zil_Store_Form->CellPressed(*Zil_Store_Form->Cells[TZil_Store_Form::kPaneCells]);
   ASSERT_EQ(Zil_Store->BuyCount, 1);
   world.Advance(TZil_Store::kTradeGapMs);
@@ -129,6 +131,58 @@ TEST_F(PlayerServicesLogin, TradeBuyAndReadTheLetter) {
   EXPECT_EQ(Zil_ReadMailForm->SenderLine, "林月如");
   EXPECT_EQ(Zil_ReadMailForm->TextLines, (std::vector<std::string>{"少侠：", "明日午时，城门外见。"}));
   EXPECT_EQ(ControlForm->MailBird->MailWindowState, 2);
+  EXPECT_EQ(StageCtrl->FailedMessages, 0u);
+  EXPECT_TRUE(server.Faults.empty());
+}
+
+// The shop demo: two 木剑 through the buy list, one sold through the
+// right-button prompt.
+TEST_F(PlayerServicesLogin, TheShopBuysTwoSwordsAndSellsOneThroughThePrompt) {
+  ASSERT_NO_FATAL_FAILURE(LogIn());
+  Tqo_NPC* keeper = NPCManager->NpcOfNumber(4);
+  ASSERT_NE(keeper, nullptr);
+  keeper->DoSelect();
+  ASSERT_TRUE(world.StepUntil(
+      [] { return Zil_Store && Zil_Store->GoodsCount == testkit::ServiceScript::kShopGoodsCount && Zil_Store_Form; },
+      50));
+  TZil_Store_Form& w = *Zil_Store_Form;
+  EXPECT_EQ(Zil_Store->BagKind, 0);
+  EXPECT_EQ(w.GoodsRows, 8);  // 22 goods: a second page
+  const int32_t swords = Held(1001);
+  TZil_ItemImage& sword = *w.Cells[TZil_Store_Form::kPaneCells];
+  w.CellPressed(sword);
+  w.CellPressed(sword);
+  ASSERT_EQ(Zil_Store->BuyCount, 2);
+  EXPECT_EQ(Zil_Store->BuyTotal, 60);
+  world.Advance(TZil_Store::kTradeGapMs);
+  w.Trade();
+  ASSERT_TRUE(world.StepUntil([&] { return Held(1001) == swords + 2 && Zil_Store->PricesCurrent == 1; }, 20));
+  EXPECT_EQ(accounts.Services.Buys, 2);
+  EXPECT_EQ(Zil_Store->BuyCount, 0);
+  EXPECT_EQ(Role->Money, accounts.Services.Money);
+
+  // Sell mode: the right button on a priced sword asks the quantity.
+  w.SelectSellMode();
+  int32_t slot = -1;
+  for (int32_t i = 0; i < TZil_Store_Form::kPaneCells && slot < 0; ++i)
+    if (w.CellItem(*w.Cells[static_cast<size_t>(i)]).ItemId == 1001) slot = i;
+  ASSERT_GE(slot, 0);
+  w.CellRightPressed(*w.Cells[static_cast<size_t>(slot)]);
+  ASSERT_TRUE(TextInputForm->Visible);
+  TextInputForm->Answer(true, "1");
+  ASSERT_TRUE(OKCancelForm->Visible);
+  EXPECT_EQ(OKCancelForm->Prompt, "本次交易金额共12两，确定吗？");
+  OKCancelForm->Confirm();
+  const uint32_t money = accounts.Services.Money;
+  // The sale's result sends the (empty) buy list; its result asks for a
+  // refresh, whose prices make the close box work again.
+  ASSERT_TRUE(world.StepUntil(
+      [&] { return accounts.Services.Sales == 1 && Held(1001) == swords + 1 && Zil_Store->PricesCurrent == 1; }, 20));
+  EXPECT_EQ(accounts.Services.Money, money + 12);
+  EXPECT_EQ(Role->Money, accounts.Services.Money);
+
+  w.CloseShop();
+  ASSERT_TRUE(world.StepUntil([] { return Zil_Store_Form == nullptr && Zil_Store == nullptr; }, 5));
   EXPECT_EQ(StageCtrl->FailedMessages, 0u);
   EXPECT_TRUE(server.Faults.empty());
 }

@@ -76,11 +76,20 @@ bool ServiceScript::Handle(TestGameServer& server, const ClientRequest& request)
 }
 
 void ServiceScript::OpenShop(TestGameServer& server) {
-  std::string pays, goods = Byte(0);
+  std::string pays;
   for (const auto& [item, price] : kPays) pays += Le16(item) + Le16(0) + Byte(0) + Le32(price);
-  for (const auto& [item, price] : kGoods) goods += Le16(item) + Le16(0) + Le32(price);
   server.SendFrame(kShopOpen, pays);
-  server.SendFrame(kShopPrices, goods);
+  server.SendFrame(kShopPrices, ShopGoods());
+}
+
+std::string ServiceScript::ShopGoods() {
+  // The swords first, so the shop deals in bag 1; the robe weighs nothing;
+  // the ointment goes into bag 3; numbered swords fill a second page.
+  std::string goods = Byte(0);
+  for (const auto& [item, price] : kGoods) goods += Le16(item) + Le16(0) + Le32(price);
+  goods += Le16(kShopOintment) + Le16(0) + Le32(kOintmentPrice);
+  for (uint16_t extra = 1; extra <= kNumberedSwords; ++extra) goods += Le16(1001) + Le16(extra) + Le32(kGoods.at(1001));
+  return goods;
 }
 
 void ServiceScript::RefreshShop(TestGameServer& server) {
@@ -95,7 +104,7 @@ void ServiceScript::Buy(TestGameServer& server, const std::string& r) {
   for (size_t at = 1; at + 8 <= r.size(); at += 8) {
     const uint16_t item = ServiceScriptWord(r, at), extra = ServiceScriptWord(r, at + 2);
     const auto goods = kGoods.find(item);
-    const uint32_t price = goods != kGoods.end() ? goods->second : Long(r, at + 4);
+    const uint32_t price = goods != kGoods.end() ? goods->second : item == kShopOintment ? kOintmentPrice : Long(r, at + 4);
     const bool afford = price <= Money;
     if (afford) {
       Money -= price;
