@@ -84,10 +84,10 @@ void ServiceScript::OpenShop(TestGameServer& server) {
 
 std::string ServiceScript::ShopGoods() {
   // The swords first, so the shop deals in bag 1; the robe weighs nothing;
-  // the ointment goes into bag 3; numbered swords fill a second page.
+  // the herb goes into bag 3; numbered swords fill a second page.
   std::string goods = Byte(0);
   for (const auto& [item, price] : kGoods) goods += Le16(item) + Le16(0) + Le32(price);
-  goods += Le16(kShopOintment) + Le16(0) + Le32(kOintmentPrice);
+  goods += Le16(kShopHerb) + Le16(0) + Le32(kHerbPrice);
   for (uint16_t extra = 1; extra <= kNumberedSwords; ++extra) goods += Le16(1001) + Le16(extra) + Le32(kGoods.at(1001));
   return goods;
 }
@@ -104,7 +104,7 @@ void ServiceScript::Buy(TestGameServer& server, const std::string& r) {
   for (size_t at = 1; at + 8 <= r.size(); at += 8) {
     const uint16_t item = ServiceScriptWord(r, at), extra = ServiceScriptWord(r, at + 2);
     const auto goods = kGoods.find(item);
-    const uint32_t price = goods != kGoods.end() ? goods->second : item == kShopOintment ? kOintmentPrice : Long(r, at + 4);
+    const uint32_t price = goods != kGoods.end() ? goods->second : item == kShopHerb ? kHerbPrice : Long(r, at + 4);
     const bool afford = price <= Money;
     if (afford) {
       Money -= price;

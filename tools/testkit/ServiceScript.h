@@ -6,7 +6,7 @@
 // - The shop request [09] (the shopkeeper's shop effect) opens the shop:
 //   [27] with what the shop pays for the sample items (1001 for 12, 1002
 //   for 8) and [9] code 0 with its goods (1001 "木剑" for 30, 1002 "布衣"
-//   for 20, which weighs nothing, the bag-3 ointment 1003 "金创药" for 5,
+//   for 20, which weighs nothing, the bag-3 herb 1077 "止血草" for 5,
 //   and 19 numbered swords, extras 1..19, that fill a second page). A buy [0A] (item, extra, price each) is answered [10] with
 //   status 0 and the money left, or status 3 when Money does not reach the
 //   price; a sale [32] (item, extra, key, the slot's shop price each: one
@@ -41,8 +41,8 @@ class ServiceScript {
   static constexpr uint8_t kShopRequest = 0x09, kBuyRequest = 0x0A, kSellRequest = 0x32, kShopDone = 0x2B;
   static constexpr uint8_t kTradeFamily = 0x1C, kOpenBank = 0x23, kDeleteRole = 0x33;
   static constexpr uint16_t kTradedItem = 1002;
-  static constexpr uint16_t kShopOintment = 1003;
-  static constexpr uint32_t kOintmentPrice = 5;
+  static constexpr uint16_t kShopHerb = 1077;
+  static constexpr uint32_t kHerbPrice = 5;
   static constexpr uint16_t kNumberedSwords = 19;
   static constexpr int32_t kShopGoodsCount = 3 + kNumberedSwords;
   static constexpr const char* kLetterSender = "林月如";
