@@ -8,6 +8,7 @@
 #include "PointWindowsWorld.h"
 #include "core/GameTickMs.h"
 #include "core/Lifetime.h"
+#include "scene/Tqo_SceneCtrl.h"
 #include "ui/StageWindows.h"
 #include "session/TCommandPanelState.h"
 #include "testkit/WorldTableWriters.h"
@@ -442,6 +443,33 @@ TEST_F(NpcShop, CloseReleasesBothListsReportsAndFreesEverything) {
   EXPECT_EQ(Zil_Store, nullptr);
   EXPECT_EQ(Zil_Store_Form, nullptr);
   EXPECT_EQ(Slot(2, 0).State, S::kShopMark);  // no chosen mark left behind
+}
+
+TEST_F(NpcShop, CloseEndsTheEffectThatOpenedTheShop) {
+  ASSERT_NE(SceneCtrl, nullptr);
+  SceneCtrl->AddEffect(TEffectSource{});
+  SceneCtrl->EffectRunning = 1;
+  const int32_t effects = SceneCtrl->EffectCount;
+  F& w = Open();
+  w.CloseShop();
+  Frame();
+  EXPECT_EQ(SceneCtrl->EffectCount, effects - 1);
+  EXPECT_EQ(SceneCtrl->EffectRunning, 0);
+}
+
+TEST_F(NpcShop, TradeNeedsAnAllowedAction) {
+  Goods({{kSword, 100}});
+  F& w = Open();
+  Press(Cell(1, 0));
+  Wait(3000);
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(Role->AllowAction());
+  TakeRequests();
+  w.Trade();  // a sixth action within 1000 ms
+  EXPECT_TRUE(TakeRequests().empty());
+  EXPECT_EQ(Zil_Store->LastTradeTime, 0u);  // not an accepted press
+  Wait(1001);
+  w.Trade();
+  EXPECT_EQ(TakeRequests().size(), 1u);
 }
 
 TEST_F(NpcShop, CloseWaitsForCurrentPrices) {
