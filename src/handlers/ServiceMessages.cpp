@@ -216,6 +216,10 @@ void OnShopSellResult(const std::string& payload) {
   });
   bool priceChanged = false;
   for (const TSold& s : list) {
+    // A refused slot is offered no more: its chosen mark goes, or a slot a
+    // quantity prompt sent would stay hidden from every later shop.
+    if ((s.Status == 2 || s.Status == 3) && Role)
+      Role->ReleaseItemState(s.Item, static_cast<int16_t>(s.Extra), Tqo_Role::kMarked, s.Key);
     if (s.Status == 2) {
       Notice("物价更改中,无法交易");
       priceChanged = true;

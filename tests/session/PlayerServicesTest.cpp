@@ -159,6 +159,18 @@ TEST_F(Services, TheSaleResultSendsTheBuyListAfterTheSale) {
   EXPECT_EQ(Zil_Store->PricesCurrent, 1);
 }
 
+TEST_F(Services, ARefusedSaleReleasesItsSlot) {
+  CreateGlobal(StageLifetime(), Zil_Store, "Zil_Store");
+  // Two chosen slots of the herb (sent by a quantity prompt): one refused.
+  ASSERT_TRUE(Role->AddItem(kServicesHerb, 4, Tqo_Role::kMarked, 9));
+  ASSERT_TRUE(Role->AddItem(kServicesHerb, 4, Tqo_Role::kMarked, 9));
+  const int32_t bag = Tqo_Role::BagOfItem(kServicesHerb);
+  for (int32_t i = 0; i < 2; ++i) Role->Bags[bag].Slots[i].State |= 0x80;
+  Receive(52, Byte(3) + Le16(kServicesHerb) + Le16(4) + Byte(9) + Le32(0));
+  EXPECT_EQ(Role->Bags[bag].Slots[0].State, 0x80);
+  EXPECT_EQ(Role->Bags[bag].Slots[1].State, 0x90);  // still out for sale
+}
+
 TEST_F(Services, ASaleResultWithoutAStockOnlyNoticesAndSends) {
   ASSERT_EQ(Zil_Store, nullptr);
   Receive(52,
