@@ -8,11 +8,10 @@
 // below 0.05). Meaningful only in a Release build.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "BenchPictures.h"
 #include "BenchSupport.h"
 #include "core/Lifetime.h"
 #include "media/DataFolders.h"
@@ -23,11 +22,8 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/Tqo_GameSet.h"
 #include "support/TestSupport.h"
-#include "testkit/FontWriter.h"
 #include "testkit/GoodsPictures.h"
-#include "testkit/MrgWriter.h"
 #include "testkit/PetBankDemo.h"
-#include "testkit/PictureEncoders.h"
 #include "testkit/StagePictures.h"
 #include "ui/StageWindows.h"
 #include "ui/TPaintContext.h"
@@ -44,35 +40,14 @@ constexpr int32_t kIcons = 8;
 class GoodsWorld {
  public:
   GoodsWorld() {
-    testkit::BitmapFontWriter fonts;
-    std::mt19937 rng(7);
-    fonts.SetDots([&](testkit::GlyphKind, int, int, int) { return rng() % 5 < 2; });
-    fonts.Write(dir_.File("s.fnt"), dir_.File("l.fnt"));
-    LoadChineseFonts(dir_.File("s.fnt"), dir_.File("l.fnt"));
+    WriteBenchFonts(dir_);
     std::vector<testkit::UiPicture> pictures = testkit::GoodsPictures();
     for (testkit::UiPicture& p : testkit::PetBankPictures()) pictures.push_back(std::move(p));
     for (testkit::UiPicture& p : testkit::StageWindowPictures()) pictures.push_back(std::move(p));
     testkit::WriteUiArchive(dir_.File("pic/menu.mrg"), pictures);
-    testkit::MrgWriter icons;
-    for (int32_t i = 1; i <= kIcons; ++i) {
-      std::vector<uint16_t> pixels(36 * 36, static_cast<uint16_t>(0x1111 * i));
-      for (int32_t y = 0; y < 36; y += 5) pixels[static_cast<size_t>(y * 36 + y)] = 0;  // some keyed pixels
-      char name[16];
-      std::snprintf(name, sizeof name, "jg%05d", i);
-      icons.Add(name, testkit::EncodePlainPic(36, 36, pixels));
-    }
-    icons.Write(dir_.File("pic/items.mrg"));
+    WriteBenchIcons(dir_, kIcons);
     SetDataFolders(dir_.Path() + "/");
-    CreateGlobal(SurfaceLifetime(), CachePicDB, "CachePicDB", "pic\\menu.mrg");
-    CreateGlobal(SurfaceLifetime(), ChineseText, "ChineseText", 256, 64, 1024, 64);
-    CreateGlobal(SurfaceLifetime(), ItemPictureDB, "ItemPictureDB", 80, 200, true);
-    ItemPictureDB->OpenArchives();
-    SetItemPictureResolver([](int32_t itemId) -> int32_t { return itemId % kIcons + 1; });
-    CreateStandardDialogs();
-    CreateGlobal(ProgramLifetime(), GameSet, "GameSet");
-    GameSet->SetDefaults();
-    CreateGlobal(StageLifetime(), SceneCtrl, "SceneCtrl");
-    SceneCtrl->CreateWorld();
+    CreateBenchWindowWorld(kIcons);
     // Every bag longer than a page, of items told apart by their extra words.
     for (int32_t bag = 1; bag <= 4; ++bag) {
       Tqo_Role::TBag& b = Role->Bags[static_cast<size_t>(bag)];

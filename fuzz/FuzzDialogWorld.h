@@ -23,6 +23,8 @@
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/StandardDialogs.h"
+#include "windows/Tqo_OKCancelForm.h"
+#include "windows/Tqo_TextInputForm.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_Role.h"
@@ -94,4 +96,21 @@ inline void FuzzScreenPress(TFuzzInput& in) {
   MenuHandler->MouseMove(0, x, y);
   MenuHandler->MouseDown(platform::mbLeft, 0, x, y);
   MenuHandler->MouseUp(platform::mbLeft, 0, x, y);
+}
+
+// An answer to the open standard dialog: a byte (bit 0 the number prompt,
+// else the yes/no question; bit 1 OK or yes) and, for the prompt, a byte:
+// below 250 that number, else a text that is not one. Nothing when that
+// dialog is not open.
+inline void AnswerFuzzDialog(TFuzzInput& in) {
+  const uint8_t how = in.U8();
+  const bool yes = how & 2;
+  if (how & 1) {
+    const uint8_t n = in.U8();
+    if (TextInputForm && TextInputForm->Visible) TextInputForm->Answer(yes, n < 250 ? std::to_string(n) : "x");
+    return;
+  }
+  if (!OKCancelForm || !OKCancelForm->Visible) return;
+  if (yes) OKCancelForm->Confirm();
+  else OKCancelForm->Cancel();
 }

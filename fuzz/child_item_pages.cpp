@@ -259,18 +259,7 @@ void Drag(TFuzzInput& in) {
   MenuHandler->MouseUp(platform::mbLeft, 0, top->Left + x2, top->Top + y2);
 }
 
-void Answer(TFuzzInput& in) {
-  const uint8_t how = in.U8();
-  const bool yes = how & 2;
-  if (how & 1) {
-    const uint8_t n = in.U8();
-    if (TextInputForm && TextInputForm->Visible) TextInputForm->Answer(yes, n < 250 ? std::to_string(n) : "x");
-    return;
-  }
-  if (!OKCancelForm || !OKCancelForm->Visible) return;
-  if (yes) OKCancelForm->Confirm();
-  else OKCancelForm->Cancel();
-}
+void Answer(TFuzzInput& in) { AnswerFuzzDialog(in); }
 
 void Button(TFuzzInput& in) {
   const uint8_t which = in.U8() % 8;

@@ -149,15 +149,9 @@ void OnShopOpen(const std::string& payload) {
     Role->ClearBagMarks();
     for (const TPrice& p : prices) Role->SetItemValue(p.Item, static_cast<int16_t>(p.Extra), p.Price, p.Key);
   }
-  if (!Zil_Store_Form) {
-    CreateGlobalWindow(Zil_Store_Form, "Zil_Store_Form", true);
-    if (MenuHandler) {
-      MenuHandler->SetFocus(Zil_Store_Form);
-      MenuHandler->SetModal(true, Zil_Store_Form);
-    }
-  }
+  if (!Zil_Store_Form) TZil_Store_Form::Create();
   if (MsgSender) MsgSender->SendStateValue(5, 2);
-  if (Zil_Store) Zil_Store->MaySendNext = true;
+  if (Zil_Store) Zil_Store->PricesCurrent = 1;
 }
 
 void OnShopPrices(const std::string& payload) {
@@ -165,13 +159,14 @@ void OnShopPrices(const std::string& payload) {
   const uint8_t code = r.Byte(0);
   if (code == 1) return Notice("物价更改中,无法交易");
   if (code == 2) return Notice("善恶度不符,无法交易");
-  std::vector<TStockItem> list;
+  std::vector<TStoreGoods> list;
   r.ForEachRecord(1, 8, [&](const TPayloadReader& e) {
-    list.push_back({e.Word(0), static_cast<int16_t>(e.Word(2)), e.Int32(4), 0});
+    list.push_back({e.Word(0), static_cast<int16_t>(e.Word(2)), 0, e.Int32(4)});
   });
   if (!Zil_Store) return;
-  for (const TStockItem& s : list) Zil_Store->AddStockItem(s.ItemId, s.Extra, s.Price, 0);
-  if (Zil_Store_Form) Zil_Store_Form->UpdatePages();
+  for (const TStoreGoods& g : list) Zil_Store->AddGoods(g.ItemId, g.Extra, g.Price, 0);
+  // Goods that arrive while the window is open scroll with it.
+  if (Zil_Store_Form) Zil_Store_Form->RecountGoodsRows();
 }
 
 void OnShopBuyResult(const std::string& payload) {
@@ -195,13 +190,14 @@ void OnShopBuyResult(const std::string& payload) {
     }
   }
   if (Zil_Store) {
-    Zil_Store->Answered = true;
+    Zil_Store->Ready = 1;
     Zil_Store->ClearBuyList();
     TRequestWriter{0x2B}.Send();
   }
-  if (Zil_Store_Form) Zil_Store_Form->UpdatePages();
+  if (Zil_Store_Form) Zil_Store_Form->RecountBagRows();
 }
 
+// The sale goes first; the buy list follows once its result is in.
 void OnShopSellResult(const std::string& payload) {
   struct TSold {
     uint8_t Status;
@@ -217,6 +213,10 @@ void OnShopSellResult(const std::string& payload) {
   });
   bool priceChanged = false;
   for (const TSold& s : list) {
+    // A refused slot is offered no more: its chosen mark goes, or a slot a
+    // quantity prompt sent would stay hidden from every later shop.
+    if ((s.Status == 2 || s.Status == 3) && Role)
+      Role->ReleaseItemState(s.Item, static_cast<int16_t>(s.Extra), Tqo_Role::kMarked, s.Key);
     if (s.Status == 2) {
       Notice("物价更改中,无法交易");
       priceChanged = true;
@@ -228,9 +228,9 @@ void OnShopSellResult(const std::string& payload) {
   }
   if (priceChanged) TRequestWriter{0x2B}.Send();
   if (!Zil_Store) return;
-  Zil_Store->Answered = true;
+  Zil_Store->Ready = 1;
   Zil_Store->ClearSellList();
-  Zil_Store->SendSellList();
+  Zil_Store->SendBuyList();
 }
 
 // =====================================================================================

@@ -254,8 +254,9 @@ void OnStatusNotice(const std::string& payload) {
       if (Role) Role->Money = Role->Money <= kWeddingFee ? 0 : Role->Money - kWeddingFee;
       break;
     case E::NoRoom:
-      // The shop's refused request is over: the stock may send its next.
-      if (Zil_Store) Zil_Store->MaySendNext = true;
+      // The shop's refused request is over: its prices count again, so the
+      // close box works.
+      if (Zil_Store) Zil_Store->PricesCurrent = 1;
       if (Role && Role->AutoSkillMode == 1) Role->StopAutoSkill(true);
       break;
     default:

@@ -137,7 +137,7 @@ bool Tqo_MsgSender::SendGuardianPoints(int32_t index, std::span<const int32_t, 6
 
 void Tqo_MsgSender::SendShopSell(std::span<const TSellEntry> list) {
   TRequestWriter w{0x32};
-  for (const TSellEntry& e : list) w.UInt16(e.Item).UInt16(e.Extra).UInt8(e.Key).UInt32(e.Count);
+  for (const TSellEntry& e : list) w.UInt16(e.Item).UInt16(e.Extra).UInt8(e.Key).UInt32(e.Price);
   w.Send();
 }
 

@@ -31,12 +31,13 @@ struct TShopPick {
   int32_t Value = 0;  // the stock entry's 32-bit value
 };
 
-// One bag entry offered to an NPC shop [32].
+// One bag slot offered to an NPC shop [32]: the slot's item and the shop
+// price it carries.
 struct TSellEntry {
   int32_t Item = 0;
   int32_t Extra = 0;
   int32_t Key = 0;
-  int32_t Count = 0;
+  int32_t Price = 0;
 };
 
 // One member of the own group and where it goes [07 02], [2E], [2F].

@@ -360,15 +360,15 @@ TEST_F(ChatMessages, NoRoomStopsOnlyTheAutomaticWorkOfModeOne) {
   EXPECT_EQ(Role->AutoSkillMode, 0);
 }
 
-TEST_F(ChatMessages, NoRoomLetsTheShopStockSendItsNextRequest) {
+TEST_F(ChatMessages, NoRoomMakesTheShopPricesCurrentAgain) {
   Receive(26, "\x27");  // no stock: only the notice
   EXPECT_EQ(NoteLog->Notices.back().Text, "空间或负重不足");
   CreateGlobal(StageLifetime(), Zil_Store, "Zil_Store");
-  Zil_Store->MaySendNext = false;
+  Zil_Store->PricesCurrent = 0;
   Receive(26, "\x28");  // another code leaves it held
-  EXPECT_FALSE(Zil_Store->MaySendNext);
+  EXPECT_EQ(Zil_Store->PricesCurrent, 0);
   Receive(26, "\x27");
-  EXPECT_TRUE(Zil_Store->MaySendNext);
+  EXPECT_EQ(Zil_Store->PricesCurrent, 1);
 }
 
 TEST_F(ChatMessages, EscortCodesEndTheirSessions) {

@@ -26,7 +26,9 @@
 #include "windows/LBW_PlayerTradeItemImage.h"
 #include "windows/TDru_Form.h"
 #include "windows/TZil_Mail.h"
+#include "windows/TZil_ItemImage.h"
 #include "windows/TZil_Store_Form.h"
+#include "windows/Tqo_TextInputForm.h"
 #include "windows/Tqo_BirdButton.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ControlForm.h"
@@ -108,18 +110,25 @@ TEST_F(PlayerServicesLogin, TradeBuyAndReadTheLetter) {
   EXPECT_EQ(Role->Money, money + 100);
   EXPECT_EQ(accounts.Services.TradesDone, 1);
 
-  // The shopkeeper's shop: its goods fill the list; a click on the sword's
-  // line buys one, and the money is what the shop counts.
+  // The shopkeeper's shop: its goods fill the stock and the window opens;
+  // a click on the sword's cell puts one into the buy list, the trade
+  // button buys it, and the money is what the shop counts.
+  Dru_Form->Close();  // the trade's lines
   Tqo_NPC* keeper = NPCManager->NpcOfNumber(4);
   ASSERT_NE(keeper, nullptr);
   keeper->DoSelect();
-  ASSERT_TRUE(world.StepUntil([] { return Zil_Store && Zil_Store->Sale.size() == 2 && Dru_Form->Shown; }, 50));
-  ASSERT_NE(Zil_Store_Form, nullptr);
-  const TLineBox sword = Dru_Form->LineBoxOf(0);
-  Dru_Form->MouseDown(1, 0, sword.Left + 1, sword.Top + 1);
-  ASSERT_TRUE(world.StepUntil([] { return Held(1001) > 0 && Zil_Store->Answered; }, 20));
+  ASSERT_TRUE(world.StepUntil([] { return Zil_Store && Zil_Store->GoodsCount == testkit::ServiceScript::kShopGoodsCount && Zil_Store_Form; }, 50));
+  Zil_Store_Form->CellPressed(*Zil_Store_Form->Cells[TZil_Store_Form::kPaneCells]);
+  ASSERT_EQ(Zil_Store->BuyCount, 1);
+  world.Advance(TZil_Store::kTradeGapMs);
+  Zil_Store_Form->Trade();
+  ASSERT_TRUE(world.StepUntil([] { return Held(1001) > 0 && Zil_Store->Ready && Zil_Store->PricesCurrent; }, 20));
   EXPECT_EQ(accounts.Services.Buys, 1);
   EXPECT_EQ(Role->Money, accounts.Services.Money);
+  EXPECT_EQ(Zil_Store->BuyCount, 0);
+  Zil_Store_Form->CloseShop();
+  ASSERT_TRUE(world.StepUntil([] { return Zil_Store_Form == nullptr; }, 5));
+  EXPECT_EQ(Zil_Store, nullptr);
 
   // The letter: the bird fetches the mailbox, and the letter is read.
   ASSERT_TRUE(world.StepUntil([] { return ControlForm && ControlForm->MailBird->MailWaiting == 1; }, 20));
@@ -207,6 +216,58 @@ TEST_F(PlayerServicesLogin, TradeWithLinYueruByDraggingAnItemIntoTheOwnOffer) {
   EXPECT_EQ(Held(testkit::ServiceScript::kTradedItem), robes + 1);
   EXPECT_EQ(accounts.Services.OwnConfirmations, 1);
   EXPECT_EQ(accounts.Services.TradesDone, 1);
+  EXPECT_EQ(StageCtrl->FailedMessages, 0u);
+  EXPECT_TRUE(server.Faults.empty());
+}
+
+// The shop demo: two 木剑 through the buy list, one sold through the
+// right-button prompt.
+TEST_F(PlayerServicesLogin, TheShopBuysTwoSwordsAndSellsOneThroughThePrompt) {
+  ASSERT_NO_FATAL_FAILURE(LogIn());
+  Tqo_NPC* keeper = NPCManager->NpcOfNumber(4);
+  ASSERT_NE(keeper, nullptr);
+  keeper->DoSelect();
+  ASSERT_TRUE(world.StepUntil(
+      [] { return Zil_Store && Zil_Store->GoodsCount == testkit::ServiceScript::kShopGoodsCount && Zil_Store_Form; },
+      50));
+  TZil_Store_Form& w = *Zil_Store_Form;
+  EXPECT_EQ(Zil_Store->BagKind, 0);
+  EXPECT_EQ(w.GoodsRows, 8);  // 22 goods: a second page
+  const int32_t swords = Held(1001);
+  TZil_ItemImage& sword = *w.Cells[TZil_Store_Form::kPaneCells];
+  w.CellPressed(sword);
+  w.CellPressed(sword);
+  ASSERT_EQ(Zil_Store->BuyCount, 2);
+  EXPECT_EQ(Zil_Store->BuyTotal, 60);
+  world.Advance(TZil_Store::kTradeGapMs);
+  w.Trade();
+  ASSERT_TRUE(world.StepUntil([&] { return Held(1001) == swords + 2 && Zil_Store->PricesCurrent == 1; }, 20));
+  EXPECT_EQ(accounts.Services.Buys, 2);
+  EXPECT_EQ(Zil_Store->BuyCount, 0);
+  EXPECT_EQ(Role->Money, accounts.Services.Money);
+
+  // Sell mode: the right button on a priced sword asks the quantity.
+  w.SelectSellMode();
+  int32_t slot = -1;
+  for (int32_t i = 0; i < TZil_Store_Form::kPaneCells && slot < 0; ++i)
+    if (w.CellItem(*w.Cells[static_cast<size_t>(i)]).ItemId == 1001) slot = i;
+  ASSERT_GE(slot, 0);
+  w.CellRightPressed(*w.Cells[static_cast<size_t>(slot)]);
+  ASSERT_TRUE(TextInputForm->Visible);
+  TextInputForm->Answer(true, "1");
+  ASSERT_TRUE(OKCancelForm->Visible);
+  EXPECT_EQ(OKCancelForm->Prompt, "本次交易金额共12两，确定吗？");
+  OKCancelForm->Confirm();
+  const uint32_t money = accounts.Services.Money;
+  // The sale's result sends the (empty) buy list; its result asks for a
+  // refresh, whose prices make the close box work again.
+  ASSERT_TRUE(world.StepUntil(
+      [&] { return accounts.Services.Sales == 1 && Held(1001) == swords + 1 && Zil_Store->PricesCurrent == 1; }, 20));
+  EXPECT_EQ(accounts.Services.Money, money + 12);
+  EXPECT_EQ(Role->Money, accounts.Services.Money);
+
+  w.CloseShop();
+  ASSERT_TRUE(world.StepUntil([] { return Zil_Store_Form == nullptr && Zil_Store == nullptr; }, 5));
   EXPECT_EQ(StageCtrl->FailedMessages, 0u);
   EXPECT_TRUE(server.Faults.empty());
 }

@@ -119,22 +119,58 @@ TEST_F(Services, ShopResultsApplyTheirRecordsAndReleaseTheStock) {
   EXPECT_EQ(Notices(), std::vector<std::string>{"钱不够"});
   EXPECT_EQ(Held(kSword), 1);
   EXPECT_EQ(Role->Money, 700u);
-  EXPECT_TRUE(Zil_Store->Answered);
+  EXPECT_EQ(Zil_Store->Ready, 1);
   EXPECT_EQ(world.TakeQueuedHex(), session_test::ExpectedHex("[2B]"));
 
   // Three price changes among the sale results send [2B] once.
   const std::string changed = Byte(2) + Le16(kSword) + Le16(1) + Byte(0) + Le32(0);
+  // Three price changes among the sale results send [2B] once; the (empty)
+  // buy list follows the sale.
   Receive(52, changed + changed + changed);
   EXPECT_EQ(Notices(), std::vector<std::string>(3, "物价更改中,无法交易"));
-  EXPECT_EQ(world.TakeQueuedHex(), session_test::ExpectedHex("[2B]"));
+  EXPECT_EQ(world.TakeQueuedHex(), (std::vector<std::string>{"2B", "0A"}));
 
-  // A sold slot (marked 16) goes and the money follows; without a price
-  // change nothing is sent.
+  // A sold slot (chosen, 16) goes and the money follows; the sell list is
+  // released and the buy list goes (empty: the single byte 0A).
   ASSERT_TRUE(Role->AddItem(kServicesHerb, 4, Tqo_Role::kMarked, 9));
+  Zil_Store->Ready = 0;
   Receive(52, Byte(1) + Le16(kServicesHerb) + Le16(4) + Byte(9) + Le32(1234));
   EXPECT_EQ(Held(kServicesHerb, Tqo_Role::kMarked), 0);
   EXPECT_EQ(Role->Money, 1234u);
-  EXPECT_TRUE(world.TakeQueued().empty());
+  EXPECT_EQ(Zil_Store->Ready, 1);
+  EXPECT_EQ(Zil_Store->PricesCurrent, 0);
+  EXPECT_EQ(world.TakeQueuedHex(), session_test::ExpectedHex("[0A]"));
+}
+
+TEST_F(Services, TheSaleResultSendsTheBuyListAfterTheSale) {
+  CreateGlobal(StageLifetime(), Zil_Store, "Zil_Store");
+  Zil_Store->AddGoods(kSword, 0, 300, 0);
+  Zil_Store->BuyList[0] = 1;
+  Zil_Store->BuyCount = 1;
+  Zil_Store->Ready = 0;
+  Receive(52, Byte(3) + Le16(kServicesHerb) + Le16(4) + Byte(9) + Le32(0));
+  EXPECT_EQ(Notices(), std::vector<std::string>{"东西不足,无法交易"});
+  EXPECT_EQ(world.TakeQueuedHex(), session_test::ExpectedHex("[0A] + uint16 " + std::to_string(kSword) +
+                                                              " + uint16 0 + int32 300"));
+  // The buy result: ready, the buy list cleared, a refresh asked.
+  Receive(10, "");
+  EXPECT_EQ(Zil_Store->BuyCount, 0);
+  EXPECT_EQ(world.TakeQueuedHex(), session_test::ExpectedHex("[2B]"));
+  // The next buy-back prices make the prices current again.
+  Receive(27, "");
+  EXPECT_EQ(Zil_Store->PricesCurrent, 1);
+}
+
+TEST_F(Services, ARefusedSaleReleasesItsSlot) {
+  CreateGlobal(StageLifetime(), Zil_Store, "Zil_Store");
+  // Two chosen slots of the herb (sent by a quantity prompt): one refused.
+  ASSERT_TRUE(Role->AddItem(kServicesHerb, 4, Tqo_Role::kMarked, 9));
+  ASSERT_TRUE(Role->AddItem(kServicesHerb, 4, Tqo_Role::kMarked, 9));
+  const int32_t bag = Tqo_Role::BagOfItem(kServicesHerb);
+  for (int32_t i = 0; i < 2; ++i) Role->Bags[bag].Slots[i].State |= 0x80;
+  Receive(52, Byte(3) + Le16(kServicesHerb) + Le16(4) + Byte(9) + Le32(0));
+  EXPECT_EQ(Role->Bags[bag].Slots[0].State, 0x80);
+  EXPECT_EQ(Role->Bags[bag].Slots[1].State, 0x90);  // still out for sale
 }
 
 TEST_F(Services, ASaleResultWithoutAStockOnlyNoticesAndSends) {
@@ -164,12 +200,12 @@ TEST_F(Services, TheShopOpensOnceAndAlwaysReportsItsState) {
 TEST_F(Services, TheSaleListKeepsAtMostTwoHundredCountedEntries) {
   CreateGlobal(StageLifetime(), Zil_Store, "Zil_Store");
   Receive(9, Byte(0) + Le16(kSword) + Le16(0) + Le32(10) + Le16(kServicesHerb) + Le16(0) + Le32(0) + "tail");
-  ASSERT_EQ(Zil_Store->Sale.size(), 2u);
-  EXPECT_EQ(Zil_Store->SaleCount, 1u);
+  EXPECT_EQ(Zil_Store->GoodsCount, 1);
+  EXPECT_EQ(Zil_Store->Goods[1].ItemId, kServicesHerb);  // price 0: kept, not counted
   std::string many(1, '\0');
   for (int i = 0; i < 250; ++i) many += Le16(kSword) + Le16(static_cast<uint16_t>(i)) + Le32(1);
   Receive(9, many);
-  EXPECT_EQ(Zil_Store->Sale.size(), TZil_Store::kMaxSale);
+  EXPECT_EQ(Zil_Store->GoodsCount, TZil_Store::kMaxGoods);
   Receive(9, Byte(1));
   EXPECT_EQ(Notices(), std::vector<std::string>{"物价更改中,无法交易"});
 }

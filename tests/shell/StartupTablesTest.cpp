@@ -34,9 +34,9 @@ TEST_F(StartupTablesFixture, AllTablesLoadAndIndex) {
   StartupStep step = Form1->LoadStartupTables();
   EXPECT_FALSE(step.stop);
   EXPECT_TRUE(platform::headless().MessageBoxes().empty());
-  EXPECT_EQ(ItemCount, 6);  // header, three items, three built-in items
+  EXPECT_EQ(ItemCount, 7);  // header, four items, three built-in items
   EXPECT_EQ(ItemRecord(1002).Name(), "布衣");
-  EXPECT_EQ(ItemIndexOf(63057), 6);
+  EXPECT_EQ(ItemIndexOf(63057), 7);
   EXPECT_EQ(NpcCount, 1);
   EXPECT_EQ(NpcTable[NpcIdIndex[12]].Name(), "店小二");
   ASSERT_NE(EffectTBManager->FindById(1), nullptr);

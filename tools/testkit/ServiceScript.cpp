@@ -56,6 +56,7 @@ bool ServiceScript::Handle(TestGameServer& server, const ClientRequest& request)
       Sell(server, r);
       return true;
     case kShopDone:
+      RefreshShop(server);
       return true;
     case kTradeFamily:
       return Trade(server, r);
@@ -75,11 +76,26 @@ bool ServiceScript::Handle(TestGameServer& server, const ClientRequest& request)
 }
 
 void ServiceScript::OpenShop(TestGameServer& server) {
-  std::string pays, goods = Byte(0);
+  std::string pays;
   for (const auto& [item, price] : kPays) pays += Le16(item) + Le16(0) + Byte(0) + Le32(price);
-  for (const auto& [item, price] : kGoods) goods += Le16(item) + Le16(0) + Le32(price);
   server.SendFrame(kShopOpen, pays);
-  server.SendFrame(kShopPrices, goods);
+  server.SendFrame(kShopPrices, ShopGoods());
+}
+
+std::string ServiceScript::ShopGoods() {
+  // The swords first, so the shop deals in bag 1; the robe weighs nothing;
+  // the herb goes into bag 3; numbered swords fill a second page.
+  std::string goods = Byte(0);
+  for (const auto& [item, price] : kGoods) goods += Le16(item) + Le16(0) + Le32(price);
+  goods += Le16(kShopHerb) + Le16(0) + Le32(kHerbPrice);
+  for (uint16_t extra = 1; extra <= kNumberedSwords; ++extra) goods += Le16(1001) + Le16(extra) + Le32(kGoods.at(1001));
+  return goods;
+}
+
+void ServiceScript::RefreshShop(TestGameServer& server) {
+  std::string pays;
+  for (const auto& [item, price] : kPays) pays += Le16(item) + Le16(0) + Byte(0) + Le32(price);
+  server.SendFrame(kShopOpen, pays);
 }
 
 void ServiceScript::Buy(TestGameServer& server, const std::string& r) {
@@ -88,7 +104,7 @@ void ServiceScript::Buy(TestGameServer& server, const std::string& r) {
   for (size_t at = 1; at + 8 <= r.size(); at += 8) {
     const uint16_t item = ServiceScriptWord(r, at), extra = ServiceScriptWord(r, at + 2);
     const auto goods = kGoods.find(item);
-    const uint32_t price = goods != kGoods.end() ? goods->second : Long(r, at + 4);
+    const uint32_t price = goods != kGoods.end() ? goods->second : item == kShopHerb ? kHerbPrice : Long(r, at + 4);
     const bool afford = price <= Money;
     if (afford) {
       Money -= price;
@@ -100,17 +116,17 @@ void ServiceScript::Buy(TestGameServer& server, const std::string& r) {
 }
 
 void ServiceScript::Sell(TestGameServer& server, const std::string& r) {
-  // [32] + (item, extra, key, count) per entry
+  // [32] + (item, extra, key, the slot's price) per bag slot sold
   std::string results;
   for (size_t at = 1; at + 9 <= r.size(); at += 9) {
     const uint16_t item = ServiceScriptWord(r, at), extra = ServiceScriptWord(r, at + 2);
     const auto pays = kPays.find(item);
-    const uint32_t count = Long(r, at + 5);
-    if (pays == kPays.end() || count == 0) {
-      results += Byte(3) + Le16(item) + Le16(extra) + r.substr(at + 4, 1) + Le32(Money);
+    const uint32_t price = Long(r, at + 5);
+    if (pays == kPays.end() || price != pays->second) {
+      results += Byte(pays == kPays.end() ? 3 : 2) + Le16(item) + Le16(extra) + r.substr(at + 4, 1) + Le32(Money);
       continue;
     }
-    Money += pays->second * count;
+    Money += pays->second;
     ++Sales;
     results += Byte(0) + Le16(item) + Le16(extra) + r.substr(at + 4, 1) + Le32(Money);
   }

@@ -6,10 +6,14 @@
 // - The shop request [09] (the shopkeeper's shop effect) opens the shop:
 //   [27] with what the shop pays for the sample items (1001 for 12, 1002
 //   for 8) and [9] code 0 with its goods (1001 "木剑" for 30, 1002 "布衣"
-//   for 20). A buy [0A] (item, extra, price each) is answered [10] with
+//   for 20, which weighs nothing, the bag-3 herb 1077 "止血草" for 5,
+//   and 19 numbered swords, extras 1..19, that fill a second page). A buy [0A] (item, extra, price each) is answered [10] with
 //   status 0 and the money left, or status 3 when Money does not reach the
-//   price; a sale [32] (item, extra, key, count each) [52] status 0 with the
-//   money after it. Money is the own money as the shop counts it.
+//   price; a sale [32] (item, extra, key, the slot's shop price each: one
+//   slot per entry) [52] status 0 with the money after it (status 2 for a
+//   price other than the shop's, 3 for an item it does not buy). The
+//   refresh [2B] after a buy is answered with the prices [27] again. Money
+//   is the own money as the shop counts it.
 // - A trade request [1C 01 01] + target opens the trade with that
 //   character: [31] (own id, target), the partner's item [32] (1002),
 //   its money [33] (TradeMoney) and its confirmation [35] 1. The own offers
@@ -40,6 +44,10 @@ class ServiceScript {
   static constexpr uint8_t kShopRequest = 0x09, kBuyRequest = 0x0A, kSellRequest = 0x32, kShopDone = 0x2B;
   static constexpr uint8_t kTradeFamily = 0x1C, kOpenBank = 0x23, kDeleteRole = 0x33;
   static constexpr uint16_t kTradedItem = 1002;
+  static constexpr uint16_t kShopHerb = 1077;
+  static constexpr uint32_t kHerbPrice = 5;
+  static constexpr uint16_t kNumberedSwords = 19;
+  static constexpr int32_t kShopGoodsCount = 3 + kNumberedSwords;
   static constexpr const char* kLetterSender = "林月如";
   static constexpr const char* kLetterTitle = "江湖来信";
   static constexpr const char* kLetterText = "少侠：\r明日午时，城门外见。";
@@ -59,6 +67,9 @@ class ServiceScript {
 
  private:
   void OpenShop(TestGameServer& server);
+  // The goods list [9]: code 0 and the goods (item, extra, price each).
+  static std::string ShopGoods();
+  void RefreshShop(TestGameServer& server);
   void Buy(TestGameServer& server, const std::string& r);
   void Sell(TestGameServer& server, const std::string& r);
   bool Trade(TestGameServer& server, const std::string& r);
