@@ -51,6 +51,7 @@
 #include "testkit/MercenaryPictures.h"
 #include "testkit/PetChoicePictures.h"
 #include "testkit/PlayerTradePictures.h"
+#include "testkit/ShopPictures.h"
 #include "testkit/PetErrandDemo.h"
 #include "testkit/PetTables.h"
 #include "testkit/PetTradeDemo.h"
@@ -311,6 +312,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   for (UiPicture& p : PetChoicePictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : MercenaryPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : PlayerTradePictures(label)) pictures.push_back(std::move(p));
+  for (UiPicture& p : ShopPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : PetTradePictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : PetErrandPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : CharacterSheetPictures(label)) pictures.push_back(std::move(p));
