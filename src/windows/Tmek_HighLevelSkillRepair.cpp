@@ -279,7 +279,7 @@ std::string Tmek_HighLevelSkillRepair::CrystalHintText() const {
 bool Tmek_HighLevelSkillRepair::RepairLevelEnough() const {
   const int32_t entry = advanced_repair::SkillEntryOf(Recipe.Product);
   if (entry < 0 || !Role) return false;
-  return Role->SecondLifeSkills[static_cast<size_t>(entry)].Level >= Recipe.Rank;
+  return Role->SecondLifeSkills[static_cast<size_t>(entry)].Level >= Recipe.FirstLevel();
 }
 
 void Tmek_HighLevelSkillRepair::PlaceItem(uint16_t item, uint16_t extra, uint8_t key) {

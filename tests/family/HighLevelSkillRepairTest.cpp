@@ -419,8 +419,8 @@ TEST_F(RepairWindow, TheRecipeFileGivesEachRecipeItsGradeClassCodeAndLevel) {
     record[TRecipe::kGradeOffset] = static_cast<char>(grade);
     for (int i = 0; i < 4; ++i)
       record[TRecipe::kClassOffset + i] = static_cast<char>((static_cast<uint32_t>(code) >> (8 * i)) & 0xFF);
-    record[TRecipe::kRankOffset] = static_cast<char>(level & 0xFF);
-    record[TRecipe::kRankOffset + 1] = static_cast<char>(level >> 8);
+    record[TRecipe::kFirstLevelOffset] = static_cast<char>(level & 0xFF);
+    record[TRecipe::kFirstLevelOffset + 1] = static_cast<char>(level >> 8);
     file += record;
   }
   file += std::string(20, '\x7F');  // a tail shorter than a record
@@ -434,9 +434,9 @@ TEST_F(RepairWindow, TheRecipeFileGivesEachRecipeItsGradeClassCodeAndLevel) {
   EXPECT_EQ(sword->Product, 34101);
   EXPECT_EQ(sword->Grade(), 3);
   EXPECT_EQ(sword->ClassCode(), 215001);
-  EXPECT_EQ(sword->Rank, 40);
+  EXPECT_EQ(sword->FirstLevel(), 40);
   EXPECT_EQ(table.Recipe(2)->ClassCode(), -7);
-  EXPECT_EQ(table.Recipe(2)->Rank, 65535);
+  EXPECT_EQ(table.Recipe(2)->FirstLevel(), 65535);
   EXPECT_EQ(table.Recipe(0), nullptr);
   EXPECT_EQ(table.Recipe(3), nullptr);
 }
