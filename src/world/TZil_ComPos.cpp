@@ -34,6 +34,16 @@ const char* NameOf(const char* const (&names)[kNames], int32_t n) { return n >= 
 int32_t SkillNumber(int32_t id, int32_t base) { return id / 10 - base / 10; }
 
 const std::string kTen(10, ' ');
+
+void Decode(TRecipe& recipe, const uint8_t* record) {
+  std::copy(record, record + kRecipeRecordSize, recipe.Bytes.begin());
+  recipe.Product = GetU16(record);
+  recipe.Rank = GetU16(record + TRecipe::kRankOffset);
+  for (size_t i = 0; i < kRecipeIngredients; ++i) {
+    const uint8_t* pair = record + kIngredientsOffset + i * kIngredientBytes;
+    recipe.Ingredients[i] = {GetU16(pair), GetI32(pair + 2)};
+  }
+}
 }  // namespace zil_compos
 
 int32_t TRecipe::ClassCode() const { return GetI32(Bytes.data() + kClassOffset); }
@@ -59,12 +69,14 @@ bool TZil_ComPos::Load(const std::string& fileName) {
   if (records > static_cast<size_t>(kMaxRecipes))
     WriteLog("recipe table: " + std::to_string(records) + " records in " + fileName + "; the first " +
              std::to_string(kMaxRecipes) + " are read, the rest ignored");
-  recipes_.reserve(std::min(records, static_cast<size_t>(kMaxRecipes)));
+  // Each record is decoded in place: the table is read on every opening of
+  // the crafting windows.
+  recipes_.resize(std::min(records, static_cast<size_t>(kMaxRecipes)));
   const auto* bytes = reinterpret_cast<const uint8_t*>(data.data());
-  std::array<uint8_t, kRecipeRecordSize> record{};
-  for (size_t at = 0; at + kRecipeRecordSize <= data.size() && Count() < kMaxRecipes; at += kRecipeRecordSize) {
-    std::copy(bytes + at, bytes + at + kRecipeRecordSize, record.begin());
-    Add(record);
+  for (size_t i = 0; i < recipes_.size(); ++i) {
+    TRecipe& recipe = recipes_[i];
+    zil_compos::Decode(recipe, bytes + i * kRecipeRecordSize);
+    if (recipe.Product != 0) index_[recipe.Product] = static_cast<uint16_t>(i + 1);
   }
   return true;
 }
@@ -89,13 +101,7 @@ int32_t TZil_ComPos::Add(uint16_t product, uint16_t rank) {
 int32_t TZil_ComPos::Add(const std::array<uint8_t, kRecipeRecordSize>& record) {
   if (Count() >= kMaxRecipes) return 0;
   TRecipe recipe;
-  recipe.Bytes = record;
-  recipe.Product = GetU16(record.data());
-  recipe.Rank = GetU16(record.data() + TRecipe::kRankOffset);
-  for (size_t i = 0; i < kRecipeIngredients; ++i) {
-    const uint8_t* pair = record.data() + zil_compos::kIngredientsOffset + i * zil_compos::kIngredientBytes;
-    recipe.Ingredients[i] = {GetU16(pair), GetI32(pair + 2)};
-  }
+  zil_compos::Decode(recipe, record.data());
   recipes_.push_back(recipe);
   // A later record of a product replaces an earlier one; product 0 marks an
   // empty record.

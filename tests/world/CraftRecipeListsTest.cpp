@@ -10,6 +10,7 @@
 #include "core/Lifetime.h"
 #include "media/DataFolders.h"
 #include "session/TControlBarState.h"
+#include "session/TGameSession.h"
 #include "session/TProgramSettings.h"
 #include "support/TestSupport.h"
 #include "testkit/CraftData.h"
@@ -19,6 +20,7 @@
 #include "world/ItemTable.h"
 #include "world/RecordFields.h"
 #include "world/TZil_ComPos.h"
+#include "world/Tqo_ManManager.h"
 #include "world/Tqo_Role.h"
 
 namespace craft_recipe_lists_test {
@@ -165,6 +167,25 @@ TEST_F(CraftLists, HeadquartersKindsSelectByTheirGroupKey) {
   EXPECT_EQ(Listed(161), std::vector<int32_t>{49103});
   EXPECT_EQ(Listed(160), std::vector<int32_t>{49105});
   EXPECT_EQ(Listed(97), std::vector<int32_t>{49104});
+}
+
+TEST_F(CraftLists, OnAHeadquartersMapTheBeastsStageAndLevelAddGroupKeys) {
+  CreateGlobal(StageLifetime(), qo_Mans, "qo_Mans");
+  qo_Mans->MyRole = qo_Mans->ManAt(qo_Mans->AddMan(5000));
+  CreateGlobal(StageLifetime(), Session, "Session");
+  for (int32_t key : {25001, 25031, 25131, 25231, 25331}) Add(49000 + key % 1000, key, 190072);
+  Add(49500, 25131, 190072, 1, false);  // no materials
+  // Map 9607 is headquarters 7 - 5 = 2; its entry has p = 3 and q = 2:
+  // keys 25131 and 25231 beside the kind's own 25001.
+  qo_Mans->MyRole->MapNo = 9607;
+  Session->HeadquartersRecords[2].BeastLine = 3;
+  Session->HeadquartersRecords[2].Level = 2;
+  EXPECT_EQ(Listed(93), (std::vector<int32_t>{49001, 49131, 49231}));
+  Session->HeadquartersRecords[2].BeastLine = 0;  // p = 0: the second step is skipped
+  EXPECT_EQ(Listed(93), std::vector<int32_t>{49001});
+  Session->HeadquartersRecords[2].BeastLine = 3;
+  qo_Mans->MyRole->MapNo = 1000;  // not a headquarters map
+  EXPECT_EQ(Listed(93), std::vector<int32_t>{49001});
 }
 
 TEST_F(CraftLists, FixedRowsKindsWithoutRuleAndTheRowCap) {
