@@ -38,7 +38,7 @@ uint64_t MakeWorld() {
 
 void CheckIndex(const TZil_ComPos& t) {
   std::array<int32_t, 65536> last{};
-  for (int32_t n = 1; n <= t.Count(); ++n) last[t.Recipe(n)->Product] = n;
+  for (int32_t n = 1; n <= t.Count(); ++n) last[t.Recipe(n)->Product()] = n;
   last[0] = 0;
   for (size_t p = 0; p < last.size(); ++p) Check(t.RecipeOf(static_cast<uint16_t>(p)) == last[p]);
 }
@@ -106,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       case 0: f::Describe(table, steps.U16()); break;
       case 1: {
         // A product of the file, so that the descriptions meet real records.
-        if (table.Count() > 0) f::Describe(table, table.Recipe(1 + steps.U16() % table.Count())->Product);
+        if (table.Count() > 0) f::Describe(table, table.Recipe(1 + steps.U16() % table.Count())->Product());
         break;
       }
       case 2: {

@@ -99,9 +99,9 @@ int32_t ShownWorkSkillOf(int32_t kind) {
 struct TRec {
   int32_t number;
   const TRecipe& r;
-  int32_t Product() const { return r.Product; }
-  int32_t Class() const { return r.Product / 1000; }
-  int32_t Offset() const { return r.Product % 1000; }
+  int32_t Product() const { return r.Product(); }
+  int32_t Class() const { return r.Product() / 1000; }
+  int32_t Offset() const { return r.Product() % 1000; }
   bool Material() const { return r.FirstMaterial() != 0; }
   int32_t Key() const { return r.GroupKey(); }
   int32_t FirstRequirement() const { return r.ClassCode(); }
@@ -127,7 +127,7 @@ class TBuilder {
     for (int32_t n = 1; n <= last && !Full(); ++n) {
       const TRecipe* r = CraftRecipeTable->Recipe(n);
       const TRec rec{n, *r};
-      if (pass(rec)) AddItem(r->Product);
+      if (pass(rec)) AddItem(r->Product());
     }
   }
   void Fixed(std::initializer_list<std::pair<const char*, uint16_t>> rows) {
@@ -425,11 +425,11 @@ bool IsListedForKind(int32_t kind, int32_t recipe) {
 
 int32_t ToolAllowsRecipe(int32_t kind, int32_t recipe) {
   const TRecipe* r = CraftRecipeTable ? CraftRecipeTable->Recipe(recipe) : nullptr;
-  if (!r || r->Product == 0) return -1;
+  if (!r || r->Product() == 0) return -1;
   uint16_t index = 0;
-  const TItemRecord& item = ItemRecord(r->Product, &index);
+  const TItemRecord& item = ItemRecord(r->Product(), &index);
   if (index == 0 || item.UseClass() != 2 || item.UseValue() != 1) return -1;
-  const int32_t cls = r->Product / 1000;
+  const int32_t cls = r->Product() / 1000;
   const bool fits = (kind == 45011 || kind == 45024) ? (cls == 23 || cls == 24)
                                                       : (craft_recipe_lists::InList({11, 12, 13, 14, 15, 18, 20, 22, 25, 26, 27}, kind) && cls == kind);
   return fits ? index : -1;

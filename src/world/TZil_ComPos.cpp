@@ -35,16 +35,17 @@ int32_t SkillNumber(int32_t id, int32_t base) { return id / 10 - base / 10; }
 
 const std::string kTen(10, ' ');
 
-void Decode(TRecipe& recipe, const uint8_t* record) {
-  std::copy(record, record + kRecipeRecordSize, recipe.Bytes.begin());
-  recipe.Product = GetU16(record);
-  recipe.Rank = GetU16(record + TRecipe::kRankOffset);
-  for (size_t i = 0; i < kRecipeIngredients; ++i) {
-    const uint8_t* pair = record + kIngredientsOffset + i * kIngredientBytes;
-    recipe.Ingredients[i] = {GetU16(pair), GetI32(pair + 2)};
-  }
-}
 }  // namespace zil_compos
+
+uint16_t TRecipe::Product() const { return GetU16(Bytes.data()); }
+
+uint16_t TRecipe::Rank() const { return GetU16(Bytes.data() + kRankOffset); }
+
+TRecipeIngredient TRecipe::Ingredient(size_t i) const {
+  if (i >= kRecipeIngredients) return {};
+  const uint8_t* p = Bytes.data() + zil_compos::kIngredientsOffset + i * zil_compos::kIngredientBytes;
+  return {GetU16(p), GetI32(p + 2)};
+}
 
 int32_t TRecipe::ClassCode() const { return GetI32(Bytes.data() + kClassOffset); }
 
@@ -58,25 +59,41 @@ uint16_t TRecipe::FirstLevel() const { return GetU16(Bytes.data() + kFirstLevelO
 
 int32_t TRecipe::GroupKey() const { return GetI32(Bytes.data() + kGroupKeyOffset); }
 
+uint16_t TRecipe::FirstMaterial() const {
+  const TRecipeIngredient m = Ingredient(0);
+  return m.Count > 0 ? m.Item : 0;
+}
+
 TZil_ComPos::TZil_ComPos() : index_(zil_compos::kIndexEntries, 0) {}
 
-bool TZil_ComPos::Load(const std::string& fileName) {
-  recipes_.clear();
+void TZil_ComPos::Clear() {
+  records_.clear();
+  count_ = 0;
   std::fill(index_.begin(), index_.end(), 0);
-  std::string data;
-  if (!platform::ReadWholeFile(fileName, data)) return false;
-  const size_t records = data.size() / kRecipeRecordSize;
-  if (records > static_cast<size_t>(kMaxRecipes))
+}
+
+bool TZil_ComPos::Load(const std::string& fileName) {
+  Clear();
+  // The file's bytes are the records area: nothing is decoded, the index is
+  // built from the product fields (the table is read on every opening of
+  // the crafting windows).
+  if (!platform::ReadWholeFile(fileName, records_)) {
+    records_.clear();
+    return false;
+  }
+  const size_t records = records_.size() / kRecipeRecordSize;
+  if (records > static_cast<size_t>(kMaxRecipes)) {
     WriteLog("recipe table: " + std::to_string(records) + " records in " + fileName + "; the first " +
              std::to_string(kMaxRecipes) + " are read, the rest ignored");
-  // Each record is decoded in place: the table is read on every opening of
-  // the crafting windows.
-  recipes_.resize(std::min(records, static_cast<size_t>(kMaxRecipes)));
-  const auto* bytes = reinterpret_cast<const uint8_t*>(data.data());
-  for (size_t i = 0; i < recipes_.size(); ++i) {
-    TRecipe& recipe = recipes_[i];
-    zil_compos::Decode(recipe, bytes + i * kRecipeRecordSize);
-    if (recipe.Product != 0) index_[recipe.Product] = static_cast<uint16_t>(i + 1);
+    records_.resize(static_cast<size_t>(kMaxRecipes) * kRecipeRecordSize);
+  }
+  count_ = static_cast<int32_t>(std::min(records, static_cast<size_t>(kMaxRecipes)));
+  const auto* bytes = reinterpret_cast<const uint8_t*>(records_.data());
+  for (int32_t n = 1; n <= count_; ++n) {
+    const uint16_t product = GetU16(bytes + static_cast<size_t>(n - 1) * kRecipeRecordSize);
+    // A later record of a product replaces an earlier one; product 0 marks
+    // an empty record.
+    if (product != 0) index_[product] = static_cast<uint16_t>(n);
   }
   return true;
 }
@@ -84,8 +101,7 @@ bool TZil_ComPos::Load(const std::string& fileName) {
 void TZil_ComPos::LoadRecipeTable() {
   std::string path;
   if (FindDataFile("Dat\\Cmpnent.Dat", path) && Load(path)) return;
-  recipes_.clear();
-  std::fill(index_.begin(), index_.end(), 0);
+  Clear();
   const std::string text = ProgramFolder() + "dat\\cmpnent.dat not found!";
   WriteLog(text);
   if (platform::HostReady()) platform::host().MessageBox(text, "", platform::MsgButtons::Ok);
@@ -100,25 +116,25 @@ int32_t TZil_ComPos::Add(uint16_t product, uint16_t rank) {
 
 int32_t TZil_ComPos::Add(const std::array<uint8_t, kRecipeRecordSize>& record) {
   if (Count() >= kMaxRecipes) return 0;
-  TRecipe recipe;
-  zil_compos::Decode(recipe, record.data());
-  recipes_.push_back(recipe);
-  // A later record of a product replaces an earlier one; product 0 marks an
-  // empty record.
-  if (recipe.Product != 0) index_[recipe.Product] = static_cast<uint16_t>(Count());
-  return Count();
+  // A tail shorter than a record goes: the new record follows the last one.
+  records_.resize(static_cast<size_t>(count_) * kRecipeRecordSize);
+  records_.append(reinterpret_cast<const char*>(record.data()), record.size());
+  ++count_;
+  const uint16_t product = GetU16(record.data());
+  if (product != 0) index_[product] = static_cast<uint16_t>(count_);
+  return count_;
 }
 
 const TRecipe* TZil_ComPos::Recipe(int32_t recipe) const {
   if (recipe < 1 || recipe > Count()) return nullptr;
-  return &recipes_[static_cast<size_t>(recipe) - 1];
+  return reinterpret_cast<const TRecipe*>(records_.data() + static_cast<size_t>(recipe - 1) * kRecipeRecordSize);
 }
 
 int32_t TZil_ComPos::RecipeOf(uint16_t product) const { return product == 0 ? 0 : index_[product]; }
 
 uint16_t TZil_ComPos::RequiredRank(int32_t recipe) const {
   const TRecipe* r = Recipe(recipe);
-  return r ? r->Rank : 0;
+  return r ? r->Rank() : 0;
 }
 
 uint16_t TZil_ComPos::FirstRequirementLevel(int32_t recipe) const {
@@ -130,22 +146,22 @@ std::vector<TRecipeIngredient> TZil_ComPos::IngredientsOf(int32_t recipe) const 
   std::vector<TRecipeIngredient> out;
   const TRecipe* r = Recipe(recipe);
   if (!r) return out;
-  for (const TRecipeIngredient& i : r->Ingredients) {
-    if (i.Count <= 0) break;
-    out.push_back(i);
+  for (size_t i = 0; i < kRecipeIngredients; ++i) {
+    const TRecipeIngredient m = r->Ingredient(i);
+    if (m.Count <= 0) break;
+    out.push_back(m);
   }
   return out;
 }
 
 void TZil_ComPos::SetIngredients(int32_t recipe, const std::vector<TRecipeIngredient>& ingredients) {
   if (recipe < 1 || recipe > Count()) return;
-  TRecipe& r = recipes_[static_cast<size_t>(recipe) - 1];
-  r.Ingredients = {};
-  for (size_t i = 0; i < ingredients.size() && i < kRecipeIngredients; ++i) r.Ingredients[i] = ingredients[i];
+  auto* record = reinterpret_cast<uint8_t*>(records_.data()) + static_cast<size_t>(recipe - 1) * kRecipeRecordSize;
   for (size_t i = 0; i < kRecipeIngredients; ++i) {
-    uint8_t* pair = r.Bytes.data() + zil_compos::kIngredientsOffset + i * zil_compos::kIngredientBytes;
-    PutU16(pair, r.Ingredients[i].Item);
-    PutU32(pair + 2, static_cast<uint32_t>(r.Ingredients[i].Count));
+    const TRecipeIngredient m = i < ingredients.size() ? ingredients[i] : TRecipeIngredient{};
+    uint8_t* pair = record + zil_compos::kIngredientsOffset + i * zil_compos::kIngredientBytes;
+    PutU16(pair, m.Item);
+    PutU32(pair + 2, static_cast<uint32_t>(m.Count));
   }
 }
 
@@ -160,7 +176,7 @@ std::vector<std::string> TZil_ComPos::DescribeRecipe(uint16_t product,
   record = r->Bytes;
   lines.push_back(std::to_string(r->Grade()) + " 级");
   for (size_t i = 0; i < kRecipeIngredients; ++i) {
-    const TRecipeIngredient& m = r->Ingredients[i];
+    const TRecipeIngredient m = r->Ingredient(i);
     // A count of 0 ends the list; so does a negative one, which the file
     // should never hold.
     if (m.Count <= 0) break;
@@ -174,7 +190,7 @@ std::vector<std::string> TZil_ComPos::DescribeRecipe(uint16_t product,
     lines.push_back((i == 0 ? std::string("需要技能: ") : zil_compos::kTen) + RequirementName(q.Id) +
                     RequirementSuffix(q.Id) + std::to_string(q.Level));
   }
-  if (r->GroupKey() != 0 && r->Rank != 0) lines.push_back("组织位阶: " + std::to_string(r->Rank));
+  if (r->GroupKey() != 0 && r->Rank() != 0) lines.push_back("组织位阶: " + std::to_string(r->Rank()));
   return lines;
 }
 

@@ -34,13 +34,17 @@ struct TRecipeRequirement {
   uint16_t Level = 0;
 };
 
+// One record as it lies in the file (55 bytes, alignment 1), read through
+// its fields.
 struct TRecipe {
   static constexpr size_t kGradeOffset = 32, kClassOffset = 34, kRequirementsOffset = 34, kFirstLevelOffset = 38,
                           kGroupKeyOffset = 46, kRankOffset = 50, kCharmExemptOffset = 52;
-  uint16_t Product = 0;
-  uint16_t Rank = 0;
-  std::array<TRecipeIngredient, kRecipeIngredients> Ingredients{};
   std::array<uint8_t, kRecipeRecordSize> Bytes{};
+  uint16_t Product() const;
+  // The organisation rank required, 0 = none.
+  uint16_t Rank() const;
+  // Material i (0..4); an empty one for any other i.
+  TRecipeIngredient Ingredient(size_t i) const;
   // The recipe level (shown as the level and " 级").
   uint8_t Grade() const { return Bytes[kGradeOffset]; }
   // The first requirement's id (the class code of the advanced recipes).
@@ -51,8 +55,9 @@ struct TRecipe {
   int32_t GroupKey() const;
   bool CharmExempt() const { return Bytes[kCharmExemptOffset] != 0; }
   // The first material's id, 0 when the recipe has no materials.
-  uint16_t FirstMaterial() const { return Ingredients[0].Count > 0 ? Ingredients[0].Item : 0; }
+  uint16_t FirstMaterial() const;
 };
+static_assert(sizeof(TRecipe) == kRecipeRecordSize && alignof(TRecipe) == 1);
 
 class TZil_ComPos {
  public:
@@ -86,7 +91,7 @@ class TZil_ComPos {
   // Sets the ingredients of recipe n (at most five are kept, in the record
   // bytes too); nothing for a recipe out of range.
   void SetIngredients(int32_t recipe, const std::vector<TRecipeIngredient>& ingredients);
-  int32_t Count() const { return static_cast<int32_t>(recipes_.size()); }
+  int32_t Count() const { return count_; }
 
   // The requirement lines of the product's recipe as the recipe window's
   // detail list shows them: the level and " 级"; "需要原料: " and the first
@@ -102,8 +107,12 @@ class TZil_ComPos {
   uint8_t RecipeSkillTier(int32_t recipe) const;
 
  private:
-  std::vector<TRecipe> recipes_;
+  // The records area: the file's bytes, record n at (n - 1) x 55; a tail
+  // shorter than a record is kept but never read.
+  std::string records_;
+  int32_t count_ = 0;
   std::vector<uint16_t> index_;  // 65536 entries, [0] unused
+  void Clear();
 };
 
 extern TZil_ComPos* CraftRecipeTable;

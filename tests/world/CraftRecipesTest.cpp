@@ -53,7 +53,7 @@ TEST(CraftRecipes, TheIngredientsAreReadUpToTheFirstCountOf0) {
   EXPECT_TRUE(table.IngredientsOf(4).empty());
   EXPECT_EQ(table.Recipe(4), nullptr);
   ASSERT_NE(table.Recipe(3), nullptr);
-  EXPECT_EQ(table.Recipe(3)->Product, 61540);
+  EXPECT_EQ(table.Recipe(3)->Product(), 61540);
 }
 
 TEST(CraftRecipes, SetIngredientsKeepsFiveAndIgnoresUnknownRecipes) {
@@ -110,7 +110,7 @@ TEST_F(CraftTable, SizesIndexAndTheLaterRecordOfAProduct) {
   EXPECT_EQ(t.RecipeOf(12001), 4);  // the later record replaces the earlier
   EXPECT_EQ(t.RecipeOf(12002), 2);
   EXPECT_EQ(t.RecipeOf(0), 0);  // the empty record is not indexed
-  EXPECT_EQ(t.Recipe(3)->Product, 0);
+  EXPECT_EQ(t.Recipe(3)->Product(), 0);
 }
 
 TEST_F(CraftTable, AMissingFileShowsItsMessageAndLeavesTheTableEmpty) {
