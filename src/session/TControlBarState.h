@@ -59,6 +59,10 @@ class TControlBarState {
   uint16_t EventMap = 0;
   std::array<uint8_t, 8> InstanceFlags{};
   std::array<uint16_t, 24> PracticeCounters{};
+  // The server's cycle code (1..7) that decides which products the
+  // rotating recipe lists of kinds 41262-41267 offer; 0 while unknown.
+  // Least version: the server message that stores the cycle code is not decoded yet; tests set it
+  uint8_t CycleCode = 0;
   std::string PendingRequest;
   uint32_t WarningTime = 0;
   // The own side in the event (1 or 2): which event NPCs it may fight.

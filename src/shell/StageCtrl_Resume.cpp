@@ -309,7 +309,7 @@ void Tqo_StageCtrl::ResumeActivity() {
       // The one way back into the furnace's loop: the window, the count and
       // the product of the recipe kept, and the composition asked again.
       const TRecipe* recipe = CraftRecipes().Recipe(Session->Resume.Value);
-      Tmek_GoldStoveForm::Resume(Session->Resume.InPlace, recipe ? recipe->Product : 0);
+      Tmek_GoldStoveForm::Resume(Session->Resume.InPlace, recipe ? recipe->Product() : 0);
       break;
     }
     case R::kPractice: {

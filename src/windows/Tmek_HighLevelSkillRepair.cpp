@@ -269,17 +269,17 @@ bool Tmek_HighLevelSkillRepair::DropCrystal(uint16_t crystal, uint16_t extra, ui
 }
 
 bool Tmek_HighLevelSkillRepair::CrystalFits(uint16_t crystal) const {
-  return advanced_repair::CrystalFits(Recipe.Product, Recipe.Grade(), Recipe.ClassCode(), crystal);
+  return advanced_repair::CrystalFits(Recipe.Product(), Recipe.Grade(), Recipe.ClassCode(), crystal);
 }
 
 std::string Tmek_HighLevelSkillRepair::CrystalHintText() const {
-  return advanced_repair::CrystalHintText(Recipe.Product, Recipe.Grade(), Recipe.ClassCode());
+  return advanced_repair::CrystalHintText(Recipe.Product(), Recipe.Grade(), Recipe.ClassCode());
 }
 
 bool Tmek_HighLevelSkillRepair::RepairLevelEnough() const {
-  const int32_t entry = advanced_repair::SkillEntryOf(Recipe.Product);
+  const int32_t entry = advanced_repair::SkillEntryOf(Recipe.Product());
   if (entry < 0 || !Role) return false;
-  return Role->SecondLifeSkills[static_cast<size_t>(entry)].Level >= Recipe.Rank;
+  return Role->SecondLifeSkills[static_cast<size_t>(entry)].Level >= Recipe.FirstLevel();
 }
 
 void Tmek_HighLevelSkillRepair::PlaceItem(uint16_t item, uint16_t extra, uint8_t key) {

@@ -231,7 +231,7 @@ void Tmek_HighLevelSkill::ShowRestoreItemChoice(uint16_t item, uint16_t serial, 
       const int32_t number = id % 1000;
       if (number < tool->FirstNumber || number >= tool->FirstNumber + tools::kRestoreWindow) continue;
       const int32_t recipe = recipes.RecipeOf(id);
-      const uint16_t level = recipes.RequiredRank(recipe);
+      const uint16_t level = recipes.FirstRequirementLevel(recipe);
       const bool reached = std::any_of(Role->SecondTierSkills.begin(), Role->SecondTierSkills.end(),
                                        [&](const TAdvancedRecord& r) {
                                          return r.Kind == kind && r.Grade == tool->Grade && r.Level >= level;

@@ -215,6 +215,10 @@ bool Tmek_HighLevelSkill::FindWorkSkillEntry(int32_t rank, uint8_t kind, uint8_t
   return r && r->Level != 0 && WorkTier(r->Level) >= rank;
 }
 
+bool Tmek_HighLevelSkill::HasAdvancedSkill(int32_t firstRequirement, int32_t firstLevel) {
+  return HasSkillLevel(firstRequirement / 10000, (firstRequirement % 1000) / 10 + 1, firstLevel);
+}
+
 bool Tmek_HighLevelSkill::HasSkillLevel(int32_t gradeCode, int32_t kind, int32_t level) {
   if (!Role) return false;
   for (const TAdvancedRecord& r : Role->SecondTierSkills) {

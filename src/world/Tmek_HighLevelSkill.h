@@ -195,6 +195,10 @@ class Tmek_HighLevelSkill {
   // level: grade codes 21-23 mean grades 1-3, 20 and 24 any grade, any other
   // code the grade itself.
   static bool HasSkillLevel(int32_t gradeCode, int32_t kind, int32_t level);
+  // The advanced skill test of a recipe from its first skill requirement:
+  // grade code = id div 10000, skill = (id mod 1000) div 10 + 1, passing
+  // when HasSkillLevel(grade code, skill, level) holds.
+  static bool HasAdvancedSkill(int32_t firstRequirement, int32_t firstLevel);
 
   // --- The chat log's craft-skill status line ----------------------------------------
   int32_t WorkTarget = 0;   // not 0 while working

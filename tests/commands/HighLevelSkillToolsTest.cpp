@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TDru_Form.h"
 #include "world/ItemTable.h"
+#include "world/RecordFields.h"
 #include "world/ResourceSurveyNames.h"
 #include "world/TZil_ComPos.h"
 #include "world/Tmek_HighLevelSkill.h"
@@ -228,9 +230,16 @@ TEST_F(HighLevelSkillTools, AProspectedNameIsSentWithTheToolsBase) {
 // --- Restoring -----------------------------------------------------------------------------------
 
 TEST_F(HighLevelSkillTools, TheRestoreListTakesTheToolsWindowAndTheGradesRecords) {
+  // A recipe whose first skill requirement asks for the level.
+  auto addLevelled = [](uint16_t product, uint16_t level) {
+    std::array<uint8_t, kRecipeRecordSize> record{};
+    PutU16(record.data(), product);
+    PutU16(record.data() + TRecipe::kFirstLevelOffset, level);
+    return CraftRecipeTable->Add(record);
+  };
   CraftRecipeTable->Add(9999, 0);
-  const int32_t swordRecipe = CraftRecipeTable->Add(12515, 40);
-  const int32_t robeRecipe = CraftRecipeTable->Add(20601, 10);
+  const int32_t swordRecipe = addLevelled(12515, 40);
+  const int32_t robeRecipe = addLevelled(20601, 10);
   Hold(1, 0, 1, 16515);  // a class that is not restored
   Hold(1, 1, 1, 12515);
   Hold(1, 2, 1, 18529);

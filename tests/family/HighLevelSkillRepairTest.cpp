@@ -134,7 +134,7 @@ TEST_F(RepairWindow, AnUndamagedItemIsRefusedAndClearsTheRecipeSoTheHintGoes) {
   EXPECT_EQ(TakeNotices(), Strings{"此物品尚未损害 无法修复"});
   EXPECT_TRUE(TakeRequests().empty());
   EXPECT_EQ(w.Recipe.ClassCode(), 0);
-  EXPECT_EQ(w.Recipe.Product, 0);
+  EXPECT_EQ(w.Recipe.Product(), 0);
   EXPECT_EQ(w.CrystalHintText(), "");
   // A damaged piece of the same item is taken.
   EXPECT_TRUE(w.DropItemToRepair(kSunSword, 0, kDamagedKey));
@@ -149,7 +149,7 @@ TEST_F(RepairWindow, AnItemWithoutARecipeAfterAnotherWasExaminedKeepsNoOldRecipe
   EXPECT_FALSE(DropFromBag(w.ItemCell, kNoRecipe));
   EXPECT_EQ(TakeNotices(), Strings{"此物品非进阶物品 无法修复"});
   EXPECT_TRUE(TakeRequests().empty());
-  EXPECT_EQ(w.Recipe.Product, 0);
+  EXPECT_EQ(w.Recipe.Product(), 0);
   EXPECT_EQ(w.CrystalHintText(), "");
 }
 
@@ -157,7 +157,7 @@ TEST_F(RepairWindow, ARangeOfTheRecipeGroupsUsesTheRecipeOfItsFirstId) {
   W& w = Open(false, false);
   EXPECT_TRUE(DropFromBag(w.ItemCell, kIceArmour));
   EXPECT_EQ(TakeRequests(), One("[A0 0C]" + Triple(kIceArmour) + " + uint16 " + std::to_string(IceArmourRecipe)));
-  EXPECT_EQ(w.Recipe.Product, 34481);
+  EXPECT_EQ(w.Recipe.Product(), 34481);
   EXPECT_EQ(advanced_repair::RecipeProductOf(34485), 34481);
   EXPECT_EQ(advanced_repair::RecipeProductOf(34881), 34881);
   EXPECT_EQ(advanced_repair::RecipeProductOf(34888), 34881);
@@ -268,7 +268,7 @@ TEST_F(RepairWindow, RepliesFillTheGridsAndTheMoneyOnTheOtherSide) {
   W& w = Open(true, false);
   w.PlaceItem(kIceRing, 0, kDamagedKey);
   EXPECT_EQ(Items(w.ItemCell), std::vector<uint16_t>{kIceRing});
-  EXPECT_EQ(w.Recipe.Product, 34701);
+  EXPECT_EQ(w.Recipe.Product(), 34701);
   w.PlaceItem(kSunSword, 0, kDamagedKey);
   EXPECT_EQ(Items(w.ItemCell), std::vector<uint16_t>{kSunSword}) << "one cell, replaced";
   w.AddCrystal(kSunCrystal3, 0, 7);
@@ -419,8 +419,8 @@ TEST_F(RepairWindow, TheRecipeFileGivesEachRecipeItsGradeClassCodeAndLevel) {
     record[TRecipe::kGradeOffset] = static_cast<char>(grade);
     for (int i = 0; i < 4; ++i)
       record[TRecipe::kClassOffset + i] = static_cast<char>((static_cast<uint32_t>(code) >> (8 * i)) & 0xFF);
-    record[TRecipe::kRankOffset] = static_cast<char>(level & 0xFF);
-    record[TRecipe::kRankOffset + 1] = static_cast<char>(level >> 8);
+    record[TRecipe::kFirstLevelOffset] = static_cast<char>(level & 0xFF);
+    record[TRecipe::kFirstLevelOffset + 1] = static_cast<char>(level >> 8);
     file += record;
   }
   file += std::string(20, '\x7F');  // a tail shorter than a record
@@ -431,12 +431,12 @@ TEST_F(RepairWindow, TheRecipeFileGivesEachRecipeItsGradeClassCodeAndLevel) {
   EXPECT_EQ(table.RecipeOf(34701), 2);
   const TRecipe* sword = table.Recipe(1);
   ASSERT_NE(sword, nullptr);
-  EXPECT_EQ(sword->Product, 34101);
+  EXPECT_EQ(sword->Product(), 34101);
   EXPECT_EQ(sword->Grade(), 3);
   EXPECT_EQ(sword->ClassCode(), 215001);
-  EXPECT_EQ(sword->Rank, 40);
+  EXPECT_EQ(sword->FirstLevel(), 40);
   EXPECT_EQ(table.Recipe(2)->ClassCode(), -7);
-  EXPECT_EQ(table.Recipe(2)->Rank, 65535);
+  EXPECT_EQ(table.Recipe(2)->FirstLevel(), 65535);
   EXPECT_EQ(table.Recipe(0), nullptr);
   EXPECT_EQ(table.Recipe(3), nullptr);
 }

@@ -24,7 +24,7 @@ int32_t AddRecipe(uint16_t product, uint8_t grade, int32_t classCode, uint16_t l
   PutU16(record.data(), product);
   record[TRecipe::kGradeOffset] = grade;
   PutU32(record.data() + TRecipe::kClassOffset, static_cast<uint32_t>(classCode));
-  PutU16(record.data() + TRecipe::kRankOffset, level);
+  PutU16(record.data() + TRecipe::kFirstLevelOffset, level);
   return CraftRecipeTable->Add(record);
 }
 

@@ -99,7 +99,7 @@ TEST_F(RepairMessages, TheRepliesFillTheRepairersGridsAndMoney) {
   Tmek_HighLevelSkillRepair& w = *mek_HighLevelSkillRepair;
   OnResourceArea(Byte(12) + Item(kSunSword, 4, 50) + Byte(1));
   EXPECT_EQ(Items(w.ItemCell), std::vector<uint16_t>{kSunSword});
-  EXPECT_EQ(w.Recipe.Product, kSunSword);
+  EXPECT_EQ(w.Recipe.Product(), kSunSword);
   EXPECT_EQ(w.CrystalHintText(), "每一颗修复晶能修复1成 修复此物品需日系3级修复晶");
   OnResourceArea(Byte(13) + Item(61003, 0, 1) + Byte(1));
   OnResourceArea(Byte(13) + Item(61003, 0, 2) + Byte(1));

@@ -113,7 +113,7 @@ TEST_F(AdvancedRepairDemo, TheRepairToolRepairsTheOwnDamagedSwordWithTheScripted
   ASSERT_TRUE(DragIn(testkit::kRepairDemoSword, *w.ItemCell));
   ASSERT_TRUE(StepUntil([&] { return accounts.Repairs.Requests.size() == 1; })) << world.ErrorLog();
   Round(100);
-  EXPECT_EQ(w.Recipe.Product, testkit::kRepairDemoSword);
+  EXPECT_EQ(w.Recipe.Product(), testkit::kRepairDemoSword);
   EXPECT_EQ(Items(*w.ItemCell), std::vector<uint16_t>{testkit::kRepairDemoSword});
   EXPECT_EQ(w.CrystalHintText(), "每一颗修复晶能修复1成 修复此物品需日系1级修复晶");
   EXPECT_EQ(Arrived("\xA0\x0C"), Requests("[A0 0C] + uint16 34101 + uint16 0 + uint8 40 + uint16 1"));

@@ -46,7 +46,7 @@ std::string RepairDemoRecipeFile() {
   PutU16(bytes, kRepairDemoSword);
   bytes[TRecipe::kGradeOffset] = 1;
   PutU32(bytes + TRecipe::kClassOffset, static_cast<uint32_t>(kSunClassCode));
-  PutU16(bytes + TRecipe::kRankOffset, kRepairDemoLevel);
+  PutU16(bytes + TRecipe::kFirstLevelOffset, kRepairDemoLevel);
   return record;
 }
 

@@ -36,6 +36,8 @@
 #include "testkit/GunScript.h"
 #include "testkit/RepairBoxScript.h"
 #include "testkit/RepairScript.h"
+// The crafting windows' sample recipes and their items.
+#include "testkit/CraftData.h"
 #include "testkit/HolyBeastDemo.h"
 // The tournament prizes and hero roles.
 #include "testkit/PrizeHeroPictures.h"
@@ -255,7 +257,10 @@ bool WriteChecksummedFiles(const std::string& data, std::string& error) {
   // The "rol" archives hold the listed sample battle map.
   if (!WriteSampleBattleMaps(data, error)) return false;
   if (!WriteFile(SampleDataUnder(data, "Dat\\Cmpnent.Dat"),
-                 PlugInDemoRecipeFile() + FurnaceDemoRecipeFile() + RepairDemoRecipeFile(), error))
+                 PlugInDemoRecipeFile() + FurnaceDemoRecipeFile() + RepairDemoRecipeFile() +
+                     // The crafting windows' recipes, after the demos' numbered ones.
+                     CraftSampleRecipeFile(),
+                 error))
     return false;
   // The assistant's move-map table: one heading and the two arrival towns
   // of the demo (map, x, y).
@@ -272,7 +277,9 @@ bool WriteChecksummedFiles(const std::string& data, std::string& error) {
                                                     BoostDemoItemFile() + GunDemoItemFile() + RepairBoxDemoItemFile() +
                                                     FurnaceDemoItemFile() + RepairDemoItemFile() + WeddingDemoItemFile() +
                                                     GoodsDemoItemFile() + ChildVisitDemoItemFile() +
-                                                    StorageBagDemoItemFile(),
+                                                    StorageBagDemoItemFile() +
+                                                    // The crafting windows' products, tool and materials.
+                                                    CraftDemoItemFile(),
                  error))
     return false;
   return WriteFile(SampleDataUnder(data, "FightDat\\RandomTab.Dat"), RandomTable(), error);
