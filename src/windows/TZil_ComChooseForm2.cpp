@@ -29,6 +29,7 @@
 #include "world/Tqo_Role.h"
 #include "scene/EventRules.h"
 #include "scene/TZil_Work.h"
+#include "scene/Tqo_SceneCtrl.h"
 #include "requests/Tqo_MsgSender.h"
 
 TZil_ComChooseForm2* Zil_ComChooseForm2 = nullptr;
@@ -560,7 +561,9 @@ void TZil_ComChooseForm2::MakeNextUnit() {
     if (CharmFlag && craft_recipe_window::Carries(craft_recipe_window::kCharm) && MsgSender) MsgSender->SendCraftAid();
     if (MsgSender) MsgSender->SendCompose(recipe, 0, 0, 0);
   }
-  if (Cursor) Cursor->LoadCursorFile(2, kWorkCursorKind, WorkCursorFile);
+  // The scene times the work cursor (2500 ms for its kind) and then runs
+  // the kind's finish step.
+  ArmTimedActionCursor(kWorkCursorKind, WorkCursorFile);
   if (practiceSlot < 16) Role->ShownWorkSkill = static_cast<uint8_t>(100 + practiceSlot);
 }
 
