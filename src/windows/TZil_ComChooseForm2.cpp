@@ -6,6 +6,7 @@
 #include "core/Lifetime.h"
 #include "media/Tqo_CachePicDB.h"
 #include "session/TCommandPanelState.h"
+#include "session/TControlBarState.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "ui/StageWindows.h"
@@ -149,6 +150,16 @@ bool HasCraftSpirit() {
   const int32_t a = (Role->Comprehension + Role->Fortune) / 8;
   if (Role->Spirit < 100 - a) Role->AutoUseSpiritItems();
   return Role->Spirit >= 30 - a;
+}
+
+// The beast items 49058..49063 (g = product - 49058): all four placement
+// counters 4g+1..4g+4 of the control bar in use.
+bool BeastPlacesFull(int32_t product) {
+  if (product < 49058 || product > 49063 || !ControlBarState) return false;
+  const size_t g = static_cast<size_t>(product - 49058);
+  for (size_t i = 4 * g; i < 4 * g + 4; ++i)
+    if (ControlBarState->PracticeCounters[i] == 0) return false;
+  return true;
 }
 
 bool Carries(uint16_t item) { return Role && Role->CheckItemCount(item, 0, 1); }
@@ -362,6 +373,7 @@ void TZil_ComChooseForm2::MakeClick() {
   if (OwnIsMerchant()) return Notice("商人,不能使用此指令");
   if (craft_recipe_window::AncientWeaponsFull()) return Notice("「超过数量上限」");
   if (craft_recipe_window::PracticeAtMaximum(CurrentProduct)) return Notice("技能等级已是最高级，无需再练习");
+  if (craft_recipe_window::BeastPlacesFull(CurrentProduct)) return Notice("「超过数量上限」");
   if (!craft_recipe_window::HasCraftSpirit()) return Notice("(神不足)脑中一片混乱...");
   const int32_t recipe = RecipeNumber();
   if (recipe == 0) return;

@@ -10,6 +10,8 @@
 
 #include "commands/CommandTestSupport.h"
 #include "core/GameTickMs.h"
+#include "core/Lifetime.h"
+#include "session/TControlBarState.h"
 #include "session/TGameSession.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/StageWindows.h"
@@ -237,6 +239,27 @@ TEST_F(CraftWindows, RefusalsOfTheMakeButton) {
     Zil_ComChooseForm2->CancelClick();
     Frame();
   }
+}
+
+TEST_F(CraftWindows, BeastItemWithEveryPlaceTakenIsRefused) {
+  WriteRecipes({{49059, {{kIron, 1}}}});
+  Carry(kIron, 2);
+  if (!ControlBarState) CreateGlobal(StageLifetime(), ControlBarState, "ControlBarState");
+  // g = 1: places 5..8.
+  for (size_t i = 4; i < 8; ++i) ControlBarState->PracticeCounters[i] = 1;
+  OpenRecipeWindow(49);
+  TZil_ComChooseForm2& w = *Zil_ComChooseForm2;
+  w.DescribeRecipe(49059);
+  w.MakeClick();
+  EXPECT_TRUE(TakeRequests().empty());
+  EXPECT_EQ(TakeNotices().back(), "「超过数量上限」");
+  // One place free: the item operation goes out.
+  ControlBarState->PracticeCounters[7] = 0;
+  OpenRecipeWindow(49);
+  Zil_ComChooseForm2->DescribeRecipe(49059);
+  Zil_ComChooseForm2->MakeClick();
+  EXPECT_EQ(TakeRequests().size(), 1u);
+  Frame();
 }
 
 TEST_F(CraftWindows, PracticeAtHighestLevelIsRefused) {
