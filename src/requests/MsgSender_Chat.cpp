@@ -194,6 +194,10 @@ void Tqo_MsgSender::SendCompose(int32_t recipe, int32_t item, int32_t extra, int
   TRequestWriter{0x1B}.UInt16(recipe).Seq().Chk().UInt16(item).UInt16(extra).UInt8(key).Send();
 }
 
+void Tqo_MsgSender::SendStagedUpgrade(int32_t item, int32_t extra, int32_t key) {
+  TRequestWriter{0x96, 0xC9}.UInt16(item).UInt16(extra).UInt8(key).Send();
+}
+
 // --- Player trade -----------------------------------------------------------
 
 void Tqo_MsgSender::SendTradeRequest(int32_t target, int32_t ownId) {

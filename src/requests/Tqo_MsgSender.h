@@ -156,6 +156,9 @@ class Tqo_MsgSender {
   void SendEnterGame(int32_t kind, const std::string& data);
   void SendEchoValue(int32_t value);
   void SendCompose(int32_t recipe, int32_t item, int32_t extra, int32_t key);
+  // [96 C9] + the carried piece a staged product upgrades (item, its word,
+  // its byte): 7 bytes, no recipe number.
+  void SendStagedUpgrade(int32_t item, int32_t extra, int32_t key);
   // Nothing while the own character (`ownId`) is a game master.
   void SendTradeRequest(int32_t target, int32_t ownId);
   void SendTradeButton(int32_t button);

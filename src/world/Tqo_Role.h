@@ -870,6 +870,9 @@ class Tqo_Role {
   uint8_t AvatarDrawValue = 0;
   uint8_t PendingHealReplies = 0;
   uint8_t CraftTool = 0;
+  // The skill level the message window shows while crafting: 0 none, 1..11
+  // the work skill of that number, 100 + slot a practice entry.
+  uint8_t ShownWorkSkill = 0;
   uint8_t PopChoice = 0;
   uint8_t AspectFrame = 0, AspectFrame2 = 0;
   uint8_t RouteFigureOffset = 0;

@@ -32,6 +32,7 @@
 #include "windows/Trov_ZoneCompound_Pop.h"
 #include "world/ItemTable.h"
 #include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
 #include "world/Tqo_OrgManager.h"
 #include "world/Tqo_Role.h"
 

@@ -137,6 +137,7 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (Sieges.Handle(server, request)) return true;
   if (Jail.Handle(server, request)) return true;
   if (Appearances.Handle(server, request)) return true;
+  if (Crafting.Handle(server, request)) return true;
   if (Tournaments.Handle(server, request)) return true;
   // The tournament prizes and hero roles.
   if (PrizeHeroes.Handle(server, request)) return true;

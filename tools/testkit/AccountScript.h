@@ -187,6 +187,7 @@
 #include "testkit/SectRulesScript.h"
 #include "testkit/SiegeScript.h"
 #include "testkit/JailScript.h"
+#include "testkit/CraftScript.h"
 // The tournament prizes and hero roles.
 #include "testkit/PrizeHeroScript.h"
 #include "testkit/HolyBeastScript.h"
@@ -402,6 +403,8 @@ class AccountScript {
   JailScript Jail;
   // The appearance choices [91] (testkit/AppearanceScript.h).
   AppearanceScript Appearances;
+  // The crafting requests [1B] and [96 C9] (testkit/CraftScript.h).
+  CraftScript Crafting;
   // The tournament queries and histories answered with [169] 5, 6, 8, 9
   // and 14-19 (testkit/TournamentScript.h).
   TournamentScript Tournaments;
