@@ -24,6 +24,7 @@
 #include "windows/Tqo_ItemInfoForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/TDru_Form.h"
+#include "world/CraftRecipeLists.h"
 #include "world/CraftWindowHooks.h"
 #include "world/ItemTable.h"
 #include "world/Tqo_OrgManager.h"
@@ -214,10 +215,12 @@ void TZil_ComChooseForm2::FillRecipes(int32_t kind) {
   Page = 0;
   DescribedRow = kNoDescribedRow;
   if (DetailList) DetailList->Clear();
-  const TCraftRows rows = CraftListRows(kind);
-  IgnoreMaterials = rows.IgnoreMaterials ? 1 : 0;
+  const TRecipeList list = ListRecipesForKind(kind);
+  IgnoreMaterials = list.IgnoreMaterials ? 1 : 0;
+  if (!list.CursorFile.empty()) WorkCursorFile = list.CursorFile;
+  if (list.ShownWorkSkill >= 0 && Role) Role->ShownWorkSkill = static_cast<uint8_t>(list.ShownWorkSkill);
   int32_t counter = 0;
-  for (uint16_t product : rows.Products) AddRecipeRow(ItemIndexOf(product), product, counter);
+  for (const TRecipeRow& row : list.Rows) AddRecipeRow(ItemIndexOf(row.Product), row.Product, counter, row.Name);
 }
 
 void TZil_ComChooseForm2::FillRowMarks() {
@@ -227,10 +230,11 @@ void TZil_ComChooseForm2::FillRowMarks() {
   }
 }
 
-void TZil_ComChooseForm2::AddRecipeRow(int32_t itemIndex, uint16_t product, int32_t& counter) {
+void TZil_ComChooseForm2::AddRecipeRow(int32_t itemIndex, uint16_t product, int32_t& counter,
+                                       const std::string& name) {
   if (counter < 0 || counter >= kMaxRows) return;
   const TItemRecord* record = itemIndex >= 0 ? FindItemRecord(product) : nullptr;
-  if (RecipeList) RecipeList->AddLine(record ? ItemNameOf(product) : std::string());
+  if (RecipeList) RecipeList->AddLine(!name.empty() ? name : record ? ItemNameOf(product) : std::string());
   Products[static_cast<size_t>(counter)] = product;
   ++counter;
 }
@@ -271,14 +275,13 @@ void TZil_ComChooseForm2::SelectPosition(int32_t position) {
 void TZil_ComChooseForm2::DescribeRecipe(uint16_t product) {
   ++Describes;
   CurrentProduct = product;
-  TCraftRecord record;
-  CraftRecipeRecord(CraftRecipeNumber(product), record);
-  CurrentRecipe = record.Bytes;
+  CurrentRecipe.fill(0);
+  std::vector<std::string> lines;
+  if (CraftRecipeTable) lines = CraftRecipeTable->DescribeRecipe(product, CurrentRecipe);
   if (!DetailList) return;
   DetailList->Clear();
   // A product without a recipe shows nothing.
-  if (CraftRecipeNumber(product) == 0) return;
-  for (const std::string& line : CraftDescriptionLines(record)) DetailList->AddLine(line);
+  for (const std::string& line : lines) DetailList->AddLine(line);
 }
 
 void TZil_ComChooseForm2::CancelClick() {

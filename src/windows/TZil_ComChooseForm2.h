@@ -57,7 +57,8 @@ class TZil_ComChooseForm2 : public Tqo_Form {
   void SetKind(int32_t kind);
   void FillRecipes(int32_t kind);
   void FillRowMarks();
-  void AddRecipeRow(int32_t itemIndex, uint16_t product, int32_t& counter);
+  // A row named `name`, or the product item's name when it is empty.
+  void AddRecipeRow(int32_t itemIndex, uint16_t product, int32_t& counter, const std::string& name = {});
   int32_t RowCount() const;
   int32_t LastPage() const;
   void PageUp();

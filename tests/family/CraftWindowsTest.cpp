@@ -319,7 +319,7 @@ TEST_F(CraftWindows, EquipmentRoutes) {
 }
 
 TEST_F(CraftWindows, AutomaticCraftingRepeatsAtEachCursorFinish) {
-  WriteRecipes({{18300, {{kIron, 1}}}, {12601, {{kIron, 2}}, 215000, 1}});
+  WriteRecipes({{18300, {{kIron, 1}}}, {12601, {{kIron, 2}}}});
   Carry(kIron, 5);
   Carry(kCharm, 1);
   OpenRecipeWindow(18);
@@ -331,7 +331,8 @@ TEST_F(CraftWindows, AutomaticCraftingRepeatsAtEachCursorFinish) {
   Frame();
   TZil_ComChooseForm2& a = OpenAndPick(12);
   a.AutoClick();
-  ASSERT_TRUE(OKCancelForm && OKCancelForm->AnswerCallback);
+  ASSERT_TRUE(OKCancelForm && OKCancelForm->AnswerCallback)
+      << testing::PrintToString(TakeNotices());
   EXPECT_TRUE(TakeRequests().empty());
   a.AutoCharmAnswer(true);  // yes to both questions
   std::vector<std::string> sent = TakeRequests();
