@@ -19,7 +19,7 @@ constexpr int32_t kLeft = 200;
 // The third-turn sprites a figure may come back as from the role data.
 constexpr int32_t kThirdTurnSpriteFirst = 20, kThirdTurnSpriteLast = 25;
 constexpr int32_t kThirdTurnFemaleSpriteFirst = 146, kThirdTurnFemaleSpriteLast = 151;
-// The head pictures run from part 1 to part 16.
+// The head pictures are numbered 1 to 16.
 constexpr int32_t kHeadPictureParts = 16;
 
 bool InRange(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }

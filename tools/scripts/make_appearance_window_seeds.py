@@ -40,7 +40,7 @@ SEEDS = {
     "normal_male_arrows": open_window(2, 4, 0, 0) + arrow(2, 5) + arrow(3, 5) + arrow(0, 4) + arrow(1, 4) + OK,
     "female_base": open_window(129, 129, 0, 1) + arrow(1, 3) + arrow(3, 3) + drag(True, 46) + drag(False, 255)
     + CANCEL,
-    "special_set": open_window(16, 17, 0, 1) + arrow(0, 8) + arrow(2, 8) + drag(False, 0) + drag(True, 255) + OK,
+    "second_set": open_window(16, 17, 0, 1) + arrow(0, 8) + arrow(2, 8) + drag(False, 0) + drag(True, 255) + OK,
     "third_turn": open_window(3, 22, 1, 3) + arrow(2, 15) + clock(101, 3) + arrow(3, 15) + CANCEL,
     "no_set_values": open_window(255, 5, 0, 2) + arrow(0, 2) + open_window(0, 0, 1, 0) + drag(True, 52)
     + open_window(11, 3, 0, 1) + arrow(3, 2) + OK,

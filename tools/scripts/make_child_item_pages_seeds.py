@@ -69,13 +69,13 @@ def seeds():
     source = grid_cells(77, 121)
     selection = grid_cells(330, 121)
     out = {}
-    out["put_pieces"] = (
+    out["put_items"] = (
         player((SWORD,), (STONE,), (THREAD,), (THREAD,), (THREAD,), (CLOTH,))
         + bytes([OPEN, 2])
         + press(RIGHT, *source[0]) + press(RIGHT, *source[2]) + answer_number(2)
         + press(RIGHT, *selection[0]) + paint() + bytes([BUTTON, 5])
         + message(0, True, bytes([2]) + piece(SWORD) + piece(THREAD)))
-    out["take_pieces"] = (
+    out["take_items"] = (
         child((CHILD_SWORD, 1, 0), (GEM, 3, 0), (GEM, 3, 1), (THREAD, 1, 1))
         + bytes([OPEN, 3])
         + press(RIGHT, *source[0]) + press(RIGHT, *source[1]) + bytes([BUTTON, 3])
@@ -84,7 +84,7 @@ def seeds():
         + message(1, True, bytes([1]) + piece(CHILD_SWORD)) + paint())
     slot_two = (367 + 18, 129 + 18)
     bag = grid_cells(76, 159)
-    out["equip_pieces"] = (
+    out["equip_items"] = (
         child((CHILD_SWORD, 1, 0), (HAT, 1, 1), (BELT, 1, 2), (HAT, "worn", 1))
         + bytes([OPEN, 0]) + paint(60)
         + bytes([DRAG, bag[0][0] // 2, bag[0][1] // 2, slot_two[0] // 2, slot_two[1] // 2])
@@ -94,7 +94,7 @@ def seeds():
         + message(2, True, bytes([0]) + piece(BELT) + bytes([6])) + paint())
     sell_bag = grid_cells(30, 120)
     sell = grid_cells(330, 120, tabs=False, rows=4, cols=2)
-    out["sell_pieces"] = (
+    out["sell_items"] = (
         child((GEM, 1, 0), (THREAD, 1, 1), (SWORD, 1, 2))
         + bytes([OPEN, 1])
         + press(RIGHT, *sell_bag[0]) + press(RIGHT, *sell_bag[1]) + press(RIGHT, *sell[0])
