@@ -1,6 +1,7 @@
 #pragma once
-// The windows and handler objects an NPC's services open (the bank, the
-// boards, the tournaments, the shops, the event windows and the rest). Each
+// The windows and handler objects an NPC's services open that are not
+// built yet (the bank, the tournament pop-up, the stores, the event windows
+// and the rest; the built ones have units of their own). Each
 // is one global, made when a service first needs it (CreateGlobalWindow
 // for the windows, the stage lifetime for the handler objects). Today each
 // keeps what it was asked to show: the calls it received in order, as

@@ -2,8 +2,9 @@
 // The world objects the server places on the map (resource zones, camp
 // fires, personal stalls) as far as the ground items and the resource
 // zones' workers need them: whether the manager is active (stall goods then
-// survive a new ground list), and a resource zone's owner and the four
-// characters permitted to work in it. It exists only once world objects
+// survive a new ground list), a resource zone's owner and the four
+// characters permitted to work in it, and the footprints that keep a new
+// object from being placed on another. It exists only once world objects
 // were sent; nothing creates it yet.
 #include <array>
 #include <cstddef>
@@ -12,7 +13,7 @@
 
 class Tqo_MrgFile;
 
-// Least version: world objects are held only as id, kind, placement corner, state and a resource zone's owner and worker slots (Objects); none is drawn or clicked and nothing places them from the server's messages; the active flag and the kinds-loaded flags
+// Least version: world objects are held only as id, kind, placement corner, state and a resource zone's owner and worker slots (Objects); none is drawn or clicked, nothing places them from the server's messages, and no farm plot is held
 class TDru_ItemNpcManager {
  public:
   bool Active = false;
@@ -22,7 +23,7 @@ class TDru_ItemNpcManager {
   // Set once world objects of kind 21, 22 or 23 were loaded.
   bool Kind21Loaded = false, Kind22Loaded = false, Kind23Loaded = false;
   // Whether a 16-pixel cell lies on a farm plot (kinds 21 and 23); no
-  // objects are held, so none does.
+  // farm plot is held, so none does.
   bool PointInObjectCells(int32_t /*column*/, int32_t /*row*/) const { return false; }
   // Whether a map point is taken by a world object, for placing a new one
   // (the kind argument is not used): the first held object that blocks it

@@ -1,7 +1,8 @@
 #pragma once
 // The housing controller: the home plots and interiors of the maps.
 // Today it holds no plots or houses; it keeps the plot-area flag, the door
-// target a home door was last tested for, and which house maps are built.
+// target a home door was last tested for, which house maps are built and
+// the plot chosen for a house purchase.
 #include <cstdint>
 #include <vector>
 
@@ -14,7 +15,7 @@ struct THouseEntrance {
   uint8_t Facing = 0;
 };
 
-// Least version: no plots or houses; it only keeps the plot-area flag, the door target, the built house maps, the game-board flag and the street and door of a decoded interior (no plot records or door coordinates: the entrance point is the street's origin)
+// Least version: no plots or houses; it only keeps the plot-area flag, the door target, the built house maps, the game-board flag, the plot chosen for a house purchase (nothing chooses it yet) and the street and door of a decoded interior (no plot records or door coordinates: the entrance point is the street's origin)
 class Tmek_homeHandle {
  public:
   // A house interior map: its street (digit 3 of the number 21000, digit 4
