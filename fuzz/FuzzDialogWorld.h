@@ -13,6 +13,7 @@
 #include "FuzzInput.h"
 #include "core/Lifetime.h"
 #include "media/Tqo_CachePicDB.h"
+#include "media/Tqo_PlainPic.h"
 #include "net/Tqo_Commute.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"
@@ -72,6 +73,14 @@ inline void EndFuzzStep() {
   MenuHandler->ProcessDeferred();
   Commute->NormalQueue.clear();
   Commute->PriorityQueue.clear();
+}
+
+// One painted frame of the open windows on an 800 x 600 surface; its hover
+// pass finds the widget under the pointer.
+inline void PaintFuzzFrame() {
+  static Tqo_PlainPic frame(800, 600);
+  MenuHandler->BeginHoverPass();
+  MenuHandler->PaintWindowsOn(frame.View());
 }
 
 // Up to `count` bytes off the front of the input.

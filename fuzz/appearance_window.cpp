@@ -36,7 +36,6 @@
 #include "FuzzInput.h"
 #include "FuzzWorld.h"
 #include "core/Lifetime.h"
-#include "media/Tqo_PlainPic.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"
 #include "ui/StageWindows.h"
@@ -111,9 +110,7 @@ void Drag(TFuzzInput& in) {
 
 void ClockStep(TFuzzInput& in) {
   FuzzClock().Advance(in.U16());
-  static Tqo_PlainPic frame(800, 600);
-  MenuHandler->BeginHoverPass();
-  MenuHandler->PaintWindowsOn(frame.View());
+  PaintFuzzFrame();
 }
 
 void CheckWindow() {

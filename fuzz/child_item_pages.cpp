@@ -67,7 +67,6 @@
 #include "core/ProtocolError.h"
 #include "handlers/ChildMessages.h"
 #include "handlers/MiscFeatureMessages.h"
-#include "media/Tqo_PlainPic.h"
 #include "net/Tqo_Commute.h"
 #include "net/WireTables.h"
 #include "platform/Clock.h"
@@ -221,16 +220,9 @@ void OpenStorage(TFuzzInput& in) {
   TDru_SuperPiLi::Create(kind)->Open(payload);
 }
 
-// One painted frame: the hover pass finds the widget under the pointer.
-void Paint() {
-  static Tqo_PlainPic frame(800, 600);
-  MenuHandler->BeginHoverPass();
-  MenuHandler->PaintWindowsOn(frame.View());
-}
-
 void MoveTo(int32_t x, int32_t y) {
   MenuHandler->MouseMove(0, x, y);
-  Paint();
+  PaintFuzzFrame();
 }
 
 Tqo_GrBasic* TopWindow() {
@@ -312,7 +304,7 @@ void Message(TFuzzInput& in) {
 
 void PaintFrame(TFuzzInput& in) {
   FuzzClock().Advance(in.U8() * 10);
-  Paint();
+  PaintFuzzFrame();
 }
 
 // Reads the five-byte records of a request's list; false when the list is

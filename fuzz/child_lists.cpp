@@ -42,7 +42,6 @@
 #include "FuzzInput.h"
 #include "FuzzWorld.h"
 #include "core/Lifetime.h"
-#include "media/Tqo_PlainPic.h"
 #include "net/Tqo_Commute.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
@@ -154,9 +153,7 @@ void PaintFrame(TFuzzInput& in) {
   const uint8_t b = in.U8();
   if (b % 8 == 1) Dru_ChildManager->OwnChild = nullptr;
   if (b % 8 == 2) Dru_ChildManager->OwnChild = ownChild;
-  static Tqo_PlainPic frame(800, 600);
-  MenuHandler->BeginHoverPass();
-  MenuHandler->PaintWindowsOn(frame.View());
+  PaintFuzzFrame();
 }
 
 void CheckWindow() {

@@ -46,7 +46,6 @@
 #include "core/ProgramRandom.h"
 #include "core/ProtocolError.h"
 #include "handlers/PregnancyMessages.h"
-#include "media/Tqo_PlainPic.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"
 #include "ui/Tqo_Button.h"
@@ -114,15 +113,9 @@ void VisitTimes(TFuzzInput& in) {
   Handle(84, std::string(1, static_cast<char>(count)) + records);
 }
 
-void PaintFrame() {
-  static Tqo_PlainPic frame(800, 600);
-  MenuHandler->BeginHoverPass();
-  MenuHandler->PaintWindowsOn(frame.View());
-}
-
 void ClockStep(TFuzzInput& in) {
   FuzzClock().Advance(in.U16());
-  PaintFrame();
+  PaintFuzzFrame();
 }
 
 void FigureClick(TFuzzInput& in) {

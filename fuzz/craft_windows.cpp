@@ -43,7 +43,6 @@
 #include "FuzzWorld.h"
 #include "core/Lifetime.h"
 #include "media/DataFolders.h"
-#include "media/Tqo_PlainPic.h"
 #include "net/Tqo_Commute.h"
 #include "platform/Clock.h"
 #include "ui/StageWindows.h"
@@ -125,9 +124,7 @@ void BagEntry(TFuzzInput& in) {
 
 void ClockStep(TFuzzInput& in) {
   FuzzClock().Advance(in.U16());
-  static Tqo_PlainPic frame(800, 600);
-  MenuHandler->BeginHoverPass();
-  MenuHandler->PaintWindowsOn(frame.View());
+  PaintFuzzFrame();
   if ((in.U8() & 1) && Zil_ComChooseForm2) Zil_ComChooseForm2->CancelClick();
 }
 

@@ -62,7 +62,6 @@
 #include "core/ProgramRandom.h"
 #include "media/DataFolders.h"
 #include "media/Tqo_CachePicDB.h"
-#include "media/Tqo_PlainPic.h"
 #include "net/Tqo_Commute.h"
 #include "platform/Files.h"
 #include "platform/Input.h"

@@ -50,7 +50,6 @@
 #include "core/ProgramRandom.h"
 #include "media/DataFolders.h"
 #include "media/Tqo_CachePicDB.h"
-#include "media/Tqo_PlainPic.h"
 #include "net/TPayloadReader.h"
 #include "net/Tqo_Commute.h"
 #include "platform/Files.h"

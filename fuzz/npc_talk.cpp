@@ -49,7 +49,6 @@
 #include "core/ProtocolError.h"
 #include "handlers/ContestEventMessages.h"
 #include "handlers/LandAndHouseMessages.h"
-#include "media/Tqo_PlainPic.h"
 #include "net/Tqo_Commute.h"
 #include "media/DataFolders.h"
 #include "platform/Clock.h"
@@ -135,15 +134,9 @@ void PressArrow() {
   Dru_NpcTalk->NextArrow->MouseDown(platform::mbLeft, 0, 0, 0);
 }
 
-void PaintFrame() {
-  static Tqo_PlainPic frame(800, 600);
-  MenuHandler->BeginHoverPass();
-  MenuHandler->PaintWindowsOn(frame.View());
-}
-
 void ClockStep(TFuzzInput& in) {
   FuzzClock().Advance(static_cast<int64_t>(in.U16()) * 100);
-  PaintFrame();
+  PaintFuzzFrame();
 }
 
 void Answer(TFuzzInput& in) {

@@ -343,9 +343,7 @@ void RunInput(const uint8_t* data, size_t size) {
       default:
         FuzzClock().Advance(in.U8() * 10);
         {
-          static Tqo_PlainPic frame(800, 600);
-          MenuHandler->BeginHoverPass();
-          MenuHandler->PaintWindowsOn(frame.View());
+          PaintFuzzFrame();
         }
         break;
     }

@@ -49,7 +49,6 @@
 #include "core/Lifetime.h"
 #include "core/ProtocolError.h"
 #include "handlers/ContestEventMessages.h"
-#include "media/Tqo_PlainPic.h"
 #include "platform/Input.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "text/StringTables.h"
@@ -95,12 +94,6 @@ void ResetWorld() {
   Commute->PriorityQueue.clear();
 }
 
-void PaintFrame() {
-  static Tqo_PlainPic frame(800, 600);
-  MenuHandler->BeginHoverPass();
-  MenuHandler->PaintWindowsOn(frame.View());
-}
-
 void Deliver(uint8_t sub, const std::string& body) {
   try {
     OnContestEvent(std::string(1, static_cast<char>(sub)) + body);
@@ -118,7 +111,7 @@ Tqo_PrizeImage* SlotAt(uint8_t index) {
 
 void MoveAndPaint(int32_t x, int32_t y) {
   MenuHandler->MouseMove(0, x, y);
-  PaintFrame();
+  PaintFuzzFrame();
 }
 
 void Drag(TFuzzInput& in) {
@@ -143,8 +136,8 @@ void Hover(TFuzzInput& in) {
   const int64_t ms = 10 * static_cast<int64_t>(in.U8());
   MoveAndPaint(x, y);
   FuzzClock().Advance(ms);
-  PaintFrame();
-  PaintFrame();
+  PaintFuzzFrame();
+  PaintFuzzFrame();
 }
 
 void PrizeButton(TFuzzInput& in) {
@@ -181,7 +174,7 @@ void HeroButtonOrClock(TFuzzInput& in) {
     PressFuzzButton(what % 2 ? Rov_SelectNpcRole->CancelButton : Rov_SelectNpcRole->OkButton);
     FuzzClock().Advance(300);
   }
-  PaintFrame();
+  PaintFuzzFrame();
 }
 
 // --- The checks -------------------------------------------------------------------------
@@ -251,7 +244,7 @@ void RunInput(const uint8_t* data, size_t size) {
       case 6: HeroButtonOrClock(in); break;
       default:
         FuzzScreenPress(in);
-        PaintFrame();
+        PaintFuzzFrame();
         break;
     }
     EndFuzzStep();

@@ -43,7 +43,6 @@
 #include "core/ProgramRandom.h"
 #include "core/ProtocolError.h"
 #include "handlers/ContestEventMessages.h"
-#include "media/Tqo_PlainPic.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"
 #include "ui/StageWindows.h"
@@ -153,15 +152,9 @@ void PopupRow(TFuzzInput& in) {
   Rov_Pop_5->PressRow(row);
 }
 
-void PaintFrame() {
-  static Tqo_PlainPic frame(800, 600);
-  MenuHandler->BeginHoverPass();
-  MenuHandler->PaintWindowsOn(frame.View());
-}
-
 void ClockStep(TFuzzInput& in) {
   FuzzClock().Advance(static_cast<int64_t>(in.U16()) * 10);
-  PaintFrame();
+  PaintFuzzFrame();
 }
 
 void CheckWindow(const TTournamentForm* w, size_t items) {

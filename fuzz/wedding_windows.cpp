@@ -93,7 +93,6 @@
 #include "core/Lifetime.h"
 #include "core/ProgramRandom.h"
 #include "media/DataFolders.h"
-#include "media/Tqo_PlainPic.h"
 #include "net/Tqo_Commute.h"
 #include "net/WireTables.h"
 #include "platform/Clock.h"
@@ -208,12 +207,6 @@ int32_t Near(TFuzzInput& in) { return std::clamp(in.Coord(), -1000, 2000); }
 
 bool Blocked(const Tqo_GrBasic* window) { return MenuHandler->ModalOn && MenuHandler->ModalWindow != window; }
 
-void PaintFrame() {
-  static Tqo_PlainPic frame(800, 600);
-  MenuHandler->BeginHoverPass();
-  MenuHandler->PaintWindowsOn(frame.View());
-}
-
 // --- the calendar and the proposal ----------------------------------------------
 
 void OpenCalendar(TFuzzInput& in) {
@@ -257,7 +250,7 @@ void Hover(TFuzzInput& in) {
   int32_t x = 0, y = 0;
   PointOnCalendar(in, x, y);
   MenuHandler->MouseMove(0, x, y);
-  PaintFrame();
+  PaintFuzzFrame();
 }
 
 void OpenProposal(TFuzzInput& in) {
@@ -288,7 +281,7 @@ void ProposalButton(TFuzzInput& in) {
 
 void MoveClock(TFuzzInput& in) {
   FuzzClock().Advance(static_cast<int64_t>(in.U8()) * 5000);
-  PaintFrame();
+  PaintFuzzFrame();
 }
 
 // --- the gifts, the invitations and the card -------------------------------------
