@@ -1,46 +1,40 @@
 // The trade window over four full bags.
 //
 // BM_PlayerTradePaint paints the window with every bag cell, both offers
-// full, the names, amounts and the status text, the mouse over a bag cell;
+// full (plain item icons), the names, amounts and the status text, the
+// mouse over a bag cell;
 // it should stay within 2 % of the 20 ms tick, 0.4 ms ("tick_share" below
 // 0.02). Meaningful only in a Release build.
 #include <benchmark/benchmark.h>
 
-#include <random>
 #include <string>
 #include <vector>
 
+#include "BenchPictures.h"
 #include "BenchSupport.h"
 #include "core/Lifetime.h"
 #include "media/DataFolders.h"
-#include "media/Tqo_CachePicDB.h"
-#include "media/Tqo_Chinese.h"
 #include "media/Tqo_PlainPic.h"
 #include "platform/Clock.h"
-#include "scene/Tqo_SceneCtrl.h"
-#include "session/Tqo_GameSet.h"
 #include "support/TestSupport.h"
-#include "testkit/FontWriter.h"
 #include "testkit/StagePictures.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/TPaintContext.h"
 #include "windows/LBW_PlayerTradeHandle.h"
 #include "windows/LBW_PlayerTradeItemForm.h"
-#include "windows/StandardDialogs.h"
 #include "world/ItemTable.h"
 #include "world/Tqo_Role.h"
 
 namespace player_trade_bench {
 
+constexpr int32_t kIcons = 4;  // one for each bag's item
+
 class TradeWorld {
  public:
   TradeWorld() {
     platform::SetClock(&clock_);
-    testkit::BitmapFontWriter fonts;
-    std::mt19937 rng(7);
-    fonts.SetDots([&](testkit::GlyphKind, int, int, int) { return rng() % 5 < 2; });
-    fonts.Write(dir_.File("s.fnt"), dir_.File("l.fnt"));
-    LoadChineseFonts(dir_.File("s.fnt"), dir_.File("l.fnt"));
+    WriteBenchFonts(dir_);
+    WriteBenchIcons(dir_, kIcons);
     testkit::WriteUiArchive(dir_.File("pic/menu.mrg"), testkit::StageWindowPictures());
     // One item of each bag.
     std::string items = testkit::ItemFileHeader();
@@ -52,13 +46,7 @@ class TradeWorld {
     SetDataFolders(dir_.Path() + "/");
     LoadItemTable();
     BuildItemIdIndex();
-    CreateGlobal(SurfaceLifetime(), CachePicDB, "CachePicDB", "pic\\menu.mrg");
-    CreateGlobal(SurfaceLifetime(), ChineseText, "ChineseText", 256, 64, 1024, 64);
-    CreateStandardDialogs();
-    CreateGlobal(ProgramLifetime(), GameSet, "GameSet");
-    GameSet->SetDefaults();
-    CreateGlobal(StageLifetime(), SceneCtrl, "SceneCtrl");
-    SceneCtrl->CreateWorld();
+    CreateBenchWindowWorld(kIcons);
     for (uint16_t id : {12020, 18000, 58137, 58264})
       for (int16_t extra = 1; extra <= 100; ++extra) Role->AddItem(id, extra, 0, 100);
     Role->Money = 123456;
