@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "LoopbackDemo.h"
+#include "NpcTalkSteps.h"
 #include "SessionTestSupport.h"
 #include "platform/Input.h"
 #include "scene/Tqo_SceneCtrl.h"
@@ -35,15 +36,10 @@ constexpr int32_t kPayChoice = 0, kViewChoice = 1;
 
 // The warden clicked and one of his talk's two choices taken.
 void AskWarden(session_test::SessionWorld& world, int32_t choice) {
-  Tqo_NPC* warden = NPCManager->NpcOfNumber(kWardenNumber);
-  ASSERT_NE(warden, nullptr);
-  warden->SelectTime -= Tqo_NPC::kClickGapMs;
-  warden->DoSelect();
-  ASSERT_TRUE(world.StepUntil([] { return TalkForm && TalkForm->ChoiceCount == 2; }, 50));
+  ASSERT_TRUE(session_test::ClickNpcTalk(world, kWardenNumber, 2));
   EXPECT_EQ(TalkForm->ChoiceTexts[0], "花钱救人");
   EXPECT_EQ(TalkForm->ChoiceTexts[1], "查看狱中名单");
-  const auto& r = TalkForm->ChoiceRects[static_cast<size_t>(choice)];
-  TalkForm->MouseDown(platform::mbLeft, 0, r.Left + 1, r.Top + 1);
+  session_test::PressTalkChoice(choice);
 }
 
 // A press on shown row `row` of the jail list.

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "NpcTalkSteps.h"
 #include "SessionTestSupport.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "shell/Tqo_StageCtrl.h"
@@ -34,21 +35,13 @@ struct MercenaryDemo : ::testing::Test {
   testkit::AccountScript accounts{server};
 
   bool StepUntil(const std::function<bool()>& done) { return world.StepUntil(done, 100); }
-  static void Choose(int32_t n) {
-    const auto& r = TalkForm->ChoiceRects[static_cast<size_t>(n)];
-    TalkForm->MouseDown(1, 0, r.Left + 1, r.Top + 1);
-  }
   // The merchant's talk, then its choice `n` (0 hire, 1 collect).
   void Talk(int32_t n) {
     ASSERT_TRUE(StepUntil([] { return SceneCtrl->EffectCount == 0; }));
-    Tqo_NPC* merchant = NPCManager->NpcOfNumber(Script::kMerchantNumber);
-    ASSERT_NE(merchant, nullptr);
-    merchant->SelectTime -= Tqo_NPC::kClickGapMs;
-    merchant->DoSelect();
-    ASSERT_TRUE(StepUntil([] { return TalkForm && TalkForm->Visible && TalkForm->ChoiceCount == 2; }));
+    ASSERT_TRUE(session_test::ClickNpcTalk(world, Script::kMerchantNumber, 2));
     EXPECT_EQ(TalkForm->ChoiceTexts[0], "雇用佣兵");
     EXPECT_EQ(TalkForm->ChoiceTexts[1], "领取佣兵");
-    Choose(n);
+    session_test::PressTalkChoice(n);
   }
 };
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "LoopbackDemo.h"
+#include "NpcTalkSteps.h"
 #include "SessionTestSupport.h"
 #include "platform/Input.h"
 #include "scene/Tqo_SceneCtrl.h"
@@ -41,14 +42,9 @@ constexpr int32_t kQueryChoice = 0, kBidListChoice = 1;
 
 // The guard clicked and one of his talk's three choices taken.
 void AskGuard(session_test::SessionWorld& world, int32_t choice) {
-  Tqo_NPC* guard = NPCManager->NpcOfNumber(kGuardNumber);
-  ASSERT_NE(guard, nullptr);
-  guard->SelectTime -= Tqo_NPC::kClickGapMs;
-  guard->DoSelect();
-  ASSERT_TRUE(world.StepUntil([] { return TalkForm && TalkForm->ChoiceCount == 3; }, 50));
+  ASSERT_TRUE(session_test::ClickNpcTalk(world, kGuardNumber, 3));
   EXPECT_EQ(TalkForm->ChoiceTexts[0], "查询攻坛时间");
-  const auto& r = TalkForm->ChoiceRects[static_cast<size_t>(choice)];
-  TalkForm->MouseDown(platform::mbLeft, 0, r.Left + 1, r.Top + 1);
+  session_test::PressTalkChoice(choice);
 }
 
 // A press on row `row` (0-based) of the open talk.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "NpcTalkSteps.h"
 #include "SessionTestSupport.h"
 #include "core/TextUtils.h"
 #include "platform/Input.h"
@@ -69,15 +70,10 @@ TEST_F(TournamentLoopback, TheSectContestIsQueriedAtItsNpcAndItsAnswerRead) {
   LogIn();
   Role->SetProfession(kSect);
   // The herald of the sample map, clicked; his talk's first choice.
-  Tqo_NPC* herald = NPCManager->NpcOfNumber(kHeraldNumber);
-  ASSERT_NE(herald, nullptr);
   world.Advance(1001);
-  herald->SelectTime -= Tqo_NPC::kClickGapMs;
-  herald->DoSelect();
-  ASSERT_TRUE(world.StepUntil([] { return TalkForm && TalkForm->ChoiceCount == 4; }, 50));
+  ASSERT_TRUE(session_test::ClickNpcTalk(world, kHeraldNumber, 4));
   EXPECT_EQ(TalkForm->ChoiceTexts[0], "门派竞技");
-  const auto& choice = TalkForm->ChoiceRects[0];
-  TalkForm->MouseDown(platform::mbLeft, 0, choice.Left + 1, choice.Top + 1);
+  session_test::PressTalkChoice(0);
   ASSERT_TRUE(world.StepUntil([] { return FactionRaceForm && FactionRaceForm->Visible; }, 50));
   EXPECT_EQ(FactionRaceForm->Heading, "全真教门派竞技");
 
