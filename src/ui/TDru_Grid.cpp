@@ -20,10 +20,6 @@ TDru_GridData& Data() {
   return data;
 }
 
-bool Matches(const TDru_GridCell& c, uint16_t itemId, uint16_t extra, uint8_t key) {
-  return c.Occupied && c.ItemId == itemId && c.Extra == extra && c.Key == key;
-}
-
 int32_t SpecialClass(uint16_t itemId) {
   return Data().SpecialItemClass ? Data().SpecialItemClass(itemId) : 0;
 }
@@ -189,7 +185,7 @@ int32_t TDru_Grid::AddItem(int32_t tab, uint16_t itemId, uint16_t extra, uint8_t
   std::vector<TDru_GridCell>* cells = Tab(tab);
   if (!cells) return -1;
   for (size_t i = 0; i < cells->size(); ++i)
-    if (Matches((*cells)[i], itemId, extra, key)) return static_cast<int32_t>(i);
+    if ((*cells)[i].Holds(itemId, extra, key)) return static_cast<int32_t>(i);
   return AddCell(tab, itemId, extra, key, 0);
 }
 
@@ -201,13 +197,13 @@ bool TDru_Grid::RemoveCell(uint16_t itemId, uint16_t extra, int32_t cell, int32_
   std::vector<TDru_GridCell>* cells = Tab(tab);
   if (!cells) return false;
   if (cell >= 0) {
-    if (static_cast<size_t>(cell) >= cells->size() || !Matches((*cells)[static_cast<size_t>(cell)], itemId, extra, key))
+    if (static_cast<size_t>(cell) >= cells->size() || !(*cells)[static_cast<size_t>(cell)].Holds(itemId, extra, key))
       return false;
     (*cells)[static_cast<size_t>(cell)] = TDru_GridCell{};
     return true;
   }
   for (TDru_GridCell& c : *cells)
-    if (Matches(c, itemId, extra, key)) {
+    if (c.Holds(itemId, extra, key)) {
       c = TDru_GridCell{};
       return true;
     }
@@ -220,7 +216,7 @@ int32_t TDru_Grid::RemoveItemByKind(uint16_t itemId, uint16_t extra, int32_t cou
   if (!cells) return 0;
   for (TDru_GridCell& c : *cells) {
     if (removed >= count) break;
-    if (!Matches(c, itemId, extra, key)) continue;
+    if (!c.Holds(itemId, extra, key)) continue;
     c = TDru_GridCell{};
     ++removed;
   }
@@ -316,7 +312,7 @@ bool TDru_Grid::DropFrom(TDru_Grid* source, int32_t sourceTab, int32_t sourceCel
   std::vector<TDru_GridCell>* cellsNow = Tab(tab);
   if (!fromNow || !cellsNow || static_cast<size_t>(sourceCell) >= fromNow->size()) return false;
   TDru_GridCell& origin = (*fromNow)[static_cast<size_t>(sourceCell)];
-  if (!Matches(origin, item.ItemId, item.Extra, item.Key)) return false;
+  if (!origin.Holds(item.ItemId, item.Extra, item.Key)) return false;
   if (static_cast<size_t>(target) > cellsNow->size()) target = static_cast<int32_t>(cellsNow->size());
   TDru_GridCell moved = item;
   moved.Shown = 1;

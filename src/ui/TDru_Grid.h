@@ -50,6 +50,10 @@ struct TDru_GridCell {
   uint8_t Shown = 1;
   uint8_t Occupied = 0;
   uint8_t GridKind = 0;  // the grid kind the item came from
+  // Whether the cell holds that piece (item, extra and key).
+  bool Holds(uint16_t itemId, uint16_t extra, uint8_t key) const {
+    return Occupied && ItemId == itemId && Extra == extra && Key == key;
+  }
 };
 
 // One bag slot as the player's subsystem hands it over (item id 0: empty).

@@ -71,9 +71,7 @@ int32_t FindCell(TDru_Grid& grid, int32_t tab, const TDru_GridCell& item) {
   const std::vector<TDru_GridCell>* cells = grid.Tab(tab);
   if (!cells) return -1;
   for (size_t i = 0; i < cells->size(); ++i) {
-    const TDru_GridCell& c = (*cells)[i];
-    if (c.Occupied && c.ItemId == item.ItemId && c.Extra == item.Extra && c.Key == item.Key)
-      return static_cast<int32_t>(i);
+    if ((*cells)[i].Holds(item.ItemId, item.Extra, item.Key)) return static_cast<int32_t>(i);
   }
   return -1;
 }

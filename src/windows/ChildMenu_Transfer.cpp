@@ -57,10 +57,6 @@ uint16_t CurrentMap() {
   return own ? own->MapNo : 0;
 }
 
-bool Same(const TDru_GridCell& c, uint16_t itemId, uint16_t extra, uint8_t key) {
-  return c.Occupied && c.ItemId == itemId && c.Extra == extra && c.Key == key;
-}
-
 void FillPlayerBags(TDru_Grid& grid) {
   for (int32_t b = 1; b <= W::kTabs && Role; ++b) {
     grid.ResetTab(b, 0);
@@ -215,7 +211,7 @@ bool TDru_ChildMenu::MoveToSelection(const TPendingMove& move, int32_t count) {
   std::vector<TDru_GridCell>* cells = SourceGrid->Tab(move.Tab);
   if (!cells) return false;
   const int32_t held = static_cast<int32_t>(std::count_if(
-      cells->begin(), cells->end(), [&](const TDru_GridCell& c) { return Same(c, move.ItemId, move.Extra, move.Key); }));
+      cells->begin(), cells->end(), [&](const TDru_GridCell& c) { return c.Holds(move.ItemId, move.Extra, move.Key); }));
   if (held < count) return false;
   bool first = true;
   for (int32_t i = 0; i < count; ++i) {
@@ -235,7 +231,7 @@ bool TDru_ChildMenu::MoveBack(const TPendingMove& move, int32_t count) {
   std::vector<TDru_GridCell>* cells = SelectionGrid->Tab(1);
   if (!cells) return false;
   const int32_t held = static_cast<int32_t>(std::count_if(
-      cells->begin(), cells->end(), [&](const TDru_GridCell& c) { return Same(c, move.ItemId, move.Extra, move.Key); }));
+      cells->begin(), cells->end(), [&](const TDru_GridCell& c) { return c.Holds(move.ItemId, move.Extra, move.Key); }));
   if (held < count) return false;
   for (int32_t i = 0; i < count; ++i) {
     const int32_t cell = i == 0 ? move.Cell : -1;
