@@ -10,6 +10,7 @@
 #include "ui/StageWindows.h"
 #include "windows/TDru_DrillWugon.h"
 #include "windows/TDru_NpcTalk.h"
+#include "windows/Tmek_JewelBox.h"
 #include "world/Tmek_HighLevelSkill.h"
 
 void RegisterLandAndHouseMessages(TMessageTable& table) {
@@ -19,7 +20,7 @@ void RegisterLandAndHouseMessages(TMessageTable& table) {
 void OnLandAndHouse(const std::string& payload) {
   constexpr uint8_t kStrongBoxOwned = 44;  // the own character has rented a strong box
   constexpr uint8_t kDepotPermitNames = 53, kLifeSkillTrained = 54, kToolInUse = 55, kEncounterTalk = 61,
-                    kDefencePill = 91, kTimedItemEffect = 95;
+                    kJewelBoxOpen = 79, kDefencePill = 91, kTimedItemEffect = 95;
   TPayloadReader r(payload);
   const uint8_t sub = r.SubCode();
   if (sub == 64) {
@@ -38,11 +39,18 @@ void OnLandAndHouse(const std::string& payload) {
     OnToolInUse(r.Rest(1));
   } else if (sub == kEncounterTalk) {
     OnNpcTalkOpen(r.Rest(1));
+  } else if (sub == kJewelBoxOpen) {
+    OnJewelBoxOpen(r.Rest(1));
   } else if (sub == kDefencePill) {
     OnDefencePill(r.Rest(1));
   } else if (sub == kTimedItemEffect) {
     OnTimedItemEffect(r.Rest(1));
   }
+}
+
+void OnJewelBoxOpen(const std::string& fields) {
+  if (mek_JewelBox) return;
+  CreateGlobalWindow(mek_JewelBox, "mek_JewelBox", true)->Open(fields);
 }
 
 void OnNpcTalkOpen(const std::string& fields) {

@@ -23,6 +23,9 @@ struct TStageStorage {
   std::vector<TBankRecord> BankRecords;
   int32_t ChosenEntry = 0;
   int32_t ChosenCount = 0;
+  // The home furnishing (1..120) whose storage window is open; the
+  // storage-open message sets it before it opens the storage.
+  int32_t CurrentFurnishing = 0;
 };
 
 // The storage choice of the run.

@@ -9,35 +9,19 @@
 // the mouse rests on shows the item card (price -1) once.
 #include <cstdint>
 
-#include "ui/Tqo_Image.h"
-#include "windows/TBagGridPanel.h"
+#include "windows/TItemCellImage.h"
 
 class LBW_PlayerTradeItemForm;
 
-class LBW_PlayerTradeItemImage : public Tqo_Image {
+class LBW_PlayerTradeItemImage : public TItemCellImage {
  public:
   static constexpr uint8_t kBagCell = 0, kOwnOffer = 1, kPartnerOffer = 2;
 
-  // The item a cell shows; ItemId 0 for none.
-  struct TShown {
-    uint16_t ItemId = 0;
-    uint16_t Extra = 0;
-    uint8_t Key = 0;
-  };
-
   LBW_PlayerTradeItemImage(Tqo_GrBasic* parent, uint8_t kind, int32_t column, int32_t row);
 
-  TShown Shown() const;
-
-  void Draw(const TPaintContext& ctx) override;
-  void MouseEnter() override;
-  void MouseLeave() override;
-  void MouseDown(uint8_t button, uint8_t shift, int32_t x, int32_t y) override;
+  TShown Shown() const override;
 
   uint8_t Kind = kBagCell;
-  int32_t Column = 0;
-  int32_t Row = 0;
-  TItemCellTooltip Tooltip;
 
  private:
   LBW_PlayerTradeItemForm* Form() const;

@@ -37,6 +37,12 @@
 #include "windows/Tmek_ExplainForm.h"
 #include "windows/Tmek_GoldStoveForm.h"
 #include "windows/Tmek_StoneMaker.h"
+// The treasure box and the home storage.
+#include "windows/Tmek_JewelBox.h"
+#include "windows/ROV_PlayerBoxHandle.h"
+#include "windows/ROV_PlayerBoxItemForm.h"
+#include "windows/ROV_PlayerBookHandle.h"
+#include "windows/ROV_PlayerBookItemForm.h"
 #include "windows/TRov_God_Angel.h"
 #include "windows/Tmek_GunBulletLoaded.h"
 #include "windows/Trov_RepairBox.h"
@@ -423,6 +429,12 @@ const TGlobalPointer kViewGlobalPointers[] = {
     // Tournament prizes and hero roles.
     QO_GLOBAL(PrizeForm),
     QO_GLOBAL(Rov_SelectNpcRole),
+    // The treasure box and the home storage.
+    QO_GLOBAL(mek_JewelBox),
+    QO_GLOBAL(PlayerBoxHandle),
+    QO_GLOBAL(PlayerBoxItemForm),
+    QO_GLOBAL(PlayerBookHandle),
+    QO_GLOBAL(PlayerBookItemForm),
 };
 
 }  // namespace

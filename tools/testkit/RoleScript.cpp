@@ -9,6 +9,7 @@
 #include "testkit/BoostScript.h"
 #include "testkit/ChildScript.h"
 #include "testkit/ChildVisitPictures.h"
+#include "testkit/ServiceScript.h"
 #include "testkit/FurnaceScript.h"
 #include "testkit/StorageBagScript.h"
 #include "testkit/PracticeScript.h"
@@ -154,6 +155,8 @@ RoleScript::RoleScript() {
   for (const RoleItem& item : RepairDemoBagItems()) Bags.push_back(item);
   // The storage bag and the charm to store (testkit/StorageBagScript.h).
   for (const RoleItem& item : StorageBagDemoBagItems()) Bags.push_back(item);
+  // The gem for the treasure box (testkit/ServiceScript.h).
+  for (const RoleItem& item : TreasureDemoBagItems()) Bags.push_back(item);
   // The tablet to put on the child (testkit/ChildScript.h).
   for (const RoleItem& item : ChildTransferDemoBagItems()) Bags.push_back(item);
   Equipment[0] = {1002, 1, 200};  // place 1: the clothes

@@ -32,6 +32,7 @@
 #include "testkit/AdvancedWorkScript.h"
 #include "testkit/BoostScript.h"
 #include "testkit/FurnaceScript.h"
+#include "testkit/ServiceScript.h"
 #include "testkit/PracticeScript.h"
 #include "testkit/GunScript.h"
 #include "testkit/RepairBoxScript.h"
@@ -278,6 +279,8 @@ bool WriteChecksummedFiles(const std::string& data, std::string& error) {
                                                     FurnaceDemoItemFile() + RepairDemoItemFile() + WeddingDemoItemFile() +
                                                     GoodsDemoItemFile() + ChildVisitDemoItemFile() +
                                                     StorageBagDemoItemFile() +
+                                                    // The treasure box's gems.
+                                                    TreasureDemoItemFile() +
                                                     // The crafting windows' products, tool and materials.
                                                     CraftDemoItemFile(),
                  error))

@@ -3,7 +3,9 @@
 #include <map>
 
 #include "testkit/LittleEndian.h"
+#include "testkit/RoleScript.h"
 #include "testkit/TestGameServer.h"
+#include "testkit/WorldTableWriters.h"
 
 namespace testkit {
 
@@ -45,6 +47,7 @@ bool ServiceScript::CarriesPassword(const std::string& r) {
 
 bool ServiceScript::Handle(TestGameServer& server, const ClientRequest& request) {
   const std::string& r = request.request;
+  if (HandleTreasure(server, r)) return true;
   switch (request.Opcode()) {
     case kShopRequest:
       OpenShop(server);
@@ -205,6 +208,65 @@ void ServiceScript::SendMail(TestGameServer& server) {
   server.SendFrame(kMailList, Byte(static_cast<int>(sender.size())) + sender + Byte(0) + Title30(kLetterTitle));
   server.SendFrame(kMailRead, Byte(static_cast<int>(sender.size())) + sender + Byte(static_cast<int>(30 + text.size())) +
                                   Title30(kLetterTitle) + text);
+}
+
+}  // namespace testkit
+
+// --- The treasure box ---------------------------------------------------------
+
+namespace testkit {
+
+namespace {
+
+constexpr uint8_t kTreasureGemKind = 34;  // bag 4
+
+}  // namespace
+
+std::string TreasureDemoItemFile() {
+  return ItemFileRecord(ServiceScript::kDemoGem, "红宝石", kTreasureGemKind, 0, 0, 5, 1) +
+         ItemFileRecord(ServiceScript::kStoredGem, "绿宝石", kTreasureGemKind, 0, 0, 5, 1);
+}
+
+std::vector<RoleItem> TreasureDemoBagItems() { return {{ServiceScript::kDemoGem, 0, 200}}; }
+
+bool ServiceScript::TreasureCommand(TestGameServer& server, const std::string& text) {
+  if (text != "#jewelbox") return false;
+  std::string payload(1, static_cast<char>(kJewelBoxOpen));
+  for (const auto& [item, count] : JewelBox) payload += Le16(item) + static_cast<char>(count);
+  server.SendFrame(kLandAndHouse, payload);
+  ++JewelBoxesOpened;
+  return true;
+}
+
+bool ServiceScript::HandleTreasure(TestGameServer& server, const std::string& r) {
+  constexpr size_t kRequestBytes = 5;
+  if (r.size() < 2 || static_cast<uint8_t>(r[0]) != kJewelFamily) return false;
+  const auto sub = static_cast<uint8_t>(r[1]);
+  if (sub != kJewelDeposit && sub != kJewelWithdraw) return false;
+  if (r.size() != kRequestBytes) {
+    server.Faults.push_back("treasure box request of a wrong length");
+    return true;
+  }
+  const uint16_t item = ServiceScriptWord(r, 2);
+  const auto count = static_cast<uint8_t>(r[4]);
+  auto entry = JewelBox.begin();
+  while (entry != JewelBox.end() && entry->first != item) ++entry;
+  if (sub == kJewelDeposit) {
+    if (entry == JewelBox.end()) entry = JewelBox.insert(JewelBox.end(), {item, 0});
+    entry->second = static_cast<uint8_t>(entry->second + count);
+    ++JewelDeposits;
+  } else {
+    if (entry == JewelBox.end() || entry->second < count) {
+      server.Faults.push_back("treasure box withdrawal of more than stored");
+      return true;
+    }
+    entry->second = static_cast<uint8_t>(entry->second - count);
+    if (entry->second == 0) JewelBox.erase(entry);
+    ++JewelWithdrawals;
+  }
+  server.SendFrame(kLandAndHouse, std::string(1, static_cast<char>(sub == kJewelDeposit ? kJewelStored : kJewelTaken)) +
+                                      Le16(item) + static_cast<char>(count));
+  return true;
 }
 
 }  // namespace testkit

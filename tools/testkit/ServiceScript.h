@@ -28,13 +28,27 @@
 // - The open-bank request [23] is answered with the bank list [40]:
 //   BankBalance and two entries (1001 x 3, 1002 x 1).
 // - The character deletion [33 01] is refused: [54] 02.
+// - The treasure box: the chat command "#jewelbox" sends the box message
+//   188/79 with the box's contents (JewelBox: 59202 "绿宝石" x 2 at the
+//   start). A deposit [9E 41] + item + count adds to the contents and is
+//   answered 188/80 + item + count; a withdrawal [9E 42] + item + count
+//   takes from them and is answered 188/81 + item + count. The scripted
+//   role carries the gem 59201 "红宝石" in bag 4 (TreasureDemoBagItems).
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace testkit {
 
 class TestGameServer;
 struct ClientRequest;
+struct RoleItem;
+
+// The treasure box's gems for the sample item table's second file (kind 34:
+// bag 4), and the gem the scripted role carries.
+std::string TreasureDemoItemFile();
+std::vector<RoleItem> TreasureDemoBagItems();
 
 class ServiceScript {
  public:
@@ -57,6 +71,17 @@ class ServiceScript {
   void SendMail(TestGameServer& server);
   // Whether a request carries a password or PIN, so its body is not shown.
   static bool CarriesPassword(const std::string& request);
+
+  // --- The treasure box ---------------------------------------------------
+  static constexpr uint8_t kLandAndHouse = 188, kJewelBoxOpen = 79, kJewelStored = 80, kJewelTaken = 81;
+  static constexpr uint8_t kJewelFamily = 0x9E, kJewelDeposit = 0x41, kJewelWithdraw = 0x42;
+  static constexpr uint16_t kDemoGem = 59201, kStoredGem = 59202;
+  // "#jewelbox": the box message with the contents.
+  bool TreasureCommand(TestGameServer& server, const std::string& text);
+  // [9E 41] and [9E 42] (see the top of this file); false for another request.
+  bool HandleTreasure(TestGameServer& server, const std::string& r);
+  std::vector<std::pair<uint16_t, uint8_t>> JewelBox{{kStoredGem, 2}};
+  int JewelBoxesOpened = 0, JewelDeposits = 0, JewelWithdrawals = 0;
 
   uint32_t Money = 500;
   uint32_t TradeMoney = 100;
