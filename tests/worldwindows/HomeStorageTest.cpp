@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "WindowWorlds.h"
+#include "BagDialogWorld.h"
 #include "core/Lifetime.h"
 #include "platform/Input.h"
 #include "session/StageStorage.h"
@@ -43,10 +43,9 @@ constexpr uint16_t kManual = 57001, kNotManual = 57000;
 constexpr uint8_t kKey = 100;
 constexpr uint8_t kSundryKind = 20;  // bag 3
 
-class HomeStorage : public window_test::BagWindowWorld {
+class HomeStorage : public window_test::BagDialogWindowWorld {
  protected:
   HomeStorage() {
-    if (!MenuHandler) CreateGlobal(ProgramLifetime(), MenuHandler, "MenuHandler");
     StageStorage = {};
     StageStorage.CurrentFurnishing = kFurnishing;
     Item({.id = kCloth, .kind = 1});
@@ -67,29 +66,11 @@ class HomeStorage : public window_test::BagWindowWorld {
     Frame();
     return *PlayerBookItemForm;
   }
-  void Frame() {
-    testing_support::WindowsFrame(frame_);
-    MenuHandler->ProcessDeferred();
-  }
-  void MoveTo(int32_t x, int32_t y) {
-    MenuHandler->MouseMove(0, x, y);
-    Frame();
-  }
   // Press on the widget's middle and release somewhere else.
-  void Drag(Tqo_GrBasic& cell) {
-    const TPoint at = cell.ScreenPos();
-    MoveTo(at.X + cell.Width / 2, at.Y + cell.Height / 2);
-    MenuHandler->MouseDown(platform::mbLeft, 0, at.X + cell.Width / 2, at.Y + cell.Height / 2);
-    MoveTo(400, 20);
-    MenuHandler->MouseUp(platform::mbLeft, 0, 400, 20);
-    Frame();
-  }
+  void Drag(Tqo_GrBasic& cell) { BagDialogWindowWorld::Drag(cell, 400, 20); }
   void Click(Tqo_GrBasic& widget) {
     const TPoint at = widget.ScreenPos();
-    MoveTo(at.X + 4, at.Y + 4);
-    MenuHandler->MouseDown(platform::mbLeft, 0, at.X + 4, at.Y + 4);
-    MenuHandler->MouseUp(platform::mbLeft, 0, at.X + 4, at.Y + 4);
-    Frame();
+    BagDialogWindowWorld::Click(at.X + 4, at.Y + 4);
   }
   static Tqo_GrBasic& BagCell(int32_t column, int32_t row) {
     return *PlayerBoxItemForm->Bag.Cells[static_cast<size_t>(row * 5 + column)];
@@ -108,19 +89,9 @@ class HomeStorage : public window_test::BagWindowWorld {
     PlayerBoxItemForm->SelectTab();
     Frame();
   }
-  static std::string Request(const std::string& notation) {
-    testkit::NotationContext context;
-    return testkit::EncodeRequest(notation, context);
-  }
   static std::string ItemRequest(int sub, uint16_t item, uint16_t extra, uint8_t key) {
     return Request("[9D 0" + std::to_string(sub) + " 07] + uint16 " + std::to_string(item) + " + uint16 " +
                    std::to_string(extra) + " + uint8 " + std::to_string(key));
-  }
-  std::vector<std::string> Notices() {
-    std::vector<std::string> out;
-    for (size_t i = seen_; i < NoteLog->SystemMessages.size(); ++i) out.push_back(NoteLog->SystemMessages[i].Text);
-    seen_ = NoteLog->SystemMessages.size();
-    return out;
   }
   template <typename T>
   static int WindowsOf() {
@@ -132,9 +103,6 @@ class HomeStorage : public window_test::BagWindowWorld {
   static void FillCabinet(int n) {
     for (int i = 0; i < n; ++i) PlayerBoxHandle->StoreItem(kCloth, static_cast<uint16_t>(i + 1), kKey);
   }
-
-  Tqo_PlainPic frame_{800, 600};
-  size_t seen_ = 0;
 };
 
 // --- Opening and closing -----------------------------------------------------------------

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "WindowWorlds.h"
+#include "BagDialogWorld.h"
 #include "core/Lifetime.h"
 #include "platform/Input.h"
 #include "session/TNoteLog.h"
@@ -31,11 +31,9 @@ using W = Tmek_JewelBox;
 constexpr uint16_t kRuby = 59201, kJade = 59250, kLastGem = 59300, kFirstStone = 61766, kLastStone = 61810;
 constexpr uint8_t kGemKind = 34;  // bag 4
 
-class JewelBox : public window_test::BagWindowWorld {
+class JewelBox : public window_test::BagDialogWindowWorld {
  protected:
   JewelBox() {
-    if (!MenuHandler) CreateGlobal(ProgramLifetime(), MenuHandler, "MenuHandler");
-    if (!TextInputForm) CreateGlobal(ProgramLifetime(), TextInputForm, "TextInputForm");
     Named({.id = kRuby, .kind = kGemKind, .weight = 10}, "红宝石");
     Named({.id = kJade, .kind = kGemKind, .weight = 4}, "翡翠");
     for (uint16_t id : {uint16_t{59200}, kLastGem, uint16_t{59301}, uint16_t{61765}, kFirstStone, kLastStone,
@@ -58,17 +56,6 @@ class JewelBox : public window_test::BagWindowWorld {
   static std::string Record(uint16_t id, uint8_t count) {
     return {static_cast<char>(id & 0xFF), static_cast<char>(id >> 8), static_cast<char>(count)};
   }
-  void Frame() {
-    testing_support::WindowsFrame(frame_);
-    MenuHandler->ProcessDeferred();
-  }
-  void Click(int32_t x, int32_t y, uint8_t button = platform::mbLeft) {
-    MenuHandler->MouseMove(0, x, y);
-    Frame();
-    MenuHandler->MouseDown(button, 0, x, y);
-    MenuHandler->MouseUp(button, 0, x, y);
-    Frame();
-  }
   void ClickRow(int32_t row) { Click(W::kLeft + W::kRowX + 20, W::kTop + W::kRowY + W::kRowPitch * row + 5); }
   void RightClickGridCell(int32_t cell) {
     Click(W::kLeft + W::kGridX + TDru_Grid::kCellPitch * (cell % 5) + 10,
@@ -80,20 +67,7 @@ class JewelBox : public window_test::BagWindowWorld {
       if (c.Occupied) out.push_back(c.ItemId);
     return out;
   }
-  static std::string Request(const std::string& notation) {
-    testkit::NotationContext context;
-    return testkit::EncodeRequest(notation, context);
-  }
-  std::vector<std::string> Notices() {
-    std::vector<std::string> out;
-    for (size_t i = seen_; i < NoteLog->SystemMessages.size(); ++i) out.push_back(NoteLog->SystemMessages[i].Text);
-    seen_ = NoteLog->SystemMessages.size();
-    return out;
-  }
   static void Answer(bool ok, const std::string& text) { TextInputForm->Answer(ok, text); }
-
-  Tqo_PlainPic frame_{800, 600};
-  size_t seen_ = 0;
 };
 
 TEST_F(JewelBox, TheGridOffersTheStorableItemsOfTheFourthBagOnly) {
