@@ -404,6 +404,8 @@ bool AccountScript::EchoWorldChat(TestGameServer& server, const std::string& req
   if (PrizeHeroes.Command(server, request.substr(textAt))) return true;
   if (Boards.Command(server, request.substr(textAt))) return true;
   if (Maps.Command(server, request.substr(textAt))) return true;
+  // The strong box of the player services.
+  if (Services.Command(server, request.substr(textAt))) return true;
   WorldChat.push_back(request.substr(textAt));
   std::string line(1, static_cast<char>(kWorldChannel));
   for (int shift = 0; shift < 32; shift += 8) line += static_cast<char>((server.CharacterId >> shift) & 0xFF);
@@ -429,7 +431,9 @@ bool AccountScript::NearChatCommand(TestGameServer& server, const std::string& r
          WeddingGuests.Command(server, text) || Sieges.Command(server, text) ||
          // The tournament prizes and hero roles.
          PrizeHeroes.Command(server, text) || Boards.Command(server, text) ||
-         Maps.Command(server, text);
+         Maps.Command(server, text) ||
+         // The strong box of the player services.
+         Services.Command(server, text);
 }
 
 void AccountScript::DealBaseValues(TestGameServer& server) {
