@@ -52,6 +52,7 @@
 
 #include "FuzzDialogWorld.h"
 #include "FuzzInput.h"
+#include "FuzzItemPool.h"
 #include "FuzzWorld.h"
 #include "core/Lifetime.h"
 #include "core/ProtocolError.h"
@@ -90,10 +91,7 @@ void Check(bool ok) {
 constexpr int32_t kOwnId = 5000, kPartnerId = 6000;
 constexpr int kSafeTradeSwitch = 8;
 
-struct TPoolItem {
-  uint16_t Id;
-  uint8_t Kind, TransferClass;
-};
+using TPoolItem = TFuzzPoolItem;
 // Items of the four bags, of the refused classes, of the exempt lists and
 // the activatable ones.
 constexpr std::array<TPoolItem, 14> kPool = {{{12020, 5, 0},
@@ -122,13 +120,7 @@ enum { kCommandShape, kPlaceShape, kTakeBackShape };
 void MakeWorld() {
   MakeFuzzWorld("player_trade");
   platform::SetClock(&FuzzClock());
-  platform::CreateDirectories(DataPath("Dat"));
-  std::string items = testkit::ItemFileHeader();
-  for (const TPoolItem& i : kPool) items += testkit::ItemFileRecord(i.Id, "item" + std::to_string(i.Id), i.Kind);
-  platform::WriteFileAtomic(DataPath("Dat\\Item3.dat"), items);
-  LoadItemTable(0);
-  BuildItemIdIndex();
-  for (const TPoolItem& i : kPool) ItemTable[ItemIndexOf(i.Id)].Bytes[TItemRecord::kTransferClass] = i.TransferClass;
+  LoadFuzzItemPool(kPool);
   MakeFuzzDialogWorld(kOwnId);
   StageMark() = StageLifetime().Mark();
 }

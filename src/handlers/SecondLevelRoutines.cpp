@@ -1,6 +1,7 @@
 #include "handlers/SecondLevelRoutines.h"
 
 #include "handlers/HorseMessages.h"
+#include "handlers/StrongBoxMessages.h"
 #include "net/TPayloadReader.h"
 #include "session/TGameSession.h"
 #include "shell/Tqo_StageCtrl.h"
@@ -39,7 +40,9 @@ void AskApprenticeRequest(const std::string& body) {
 
 void OnMentorAndStrongBox(uint8_t sub, const std::string& body) {
   constexpr uint8_t kApprenticeRequest = 16;
+  constexpr uint8_t kFirstStrongBox = 34, kLastStrongBox = 40;
   if (sub == kApprenticeRequest) return AskApprenticeRequest(body);
+  if (sub >= kFirstStrongBox && sub <= kLastStrongBox) return OnStrongBoxMessage(sub, body);
   SecondLevelRoutinesRecord("OnMentorAndStrongBox", sub, body);
 }
 void HandleBattleItemUse(const std::string& body) { SecondLevelRoutinesRecord("HandleBattleItemUse", 0, body); }

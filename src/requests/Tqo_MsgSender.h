@@ -463,6 +463,8 @@ class Tqo_MsgSender {
   void SendStrongBoxRent(const std::string& code);
   void SendStoragePut(int32_t item, int32_t count, int32_t kind);
   void SendStrongBoxCancel(const std::string& code);
+  // [99 27] + item + extra + key: the strong box's storing fee for the item.
+  void SendStrongBoxQuery(uint16_t item, uint16_t extra, uint8_t key);
 
   // --- 0x9E and 0x9D: housing, servants, sieges, home furnishing ----------
   // [9E 26]; true when queued.

@@ -9,7 +9,7 @@
 #include "windows/FeatureListWindow.h"
 #include "windows/ListChoiceSupport.h"
 #include "windows/PanelLists.h"
-#include "windows/StorageWindows.h"
+#include "windows/Trov_SaveStuffForm.h"
 #include "windows/TDru_Form.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "world/Tqo_Role.h"
@@ -122,7 +122,7 @@ void StorageBoxChoice(int32_t line) {
   if (line == 1) {
     ChoiceSend(RequestBytes({0x31, 0x7A}) + CrystalAndShrineChoicesByte(Dru_Form->UserValue1));
   } else if (line == 2) {
-    Tmek_SaveStuffForm& window = WindowOnce(SaveStuffForm, "SaveStuffForm");
+    Trov_SaveStuffForm& window = WindowOnce(Rov_SaveStuffForm, "Rov_SaveStuffForm");
     window.Show(0);
   }
 }

@@ -8,6 +8,7 @@
 #include "windows/CrystalAndShrineChoices.h"
 #include "windows/FeatureListKinds.h"
 #include "windows/TDru_Form.h"
+#include "windows/Trov_SaveStuffForm.h"
 #include "world/ItemTable.h"
 #include "world/Tqo_Role.h"
 
@@ -89,6 +90,7 @@ void FillStorageBox(int32_t, const std::string& data) {
   if (!d) return;
   d->LargeTitle = true;
   SetTag(*d, item - kFirstStorageBox);
+  StorageBoxIndex = static_cast<uint8_t>(item - kFirstStorageBox);
   d->Title = StorageBoxTitle(d->UserValue1);
   d->OnLineClick = StorageBoxChoice;
   AddLine(*d, "1.领取");

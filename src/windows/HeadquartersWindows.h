@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "windows/ServiceWindows.h"
-#include "windows/StorageWindows.h"
 
 // Least version: keeps the catalogue counts and whether the two layout buttons are hidden; no catalogue is drawn or chosen from
 class TZil_ZoneWorkForm : public TServiceWindow {

@@ -13,7 +13,6 @@ TZil_ZoneStoreResForm* Zil_ZoneStoreResForm = nullptr;
 Trov_Pop_5* Rov_Pop_5 = nullptr;
 TEminentFight_SelectNpc* EminentFight_SelectNpc = nullptr;
 TFal_Inlay* Fal_Inlay = nullptr;
-Tmek_ApplyStrongBox* ApplyStrongBox = nullptr;
 TRov_DotaStore* Rov_DotaStore = nullptr;
 TRov_Laba_Select2* Laba_Select2 = nullptr;
 TFal_LogoutStudy* LogoutStudy = nullptr;

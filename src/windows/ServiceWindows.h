@@ -75,12 +75,6 @@ class TFal_Inlay : public TServiceWindow {
   const int32_t Kind;
 };
 
-// Least version: Show records its page and shows; no renting, withdrawal or cancelling
-class Tmek_ApplyStrongBox : public TServiceWindow {
- public:
-  void Show(int32_t page) { ShowWith("Show", {page}); }
-};
-
 // Least version: keeps its kind and is shown; no war-mode goods
 class TRov_DotaStore : public TServiceWindow {
  public:
@@ -181,7 +175,6 @@ extern TZil_ZoneStoreResForm* Zil_ZoneStoreResForm;
 extern Trov_Pop_5* Rov_Pop_5;
 extern TEminentFight_SelectNpc* EminentFight_SelectNpc;
 extern TFal_Inlay* Fal_Inlay;
-extern Tmek_ApplyStrongBox* ApplyStrongBox;
 extern TRov_DotaStore* Rov_DotaStore;
 extern TRov_Laba_Select2* Laba_Select2;
 extern TFal_LogoutStudy* LogoutStudy;

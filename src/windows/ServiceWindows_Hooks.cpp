@@ -10,6 +10,7 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/LBW_BankForms.h"
 #include "windows/LBW_PrizeHunterHandle.h"
+#include "windows/Tmek_ApplyStrongBox.h"
 #include "windows/ServiceWindows.h"
 #include "windows/TDru_TenBoard.h"
 #include "windows/TDru_billboard.h"

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "core/FileLog.h"
 #include "core/NetCommon.h"
 #include "core/TextUtils.h"
 #include "requests/Tqo_MsgSender.h"
@@ -17,9 +18,10 @@
 #include "ui/TDru_ScrollBar.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/ServiceWindows.h"
-#include "windows/StorageWindows.h"
-#include "windows/TDru_ItemForm.h"
 #include "windows/TDru_Form.h"
+#include "windows/TDru_ItemForm.h"
+#include "windows/Tmek_ApplyStrongBox.h"
+#include "windows/Tmek_SaveStuffForm.h"
 #include "windows/Tqo_ItemInfoForm.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "windows/family/FillListWindow.h"
@@ -37,6 +39,7 @@ constexpr int32_t kSectTakeSub = 18;    // [A1 12]: take from the sect warehouse
 constexpr int32_t kSectListSub = 19;    // [A1 13]: ask for the warehouse list
 constexpr int32_t kSectRightsRank = 4;
 constexpr size_t kBankNameBytes = 28;
+constexpr int32_t kLargestWithdrawal = 255;
 const char kLogisticsAll[] = "物流中心所有物品";
 const char kLogisticsDeposit[] = "请选择欲存放物品";
 const char kLogisticsTake[] = "请选择欲提领物品";
@@ -358,6 +361,13 @@ void BankQuantityAnswer(bool ok, int32_t number) {
   const TBankRecord& record = records[static_cast<size_t>(entry) - 1];
   if (number > record.Count) {
     Notice("您没有那么多 " + record.Name + " 请重新输入");
+    ReturnToStorageList();
+    return;
+  }
+  // The withdrawal carries the number in one byte: a larger one would ask
+  // for its remainder.
+  if (number > kLargestWithdrawal) {
+    WriteErrorLog("strong box: a withdrawal of more than 255 pieces is not asked");
     ReturnToStorageList();
     return;
   }

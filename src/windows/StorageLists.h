@@ -31,8 +31,8 @@ void OnMedicineBoxChoice(int32_t line);
 // the server for the warehouse list ([A1 13]).
 void OnSectGoodsChoice(int32_t line);
 // The bank quantity answer: the chosen count, then back to the list (0,
-// not a number, Cancel, or more than the record holds, with a notice) or
-// the strong-box window in mode 2.
+// not a number, Cancel, more than the record holds with a notice, or more
+// than 255, logged) or the strong-box window in mode 2.
 void BankQuantityAnswer(bool ok, int32_t number);
 // "请选择要存放的方式" of the porter: 1 the bank, 2 the strong box (refused
 // without one); then the porter storage window in mode 1.

@@ -11,6 +11,7 @@
 #include "ui/StageWindows.h"
 #include "ui/TDru_Grid.h"
 #include "ui/TDru_ScrollBar.h"
+#include "ui/TPaintContext.h"
 #include "ui/TWindowLayout.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Editor.h"

@@ -69,6 +69,7 @@
 #include "windows/Tux_TextInputForm.h"
 #include "windows/PanelServiceWindows.h"
 #include "windows/PlugInHotKeys.h"
+#include "windows/Tmek_ApplyStrongBox.h"
 #include "windows/ServiceResultWindows.h"
 #include "windows/ServiceWindows.h"
 #include "windows/Tux_PureListForm.h"
@@ -101,7 +102,8 @@
 #include "windows/TDru_BuildLight.h"
 #include "windows/TDru_LightForm.h"
 #include "windows/SmallMapWindow.h"
-#include "windows/StorageWindows.h"
+#include "windows/Tmek_SaveStuffForm.h"
+#include "windows/Trov_SaveStuffForm.h"
 #include "windows/TDru_ItemForm.h"
 #include "windows/TDru_ChildMenu.h"
 #include "windows/TDru_AskMarry.h"
@@ -375,6 +377,8 @@ const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(Fal_Inlay),
     QO_GLOBAL(ApplyStrongBox),
     QO_GLOBAL(SaveStuffForm),
+    // The storage boxes' deposit window.
+    QO_GLOBAL(Rov_SaveStuffForm),
     QO_GLOBAL(GYT_FeedStBeast),
     QO_GLOBAL(GYT_RewardFeedForm),
     QO_GLOBAL(Fal_MapForm),

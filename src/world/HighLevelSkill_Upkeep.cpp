@@ -69,15 +69,20 @@ void Tmek_HighLevelSkill::TickPorter(uint32_t now) {
   if (!Role) return;
   for (const TAutoEntry& e : PorterEntries) {
     if (e.ItemId == 0 || Role->FreeSlotCountOfItem(e.ItemId) < kPorterAmount) continue;
-    if (MsgSender) {
-      if (PorterStorage == kPorterToBank)
-        MsgSender->SendStorageItem(0, e.ItemId, e.Extra, e.Key, kPorterAmount);
-      else
-        MsgSender->SendPorterStore(Int16ToBytes(e.ItemId) + Int16ToBytes(e.Extra) + std::string(1, static_cast<char>(e.Key)) +
-                                   Int16ToBytes(kPorterAmount));
-    }
-    Notice("脚夫正在帮你存放东西");
+    SendPorterBatch(e, kPorterAmount);
   }
+}
+
+void Tmek_HighLevelSkill::SendPorterBatch(const TAutoEntry& e, int32_t count) {
+  using namespace high_level_skill_upkeep;
+  if (MsgSender) {
+    if (PorterStorage == kPorterToBank)
+      MsgSender->SendStorageItem(0, e.ItemId, e.Extra, e.Key, count);
+    else
+      MsgSender->SendPorterStore(Int16ToBytes(e.ItemId) + Int16ToBytes(e.Extra) + std::string(1, static_cast<char>(e.Key)) +
+                                 Int16ToBytes(count));
+  }
+  Notice("脚夫正在帮你存放东西");
 }
 
 void Tmek_HighLevelSkill::TickPractice() {

@@ -434,6 +434,10 @@ class Tmek_HighLevelSkill {
   // the local date-time passes EffectExpiry (milliseconds since 30 Dec
   // 1899, as NowMs64) with its notice and no request.
   void Tick();
+  // One porter batch of `count` pieces of the entry's item: the bank's
+  // storage request with PorterStorage 1, [99 25] + item + extra + key +
+  // count (16-bit) otherwise; then "脚夫正在帮你存放东西".
+  void SendPorterBatch(const TAutoEntry& e, int32_t count);
   // The end notice of effect entry 1-17 as the server's end message shows
   // it; "" outside.
   static const char* EffectEndText(int32_t entry);

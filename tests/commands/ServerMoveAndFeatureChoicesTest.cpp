@@ -14,7 +14,8 @@
 #include "windows/CrystalAndShrineChoices.h"
 #include "windows/FeatureListWindow.h"
 #include "windows/ServerMoveList.h"
-#include "windows/StorageWindows.h"
+#include "windows/Tmek_SaveStuffForm.h"
+#include "windows/Trov_SaveStuffForm.h"
 #include "windows/TDru_Form.h"
 #include "windows/Tqo_DeleteRoleForm.h"
 #include "windows/Tqo_OKCancelForm.h"
@@ -190,8 +191,9 @@ TEST_F(FeatureChoicesTest, BoxesShrineAndDeities) {
   StorageBoxChoice(3);
   EXPECT_TRUE(TakeRequests().empty());
   StorageBoxChoice(2);
-  ASSERT_NE(SaveStuffForm, nullptr);
-  EXPECT_EQ(SaveStuffForm->LastCall(), "Show 0");
+  EXPECT_EQ(SaveStuffForm, nullptr);
+  ASSERT_NE(Rov_SaveStuffForm, nullptr);
+  EXPECT_EQ(Rov_SaveStuffForm->LastCall(), "Show 0");
   EXPECT_STREQ(StorageBoxTitle(2), "特大型置物箱");
   MaterialBoxChoice(2);
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Bytes({0x31, 0x69})});

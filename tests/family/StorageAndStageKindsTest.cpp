@@ -18,7 +18,8 @@
 #include "ui/Tqo_Editor.h"
 #include "windows/FeatureListKinds.h"
 #include "windows/FeatureListWindow.h"
-#include "windows/StorageWindows.h"
+#include "windows/Tmek_SaveStuffForm.h"
+#include "windows/Trov_SaveStuffForm.h"
 #include "windows/TDru_Form.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_TextInputForm.h"
@@ -242,6 +243,7 @@ TEST_F(StorageAndStageKinds, AStorageBoxIsNamedByItsItemAndTakesOrStores) {
     Fill(25, box.data);
     ExpectPlaced(kSmall, 1, 20, true, box.title);
     EXPECT_EQ(D().UserValue1, box.tag);
+    EXPECT_EQ(StorageBoxIndex, box.tag);
     EXPECT_EQ(D().Lines, (Lines{"1.领取", "2.存入", "3.离开"}));
     ExpectPainted();
     Click(1);
@@ -251,11 +253,12 @@ TEST_F(StorageAndStageKinds, AStorageBoxIsNamedByItsItemAndTakesOrStores) {
   Click(3);
   EXPECT_FALSE(D().Shown);
   EXPECT_TRUE(TakeRequests().empty());
-  EXPECT_EQ(SaveStuffForm, nullptr);
+  EXPECT_EQ(Rov_SaveStuffForm, nullptr);
   Fill(25, "37123");
   Click(2);
-  ASSERT_NE(SaveStuffForm, nullptr);
-  EXPECT_EQ(SaveStuffForm->LastCall(), "Show 0");
+  EXPECT_EQ(SaveStuffForm, nullptr);
+  ASSERT_NE(Rov_SaveStuffForm, nullptr);
+  EXPECT_EQ(Rov_SaveStuffForm->LastCall(), "Show 0");
 }
 
 TEST_F(StorageAndStageKinds, KindsWithABadNumberShowNothing) {

@@ -404,6 +404,8 @@ bool AccountScript::EchoWorldChat(TestGameServer& server, const std::string& req
   if (PrizeHeroes.Command(server, request.substr(textAt))) return true;
   if (Boards.Command(server, request.substr(textAt))) return true;
   if (Maps.Command(server, request.substr(textAt))) return true;
+  // The strong box of the player services.
+  if (Services.Command(server, request.substr(textAt))) return true;
   // The treasure box.
   if (Services.TreasureCommand(server, request.substr(textAt))) return true;
   WorldChat.push_back(request.substr(textAt));
@@ -432,6 +434,8 @@ bool AccountScript::NearChatCommand(TestGameServer& server, const std::string& r
          // The tournament prizes and hero roles.
          PrizeHeroes.Command(server, text) || Boards.Command(server, text) ||
          Maps.Command(server, text) ||
+         // The strong box of the player services.
+         Services.Command(server, text) ||
          // The treasure box.
          Services.TreasureCommand(server, text);
 }

@@ -36,7 +36,7 @@ bool ServiceScript::CarriesPassword(const std::string& r) {
     case 0x01: case 0x14: case 0x58: case 0x67: case 0x6A: return true;  // login, passwords, confirmations
     case 0x33: return sub == 0x01;
     case 0x98: return sub == 0x0D;
-    case 0x99: return sub == 0x13;
+    case 0x99: return sub == 0x13 || sub == 0x24 || sub == 0x26 || sub == 0x2C;  // and the strong-box codes
     case 0xA3: return sub == 0x10;
     case 0xA4: return sub == 0x05;
     case 0x31: return sub == 0x49;
@@ -68,6 +68,8 @@ bool ServiceScript::Handle(TestGameServer& server, const ClientRequest& request)
       server.SendFrame(kBankList, Le32(BankBalance) + Le16(1001) + Le16(0) + Byte(0) + Le16(3) + Le16(1002) + Le16(0) +
                                       Byte(0) + Le16(1));
       return true;
+    case kMentorFamily:
+      return StrongBox(server, r);
     case kDeleteRole:
       if (r.size() < 2 || r[1] != 0x01) return false;
       ++DeletionsRefused;
@@ -200,6 +202,42 @@ void ServiceScript::TradeCommand(TestGameServer& server, uint8_t command) {
       break;
   }
   TradePartner = 0;
+}
+
+// --- Strong box ---------------------------------------------------------------------
+
+bool ServiceScript::Command(TestGameServer& server, const std::string& text) {
+  if (text != "#strongbox") return false;
+  server.SendFrame(kStrongBoxFamily, Byte(kStrongBoxApply));
+  server.SendFrame(kStrongBoxFamily, Byte(kStrongBoxDeposit));
+  return true;
+}
+
+bool ServiceScript::StrongBox(TestGameServer& server, const std::string& r) {
+  if (r.size() < 2) return false;
+  switch (static_cast<uint8_t>(r[1])) {
+    case kStrongBoxRent:
+      ++StrongBoxRents;
+      return true;
+    case kStrongBoxQuery:  // item, extra, key
+      if (r.size() < 7) return true;
+      server.SendFrame(kStrongBoxFamily, Byte(kStrongBoxFeeReply) + r.substr(2, 2) + Le32(StrongBoxFee));
+      return true;
+    case kStrongBoxStore: {  // elements of item, extra, key, count byte
+      std::string records;
+      for (size_t at = 2; at + 6 <= r.size(); at += 6) {
+        const auto count = static_cast<uint8_t>(r[at + 5]);
+        const uint32_t cost = StrongBoxFee * count;
+        StrongBoxMoney = cost < StrongBoxMoney ? StrongBoxMoney - cost : 0;
+        records += r.substr(at, 5) + Le16(count);
+      }
+      ++StrongBoxDeposits;
+      server.SendFrame(kStrongBoxFamily, Byte(kStrongBoxStored) + Le32(StrongBoxMoney) + records);
+      return true;
+    }
+    default:
+      return false;
+  }
 }
 
 void ServiceScript::SendMail(TestGameServer& server) {

@@ -28,6 +28,14 @@
 // - The open-bank request [23] is answered with the bank list [40]:
 //   BankBalance and two entries (1001 x 3, 1002 x 1).
 // - The character deletion [33 01] is refused: [54] 02.
+// - The strong box: the chat command "#strongbox" sends [185] 34 (the code
+//   window for renting, shown when the character carries 3,000,000) and
+//   [185] 40 (the deposit window). The rent [99 24] + code is counted. The
+//   fee question [99 27] (item, extra, key) is answered [185] 37 with the
+//   item and StrongBoxFee per piece; the deposit [99 25] (elements of item,
+//   extra, key, count byte) [185] 35 with StrongBoxMoney less the fee of
+//   every piece and the elements as stored records (count 16-bit), which
+//   take the pieces out of the client's bags.
 // - The treasure box: the chat command "#jewelbox" sends the box message
 //   188/79 with the box's contents (JewelBox: 59202 "绿宝石" x 2 at the
 //   start). A deposit [9E 41] + item + count adds to the contents and is
@@ -67,6 +75,8 @@ class ServiceScript {
   static constexpr const char* kLetterText = "少侠：\r明日午时，城门外见。";
 
   bool Handle(TestGameServer& server, const ClientRequest& request);
+  // The chat commands ("#strongbox"); false for another text.
+  bool Command(TestGameServer& server, const std::string& text);
   // [62] then [70]: the mailbox and its letter.
   void SendMail(TestGameServer& server);
   // Whether a request carries a password or PIN, so its body is not shown.
@@ -90,6 +100,14 @@ class ServiceScript {
   int Buys = 0, Sales = 0, TradesDone = 0, TradesCancelled = 0, DeletionsRefused = 0, BankLists = 0;
   int OwnConfirmations = 0, AmountOffers = 0;
 
+  // --- Strong box ---
+  static constexpr uint8_t kStrongBoxFamily = 185, kStrongBoxApply = 34, kStrongBoxStored = 35, kStrongBoxFeeReply = 37,
+                           kStrongBoxDeposit = 40;
+  static constexpr uint8_t kMentorFamily = 0x99, kStrongBoxRent = 0x24, kStrongBoxStore = 0x25, kStrongBoxQuery = 0x27;
+  uint32_t StrongBoxFee = 100;
+  uint32_t StrongBoxMoney = 3500000;
+  int StrongBoxRents = 0, StrongBoxDeposits = 0;
+
  private:
   void OpenShop(TestGameServer& server);
   // The goods list [9]: code 0 and the goods (item, extra, price each).
@@ -104,6 +122,8 @@ class ServiceScript {
   void PartnerAsksFinalQuestion(TestGameServer& server);
   // [1C 01 02] + the command.
   void TradeCommand(TestGameServer& server, uint8_t command);
+  // The strong box's requests of family 99 (rent, fee, deposit).
+  bool StrongBox(TestGameServer& server, const std::string& r);
 };
 
 }  // namespace testkit
