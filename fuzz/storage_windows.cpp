@@ -55,6 +55,7 @@
 #include "FuzzDialogWorld.h"
 #include "FuzzInput.h"
 #include "FuzzItemPool.h"
+#include "FuzzTreasureBox.h"
 #include "FuzzWorld.h"
 #include "core/Lifetime.h"
 #include "core/ProtocolError.h"
@@ -110,6 +111,8 @@ constexpr std::array<uint8_t, 4> kKeys = {0, 5, 7, 200};
 void MakeWorld() {
   MakeFuzzWorld("storage_windows");
   platform::SetClock(&FuzzClock());
+  // The treasure box's gems, loaded with the pool.
+  treasure_box_fuzz::WriteTreasureBoxItems();
   LoadFuzzItemPool(kPool);
   MakeFuzzDialogWorld(kOwnId);
   StageMark() = StageLifetime().Mark();
@@ -272,9 +275,10 @@ void Time(TFuzzInput& in) {
 }
 
 // --- The treasure box ----------------------------------------------------------------
-// The treasure box's steps and checks go here (step 10).
-void TreasureBox(TFuzzInput& /*in*/) {}
-void CheckTreasureBox() {}
+// Its steps and rules are fuzz/FuzzTreasureBox.h's (step 10).
+void TreasureBox(TFuzzInput& in) { treasure_box_fuzz::TreasureBoxStep(in); }
+void CheckTreasureBox() { treasure_box_fuzz::CheckTreasureBoxWindow(); }
+void CheckTreasureBoxRequest(const std::string& r) { treasure_box_fuzz::CheckTreasureBoxRequest(r); }
 // --- End of the treasure box ---------------------------------------------------------
 
 uint32_t Word(const std::string& s, size_t at) {
@@ -282,6 +286,7 @@ uint32_t Word(const std::string& s, size_t at) {
 }
 
 void CheckRequest(const std::string& r) {
+  CheckTreasureBoxRequest(r);
   if (r.size() < 2) return;
   const auto code = static_cast<uint8_t>(r[0]), sub = static_cast<uint8_t>(r[1]);
   if (code == 0x99 && sub == 0x25) {
