@@ -17,12 +17,14 @@
 #include "testkit/AccountScript.h"
 #include "testkit/RequestNotation.h"
 #include "testkit/TestGameServer.h"
+#include "testkit/WorldTableWriters.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_Image.h"
 #include "windows/Tmek_ApplyStrongBox.h"
 #include "windows/Tmek_SaveStuffForm.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_OKCancelForm.h"
+#include "world/ItemTable.h"
 #include "world/Tqo_Role.h"
 
 namespace strong_box_loopback_test {
@@ -52,6 +54,9 @@ struct StrongBoxLoopback : ::testing::Test {
 };
 
 TEST_F(StrongBoxLoopback, ARentedStrongBoxTakesTheHerbForItsFee) {
+  ASSERT_TRUE(testkit::WriteStartupTables(world.Data().Path()));
+  LoadItemTable(0);
+  BuildItemIdIndex();
   accounts.Accounts["player"] = {"secret1", "侠客"};
   ASSERT_GT(server.Start(), 0);
   world.LoginAtLoopback(server.Port());
@@ -72,8 +77,13 @@ TEST_F(StrongBoxLoopback, ARentedStrongBoxTakesTheHerbForItsFee) {
   Tmek_SaveStuffForm& w = *SaveStuffForm;
   w.Tag = 3;
   w.SelectBag();
-  w.Bag.Cells[0]->MouseDown(platform::mbLeft, 0, 5, 5);
-  ASSERT_TRUE(StepUntil([] { return OKCancelForm && OKCancelForm->Visible; })) << world.ErrorLog();
+  // The herb follows what the demo role carries in bag 3.
+  int32_t slot = 0;
+  while (slot < Role->Bags[3].Length && Role->Bags[3].Slots[static_cast<size_t>(slot)].ItemId != kHerb) ++slot;
+  ASSERT_LT(slot, TBagGridPanel::kCells);
+  w.Bag.Cells[static_cast<size_t>(slot)]->MouseDown(platform::mbLeft, 0, 5, 5);
+  ASSERT_TRUE(StepUntil([] { return OKCancelForm && OKCancelForm->Visible; }))
+      << world.ErrorLog();
   EXPECT_EQ(OKCancelForm->Prompt, "止血草 此物品储存的费用共要100元请问您愿意储存吗");
   OKCancelForm->Confirm();
   ASSERT_TRUE(StepUntil([] { return Role->SlotCountOfItem(kHerb) == 0; })) << world.ErrorLog();
