@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "WindowWorlds.h"
+#include "BagDialogWorld.h"
 #include "core/Lifetime.h"
 #include "media/Tqo_PlainPic.h"
 #include "platform/Input.h"
@@ -43,11 +43,9 @@ constexpr uint16_t kLetter = 58137;  // bag 3
 constexpr uint16_t kBook = 58264;  // bag 4
 constexpr uint8_t kKey = 100;
 
-class PlayerTrade : public window_test::BagWindowWorld {
+class PlayerTrade : public window_test::BagDialogWindowWorld {
  protected:
   PlayerTrade() {
-    if (!MenuHandler) CreateGlobal(ProgramLifetime(), MenuHandler, "MenuHandler");
-    if (!TextInputForm) CreateGlobal(ProgramLifetime(), TextInputForm, "TextInputForm");
     if (!OKCancelForm) CreateGlobal(ProgramLifetime(), OKCancelForm, "OKCancelForm");
     Session->OwnId = 5000;
     R().Money = 1000;
@@ -59,14 +57,6 @@ class PlayerTrade : public window_test::BagWindowWorld {
     TakeQueued();
     Frame();
     return *PlayerTradeItemForm;
-  }
-  void Frame() {
-    testing_support::WindowsFrame(frame_);
-    MenuHandler->ProcessDeferred();
-  }
-  void MoveTo(int32_t x, int32_t y) {
-    MenuHandler->MouseMove(0, x, y);
-    Frame();
   }
   void Press(Tqo_GrBasic& widget) {
     const TPoint at = widget.ScreenPos();
@@ -91,23 +81,10 @@ class PlayerTrade : public window_test::BagWindowWorld {
     PlayerTradeItemForm->TabClick();
     Frame();
   }
-  static std::string Request(const std::string& notation) {
-    testkit::NotationContext context;
-    return testkit::EncodeRequest(notation, context);
-  }
-  std::vector<std::string> Notices() {
-    std::vector<std::string> out;
-    for (size_t i = seen_; i < NoteLog->SystemMessages.size(); ++i) out.push_back(NoteLog->SystemMessages[i].Text);
-    seen_ = NoteLog->SystemMessages.size();
-    return out;
-  }
   std::string PlaceRequest(uint16_t item, uint16_t extra, uint8_t key) {
     return Request("[1C 01 03 01 04 00] + uint16 " + std::to_string(item) + " + uint16 " + std::to_string(extra) +
                    " + uint8 " + std::to_string(key) + " + [01]");
   }
-
-  Tqo_PlainPic frame_{800, 600};
-  size_t seen_ = 0;
 };
 
 // --- Placing ----------------------------------------------------------------------------
