@@ -23,7 +23,7 @@ LBW_BankHandle* BankHandle = nullptr;
 namespace bank_handle {
 
 constexpr int32_t kDepositMoney = 0, kWithdrawMoney = 1, kRemittance = 2;
-constexpr int32_t kDepositItems = 0, kTakeOutItems = 1;
+constexpr int32_t kTakeOutItems = 1;
 constexpr uint16_t kPortableBank = 48012, kPortableBank2 = 48015;
 constexpr int32_t kPortableBag = 3;
 constexpr uint8_t kUseBag3Item = 3;

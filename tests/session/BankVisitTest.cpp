@@ -53,34 +53,20 @@ class BankVisit : public ::testing::Test {
  protected:
   BankVisit() {
     testkit::WriteStartupTables(world.Data().Path());
+    world.Data().Write("Dat\\Item4.dat", testkit::ItemFileHeader() + testkit::ItemFileRecord(kHerb, "草药", 20) +
+                                              testkit::ItemFileRecord(kPill, "药丸", 20) +
+                                              testkit::ItemFileRecord(kBound, "信物", 20) +
+                                              testkit::ItemFileRecord(kPortable, "方便袋", 20) +
+                                              testkit::ItemFileRecord(kSword, "长剑", 2));
     LoadItemTable(0);
     BuildItemIdIndex();
-    Item(kHerb, "草药", 20);
-    Item(kPill, "药丸", 20);
-    Item(kBound, "信物", 20, 10);
-    Item(kPortable, "方便袋", 20);
-    Item(kSword, "长剑", 2);
+    ItemTable[ItemIndexOf(kBound)].Bytes[TItemRecord::kTransferClass] = 10;
     world.EnterGame();
     Role->Money = 1000;
     NoteLog->Notices.clear();
     world.TakeQueued();
   }
 
-  void Item(uint16_t id, const std::string& name, uint8_t kind, uint8_t transferClass = 0) {
-    uint16_t index = ItemIndexOf(id);
-    if (index == 0) {
-      index = static_cast<uint16_t>(ItemCount + 1);
-      ItemCount = index;
-      ItemIdIndex[id] = index;
-    }
-    TItemRecord& r = ItemTable[index];
-    std::memset(r.Bytes, 0, sizeof r.Bytes);
-    r.Bytes[TItemRecord::kName] = static_cast<uint8_t>(name.size());
-    std::memcpy(r.Bytes + 1, name.data(), name.size());
-    std::memcpy(r.Bytes + TItemRecord::kId, &id, 2);
-    r.Bytes[TItemRecord::kKind] = kind;
-    r.Bytes[TItemRecord::kTransferClass] = transferClass;
-  }
   void Hold(uint16_t id, int16_t extra, uint8_t key) { ASSERT_TRUE(Role->AddItem(id, extra, 0, key)); }
   void Receive(uint8_t opcode, const std::string& payload) { world.Stage().DispatchMessage(opcode, payload); }
   std::vector<std::string> Notices() {
