@@ -42,6 +42,16 @@
 //   answered 188/80 + item + count; a withdrawal [9E 42] + item + count
 //   takes from them and is answered 188/81 + item + count. The scripted
 //   role carries the gem 59201 "红宝石" in bag 4 (TreasureDemoBagItems).
+// - The bank's money and items (Money is the own money, BankBalance what the
+//   bank keeps): a deposit [21 00] + amount is answered [38] 0 with the
+//   amount and the money left when Money covers it; a withdrawal [21 01]
+//   [38] 1 when BankBalance covers it; a remittance [21 02] + amount + name
+//   [38] 2 with the name when Money covers it (any refusal: no answer). The
+//   store query [71] (item, extra, key) is answered by the fee [136] (the
+//   same and StorageFee per unit); the item deposit [22 00] (item, extra,
+//   key, count) by [39] 0 (item, extra, count, money after count x
+//   StorageFee, key) when Money covers the fee; the take-out [22 01] by
+//   [39] 1 (item, extra, count, Money).
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -65,6 +75,8 @@ class ServiceScript {
   static constexpr uint8_t kBankList = 40, kDeleteRoleResult = 54, kMailList = 62, kMailRead = 70;
   static constexpr uint8_t kShopRequest = 0x09, kBuyRequest = 0x0A, kSellRequest = 0x32, kShopDone = 0x2B;
   static constexpr uint8_t kTradeFamily = 0x1C, kOpenBank = 0x23, kDeleteRole = 0x33;
+  static constexpr uint8_t kBankMoney = 0x21, kBankItems = 0x22, kStoreQuery = 0x71;
+  static constexpr uint8_t kBankMoneyResult = 38, kBankItemResult = 39, kStoreFee = 136;
   static constexpr uint16_t kTradedItem = 1002;
   static constexpr uint16_t kShopHerb = 1077;
   static constexpr uint32_t kHerbPrice = 5;
@@ -99,6 +111,9 @@ class ServiceScript {
   int32_t TradePartner = 0;  // the character of the open trade, 0 none
   int Buys = 0, Sales = 0, TradesDone = 0, TradesCancelled = 0, DeletionsRefused = 0, BankLists = 0;
   int OwnConfirmations = 0, AmountOffers = 0;
+  // The bank's money and items.
+  uint32_t StorageFee = 10;
+  int MoneyResults = 0, FeeAnswers = 0, ItemsStored = 0, ItemsTaken = 0;
 
   // --- Strong box ---
   static constexpr uint8_t kStrongBoxFamily = 185, kStrongBoxApply = 34, kStrongBoxStored = 35, kStrongBoxFeeReply = 37,
@@ -124,6 +139,11 @@ class ServiceScript {
   void TradeCommand(TestGameServer& server, uint8_t command);
   // The strong box's requests of family 99 (rent, fee, deposit).
   bool StrongBox(TestGameServer& server, const std::string& r);
+  // The bank's money and items: [21], [71] and [22]; false for a request
+  // too short to read.
+  bool BankMoney(TestGameServer& server, const std::string& r);
+  bool StoreQuery(TestGameServer& server, const std::string& r);
+  bool BankItems(TestGameServer& server, const std::string& r);
 };
 
 }  // namespace testkit
