@@ -24,8 +24,8 @@ constexpr int32_t kCaptionLeft = 7;
 constexpr int32_t kNotePopFirstTop = 12;
 constexpr int32_t kNotePopEntryStep = 18;
 constexpr int32_t kHighlightHeight = 16;
-constexpr int32_t kClickRight = 87;
-constexpr int32_t kClickHeight = 18;
+constexpr int32_t kNotePopClickRight = 87;
+constexpr int32_t kNotePopClickHeight = 18;
 constexpr int32_t kNotePopLineHeight = 15;
 constexpr uint16_t kNotePopHotText = 0x07E0;
 constexpr uint16_t kNotePopHotBack = 0xF800;
@@ -41,7 +41,7 @@ TDru_NotePop::TDru_NotePop() {
 int32_t TDru_NotePop::EntryAt(int32_t x, int32_t y) const {
   for (int32_t entry = 1; entry <= kEntries; ++entry) {
     const int32_t top = Top + kNotePopFirstTop + kNotePopEntryStep * (entry - 1);
-    if (x >= Left + kCaptionLeft && x < Left + kClickRight && y >= top && y < top + kClickHeight) return entry;
+    if (x >= Left + kCaptionLeft && x < Left + kNotePopClickRight && y >= top && y < top + kNotePopClickHeight) return entry;
   }
   return 0;
 }
