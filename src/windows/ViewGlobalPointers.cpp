@@ -180,6 +180,8 @@
 // Tournament prizes and hero roles.
 #include "windows/Tqo_PrizeForm.h"
 #include "windows/Trov_SelectNpcRole.h"
+// The reward bag's window.
+#include "windows/LBW_BackFormReciveObj.h"
 
 namespace {
 
@@ -423,6 +425,8 @@ const TGlobalPointer kViewGlobalPointers[] = {
     // Tournament prizes and hero roles.
     QO_GLOBAL(PrizeForm),
     QO_GLOBAL(Rov_SelectNpcRole),
+    // The reward bag's window.
+    QO_GLOBAL(BackFormReciveObj),
 };
 
 }  // namespace
