@@ -28,8 +28,15 @@
 // - The open-bank request [23] is answered with the bank list [40]:
 //   BankBalance and two entries (1001 x 3, 1002 x 1).
 // - The character deletion [33 01] is refused: [54] 02.
+// - The reward bag: the refresh [C1 01 03] + free places is answered with
+//   the reward list [93 01 01] (replace flag 1 and one 16-byte record per
+//   reward still offered: serial, 0, item, units); the take [C1 01 02] +
+//   serial + line of an offered reward with [93 01 03] + the serial + 0,
+//   and the reward is no longer offered. A take of a serial not offered is
+//   counted and not answered.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace testkit {
 
@@ -52,6 +59,15 @@ class ServiceScript {
   static constexpr const char* kLetterTitle = "江湖来信";
   static constexpr const char* kLetterText = "少侠：\r明日午时，城门外见。";
 
+  // The reward bag's offer: serial, item, units.
+  struct TReward {
+    int32_t Serial;
+    uint16_t Item;
+    int32_t Units;
+  };
+  static constexpr uint8_t kNoticeMessage = 93, kRewardFamily = 0xC1, kRewardGroup = 0x01;
+  static constexpr uint8_t kRewardList = 1, kRewardTaken = 3, kRewardTake = 0x02, kRewardRefresh = 0x03;
+
   bool Handle(TestGameServer& server, const ClientRequest& request);
   // [62] then [70]: the mailbox and its letter.
   void SendMail(TestGameServer& server);
@@ -64,6 +80,11 @@ class ServiceScript {
   int32_t TradePartner = 0;  // the character of the open trade, 0 none
   int Buys = 0, Sales = 0, TradesDone = 0, TradesCancelled = 0, DeletionsRefused = 0, BankLists = 0;
   int OwnConfirmations = 0, AmountOffers = 0;
+  // The rewards the bag offers, in list order; the free places of the last
+  // refresh request (-1 none yet).
+  std::vector<TReward> Rewards{{71, 1001, 2}, {72, 1002, 1}, {73, 1077, 5}};
+  int RewardRefreshes = 0, RewardsTaken = 0, RewardTakesRefused = 0;
+  int32_t RewardFreePlaces = -1;
 
  private:
   void OpenShop(TestGameServer& server);
@@ -79,6 +100,8 @@ class ServiceScript {
   void PartnerAsksFinalQuestion(TestGameServer& server);
   // [1C 01 02] + the command.
   void TradeCommand(TestGameServer& server, uint8_t command);
+  // [C1 01 ..]: the reward bag's refresh and take.
+  bool RewardBag(TestGameServer& server, const std::string& r);
 };
 
 }  // namespace testkit
