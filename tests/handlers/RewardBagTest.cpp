@@ -2,8 +2,8 @@
 // fill and empty the bag's 50 entries and its window's list, the first
 // opening asks for a refresh at once, the refresh limits (a minute, 20
 // free places, the button's 2000 ms), the list press that takes an entry
-// (2000 ms apart, the last selected line again on empty space), the
-// refresh line of the window, command 8035 and the battle start.
+// (2000 ms apart, the last selected line again on empty space), its item
+// card, the refresh line of the window and command 8035.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -248,6 +248,19 @@ TEST_F(RewardBag, TakingEntryThreeOfFiveLeavesTheOthersAsLinesOneToFour) {
   for (int32_t n = 1; n <= 4; ++n) EXPECT_EQ(Bag().Entry(n).Serial, serials[n - 1]) << n;
   EXPECT_FALSE(Bag().Entry(5).Used());
   EXPECT_EQ(Lines(), (std::vector<std::string>{Line("木剑", 1), Line("布衣", 2), Line("木剑", 4), Line("布衣", 5)}));
+}
+
+TEST_F(RewardBag, TheItemCardOfALineIsItsEntrysItemWithoutExtraOrKey) {
+  HandleNoticeMessage(List(Five()));
+  ASSERT_TRUE(Box().LineItem);
+  for (int32_t line = 0; line < 5; ++line) {
+    const LBW_BankListBox::TLineItem item = Box().LineItem(line);
+    EXPECT_EQ(item.ItemId, Bag().Entry(line + 1).ItemId()) << line;
+    EXPECT_EQ(item.Extra, 0) << line;
+    EXPECT_EQ(item.Key, 0) << line;
+  }
+  EXPECT_EQ(Box().LineItem(5).ItemId, 0) << "no entry, no card";
+  EXPECT_EQ(Box().LineItem(-1).ItemId, 0);
 }
 
 TEST_F(RewardBag, ATakenAnswerThatMatchesNoTakeableEntryIsIgnored) {

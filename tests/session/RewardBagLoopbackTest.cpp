@@ -1,7 +1,8 @@
 // The reward half of the player-services demo against the loopback
 // server: command 8035 opens the reward bag, whose first opening asks for
 // a refresh; the server's list fills it; a press on a line takes that
-// entry, and the server's answer removes it with its notice.
+// entry, and the server's answer removes it with its notice; shown again
+// it only lists, and a battle start hides it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -90,6 +91,19 @@ TEST_F(RewardBagLoopback, OpenTheRewardBagByCommandAndTakeAnEntry) {
   BackFormReciveObj->HideBag();
   world.LoopbackStep(50);
   EXPECT_FALSE(BackFormReciveObj->Visible);
+
+  // Shown again it lists what it holds without asking; a battle start
+  // hides it.
+  BackHandle->Show();
+  EXPECT_TRUE(BackFormReciveObj->Visible);
+  EXPECT_EQ(list.LineCount(), 2);
+  StageCtrl->CloseWindowsForBattle();
+  world.LoopbackStep(50);
+  EXPECT_FALSE(BackFormReciveObj->Visible);
+  EXPECT_NE(MenuHandler->ModalWindow, BackFormReciveObj);
+  ASSERT_NE(BackHandle, nullptr);
+  EXPECT_EQ(BackHandle->Count, 2);
+  EXPECT_EQ(accounts.Services.RewardRefreshes, 1);
   EXPECT_EQ(StageCtrl->FailedMessages, 0u);
   EXPECT_TRUE(server.Faults.empty());
 }
