@@ -22,6 +22,7 @@
 #include "ui/Tqo_Cursor.h"
 #include "windows/HeadquartersWindows.h"
 #include "windows/LBW_BankForms.h"
+#include "windows/LBW_BankListBox.h"
 #include "windows/TDru_OrgCompetePrice.h"
 #include "world/HeadquartersNames.h"
 #include "windows/TDru_ItemForm.h"
@@ -115,7 +116,7 @@ void ZoneLayout(const TPayloadReader& body) {
 void ReceivedGoods(const TPayloadReader& body) {
   body.Byte(0);  // not used
   if (body.Byte(1) == 1) Notice("你无权使用此柜");
-  if (BankReciveObjForm) BankReciveObjForm->ListLines.clear();
+  if (BankReciveObjForm) BankReciveObjForm->List->Clear();
   LBW_BankHandle& bank = GetBankHandle();
   bank.Items.clear();
   bank.Units.clear();

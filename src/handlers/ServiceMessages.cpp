@@ -21,6 +21,7 @@
 #include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/LBW_BankForms.h"
+#include "windows/LBW_BankListBox.h"
 #include "windows/LBW_EscortSessions.h"
 #include "windows/LBW_PlayerTradeHandle.h"
 #include "windows/LBW_PrizeHunterHandle.h"
@@ -424,7 +425,7 @@ void OnBankList(const std::string& payload) {
                    "@@@" + std::to_string(e.Word(5)));
   });
   LBW_BankHandle& bank = *BankHandle;
-  if (BankReciveObjForm) BankReciveObjForm->ListLines.clear();
+  if (BankReciveObjForm) BankReciveObjForm->List->Clear();
   bank.Units.clear();
   BankBalance = balance;
   SortBankKeys(keys);
@@ -473,7 +474,8 @@ void OnStorageFee(const std::string& payload) {
   bank.OfferKey = key;
   StorageFee = static_cast<uint32_t>(fee);
   StorageItemName = ServiceMessagesItemName(item);
-  if (StrongBoxStoring) {
+  // The strong box and a left press on a deposit cell offer one unit at once.
+  if (StrongBoxStoring || LBW_BankLeftPress) {
     if (OKCancelForm)
       OKCancelForm->AskYesNo(1, StorageItemName + " " + "此物品储存的费用共要" + std::to_string(fee) + "元" + "请问您愿意储存吗",
                              LBW_BankItemForm::ConfirmStore, nullptr);
@@ -486,7 +488,7 @@ void OnStorageFee(const std::string& payload) {
 
 void OnStoreQuantity(bool ok, int32_t number) {
   if (BankItemForm && MenuHandler) MenuHandler->SetModal(true, BankItemForm);
-  if (!ok || number == -1 || number == 0) {
+  if (!ok || number < 1) {
     if (BankHandle) BankHandle->ClearQueue();
     return;
   }

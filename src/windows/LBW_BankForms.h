@@ -1,31 +1,12 @@
 #pragma once
-// The bank's two windows and the values the bank messages keep: the
-// take-out window (what the bank keeps, one line per table entry) and the
-// storage window (its confirmation sends the queued units).
+// The bank: its handle, its two windows (the stored-items window and the
+// deposit window) and the values the bank messages keep.
 #include <cstdint>
 #include <string>
-#include <vector>
 
-#include "windows/ServiceWindows.h"
-
-// Least version: the take-out window keeps its lines and shows them in the list dialog; no choice of an entry or drawing of its own
-class LBW_BankReciveObjForm : public TServiceWindow {
- public:
-  std::vector<std::string> ListLines;
-};
-
-// Least version: the storage window confirms the queued units; no item grid, drag and drop or drawing of its own
-class LBW_BankItemForm : public TServiceWindow {
- public:
-  // The fee question's answer (ok, units): modal again; on ok, when the own
-  // money is at least units x the storage fee, the queued units are sent
-  // (consecutive units of one item and key together with their number),
-  // else "您的钱不够喔"; the queue is emptied in every case.
-  static void ConfirmStore(bool ok, int32_t units);
-};
-
-extern LBW_BankReciveObjForm* BankReciveObjForm;
-extern LBW_BankItemForm* BankItemForm;
+#include "windows/LBW_BankHandle.h"
+#include "windows/LBW_BankItemForm.h"
+#include "windows/LBW_BankReciveObjForm.h"
 
 // The money kept in the bank, as last reported.
 extern uint32_t BankBalance;
@@ -35,8 +16,8 @@ extern uint32_t StorageFee;
 extern std::string StorageItemName;
 // Set by the strong box when the offered item goes into it.
 extern uint8_t StrongBoxStoring;
-// The number of units of the offered item the player may store.
+// The number of units of the offered item the player may store (0..255).
 extern int32_t StorageAvailable;
-
-// Frees the bank object (its queue lists first) and clears the reference.
-void FreeBankHandle();
+// Set when a deposit cell was pressed with the left button (one unit is
+// offered at once), cleared by a right press (the count is asked).
+extern uint8_t LBW_BankLeftPress;

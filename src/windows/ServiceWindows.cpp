@@ -24,7 +24,6 @@ Trov_Famous_BuyItem* Famous_BuyItem = nullptr;
 Trov_FamousSelNpc* FamousSelNpc = nullptr;
 TDru_Laba* Dru_Laba = nullptr;
 TRD_Online_Laba* RD_Online_Laba = nullptr;
-LBW_BankHandle* BankHandle = nullptr;
 
 void TServiceWindow::Record(const std::string& call, const std::vector<int32_t>& values) {
   std::string text = call;
@@ -55,7 +54,3 @@ void TFal_Inlay::ShowModal() {
   if (MenuHandler) MenuHandler->SetModal(true, this);
 }
 
-LBW_BankHandle& GetBankHandle() {
-  if (!BankHandle) CreateGlobal(StageLifetime(), BankHandle, "BankHandle");
-  return *BankHandle;
-}

@@ -1,6 +1,6 @@
 #pragma once
 // The windows and handler objects an NPC's services open that are not
-// built yet (the bank, the tournament pop-up, the stores, the event windows
+// built yet (the tournament pop-up, the stores, the event windows
 // and the rest; the built ones have units of their own). Each
 // is one global, made when a service first needs it (CreateGlobalWindow
 // for the windows, the stage lifetime for the handler objects). Today each
@@ -125,49 +125,6 @@ class TDru_Laba : public TServiceWindow {
 // Least version: nothing opens it yet; the item card reads only whether it exists
 class TRD_Online_Laba : public TServiceWindow {};
 
-// The bank visit: the mode the NPC's choice set (0 take out money, 1 take
-// out items, -1 unset), the item offered for storage, the table of what the
-// bank keeps (from the bank list), the expanded unit list (only its
-// emptiness is read: it holds at most one element per table entry) and the
-// units queued to be stored.
-// Least version: the deposit and remittance questions and the storage window's item choice are recorded calls only
-class LBW_BankHandle {
- public:
-  static constexpr size_t kMaxEntries = 1000;
-  struct TEntry {
-    uint16_t ItemId = 0;
-    uint32_t Count = 0;
-    uint16_t Extra = 0;
-    uint8_t State = 0;
-  };
-  struct TUnit {
-    uint16_t ItemId = 0;
-    uint16_t Extra = 0;
-    uint8_t State = 0;
-  };
-  void AskDeposit() { Calls.emplace_back("AskDeposit"); }
-  void OpenBankItemWindow() { Calls.emplace_back("OpenBankItemWindow"); }
-  void AskRemittanceReceiver() { Calls.emplace_back("AskRemittanceReceiver"); }
-  // "请输入金额 1.." + the balance; the answer sends the withdrawal [22].
-  void AskWithdrawal();
-  // Empties the three queue lists.
-  void ClearQueue();
-  // The take-out window's lines: "%-15s" of the name, " X ", the count.
-  void ShowReceivedItems();
-  int32_t Mode = -1;
-  uint16_t OfferItem = 0;
-  uint16_t OfferExtra = 0;
-  uint8_t OfferKey = 0;
-  std::vector<TEntry> Items;
-  std::vector<TUnit> Units;
-  std::vector<uint16_t> QueueItems;
-  std::vector<uint16_t> QueueExtras;
-  std::vector<uint8_t> QueueKeys;
-  std::vector<std::string> Calls;
-};
-
-// The bank handler object, made (stage lifetime) on first use.
-LBW_BankHandle& GetBankHandle();
 
 // Sets ServiceWindowHooks (the NPC services' steps) to these windows, the
 // delete-role form and the handler objects, cleared when the stage ends
@@ -192,4 +149,3 @@ extern Trov_Famous_BuyItem* Famous_BuyItem;
 extern Trov_FamousSelNpc* FamousSelNpc;
 extern TDru_Laba* Dru_Laba;
 extern TRD_Online_Laba* RD_Online_Laba;
-extern LBW_BankHandle* BankHandle;

@@ -127,11 +127,7 @@ void SetHandlerSteps(TServiceWindowHooks& h) {
   h.AskRemittanceReceiver.Set([] { GetBankHandle().AskRemittanceReceiver(); });
   h.AskBountyTarget.Set([] { GetPrizeHunterHandle().PostBounty(); });
   h.RequestHunterLicence.Set([] { GetPrizeHunterHandle().ApplyPermit(); });
-  h.CloseBank.Set([] {
-    FreeGlobalLater(BankReciveObjForm);
-    FreeGlobalLater(BankItemForm);
-    FreeGlobal(&BankHandle);
-  });
+  h.CloseBank.Set(CloseBank);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "ui/Tqo_Editor.h"
 #include "windows/HeadquartersWindows.h"
 #include "windows/LBW_BankForms.h"
+#include "windows/LBW_BankListBox.h"
 #include "windows/OrgWindows.h"
 #include "windows/TDru_OrgsNews.h"
 #include "windows/Tux_OrgMemberForm.h"
@@ -326,7 +327,7 @@ TEST_F(Headquarters, ReceivedGoodsFillTheWindowOrCloseIt) {
   Send(180, Byte(10) + Byte(0) + Byte(1) + Le16(1001) + Le16(0) + Byte(150) + Byte(2) + Le16(1002) + Le16(3) +
                 Byte(200) + Byte(1));
   ASSERT_NE(BankReciveObjForm, nullptr);
-  EXPECT_EQ(BankReciveObjForm->ListLines.size(), 2u);
+  EXPECT_EQ(BankReciveObjForm->List->Lines.size(), 2u);
   EXPECT_EQ(BankHandle->Units.size(), 3u);
   EXPECT_EQ(Notices(), std::vector<std::string>{"你无权使用此柜"});
   // No records: the notice and the window closes.

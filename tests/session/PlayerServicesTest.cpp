@@ -17,6 +17,7 @@
 #include "testkit/LittleEndian.h"
 #include "testkit/WorldTableWriters.h"
 #include "windows/LBW_BankForms.h"
+#include "windows/LBW_BankListBox.h"
 #include "windows/LBW_EscortSessions.h"
 #include "windows/LBW_PlayerTradeHandle.h"
 #include "windows/LBW_PrizeHunterHandle.h"
@@ -402,7 +403,7 @@ TEST_F(Services, TheBankListIsOrderedByOurCollationWithoutDuplicates) {
   // Two entries: two units at most, though three are stored.
   EXPECT_EQ(BankHandle->Units.size(), 2u);
   ASSERT_NE(BankReciveObjForm, nullptr);
-  EXPECT_EQ(BankReciveObjForm->ListLines.size(), 2u);
+  EXPECT_EQ(BankReciveObjForm->List->Lines.size(), 2u);
   // An empty list in item mode.
   Receive(40, Le32(0));
   EXPECT_EQ(Notices(), std::vector<std::string>{"您没有任何物品"});

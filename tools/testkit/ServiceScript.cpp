@@ -65,6 +65,14 @@ bool ServiceScript::Handle(TestGameServer& server, const ClientRequest& request)
       server.SendFrame(kBankList, Le32(BankBalance) + Le16(1001) + Le16(0) + Byte(0) + Le16(3) + Le16(1002) + Le16(0) +
                                       Byte(0) + Le16(1));
       return true;
+    // --- The bank's money and items ---
+    case kBankMoney:
+      return BankMoney(server, r);
+    case kStoreQuery:
+      return StoreQuery(server, r);
+    case kBankItems:
+      return BankItems(server, r);
+    // --- end of the bank's money and items ---
     case kRewardFamily:
       return RewardBag(server, r);
     case kDeleteRole:
@@ -243,6 +251,67 @@ void ServiceScript::SendMail(TestGameServer& server) {
   server.SendFrame(kMailList, Byte(static_cast<int>(sender.size())) + sender + Byte(0) + Title30(kLetterTitle));
   server.SendFrame(kMailRead, Byte(static_cast<int>(sender.size())) + sender + Byte(static_cast<int>(30 + text.size())) +
                                   Title30(kLetterTitle) + text);
+}
+
+// --- The bank's money and items ------------------------------------------------------------
+
+bool ServiceScript::BankMoney(TestGameServer& server, const std::string& r) {
+  // [21] + kind + amount + sequence + check (+ the name of a remittance)
+  if (r.size() < 6) return false;
+  const uint8_t kind = static_cast<uint8_t>(r[1]);
+  const uint32_t amount = Long(r, 2);
+  std::string tail;
+  switch (kind) {
+    case 0:
+      if (amount > Money) return true;
+      Money -= amount;
+      BankBalance += amount;
+      break;
+    case 1:
+      if (amount > BankBalance) return true;
+      BankBalance -= amount;
+      Money += amount;
+      break;
+    case 2:
+      if (amount > Money || r.size() < 11) return true;
+      Money -= amount;
+      tail = r.substr(11);
+      break;
+    default:
+      return false;
+  }
+  ++MoneyResults;
+  server.SendFrame(kBankMoneyResult, Byte(kind) + Le32(amount) + Le32(Money) + tail);
+  return true;
+}
+
+bool ServiceScript::StoreQuery(TestGameServer& server, const std::string& r) {
+  // [71] + item + extra + key
+  if (r.size() < 6) return false;
+  ++FeeAnswers;
+  server.SendFrame(kStoreFee, r.substr(1, 5) + Le32(StorageFee));
+  return true;
+}
+
+bool ServiceScript::BankItems(TestGameServer& server, const std::string& r) {
+  // [22] + direction + item + extra + key + count + sequence + check
+  if (r.size() < 9) return false;
+  const uint8_t direction = static_cast<uint8_t>(r[1]);
+  const std::string item = r.substr(2, 4);
+  const std::string key = r.substr(6, 1);
+  const uint16_t count = ServiceScriptWord(r, 7);
+  if (direction == 0) {
+    const uint64_t fee = static_cast<uint64_t>(count) * StorageFee;
+    if (fee > Money) return true;
+    Money -= static_cast<uint32_t>(fee);
+    ItemsStored += count;
+    server.SendFrame(kBankItemResult, Byte(0) + item + Le16(count) + Le32(Money) + key);
+    return true;
+  }
+  if (direction != 1) return false;
+  ItemsTaken += count;
+  server.SendFrame(kBankItemResult, Byte(1) + item + Le16(count) + Le32(Money));
+  return true;
 }
 
 }  // namespace testkit

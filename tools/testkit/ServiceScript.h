@@ -28,6 +28,16 @@
 // - The open-bank request [23] is answered with the bank list [40]:
 //   BankBalance and two entries (1001 x 3, 1002 x 1).
 // - The character deletion [33 01] is refused: [54] 02.
+// - The bank's money and items (Money is the own money, BankBalance what the
+//   bank keeps): a deposit [21 00] + amount is answered [38] 0 with the
+//   amount and the money left when Money covers it; a withdrawal [21 01]
+//   [38] 1 when BankBalance covers it; a remittance [21 02] + amount + name
+//   [38] 2 with the name when Money covers it (any refusal: no answer). The
+//   store query [71] (item, extra, key) is answered by the fee [136] (the
+//   same and StorageFee per unit); the item deposit [22 00] (item, extra,
+//   key, count) by [39] 0 (item, extra, count, money after count x
+//   StorageFee, key) when Money covers the fee; the take-out [22 01] by
+//   [39] 1 (item, extra, count, Money).
 // - The reward bag: the refresh [C1 01 03] + free places is answered with
 //   the reward list [93 01 01] (replace flag 1 and one 16-byte record per
 //   reward still offered: serial, 0, item, units); the take [C1 01 02] +
@@ -50,6 +60,8 @@ class ServiceScript {
   static constexpr uint8_t kBankList = 40, kDeleteRoleResult = 54, kMailList = 62, kMailRead = 70;
   static constexpr uint8_t kShopRequest = 0x09, kBuyRequest = 0x0A, kSellRequest = 0x32, kShopDone = 0x2B;
   static constexpr uint8_t kTradeFamily = 0x1C, kOpenBank = 0x23, kDeleteRole = 0x33;
+  static constexpr uint8_t kBankMoney = 0x21, kBankItems = 0x22, kStoreQuery = 0x71;
+  static constexpr uint8_t kBankMoneyResult = 38, kBankItemResult = 39, kStoreFee = 136;
   static constexpr uint16_t kTradedItem = 1002;
   static constexpr uint16_t kShopHerb = 1077;
   static constexpr uint32_t kHerbPrice = 5;
@@ -80,6 +92,9 @@ class ServiceScript {
   int32_t TradePartner = 0;  // the character of the open trade, 0 none
   int Buys = 0, Sales = 0, TradesDone = 0, TradesCancelled = 0, DeletionsRefused = 0, BankLists = 0;
   int OwnConfirmations = 0, AmountOffers = 0;
+  // The bank's money and items.
+  uint32_t StorageFee = 10;
+  int MoneyResults = 0, FeeAnswers = 0, ItemsStored = 0, ItemsTaken = 0;
   // The rewards the bag offers, in list order; the free places of the last
   // refresh request (-1 none yet).
   std::vector<TReward> Rewards{{71, 1001, 2}, {72, 1002, 1}, {73, 1077, 5}};
@@ -100,6 +115,11 @@ class ServiceScript {
   void PartnerAsksFinalQuestion(TestGameServer& server);
   // [1C 01 02] + the command.
   void TradeCommand(TestGameServer& server, uint8_t command);
+  // The bank's money and items: [21], [71] and [22]; false for a request
+  // too short to read.
+  bool BankMoney(TestGameServer& server, const std::string& r);
+  bool StoreQuery(TestGameServer& server, const std::string& r);
+  bool BankItems(TestGameServer& server, const std::string& r);
   // [C1 01 ..]: the reward bag's refresh and take.
   bool RewardBag(TestGameServer& server, const std::string& r);
 };
