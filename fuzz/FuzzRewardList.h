@@ -6,12 +6,16 @@
 // after each step its count equals its used entries, which form one block
 // from entry 1, the window shows one line per used entry, and every
 // request queued is a refresh [C1 01 03] with the free places (20..50) or
-// a take [C1 01 02] of a line 1..50. A broken rule traps.
+// a take [C1 01 02] of a line 1..50. A broken rule traps. CheckState
+// reads the queued requests, so it runs before the step's queues are
+// emptied.
 //
 // A step is a step byte (taken modulo 8) and its fields (0 past the end):
 //   0 a list message: a length byte and that many bytes after [01 01];
 //   1 a structured list: replace flag byte, a record count byte, per
-//     record a length byte and that many bytes;
+//     record a length byte and that many bytes, or for a length of 16 a
+//     serial byte, a byte choosing one of the items the target's world
+//     knows (knownItems) and a units byte;
 //   2 a taken message: a 32-bit serial (a byte 0..7 picks the serial of
 //     that entry, 8..255 a serial of the input);
 //   3 a press on the list at a line byte (255: below the lines);
@@ -22,6 +26,7 @@
 //     installs as the platform clock).
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "FuzzDialogWorld.h"
@@ -56,7 +61,7 @@ inline std::string Le32(uint32_t v) {
   return s;
 }
 
-inline void StructuredList(TFuzzInput& in) {
+inline void StructuredList(TFuzzInput& in, std::span<const uint16_t> knownItems) {
   std::string m("\x01\x01", 2);
   m += static_cast<char>(in.U8());
   const uint8_t records = in.U8();
@@ -66,7 +71,14 @@ inline void StructuredList(TFuzzInput& in) {
     const uint8_t length = in.U8();
     m += static_cast<char>(length);
     m += '\0';
-    m += FuzzBytes(in, length);
+    if (length == 16 && !knownItems.empty()) {
+      // A whole record of an item the world knows: serial, units a byte.
+      const uint8_t serial = in.U8();
+      const uint16_t item = knownItems[in.U8() % knownItems.size()];
+      m += Le32(serial) + Le32(0) + Le32(item) + Le32(in.U8());
+    } else {
+      m += FuzzBytes(in, length);
+    }
   }
   Message(m);
 }
@@ -87,11 +99,11 @@ inline void PressLine(TFuzzInput& in) {
 }
 
 // One step of the reward list.
-inline void Step(TFuzzInput& in) {
+inline void Step(TFuzzInput& in, std::span<const uint16_t> knownItems) {
   if (!BackHandle) CreateGlobal(StageLifetime(), BackHandle, "BackHandle");
   switch (in.U8() % 8) {
     case 0: Message(std::string("\x01\x01", 2) + FuzzBytes(in, in.U8())); break;
-    case 1: StructuredList(in); break;
+    case 1: StructuredList(in, knownItems); break;
     case 2: Taken(in); break;
     case 3: PressLine(in); break;
     case 4:

@@ -9,6 +9,7 @@
 #include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/LBW_BackFormReciveObj.h"
+#include "windows/LBW_BankListBox.h"
 #include "windows/Tqo_TalkForm.h"
 #include "world/ItemTable.h"
 
@@ -40,12 +41,6 @@ void HideTalkForm() {
 }
 
 }  // namespace back_handle
-
-std::string StoredItemLine(const std::string& name, int64_t count) {
-  char padded[64];
-  std::snprintf(padded, sizeof padded, "%-15s", name.c_str());
-  return std::string(padded) + " X " + std::to_string(count);
-}
 
 LBW_BackHandle::LBW_BackHandle() {
   Clear();

@@ -102,7 +102,3 @@ class LBW_BackHandle {
 };
 
 extern LBW_BackHandle* BackHandle;
-
-// The line of a stored item in the bank and reward-bag lists: the name
-// left-aligned in 15 bytes, " X ", the count.
-std::string StoredItemLine(const std::string& name, int64_t count);
