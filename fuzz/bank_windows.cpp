@@ -3,7 +3,8 @@
 // on its cells, the fee message (well formed for the piece last asked
 // about, or random bytes), the answers of the count prompt and the fee
 // question, the portable mode switched on and its bank item lost, painted
-// frames with the clock moving on, and the visit closed.
+// frames with the clock moving on, and the visit closed; beside it the
+// reward bag's list with its messages, presses and refreshes.
 //
 // No step reads past a payload, a bag or a list (AddressSanitizer).
 // After every step:
@@ -14,7 +15,10 @@
 // - the units offered are 0..255;
 // - the bank windows exist only with the bank handle (the deposit window
 //   made by an opening) and neither is left modal after the visit ended;
-// - every request the step queued reads back whole as one of the bank's.
+// - every request the step queued reads back whole as one of the bank's
+//   or the reward bag's;
+// - the reward bag's count equals its used entries, one block from entry 1,
+//   and its list shows one line each.
 // A broken rule traps.
 //
 // Input, from the front (fields read 0 past the end), steps until the end,
@@ -31,7 +35,11 @@
 //   6 the portable mode: a byte (bit 0 on at a slot of bag 3 holding the
 //     portable bank, bit 1 the bank items leave bag 3);
 //   7 a painted frame: a byte of 10 ms steps the clock moves on first;
-//   8 the visit closed (the deposit window's close box or CloseBank).
+//   8 the visit closed (the deposit window's close box or CloseBank);
+//   9 a step of the reward list (fuzz/FuzzRewardList.h: its messages,
+//     presses, refreshes and time), whose count must equal its used
+//     entries and whose requests must be a refresh or a take of a line
+//     1..50.
 // A piece is three bytes: the item (modulo the pool), the extra and the key
 // (each from a small table).
 #include <array>
@@ -41,6 +49,7 @@
 
 #include "FuzzDialogWorld.h"
 #include "FuzzInput.h"
+#include "FuzzRewardList.h"
 #include "FuzzWorld.h"
 #include "core/Lifetime.h"
 #include "core/ProtocolError.h"
@@ -94,8 +103,9 @@ constexpr std::array<uint8_t, 5> kKeys = {0, 3, 100, 254, 255};
 // The bank's requests and the portable bank's use.
 constexpr const char* kShapes =
     "[22] + uint8 + uint16 + uint16 + uint8 + uint16 + seq + chk; [71] + uint16 + uint16 + uint8;"
-    "[0B] + uint16 + uint16 + uint8 + uint8 + seq + chk + uint32; [23]";
-enum { kItemShape, kQueryShape, kUseShape, kOpenShape };
+    "[0B] + uint16 + uint16 + uint8 + uint8 + seq + chk + uint32; [23];"
+    "[C1 01 03] + uint8; [C1 01 02] + int32 + uint8";
+enum { kItemShape, kQueryShape, kUseShape, kOpenShape, kRewardRefreshShape, kRewardTakeShape };
 
 void MakeWorld() {
   MakeFuzzWorld("bank_windows");
@@ -243,10 +253,16 @@ void CheckBank() {
     }
 }
 
-// The steps of the bank; the reward list's steps and checks join them at
-// the marked places below.
+// The steps of the bank, then the reward list's step.
 constexpr uint8_t kBankSteps = 9;
-constexpr uint8_t kSteps = kBankSteps;
+constexpr uint8_t kSteps = kBankSteps + 1;
+
+// The reward list's records name these items.
+std::array<uint16_t, kPool.size()> PoolIds() {
+  std::array<uint16_t, kPool.size()> ids{};
+  for (size_t i = 0; i < kPool.size(); ++i) ids[i] = kPool[i].Id;
+  return ids;
+}
 
 void RunInput(const uint8_t* data, size_t size) {
   ResetWorld();
@@ -270,13 +286,17 @@ void RunInput(const uint8_t* data, size_t size) {
         PaintFuzzFrame();
         break;
       case 8: CloseVisit(in); break;
-      // --- The reward list's steps (kBankSteps and up) go here. ---
+      case kBankSteps: {
+        static const std::array<uint16_t, kPool.size()> ids = PoolIds();
+        fuzz_reward_list::Step(in, ids);
+        break;
+      }
       default: break;
     }
     CheckRequests(BankHandle && !BankHandle->QueueItems.empty() ? BankHandle->QueueItems.front() : 0);
+    fuzz_reward_list::CheckState();
     EndFuzzStep();
     CheckBank();
-    // --- The reward list's checks go here. ---
   }
 }
 

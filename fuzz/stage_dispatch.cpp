@@ -110,6 +110,8 @@
 #include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"
 #include "world/Tux_AirLight.h"
+#include "windows/LBW_BackFormReciveObj.h"
+#include "windows/LBW_BackHandle.h"
 #include "windows/StandardDialogs.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ControlForm.h"
@@ -303,6 +305,13 @@ void ResetKeptGame() {
   Renew(CommandPanelState);
   // The calls recorded by routines that only record them.
   std::vector<std::string>().swap(SecondLevelCalls);
+  // The reward bag the reward rows filled, emptied as its creation leaves
+  // it (it and its window are made once with the stage).
+  if (BackHandle) {
+    BackHandle->Clear();
+    BackHandle->FirstOpen = 1;
+  }
+  if (BackFormReciveObj) BackFormReciveObj->ClearList();
   // The sender, which a fresh stage makes anew too.
   FreeGlobal(&MsgSender);
   CreateGlobal(ProgramLifetime(), MsgSender, "MsgSender");

@@ -39,9 +39,12 @@ bool LbwTime::Expired(uint32_t n) {
   return true;
 }
 
-void LbwTime_New::Start() { stamp_ = NowMs64(); }
+void LbwTime_New::Start() {
+  stamp_ = NowMs64();
+  started_ = true;
+}
 int64_t LbwTime_New::ElapsedMs() const { return NowMs64() - stamp_; }
-bool LbwTime_New::Expired(uint32_t n) const { return ElapsedMs() >= static_cast<int64_t>(n); }
+bool LbwTime_New::Expired(uint32_t n) const { return !started_ || ElapsedMs() >= static_cast<int64_t>(n); }
 
 namespace {
 

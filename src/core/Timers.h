@@ -24,11 +24,18 @@ class LbwTime {
   bool armed_ = true;
 };
 
+// Stopwatch from its last Start. A timer never started (or cleared since)
+// counts as expired for every period, whatever the clock reads, so the
+// first use it guards is always allowed.
 class LbwTime_New {
  public:
   LbwTime_New() { Clear(); }
-  void Clear() { stamp_ = 0; }
+  void Clear() {
+    stamp_ = 0;
+    started_ = false;
+  }
   void Start();
+  bool Started() const { return started_; }
   int64_t ElapsedMs() const;
   bool Expired(uint32_t n) const;
   // "1天1时1分1秒" with only the parts above 0.
@@ -38,6 +45,7 @@ class LbwTime_New {
 
  private:
   int64_t stamp_ = 0;
+  bool started_ = false;
 };
 
 // Millisecond stopwatch started at creation.

@@ -3,6 +3,12 @@
 #include "net/RequestChecks.h"
 #include "requests/TRequestWriter.h"
 
+void SendRewardRefresh(int32_t freePlaces) { TRequestWriter{0xC1, 0x01, 0x03}.UInt8(freePlaces).Send(); }
+
+void SendRewardTake(int32_t serial, int32_t line) {
+  TRequestWriter{0xC1, 0x01, 0x02}.Int32(serial).UInt8(line).Send();
+}
+
 void SendPlugInReport(int32_t index, int32_t value1, int32_t value2, int32_t value3) {
   TRequestWriter{0xC1, 0x03, 0x02}.Int32(kPlugInReportCheck).Int32(index).UInt16(value1).Int32(value2).Int32(value3).Send();
 }

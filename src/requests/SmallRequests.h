@@ -1,10 +1,14 @@
 #pragma once
-// The requests of the [C1] family that the play assistant, the daily-login
-// window and one-on-one sparring send. Plain routines: each builds its bytes
+// The requests of the [C1] family that the reward bag, the play assistant,
+// the daily-login window and one-on-one sparring send. Plain routines: each builds its bytes
 // and queues them on the connection; a value that does not fit its field
 // sends nothing.
 #include <cstdint>
 
+// [C1 01 03] + uint8 free places: ask for the reward bag to be filled again.
+void SendRewardRefresh(int32_t freePlaces);
+// [C1 01 02] + int32 serial + uint8 line (1..50): take one reward entry.
+void SendRewardTake(int32_t serial, int32_t line);
 // [C1 03 02] + int32 check + int32 index + uint16 value1 + int32 value2 +
 // int32 value3: travel to an entry of the assistant's move-map list.
 void SendPlugInReport(int32_t index, int32_t value1, int32_t value2, int32_t value3);

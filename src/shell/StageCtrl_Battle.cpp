@@ -6,6 +6,7 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/HeadquartersWindows.h"
 #include "windows/HolyBeastWindows.h"
+#include "windows/LBW_BackHandle.h"
 #include "windows/TDru_DrillWugon.h"
 #include "windows/TDru_Form.h"
 #include "windows/TF_StallInOutItemForm.h"
@@ -47,6 +48,8 @@ void Tqo_StageCtrl::CloseWindowsForBattle() {
   // be answered during the battle.
   if (Dru_Form && Dru_Form->Shown) Dru_Form->Close();
   if (Dru_DrillWugon) Dru_DrillWugon->Close();
+  // The reward bag is only hidden: it lives as long as the game stage.
+  if (BackHandle) BackHandle->Hide();
   CloseWindow(F_StallInOutItemForm);
   for (Tqo_TextInputForm* form : {TextInputForm, GmTextInputForm1, GmTextInputForm2, GmTextInputForm3})
     if (form && form->Visible) form->DropQuestion();

@@ -33,7 +33,6 @@
 #include "windows/PanelLists.h"
 #include "windows/PanelInfoLists.h"
 #include "windows/PanelServiceWindows.h"
-#include "windows/ServiceLines.h"
 #include "windows/ServiceWindows.h"
 #include "windows/TDru_Form.h"
 #include "windows/TDru_SendInvitation.h"
@@ -276,7 +275,7 @@ bool Tqo_CommandForm::RunServiceCommand(int32_t command) {
       }
       return true;
     case 8035:
-      if (BackHandle) ShowServiceLines("系统背包", {});
+      if (BackHandle) BackHandle->Show();
       return true;
     case 8036:
       if (Form3) Form3->ToggleWindow(1);

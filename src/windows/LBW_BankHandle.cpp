@@ -164,11 +164,7 @@ void LBW_BankHandle::ShowReceivedItems() {
   LBW_BankListBox& list = *BankReciveObjForm->List;
   list.Clear();
   if (Units.empty()) return Notice("您没有任何物品");
-  for (const TEntry& e : Items) {
-    char name[64];
-    std::snprintf(name, sizeof name, "%-15s", ItemRecord(e.ItemId).Name().c_str());
-    list.AddLine(std::string(name) + " X " + std::to_string(e.Count));
-  }
+  for (const TEntry& e : Items) list.AddLine(StoredItemLine(ItemRecord(e.ItemId).Name(), e.Count));
   bank_handle::HideTalk();
   if (MenuHandler) {
     MenuHandler->SetWindowVisible(BankReciveObjForm, true);

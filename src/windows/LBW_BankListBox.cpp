@@ -1,6 +1,7 @@
 #include "windows/LBW_BankListBox.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "ui/TPaintContext.h"
 #include "ui/WidgetRoutines.h"
@@ -88,4 +89,10 @@ void LBW_BankListBox::MouseDown(uint8_t /*button*/, uint8_t /*shift*/, int32_t x
 
 void LBW_BankListBox::RightMouseDown(uint8_t /*button*/, uint8_t /*shift*/, int32_t x, int32_t y) {
   if (OnRightClick) OnRightClick(LineAt(x, y));
+}
+
+std::string StoredItemLine(const std::string& name, int64_t count) {
+  char padded[64];
+  std::snprintf(padded, sizeof padded, "%-15s", name.c_str());
+  return std::string(padded) + " X " + std::to_string(count);
 }

@@ -76,3 +76,7 @@ class LBW_BankListBox : public Tqo_GrBasic {
   std::function<void(int32_t selected)> OnClick;
   std::function<void(int32_t line)> OnRightClick;
 };
+
+// A stored item's line in the bank's and the reward bag's lists: the item
+// name left-aligned in 15 bytes, " X ", the count.
+std::string StoredItemLine(const std::string& name, int64_t count);

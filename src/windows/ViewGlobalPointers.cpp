@@ -188,6 +188,8 @@
 // Tournament prizes and hero roles.
 #include "windows/Tqo_PrizeForm.h"
 #include "windows/Trov_SelectNpcRole.h"
+// The reward bag's window.
+#include "windows/LBW_BackFormReciveObj.h"
 
 namespace {
 
@@ -439,6 +441,8 @@ const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(PlayerBoxItemForm),
     QO_GLOBAL(PlayerBookHandle),
     QO_GLOBAL(PlayerBookItemForm),
+    // The reward bag's window.
+    QO_GLOBAL(BackFormReciveObj),
 };
 
 }  // namespace

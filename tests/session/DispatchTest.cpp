@@ -48,7 +48,7 @@ const std::map<int, std::string> kHandlerNames = {
     {78, "OnOrgRecommend"}, {79, "OnOrgFounded"}, {80, "OnOrgLeaderHandover"}, {81, "OnOrgRankChange"},
     {82, "OnOrgFunds"}, {83, "OnOrgTitle"}, {84, "OnOrgInvite"}, {85, "OnOrgJoinAnswer"}, {86, "OnOrgExpel"},
     {87, "OnOrgLeave"}, {88, "OnOrgRankList"}, {89, "OnOrgRules"}, {90, "OnOrgRecallVote"}, {91, "OnOrgRecallResult"},
-    {92, "OnOrgMembersOnline"}, {93, "HandleRewardBagMessage"}, {94, "OnTalkText"}, {95, "OnRest"},
+    {92, "OnOrgMembersOnline"}, {93, "HandleNoticeMessage"}, {94, "OnTalkText"}, {95, "OnRest"},
     {96, "OnFriendsOnline"}, {97, "OnPlayersAppear"}, {98, "OnCharacterLeft"}, {99, "OnEnergyMaxima"},
     {100, "OnWorkResult"}, {101, "OnWorkSpots"}, {102, "OnSowResult"}, {103, "OnFarmPlotUse"}, {104, "OnStudyResult"},
     {105, "OnAdvancedSkillWork"}, {106, "OnToolUse"}, {107, "OnJobFailed"}, {108, "OnFarmPlots"},
@@ -129,7 +129,7 @@ TEST(Dispatch, OpcodesReachTheirNamedHandlers) {
   }
   EXPECT_EQ(Tqo_StageCtrl::RouteOf(1, "").method, &Tqo_StageCtrl::OnLoginResult);
   EXPECT_EQ(Tqo_StageCtrl::RouteOf(30, "").method, &Tqo_StageCtrl::OnEnterWorld);
-  EXPECT_EQ(Tqo_StageCtrl::RouteOf(93, "").routine, &HandleRewardBagMessage);
+  EXPECT_EQ(Tqo_StageCtrl::RouteOf(93, "").routine, &HandleNoticeMessage);
   EXPECT_EQ(Tqo_StageCtrl::RouteOf(252, "").routine, &HandleWarModeMessage);
   EXPECT_EQ(Tqo_StageCtrl::RouteOf(49, "").kind, Kind::SceneReady);
 }

@@ -1,7 +1,7 @@
 // The player services end to end against the loopback server, as the demo
 // shows them: a safe trade that a scripted character accepts, a purchase
-// at the shopkeeper, the waiting letter read, the bank list and a refused
-// character deletion.
+// at the shopkeeper, the waiting letter read, the bank list, a refused
+// character deletion and the reward bag opened and an entry taken.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,6 +21,8 @@
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/Tqo_ScrollBar.h"
+#include "windows/LBW_BackFormReciveObj.h"
+#include "windows/LBW_BackHandle.h"
 #include "windows/LBW_PlayerTradeHandle.h"
 #include "windows/LBW_PlayerTradeItemForm.h"
 #include "windows/LBW_PlayerTradeItemImage.h"
@@ -35,6 +37,7 @@
 #include "windows/Tqo_DeleteRoleForm.h"
 #include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_OKCancelForm.h"
+#include "world/CommandTables.h"
 #include "world/ItemTable.h"
 #include "world/ItemTransferRules.h"
 #include "world/RoleRequests.h"
@@ -307,4 +310,60 @@ TEST(ServiceScript, RequestsCarryingPasswordsAreKnownBySubCode) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(testkit::ServiceScript::CarriesPassword(c.request), c.secret) << testing::PrintToString(c.request);
+}
+
+// The reward half of the demo: command 8035 opens the reward bag, whose
+// first opening asks for a refresh; the server's list fills it; a press on
+// a line takes that entry, and the server's answer removes it with its
+// notice; shown again it only lists, and a battle start hides it.
+TEST_F(PlayerServicesLogin, OpenTheRewardBagByCommandAndTakeAnEntry) {
+  ASSERT_NO_FATAL_FAILURE(LogIn());
+  ASSERT_NE(BackHandle, nullptr) << "made with the game windows";
+  ASSERT_NE(BackFormReciveObj, nullptr);
+  EXPECT_FALSE(BackFormReciveObj->Visible);
+
+  int32_t code = -1;
+  for (int32_t c = 0; c < 10000 && code < 0; ++c)
+    if (CommandNumberOf(c) == 8035) code = c;
+  ASSERT_GE(code, 0);
+  world.Advance(1001);  // past the action limiter
+  ASSERT_NE(CommandForm, nullptr);
+  if (MenuHandler->ModalWindow) MenuHandler->SetModal(false, MenuHandler->ModalWindow);
+  CommandForm->ExecuteCommand(code);
+  EXPECT_TRUE(BackFormReciveObj->Visible);
+  ASSERT_TRUE(world.StepUntil([] { return BackHandle->Count == 3; }, 20));
+  EXPECT_EQ(accounts.Services.RewardRefreshes, 1);
+  EXPECT_EQ(accounts.Services.RewardFreePlaces, 50);
+  ASSERT_EQ(BackFormReciveObj->ListBox->LineCount(), 3);
+
+  // A press on the second line takes the robe.
+  LBW_ListBoxBack& list = *BackFormReciveObj->ListBox;
+  const TPoint at = list.ScreenPos();
+  list.MouseDown(platform::mbLeft, 0, at.X + 40, at.Y + list.LineHeight() + 2);
+  ASSERT_TRUE(world.StepUntil([] { return BackHandle->Count == 2; }, 20));
+  EXPECT_EQ(accounts.Services.RewardsTaken, 1);
+  EXPECT_TRUE(Noticed("恭喜您领取了布衣*1"));
+  EXPECT_EQ(BackHandle->Entry(1).Serial, 71);
+  EXPECT_EQ(BackHandle->Entry(2).Serial, 73);
+  EXPECT_EQ(list.LineCount(), 2);
+
+  // The close box hides it; the bag stays.
+  BackFormReciveObj->HideBag();
+  world.LoopbackStep(50);
+  EXPECT_FALSE(BackFormReciveObj->Visible);
+
+  // Shown again it lists what it holds without asking; a battle start
+  // hides it.
+  BackHandle->Show();
+  EXPECT_TRUE(BackFormReciveObj->Visible);
+  EXPECT_EQ(list.LineCount(), 2);
+  StageCtrl->CloseWindowsForBattle();
+  world.LoopbackStep(50);
+  EXPECT_FALSE(BackFormReciveObj->Visible);
+  EXPECT_NE(MenuHandler->ModalWindow, BackFormReciveObj);
+  ASSERT_NE(BackHandle, nullptr);
+  EXPECT_EQ(BackHandle->Count, 2);
+  EXPECT_EQ(accounts.Services.RewardRefreshes, 1);
+  EXPECT_EQ(StageCtrl->FailedMessages, 0u);
+  EXPECT_TRUE(server.Faults.empty());
 }

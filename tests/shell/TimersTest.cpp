@@ -47,6 +47,23 @@ TEST(LbwTimeNew, StartClearAndExpiry) {
   EXPECT_FALSE(t.Expired(0)) << "a clock set back gives false until it catches up";
 }
 
+TEST(LbwTimeNew, NeverStartedCountsAsExpiredWhateverTheClockReads) {
+  // A clock at the stopwatch's own epoch would make a cleared timer read 0
+  // elapsed: it must still count as expired until it is first started.
+  ScopedFakeClock clock({1899, 12, 30, 0, 0, 0, 0});
+  LbwTime_New t;
+  EXPECT_FALSE(t.Started());
+  EXPECT_TRUE(t.Expired(60000));
+  t.Start();
+  EXPECT_TRUE(t.Started());
+  EXPECT_FALSE(t.Expired(60000));
+  clock->Advance(60000);
+  EXPECT_TRUE(t.Expired(60000));
+  t.Clear();
+  EXPECT_FALSE(t.Started());
+  EXPECT_TRUE(t.Expired(0xFFFFFFFFu));
+}
+
 TEST(LbwTimeNew, DurationTexts) {
   struct Case {
     int64_t ms;

@@ -78,6 +78,8 @@ bool ServiceScript::Handle(TestGameServer& server, const ClientRequest& request)
     case kBankItems:
       return BankItems(server, r);
     // --- end of the bank's money and items ---
+    case kRewardFamily:
+      return RewardBag(server, r);
     case kDeleteRole:
       if (r.size() < 2 || r[1] != 0x01) return false;
       ++DeletionsRefused;
@@ -246,6 +248,42 @@ bool ServiceScript::StrongBox(TestGameServer& server, const std::string& r) {
     default:
       return false;
   }
+}
+
+bool ServiceScript::RewardBag(TestGameServer& server, const std::string& r) {
+  if (r.size() < 3 || static_cast<uint8_t>(r[1]) != kRewardGroup) return false;
+  const auto kind = static_cast<uint8_t>(r[2]);
+  if (kind == kRewardRefresh) {
+    if (r.size() < 4) {
+      server.Faults.push_back("reward refresh cut short");
+      return true;
+    }
+    ++RewardRefreshes;
+    RewardFreePlaces = static_cast<uint8_t>(r[3]);
+    std::string list = Byte(kRewardGroup) + Byte(kRewardList) + Byte(1) + Le16(static_cast<uint16_t>(Rewards.size()));
+    for (const TReward& reward : Rewards)
+      list += Le16(16) + Le32(static_cast<uint32_t>(reward.Serial)) + Le32(0) + Le32(reward.Item) +
+              Le32(static_cast<uint32_t>(reward.Units));
+    server.SendFrame(kNoticeMessage, list);
+    return true;
+  }
+  if (kind == kRewardTake) {
+    if (r.size() < 8) {
+      server.Faults.push_back("reward take cut short");
+      return true;
+    }
+    const auto serial = static_cast<int32_t>(Long(r, 3));
+    for (auto it = Rewards.begin(); it != Rewards.end(); ++it) {
+      if (it->Serial != serial) continue;
+      Rewards.erase(it);
+      ++RewardsTaken;
+      server.SendFrame(kNoticeMessage, Byte(kRewardGroup) + Byte(kRewardTaken) + Le32(static_cast<uint32_t>(serial)) + Byte(0));
+      return true;
+    }
+    ++RewardTakesRefused;
+    return true;
+  }
+  return false;
 }
 
 void ServiceScript::SendMail(TestGameServer& server) {

@@ -52,6 +52,12 @@
 //   key, count) by [39] 0 (item, extra, count, money after count x
 //   StorageFee, key) when Money covers the fee; the take-out [22 01] by
 //   [39] 1 (item, extra, count, Money).
+// - The reward bag: the refresh [C1 01 03] + free places is answered with
+//   the reward list [93 01 01] (replace flag 1 and one 16-byte record per
+//   reward still offered: serial, 0, item, units); the take [C1 01 02] +
+//   serial + line of an offered reward with [93 01 03] + the serial + 0,
+//   and the reward is no longer offered. A take of a serial not offered is
+//   counted and not answered.
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -86,6 +92,15 @@ class ServiceScript {
   static constexpr const char* kLetterTitle = "江湖来信";
   static constexpr const char* kLetterText = "少侠：\r明日午时，城门外见。";
 
+  // The reward bag's offer: serial, item, units.
+  struct TReward {
+    int32_t Serial;
+    uint16_t Item;
+    int32_t Units;
+  };
+  static constexpr uint8_t kNoticeMessage = 93, kRewardFamily = 0xC1, kRewardGroup = 0x01;
+  static constexpr uint8_t kRewardList = 1, kRewardTaken = 3, kRewardTake = 0x02, kRewardRefresh = 0x03;
+
   bool Handle(TestGameServer& server, const ClientRequest& request);
   // The chat commands ("#strongbox"); false for another text.
   bool Command(TestGameServer& server, const std::string& text);
@@ -114,6 +129,11 @@ class ServiceScript {
   // The bank's money and items.
   uint32_t StorageFee = 10;
   int MoneyResults = 0, FeeAnswers = 0, ItemsStored = 0, ItemsTaken = 0;
+  // The rewards the bag offers, in list order; the free places of the last
+  // refresh request (-1 none yet).
+  std::vector<TReward> Rewards{{71, 1001, 2}, {72, 1002, 1}, {73, 1077, 5}};
+  int RewardRefreshes = 0, RewardsTaken = 0, RewardTakesRefused = 0;
+  int32_t RewardFreePlaces = -1;
 
   // --- Strong box ---
   static constexpr uint8_t kStrongBoxFamily = 185, kStrongBoxApply = 34, kStrongBoxStored = 35, kStrongBoxFeeReply = 37,
@@ -144,6 +164,8 @@ class ServiceScript {
   bool BankMoney(TestGameServer& server, const std::string& r);
   bool StoreQuery(TestGameServer& server, const std::string& r);
   bool BankItems(TestGameServer& server, const std::string& r);
+  // [C1 01 ..]: the reward bag's refresh and take.
+  bool RewardBag(TestGameServer& server, const std::string& r);
 };
 
 }  // namespace testkit
