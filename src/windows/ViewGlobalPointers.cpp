@@ -121,6 +121,7 @@
 #include "windows/TDru_ViewOrgFightDay.h"
 #include "windows/family/TDru_TextInputForm.h"
 #include "windows/TF_StallInOutItemForm.h"
+#include "windows/TN_StallInOutItemForm.h"
 #include "windows/TFal_NormalForm.h"
 #include "windows/TFal_store.h"
 #include "windows/TForm3.h"
