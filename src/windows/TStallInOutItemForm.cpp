@@ -184,6 +184,11 @@ const TStallEntry& TStallInOutItemForm::RowRecord(int32_t row) const {
   return row >= 0 && row < rowCount_ ? rows_[static_cast<size_t>(row)] : kNone;
 }
 
+int32_t TStallInOutItemForm::BagTabOf(uint16_t itemId) const {
+  const int32_t bag = Tqo_Role::BagOfItem(itemId);
+  return Grid && bag >= 1 && bag <= Grid->TabCount() ? bag : 1;
+}
+
 void TStallInOutItemForm::Refresh() {
   HoveredRow = -1;
   PriceCaption.clear();
@@ -212,9 +217,13 @@ void TStallInOutItemForm::UpdateRow(const TStallEntry& place, bool giveBack) {
     rows_[static_cast<size_t>(rowCount_++)] = place;
   } else {
     TStallEntry& record = rows_[static_cast<size_t>(row)];
-    if (giveBack && Grid && place.StallAmount < record.StallAmount)
+    if (giveBack && Grid && place.StallAmount < record.StallAmount) {
+      // Each unit back in the tab of its bag (the grid's own kind lookup is
+      // not fed the role's bags).
+      const int32_t tab = BagTabOf(record.StallItemId);
       for (int32_t n = record.StallAmount - place.StallAmount; n > 0; --n)
-        Grid->AddItemByKind(record.StallItemId, record.StallExtra, record.Carried, 0);
+        Grid->AddCell(tab, record.StallItemId, record.StallExtra, record.Carried, 0);
+    }
     if (place.StallAmount == 0) {
       List->DeleteItem(row);
       std::move(rows_.begin() + row + 1, rows_.begin() + rowCount_, rows_.begin() + row);
@@ -314,7 +323,8 @@ void TStallInOutItemForm::AskPutCount(const TDru_GridCell& cell, int32_t, int32_
 void TStallInOutItemForm::PutCountEntered(bool ok, int32_t number) {
   if (ok && number >= 1 && number <= PromptMost && PromptItemId != 0) {
     SendPutIn(PromptItemId, PromptExtra, PromptKey, static_cast<uint16_t>(number));
-    if (Grid) Grid->RemoveItemByKind(PromptItemId, PromptExtra, number, PromptKey);
+    if (Grid)
+      for (int32_t n = 0; n < number; ++n) Grid->RemoveCell(PromptItemId, PromptExtra, -1, BagTabOf(PromptItemId), PromptKey);
   }
   ModalAgain();
 }

@@ -184,6 +184,9 @@ class TStallInOutItemForm : public Tqo_Form {
   bool MayChangeGoods() const;
   bool MayPutIn(const TDru_GridCell& cell) const;
   void ModalAgain();
+  // The grid tab of the item's bag (the grid's own kind lookup is not fed
+  // the role's bags): bag 1..4, else 1.
+  int32_t BagTabOf(uint16_t itemId) const;
   void SendPutIn(uint16_t itemId, uint16_t extra, uint8_t key, uint16_t count);
   void SendTakeBack(uint16_t itemId, uint16_t extra, uint16_t count);
   void SetUp();
