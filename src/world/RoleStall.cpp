@@ -72,6 +72,9 @@ void Tqo_Role::AddStallItem(TStallEdition edition, const TStallEntry& entry) {
   int32_t place = StallItemIndex(entry.StallItemId, entry.StallExtra);
   TStallEntry* e = StallPlace(place);
   if (!e) {
+    // Nothing of a new kind takes no place: a place never holds an item
+    // without a count.
+    if (entry.StallItemId == 0 || entry.StallAmount == 0) return;
     e = StallPlace(FirstFreeStallPlace());
     if (!e) {
       Notice("随身摊内的物品种类已达上限");

@@ -209,6 +209,9 @@ TEST_F(StallInOut, RowsFollowThePlacesKeyedOnItemAndExtra) {
   EXPECT_EQ(w.List->Items[1].Colour, W::kPricedColour);
   EXPECT_NE(w.List->Items[0].Colour, W::kPricedColour);
   EXPECT_EQ(Role->StallItemCount(), 2);
+  Role->AddStallItem(TStallEdition::First, {kHammer, 0, kFull, 0, 0, 0, 0});
+  EXPECT_EQ(Role->StallItemCount(), 2) << "nothing of a new kind takes no place";
+  EXPECT_EQ(w.RowCount(), 2);
   // The other edition's window hears nothing.
   EXPECT_EQ(F_StallInOutItemForm, nullptr);
 }
