@@ -6,7 +6,6 @@
 #include "media/Tqo_CachePicDB.h"
 #include "media/Tqo_Chinese.h"
 #include "requests/TRequestWriter.h"
-#include "requests/Tqo_MsgSender.h"
 #include "scene/LBW_SceneHandle.h"
 #include "scene/TZil_Draw.h"
 #include "scene/Tqo_SceneCtrl.h"
@@ -19,6 +18,7 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
 #include "windows/OwnBagGridCopy.h"
+#include "windows/StallWindowRoutines.h"
 #include "windows/TRov_FaceOffForm.h"
 #include "windows/TSetHawkString.h"
 #include "windows/TF_StallInOutItemForm.h"
@@ -36,10 +36,7 @@
 const TStallInOutEdition kFirstStallEdition{};
 
 const TStallInOutEdition kSecondStallEdition{.Edition = TStallEdition::Second,
-                                             .PutInSub = 41,
-                                             .TakeBackSub = 42,
-                                             .SetUpSub = 0,
-                                             .TakeDownSub = 46,
+                                             .SetUpByStyleChoice = true,
                                              .LabelPitch = 26,
                                              .RowNameCut = 20,
                                              .RowCutTail = ".. x ",
@@ -77,10 +74,6 @@ bool StallableClass(uint8_t transferClass) {
 }
 
 uint8_t FullCondition(uint16_t itemId) { return ItemRecord(itemId).MaxDurability(); }
-
-void Send(int32_t sub, const TRequestWriter& payload) {
-  if (MsgSender && payload.Ok()) MsgSender->SendFamilyA0(sub, payload.Bytes());
-}
 
 void DrawSmall(const TPaintContext& ctx, int32_t x, int32_t y, const std::string& text, uint16_t colour,
                uint16_t back = 0) {
@@ -286,11 +279,12 @@ bool TStallInOutItemForm::MayPutIn(const TDru_GridCell& cell) const {
 }
 
 void TStallInOutItemForm::SendPutIn(uint16_t itemId, uint16_t extra, uint8_t key, uint16_t count) {
-  stall_in_out::Send(edition_.PutInSub, TRequestWriter{}.UInt16(itemId).UInt16(extra).UInt8(key).UInt16(count));
+  SendStallRequest(edition_.Edition, TStallRequest::PutIn,
+                   TRequestWriter{}.UInt16(itemId).UInt16(extra).UInt8(key).UInt16(count));
 }
 
 void TStallInOutItemForm::SendTakeBack(uint16_t itemId, uint16_t extra, uint16_t count) {
-  stall_in_out::Send(edition_.TakeBackSub, TRequestWriter{}.UInt16(itemId).UInt16(extra).UInt16(count));
+  SendStallRequest(edition_.Edition, TStallRequest::TakeBack, TRequestWriter{}.UInt16(itemId).UInt16(extra).UInt16(count));
 }
 
 void TStallInOutItemForm::PutOne(const TDru_GridCell& cell, int32_t cellIndex, int32_t tab) {
@@ -379,12 +373,7 @@ void TStallInOutItemForm::RowHover(int32_t row) {
     ItemInfoForm->ShowItemInfo(record.StallItemId, record.StallExtra, 0, mouseY,
                                List->ScreenPos().X - stall_in_out::kTooltipLeftOfList, record.Carried);
   }
-  if (record.TermA != 0) {
-    const std::string name = ItemNameOf(record.TermA);
-    if (!name.empty()) PriceText = name + " X " + std::to_string(record.TermB);
-  }
-  if (record.TermC != 0)
-    PriceText += (PriceText.empty() ? "金钱 " : " 金钱 ") + std::to_string(record.TermC);
+  PriceText = StallPriceText(record);
   if (!PriceText.empty()) PriceCaption = "单价=";
 }
 
@@ -471,14 +460,14 @@ std::string TStallInOutItemForm::FreeSpotRefusal() const {
 void TStallInOutItemForm::SetUp() {
   const std::string refusal = SetUpRefusal();
   if (!refusal.empty()) return Notice(refusal);
-  if (edition_.SetUpSub == 0) {
+  if (edition_.SetUpByStyleChoice) {
     // The second edition sets up through the carpet and style choice, which
     // sends the request.
     OpenStallStyleChoice();
     return Close();
   }
   if (Tqo_Man* own = OwnMan()) own->StopWalking();
-  if (MsgSender) MsgSender->SendFamilyA0(edition_.SetUpSub, std::string());
+  SendStallRequest(edition_.Edition, TStallRequest::SetUp, TRequestWriter{});
   Close();
 }
 
@@ -486,7 +475,7 @@ void TStallInOutItemForm::TakeDown() {
   const bool expired = edition_.Term && ControlForm && ControlForm->StallTermExpired;
   if (!StallIsSetUp() && !expired) return Notice("还没摆摊子");
   if (edition_.Term && ControlForm) ControlForm->StallTermExpired = 0;
-  if (MsgSender) MsgSender->SendFamilyA0(edition_.TakeDownSub, std::string());
+  SendStallRequest(edition_.Edition, TStallRequest::TakeDown, TRequestWriter{});
   Close();
 }
 

@@ -35,6 +35,8 @@
 // While the stall is set up (second edition: or the term has expired) only
 // label 3 is drawn and answers.
 //
+// Requests go as [A0] with the edition's sub-code (StallWindowRoutines.h).
+//
 // Set-up: riding a coach or on a boat "此地不宜摆摊", already set up
 // "摊位已经摆好了", nothing priced "目前随身摊内无任何可供贩卖的物品", then
 // the free-spot rule (FreeSpotRefusal). First edition: the character stops
@@ -67,9 +69,9 @@ struct TDru_GridCell;
 // What differs between the two editions of the stall window.
 struct TStallInOutEdition {
   TStallEdition Edition = TStallEdition::First;
-  // Request sub-codes of [A0]: put in, take back, set up (0: none sent),
-  // take down.
-  int32_t PutInSub = 20, TakeBackSub = 21, SetUpSub = 24, TakeDownSub = 25;
+  // The set-up opens the carpet and style choice (which sends the request)
+  // instead of stopping the character and sending it.
+  bool SetUpByStyleChoice = false;
   int32_t LabelPitch = 30;
   // A row name longer than 10 bytes is cut to this many bytes (never
   // inside a double-byte character) and followed by RowCutTail.
