@@ -14,21 +14,27 @@
 // And the first edition's pending list holds at most one entry per item.
 // A broken rule traps.
 //
-// Input, from the front (fields read 0 past the end), steps until the end,
-// each a step byte (taken modulo 10) and its fields:
-//   0 AddStallItem: the edition bit (bit 0 of the next byte), a key pair,
-//     a count (16-bit, modulo 1200) and a price byte (bit 0 money);
-//   1 TakeStallItem: the edition bit and give back (bit 1), a key pair and
-//     an amount (16-bit);
-//   2 a place change through the hook: a byte (bit 0 edition, bit 1 give
-//     back, bit 2 a place outside 0..49), the place byte (modulo 50), a
-//     count (16-bit, modulo 1001) and, for a free place, a key pair;
+// Both editions' windows show the same places, and a place change reaches
+// the window of one edition: an input drives the stall window of one
+// edition, chosen by its first byte (bit 0: the second), and the pending
+// prices of both.
+//
+// Input, from the front (fields read 0 past the end): the edition byte,
+// then steps until the end, each a step byte (taken modulo 10) and its
+// fields:
+//   0 AddStallItem: a byte (not read further), a key pair, a count (16-bit,
+//     modulo 1200) and a price byte (bit 0 money);
+//   1 TakeStallItem: give back (bit 1 of a byte), a key pair and an amount
+//     (16-bit);
+//   2 a place change through the hook: a byte (bit 1 give back, bit 2 a
+//     place outside 0..49), the place byte (modulo 50), a count (16-bit,
+//     modulo 1001) and, for a free place, a key pair;
 //   3 AddPendingPrice: the edition bit, a key pair, price item byte, count
 //     and money bytes;
 //   4 RemovePendingPrice: the edition bit and a key pair;
 //   5 a confirmed price: the edition bit and a key pair (ApplyPendingPrice,
 //     UpdateSlot, then RemovePendingPrice);
-//   6 the window of the edition: bit 1 closed, else opened and shown;
+//   6 the window: bit 1 of a byte closed, else opened and shown;
 //   7 a click on the screen (FuzzScreenPress) or an answer to the open
 //     prompt (bit 0 of the next byte chooses);
 //   8 the unit-price inputs and the buyer's purchase limit (see below);
@@ -111,8 +117,8 @@ void Show(TStallEdition edition) {
 }
 
 // The world is made by the first input and kept; each input starts with
-// empty places, no pending prices and both windows shown.
-void ResetWorld() {
+// empty places, no pending prices and the window of its edition shown.
+void ResetWorld(TStallEdition edition) {
   static bool made = (MakeWorld(), true);
   (void)made;
   DropStandardDialogQuestions();
@@ -125,7 +131,7 @@ void ResetWorld() {
   ClearPendingPrices();
   ControlForm->StallTermSeconds = 86400;
   ControlForm->StallTermExpired = 0;
-  for (TStallEdition edition : {TStallEdition::First, TStallEdition::Second}) Show(edition);
+  Show(edition);
   Commute->NormalQueue.clear();
   Commute->PriorityQueue.clear();
 }
@@ -138,9 +144,8 @@ TKey ReadKey(TFuzzInput& in) {
   return {id, kExtras[in.U8() % kExtras.size()]};
 }
 
-void ChangePlace(TFuzzInput& in) {
+void ChangePlace(TFuzzInput& in, TStallEdition edition) {
   const uint8_t how = in.U8();
-  const TStallEdition edition = EditionOf(how);
   const bool giveBack = how & 2;
   int32_t place = in.U8() % Tqo_Role::kStallPlaces;
   const uint16_t count = static_cast<uint16_t>(in.U16() % (Tqo_Role::kMaxStallAmount + 1));
@@ -221,13 +226,14 @@ void CheckAll() {
 }
 
 void RunInput(const uint8_t* data, size_t size) {
-  ResetWorld();
   TFuzzInput in(data, size);
+  const TStallEdition edition = EditionOf(in.U8());
+  ResetWorld(edition);
   while (in.More()) {
     const uint8_t step = in.U8() % 10;
     switch (step) {
       case 0: {
-        const TStallEdition edition = EditionOf(in.U8());
+        (void)in.U8();
         const TKey key = ReadKey(in);
         const uint16_t count = static_cast<uint16_t>(in.U16() % 1200);
         const uint32_t money = (in.U8() & 1) ? 50 : 0;
@@ -237,17 +243,15 @@ void RunInput(const uint8_t* data, size_t size) {
       case 1: {
         const uint8_t how = in.U8();
         const TKey key = ReadKey(in);
-        Role->TakeStallItem(EditionOf(how), key.Id, key.Extra, how & 2, in.U16());
+        Role->TakeStallItem(edition, key.Id, key.Extra, how & 2, in.U16());
         break;
       }
-      case 2: ChangePlace(in); break;
+      case 2: ChangePlace(in, edition); break;
       case 3:
       case 4:
       case 5: AnyPending(in, step); break;
       case 6: {
-        const uint8_t how = in.U8();
-        const TStallEdition edition = EditionOf(how);
-        if (how & 2) {
+        if (in.U8() & 2) {
           if (edition == TStallEdition::Second) TF_StallInOutItemForm::CloseInstance();
           else TN_StallInOutItemForm::CloseInstance();
         } else {
