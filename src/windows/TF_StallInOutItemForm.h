@@ -18,13 +18,6 @@ class TF_StallInOutItemForm : public TStallInOutItemForm {
   // manager, freed (after the running handler), the global cleared.
   static void CloseInstance();
   void Close() override { CloseInstance(); }
-
- protected:
-  void OpenPriceList() override;
-  void OpenHawking() override;
-  void OpenWithdrawal() override;
-  bool PopupShown() const override;
-  TStallInOutItemForm* Instance() const override;
 };
 
 extern TF_StallInOutItemForm* F_StallInOutItemForm;

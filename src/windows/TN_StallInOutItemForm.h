@@ -17,12 +17,11 @@ class TN_StallInOutItemForm : public TStallInOutItemForm {
   // manager, freed (after the running handler), the global cleared.
   static void CloseInstance();
   void Close() override { CloseInstance(); }
-
- protected:
-  void OpenPriceList() override;
-  void OpenHawking() override;
-  bool PopupShown() const override;
-  TStallInOutItemForm* Instance() const override;
 };
 
 extern TN_StallInOutItemForm* StallInOutItemForm;
+
+// The first edition's stall window, price list, unit-price input and
+// buyer's view, those that exist, closed (entering the stall market, the
+// scene-change clean-up); the second edition's stay.
+void CloseFirstEditionStallWindows();

@@ -2,7 +2,8 @@
 // The portable stall window, one code path for both stall editions (the
 // edition's differences are the record TStallInOutEdition; the thin
 // classes TN_StallInOutItemForm and TF_StallInOutItemForm add the global
-// instance and the reach to their edition's other stall windows).
+// instance). The price list, the hawking window and the withdrawal window
+// it opens are its edition's.
 //
 // Left: a copy of the own four bags in a bag grid ("market03", the default
 // four-tab layout, copied when the window is made; the window changes the
@@ -176,16 +177,6 @@ class TStallInOutItemForm : public Tqo_Form {
   uint16_t PromptMost = 0;
   int32_t HoveredRow = -1;
   std::string PriceCaption, PriceText;
-
- protected:
-  // The edition's other windows.
-  virtual void OpenPriceList() = 0;
-  virtual void OpenHawking() = 0;
-  virtual void OpenWithdrawal() {}
-  // Whether the price list or the hawking window is open and visible.
-  virtual bool PopupShown() const = 0;
-  // This edition's global instance (set while the window exists).
-  virtual TStallInOutItemForm* Instance() const = 0;
 
  private:
   // The edition's checks before an item goes in or out; false after its
