@@ -17,6 +17,11 @@
 #include "session/TControlBarState.h"
 #include "testkit/LittleEndian.h"
 #include "testkit/WorldTableWriters.h"
+#include "ui/Tqo_MenuHandler.h"
+#include "windows/TF_StallInOutItemForm.h"
+#include "windows/TN_StallInOutItemForm.h"
+#include "windows/TSetItemPriceForm.h"
+#include "windows/TStallTradeForm.h"
 #include "windows/Tqo_ControlForm.h"
 #include "world/ItemTable.h"
 #include "world/PortableStall.h"
@@ -237,6 +242,59 @@ TEST_P(StallEditionRows, CutMessagesAreReportedToTheDispatcher) {
   EXPECT_THROW(Row(29, Byte(1) + Key(kSword, 0)), TProtocolError);
   EXPECT_THROW(Row(31, Byte(1) + Byte(9) + "abc"), TProtocolError);
   EXPECT_EQ(Role->StallItemCount(), 0);
+}
+
+// The open windows of the result's edition show a confirmed price; the
+// other edition's windows and closed ones are left alone.
+TEST_P(StallEditionRows, AConfirmedPriceReachesTheOpenStallWindowAndPriceList) {
+  InstallStallWindowHooks();
+  Stock(Edition(), kSword, 5);
+  Stock(Edition(), kCloth, 2);
+  TStallInOutItemForm& stall = Edition() == TStallEdition::First
+                                   ? static_cast<TStallInOutItemForm&>(TN_StallInOutItemForm::OpenInstance())
+                                   : TF_StallInOutItemForm::OpenInstance();
+  stall.ShowModal();
+  TSetItemPriceForm* prices = TSetItemPriceForm::OpenInstance(Edition());
+  ASSERT_NE(prices, nullptr);
+  prices->Refresh();
+  const int32_t row = stall.RowOf(kSword, 0);
+  ASSERT_GE(row, 0);
+  AddPendingPrice(Edition(), {kSword, 0, kBarter, 2, 300});
+  Row(24, Key(kSword, 0) + Byte(1));
+  EXPECT_EQ(stall.RowRecord(row).TermC, 300u);
+  EXPECT_EQ(stall.RowRecord(row).TermA, kBarter);
+  EXPECT_EQ(prices->Rows[static_cast<size_t>(Place(kSword))].TermC, 300u);
+  EXPECT_EQ(At(kSword).TermC, 300u);
+  const TStallEdition other = Edition() == TStallEdition::First ? TStallEdition::Second : TStallEdition::First;
+  EXPECT_EQ(TSetItemPriceForm::Instance(other), nullptr) << "the other edition's list is not opened";
+
+  // Put in and taken back while the window is shown: its rows follow.
+  Row(22, Key(kCloth, 0) + Byte(kWhole) + Le16(0));
+  Row(23, Key(kCloth, 0) + Byte(kWhole) + Le16(2));
+  EXPECT_EQ(stall.RowOf(kCloth, 0), -1);
+  TSetItemPriceForm::CloseInstance(Edition());
+  stall.Close();
+  MenuHandler->ProcessDeferred();
+}
+
+TEST_P(StallEditionRows, AnOfferedItemOpensTheEditionsBuyerViewOnce) {
+  Role->Money = 1000;
+  Row(28, Key(kSword, 3) + Le16(9) + Le16(kBarter) + Le16(1));  // 10 bytes: nothing
+  EXPECT_EQ(TStallTradeForm::Instance(Edition()), nullptr);
+  Row(28, Key(kSword, 3) + Le16(9) + Le16(0) + Le16(0) + Le32(100));
+  TStallTradeForm* view = TStallTradeForm::Instance(Edition());
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->Place.StallItemId, kSword);
+  EXPECT_EQ(view->Place.StallExtra, 3);
+  EXPECT_EQ(view->Place.Carried, kWhole) << "the key from the item table";
+  EXPECT_EQ(view->Place.TermC, 100u);
+  EXPECT_EQ(view->RemainingText, "还剩9个");
+  EXPECT_EQ(view->Limit, 9u) << "ten can be paid, nine are left";
+  Row(28, Key(kCloth, 0) + Le16(2) + Le16(0) + Le16(0) + Le32(1));
+  EXPECT_EQ(TStallTradeForm::Instance(Edition()), view) << "the open view shows the next item";
+  EXPECT_EQ(view->Place.StallItemId, kCloth);
+  TStallTradeForm::CloseInstance(Edition());
+  MenuHandler->ProcessDeferred();
 }
 
 TEST_F(StallMessages, SecondEditionPriceChangesWaitInOrder) {
