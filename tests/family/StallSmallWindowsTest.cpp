@@ -27,6 +27,7 @@
 #include "ui/Tqo_Form.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TF_StallInOutItemForm.h"
+#include "windows/TN_StallInOutItemForm.h"
 #include "windows/TInputPriceForm.h"
 #include "windows/TSetHawkString.h"
 #include "windows/TSetItemPriceForm.h"
@@ -579,6 +580,35 @@ TEST_F(StallMoney, CancelMakesTheSecondEditionStallWindowModalAgain) {
   Frame();
   EXPECT_EQ(InputEditForm_Money, nullptr);
   EXPECT_EQ(MenuHandler->ModalWindow, F_StallInOutItemForm);
+  EXPECT_EQ(TakeRequests(), Requests{});
+}
+
+}  // namespace stall_small_windows
+
+namespace stall_small_windows {
+
+// The price list and the hawking window opened by the first edition's
+// stall window hand the modality back to it when they close.
+TEST_F(StallSmallWindows, StallWindowLabelsOpenThePriceListAndTheHawkingWindowOverIt) {
+  Place(0, kSword, 1, 3);
+  TN_StallInOutItemForm& stall = TN_StallInOutItemForm::OpenInstance();
+  stall.ShowModal();
+  stall.LabelAction(0);
+  Frame();
+  ASSERT_NE(SetItemPriceForm, nullptr);
+  EXPECT_EQ(SetItemPriceForm->StallWindow, &stall);
+  EXPECT_EQ(MenuHandler->ModalWindow, SetItemPriceForm);
+  TN_SetItemPriceForm::CloseInstance();
+  Frame();
+  EXPECT_EQ(MenuHandler->ModalWindow, &stall);
+  stall.LabelAction(1);
+  Frame();
+  ASSERT_NE(SetHawkString, nullptr);
+  EXPECT_EQ(MenuHandler->ModalWindow, SetHawkString);
+  SetHawkString->CancelClick();
+  Frame();
+  EXPECT_EQ(SetHawkString, nullptr);
+  EXPECT_EQ(MenuHandler->ModalWindow, &stall);
   EXPECT_EQ(TakeRequests(), Requests{});
 }
 
