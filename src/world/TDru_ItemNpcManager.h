@@ -1,11 +1,12 @@
 #pragma once
 // The world objects the server places on the map (resource zones, camp
 // fires, personal stalls) as far as the ground items and the resource
-// zones' workers need them: whether the manager is active (stall goods then
-// survive a new ground list), a resource zone's owner and the four
-// characters permitted to work in it, and the footprints that keep a new
-// object from being placed on another. It exists only once world objects
-// were sent; nothing creates it yet.
+// zones' workers and the stalls need them: whether the manager is active
+// (stall goods then survive a new ground list), a resource zone's owner and
+// the four characters permitted to work in it, the stalls with their goods
+// and lines, and the footprints that keep a new object from being placed
+// on another. It exists only once world objects were sent; the stall
+// messages make it (EnsureItemNpcManager), the map change frees it.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -14,7 +15,7 @@
 
 class Tqo_MrgFile;
 
-// Least version: world objects are held only as id, kind, placement corner, state and a resource zone's owner and worker slots (Objects); none is drawn or clicked, nothing places them from the server's messages, and no farm plot is held
+// Least version: world objects are held only as id, kind, placement corner, state and a resource zone's owner and worker slots (Objects); none is drawn or clicked, only the stalls are placed from the server's messages (the stall messages of opcode 189), and no farm plot is held
 class TDru_ItemNpcManager {
  public:
   bool Active = false;

@@ -511,6 +511,8 @@ class Tqo_Man : public TMapObject {
   // The look of the character's first-edition stall, set by the stall
   // list (its kind 1..10); 0 while none was listed.
   uint16_t StallLook = 0;
+  // The posture a first-edition stall puts its keeper in (4); 0 else.
+  uint8_t PostureCode = 0;
   uint8_t SignLine = 0;
   uint32_t SignClock = 0;
   uint16_t SignColour = 0xF800;

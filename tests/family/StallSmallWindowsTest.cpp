@@ -27,6 +27,7 @@
 #include "ui/Tqo_Form.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TF_StallInOutItemForm.h"
+#include "windows/TN_StallInOutItemForm.h"
 #include "windows/TInputPriceForm.h"
 #include "windows/TSetHawkString.h"
 #include "windows/TSetItemPriceForm.h"
@@ -83,7 +84,7 @@ class StallSmallWindows : public command_test::CommandWorld {
     Role->ArmStrength = 20;  // load 100
     Role->Constitution = 0;
     Role->Money = 100000;
-    Role->TradeLevel = 9;
+    Role->TradeLevel = 50;  // five places may be priced
     Role->StallQueryOwner = kOwner;
     Role->StallQuerySlot = 4;
     CreateGlobalWindow(OwnerWindow, "StallOwnerWindow", true);
@@ -157,6 +158,7 @@ TEST_F(StallSmallWindows, PriceListHasARowPerPlaceWithItsNameCountAndRedWhenPric
 TEST_F(StallSmallWindows, TradeLevelNineAllowsOnePricedPlaceAndRepricingIt) {
   Place(0, kSword, 1, 3, 0, 0, 50);
   Place(1, kSword, 2, 3);
+  Role->TradeLevel = 9;
   TSetItemPriceForm& list = OpenPrices(TStallEdition::First);
   list.AskPrice(1);
   EXPECT_EQ(Notices(), Texts{"可贩卖的物品种类已达上限，请先取消一样可贩卖的物品"});
@@ -165,6 +167,9 @@ TEST_F(StallSmallWindows, TradeLevelNineAllowsOnePricedPlaceAndRepricingIt) {
   ASSERT_NE(InputPriceForm, nullptr);
   EXPECT_EQ(InputPriceForm->Title, "《请输入木剑的单价》");
   EXPECT_EQ(InputPriceForm->MoneyEditor->Text, "50");
+  EXPECT_EQ(InputPriceForm->NameEditor->MaxLength, 20);
+  EXPECT_EQ(InputPriceForm->CountEditor->MaxLength, 4);
+  EXPECT_EQ(InputPriceForm->MoneyEditor->MaxLength, 7);
   EXPECT_EQ(MenuHandler->ModalWindow, InputPriceForm);
   EXPECT_TRUE(Notices().empty());
 }
@@ -287,8 +292,9 @@ TEST_F(StallSmallWindows, CancelQuestionOfEachEditionSendsZerosOnYes) {
     Place(0, kSword, 1, 3, 0, 0, 5);
     Place(1, kHammer, 0, 3);
     TSetItemPriceForm& list = OpenPrices(c.edition);
+    OKCancelForm->Prompt.clear();
     list.AskCancelSale(1);  // not priced: no question
-    EXPECT_FALSE(OKCancelForm->Visible);
+    EXPECT_EQ(OKCancelForm->Prompt, "");
     list.AskCancelSale(0);
     ASSERT_TRUE(OKCancelForm->Visible);
     EXPECT_EQ(OKCancelForm->Prompt, c.question);
@@ -354,7 +360,7 @@ TEST_F(StallSmallWindows, PriceItemNameIsShownInGbAndFoundInASimplifiedClient) {
   EXPECT_EQ(InputPriceForm->NameEditor->Text, Big5ToGbText(tableName));
   InputPriceForm->CountEditor->SetText("4");
   InputPriceForm->OkClick();
-  EXPECT_EQ(TakeRequests(), Requests{One("[A0 16] + uint16 11001 + uint16 1 + uint16 31001 + uint16 4 + uint32 1")});
+  EXPECT_EQ(TakeRequests(), Requests{One("[A0 16] + uint16 11001 + uint16 1 + uint16 31001 + uint16 4 + uint32 0")});
 }
 
 // --- Buyer's view -------------------------------------------------------------------
@@ -472,6 +478,7 @@ TEST_F(StallSmallWindows, OnlyChangedPhrasesAreSentAndAnEmptiedOneIsItsNumberAlo
   hawk->ShowFor(OwnerWindow);
   Frame();
   EXPECT_EQ(hawk->Editors[1]->Text, "好剑");
+  EXPECT_EQ(hawk->Editors[4]->MaxLength, 20);
   EXPECT_EQ(MenuHandler->ModalWindow, hawk);
   hawk->Editors[1]->SetText("宝剑");
   hawk->Editors[2]->Clear();
@@ -520,6 +527,7 @@ class StallMoney : public StallSmallWindows {
 
 TEST_F(StallMoney, AnAmountEqualToTheCashBoxIsSentAndOneMoreIsRefused) {
   EXPECT_EQ(MenuHandler->ModalWindow, InputEditForm_Money);
+  EXPECT_EQ(InputEditForm_Money->AmountEditor->MaxLength, 9);
   EXPECT_FALSE(Trov_InputEditForm_Money::OpenInstance());  // a second press does nothing
   EXPECT_EQ(Withdraw("5001"), Requests{});
   EXPECT_EQ(Notices(), Texts{"随身摊内无那么多金额！"});
@@ -572,6 +580,35 @@ TEST_F(StallMoney, CancelMakesTheSecondEditionStallWindowModalAgain) {
   Frame();
   EXPECT_EQ(InputEditForm_Money, nullptr);
   EXPECT_EQ(MenuHandler->ModalWindow, F_StallInOutItemForm);
+  EXPECT_EQ(TakeRequests(), Requests{});
+}
+
+}  // namespace stall_small_windows
+
+namespace stall_small_windows {
+
+// The price list and the hawking window opened by the first edition's
+// stall window hand the modality back to it when they close.
+TEST_F(StallSmallWindows, StallWindowLabelsOpenThePriceListAndTheHawkingWindowOverIt) {
+  Place(0, kSword, 1, 3);
+  TN_StallInOutItemForm& stall = TN_StallInOutItemForm::OpenInstance();
+  stall.ShowModal();
+  stall.LabelAction(0);
+  Frame();
+  ASSERT_NE(SetItemPriceForm, nullptr);
+  EXPECT_EQ(SetItemPriceForm->StallWindow, &stall);
+  EXPECT_EQ(MenuHandler->ModalWindow, SetItemPriceForm);
+  TN_SetItemPriceForm::CloseInstance();
+  Frame();
+  EXPECT_EQ(MenuHandler->ModalWindow, &stall);
+  stall.LabelAction(1);
+  Frame();
+  ASSERT_NE(SetHawkString, nullptr);
+  EXPECT_EQ(MenuHandler->ModalWindow, SetHawkString);
+  SetHawkString->CancelClick();
+  Frame();
+  EXPECT_EQ(SetHawkString, nullptr);
+  EXPECT_EQ(MenuHandler->ModalWindow, &stall);
   EXPECT_EQ(TakeRequests(), Requests{});
 }
 

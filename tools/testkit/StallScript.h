@@ -1,9 +1,10 @@
 #pragma once
 // The test game server's portable stalls. After the world entry the second
 // edition's term [189] 54 (kTermDays) and its cash box [189] 53
-// (kCashBox) are sent. The scripted role carries the stall item 58257 on
-// the shortcut bar (StallDemoShortcut), trade level kTradeLevel and three
-// 木剑 in its bag (StallDemoBagItems).
+// (kCashBox) are sent, with the role's trade level kTradeLevel ([123]
+// code 172). The scripted role carries the stall item 58257 (its record in
+// StallDemoItemFile) and three whole 木剑 (key kSwordKey) in its bags
+// (StallDemoBagItems); the client puts the stall item on a shortcut slot.
 //
 // Every stall request [A0] of either edition is printed ("[A0 14] ..."
 // with the payload in hex) and kept in Printed, whatever script answers
@@ -35,12 +36,15 @@ class TestGameServer;
 struct ClientRequest;
 
 constexpr uint16_t kStallDemoItem = 58257, kStallDemoSword = 1001;
+constexpr uint8_t kSwordKey = 100;
 
 std::vector<RoleItem> StallDemoBagItems();
+// The stall item's record for the supplement item file.
+std::string StallDemoItemFile();
 
 class StallScript {
  public:
-  static constexpr uint8_t kFamily = 0xA0, kReplies = 189;
+  static constexpr uint8_t kFamily = 0xA0, kReplies = 189, kAttributes = 123, kTradeLevelCode = 172;
   static constexpr uint16_t kTradeLevel = 10;
   static constexpr double kTermDays = 30.0;
   static constexpr int32_t kCashBox = 5000;
