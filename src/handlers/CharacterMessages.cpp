@@ -22,6 +22,7 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/Tmek_GoldStoveForm.h"
 #include "windows/HideSocialWindows.h"
+#include "windows/TN_StallInOutItemForm.h"
 #include "windows/Tmek_ImportantMes.h"
 #include "windows/Tqo_ChannelPop.h"
 #include "windows/Tqo_CommandForm.h"
@@ -295,5 +296,6 @@ void OnSceneEnter(const std::string& payload) {
     if (Role) Role->StopAutoSkill(false);
     Tmek_GoldStoveForm::CloseWithCursorReset();
     if (MsgSender) MsgSender->SendFamilyA0(kStallCloseSub, std::string());
+    CloseFirstEditionStallWindows();
   }
 }

@@ -8,9 +8,10 @@
 // Opcode 189 hands the radar reading (sub-code 1) and the resource zone's
 // worker list (9) to handlers/ResourceZoneMessages.h, and keeps the
 // advanced-skill records (sub-code 4), the work results (6) and the
-// equipment repair (11-17, handlers/RepairMessages.h). Opcode 194 sets the
+// equipment repair (11-17, handlers/RepairMessages.h); the portable stalls'
+// sub-codes 21-33 and 41-58 go to handlers/StallMessages.h. Opcode 194 sets the
 // advanced-skill object's base bonus levels (sub-code 6).
-// Least version: the second-level feature handlers take their message and change nothing until the second-level handler subsystem (dissolution, houses, sea base) is built (opcode 189 only the radar reading, the advanced-skill records, the work results, the practice progress and results, the worker list, the equipment repair and the alchemy furnace (1, 4, 6, 8, 9, 11-17, 19, 34-36), opcode 194 only the base bonus levels (6); opcode 158 is built).
+// Least version: the second-level feature handlers take their message and change nothing until the second-level handler subsystem (dissolution, houses, sea base) is built (opcode 189 only the radar reading, the advanced-skill records, the work results, the practice progress and results, the worker list, the equipment repair, the portable stalls and the alchemy furnace (1, 4, 6, 8, 9, 11-17, 19, 21-36, 41-58), opcode 194 only the base bonus levels (6); opcode 158 is built).
 #include "handlers/FeatureMessages.h"
 
 #include "handlers/EffectMessages.h"
@@ -19,6 +20,7 @@
 #include "handlers/MercenaryMessages.h"
 #include "handlers/RepairMessages.h"
 #include "handlers/ResourceZoneMessages.h"
+#include "handlers/StallMessages.h"
 
 #include "net/TPayloadReader.h"
 #include "shell/MessageTable.h"
@@ -55,13 +57,15 @@ void OnHouseFurniture(const std::string& /*payload*/) {}
 // practice progress (8) and the practice results (19) to the advanced-skill
 // object, the alchemy skill (34), the furnace's burning (35) and its
 // results (36) to the furnace's handlers, the repair's sub-codes 11-17 to
-// handlers/RepairMessages.h, each with the fields after the sub-code.
+// handlers/RepairMessages.h, the stalls' sub-codes 21-33 and 41-58 to
+// handlers/StallMessages.h, each with the fields after the sub-code.
 void OnResourceArea(const std::string& payload) {
   constexpr uint8_t kProspectResult = 1, kAdvancedRecords = 4, kWorkResult = 6, kPracticeProgress = 8,
                     kWorkPermitList = 9, kPracticeResult = 19;
   constexpr uint8_t kRepairOpened = 11, kRepairItemPlaced = 12, kRepairCrystalAdded = 13, kRepairCrystalRemoved = 14,
                     kRepairGivenItem = 15, kRepairMoney = 16, kRepairEnded = 17;
   constexpr uint8_t kAlchemySkill = 34, kFurnaceBurning = 35, kFurnaceResult = 36;
+  constexpr uint8_t kStallFirst = 21, kStallLast = 33, kStall2First = 41, kStall2Last = 58;
   TPayloadReader r(payload);
   if (r.Size() == 0) return;
   switch (r.SubCode()) {
@@ -88,8 +92,13 @@ void OnResourceArea(const std::string& payload) {
     case kAlchemySkill: return OnAlchemySkill(r.Rest(1));
     case kFurnaceBurning: return OnFurnaceBurning(r.Rest(1));
     case kFurnaceResult: return OnFurnaceResult(r.Rest(1));
-    default: return;
+    default: break;
   }
+  // The portable stalls: the first edition, then the second with the
+  // stall timers.
+  const uint8_t sub = r.SubCode();
+  if (sub >= kStallFirst && sub <= kStallLast) return OnStallMessage(sub, r.Rest(1));
+  if (sub >= kStall2First && sub <= kStall2Last) return OnStallMessage2(sub, r.Rest(1));
 }
 void OnSeaZoneBase(const std::string& payload) {
   constexpr uint8_t kBaseBonusLevels = 6;

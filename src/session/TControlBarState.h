@@ -116,9 +116,10 @@ class TControlBarState {
   uint32_t PointListStart = 0;
   // The switch flags 1..22 of the contests; SwitchFlags[0] is flag 1.
   std::array<uint8_t, kSwitchFlags> SwitchFlags{};
-  // Least version: no message sets the item timers and the wound values; tests set them
+  // Least version: no message sets the wound values; tests set them
   // The two timers of the timed item 37148 (start on the game clock,
-  // duration in seconds, frozen) and the wound values of items 63026-63027
+  // duration in seconds, frozen), set by the stall messages of opcode 189
+  // (54, 55, 57, 58), and the wound values of items 63026-63027
   // (damage taken, its maximum, an attribute value, a state 0..6).
   struct TItemTimer {
     uint32_t Start = 0;

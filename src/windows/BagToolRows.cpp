@@ -26,6 +26,7 @@
 #include "windows/TDru_ItemForm.h"
 #include "windows/TDru_Form.h"
 #include "windows/TF_StallInOutItemForm.h"
+#include "windows/TN_StallInOutItemForm.h"
 #include "windows/TZil_ComChooseForm1.h"
 #include "windows/TZil_ComChooseForm2.h"
 #include "windows/Tqo_CommandForm.h"
@@ -447,14 +448,13 @@ TBagNext ResourceSearch(TBagUse&) {
 
 TBagNext StallStocking(TBagUse&) {
   if (!Role || Role->TradeLevel == 0) return Refuse("商道等级不足");
-  GlobalWindowOnce(StallInOutItemForm, "StallInOutItemForm").ShowModal();
+  TN_StallInOutItemForm::OpenInstance().ShowModal();
   Hide();
   return TBagNext::Next;
 }
 
 TBagNext PortableStall(TBagUse&) {
-  if (!F_StallInOutItemForm) CreateGlobal(StageLifetime(), F_StallInOutItemForm, "F_StallInOutItemForm");
-  F_StallInOutItemForm->Shown = true;
+  TF_StallInOutItemForm::OpenInstance().ShowModal();
   Hide();
   return TBagNext::Next;
 }

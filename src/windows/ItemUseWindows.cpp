@@ -11,13 +11,5 @@ TDru_Bonus* Dru_Bonus = nullptr;
 TDru_Treasure* Dru_Treasure = nullptr;
 TZUB_Laba* ZUB_Laba = nullptr;
 TRov_ShowBmp* Rov_ShowBmp = nullptr;
-TN_StallInOutItemForm* StallInOutItemForm = nullptr;
 TCard_System* Card_System = nullptr;
 
-void TN_StallInOutItemForm::ShowModal() {
-  ShowWith("ShowModal");
-  if (MenuHandler) {
-    MenuHandler->SetFocus(this);
-    MenuHandler->SetModal(true, this);
-  }
-}

@@ -64,12 +64,6 @@ class TRov_ShowBmp : public TServiceWindow {
   int32_t Mode = -1;
 };
 
-// Least version: ShowModal shows and makes it modal; no stall items are moved
-class TN_StallInOutItemForm : public TServiceWindow {
- public:
-  void ShowModal();
-};
-
 // Least version: Show records and shows; no card sets are listed
 class TCard_System : public TServiceWindow {
  public:
@@ -119,5 +113,4 @@ extern TDru_Bonus* Dru_Bonus;
 extern TDru_Treasure* Dru_Treasure;
 extern TZUB_Laba* ZUB_Laba;
 extern TRov_ShowBmp* Rov_ShowBmp;
-extern TN_StallInOutItemForm* StallInOutItemForm;
 extern TCard_System* Card_System;

@@ -35,6 +35,7 @@
 #include "windows/FeatureListWindow.h"
 #include "windows/ItemUseChoices.h"
 #include "windows/ItemUseWindows.h"
+#include "windows/TN_StallInOutItemForm.h"
 #include "windows/Tmek_ExplainForm.h"
 #include "windows/Tux_AirLightForm.h"
 #include "windows/Tux_FaceOffForm.h"
@@ -966,7 +967,7 @@ TShortcutCase Explain58256(TShortcutUse& u) {
 
 TShortcutCase Stall58257(TShortcutUse&) {
   if (Role->TradeLevel == 0) return Notice("商道等级不足"), TShortcutCase::Done;
-  GlobalWindowOnce(StallInOutItemForm, "StallInOutItemForm").ShowModal();
+  TN_StallInOutItemForm::OpenInstance().ShowModal();
   return TShortcutCase::ByKind;
 }
 

@@ -16,6 +16,7 @@
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
+#include "windows/OwnBagGridCopy.h"
 #include "windows/family/TDrawnText.h"
 #include "world/ItemTable.h"
 #include "world/ItemTransferRules.h"
@@ -140,19 +141,7 @@ void TDru_SuperPiLi::SetUpGrids() {
 
 // The own bags 1..4, a cell per slot below the bag's length.
 void TDru_SuperPiLi::FillOwnBags() {
-  if (!LeftGrid || !Role) return;
-  for (int32_t bag = 1; bag <= TDru_Grid::kBagTabs; ++bag) {
-    const Tqo_Role::TBag& b = Role->Bags[static_cast<size_t>(bag)];
-    const int32_t length = std::clamp(b.Length, 0, Tqo_Role::kBagSlots);
-    LeftGrid->ResetTab(bag, length);
-    std::vector<TDru_GridCell>& cells = *LeftGrid->Tab(bag);
-    for (int32_t i = 0; i < length; ++i) {
-      const TBagSlot& slot = b.Slots[static_cast<size_t>(i)];
-      if (slot.ItemId == 0) continue;
-      cells[static_cast<size_t>(i)] =
-          TDru_GridCell{slot.ItemId, static_cast<uint16_t>(slot.Extra), slot.Key, slot.State, 1, 1, LeftGrid->GridKind};
-    }
-  }
+  if (LeftGrid) CopyOwnBags(*LeftGrid);
 }
 
 void TDru_SuperPiLi::Open(const std::string& payload) {

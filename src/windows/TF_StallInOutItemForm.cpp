@@ -1,24 +1,19 @@
 #include "windows/TF_StallInOutItemForm.h"
 
 #include "core/Lifetime.h"
-#include "world/PortableStall.h"
-#include "world/Tqo_Role.h"
+#include "ui/StageWindows.h"
 
 TF_StallInOutItemForm* F_StallInOutItemForm = nullptr;
 
-void TF_StallInOutItemForm::RefreshEntry(const TStallEntry& entry, uint8_t mode) {
-  ++Refreshes;
-  LastItemId = entry.StallItemId;
-  LastMode = mode;
+TF_StallInOutItemForm::TF_StallInOutItemForm() : TStallInOutItemForm(kSecondStallEdition) {}
+
+TF_StallInOutItemForm& TF_StallInOutItemForm::OpenInstance() {
+  if (!F_StallInOutItemForm) CreateGlobalWindow(F_StallInOutItemForm, "F_StallInOutItemForm", false);
+  return *F_StallInOutItemForm;
 }
 
-void InstallStallWindowHooks() {
-  StallWindowHooks.InOutShown.Set([] { return F_StallInOutItemForm && F_StallInOutItemForm->Shown; });
-  StallWindowHooks.RefreshEntry.Set([](const TStallEntry& entry, uint8_t mode) {
-    if (F_StallInOutItemForm) F_StallInOutItemForm->RefreshEntry(entry, mode);
-  });
-  StageLifetime().Record("stall window hooks", nullptr, [](void*) {
-    StallWindowHooks.InOutShown.Clear();
-    StallWindowHooks.RefreshEntry.Clear();
-  });
+void TF_StallInOutItemForm::CloseInstance() {
+  if (!F_StallInOutItemForm) return;
+  WithdrawWindow(F_StallInOutItemForm);
+  FreeGlobalLater(F_StallInOutItemForm);
 }

@@ -1,23 +1,23 @@
 #pragma once
-// The portable stall's in/out window, which refreshes the line of a stall
-// entry (the stall's price list is the model's, world/PortableStall.h).
-#include <cstdint>
+// The second edition's stall window (the stall item 37148): the stall
+// window of TStallInOutItemForm.h with the stall term, the cash box and the
+// withdrawal caption, reaching the second edition's price list, hawking
+// window and the withdrawal window. One global instance,
+// F_StallInOutItemForm; entering a scene and the game screen's clean-up
+// leave it open.
+#include "windows/TStallInOutItemForm.h"
 
-struct TStallEntry;
-
-// Least version: an invisible window; refreshing a line only counts it and remembers the entry's item and the mode
-class TF_StallInOutItemForm {
+class TF_StallInOutItemForm : public TStallInOutItemForm {
  public:
-  void RefreshEntry(const TStallEntry& entry, uint8_t mode);
+  TF_StallInOutItemForm();
 
-  bool Shown = false;
-  int32_t Refreshes = 0;
-  uint16_t LastItemId = 0;
-  uint8_t LastMode = 0;
+  // Creates the window when none exists (registered with the window
+  // manager, not shown yet); the instance.
+  static TF_StallInOutItemForm& OpenInstance();
+  // When the instance exists: out of the modal state and the window
+  // manager, freed (after the running handler), the global cleared.
+  static void CloseInstance();
+  void Close() override { CloseInstance(); }
 };
 
 extern TF_StallInOutItemForm* F_StallInOutItemForm;
-
-// Sets the stall window hooks (world/PortableStall.h) to reach the in/out
-// window while it exists, until the stage ends.
-void InstallStallWindowHooks();

@@ -129,6 +129,7 @@
 #include "windows/TDru_ViewOrgFightDay.h"
 #include "windows/family/TDru_TextInputForm.h"
 #include "windows/TF_StallInOutItemForm.h"
+#include "windows/TN_StallInOutItemForm.h"
 #include "windows/TFal_NormalForm.h"
 #include "windows/TFal_store.h"
 #include "windows/TForm3.h"
@@ -142,6 +143,13 @@
 #include "windows/TZil_Mail.h"
 #include "windows/TZil_MapForm.h"
 #include "windows/TZil_Store_Form.h"
+// The stall's price list, unit-price input, buyer's view, hawking phrases
+// and cash-box withdrawal.
+#include "windows/TInputPriceForm.h"
+#include "windows/TSetHawkString.h"
+#include "windows/TSetItemPriceForm.h"
+#include "windows/TStallTradeForm.h"
+#include "windows/Trov_InputEditForm_Money.h"
 #include "windows/Tmek_CastrateInfo.h"
 #include "windows/Tmek_ImportantMes.h"
 #include "windows/Tmek_WishWindows.h"
@@ -443,6 +451,17 @@ const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(PlayerBookItemForm),
     // The reward bag's window.
     QO_GLOBAL(BackFormReciveObj),
+    // The stall's price lists, unit-price inputs, buyers' views, hawking
+    // windows of both editions, and the cash-box withdrawal.
+    QO_GLOBAL(SetItemPriceForm),
+    QO_GLOBAL(F_SetItemPriceForm),
+    QO_GLOBAL(InputPriceForm),
+    QO_GLOBAL(F_InputPriceForm),
+    QO_GLOBAL(StallTradeForm),
+    QO_GLOBAL(F_StallTradeForm),
+    QO_GLOBAL(SetHawkString),
+    QO_GLOBAL(F_SetHawkString),
+    QO_GLOBAL(InputEditForm_Money),
 };
 
 }  // namespace

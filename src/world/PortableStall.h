@@ -1,35 +1,62 @@
 #pragma once
-// The portable stall as far as the own character's stall places need it:
-// the stall's price list of (item id, extra, three terms) records, and the
-// steps of the stall's in/out window, which refreshes the line of a stall
-// entry when the entry changes.
+// The portable stall beside the own character's stall places: the price
+// changes sent and not yet confirmed (one list per stall edition), the
+// rule of a priced place, how many places a trade level may price, and the
+// steps through which the role's stall routines reach the stall window of
+// each edition.
+//
+// The two editions keep separate pending lists. The first edition holds at
+// most one entry per item (a new price replaces the waiting one); the
+// second edition queues every change, and the price result consumes the
+// first entry of its item. Both lists live as long as the program
+// (ClearPendingPrices is the reset).
 #include <cstdint>
-#include <vector>
 
 #include "core/Hook.h"
 
 struct TStallEntry;
 
-// One record of the stall's price list.
-struct TStallPriceRecord {
+enum class TStallEdition : uint8_t { First, Second };
+
+// A price change waiting for the server's result. Item id and extra are the
+// place's key (matched bit for bit with the stall places' unsigned ids).
+struct TPendingPrice {
   uint16_t ItemId = 0;
   uint16_t Extra = 0;
-  uint16_t TermA = 0;
-  uint16_t TermB = 0;
-  uint32_t TermC = 0;
+  uint16_t PriceItemId = 0;
+  uint16_t PriceItemCount = 0;
+  uint32_t Money = 0;
 };
 
-// The stall's price list (filled by the stall window once it exists).
-extern std::vector<TStallPriceRecord> StallPriceList;
-// The index of the record for (item id, extra), -1 when none.
-int32_t StallPriceIndexOf(uint16_t itemId, uint16_t extra);
+// First edition: replaces the item's waiting entry (or appends one);
+// second edition: appends.
+void AddPendingPrice(TStallEdition edition, const TPendingPrice& price);
+// Removes the first entry of the item; later entries move up; nothing
+// when the item has none.
+void RemovePendingPrice(TStallEdition edition, uint16_t itemId, uint16_t extra);
+// The first entry of the item, nullptr when none (valid until the list changes).
+const TPendingPrice* FindPendingPrice(TStallEdition edition, uint16_t itemId, uint16_t extra);
+// The number of waiting entries of the edition.
+int32_t PendingPriceCount(TStallEdition edition);
+// Empties both lists.
+void ClearPendingPrices();
 
-// The in/out window's steps; the window's unit sets them for the game stage
-// (InstallStallWindowHooks, windows/TF_StallInOutItemForm.h).
+// A place is priced (for sale) when its price item id, price item count or
+// money is not 0.
+bool IsStallPlacePriced(const TStallEntry& place);
+// How many places may be priced at once: 1 for levels 1-9, one more per
+// ten levels up to 10 for 90-100; 0 for level 0, a negative level and any
+// level above 100.
+int32_t SaleKindsForTradeLevel(int32_t tradeLevel);
+
+// The stall windows' steps; the stall window units set them for the game
+// stage (InstallStallWindowHooks, windows/TStallInOutItemForm.h).
 struct TStallWindowHooks {
-  // Whether the in/out window exists and is shown (false without it).
-  THook<bool()> InOutShown{"StallWindowHooks.InOutShown"};
-  // The in/out window, when it exists, refreshes the entry's line in `mode`.
-  THook<void(const TStallEntry&, uint8_t)> RefreshEntry{"StallWindowHooks.RefreshEntry"};
+  // Whether the edition's stall window exists and is shown (false without it).
+  THook<bool(TStallEdition)> Shown{"StallWindowHooks.Shown"};
+  // The edition's stall window, when it exists, updates the row of stall
+  // place 0..49 from the place; `giveBack` returns items that left the
+  // place to the window's bag grid.
+  THook<void(TStallEdition, int32_t place, bool giveBack)> UpdateRow{"StallWindowHooks.UpdateRow"};
 };
 extern TStallWindowHooks StallWindowHooks;

@@ -64,14 +64,17 @@ int32_t Tqo_Role::StallItemCount() const {
 
 int32_t Tqo_Role::StallSpecialCount() const {
   return static_cast<int32_t>(std::count_if(StallItems.begin(), StallItems.end(), [](const TStallEntry& e) {
-    return e.StallItemId != 0 && e.HasTerms();
+    return e.StallItemId != 0 && IsStallPlacePriced(e);
   }));
 }
 
-void Tqo_Role::AddStallItem(const TStallEntry& entry) {
+void Tqo_Role::AddStallItem(TStallEdition edition, const TStallEntry& entry) {
   int32_t place = StallItemIndex(entry.StallItemId, entry.StallExtra);
   TStallEntry* e = StallPlace(place);
   if (!e) {
+    // Nothing of a new kind takes no place: a place never holds an item
+    // without a count.
+    if (entry.StallItemId == 0 || entry.StallAmount == 0) return;
     e = StallPlace(FirstFreeStallPlace());
     if (!e) {
       Notice("随身摊内的物品种类已达上限");
@@ -89,15 +92,17 @@ void Tqo_Role::AddStallItem(const TStallEntry& entry) {
     e->StallAmount = kMaxStallAmount;
     Notice("再也放不下这样物品");
   }
-  if (StallWindowHooks.InOutShown()) StallWindowHooks.RefreshEntry(*e, 0);
+  if (StallWindowHooks.Shown(edition)) StallWindowHooks.UpdateRow(edition, static_cast<int32_t>(e - StallItems.data()), true);
 }
 
-void Tqo_Role::TakeStallItem(uint16_t itemId, uint16_t extra, uint8_t refreshMode, uint16_t amount) {
-  TStallEntry* e = StallPlace(StallItemIndex(itemId, extra));
+void Tqo_Role::TakeStallItem(TStallEdition edition, uint16_t itemId, uint16_t extra, bool giveBack, uint16_t amount) {
+  const int32_t place = StallItemIndex(itemId, extra);
+  TStallEntry* e = StallPlace(place);
   if (!e) return;
   e->StallAmount = amount < e->StallAmount ? static_cast<uint16_t>(e->StallAmount - amount) : 0;
-  StallWindowHooks.RefreshEntry(*e, refreshMode);
-  if (e->StallAmount == 0) e->StallItemId = 0;
+  // The window sees the place still keyed, so a row left empty goes.
+  StallWindowHooks.UpdateRow(edition, place, giveBack);
+  if (e->StallAmount == 0) *e = TStallEntry{};
 }
 
 void Tqo_Role::SetStallItemTerms(const TStallEntry& entry) {
@@ -111,14 +116,14 @@ void Tqo_Role::SetStallItemTerms(const TStallEntry& entry) {
   e->TermC = entry.TermC;
 }
 
-void Tqo_Role::CopyStallListTerms(uint16_t itemId, uint16_t extra) {
+bool Tqo_Role::ApplyPendingPrice(TStallEdition edition, uint16_t itemId, uint16_t extra) {
   TStallEntry* e = StallPlace(StallItemIndex(itemId, extra));
-  const int32_t record = StallPriceIndexOf(itemId, extra);
-  if (!e || record < 0) return;
-  const TStallPriceRecord& r = StallPriceList[static_cast<size_t>(record)];
-  e->TermA = r.TermA;
-  e->TermB = r.TermB;
-  e->TermC = r.TermC;
+  const TPendingPrice* price = FindPendingPrice(edition, itemId, extra);
+  if (!e || !price) return false;
+  e->TermA = price->PriceItemId;
+  e->TermB = price->PriceItemCount;
+  e->TermC = price->Money;
+  return true;
 }
 
 int32_t SynthesisListCount() {

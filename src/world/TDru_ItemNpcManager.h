@@ -1,19 +1,21 @@
 #pragma once
 // The world objects the server places on the map (resource zones, camp
 // fires, personal stalls) as far as the ground items and the resource
-// zones' workers need them: whether the manager is active (stall goods then
-// survive a new ground list), a resource zone's owner and the four
-// characters permitted to work in it, and the footprints that keep a new
-// object from being placed on another. It exists only once world objects
-// were sent; nothing creates it yet.
+// zones' workers and the stalls need them: whether the manager is active
+// (stall goods then survive a new ground list), a resource zone's owner and
+// the four characters permitted to work in it, the stalls with their goods
+// and lines, and the footprints that keep a new object from being placed
+// on another. It exists only once world objects were sent; the stall
+// messages make it (EnsureItemNpcManager), the map change frees it.
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class Tqo_MrgFile;
 
-// Least version: world objects are held only as id, kind, placement corner, state and a resource zone's owner and worker slots (Objects); none is drawn or clicked, nothing places them from the server's messages, and no farm plot is held
+// Least version: world objects are held only as id, kind, placement corner, state and a resource zone's owner and worker slots (Objects); none is drawn or clicked, only the stalls are placed from the server's messages (the stall messages of opcode 189), and no farm plot is held
 class TDru_ItemNpcManager {
  public:
   bool Active = false;
@@ -62,6 +64,13 @@ class TDru_ItemNpcManager {
     int32_t Left = 0;
     int32_t Top = 0;
     uint8_t State = 0;
+    // A stall's look (the stall kind's entry of the look table) and, for
+    // a stall of the second edition, its hawking lines (50 bytes each)
+    // with their count and its title.
+    uint8_t Look = 0;
+    std::array<std::string, 5> Lines;
+    uint8_t LineCount = 0;
+    std::string Title;
   };
   std::vector<TObject> Objects;
   // The object in slot `index`; nullptr outside the held objects (-1
@@ -71,9 +80,26 @@ class TDru_ItemNpcManager {
   // worker slots in order, the slots after the list are emptied, further
   // ids have no room. False (nothing stored) when no such zone is held.
   bool SetPermittedWorkers(int32_t zoneId, const std::vector<int32_t>& ids);
+
+  // A first-edition stall of `owner` standing at map point (x, y): the
+  // first ten goods records (3 bytes: display byte, item 16-bit) lie as
+  // the owner's ground items at the look's layout places, the stall
+  // object (kind 22) is added with its corner at (x - 140, y - 10), and the
+  // owner's map character gets its stall mark and the stall posture.
+  void AddStall(int32_t owner, int32_t x, const std::string& goods, uint8_t state, uint8_t look, int32_t y);
+  // The same for a second-edition stall, which carries its lines and
+  // title; only the stall mark is set on the owner.
+  void AddStall2(int32_t owner, int32_t x, const std::string& goods, uint8_t state, uint8_t look, int32_t y,
+                 const std::array<std::string, 5>& lines, uint8_t lineCount, const std::string& title);
+  // The owner's stall object (the one in the lowest slot), all of the
+  // owner's ground items and the owner's stall mark go.
+  void RemoveStall(int32_t owner);
 };
 
 extern TDru_ItemNpcManager* Dru_ItemNpcManager;
+
+// The world-object manager, made when there is none (it goes with the map).
+TDru_ItemNpcManager& EnsureItemNpcManager();
 
 // Whether the own character has a world object of the kind standing (1
 // campfire, 2 pumpkin, 5 peace tree); false without the manager or the own

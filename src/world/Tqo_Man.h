@@ -505,8 +505,14 @@ class Tqo_Man : public TMapObject {
   // beside it) and of the god whose possession it carries (Aura3, its mark
   // over the head).
   uint8_t Aura1 = 0, Aura2 = 0, Aura3 = 0;
+  // The stall's hawking lines, drawn while the stall mark is set.
   std::array<std::string, 5> TitleLines;  // 20 bytes each
   uint8_t TitleLineCount = 0;
+  // The look of the character's first-edition stall, set by the stall
+  // list (its kind 1..10); 0 while none was listed.
+  uint16_t StallLook = 0;
+  // The posture a first-edition stall puts its keeper in (4); 0 else.
+  uint8_t PostureCode = 0;
   uint8_t SignLine = 0;
   uint32_t SignClock = 0;
   uint16_t SignColour = 0xF800;

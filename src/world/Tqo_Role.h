@@ -26,6 +26,7 @@ class FTime;
 class TRole_SyncInfo;
 class Tqo_Mem8bit;
 struct TPoint;
+enum class TStallEdition : uint8_t;
 
 // One bag slot (the layout every copy of a slot uses).
 struct TBagSlot {
@@ -93,18 +94,19 @@ struct TPractice {
 };
 
 // One place of the portable stall (15 bytes on the wire): a place is free
-// when its item id is 0. The entry carries selling terms when any of its
-// bytes 7 to 14 (TermA, TermB, TermC) is not 0.
+// when its item id is 0; places are keyed on item id and extra together.
+// The price is TermA (price item id, 0 none), TermB (price item count) and
+// TermC (money); a place with any of them not 0 is for sale
+// (IsStallPlacePriced, world/PortableStall.h).
 struct TStallEntry {
   static constexpr size_t kBytes = 15;
   uint16_t StallItemId = 0;
   uint16_t StallExtra = 0;
-  uint8_t Carried = 0;  // carried with the entry
-  uint16_t StallAmount = 0;
+  uint8_t Carried = 0;  // the condition byte of the items
+  uint16_t StallAmount = 0;  // at most 1000
   uint16_t TermA = 0;
   uint16_t TermB = 0;
   uint32_t TermC = 0;
-  bool HasTerms() const { return TermA != 0 || TermB != 0 || TermC != 0; }
 };
 
 struct TExchangeEntry {
@@ -523,11 +525,24 @@ class Tqo_Role {
   int32_t StallItemIndex(uint16_t itemId, uint16_t extra) const;
   int32_t FirstFreeStallPlace() const;
   int32_t StallItemCount() const;
+  // The places that are priced (IsStallPlacePriced), that is for sale.
   int32_t StallSpecialCount() const;
-  void AddStallItem(const TStallEntry& entry);
-  void TakeStallItem(uint16_t itemId, uint16_t extra, uint8_t refreshMode, uint16_t amount);
+  // Adds the entry's count to the place of its item (id and extra), or puts
+  // it into the first free place ("随身摊内的物品种类已达上限" when none);
+  // a place holds at most 1000 ("再也放不下这样物品" past that). While the
+  // edition's stall window is shown its row follows (give back true).
+  void AddStallItem(TStallEdition edition, const TStallEntry& entry);
+  // Takes `amount` (at most the place's count) out of the item's place; the
+  // edition's stall window updates the row (`giveBack`: true when the items
+  // went back to the bags, false when they were sold); a place left with 0
+  // is freed.
+  void TakeStallItem(TStallEdition edition, uint16_t itemId, uint16_t extra, bool giveBack, uint16_t amount);
+  // The price of the entry's item place ("随身摊内无此样物品" when none).
   void SetStallItemTerms(const TStallEntry& entry);
-  void CopyStallListTerms(uint16_t itemId, uint16_t extra);
+  // A successful price result: the first pending price of the item in the
+  // edition's list becomes the place's price. False (nothing changed) when
+  // the item has no place or no pending entry; the entry is not removed.
+  bool ApplyPendingPrice(TStallEdition edition, uint16_t itemId, uint16_t extra);
   // The place's entry; nullptr for a place outside 0..49.
   TStallEntry* StallPlace(int32_t place);
 

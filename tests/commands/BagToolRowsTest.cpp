@@ -23,6 +23,7 @@
 #include "windows/TDru_ItemForm.h"
 #include "windows/TDru_Form.h"
 #include "windows/TF_StallInOutItemForm.h"
+#include "windows/TN_StallInOutItemForm.h"
 #include "windows/TZil_ComChooseForm1.h"
 #include "windows/TZil_ComChooseForm2.h"
 #include "windows/Tqo_CommandForm.h"
@@ -423,12 +424,15 @@ TEST_F(BagToolRows, StallsFurnacesAndMaterialWindowsOpen) {
   Role->TradeLevel = 1;
   EXPECT_TRUE(UseAt3(58257).empty());
   ASSERT_NE(StallInOutItemForm, nullptr);
-  EXPECT_EQ(StallInOutItemForm->LastCall(), "ShowModal");
+  EXPECT_TRUE(StallInOutItemForm->Visible);
+  EXPECT_EQ(MenuHandler->ModalWindow, StallInOutItemForm);
   MenuHandler->SetModal(false, nullptr);
 
   EXPECT_TRUE(UseAt3(37148).empty());
   ASSERT_NE(F_StallInOutItemForm, nullptr);
-  EXPECT_TRUE(F_StallInOutItemForm->Shown);
+  EXPECT_TRUE(F_StallInOutItemForm->Visible);
+  EXPECT_EQ(MenuHandler->ModalWindow, F_StallInOutItemForm);
+  MenuHandler->SetModal(false, nullptr);
 
   EXPECT_TRUE(UseAt3(45032).empty());
   ASSERT_NE(mek_StoneMaker, nullptr);

@@ -3,6 +3,9 @@
 // practice entries, the portable stall's places and the totals.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "StageWorlds.h"
 #include "handlers/ChatMessages.h"
 #include "handlers/WorldMessages.h"
@@ -13,7 +16,6 @@
 #include "testkit/FlashPicWriter.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
-#include "windows/TF_StallInOutItemForm.h"
 #include "windows/Tqo_NoteForm.h"
 #include "world/ManFlashSlots.h"
 #include "world/PortableStall.h"
@@ -286,43 +288,60 @@ TEST_F(WearTest, WearWarningsAndTheBagFallback) {
 // --- Stall places and practice -------------------------------------------------------------------------
 
 TEST_F(WearTest, StallAmountsStayAtMost1000AndTakingFreesAnEmptyPlace) {
-  InstallStallWindowHooks();
+  constexpr auto kFirst = TStallEdition::First;
+  // The hooks record what reaches the stall window of each edition.
+  std::vector<std::string> updates;
+  bool shown = false;
+  StallWindowHooks.Shown.Set([&](TStallEdition) { return shown; });
+  StallWindowHooks.UpdateRow.Set([&](TStallEdition edition, int32_t place, bool giveBack) {
+    const TStallEntry& e = R().StallItems[static_cast<size_t>(place)];
+    updates.push_back(std::string(edition == kFirst ? "N" : "F") + std::to_string(place) + ":" +
+                      std::to_string(e.StallItemId) + "x" + std::to_string(e.StallAmount) + (giveBack ? " back" : " sold"));
+  });
   TStallEntry e;
   e.StallItemId = kBread;
   e.StallExtra = 1;
   e.StallAmount = 500;
-  R().AddStallItem(e);
+  R().AddStallItem(kFirst, e);
   e.StallAmount = 600;
-  R().AddStallItem(e);
+  R().AddStallItem(kFirst, e);
   EXPECT_EQ(R().StallItems[0].StallAmount, 1000);
   ASSERT_EQ(NoteLog->SystemMessages.size(), 1u);
   EXPECT_EQ(NoteLog->SystemMessages[0].Text, "再也放不下这样物品");
+  EXPECT_TRUE(updates.empty()) << "additions reach only a shown window";
 
   TStallEntry five;
   five.StallItemId = kMeat;
   five.StallAmount = 5;
-  R().AddStallItem(five);
-  CreateGlobal(StageLifetime(), F_StallInOutItemForm, "F_StallInOutItemForm");
-  R().TakeStallItem(kMeat, 0, 2, 3);
+  five.TermC = 9;
+  shown = true;
+  R().AddStallItem(TStallEdition::Second, five);
+  R().TakeStallItem(TStallEdition::Second, kMeat, 0, false, 3);
   EXPECT_EQ(R().StallItems[1].StallAmount, 2);
-  EXPECT_EQ(F_StallInOutItemForm->LastMode, 2);
-  R().TakeStallItem(kMeat, 0, 1, 5);
+  R().TakeStallItem(kFirst, kMeat, 0, true, 5);
+  EXPECT_EQ(updates, (std::vector<std::string>{"F1:" + std::to_string(kMeat) + "x5 back",
+                                                "F1:" + std::to_string(kMeat) + "x2 sold",
+                                                "N1:" + std::to_string(kMeat) + "x0 back"}))
+      << "the window sees the emptied place still keyed";
   EXPECT_EQ(R().StallItems[1].StallItemId, 0) << "freed";
+  EXPECT_EQ(R().StallItems[1].TermC, 0u) << "a freed place keeps no price";
   EXPECT_EQ(R().FirstFreeStallPlace(), 1);
   EXPECT_EQ(R().StallItemCount(), 1);
+  StallWindowHooks.Shown.Clear();
+  StallWindowHooks.UpdateRow.Clear();
 }
 
-TEST_F(WearTest, AFullStallRefusesANewKindAndTermsAreCopied) {
+TEST_F(WearTest, AFullStallRefusesANewKindAndPricesAreApplied) {
   for (uint16_t i = 0; i < 50; ++i) {
     TStallEntry e;
     e.StallItemId = static_cast<uint16_t>(1000 + i);
     e.StallAmount = 1;
-    R().AddStallItem(e);
+    R().AddStallItem(TStallEdition::First, e);
   }
   TStallEntry extra;
   extra.StallItemId = 2000;
   extra.StallAmount = 1;
-  R().AddStallItem(extra);
+  R().AddStallItem(TStallEdition::First, extra);
   EXPECT_EQ(R().StallItemIndex(2000, 0), -1);
   EXPECT_EQ(NoteLog->SystemMessages[0].Text, "随身摊内的物品种类已达上限");
   EXPECT_EQ(R().FirstFreeStallPlace(), -1);
@@ -337,11 +356,13 @@ TEST_F(WearTest, AFullStallRefusesANewKindAndTermsAreCopied) {
   R().SetStallItemTerms(terms);
   EXPECT_EQ(R().StallItems[3].TermC, 77u);
   EXPECT_EQ(R().StallSpecialCount(), 1);
-  StallPriceList = {{1004, 0, 1, 2, 3}};
-  R().CopyStallListTerms(1004, 0);
-  StallPriceList.clear();
+  AddPendingPrice(TStallEdition::Second, {1004, 0, 1, 2, 3});
+  EXPECT_FALSE(R().ApplyPendingPrice(TStallEdition::First, 1004, 0)) << "the other edition's list";
+  EXPECT_TRUE(R().ApplyPendingPrice(TStallEdition::Second, 1004, 0));
   EXPECT_EQ(R().StallItems[4].TermB, 2);
   EXPECT_EQ(R().StallSpecialCount(), 2);
+  EXPECT_EQ(PendingPriceCount(TStallEdition::Second), 1) << "applying leaves the entry";
+  ClearPendingPrices();
 }
 
 TEST_F(WearTest, PracticeEntriesTotalsAndCounts) {

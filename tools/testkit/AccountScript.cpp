@@ -92,6 +92,9 @@ AccountScript::AccountScript(TestGameServer& server) {
 bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request) {
   const std::string& r = request.request;
   if (World.Handle(server, request)) return true;
+  // Prints every [A0] request before the other scripts of the family
+  // answer theirs.
+  if (Stalls.Handle(server, request)) return true;
   // Before the scripts that take other sub-codes of the families 98 and 94.
   if (MapClicks.Handle(server, request)) return true;
   if (Social.Handle(server, request)) return true;
@@ -337,6 +340,7 @@ void AccountScript::EnterGame(TestGameServer& server, const std::string& request
   HolyBeasts.Start(server);
   AdvancedWork.Start(server);
   Furnaces.Start(server);
+  Stalls.Start(server);
   ItemLinks.Start();
 }
 

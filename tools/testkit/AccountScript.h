@@ -118,6 +118,11 @@
 //   furnace and two materials in the bags; a composition answered with its
 //   burning, the time-up report with one treasure; the refining requests
 //   recorded.
+// - The portable stalls of testkit/StallScript.h: every [A0] request
+//   printed; the stall item 58257, trade level 10 and three 木剑 in the
+//   bags; the put-in, take-back, price and phrase requests answered with
+//   their [189] results; the second edition's term and cash box after the
+//   world entry.
 // - The storage bag of testkit/StorageBagScript.h: the bag and a charm in
 //   the bags, three pieces stored; the contents query, the stores and the
 //   take-outs answered with [184] 177, 178 and 179.
@@ -209,6 +214,7 @@
 #include "testkit/QueryScript.h"
 #include "testkit/RoleScript.h"
 #include "testkit/ServiceScript.h"
+#include "testkit/StallScript.h"
 #include "testkit/SocialScript.h"
 #include "testkit/StableScript.h"
 #include "testkit/TeamScript.h"
@@ -416,6 +422,10 @@ class AccountScript {
   BoardScript Boards;
   // The world map's marks and the locate result (testkit/MapScript.h).
   MapScript Maps;
+  // The portable stalls: every [A0] request printed, the stall's put-in,
+  // take-back, price and phrase answers, the term and the cash box after
+  // the world entry (testkit/StallScript.h).
+  StallScript Stalls;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }

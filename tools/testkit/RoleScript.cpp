@@ -23,6 +23,7 @@
 #include "testkit/GoodsPictures.h"
 #include "testkit/LittleEndian.h"
 #include "testkit/ServerWire.h"
+#include "testkit/StallScript.h"
 #include "testkit/TestGameServer.h"
 
 namespace testkit {
@@ -135,8 +136,9 @@ RoleScript::RoleScript() {
   // ingredients and materials (testkit/FurnaceScript.h) and the damaged
   // advanced sword, its crystals and the greeting card
   // (testkit/RepairScript.h), the building materials
-  // (testkit/GoodsPictures.h) and the midwife's card
-  // (testkit/ChildVisitPictures.h).
+  // (testkit/GoodsPictures.h), the midwife's card
+  // (testkit/ChildVisitPictures.h) and the stall item with three swords
+  // (testkit/StallScript.h).
   Bags = {{1001, 2, 150}, {23052, 1, 200}, {63057, 5, 200}, {kDemoAxe, 1, 100}, {kDemoPill, 1, 200},
           {54001, 0, 200}, {54001, 0, 200}, {54011, 0, 200}};
   for (const RoleItem& item : InventoryDemoBagItems()) Bags.push_back(item);
@@ -159,6 +161,9 @@ RoleScript::RoleScript() {
   for (const RoleItem& item : TreasureDemoBagItems()) Bags.push_back(item);
   // The tablet to put on the child (testkit/ChildScript.h).
   for (const RoleItem& item : ChildTransferDemoBagItems()) Bags.push_back(item);
+  // The stall item and the three swords to put into the stall
+  // (testkit/StallScript.h).
+  for (const RoleItem& item : StallDemoBagItems()) Bags.push_back(item);
   Equipment[0] = {1002, 1, 200};  // place 1: the clothes
   Equipment[5] = {1001, 1, 180};  // place 6: the weapon
   Values.maxEssence = 120;

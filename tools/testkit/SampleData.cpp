@@ -39,6 +39,7 @@
 #include "testkit/RepairScript.h"
 // The crafting windows' sample recipes and their items.
 #include "testkit/CraftData.h"
+#include "testkit/StallScript.h"
 #include "testkit/HolyBeastDemo.h"
 // The tournament prizes and hero roles.
 #include "testkit/PrizeHeroPictures.h"
@@ -282,7 +283,9 @@ bool WriteChecksummedFiles(const std::string& data, std::string& error) {
                                                     // The treasure box's gems.
                                                     TreasureDemoItemFile() +
                                                     // The crafting windows' products, tool and materials.
-                                                    CraftDemoItemFile(),
+                                                    CraftDemoItemFile() +
+                                                    // The portable stall item.
+                                                    StallDemoItemFile(),
                  error))
     return false;
   return WriteFile(SampleDataUnder(data, "FightDat\\RandomTab.Dat"), RandomTable(), error);

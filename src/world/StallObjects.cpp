@@ -1,0 +1,112 @@
+// The world-object manager's stalls: the stall objects of kind 22, their
+// goods lying as the owner's ground items, and the owner's stall mark.
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "core/Lifetime.h"
+#include "world/TDru_ItemNpcManager.h"
+#include "world/Tqo_GdItemManager.h"
+#include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
+
+namespace stall_objects {
+
+constexpr size_t kGoodsBytes = 3;
+constexpr size_t kShownGoods = 10;
+constexpr uint8_t kStallPosture = 4;
+constexpr uint8_t kGoodsState = 20;  // a goods item's state is 20 + its display byte
+constexpr uint8_t kGoodsKey = 200;
+
+using TLayoutRow = std::array<std::pair<int32_t, int32_t>, kShownGoods>;
+// Where the goods lie on the carpet, relative to (x - 115, y + 25), by
+// layout row.
+constexpr std::array<TLayoutRow, 6> kLayoutRows = {{
+    {{{47, 13}, {28, 47}, {87, 21}, {135, 4}, {73, 63}, {127, 44}, {182, 22}, {128, 83}, {176, 63}, {221, 45}}},
+    {{{40, 31}, {87, 14}, {122, 0}, {95, 40}, {134, 19}, {134, 53}, {171, 39}, {140, 75}, {192, 62}, {219, 35}}},
+    {{{21, 34}, {67, 9}, {109, 3}, {151, 3}, {191, 16}, {230, 36}, {188, 57}, {145, 72}, {102, 66}, {61, 54}}},
+    {{{35, 53}, {76, 34}, {118, 24}, {160, 6}, {203, 0}, {106, 74}, {146, 63}, {183, 47}, {222, 37}, {208, 88}}},
+    {{{37, 35}, {81, 19}, {121, 8}, {74, 56}, {118, 46}, {162, 28}, {123, 85}, {164, 67}, {203, 34}, {207, 72}}},
+    {{{89, 0}, {140, 0}, {188, 4}, {228, 28}, {217, 74}, {173, 91}, {125, 94}, {75, 87}, {32, 61}, {42, 15}}},
+}};
+
+// The layout row (1..6) of a stall look, 0 for a look that places no goods.
+int32_t LayoutRowOfLook(uint8_t look) {
+  switch (look) {
+    case 1: return 1;
+    case 2: return 2;
+    case 5: return 4;
+    case 9: return 5;
+    case 10: return 6;
+    case 3: case 4: case 6: case 7: case 8: return 3;
+    default: return 0;
+  }
+}
+
+// A ground item's coordinate is 16-bit: a point off the map's range is
+// held at its edge instead of wrapping around.
+uint16_t MapCoordinate(int64_t v) { return static_cast<uint16_t>(std::clamp<int64_t>(v, 0, 65535)); }
+
+void PlaceGoods(int32_t owner, int32_t x, const std::string& goods, uint8_t look, int32_t y) {
+  const int32_t row = LayoutRowOfLook(look);
+  if (row == 0 || !GdItemManager) return;
+  const TLayoutRow& places = kLayoutRows[static_cast<size_t>(row - 1)];
+  for (size_t n = 0; n < kShownGoods && (n + 1) * kGoodsBytes <= goods.size(); ++n) {
+    const auto* g = reinterpret_cast<const uint8_t*>(goods.data() + n * kGoodsBytes);
+    const uint16_t item = static_cast<uint16_t>(g[1] | g[2] << 8);
+    GdItemManager->AppendItem(item, 0, MapCoordinate(int64_t{x} - 115 + places[n].first),
+                              MapCoordinate(int64_t{y} + 25 + places[n].second), kGoodsKey, owner,
+                              static_cast<uint8_t>(kGoodsState + g[0]));
+  }
+}
+
+TDru_ItemNpcManager::TObject& AddStallObject(TDru_ItemNpcManager& m, int32_t owner, int32_t x, int32_t y, uint8_t look,
+                                             uint8_t state) {
+  TDru_ItemNpcManager::TObject o;
+  o.Owner = owner;
+  o.Kind = TDru_ItemNpcManager::kStall;
+  o.Left = x - 140;
+  o.Top = y - 10;
+  o.Look = look;
+  o.State = state;
+  m.Objects.push_back(std::move(o));
+  return m.Objects.back();
+}
+
+}  // namespace stall_objects
+
+TDru_ItemNpcManager& EnsureItemNpcManager() {
+  if (!Dru_ItemNpcManager) CreateGlobal(StageLifetime(), Dru_ItemNpcManager, "Dru_ItemNpcManager");
+  // Stall goods now survive a new ground list.
+  Dru_ItemNpcManager->Active = true;
+  return *Dru_ItemNpcManager;
+}
+
+void TDru_ItemNpcManager::AddStall(int32_t owner, int32_t x, const std::string& goods, uint8_t state, uint8_t look,
+                                   int32_t y) {
+  stall_objects::PlaceGoods(owner, x, goods, look, y);
+  stall_objects::AddStallObject(*this, owner, x, y, look, state);
+  Tqo_Man* man = ManOfId(owner);
+  if (man && !(man->EffectMarks & Tqo_Man::kStallSign)) {
+    man->EffectMarks |= Tqo_Man::kStallSign;
+    man->PostureCode = stall_objects::kStallPosture;
+  }
+}
+
+void TDru_ItemNpcManager::AddStall2(int32_t owner, int32_t x, const std::string& goods, uint8_t state, uint8_t look,
+                                    int32_t y, const std::array<std::string, 5>& lines, uint8_t lineCount,
+                                    const std::string& title) {
+  stall_objects::PlaceGoods(owner, x, goods, look, y);
+  TObject& o = stall_objects::AddStallObject(*this, owner, x, y, look, state);
+  o.Lines = lines;
+  o.LineCount = lineCount;
+  o.Title = title;
+  if (Tqo_Man* man = ManOfId(owner)) man->EffectMarks |= Tqo_Man::kStallSign;
+}
+
+void TDru_ItemNpcManager::RemoveStall(int32_t owner) {
+  const int32_t index = FindObject(owner, kStall);
+  if (index >= 0) Objects.erase(Objects.begin() + index);
+  if (GdItemManager) GdItemManager->RemoveItems(owner, -1);
+  if (Tqo_Man* man = ManOfId(owner)) man->EffectMarks &= static_cast<uint8_t>(~Tqo_Man::kStallSign);
+}
