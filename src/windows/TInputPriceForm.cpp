@@ -17,6 +17,7 @@
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
+#include "windows/StallWindowPair.h"
 #include "world/ItemTable.h"
 #include "world/PortableStall.h"
 
@@ -76,40 +77,37 @@ void DrawLine(const TPaintContext& ctx, int32_t x, int32_t y, const std::string&
   if (ChineseText) ChineseText->DrawText(x, y, 1, ctx.Target, text, 16, kWrap, 0, kTextColour, 0);
 }
 
+const TStallWindowPair<TInputPriceForm, TN_InputPriceForm, TF_InputPriceForm>& Windows() {
+  static const TStallWindowPair<TInputPriceForm, TN_InputPriceForm, TF_InputPriceForm> pair{InputPriceForm, "InputPriceForm", F_InputPriceForm, "F_InputPriceForm"};
+  return pair;
+}
+
 }  // namespace input_price
 
 // --- Instances -------------------------------------------------------------------
 
-TInputPriceForm* TInputPriceForm::Instance(TStallEdition edition) {
-  if (edition == TStallEdition::First) return InputPriceForm;
-  return F_InputPriceForm;
-}
+TInputPriceForm* TInputPriceForm::Instance(TStallEdition edition) { return input_price::Windows().Instance(edition); }
 
-TInputPriceForm* TInputPriceForm::OpenInstance(TStallEdition edition) {
-  if (edition == TStallEdition::First) return TN_InputPriceForm::OpenInstance();
-  return TF_InputPriceForm::OpenInstance();
-}
+TInputPriceForm* TInputPriceForm::OpenInstance(TStallEdition edition) { return input_price::Windows().Open(edition); }
 
 void TInputPriceForm::CloseInstance(TStallEdition edition) {
   TInputPriceForm* form = Instance(edition);
   if (!form || form->closing_) return;
   form->closing_ = true;
   form->Answer = nullptr;
-  WithdrawWindow(form);
-  if (edition == TStallEdition::First) FreeGlobalLater(InputPriceForm);
-  else FreeGlobalLater(F_InputPriceForm);
+  input_price::Windows().Free(edition);
 }
 
 TN_InputPriceForm::TN_InputPriceForm() : TInputPriceForm(TStallEdition::First) {}
 TN_InputPriceForm* TN_InputPriceForm::OpenInstance() {
-  if (!InputPriceForm) CreateGlobalWindow(InputPriceForm, "InputPriceForm", false);
+  TInputPriceForm::OpenInstance(TStallEdition::First);
   return InputPriceForm;
 }
 void TN_InputPriceForm::CloseInstance() { TInputPriceForm::CloseInstance(TStallEdition::First); }
 
 TF_InputPriceForm::TF_InputPriceForm() : TInputPriceForm(TStallEdition::Second) {}
 TF_InputPriceForm* TF_InputPriceForm::OpenInstance() {
-  if (!F_InputPriceForm) CreateGlobalWindow(F_InputPriceForm, "F_InputPriceForm", false);
+  TInputPriceForm::OpenInstance(TStallEdition::Second);
   return F_InputPriceForm;
 }
 void TF_InputPriceForm::CloseInstance() { TInputPriceForm::CloseInstance(TStallEdition::Second); }

@@ -16,6 +16,7 @@
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
+#include "windows/StallWindowPair.h"
 #include "windows/StallWindowRoutines.h"
 #include "world/PortableStall.h"
 #include "world/Tqo_Role.h"
@@ -51,40 +52,37 @@ void DrawLarge(const TPaintContext& ctx, int32_t x, int32_t y, const std::string
   if (ChineseText) ChineseText->DrawTextLarge(x, y, 1, ctx.Target, text, 24, kWrap, 0, kTextColour, 0);
 }
 
+const TStallWindowPair<TSetHawkString, TN_SetHawkString, TF_SetHawkString>& Windows() {
+  static const TStallWindowPair<TSetHawkString, TN_SetHawkString, TF_SetHawkString> pair{SetHawkString, "SetHawkString", F_SetHawkString, "F_SetHawkString"};
+  return pair;
+}
+
 }  // namespace set_hawk_string
 
 // --- Instances -------------------------------------------------------------------
 
-TSetHawkString* TSetHawkString::Instance(TStallEdition edition) {
-  if (edition == TStallEdition::First) return SetHawkString;
-  return F_SetHawkString;
-}
+TSetHawkString* TSetHawkString::Instance(TStallEdition edition) { return set_hawk_string::Windows().Instance(edition); }
 
-TSetHawkString* TSetHawkString::OpenInstance(TStallEdition edition) {
-  if (edition == TStallEdition::First) return TN_SetHawkString::OpenInstance();
-  return TF_SetHawkString::OpenInstance();
-}
+TSetHawkString* TSetHawkString::OpenInstance(TStallEdition edition) { return set_hawk_string::Windows().Open(edition); }
 
 void TSetHawkString::CloseInstance(TStallEdition edition) {
   TSetHawkString* form = Instance(edition);
   if (!form || form->closing_) return;
   form->closing_ = true;
-  WithdrawWindow(form);
   ReturnStallModality(form->StallWindow);
-  if (edition == TStallEdition::First) FreeGlobalLater(SetHawkString);
-  else FreeGlobalLater(F_SetHawkString);
+  set_hawk_string::Windows().Free(edition);
 }
 
 TN_SetHawkString::TN_SetHawkString() : TSetHawkString(TStallEdition::First) {}
 TN_SetHawkString* TN_SetHawkString::OpenInstance() {
-  if (!SetHawkString) CreateGlobalWindow(SetHawkString, "SetHawkString", false);
+  TSetHawkString::OpenInstance(TStallEdition::First);
   return SetHawkString;
 }
 void TN_SetHawkString::CloseInstance() { TSetHawkString::CloseInstance(TStallEdition::First); }
 
 TF_SetHawkString::TF_SetHawkString() : TSetHawkString(TStallEdition::Second) {}
 TF_SetHawkString* TF_SetHawkString::OpenInstance() {
-  if (!F_SetHawkString) CreateGlobalWindow(F_SetHawkString, "F_SetHawkString", false);
+  TSetHawkString::OpenInstance(TStallEdition::Second);
   return F_SetHawkString;
 }
 void TF_SetHawkString::CloseInstance() { TSetHawkString::CloseInstance(TStallEdition::Second); }

@@ -13,6 +13,7 @@
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
+#include "windows/StallWindowPair.h"
 #include "windows/StallWindowRoutines.h"
 #include "windows/TInputPriceForm.h"
 #include "windows/Tqo_ItemInfoForm.h"
@@ -51,40 +52,37 @@ void DrawSmall(const TPaintContext& ctx, int32_t x, int32_t y, const std::string
   if (ChineseText && !text.empty()) ChineseText->DrawText(x, y, 1, ctx.Target, text, 16, kWrap, 0, colour, 0);
 }
 
+const TStallWindowPair<TSetItemPriceForm, TN_SetItemPriceForm, TF_SetItemPriceForm>& Windows() {
+  static const TStallWindowPair<TSetItemPriceForm, TN_SetItemPriceForm, TF_SetItemPriceForm> pair{SetItemPriceForm, "SetItemPriceForm", F_SetItemPriceForm, "F_SetItemPriceForm"};
+  return pair;
+}
+
 }  // namespace set_item_price
 
 // --- Instances -------------------------------------------------------------------
 
-TSetItemPriceForm* TSetItemPriceForm::Instance(TStallEdition edition) {
-  if (edition == TStallEdition::First) return SetItemPriceForm;
-  return F_SetItemPriceForm;
-}
+TSetItemPriceForm* TSetItemPriceForm::Instance(TStallEdition edition) { return set_item_price::Windows().Instance(edition); }
 
-TSetItemPriceForm* TSetItemPriceForm::OpenInstance(TStallEdition edition) {
-  if (edition == TStallEdition::First) return TN_SetItemPriceForm::OpenInstance();
-  return TF_SetItemPriceForm::OpenInstance();
-}
+TSetItemPriceForm* TSetItemPriceForm::OpenInstance(TStallEdition edition) { return set_item_price::Windows().Open(edition); }
 
 void TSetItemPriceForm::CloseInstance(TStallEdition edition) {
   TSetItemPriceForm* form = Instance(edition);
   if (!form || form->closing_) return;
   form->closing_ = true;
-  WithdrawWindow(form);
   ReturnStallModality(form->StallWindow);
-  if (edition == TStallEdition::First) FreeGlobalLater(SetItemPriceForm);
-  else FreeGlobalLater(F_SetItemPriceForm);
+  set_item_price::Windows().Free(edition);
 }
 
 TN_SetItemPriceForm::TN_SetItemPriceForm() : TSetItemPriceForm(TStallEdition::First) {}
 TN_SetItemPriceForm* TN_SetItemPriceForm::OpenInstance() {
-  if (!SetItemPriceForm) CreateGlobalWindow(SetItemPriceForm, "SetItemPriceForm", false);
+  TSetItemPriceForm::OpenInstance(TStallEdition::First);
   return SetItemPriceForm;
 }
 void TN_SetItemPriceForm::CloseInstance() { TSetItemPriceForm::CloseInstance(TStallEdition::First); }
 
 TF_SetItemPriceForm::TF_SetItemPriceForm() : TSetItemPriceForm(TStallEdition::Second) {}
 TF_SetItemPriceForm* TF_SetItemPriceForm::OpenInstance() {
-  if (!F_SetItemPriceForm) CreateGlobalWindow(F_SetItemPriceForm, "F_SetItemPriceForm", false);
+  TSetItemPriceForm::OpenInstance(TStallEdition::Second);
   return F_SetItemPriceForm;
 }
 void TF_SetItemPriceForm::CloseInstance() { TSetItemPriceForm::CloseInstance(TStallEdition::Second); }

@@ -16,6 +16,7 @@
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
+#include "windows/StallWindowPair.h"
 #include "windows/StallWindowRoutines.h"
 #include "windows/Tqo_ItemInfoForm.h"
 #include "world/ItemTable.h"
@@ -62,40 +63,37 @@ void DrawLine(const TPaintContext& ctx, int32_t x, int32_t y, const std::string&
   if (ChineseText && !text.empty()) ChineseText->DrawText(x, y, 1, ctx.Target, text, 16, kWrap, 0, kTextColour, 0);
 }
 
+const TStallWindowPair<TStallTradeForm, TN_StallTradeForm, TF_StallTradeForm>& Windows() {
+  static const TStallWindowPair<TStallTradeForm, TN_StallTradeForm, TF_StallTradeForm> pair{StallTradeForm, "StallTradeForm", F_StallTradeForm, "F_StallTradeForm"};
+  return pair;
+}
+
 }  // namespace stall_trade
 
 // --- Instances -------------------------------------------------------------------
 
-TStallTradeForm* TStallTradeForm::Instance(TStallEdition edition) {
-  if (edition == TStallEdition::First) return StallTradeForm;
-  return F_StallTradeForm;
-}
+TStallTradeForm* TStallTradeForm::Instance(TStallEdition edition) { return stall_trade::Windows().Instance(edition); }
 
-TStallTradeForm* TStallTradeForm::OpenInstance(TStallEdition edition) {
-  if (edition == TStallEdition::First) return TN_StallTradeForm::OpenInstance();
-  return TF_StallTradeForm::OpenInstance();
-}
+TStallTradeForm* TStallTradeForm::OpenInstance(TStallEdition edition) { return stall_trade::Windows().Open(edition); }
 
 void TStallTradeForm::CloseInstance(TStallEdition edition) {
   TStallTradeForm* form = Instance(edition);
   if (!form || form->closing_) return;
   form->closing_ = true;
   if (form->TooltipShown && MenuHandler) MenuHandler->SetPopup(nullptr);
-  WithdrawWindow(form);
-  if (edition == TStallEdition::First) FreeGlobalLater(StallTradeForm);
-  else FreeGlobalLater(F_StallTradeForm);
+  stall_trade::Windows().Free(edition);
 }
 
 TN_StallTradeForm::TN_StallTradeForm() : TStallTradeForm(TStallEdition::First) {}
 TN_StallTradeForm* TN_StallTradeForm::OpenInstance() {
-  if (!StallTradeForm) CreateGlobalWindow(StallTradeForm, "StallTradeForm", false);
+  TStallTradeForm::OpenInstance(TStallEdition::First);
   return StallTradeForm;
 }
 void TN_StallTradeForm::CloseInstance() { TStallTradeForm::CloseInstance(TStallEdition::First); }
 
 TF_StallTradeForm::TF_StallTradeForm() : TStallTradeForm(TStallEdition::Second) {}
 TF_StallTradeForm* TF_StallTradeForm::OpenInstance() {
-  if (!F_StallTradeForm) CreateGlobalWindow(F_StallTradeForm, "F_StallTradeForm", false);
+  TStallTradeForm::OpenInstance(TStallEdition::Second);
   return F_StallTradeForm;
 }
 void TF_StallTradeForm::CloseInstance() { TStallTradeForm::CloseInstance(TStallEdition::Second); }
