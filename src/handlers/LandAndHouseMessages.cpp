@@ -11,6 +11,7 @@
 #include "windows/TDru_DrillWugon.h"
 #include "windows/TDru_NpcTalk.h"
 #include "windows/Tmek_JewelBox.h"
+#include "windows/Tmek_ImportantMes.h"
 #include "world/Tmek_HighLevelSkill.h"
 
 void RegisterLandAndHouseMessages(TMessageTable& table) {
@@ -20,7 +21,7 @@ void RegisterLandAndHouseMessages(TMessageTable& table) {
 void OnLandAndHouse(const std::string& payload) {
   constexpr uint8_t kStrongBoxOwned = 44;  // the own character has rented a strong box
   constexpr uint8_t kDepotPermitNames = 53, kLifeSkillTrained = 54, kToolInUse = 55, kEncounterTalk = 61,
-                    kJewelBoxOpen = 79, kDefencePill = 91, kTimedItemEffect = 95;
+                    kImportantNews = 66, kJewelBoxOpen = 79, kDefencePill = 91, kTimedItemEffect = 95;
   TPayloadReader r(payload);
   const uint8_t sub = r.SubCode();
   if (sub == 64) {
@@ -45,6 +46,8 @@ void OnLandAndHouse(const std::string& payload) {
     OnDefencePill(r.Rest(1));
   } else if (sub == kTimedItemEffect) {
     OnTimedItemEffect(r.Rest(1));
+  } else if (sub == kImportantNews) {
+    OnImportantNews(r.Rest(1));
   }
 }
 
@@ -64,4 +67,10 @@ void OnNpcTalkOpen(const std::string& fields) {
   if (outcome < 1 || outcome > kOutcomes) throw TProtocolError("opcode 188/61: an outcome outside 1-4");
   if (!Dru_NpcTalk) CreateGlobalWindow(Dru_NpcTalk, "Dru_NpcTalk", false, kFirstEncounterKind - 1 + encounter);
   Dru_NpcTalk->Open(std::string(), outcome);
+}
+
+void OnImportantNews(const std::string& text) {
+  if (!mek_ImportantMes) return;
+  mek_ImportantMes->StandingText = text;
+  mek_ImportantMes->AddNews(text, 0);
 }

@@ -10,8 +10,8 @@ void RegisterLandAndHouseMessages(TMessageTable& table);
 // By sub-code (the first payload byte): the strong box rented (44), the
 // depot's permitted names (53), the life-skill progress (54), the tool in
 // use (55), the roadside encounter's talk (61), the weather order (64),
-// the kung-fu sequence (65), the wish lanterns (74-77), the treasure box
-// (79), the defence pill
+// the kung-fu sequence (65), the important news (66), the wish lanterns
+// (74-77), the treasure box (79), the defence pill
 // (91) and the timed item effect (95); each with the fields after the
 // sub-code. Other sub-codes change nothing.
 void OnLandAndHouse(const std::string& payload);
@@ -27,3 +27,6 @@ void OnNpcTalkOpen(const std::string& fields);
 // While its window is open nothing happens; otherwise the window is made,
 // registered and opened with them.
 void OnJewelBoxOpen(const std::string& fields);
+// Sub-code 66: the text (the rest of the message) becomes the news board's
+// standing text and runs on it (colour 0). Nothing without the board.
+void OnImportantNews(const std::string& text);

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/GameTickMs.h"
+#include "core/TextTicker.h"
 #include "session/Tqo_GameSet.h"
 #include "world/ItemTable.h"
 #include "world/Tqo_PlayerManager.h"
@@ -15,7 +16,6 @@ TNoteWindowHooks NoteWindowHooks;
 
 namespace {
 
-constexpr int32_t kNoticeLeadMin = 6;
 constexpr int32_t kContinuationBlanks = 4;
 constexpr int32_t kPlainWrapNarrower = 4;  // the plain rule's width: CharsPerLine - 4
 const char kContinuation[] = "    ";
@@ -118,29 +118,13 @@ void TNoteLog::AddSystemMessage(const std::string& text, int colour) {
     ScrollPos = 0;
     LastStepTime = static_cast<uint32_t>(GameTickMs());
   }
-  const int64_t remaining = total - ScrollPos;
-  int64_t lead = remaining < CharsPerLine ? CharsPerLine - remaining : kNoticeLeadMin;
-  if (lead < kNoticeLeadMin) lead = kNoticeLeadMin;
-  Notices.push_back({text, static_cast<uint8_t>(std::min<int64_t>(lead, 255)), colour});
+  Notices.push_back({text, static_cast<uint8_t>(TickerLead(total, ScrollPos, CharsPerLine)), colour});
 }
 
 void TNoteLog::StepNotices() {
   if (Notices.empty()) return;
   const TNoteNotice& first = Notices.front();
-  // Work = Lead blanks + the text; its byte at ScrollPos decides the step.
-  const size_t workLength = first.Lead + first.Text.size();
-  const size_t pos = static_cast<size_t>(std::max(ScrollPos, 0));
-  const uint8_t byte = pos < first.Lead ? ' ' : pos < workLength ? static_cast<uint8_t>(first.Text[pos - first.Lead]) : 0;
-  const uint32_t now = static_cast<uint32_t>(GameTickMs());
-  const uint32_t since = now - LastStepTime;
-  if (since > StepInterval && byte < 0x80) {
-    ScrollPos += 1;
-    LastStepTime = now;
-  } else if (since > 2u * StepInterval && byte >= 0x80) {
-    ScrollPos += 2;
-    LastStepTime = now;
-  }
-  if (static_cast<size_t>(ScrollPos) >= workLength) {
+  if (StepTicker(first.Text, first.Lead, ScrollPos, LastStepTime, static_cast<uint32_t>(GameTickMs()), StepInterval)) {
     Notices.pop_front();
     ScrollPos = 0;
     StepInterval = StepIntervalFor(Notices.size());

@@ -6,6 +6,7 @@
 
 #include "core/GameTickMs.h"
 #include "core/NetCommon.h"
+#include "core/TextTicker.h"
 #include "media/Tqo_CachePicDB.h"
 #include "media/Tqo_Chinese.h"
 #include "net/Tqo_Commute.h"
@@ -45,8 +46,6 @@ constexpr int8_t kOptionOf[kLastKind + 1] = {-1, 0, -1, 1, 3, 4, 5, 2, -1, 6, -1
 // The options' chat colours as a new character has them.
 constexpr uint16_t kDefaultOptionColours[Tqo_GameSet::kChatLogColours] = {0x07FE, 0x07D2, 0x07E0, 0x9FE0,
                                                                           0xFE04, 0xF01F, 0xF800, 0xFFE0};
-constexpr uint16_t kNoteFormDrawNoticeText[5] = {0xFFFF, 0xFFE0, 0x0841, 0x0000, 0x0000};
-constexpr uint16_t kNoteFormDrawNoticeBack[5] = {0x0000, 0xF800, 0x07FF, 0x0000, 0x0000};
 constexpr uint16_t kLinkColour = 0xFFE0;
 constexpr uint16_t kHoveredLinkBack = 0x0015;
 constexpr uint16_t kHighlightBlue = 0x001F;
@@ -213,7 +212,7 @@ void Tqo_NoteForm::DrawNotices(const TPaintContext& ctx) {
     const int colour = notice.Colour >= 0 && notice.Colour <= 4 ? notice.Colour : 0;
     if (!piece.empty())
       ChineseText->DrawText(Left + TextLeft + x, Top + NoticeTop, kNoteFormDrawKeyed, ctx.Target, piece, LineHeight, Width,
-                            kNoteFormDrawNoticeBack[colour], kNoteFormDrawNoticeText[colour], kNoteFormDrawPlain);
+                            kNoticeShadeColours[colour], kNoticeTextColours[colour], kNoteFormDrawPlain);
     x += static_cast<int32_t>(piece.size()) * cellWidth;
     if (x >= cells * cellWidth) break;
     room = cells - x / cellWidth;

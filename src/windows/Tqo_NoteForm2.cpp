@@ -6,6 +6,7 @@
 
 #include "core/GameTickMs.h"
 #include "core/NetCommon.h"
+#include "core/TextTicker.h"
 #include "media/Tqo_CachePicDB.h"
 #include "media/Tqo_Chinese.h"
 #include "ui/TPaintContext.h"
@@ -31,7 +32,6 @@ constexpr int32_t kNoteForm2FirstRowTop = 32;
 constexpr int32_t kNoteForm2EdgeRows = 10;  // the top and bottom rows of the resize cursor
 constexpr int32_t kNoteForm2ResizeCursor = -7;
 constexpr int32_t kIndent = 4;
-constexpr int32_t kNoticeLeadMin = 6;
 const char kContinuation[] = "    ";
 const char kNoteForm2ClearedNotice[] = "荧幕对话清除";
 
@@ -83,8 +83,6 @@ constexpr TFixedKind kFixed[] = {{0x07E0, 0x001F, kNoteForm2Outlined}, {0xFFE0, 
                                  {0xFC00, 0, kNoteForm2Plain},         {0x87FF, 0, kNoteForm2Plain}};
 constexpr uint8_t kFramedKind = 14;
 
-constexpr uint16_t kNoteForm2NoticeText[5] = {0xFFFF, 0xFFE0, 0x0841, 0x0000, 0x0000};
-constexpr uint16_t kNoteForm2NoticeBack[5] = {0x0000, 0xF800, 0x07FF, 0x0000, 0x0000};
 
 bool LeadByte(char c) { return static_cast<uint8_t>(c) > 127; }
 
@@ -200,40 +198,15 @@ void Tqo_NoteForm2::AddNotice(std::string_view text, uint8_t colour) {
     NoticePos = 0;
     LastStepTime = static_cast<uint32_t>(GameTickMs());
   }
-  const int64_t remaining = total - NoticePos;
-  int64_t lead = remaining < Columns ? Columns - remaining : kNoticeLeadMin;
-  lead = std::clamp<int64_t>(lead, kNoticeLeadMin, 255);
-  Notices.push_back({std::string(text), static_cast<uint8_t>(lead), colour});
+  Notices.push_back({std::string(text), static_cast<uint8_t>(TickerLead(total, NoticePos, Columns)), colour});
 }
 
-std::string_view Tqo_NoteForm2::ClipToBytes(std::string_view text, int32_t n) {
-  if (n <= 0) return {};
-  if (static_cast<size_t>(n) >= text.size()) return text;
-  size_t at = 0;
-  while (at < text.size()) {
-    const size_t width = LeadByte(text[at]) ? 2 : 1;
-    if (at + width > static_cast<size_t>(n)) break;
-    at += width;
-  }
-  return text.substr(0, at);
-}
+std::string_view Tqo_NoteForm2::ClipToBytes(std::string_view text, int32_t n) { return ClipTickerText(text, n); }
 
 void Tqo_NoteForm2::ScrollNotices(const TPaintContext* ctx) {
   if (Notices.empty()) return;
   const TNote2Notice& first = Notices.front();
-  const size_t length = first.Lead + first.Text.size();
-  const size_t pos = static_cast<size_t>(std::max(NoticePos, 0));
-  const uint8_t byte = pos < first.Lead ? ' ' : pos < length ? static_cast<uint8_t>(first.Text[pos - first.Lead]) : 0;
-  const uint32_t now = static_cast<uint32_t>(GameTickMs());
-  const uint32_t since = now - LastStepTime;
-  if (since > StepDelay && byte <= 127) {
-    NoticePos += 1;
-    LastStepTime = now;
-  } else if (since > 2u * StepDelay && byte > 127) {
-    NoticePos += 2;
-    LastStepTime = now;
-  }
-  if (static_cast<size_t>(NoticePos) >= length) {
+  if (StepTicker(first.Text, first.Lead, NoticePos, LastStepTime, static_cast<uint32_t>(GameTickMs()), StepDelay)) {
     Notices.pop_front();
     NoticePos = 0;
     StepDelay = StepDelayFor(Notices.size());
@@ -243,35 +216,20 @@ void Tqo_NoteForm2::ScrollNotices(const TPaintContext* ctx) {
 
 void Tqo_NoteForm2::DrawNotices(const TPaintContext& ctx) {
   if (!ChineseText) return;
-  int32_t room = Columns;
-  int32_t offset = 0;
-  int32_t rightEnd = 0;
-  bool first = true;
-  for (const TNote2Notice& notice : Notices) {
-    const int32_t lead = notice.Lead;
-    std::string_view piece;
-    if (first) {
-      const std::string_view cut = ClipToBytes(notice.Text, room + NoticePos - lead);
-      if (NoticePos < lead) {
-        piece = cut;
-        offset = (lead - NoticePos) * CellWidth;
-      } else {
-        piece = cut.substr(std::min(cut.size(), static_cast<size_t>(NoticePos - lead)));
-        offset = 0;
-      }
-      first = false;
-    } else {
-      offset = lead * CellWidth + rightEnd;
-      piece = ClipToBytes(notice.Text, room - lead);
-    }
-    const int colour = notice.Colour <= 4 ? notice.Colour : 0;
-    if (!piece.empty())
-      ChineseText->DrawText(Left + TextMargin + offset, Top + NoticeTop, kNoteForm2Keyed, ctx.Target, piece, 15, Width,
-                            kNoteForm2NoticeBack[colour], kNoteForm2NoticeText[colour], kNoteForm2Plain);
-    rightEnd = offset + static_cast<int32_t>(piece.size()) * CellWidth;
-    if (rightEnd >= Columns * CellWidth) break;
-    room -= rightEnd / CellWidth;
-  }
+  LayOutTicker(
+      NoticePos, Columns,
+      [this](size_t i, std::string_view& text, int32_t& lead) {
+        if (i >= Notices.size()) return false;
+        text = Notices[i].Text;
+        lead = Notices[i].Lead;
+        return true;
+      },
+      [this, &ctx](size_t i, std::string_view piece, int32_t cell) {
+        const int colour = Notices[i].Colour <= 4 ? Notices[i].Colour : 0;
+        if (!piece.empty())
+          ChineseText->DrawText(Left + TextMargin + cell * CellWidth, Top + NoticeTop, kNoteForm2Keyed, ctx.Target, piece,
+                                15, Width, kNoticeShadeColours[colour], kNoticeTextColours[colour], kNoteForm2Plain);
+      });
 }
 
 // --- Scrolling ----------------------------------------------------------------------

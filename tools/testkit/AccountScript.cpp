@@ -1,6 +1,7 @@
 #include "testkit/AccountScript.h"
 
 #include "net/RequestChecks.h"
+#include "testkit/NewsScript.h"
 #include "testkit/ServerWire.h"
 #include "testkit/SkillTables.h"
 #include "testkit/SocialLists.h"
@@ -387,6 +388,7 @@ bool AccountScript::EchoWorldChat(TestGameServer& server, const std::string& req
     server.Faults.push_back("world chat cut short");
     return true;
   }
+  if (NewsCommand(server, request.substr(textAt))) return true;
   if (World.Command(server, request.substr(textAt))) return true;
   if (Celebrations.Command(server, request.substr(textAt))) return true;
   if (Features.Command(server, request.substr(textAt))) return true;
@@ -429,7 +431,7 @@ bool AccountScript::NearChatCommand(TestGameServer& server, const std::string& r
   const size_t textAt = linksAt + 1 + static_cast<uint8_t>(request[linksAt]) * kLinkKeyBytes;
   if (request.size() < textAt) return false;
   const std::string text = request.substr(textAt);
-  return World.Command(server, text) || Celebrations.Command(server, text) || Features.Command(server, text) ||
+  return NewsCommand(server, text) || World.Command(server, text) || Celebrations.Command(server, text) || Features.Command(server, text) ||
          Stable.Command(server, text) || Teams.Command(server, text) || Battles.Command(server, text) || Pets.Command(server, text) ||
          Lists.Command(server, text) || Training.Command(server, text) || Social.Command(server, text) ||
          FeatureLists.Command(server, text) || ArtWizard.Command(server, text, Role.Values) ||
@@ -474,6 +476,7 @@ void SendWorldGreeting(TestGameServer& server) {
                                         "门派战即将开始", "宝箱出现在后山", "活动奖励已发放", "系统维护预告"};
   for (uint8_t kind = 5; kind <= 12; ++kind)
     server.SendFrame(kServerNotice, std::string(1, static_cast<char>(kind)) + kColouredLines[kind - 5]);
+  SendImportantNews(server, kSampleNewsText);
   // The link: a zero byte, the item number, a value of 0 and a byte of 0;
   // the table before the text lists it, so the client shows it.
   const std::string key{static_cast<char>(kGreetingItem & 0xFF), static_cast<char>(kGreetingItem >> 8), 0, 0, 0};
