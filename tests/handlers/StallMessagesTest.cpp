@@ -493,7 +493,9 @@ TEST_F(StallMessages, EveryPrefixOfEachRowIsReadOrReportedCut) {
       } catch (const TProtocolError&) {
         cut = true;
       }
-      if (n == m.size()) EXPECT_FALSE(cut) << "the whole message is read";
+      if (n == m.size()) {
+        EXPECT_FALSE(cut) << "the whole message is read";
+      }
     }
   }
 }
