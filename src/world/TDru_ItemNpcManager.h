@@ -68,9 +68,9 @@ class TDru_ItemNpcManager {
     // a stall of the second edition, its hawking lines (50 bytes each)
     // with their count and its title.
     uint8_t Look = 0;
-    std::array<std::string, 5> Lines;
+    std::array<std::string, 5> Lines{};
     uint8_t LineCount = 0;
-    std::string Title;
+    std::string Title{};
   };
   std::vector<TObject> Objects;
   // The object in slot `index`; nullptr outside the held objects (-1

@@ -450,6 +450,56 @@ TEST_F(StallMessages, TermsThatAreNoNumberOrTooLargeStayInRange) {
   EXPECT_THROW(Send(54, Le32(1)), TProtocolError);
 }
 
+// Every prefix of a whole message of each row: read in full or reported
+// as cut, never a read past the end (the tests run under the address
+// sanitizer), and the whole message is read without a fault.
+TEST_F(StallMessages, EveryPrefixOfEachRowIsReadOrReportedCut) {
+  AddMan(kOtherId, 500, 500, "摊主");
+  Stock(TStallEdition::First, kSword, 50, kBarter, 2);
+  Stock(TStallEdition::Second, kCloth, 50);
+  const std::string lines = Byte(2) + Byte(2) + "ab" + Byte(3) + "cde";
+  const std::string goods = Byte(1) + Byte(0) + Le16(kSword);
+  const std::vector<std::string> whole = {
+      Byte(21) + Key(kSword, 0) + Le16(2) + Byte(0),
+      Byte(22) + Key(kSword, 0) + Byte(kWhole) + Le16(1),
+      Byte(23) + Key(kSword, 0) + Byte(kWhole) + Le16(1),
+      Byte(24) + Key(kSword, 0) + Byte(1),
+      Byte(25) + Byte(1) + Byte(1),
+      Byte(26) + Le32(kOtherId) + Byte(2) + Byte(0) + goods + lines,
+      Byte(27) + Le32(kOtherId),
+      Byte(28) + Key(kSword, 0) + Le16(3) + Le16(0) + Le16(0) + Le32(5),
+      Byte(29) + Byte(1) + Key(kSword, 0) + Le16(1),
+      Byte(30) + Le32(kOtherId) + Byte(0),
+      Byte(31) + Byte(1) + Byte(3) + "abc",
+      Byte(32) + Key(kSword, 0) + Le16(0) + Le16(0) + Le32(9),
+      Byte(33) + Le16(1) + Le32(2),
+      Byte(42) + Key(kCloth, 0) + Byte(kWhole) + Le16(1),
+      Byte(46) + Le32(kOtherId) + Le32(10) + Le32(20) + Byte(1) + Byte(2) + goods + lines + Byte(2) + "tt",
+      Byte(47) + Le32(kOtherId),
+      Byte(49) + Byte(2) + Key(kCloth, 0) + Le16(1),
+      Byte(53) + Le32(1),
+      Byte(54) + Days(1),
+      Byte(55) + Days(2),
+      Byte(56),
+      Byte(57) + Byte(2),
+      Byte(58),
+  };
+  for (const std::string& m : whole) {
+    for (size_t n = 1; n <= m.size(); ++n) {
+      SCOPED_TRACE(testing::Message() << "sub-code " << int(static_cast<uint8_t>(m[0])) << ", " << n << " bytes");
+      bool cut = false;
+      try {
+        OnResourceArea(m.substr(0, n));
+      } catch (const TProtocolError&) {
+        cut = true;
+      }
+      if (n == m.size()) {
+        EXPECT_FALSE(cut) << "the whole message is read";
+      }
+    }
+  }
+}
+
 TEST_F(StallMessages, SubCodesOutsideTheStallRowsChangeNothing) {
   for (uint8_t sub : {38, 39, 40, 59, 60}) Send(sub, Le32(command_test::kOwnId) + Le32(1) + Le32(2));
   // 46 and 53-58 are the second edition's own: 26 + 20 and 33 + 20 are not

@@ -5,7 +5,9 @@
 // login, whose essence the attribute message changes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "SessionTestSupport.h"
 #include "core/Lifetime.h"
@@ -17,6 +19,7 @@
 #include "testkit/AccountScript.h"
 #include "testkit/LittleEndian.h"
 #include "testkit/RoleScript.h"
+#include "testkit/StallScript.h"
 #include "testkit/TestGameServer.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/Tqo_Cursor.h"
@@ -169,6 +172,11 @@ TEST_F(InGameRole, MainValuesStudyResultsAndArts) {
 // --- End to end -------------------------------------------------------------------------------
 
 TEST(RoleMessages, EndToEndTheScriptedRoleHoldsItsBagsEquipmentAndValues) {
+  const std::vector<testkit::RoleItem> stallItems = testkit::StallDemoBagItems();
+  const auto kStallSwords = static_cast<int32_t>(std::count_if(stallItems.begin(), stallItems.end(), [](const testkit::RoleItem& i) {
+    return i.id == testkit::kStallDemoSword;
+  }));
+  ASSERT_EQ(kStallSwords, 3);
   SessionWorld world;
   testkit::WriteStartupTables(world.Data().Path());
   LoadItemTable(0);
@@ -193,16 +201,18 @@ TEST(RoleMessages, EndToEndTheScriptedRoleHoldsItsBagsEquipmentAndValues) {
   EXPECT_EQ(Role->Constitution, script.Values.attributes[6]);
   EXPECT_TRUE(Role->HasArt(1201));
   // Worn: the clothes in place 1 and the sword in place 6, taken out of no
-  // bag; the bags hold the second sword (bag 1), the ring (bag 2) and the
-  // token (bag 3).
+  // bag; the bags hold the second sword and the stall's three swords (bag
+  // 1), the ring (bag 2) and the token (bag 3); the stall item has no
+  // record in these tables.
   EXPECT_EQ(Role->Equipment[1].ItemId, 1002);
   EXPECT_EQ(Role->Equipment[6].ItemId, 1001);
   EXPECT_EQ(Role->Equipment[6].Key, 180);
-  EXPECT_EQ(Role->Bags[1].ItemCount, 1);
+  EXPECT_EQ(Role->Bags[1].ItemCount, 1 + kStallSwords);
   EXPECT_EQ(Role->Bags[1].Slots[0].Key, 150);
+  for (int32_t i = 1; i <= kStallSwords; ++i) EXPECT_EQ(Role->Bags[1].Slots[static_cast<size_t>(i)].ItemId, 1001);
   EXPECT_EQ(Role->Bags[2].Slots[0].ItemId, 23052);
   EXPECT_EQ(Role->Bags[3].Slots[0].ItemId, 63057);
-  EXPECT_EQ(Role->TotalItemCount, 3);
+  EXPECT_EQ(Role->TotalItemCount, 3 + kStallSwords);
   // The own figure wears them.
   const Tqo_Man* own = OwnMan();
   ASSERT_NE(own, nullptr);
