@@ -56,8 +56,11 @@
 #include "ui/DoubleByteText.h"
 #include "ui/StageWindows.h"
 #include "ui/TN_ListBox.h"
+#include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TF_StallInOutItemForm.h"
+#include "windows/TInputPriceForm.h"
+#include "windows/TStallTradeForm.h"
 #include "windows/TN_StallInOutItemForm.h"
 #include "windows/Tqo_ControlForm.h"
 #include "world/ItemTable.h"
@@ -185,11 +188,47 @@ void AnyPending(TFuzzInput& in, int32_t step) {
 }
 
 // --- The unit-price inputs and the buyer's purchase limit ------------------------------------
-// The lead adds here, at the merge, the steps that drive the unit-price
-// input (TInputPriceForm.OkClick with input-chosen editor texts) and the
-// buyer's view's MaxBuyCount over input-chosen records; until then the
-// step reads its byte and does nothing.
-void PriceInputsAndPurchaseLimit(TFuzzInput& in) { (void)in.U8(); }
+
+// A text of input bytes, up to a few bytes longer than an editor takes.
+std::string FuzzEditorText(TFuzzInput& in, size_t most) {
+  std::string text(in.U8() % (most + 4), '\0');
+  for (char& c : text) c = static_cast<char>(in.U8());
+  return text;
+}
+
+void PriceInputsAndPurchaseLimit(TFuzzInput& in) {
+  const TStallEdition edition = EditionOf(in.U8());
+  if (in.U8() & 1) {
+    // The unit-price input's checks over input-chosen editor texts: an
+    // answer carries a price the editors can hold.
+    TInputPriceForm* input = TInputPriceForm::OpenInstance(edition);
+    if (!input) return;
+    input->Ask(static_cast<int32_t>(in.U8() % Tqo_Role::kStallPlaces), "t", 0, 0, "",
+               [](int32_t row, uint16_t, uint16_t count, uint32_t money) {
+                 Check(row >= 0 && row < Tqo_Role::kStallPlaces);
+                 Check(count <= 9999);
+                 Check(money <= 9999999u);
+               },
+               nullptr);
+    if (input->NameEditor) input->NameEditor->SetText(FuzzEditorText(in, TInputPriceForm::kNameBytes));
+    if (input->CountEditor) input->CountEditor->SetText(FuzzEditorText(in, TInputPriceForm::kCountBytes));
+    if (input->MoneyEditor) input->MoneyEditor->SetText(FuzzEditorText(in, TInputPriceForm::kMoneyBytes));
+    input->OkClick();
+    return;
+  }
+  // The buyer's view over an input-chosen offer: the limit fits the
+  // request's 16-bit count, and a typed count never buys past it.
+  const TKey key = ReadKey(in);
+  TStallEntry offer{key.Id, key.Extra, in.U8(), in.U16(), (in.U8() & 1) ? kPool[0].Id : uint16_t{0}, in.U16(),
+                    static_cast<uint32_t>(in.I32())};
+  Check(TStallTradeForm::MaxBuyCount(offer) <= 300);
+  TStallTradeForm* view = TStallTradeForm::OpenInstance(edition);
+  if (!view) return;
+  view->ShowItem(offer);
+  if (view->CountEditor) view->CountEditor->SetText(FuzzEditorText(in, 8));
+  if (in.U8() & 1) view->BuyClick();
+  else view->CancelClick();
+}
 
 void CheckWindow(const TStallInOutItemForm* w) {
   if (!w) return;

@@ -27,8 +27,10 @@
 namespace testkit {
 
 std::string ItemFileRecord(uint16_t id, const std::string& name, uint8_t kind, int32_t price, uint8_t equipPlace,
-                           uint16_t icon, uint8_t weight) {
+                           uint16_t icon, uint8_t weight, uint8_t maxDurability, uint8_t transferClass) {
   uint8_t r[kItemRecordSize] = {};
+  r[TItemRecord::kMaxDurability] = maxDurability;
+  r[TItemRecord::kTransferClass] = transferClass;
   PutU16(r + TItemRecord::kIcon, icon);
   r[TItemRecord::kWeight] = weight;
   PutShortString(r + TItemRecord::kName, 130, name);
@@ -147,7 +149,9 @@ bool WriteStartupTables(const std::string& dataFolder) {
   DayLoginEntry day{1, 1001, 1, 0, 0, 0, 0};
   // The two swords (kind 2) the demo battle's formation asks for: the own
   // role's and the one the scripted players wear (testkit/MapSprites.h).
-  return write("Dat\\Item3.dat", ItemFileHeader() + ItemFileRecord(1001, "木剑", 2, 20, 6) +
+  // The wooden sword is whole at condition 100 and may be sold from a
+  // stall (transfer class 1), as the stall demo's three swords are.
+  return write("Dat\\Item3.dat", ItemFileHeader() + ItemFileRecord(1001, "木剑", 2, 20, 6, 0, 0, 100, 1) +
                                       ItemFileRecord(1002, "布衣", 2, 15, 1) +
                                       ItemFileRecord(static_cast<uint16_t>(kSampleSword), "青锋剑", 2, 60, 6) +
                                       // The shopkeeper's bag-3 goods (testkit/ServiceScript.h).

@@ -18,7 +18,8 @@ inline std::string NpcFileHeader() { return std::string(237, '\0'); }
 
 // One scrambled 566-byte item record with the given fields (all others 0).
 std::string ItemFileRecord(uint16_t id, const std::string& name, uint8_t kind = 0, int32_t price = 0,
-                           uint8_t equipPlace = 0, uint16_t icon = 0, uint8_t weight = 0);
+                           uint8_t equipPlace = 0, uint16_t icon = 0, uint8_t weight = 0, uint8_t maxDurability = 0,
+                           uint8_t transferClass = 0);
 
 // One scrambled 237-byte NPC record. A supplement record's name carries one
 // extra leading character that the loader drops: pass it in `name`.
