@@ -72,7 +72,7 @@
 #include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "testkit/FeatureListScript.h"
-#include "testkit/SampleData.h"
+#include "testkit/SampleServerList.h"
 #include "testkit/SkillTables.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/StageWindows.h"

@@ -7,6 +7,8 @@
 // the bitmap font, and enters the world of the loopback test server.
 #include <string>
 
+#include "testkit/SampleServerList.h"  // the program folder's "server.ini"
+
 namespace testkit {
 
 struct SampleDataRequest {
@@ -18,10 +20,6 @@ struct SampleDataRequest {
 
 // Writes every file; false with `error` set at the first that fails.
 bool WriteSampleData(const SampleDataRequest& request, std::string& error);
-
-// The "server.ini" of the program folder: two loopback servers, the first
-// the test server's host.
-constexpr const char* kSampleServerList = "测试一服*127.0.0.1*7000\r\n测试二服*127.0.0.2*7000\r\n";
 
 // The bad word of the sample list (a name holding it is refused).
 constexpr const char* kSampleBadWord = "坏蛋";
