@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "NpcTalkSteps.h"
 #include "SessionTestSupport.h"
 #include "platform/Input.h"
 #include "scene/NpcServiceHooks.h"
@@ -84,7 +85,7 @@ TEST_F(BankLoopback, DepositMoneyStoreAnItemForItsFeeAndTakeOneOut) {
   Tqo_NPC* guard = NPCManager->NpcOfNumber(2);
   ASSERT_NE(guard, nullptr);
   guard->DoSelect();
-  ASSERT_TRUE(Step([] { return TalkForm && TalkForm->ChoiceCount == 5; }));
+  ASSERT_TRUE(Step([] { return TalkForm && TalkForm->ChoiceCount == 6; }));
   const auto& r = TalkForm->ChoiceRects[0];
   TalkForm->MouseDown(1, 0, r.Left + 1, r.Top + 1);
   ASSERT_TRUE(Step([] { return TextInputForm && TextInputForm->Visible; }));
@@ -93,10 +94,14 @@ TEST_F(BankLoopback, DepositMoneyStoreAnItemForItsFeeAndTakeOneOut) {
   FreeBankHandle();
   ASSERT_TRUE(Step([] { return SceneCtrl->EffectCount == 0; }));
 
-  // Service 7: deposit 100 taels.
+  // Service 7 through the guard's bank talk ("钱庄存取", then "存入金钱"):
+  // deposit 100 taels.
   const uint32_t balance = bank.BankBalance;
-  ServiceWindowHooks.AskBankDeposit();
-  ASSERT_TRUE(TextInputForm->Visible);
+  ASSERT_TRUE(session_test::ClickNpcTalk(world, 2, 6));
+  session_test::PressTalkChoice(5);
+  ASSERT_TRUE(Step([] { return TalkForm && TalkForm->Visible && TalkForm->ChoiceCount == 4; }));
+  session_test::PressTalkChoice(0);
+  ASSERT_TRUE(Step([] { return TextInputForm && TextInputForm->Visible && TextInputForm->Prompt == "请输入存款金额"; }));
   EXPECT_EQ(TextInputForm->Prompt, "请输入存款金额");
   Role->Money = static_cast<int32_t>(bank.Money);
   TextInputForm->Answer(true, "100");

@@ -93,7 +93,7 @@ TEST_F(StallDemo, ThreeSwordsArePutInPricedHawkedAndTheStallIsSetUp) {
   })) << world.ErrorLog();
   EXPECT_TRUE(session_test::NoticeQueued("已将3个木剑放入随身摊"));
   EXPECT_EQ(stall.RowCount(), 1);
-  EXPECT_TRUE(Printed(accounts.Stalls, "[A0 14] E9 03 00 00 64 03 00"));
+  EXPECT_TRUE(Printed(accounts.Stalls, "[A0 14] E9 03 00 00 00 03 00"));
 
   // Priced at 金钱 100 through the price list and the unit-price input.
   stall.LabelAction(0);

@@ -36,7 +36,9 @@ class TestGameServer;
 struct ClientRequest;
 
 constexpr uint16_t kStallDemoItem = 58257, kStallDemoSword = 1001;
-constexpr uint8_t kSwordKey = 100;
+// The sample 木剑's full condition (item record byte 173), so the three
+// swords count as whole.
+constexpr uint8_t kSwordKey = 0;
 
 std::vector<RoleItem> StallDemoBagItems();
 // The stall item's record for the supplement item file.

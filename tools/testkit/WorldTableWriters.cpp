@@ -149,9 +149,9 @@ bool WriteStartupTables(const std::string& dataFolder) {
   DayLoginEntry day{1, 1001, 1, 0, 0, 0, 0};
   // The two swords (kind 2) the demo battle's formation asks for: the own
   // role's and the one the scripted players wear (testkit/MapSprites.h).
-  // The wooden sword is whole at condition 100 and may be sold from a
-  // stall (transfer class 1), as the stall demo's three swords are.
-  return write("Dat\\Item3.dat", ItemFileHeader() + ItemFileRecord(1001, "木剑", 2, 20, 6, 0, 0, 100, 1) +
+  // The wooden sword may be sold from a stall (transfer class 1), as the
+  // stall demo's three swords are.
+  return write("Dat\\Item3.dat", ItemFileHeader() + ItemFileRecord(1001, "木剑", 2, 20, 6, 0, 0, 0, 1) +
                                       ItemFileRecord(1002, "布衣", 2, 15, 1) +
                                       ItemFileRecord(static_cast<uint16_t>(kSampleSword), "青锋剑", 2, 60, 6) +
                                       // The shopkeeper's bag-3 goods (testkit/ServiceScript.h).
@@ -231,6 +231,9 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
       // The tournament herald's talk.
       {600, "比武、排行、悬赏，都在我这里。"}, {601, "门派竞技"}, {602, "十大排行"}, {603, "悬赏通缉"},
       {604, "申请猎人执照"},
+      // The guard's bank talk.
+      {710, "钱庄的事，请吩咐。"}, {711, "存入金钱"}, {712, "寄放物品"}, {713, "领取物品"}, {714, "汇款"},
+      {715, "钱庄存取"},
   };
   const std::string kinds = NpcFileHeader() + NpcFileRecord(12, "店小二", 3) + DuelSpeakerNpcRecords() +
                             NpcFileRecord(20002, "巡城卫兵", 10502, 13, 400) +
@@ -296,7 +299,7 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
   effects[5].EffType = 22;
   effects[6].EffType = 9;
   effects[6].CodeArg = 300;
-  effects[6].PairList = {{301, 7}, {302, 8}, {303, 9}, {304, 10}, {305, 13}};
+  effects[6].PairList = {{301, 7}, {302, 8}, {303, 9}, {304, 10}, {305, 13}, {715, 75}};
   const int32_t services[] = {8, 13, 45, 57};
   for (int32_t i = 7; i <= 10; ++i) {
     effects[static_cast<size_t>(i)].EffType = 19;
@@ -365,6 +368,22 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
   for (size_t i = 0; i < 3; ++i) {
     effects[kHeraldTalk + 2 + i].EffType = 19;
     effects[kHeraldTalk + 2 + i].CodeArg = heraldServices[i];
+  }
+  // The guard's bank talk (event 75, text 710) offers the money deposit
+  // (event 76, NPC service 7), the item deposit window (77, service 9),
+  // the stored items to take out (78, service 10) and the remittance (79,
+  // service 40).
+  constexpr size_t kBankTalk = 75, kBankEvents = 80;
+  if (events.size() < kBankEvents) events.resize(kBankEvents);
+  if (effects.size() < kBankEvents) effects.resize(kBankEvents);
+  for (size_t i = kBankTalk; i < kBankEvents; ++i) events[i].EffectIds = {static_cast<int32_t>(i)};
+  effects[kBankTalk].EffType = 9;
+  effects[kBankTalk].CodeArg = 710;
+  effects[kBankTalk].PairList = {{711, 76}, {712, 77}, {713, 78}, {714, 79}};
+  const int32_t bankServices[] = {7, 9, 10, 40};
+  for (size_t i = 0; i < 4; ++i) {
+    effects[kBankTalk + 1 + i].EffType = 19;
+    effects[kBankTalk + 1 + i].CodeArg = bankServices[i];
   }
   const std::string pack = PackedEntry(EventPackFile(events, conditions, effects));
 
