@@ -51,8 +51,8 @@ TEST_F(NpcServiceLogin, TheGuardsServiceChoicesReachTheServer) {
   Tqo_NPC* guard = NPCManager->NpcOfNumber(2);
   ASSERT_NE(guard, nullptr);
   guard->DoSelect();
-  // The question runs from the effect queue with its four services.
-  ASSERT_TRUE(world.StepUntil([] { return TalkForm && TalkForm->ChoiceCount == 5; }, 50));
+  // The question runs from the effect queue with its six choices.
+  ASSERT_TRUE(world.StepUntil([] { return TalkForm && TalkForm->ChoiceCount == 6; }, 50));
   EXPECT_EQ(TalkForm->ChoiceTexts[0], "开启钱庄");
   // "开启钱庄": the open-bank request [23].
   Choose(0);
@@ -61,7 +61,7 @@ TEST_F(NpcServiceLogin, TheGuardsServiceChoicesReachTheServer) {
   ASSERT_TRUE(world.StepUntil([] { return SceneCtrl->EffectCount == 0; }, 50));
   guard->SelectTime -= Tqo_NPC::kClickGapMs;
   guard->DoSelect();
-  ASSERT_TRUE(world.StepUntil([] { return TalkForm && TalkForm->ChoiceCount == 5; }, 50));
+  ASSERT_TRUE(world.StepUntil([] { return TalkForm && TalkForm->ChoiceCount == 6; }, 50));
   const size_t before = server.Requests.size();
   Choose(2);
   ASSERT_TRUE(world.StepUntil(

@@ -46,7 +46,7 @@ struct PetSkillChoiceDemo : ::testing::Test {
     ASSERT_TRUE(StepUntil([] { return SceneCtrl->EffectCount == 0; }));
     guard.SelectTime -= Tqo_NPC::kClickGapMs;
     guard.DoSelect();
-    ASSERT_TRUE(StepUntil([] { return TalkForm && TalkForm->ChoiceCount == 5; }));
+    ASSERT_TRUE(StepUntil([] { return TalkForm && TalkForm->ChoiceCount == 6; }));
     EXPECT_EQ(TalkForm->ChoiceTexts[kChoiceLine], "开发Q宝生活技能");
     const auto& r = TalkForm->ChoiceRects[kChoiceLine];
     TalkForm->MouseDown(1, 0, r.Left + 1, r.Top + 1);
