@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/BankCollation.h"
+#include "core/FileLog.h"
 #include "core/Lifetime.h"
 #include "core/ProtocolError.h"
 #include "handlers/WorldMessages.h"
@@ -32,7 +33,9 @@
 #include "windows/TDru_DrillWugon.h"
 #include "windows/TDru_StudyWugon.h"
 #include "windows/TZil_ComChooseForm2.h"
+#include "windows/TZil_ListMailForm.h"
 #include "windows/TZil_Mail.h"
+#include "windows/TZil_ReadMailForm.h"
 #include "windows/TZil_Store_Form.h"
 #include "windows/Tqo_BirdButton.h"
 #include "windows/Tqo_ControlForm.h"
@@ -647,7 +650,7 @@ void OnMailList(const std::string& payload) {
   if (!MailList) CreateGlobal(StageLifetime(), MailList, "MailList");
   MailList->Clear();
   TPayloadReader r(payload);
-  while (r.Position() < r.Size()) MailList->ReadListRecord(r);
+  while (r.Position() < r.Size()) MailList->AddHeader(r);
   Tqo_BirdButton* bird = Bird();
   const uint8_t state = bird ? bird->MailWindowState : 0;
   if (state == 2 || state == 3) return;
@@ -661,9 +664,16 @@ void OnMailRead(const std::string& payload) {
   if (!MailLetter) CreateGlobal(StageLifetime(), MailLetter, "MailLetter");
   MailLetter->Clear();
   TPayloadReader r(payload);
-  while (r.Position() < r.Size()) MailLetter->ReadLetterRecord(r);
+  while (r.Position() < r.Size()) MailLetter->AddMail(r);
+  // Without a mail there is nothing to read: no window, the state stays.
+  if (MailLetter->Count() == 0) {
+    WriteLog("mail content without a mail: no reading window");
+    return;
+  }
+  const TMailEntry& mail = MailLetter->Entries.front();
   if (!Zil_ReadMailForm) CreateGlobalWindow(Zil_ReadMailForm, "Zil_ReadMailForm", true);
-  Zil_ReadMailForm->SetText(MailLetter->Entries.empty() ? std::string() : MailLetter->Entries.front().Text);
+  Zil_ReadMailForm->ShowHeader(mail.Sender, mail.Title);
+  Zil_ReadMailForm->SetBody(mail.Text);
   if (MenuHandler) MenuHandler->SetFocus(Zil_ReadMailForm);
   if (Tqo_BirdButton* bird = Bird()) bird->MailWindowState = 2;
 }

@@ -7,7 +7,6 @@
 #define QO_FIXED_REQUESTS(X)                       \
   X(SendQuit, 0x05)                                \
   X(SendLeaveAuction, 0x24, 0x02)                  \
-  X(RequestMail, 0x26)                             \
   X(SendDisbandTeam, 0x27)                         \
   X(SendLeaveTeam, 0x29)                           \
   X(SendShopListDone, 0x2B)                        \

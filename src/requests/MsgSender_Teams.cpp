@@ -187,11 +187,20 @@ void Tqo_MsgSender::SendEscortDeliver(int32_t item, int32_t extra, int32_t key) 
   TRequestWriter{0x41}.UInt16(item).UInt16(extra).UInt8(key).Seq().Chk().Send();
 }
 
-void Tqo_MsgSender::SendDeleteMails(std::span<const int32_t> indices) {
-  TRequestWriter w{0x42};
-  for (int32_t i : indices) w.UInt8(i);
+namespace msg_sender_teams {
+
+// [code] + one byte per mailbox row.
+void SendMailRows(uint8_t code, std::span<const int32_t> rows) {
+  TRequestWriter w{code};
+  for (int32_t row : rows) w.UInt8(row);
   w.Send();
 }
+
+}  // namespace msg_sender_teams
+
+void Tqo_MsgSender::SendDeleteMails(std::span<const int32_t> indices) { msg_sender_teams::SendMailRows(0x42, indices); }
+
+void Tqo_MsgSender::SendReadMail(std::span<const int32_t> rows) { msg_sender_teams::SendMailRows(0x3A, rows); }
 
 void Tqo_MsgSender::SendAcceptJob(int32_t kind, int32_t job) {
   TRequestWriter{0x43}.UInt8(kind).UInt32(job).Seq().Chk().Send();

@@ -237,7 +237,10 @@ class Tqo_MsgSender {
   void SendTakeConsignments(const std::string& list);
   void SendEscortMode(int32_t mode);
   void SendEscortDeliver(int32_t item, int32_t extra, int32_t key);
+  // [42] + one byte per mailbox row (only [42] for none).
   void SendDeleteMails(std::span<const int32_t> indices);
+  // [3A] + one byte per mailbox row: those mails' contents.
+  void SendReadMail(std::span<const int32_t> rows);
   void SendAcceptJob(int32_t kind, int32_t job);
   void SendOrgNominate(int32_t player);
   void SendOrgHandOver(int32_t player);

@@ -2,11 +2,23 @@
 
 #include <algorithm>
 
+#include "core/TextUtils.h"
 #include "platform/Input.h"
 #include "ui/DoubleByteText.h"
 #include "ui/TPaintContext.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
+
+namespace {
+
+// A double-byte lead byte at `pos` whose second byte is missing or cannot
+// be one (below 0x40: a control byte, a digit or punctuation).
+bool TZilMemoHalfCharacter(const std::string& text, size_t pos) {
+  if (!IsLeadByte(static_cast<unsigned char>(text[pos]))) return false;
+  return pos + 1 >= text.size() || static_cast<unsigned char>(text[pos + 1]) < 0x40;
+}
+
+}  // namespace
 
 TZil_Memo::TZil_Memo(Tqo_GrBasic* parent) : Tqo_GrBasic(parent) {
   Transparent = true;
@@ -22,6 +34,12 @@ void TZil_Memo::SetText(const std::string& text) {
     if (text[i] == '\r' || text[i] == '\n') {
       piece = std::string(1, kHardBreak);
       i += text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n' ? 2 : 1;
+    } else if (TZilMemoHalfCharacter(text, i)) {
+      // A lead byte without its second byte (cut off by the end, or a
+      // control byte after it) would leave a line ending in half a
+      // character: it is dropped.
+      ++i;
+      continue;
     } else {
       const size_t n = std::max<size_t>(1, TextCharLength(text, i));
       piece = text.substr(i, n);
@@ -33,6 +51,12 @@ void TZil_Memo::SetText(const std::string& text) {
   caret_ = 0;
   FirstLine = 0;
   Relayout();
+}
+
+std::string TZil_Memo::JoinedLines() const {
+  std::string joined;
+  for (const std::string& line : Lines) joined += line;
+  return joined;
 }
 
 void TZil_Memo::CaretToEnd() { MoveCaret(text_.size()); }

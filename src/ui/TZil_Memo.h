@@ -41,12 +41,15 @@ class TZil_Memo : public Tqo_GrBasic {
   void Clear();
   // Replaces the text (a CR, LF or CR LF is a hard break), cut into lines
   // as above; the caret and the view go to the start. Text past the
-  // capacity is dropped at a character boundary.
+  // capacity is dropped at a character boundary; a lead byte without its
+  // second byte is dropped, so no line ends in half a character.
   void SetText(const std::string& text);
   // The caret after the last character, its line in view.
   void CaretToEnd();
   // The text with a CR for every hard break.
   const std::string& Text() const { return text_; }
+  // The lines' texts joined without their terminators (what a mail sends).
+  std::string JoinedLines() const;
   int32_t LineCount() const { return static_cast<int32_t>(Lines.size()); }
   // The caret's text line and its row on screen (negative or past the
   // visible rows while scrolled away from it).

@@ -2,6 +2,7 @@
 
 #include "ui/StageWindows.h"
 #include "ui/TWindowLayout.h"
+#include "ui/TZil_Memo.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
@@ -20,11 +21,16 @@ const TChildDecl kEditMailFormChildren[] = {
     {.Kind = TChildKind::Editor, .Slot = ChildSlot<&TZil_EditMailForm::TitleEditor>, .Next = 0},
     {.Kind = TChildKind::Button, .Picture = {"scr003"}, .Slot = ChildSlot<&TZil_EditMailForm::FriendButton>},
     {.Kind = TChildKind::Button, .Picture = {"rea001s", "rea001"}, .Slot = ChildSlot<&TZil_EditMailForm::ArchiveButton>},
+    {.Kind = TChildKind::Widget, .Bounds = {32, 101, 201, 153}, .Slot = ChildSlot<&TZil_EditMailForm::BodyMemo>,
+     .Create = NewChild<TZil_Memo>},
 };
 
 }  // namespace
 
-TZil_EditMailForm::TZil_EditMailForm() { BuildChildren(this, kEditMailFormChildren); }
+TZil_EditMailForm::TZil_EditMailForm() {
+  BuildChildren(this, kEditMailFormChildren);
+  BodyMemo->SetVisibleLines(9);
+}
 
 void OpenSectMassMail() {
   constexpr uint8_t kWholeSectMail = 3;

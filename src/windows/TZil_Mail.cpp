@@ -4,16 +4,23 @@
 
 #include "core/ProtocolError.h"
 #include "net/TPayloadReader.h"
-#include "windows/ServiceLines.h"
+#include "ui/DoubleByteText.h"
+#include "ui/StageWindows.h"
+#include "ui/TZil_Memo.h"
+#include "ui/Tqo_Editor.h"
+#include "windows/TZil_EditMailForm.h"
+#include "windows/TZil_ReadMailForm.h"
 #include "windows/Tqo_BirdButton.h"
+#include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ControlForm.h"
 
 TZil_Mail* MailList = nullptr;
 TZil_Mail* MailLetter = nullptr;
-TZil_ListMailForm* Zil_ListMailForm = nullptr;
-TZil_ReadMailForm* Zil_ReadMailForm = nullptr;
 
-namespace {
+namespace zil_mail {
+
+constexpr size_t kReplyTitleBytes = 27;
+const char kServiceName[] = "客服中心";
 
 Tqo_BirdButton* Bird() { return ControlForm ? ControlForm->MailBird : nullptr; }
 
@@ -29,9 +36,10 @@ std::string TakeUpTo(TPayloadReader& in, size_t count) {
   return in.ReadBytes(std::min(count, left));
 }
 
-}  // namespace
+}  // namespace zil_mail
 
-void TZil_Mail::ReadListRecord(TPayloadReader& in) {
+void TZil_Mail::AddHeader(TPayloadReader& in) {
+  using namespace zil_mail;
   const size_t start = in.Position();
   const uint8_t n = in.ReadByte();
   TMailEntry e;
@@ -45,51 +53,60 @@ void TZil_Mail::ReadListRecord(TPayloadReader& in) {
   in.Seek(std::min(in.Size(), start + n + 32));
 }
 
-void TZil_Mail::ReadLetterRecord(TPayloadReader& in) {
+void TZil_Mail::AddMail(TPayloadReader& in) {
   const uint8_t n = in.ReadByte();
   TMailEntry e;
   e.Sender = in.ReadBytes(n);
   const uint8_t m = in.ReadByte();
-  if (m < kTitleBytes) throw TProtocolError("mail letter: title and text length below 30");
-  e.Title = CutAtZero(in.ReadBytes(kTitleBytes));
+  if (m < kTitleBytes) throw TProtocolError("mail: title and body length below 30");
+  e.Title = zil_mail::CutAtZero(in.ReadBytes(kTitleBytes));
   e.Text = in.ReadBytes(m - kTitleBytes);
-  if (Zil_ReadMailForm) Zil_ReadMailForm->TitleLine = e.Title;
+  if (Zil_ReadMailForm) Zil_ReadMailForm->ShowHeader(e.Sender, e.Title);
   Entries.push_back(std::move(e));
 }
 
-void TZil_ListMailForm::Fill() {
-  Record("Fill");
-  Rows.clear();
-  Tqo_BirdButton* bird = Bird();
-  if (bird) bird->LetterFlag = 1;
-  if (!MailList) return;
-  for (const TMailEntry& e : MailList->Entries) {
-    Rows.push_back(std::string(e.Status != 0 ? "已读" : "未读") + " " + e.Title);
-    if (e.Status == 0 && bird) bird->LetterFlag = 0;
-  }
-  ShowServiceLines("信箱", Rows);
+bool TZil_Mail::Delete(size_t index) {
+  if (index >= Entries.size()) return false;
+  Entries.erase(Entries.begin() + static_cast<std::ptrdiff_t>(index));
+  return true;
 }
 
-TZil_ReadMailForm::TZil_ReadMailForm() {
-  if (MailLetter && !MailLetter->Entries.empty()) {
-    SenderLine = MailLetter->Entries.front().Sender;
-    TitleLine = MailLetter->Entries.front().Title;
+std::string ScrambleMailBody(const std::string& text) {
+  std::string out = text;
+  for (size_t i = 0; i < out.size(); ++i) {
+    const size_t position = i + 1;
+    out[i] = static_cast<char>(static_cast<unsigned char>(out[i]) ^ static_cast<unsigned char>((7 * position + 3) % 13));
   }
+  return out;
 }
 
-void TZil_ReadMailForm::SetText(const std::string& text) {
-  TextLines.clear();
-  std::string line;
-  for (char c : text) {
-    if (c == '\r') {
-      TextLines.push_back(line);
-      line.clear();
-    } else if (c != '\n') {
-      line += c;
-    }
-  }
-  if (!line.empty()) TextLines.push_back(line);
-  std::vector<std::string> shown{"寄信人: " + SenderLine, "标题: " + TitleLine};
-  shown.insert(shown.end(), TextLines.begin(), TextLines.end());
-  ShowServiceLines("读信", shown);
+namespace zil_mail {
+
+TZil_EditMailForm& ComposeWindow() {
+  if (!Zil_EditMailForm) CreateGlobalWindow(Zil_EditMailForm, "Zil_EditMailForm", false);
+  TZil_EditMailForm& form = *Zil_EditMailForm;
+  if (form.BodyMemo) form.BodyMemo->Clear();
+  return form;
+}
+
+}  // namespace zil_mail
+
+TZil_EditMailForm& OpenNewMail() {
+  TZil_EditMailForm& form = zil_mail::ComposeWindow();
+  form.RecipientEditor->Clear();
+  form.TitleEditor->Clear();
+  form.RecipientEditor->Relayout();
+  form.TitleEditor->Relayout();
+  return form;
+}
+
+TZil_EditMailForm& OpenMailReply(const std::string& sender, const std::string& title) {
+  using namespace zil_mail;
+  TZil_EditMailForm& form = ComposeWindow();
+  if (sender.find(kServiceName) != std::string::npos && CommandForm) CommandForm->CustomerServiceMail = true;
+  form.RecipientEditor->SetText(sender);
+  form.RecipientEditor->Relayout();
+  form.TitleEditor->SetText("Re:" + CutText(title, kReplyTitleBytes));
+  form.TitleEditor->Relayout();
+  return form;
 }

@@ -12,6 +12,7 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
 #include "windows/TZil_EditMailForm.h"
+#include "windows/TZil_Mail.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_NoteForm2.h"
 
@@ -109,14 +110,10 @@ void Tqo_BirdButton::MouseDown(uint8_t, uint8_t, int32_t, int32_t) {
   }
   if (MailWindowState != 0) return;
   if (MailWaiting) {
-    if (MsgSender) MsgSender->RequestMail();
+    if (MsgSender) MsgSender->SendFetchMail();
     return;
   }
-  if (!Zil_EditMailForm) CreateGlobalWindow(Zil_EditMailForm, "Zil_EditMailForm", false);
-  Zil_EditMailForm->RecipientEditor->Clear();
-  Zil_EditMailForm->TitleEditor->Clear();
-  Zil_EditMailForm->RecipientEditor->Relayout();
-  Zil_EditMailForm->TitleEditor->Relayout();
-  if (MenuHandler) MenuHandler->SetFocus(Zil_EditMailForm->RecipientEditor);
+  TZil_EditMailForm& form = OpenNewMail();
+  if (MenuHandler) MenuHandler->SetFocus(form.RecipientEditor);
   MailWindowState = 3;
 }

@@ -14,8 +14,8 @@
 // (680, S - 75), or (680, 525) with the small log hidden.
 //
 // A press: a muted player gets "您已经被禁言了"; while a mail window is
-// open nothing happens; with mail waiting the mail is asked for ([26]);
-// otherwise the compose window opens.
+// open nothing happens; with mail waiting the mail list is asked for
+// ([38]); otherwise the compose window opens for a new mail.
 #include <cstdint>
 
 #include "ui/Tqo_GrBasic.h"

@@ -140,7 +140,9 @@
 #include "windows/TZil_ComChooseForm2.h"
 #include "windows/TZil_EditMailForm.h"
 #include "windows/TZil_GroupPicForm.h"
+#include "windows/TZil_ListMailForm.h"
 #include "windows/TZil_Mail.h"
+#include "windows/TZil_ReadMailForm.h"
 #include "windows/TZil_MapForm.h"
 #include "windows/TZil_Store_Form.h"
 // The stall's price list, unit-price input, buyer's view, hawking phrases

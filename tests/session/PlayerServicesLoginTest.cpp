@@ -18,7 +18,10 @@
 #include "testkit/TestGameServer.h"
 #include "testkit/WorldTableWriters.h"
 #include "platform/Input.h"
+#include "ui/TZil_ListBox.h"
+#include "ui/TZil_Memo.h"
 #include "ui/Tqo_Editor.h"
+#include "ui/Tqo_Label.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/Tqo_ScrollBar.h"
 #include "windows/LBW_BackFormReciveObj.h"
@@ -27,7 +30,9 @@
 #include "windows/LBW_PlayerTradeItemForm.h"
 #include "windows/LBW_PlayerTradeItemImage.h"
 #include "windows/TDru_Form.h"
+#include "windows/TZil_ListMailForm.h"
 #include "windows/TZil_Mail.h"
+#include "windows/TZil_ReadMailForm.h"
 #include "windows/TZil_ItemImage.h"
 #include "windows/TZil_Store_Form.h"
 #include "windows/Tqo_TextInputForm.h"
@@ -133,16 +138,18 @@ TEST_F(PlayerServicesLogin, TradeBuyAndReadTheLetter) {
   ASSERT_TRUE(world.StepUntil([] { return Zil_Store_Form == nullptr; }, 5));
   EXPECT_EQ(Zil_Store, nullptr);
 
-  // The letter: the bird fetches the mailbox, and the letter is read.
+  // The letter: the bird fetches the mailbox, and the unread letter is read.
   ASSERT_TRUE(world.StepUntil([] { return ControlForm && ControlForm->MailBird->MailWaiting == 1; }, 20));
   Dru_Form->Close();
   ControlForm->MailBird->MouseDown(1, 0, 0, 0);
-  ASSERT_TRUE(world.StepUntil([] { return Zil_ReadMailForm != nullptr; }, 20));
+  ASSERT_TRUE(world.StepUntil([] { return Zil_ListMailForm != nullptr; }, 20));
   ASSERT_NE(MailList, nullptr);
-  ASSERT_EQ(MailList->Entries.size(), 1u);
+  ASSERT_EQ(MailList->Entries.size(), 3u);
   EXPECT_EQ(MailList->Entries[0].Title, "江湖来信");
-  EXPECT_EQ(Zil_ReadMailForm->SenderLine, "林月如");
-  EXPECT_EQ(Zil_ReadMailForm->TextLines, (std::vector<std::string>{"少侠：", "明日午时，城门外见。"}));
+  Zil_ListMailForm->ListBox->OnReadRow(0);
+  ASSERT_TRUE(world.StepUntil([] { return Zil_ReadMailForm != nullptr; }, 20));
+  EXPECT_EQ(Zil_ReadMailForm->SenderLabel->Caption, "林月如");
+  EXPECT_EQ(Zil_ReadMailForm->BodyMemo->Lines, (std::vector<std::string>{"少侠：", "明日午时，城门外见。"}));
   EXPECT_EQ(ControlForm->MailBird->MailWindowState, 2);
   EXPECT_EQ(StageCtrl->FailedMessages, 0u);
   EXPECT_TRUE(server.Faults.empty());

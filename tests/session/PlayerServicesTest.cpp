@@ -26,8 +26,13 @@
 #include "windows/CompanionWindows.h"
 #include "windows/ServiceWindows.h"
 #include "ui/StageWindows.h"
+#include "ui/TZil_ListBox.h"
+#include "ui/TZil_Memo.h"
+#include "ui/Tqo_Label.h"
 #include "windows/TDru_Form.h"
+#include "windows/TZil_ListMailForm.h"
 #include "windows/TZil_Mail.h"
+#include "windows/TZil_ReadMailForm.h"
 #include "windows/TZil_Store_Form.h"
 #include "windows/Tqo_BirdButton.h"
 #include "windows/Tqo_ControlForm.h"
@@ -617,7 +622,9 @@ TEST_F(Services, AMailListWhileALetterIsReadUpdatesTheDataOnly) {
   ASSERT_NE(Zil_ListMailForm, nullptr);
   EXPECT_EQ(bird->MailWindowState, 1);
   EXPECT_EQ(bird->LetterFlag, 0);
-  EXPECT_EQ(Zil_ListMailForm->Rows, (std::vector<std::string>{"已读 " + title, "未读 " + title}));
+  const std::string shown = " " + title.substr(0, 22) + "   ";
+  EXPECT_EQ(Zil_ListMailForm->ListBox->Lines,
+            (std::vector<std::string>{" 已读" + shown + "Ann", " 未读" + shown + "Bob"}));
   // A record cut short is still an entry.
   Receive(62, Byte(3) + "Ann" + Byte(1) + "ab");
   ASSERT_EQ(MailList->Entries.size(), 1u);
@@ -633,14 +640,34 @@ TEST_F(Services, LettersAreReadWithTheirTextAndACutLetterIsAnError) {
   EXPECT_EQ(MailLetter->Entries[0].Title, "hello");
   EXPECT_EQ(MailLetter->Entries[0].Text, "");
   ASSERT_NE(Zil_ReadMailForm, nullptr);
-  EXPECT_TRUE(Zil_ReadMailForm->TextLines.empty());
+  EXPECT_EQ(Zil_ReadMailForm->BodyMemo->Lines, std::vector<std::string>{""});
   EXPECT_EQ(ControlForm->MailBird->MailWindowState, 2);
   Receive(70, Byte(3) + "Ann" + Byte(35) + title + "ab\rcd");
-  EXPECT_EQ(Zil_ReadMailForm->TextLines, (std::vector<std::string>{"ab", "cd"}));
+  EXPECT_EQ(Zil_ReadMailForm->BodyMemo->Lines, (std::vector<std::string>{"ab", "cd"}));
   const uint64_t failed = Failed();
   Receive(70, Byte(3) + "Ann" + Byte(35) + title + "ab\rcd" + Byte(1) + "x" + Byte(29) + title);
   EXPECT_EQ(Failed(), failed + 1);
   EXPECT_EQ(MailLetter->Entries.size(), 1u);
+}
+
+TEST_F(Services, AMailMessageWithoutAMailOpensNothingAndASecondMailReplacesTheShownOne) {
+  Tqo_BirdButton* bird = ControlForm->MailBird;
+  bird->MailWindowState = 1;
+  Receive(70, std::string());
+  EXPECT_EQ(Zil_ReadMailForm, nullptr);
+  EXPECT_EQ(bird->MailWindowState, 1) << "the mail state stays";
+  std::string title = "first";
+  title.resize(30, ' ');
+  Receive(70, Byte(1) + " " + Byte(33) + title + "abc");
+  ASSERT_NE(Zil_ReadMailForm, nullptr);
+  EXPECT_EQ(Zil_ReadMailForm->SenderLabel->Caption, "\n") << "a blank name's blank is marked";
+  std::string second = "second";
+  second.resize(30, ' ');
+  Receive(70, Byte(3) + "Bob" + Byte(32) + second + "hi");
+  EXPECT_EQ(Zil_ReadMailForm->SenderLabel->Caption, "Bob");
+  EXPECT_EQ(Zil_ReadMailForm->TitleLabel->Caption, second);
+  EXPECT_EQ(Zil_ReadMailForm->BodyMemo->Lines, std::vector<std::string>{"hi"});
+  EXPECT_EQ(bird->MailWindowState, 2);
 }
 
 // --- Jobs ----------------------------------------------------------------------------

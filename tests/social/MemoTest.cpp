@@ -1,7 +1,8 @@
 // The text boxes: the mail and flower memo's line rule (pieces of 24
-// bytes, a double-byte character finishing a piece, hard breaks), its
-// capacity, typing and the caret's row while the owner scrolls, and the
-// width-following memo of the lantern window.
+// bytes, a double-byte character finishing a piece, hard breaks, half a
+// character dropped), its capacity, the joined lines, typing and the
+// caret's row while the owner scrolls, and the width-following memo of the
+// lantern window.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -48,7 +49,11 @@ INSTANTIATE_TEST_SUITE_P(
         CutCase{"ADoubleByteCharacterFinishesAPiece", k23 + "好x", {k23 + "好", "x"}, {' ', '\r'}},
         CutCase{"HardBreaks", "ab\rcd\r\nef\ngh", {"ab", "cd", "ef", "gh"}, {'\r', '\r', '\r', '\r'}},
         CutCase{"AFullLineBeforeABreakAddsNoEmptyLine", k24 + "\rz", {k24, "z"}, {'\r', '\r'}},
-        CutCase{"ABreakAtTheEndLeavesAnEmptyLine", "ab\r", {"ab", ""}, {'\r', '\r'}}),
+        CutCase{"ABreakAtTheEndLeavesAnEmptyLine", "ab\r", {"ab", ""}, {'\r', '\r'}},
+        CutCase{"DoubleBytesAfterOneLetterCutAt25", "a" + std::string("好好好好好好好好好好好好好"),
+                {"a" + std::string("好好好好好好好好好好好好"), "好"}, {' ', '\r'}},
+        CutCase{"AHalfCharacterAtTheEndIsDropped", "ab\xC4", {"ab"}, {'\r'}},
+        CutCase{"ALeadByteBeforeABreakIsDroppedAndTheBreakKept", "a\xC4\rb", {"a", "b"}, {'\r', '\r'}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Memo, ItsLinesFollowItsWidth) {
@@ -96,6 +101,19 @@ TEST(Memo, TypingEnterAndBackspaceKeepTheLinesAndTheCaret) {
   memo.ReadOnly = true;
   memo.KeyPress("c");
   EXPECT_EQ(memo.Text(), "ab");
+}
+
+TEST(Memo, TheJoinedLinesLeaveOutEveryTerminator) {
+  TZil_Memo memo;
+  for (const char* c : {"a", "b", "c"}) memo.KeyPress(c);
+  uint16_t key = platform::VK_RETURN;
+  memo.KeyDown(key, 0);
+  for (const char* c : {"d", "e", "f"}) memo.KeyPress(c);
+  EXPECT_EQ(memo.Lines, (std::vector<std::string>{"abc", "def"}));
+  EXPECT_EQ(memo.JoinedLines(), "abcdef") << "two typed lines of three letters are the six letters";
+  memo.SetText(std::string(24, 'x') + "yz");
+  EXPECT_EQ(memo.Terminators, (std::vector<char>{' ', '\r'}));
+  EXPECT_EQ(memo.JoinedLines(), std::string(24, 'x') + "yz") << "a cut adds no blank to the text";
 }
 
 TEST(Memo, ScrollingLeavesTheCaretOnItsTextLine) {

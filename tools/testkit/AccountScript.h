@@ -36,8 +36,8 @@
 //   world chat or as near chat [04] (the bar's default channel).
 // - After [49] the probe records of testkit/ProbeScript.h follow ([6] and
 //   [7] of the own id); their replies are counted in Probes.
-// - A mail request [26] is counted (MailRequests) and answered with the
-//   mailbox and its letter (testkit/ServiceScript.h).
+// - A mail list request [38] is counted (MailRequests) and answered with
+//   the mailbox (testkit/ServiceScript.h).
 // - The walk requests [06] are accepted (the server's log lists them).
 // - After the characters the own character founds a party ([42]: party 1,
 //   "同行小队", led by the own id) and the scripted player 10004 joins it
@@ -239,8 +239,8 @@ void SendWorldGreeting(TestGameServer& server);
 // The mail notice [63] from sender 0: whether mail waits (the mail bird
 // flies in). Sent after every world entry with mail waiting.
 void SendMailNotice(TestGameServer& server, bool waiting);
-// The request for the waiting mail.
-constexpr uint8_t kMailRequest = 0x26;
+// The request for the waiting mail: the mail list.
+constexpr uint8_t kMailRequest = 0x38;
 
 class AccountScript {
  public:

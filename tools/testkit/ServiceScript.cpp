@@ -80,6 +80,14 @@ bool ServiceScript::Handle(TestGameServer& server, const ClientRequest& request)
     // --- end of the bank's money and items ---
     case kRewardFamily:
       return RewardBag(server, r);
+    // --- Mail reading ---
+    case kReadMailRequest:
+      SendMailContent(server, r);
+      return true;
+    case kDeleteMailRequest:
+      DeletedMailRows.push_back(r.substr(1));
+      return true;
+    // ---
     case kDeleteRole:
       if (r.size() < 2 || r[1] != 0x01) return false;
       ++DeletionsRefused;
@@ -287,11 +295,22 @@ bool ServiceScript::RewardBag(TestGameServer& server, const std::string& r) {
 }
 
 void ServiceScript::SendMail(TestGameServer& server) {
-  const std::string sender = kLetterSender;
-  const std::string text = kLetterText;
-  server.SendFrame(kMailList, Byte(static_cast<int>(sender.size())) + sender + Byte(0) + Title30(kLetterTitle));
+  std::string list;
+  for (const MailHeader& h : kMailHeaders) {
+    const std::string sender = h.Sender;
+    list += Byte(static_cast<int>(sender.size())) + sender + Byte(h.ReadFlag) + Title30(h.Title);
+  }
+  server.SendFrame(kMailList, list);
+}
+
+void ServiceScript::SendMailContent(TestGameServer& server, const std::string& r) {
+  if (r.size() < 2 || static_cast<uint8_t>(r[1]) >= std::size(kMailHeaders)) return;
+  const MailHeader& h = kMailHeaders[static_cast<uint8_t>(r[1])];
+  ++MailReads;
+  const std::string sender = h.Sender;
+  const std::string text = h.Body;
   server.SendFrame(kMailRead, Byte(static_cast<int>(sender.size())) + sender + Byte(static_cast<int>(30 + text.size())) +
-                                  Title30(kLetterTitle) + text);
+                                  Title30(h.Title) + text);
 }
 
 // --- The bank's money and items ------------------------------------------------------------

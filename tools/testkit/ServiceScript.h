@@ -23,8 +23,11 @@
 //   confirmation [35] 5 and the final question [35] 4; 2 (withdrawn)
 //   leaves the trade open; the final yes 3 completes the trade [34]; the
 //   close box 0 and the final no 4 cancel it [35] 0.
-// - The mail request [26] (the mail bird, mail waiting) is answered with
-//   the mailbox list [62] (one unread letter) and that letter [70].
+// - Mail reading: the mail list request [38] (the mail bird, mail
+//   waiting) is answered with the mailbox list [62] of kMailHeaders (three
+//   headers; only the first, kLetterSender's, is unread); a read request
+//   [3A] + row with that mail [70] (rows past the list get no answer); a
+//   delete [42] + rows is kept in DeletedMailRows, one list per request.
 // - The open-bank request [23] is answered with the bank list [40]:
 //   BankBalance and two entries (1001 x 3, 1002 x 1).
 // - The character deletion [33 01] is refused: [54] 02.
@@ -91,6 +94,21 @@ class ServiceScript {
   static constexpr const char* kLetterSender = "林月如";
   static constexpr const char* kLetterTitle = "江湖来信";
   static constexpr const char* kLetterText = "少侠：\r明日午时，城门外见。";
+  // --- Mail reading ---------------------------------------------------------
+  static constexpr uint8_t kReadMailRequest = 0x3A, kDeleteMailRequest = 0x42;
+  struct MailHeader {
+    const char* Sender;
+    uint8_t ReadFlag;
+    const char* Title;
+    const char* Body;
+  };
+  static constexpr MailHeader kMailHeaders[] = {
+      {kLetterSender, 0, kLetterTitle, kLetterText},
+      {"张三丰", 1, "旧友问候", "别来无恙。"},
+      {"客服中心", 2, "系统公告", "欢迎来到江湖。"},
+  };
+  std::vector<std::string> DeletedMailRows;  // the rows of each [42], as bytes
+  int MailReads = 0;
 
   // The reward bag's offer: serial, item, units.
   struct TReward {
@@ -104,7 +122,7 @@ class ServiceScript {
   bool Handle(TestGameServer& server, const ClientRequest& request);
   // The chat commands ("#strongbox"); false for another text.
   bool Command(TestGameServer& server, const std::string& text);
-  // [62] then [70]: the mailbox and its letter.
+  // [62]: the mailbox headers.
   void SendMail(TestGameServer& server);
   // Whether a request carries a password or PIN, so its body is not shown.
   static bool CarriesPassword(const std::string& request);
@@ -151,6 +169,8 @@ class ServiceScript {
   void Buy(TestGameServer& server, const std::string& r);
   void Sell(TestGameServer& server, const std::string& r);
   bool Trade(TestGameServer& server, const std::string& r);
+  // [70] with the mail of row r[1]; nothing for a row past the list.
+  void SendMailContent(TestGameServer& server, const std::string& r);
   // The partner's item, money and first confirmation.
   void PartnerOffers(TestGameServer& server);
   // [35] 5 and [35] 4.
