@@ -10,9 +10,11 @@
 
 #include "LoopbackDemo.h"
 #include "SessionTestSupport.h"
+#include "platform/Input.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
+#include "shell/Tqo_StageCtrl.h"
 #include "testkit/SocialScript.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Cursor.h"
