@@ -293,7 +293,7 @@ TEST_F(ControlBar, AMutedPlayerClickingTheBirdIsToldSoEvenWithMailWaiting) {
   EXPECT_TRUE(TakeQueuedHex().empty());
   PublicChatAllowed = 1;
   bird.MouseDown(platform::mbLeft, 0, 0, 0);
-  EXPECT_EQ(TakeQueuedHex(), (std::vector<std::string>{"26"}));
+  EXPECT_EQ(TakeQueuedHex(), (std::vector<std::string>{"38"})) << "the mail list request";
   // While a mail window is open nothing is asked.
   bird.MailWindowState = 1;
   bird.MouseDown(platform::mbLeft, 0, 0, 0);

@@ -27,6 +27,7 @@
 #include "ui/StageWindows.h"
 #include "ui/TZil_ListBox.h"
 #include "ui/TZil_Memo.h"
+#include "ui/Tqo_Label.h"
 #include "windows/TDru_Form.h"
 #include "windows/TZil_ListMailForm.h"
 #include "windows/TZil_Mail.h"
@@ -646,6 +647,26 @@ TEST_F(Services, LettersAreReadWithTheirTextAndACutLetterIsAnError) {
   Receive(70, Byte(3) + "Ann" + Byte(35) + title + "ab\rcd" + Byte(1) + "x" + Byte(29) + title);
   EXPECT_EQ(Failed(), failed + 1);
   EXPECT_EQ(MailLetter->Entries.size(), 1u);
+}
+
+TEST_F(Services, AMailMessageWithoutAMailOpensNothingAndASecondMailReplacesTheShownOne) {
+  Tqo_BirdButton* bird = ControlForm->MailBird;
+  bird->MailWindowState = 1;
+  Receive(70, std::string());
+  EXPECT_EQ(Zil_ReadMailForm, nullptr);
+  EXPECT_EQ(bird->MailWindowState, 1) << "the mail state stays";
+  std::string title = "first";
+  title.resize(30, ' ');
+  Receive(70, Byte(1) + " " + Byte(33) + title + "abc");
+  ASSERT_NE(Zil_ReadMailForm, nullptr);
+  EXPECT_EQ(Zil_ReadMailForm->SenderLabel->Caption, "\n") << "a blank name's blank is marked";
+  std::string second = "second";
+  second.resize(30, ' ');
+  Receive(70, Byte(3) + "Bob" + Byte(32) + second + "hi");
+  EXPECT_EQ(Zil_ReadMailForm->SenderLabel->Caption, "Bob");
+  EXPECT_EQ(Zil_ReadMailForm->TitleLabel->Caption, second);
+  EXPECT_EQ(Zil_ReadMailForm->BodyMemo->Lines, std::vector<std::string>{"hi"});
+  EXPECT_EQ(bird->MailWindowState, 2);
 }
 
 // --- Jobs ----------------------------------------------------------------------------
