@@ -12,18 +12,25 @@
 //     ending in half a character, no line longer than 24 bytes and the
 //     character that straddles the cut;
 //   3 a body scrambled for the archive: scrambling it again gives it back,
-//     and no byte changes by 16 or more.
-// Further inputs (the archive file's load) take the next free numbers.
+//     and no byte changes by 16 or more;
+//   4 the bytes of an archive file (DecodeMailArchive, what the load
+//     reads): at most ten entries, each text at most 255 bytes, nothing
+//     read past the bytes, the bytes counted sound exactly when the count
+//     is at most ten and every counted entry is whole; the entries encoded
+//     again decode to themselves.
 #include <cstddef>
 #include <cstdint>
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "core/ProtocolError.h"
 #include "core/TextUtils.h"
 #include "net/TPayloadReader.h"
 #include "ui/DoubleByteText.h"
 #include "ui/TZil_Memo.h"
+#include "windows/MailArchive.h"
 #include "windows/TZil_Mail.h"
 
 namespace {
@@ -103,16 +110,35 @@ void Scramble(const std::string& body) {
     if ((static_cast<unsigned char>(once[i]) ^ static_cast<unsigned char>(body[i])) >= 16) std::abort();
 }
 
+void Archive(const std::string& bytes) {
+  std::vector<TMailArchiveEntry> entries;
+  const bool sound = DecodeMailArchive(bytes, entries);
+  if (entries.size() > kMailArchiveEntries) std::abort();
+  for (const TMailArchiveEntry& e : entries)
+    if (e.Title.size() >= kMailArchiveField || e.Body.size() >= kMailArchiveField) std::abort();
+  const size_t count = bytes.size() < 2 ? 0 : static_cast<uint8_t>(bytes[0]) | static_cast<size_t>(static_cast<uint8_t>(bytes[1])) << 8;
+  const size_t whole = bytes.size() < 2 ? 0 : (bytes.size() - 2) / kMailArchiveEntryBytes;
+  if (sound != (bytes.size() >= 2 && count <= kMailArchiveEntries && whole >= count)) std::abort();
+  if (entries.size() != std::min({count, whole, kMailArchiveEntries})) std::abort();
+  const std::string again = EncodeMailArchive(entries);
+  if (again.size() != 2 + entries.size() * kMailArchiveEntryBytes) std::abort();
+  std::vector<TMailArchiveEntry> back;
+  if (!DecodeMailArchive(again, back) || back.size() != entries.size()) std::abort();
+  for (size_t i = 0; i < back.size(); ++i)
+    if (back[i].Title != entries[i].Title || back[i].Body != entries[i].Body) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;
   const std::string rest(reinterpret_cast<const char*>(data + 1), size - 1);
-  switch (data[0] % 4) {
+  switch (data[0] % 5) {
     case 0: Headers(rest); break;
     case 1: Mails(rest); break;
     case 2: Memo(rest); break;
-    default: Scramble(rest); break;
+    case 3: Scramble(rest); break;
+    default: Archive(rest); break;
   }
   return 0;
 }

@@ -105,15 +105,7 @@ void OnOrgMassMail(const std::string& payload) {
   const int32_t n = r.Int32(1);
   switch (result) {
     case 1: {
-      if (!Zil_EditMailForm) CreateGlobalWindow(Zil_EditMailForm, "Zil_EditMailForm", false);
-      TZil_EditMailForm& form = *Zil_EditMailForm;
-      form.Visible = true;
-      form.RecipientEditor->SetText("全组织人员");
-      form.RecipientEditor->SetEnabled(false);
-      form.TitleEditor->Clear();
-      form.TitleEditor->Relayout();
-      if (MenuHandler) MenuHandler->SetFocus(form.TitleEditor);
-      if (Tqo_BirdButton* bird = OrgDiplomacyMessagesMailBird()) bird->MailMode = kWholeOrgMail;
+      OpenOrgMassMail();
       Notice("寄信给全组织人员，共需花费：" + std::to_string(n));
       break;
     }

@@ -48,7 +48,7 @@ void Tqo_Editor::SetText(const std::string& text) {
     const size_t n = TextCharLength(text, i);
     if (IsLink(text, i)) {
       // A link cut short by the end, or one past the fifth, is left out.
-      if (n == kItemLinkBytes && ItemLinks.size() < kMaxItemLinks) {
+      if (n == kItemLinkBytes && ItemLinks.size() < LinkLimit) {
         ItemLinks.push_back(text.substr(i + 1, kItemLinkDataBytes));
         Text.append(text, i, n);
       }
@@ -97,7 +97,7 @@ bool Tqo_Editor::Insert(std::string_view text, bool caretAfter) {
   const std::string_view selection = std::string_view(Text).substr(from, removed);
   const size_t links = ItemLinks.size() - std::min(ItemLinks.size(), CountLinks(selection));
   const size_t added = CountLinks(text);
-  if (links + added > kMaxItemLinks) return false;
+  if (links + added > LinkLimit) return false;
   // Only whole links count: a link cut short would swallow what follows.
   for (size_t i = 0; i < text.size(); i += TextCharLength(text, i))
     if (IsLink(text, i) && TextCharLength(text, i) != kItemLinkBytes) return false;

@@ -143,6 +143,8 @@ class Tqo_Editor : public Tqo_GrBasic {
   };
   std::vector<Cell> cells_;
   int32_t textWidth_ = 0;
+  // The links the text may hold (kMaxItemLinks; a variant may take fewer).
+  size_t LinkLimit = kMaxItemLinks;
   bool selecting_ = false;
 
  private:

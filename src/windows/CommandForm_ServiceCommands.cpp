@@ -186,7 +186,7 @@ bool Tqo_CommandForm::RunServiceCommand(int32_t command) {
     }
     case 8019: {
       CustomerServiceMail = true;
-      TZil_EditMailForm& mail = WindowOnce(Zil_EditMailForm, "Zil_EditMailForm");
+      TZil_EditMailForm& mail = ComposeWindow(TZil_EditMailForm::kOrdinary);
       if (mail.RecipientEditor) {
         mail.RecipientEditor->SetText("客服中心");
         mail.RecipientEditor->SetEnabled(false);

@@ -89,11 +89,11 @@ void Post() {
     ChoiceNotice("您的条件不符合，请参考月老的刊登告白教学。");
     return;
   }
-  if (!Zil_EditMailForm) CreateGlobalWindow(Zil_EditMailForm, "Zil_EditMailForm", false);
-  TZil_EditMailForm& form = *Zil_EditMailForm;
+  TZil_EditMailForm& form = ComposeWindow(TZil_EditMailForm::kConfession);
   form.RecipientEditor->Clear();
   // The client's texts are GB already: the title needs no conversion.
   form.TitleEditor->SetText("情人节告白信");
+  form.TitleEditor->Editable = false;
   form.TitleEditor->Relayout();
   if (MenuHandler) MenuHandler->SetFocus(form.RecipientEditor);
 }

@@ -83,8 +83,7 @@ std::string ScrambleMailBody(const std::string& text) {
 namespace zil_mail {
 
 TZil_EditMailForm& ComposeWindow() {
-  if (!Zil_EditMailForm) CreateGlobalWindow(Zil_EditMailForm, "Zil_EditMailForm", false);
-  TZil_EditMailForm& form = *Zil_EditMailForm;
+  TZil_EditMailForm& form = ::ComposeWindow(TZil_EditMailForm::kOrdinary);
   if (form.BodyMemo) form.BodyMemo->Clear();
   return form;
 }

@@ -55,8 +55,7 @@ const TChildDecl kChildren[] = {
 // The compose window of a confession letter's answer: the sender and the
 // reply title, both locked.
 TZil_EditMailForm& OpenConfessionReply(const std::string& sender, const std::string& title) {
-  if (!Zil_EditMailForm) CreateGlobalWindow(Zil_EditMailForm, "Zil_EditMailForm", false);
-  TZil_EditMailForm& form = *Zil_EditMailForm;
+  TZil_EditMailForm& form = ComposeWindow(TZil_EditMailForm::kConfession);
   form.RecipientEditor->SetText(sender);
   form.RecipientEditor->Relayout();
   form.RecipientEditor->Editable = false;

@@ -139,6 +139,8 @@
 #include "windows/TZil_ComChooseForm1.h"
 #include "windows/TZil_ComChooseForm2.h"
 #include "windows/TZil_EditMailForm.h"
+#include "windows/Tmek_FriListForm.h"
+#include "windows/Tmek_MailListForm.h"
 #include "windows/TZil_GroupPicForm.h"
 #include "windows/TZil_ListMailForm.h"
 #include "windows/TZil_Mail.h"
@@ -464,6 +466,12 @@ const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(SetHawkString),
     QO_GLOBAL(F_SetHawkString),
     QO_GLOBAL(InputEditForm_Money),
+    // The compose windows of the other purposes and their pickers.
+    QO_GLOBAL(OrgMailComposeForm),
+    QO_GLOBAL(SectMailComposeForm),
+    QO_GLOBAL(ConfessionComposeForm),
+    QO_GLOBAL(FriendPickerWindow),
+    QO_GLOBAL(ArchivePickerWindow),
 };
 
 }  // namespace

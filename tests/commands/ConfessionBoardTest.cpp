@@ -107,9 +107,12 @@ TEST_F(ConfessionBoardTest, AFullListRefusesBeforeTheOwnIdTestAndTheOwnIdBeforeT
   Role->Money = 100000;
   ConfessionMenuChoice(2);
   EXPECT_TRUE(TakeNotices().empty());
-  ASSERT_NE(Zil_EditMailForm, nullptr);
-  EXPECT_EQ(Zil_EditMailForm->TitleEditor->Text, "情人节告白信");
-  EXPECT_TRUE(Zil_EditMailForm->RecipientEditor->Text.empty());
+  ASSERT_NE(ConfessionComposeForm, nullptr);
+  EXPECT_EQ(Zil_EditMailForm, nullptr);
+  EXPECT_EQ(ConfessionComposeForm->Purpose, TZil_EditMailForm::kConfession);
+  EXPECT_EQ(ConfessionComposeForm->TitleEditor->Text, "情人节告白信");
+  EXPECT_FALSE(ConfessionComposeForm->TitleEditor->Editable);
+  EXPECT_TRUE(ConfessionComposeForm->RecipientEditor->Text.empty());
   EXPECT_TRUE(TakeRequests().empty());
 }
 

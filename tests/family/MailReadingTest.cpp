@@ -97,6 +97,7 @@ class MailReading : public command_test::CommandWorld {
     if (Zil_ListMailForm) Zil_ListMailForm->Close();
     if (Zil_ReadMailForm) Zil_ReadMailForm->Close();
     FreeGlobal(&Zil_EditMailForm);
+    FreeGlobal(&ConfessionComposeForm);
     Frame();
   }
 };
@@ -407,12 +408,17 @@ TEST_F(MailReading, AConfessionLetterIsAnsweredWithBothLinesLocked) {
     MailArrives(MailRecord("Ann", c.title, "love"));
     TakeRequests();
     Zil_ReadMailForm->Reply();
-    ASSERT_NE(Zil_EditMailForm, nullptr);
+    // A confession letter is answered in the confession window, any other
+    // mail in the ordinary one.
+    TZil_EditMailForm* compose = c.confession ? ConfessionComposeForm : Zil_EditMailForm;
+    ASSERT_NE(compose, nullptr);
+    EXPECT_EQ(c.confession ? Zil_EditMailForm : ConfessionComposeForm, nullptr);
+    EXPECT_EQ(compose->Purpose, c.confession ? TZil_EditMailForm::kConfession : TZil_EditMailForm::kOrdinary);
     EXPECT_EQ(Zil_ReadMailForm, nullptr);
-    EXPECT_EQ(Zil_EditMailForm->RecipientEditor->Text, "Ann");
-    EXPECT_EQ(Zil_EditMailForm->TitleEditor->Text, "Re:" + Padded(c.title).substr(0, 27));
-    EXPECT_EQ(Zil_EditMailForm->RecipientEditor->Editable, !c.confession);
-    EXPECT_EQ(Zil_EditMailForm->TitleEditor->Editable, !c.confession);
+    EXPECT_EQ(compose->RecipientEditor->Text, "Ann");
+    EXPECT_EQ(compose->TitleEditor->Text, "Re:" + Padded(c.title).substr(0, 27));
+    EXPECT_EQ(compose->RecipientEditor->Editable, !c.confession);
+    EXPECT_EQ(compose->TitleEditor->Editable, !c.confession);
     if (c.confession) {
       EXPECT_EQ(TakeRequests(), (std::vector<std::string>{Request("[31 AA 01]")}));
       EXPECT_EQ(ConfessionRecords.RankingCount, 0);

@@ -354,9 +354,9 @@ TEST_F(OwnSectWindow, TheSectMailAsksFirstAndOpensTheEditorForTheWholeSect) {
   EXPECT_EQ(Dru_MyFactionForm, nullptr);
   EXPECT_EQ(OKCancelForm->Prompt, "寄信给全门派人员，每人每封信需花费门派的钱一百两，确定要寄给全门派人员吗？");
   OKCancelForm->OkButton->MouseDown(platform::mbLeft, 0, 0, 0);
-  ASSERT_NE(Zil_EditMailForm, nullptr);
-  EXPECT_EQ(Zil_EditMailForm->RecipientEditor->Text, "全门派人员");
-  EXPECT_FALSE(Zil_EditMailForm->RecipientEditor->Enabled);
+  ASSERT_NE(SectMailComposeForm, nullptr);
+  EXPECT_EQ(SectMailComposeForm->RecipientEditor->Text, "全门派人员");
+  EXPECT_FALSE(SectMailComposeForm->RecipientEditor->Enabled);
   EXPECT_TRUE(TakeRequests().empty());
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "SessionTestSupport.h"
+#include "MailDemoWorld.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/ChatPermission.h"
 #include "shell/Tqo_StageCtrl.h"
@@ -26,30 +26,9 @@
 
 namespace mail_reading_demo {
 
-using session_test::SessionWorld;
 using Script = testkit::ServiceScript;
 
-struct MailReadingDemo : ::testing::Test {
-  // The drawing surface's first initialisation allows chat and mail; the
-  // headless world has none.
-  MailReadingDemo() { ChatAllowed = PublicChatAllowed = 1; }
-  ~MailReadingDemo() override { ChatAllowed = PublicChatAllowed = 0; }
-  SessionWorld world;
-  testkit::TestGameServer server;
-  testkit::AccountScript accounts{server};
-
-  void LogIn() {
-    ASSERT_TRUE(testkit::WriteStartupTables(world.Data().Path()));
-    ASSERT_TRUE(testkit::WriteSampleMapNpcs(world.Data().Path()));
-    LoadItemTable(0);
-    BuildItemIdIndex();
-    accounts.Accounts["player"] = {"secret1", "侠客"};
-    server.MapNumber = 1000;
-    ASSERT_GT(server.Start(), 0);
-    world.LoginAtLoopback(server.Port());
-    ASSERT_TRUE(world.StepUntil(
-        [] { return SceneCtrl && SceneCtrl->MapNumber == 1000 && SceneCtrl->SceneChanging == 0; }, 20));
-  }
+struct MailReadingDemo : mail_demo::MailDemoWorld {
   // A left press on the list box's row `row` (shown from the first row):
   // on its mark box or on its text.
   static void PressRow(int32_t row, bool onBox) {

@@ -277,8 +277,11 @@ TEST_F(OrgMessages, MassMailOpensTheMailAndFollowsTheMailMode) {
   Send(152, Byte(2) + Le32(300));
   EXPECT_EQ(bird.MailMode, 0);
   Send(152, Byte(1) + Le32(500));
-  ASSERT_NE(Zil_EditMailForm, nullptr);
+  ASSERT_NE(OrgMailComposeForm, nullptr);
+  EXPECT_EQ(OrgMailComposeForm->RecipientEditor->Text, "全组织人员");
+  EXPECT_FALSE(OrgMailComposeForm->RecipientEditor->Enabled);
   EXPECT_EQ(bird.MailMode, 3);
+  EXPECT_EQ(bird.MailWindowState, 3);
   Send(152, Byte(2) + Le32(300));
   EXPECT_EQ(bird.MailMode, 0);
   Send(152, Byte(3) + Le32(12));

@@ -822,20 +822,21 @@ TEST_F(World, TheChatTextCheck) {
 
 TEST_F(World, TheSectMailAnswerAddressesTheWholeSect) {
   Stage().OnSectMailConfirm(false);
-  EXPECT_EQ(Zil_EditMailForm, nullptr);
+  EXPECT_EQ(SectMailComposeForm, nullptr);
   EXPECT_EQ(ControlForm->MailBird->MailMode, 0);
   Stage().OnSectMailConfirm(true);
-  ASSERT_NE(Zil_EditMailForm, nullptr);
-  EXPECT_EQ(Zil_EditMailForm->RecipientEditor->Text, "全门派人员");
-  EXPECT_FALSE(Zil_EditMailForm->RecipientEditor->Enabled);
-  EXPECT_EQ(Zil_EditMailForm->TitleEditor->Text, "");
-  EXPECT_EQ(MenuHandler->FocusWidget, Zil_EditMailForm->TitleEditor);
+  ASSERT_NE(SectMailComposeForm, nullptr);
+  EXPECT_EQ(SectMailComposeForm->RecipientEditor->Text, "全门派人员");
+  EXPECT_FALSE(SectMailComposeForm->RecipientEditor->Enabled);
+  EXPECT_EQ(SectMailComposeForm->TitleEditor->Text, "");
+  EXPECT_EQ(MenuHandler->FocusWidget, SectMailComposeForm->TitleEditor);
   EXPECT_EQ(ControlForm->MailBird->MailMode, 3);
+  EXPECT_EQ(ControlForm->MailBird->MailWindowState, 3);
   // A second yes reuses the window and empties the title again.
-  TZil_EditMailForm* form = Zil_EditMailForm;
+  TZil_EditMailForm* form = SectMailComposeForm;
   form->TitleEditor->SetText("旧标题");
   Stage().OnSectMailConfirm(true);
-  EXPECT_EQ(Zil_EditMailForm, form);
+  EXPECT_EQ(SectMailComposeForm, form);
   EXPECT_EQ(form->TitleEditor->Text, "");
 }
 

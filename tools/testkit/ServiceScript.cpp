@@ -88,6 +88,12 @@ bool ServiceScript::Handle(TestGameServer& server, const ClientRequest& request)
       DeletedMailRows.push_back(r.substr(1));
       return true;
     // ---
+    // --- Mail writing ---
+    case kSendMailRequest:
+      return r.size() >= 2 && static_cast<uint8_t>(r[1]) == kSendMailSub && KeepMail(r, false);
+    case kServiceMailRequest:
+      return r.size() >= 2 && static_cast<uint8_t>(r[1]) == kServiceMailSub && KeepMail(r, true);
+    // ---
     case kDeleteRole:
       if (r.size() < 2 || r[1] != 0x01) return false;
       ++DeletionsRefused;
@@ -430,6 +436,30 @@ bool ServiceScript::HandleTreasure(TestGameServer& server, const std::string& r)
   }
   server.SendFrame(kLandAndHouse, std::string(1, static_cast<char>(sub == kJewelDeposit ? kJewelStored : kJewelTaken)) +
                                       Le16(item) + static_cast<char>(count));
+  return true;
+}
+
+bool ServiceScript::KeepMail(const std::string& r, bool toService) {
+  SentMail mail;
+  mail.ToService = toService;
+  size_t at = 2;
+  if (!toService) {
+    if (at >= r.size()) return false;
+    const size_t count = static_cast<uint8_t>(r[at++]);
+    for (size_t i = 0; i < count; ++i) {
+      if (at >= r.size()) return false;
+      const size_t length = static_cast<uint8_t>(r[at++]);
+      if (at + length > r.size()) return false;
+      mail.Recipients.push_back(r.substr(at, length));
+      at += length;
+    }
+  }
+  mail.Title = r.substr(at, 30);
+  mail.Rest = r.size() > at + 30 ? r.substr(at + 30) : std::string();
+  std::string to = toService ? std::string("客服中心") : std::string();
+  for (const std::string& name : mail.Recipients) to += (to.empty() ? "" : ",") + name;
+  SentMailLines.push_back("mail to " + to + ": " + mail.Title);
+  SentMails.push_back(std::move(mail));
   return true;
 }
 

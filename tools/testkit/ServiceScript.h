@@ -28,6 +28,10 @@
 //   headers; only the first, kLetterSender's, is unread); a read request
 //   [3A] + row with that mail [70] (rows past the list get no answer); a
 //   delete [42] + rows is kept in DeletedMailRows, one list per request.
+// - Mail writing: a mail [37 FF] + recipients block + text and a
+//   customer-service mail [C7 03] + text are kept in SentMails (recipients,
+//   the 30-byte title, the rest of the text) and described in
+//   SentMailLines, one line each, for the server's log.
 // - The open-bank request [23] is answered with the bank list [40]:
 //   BankBalance and two entries (1001 x 3, 1002 x 1).
 // - The character deletion [33 01] is refused: [54] 02.
@@ -109,6 +113,17 @@ class ServiceScript {
   };
   std::vector<std::string> DeletedMailRows;  // the rows of each [42], as bytes
   int MailReads = 0;
+  // --- Mail writing ---------------------------------------------------------
+  static constexpr uint8_t kSendMailRequest = 0x37, kSendMailSub = 0xFF;
+  static constexpr uint8_t kServiceMailRequest = 0xC7, kServiceMailSub = 0x03;
+  struct SentMail {
+    bool ToService = false;
+    std::vector<std::string> Recipients;
+    std::string Title;  // the first 30 bytes of the text
+    std::string Rest;   // body, blanks, date and time
+  };
+  std::vector<SentMail> SentMails;
+  std::vector<std::string> SentMailLines;
 
   // The reward bag's offer: serial, item, units.
   struct TReward {
@@ -171,6 +186,8 @@ class ServiceScript {
   bool Trade(TestGameServer& server, const std::string& r);
   // [70] with the mail of row r[1]; nothing for a row past the list.
   void SendMailContent(TestGameServer& server, const std::string& r);
+  // A [37 FF] or [C7 03] mail kept; false for a block cut short.
+  bool KeepMail(const std::string& r, bool toService);
   // The partner's item, money and first confirmation.
   void PartnerOffers(TestGameServer& server);
   // [35] 5 and [35] 4.
