@@ -4,6 +4,7 @@
 // counters. The tick is the controller's (TVH), but it lives with the
 // screen because it advances the frames of the screen's picture layers.
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <exception>
 #include <string>
@@ -208,9 +209,13 @@ void PlayObjectEffect(TVH_Fight& fight, uint8_t kind, int32_t index, TEffectPoin
   o->animState = 0;
 }
 
-// The point a fighter's effect leaves from.
+// The point a fighter's effect leaves from; a far-off drawing point or view
+// (a damaged battle record) is held to the 32-bit range rather than wrapping.
 TEffectPoint FighterSource(const TVH_Fight& fight, const Human& h) {
-  return {h.drawX + fight.viewX + 120, h.drawY + fight.viewY + 50};
+  const auto held = [](int64_t v) {
+    return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
+  };
+  return {held(int64_t{h.drawX} + fight.viewX + 120), held(int64_t{h.drawY} + fight.viewY + 50)};
 }
 
 // One fighter's action effect (side 1 or 2) while it plays.
