@@ -42,9 +42,24 @@ class LBW_BodyGaurdHandle {
   void RequestReceivable();
   void AskJobKind() { Calls.emplace_back("AskJobKind"); }
   void AskValuableJobKind() { Calls.emplace_back("AskValuableJobKind"); }
-  void HandInJob() { Calls.emplace_back("HandInJob"); }
-  // Whether the character may carry valuables (today always).
-  bool CanCarryValuables() const { return true; }
+  // Hand-in: [41] with the carried job item (the session waits for the
+  // server's answer); without one "您的身上没有打工物品" and the session ends
+  // (the handle is freed: nothing may use it after this call).
+  void HandInJobItem();
+  // The first job item of bag 3, then bag 5, becomes JobItem; false when
+  // none is carried.
+  bool CarriesJobItem();
+  // The valuable escort conditions in order; the first failure is noticed.
+  bool CheckValuableEscort() const;
+  // Mode 0: 2 when 50522, 1 when 51321 is found first in bag 3, then bag 5;
+  // mode 1: 2 when the hovered map character escorts a valuable cart;
+  // 0 otherwise.
+  static uint8_t ValuableEscortState(int32_t mode);
+  // The own character's attribute against the threshold: 0 below, 1 equal,
+  // 2 above.
+  static uint8_t CombatExperienceAtLeast(int32_t threshold);
+  static uint8_t FameAtLeast(int32_t threshold);
+  static uint8_t WorldlyExperienceAtLeast(int32_t threshold);
   // The job list window: one line per reward (JobRewardLine); the NPC talk
   // window is hidden.
   void ShowJobs();

@@ -679,6 +679,13 @@ TEST_F(NpcServiceTest, WindowsAreMadeWhenAbsentAndRecordWhatTheyShow) {
   ASSERT_NE(BodyGaurdHandle, nullptr);
   EXPECT_EQ(BodyGaurdHandle->Mode, 3);
   EXPECT_EQ(BodyGaurdHandle->Calls.back(), "AskJobKind");
+  // The valuable job menu first checks the escort conditions.
+  Run(19, 26);
+  EXPECT_EQ(LastNotice(), "实战经验不足100000,无法运送贵重镖");
+  EXPECT_TRUE(BodyGaurdHandle->Calls.empty());
+  Role->CombatExp = 100000;
+  Role->Fame = 100;
+  Role->Worldliness = 100;
   Run(19, 26);
   EXPECT_EQ(BodyGaurdHandle->Calls, (std::vector<std::string>{"AskValuableJobKind"}));
   Run(19, 12);
