@@ -34,6 +34,9 @@ struct PostOfficeLoopback : ::testing::Test {
 
   void LogIn() {
     ASSERT_TRUE(testkit::WriteStartupTables(world.Data().Path()));
+    // The post office's job item beside the sample items (bag 3).
+    world.Data().Write("Dat\\Item4.dat", testkit::ItemFileHeader() +
+                                              testkit::ItemFileRecord(testkit::ServiceScript::kPostJobItem, "驿站包裹", 20, 0, 0));
     LoadItemTable(0);
     BuildItemIdIndex();
     accounts.Accounts["player"] = {"secret1", "侠客"};

@@ -155,9 +155,7 @@ bool WriteStartupTables(const std::string& dataFolder) {
                                       ItemFileRecord(1002, "布衣", 2, 15, 1) +
                                       ItemFileRecord(static_cast<uint16_t>(kSampleSword), "青锋剑", 2, 60, 6) +
                                       // The shopkeeper's bag-3 goods (testkit/ServiceScript.h).
-                                      ItemFileRecord(1077, "止血草", 20, 5, 0, 0, 1) +
-                                      // The post office's job item (testkit/ServiceScript.h).
-                                      ItemFileRecord(47162, "驿站包裹", 20, 0, 0)) &&
+                                      ItemFileRecord(1077, "止血草", 20, 5, 0, 0, 1)) &&
          write("Dat\\Npc3.Dat", NpcFileHeader() + NpcFileRecord(12, "店小二", 3)) &&
          write("Dat\\Npc4.Dat", NpcFileHeader()) &&
          write("dat\\Effect.dat", EffectFile({effect})) &&
