@@ -24,6 +24,7 @@
 #include "windows/LBW_BankForms.h"
 #include "windows/LBW_BankListBox.h"
 #include "windows/LBW_EscortSessions.h"
+#include "windows/LBW_PostOfficeHandle.h"
 #include "windows/LBW_PlayerTradeHandle.h"
 #include "windows/LBW_PrizeHunterHandle.h"
 #include "windows/LBW_PlayerTradeItemForm.h"

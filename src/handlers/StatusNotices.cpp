@@ -14,6 +14,7 @@
 #include "session/TNoteLog.h"
 #include "text/SystemLocale.h"
 #include "windows/LBW_EscortSessions.h"
+#include "windows/LBW_PostOfficeHandle.h"
 #include "windows/TForm3.h"
 #include "windows/TZil_ComChooseForm2.h"
 #include "windows/Tqo_BirdButton.h"

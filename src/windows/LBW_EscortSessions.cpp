@@ -5,6 +5,7 @@
 #include "scene/NpcServiceHooks.h"
 #include "session/TNoteLog.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "windows/LBW_PostOfficeHandle.h"
 #include "windows/ServiceLines.h"
 #include "windows/Tqo_TalkForm.h"
 #include "world/EscortRoleQueries.h"
@@ -12,7 +13,6 @@
 #include "world/Tqo_Role.h"
 
 LBW_BodyGaurdHandle* BodyGaurdHandle = nullptr;
-LBW_PostOfficeHandle* PostOfficeHandle = nullptr;
 
 void LBW_BodyGaurdHandle::RequestReceivable() {
   Calls.emplace_back("RequestReceivable");
@@ -94,27 +94,12 @@ void LBW_BodyGaurdHandle::ShowJobs() {
   ShowServiceLines("镖局工作", JobLines);
 }
 
-void LBW_PostOfficeHandle::ShowJobs() {
-  Calls.emplace_back("ShowJobs");
-  if (JobItem.ItemId != 0) {
-    if (NoteLog) NoteLog->AddSystemMessage("您的身上已经有打工物品", 0);
-    return;
-  }
-  if (TalkForm) TalkForm->Hide();
-  JobLines = JobLinesOf(Rewards);
-  ShowServiceLines("驿站工作", JobLines);
-}
-
 namespace {
 
 // The escort session, made with `mode` when there is none.
 LBW_BodyGaurdHandle& EscortWhenAbsent(uint8_t mode) {
   if (!BodyGaurdHandle) CreateGlobal(StageLifetime(), BodyGaurdHandle, "BodyGaurdHandle", mode);
   return *BodyGaurdHandle;
-}
-LBW_PostOfficeHandle& PostOfficeWhenAbsent() {
-  if (!PostOfficeHandle) CreateGlobal(StageLifetime(), PostOfficeHandle, "PostOfficeHandle");
-  return *PostOfficeHandle;
 }
 
 }  // namespace
@@ -123,7 +108,7 @@ void InstallEscortSessionHooks() {
   FreeGlobal(&EscortSessionHooks);
   TEscortSessionHooks& h = EscortSessionHooks;
   h.StartPostOffice.Set([] { PostOfficeWhenAbsent(); });
-  h.HandInPostJob.Set([] { PostOfficeWhenAbsent().HandInJob(); });
+  h.HandInPostJob.Set([] { PostOfficeWhenAbsent().HandInJobItem(); });
   h.OpenConsignWindow.Set([] { EscortWhenAbsent(LBW_BodyGaurdHandle::kConsign).OpenConsignWindow(); });
   h.RequestReceivable.Set([] { EscortWhenAbsent(LBW_BodyGaurdHandle::kReceive).RequestReceivable(); });
   h.AskJobKind.Set([] { EscortWhenAbsent(LBW_BodyGaurdHandle::kJobs).AskJobKind(); });

@@ -1,8 +1,8 @@
 #pragma once
-// The two delivery sessions an NPC opens: the escort agency's (consigning,
-// receiving or taking an escort job) and the post office's (delivering a
-// letter). Each is one global while its talk lasts, absent otherwise; the
-// status notices end them. Today they keep the escort's mode only.
+// The escort agency's session an NPC opens (consigning, receiving or taking
+// an escort job): one global while its talk lasts, absent otherwise; the
+// status notices end it. Today it keeps the escort's mode only. The post
+// office's visit is LBW_PostOfficeHandle; the NPC services' hooks reach both.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -72,19 +72,6 @@ class LBW_BodyGaurdHandle {
   std::vector<std::string> Calls;
 };
 
-// Least version: the post-office session keeps its carried job item and rewards and shows its job list in the list dialog; the hand-in step is a recorded call only
-class LBW_PostOfficeHandle {
- public:
-  void HandInJob() { Calls.emplace_back("HandInJob"); }
-  // "您的身上已经有打工物品" while a job item is carried; otherwise the job
-  // list, one line per reward, and the NPC talk window hidden.
-  void ShowJobs();
-  TJobItem JobItem;
-  std::vector<int32_t> Rewards;
-  std::vector<std::string> JobLines;
-  std::vector<std::string> Calls;
-};
-
 // Least version: the received-consignments window keeps its lines and shows them in the list dialog; no choice or taking of its own
 class LBW_BodyGaurdReciveObjForm : public TServiceWindow {
  public:
@@ -95,7 +82,6 @@ class LBW_BodyGaurdReciveObjForm : public TServiceWindow {
 extern LBW_BodyGaurdReciveObjForm* BodyGaurdReciveObjForm;
 
 extern LBW_BodyGaurdHandle* BodyGaurdHandle;
-extern LBW_PostOfficeHandle* PostOfficeHandle;
 
 // Sets EscortSessionHooks (the NPC services' steps) to these sessions,
 // cleared when the stage ends.

@@ -28,6 +28,8 @@
 #include "ui/Tqo_Cursor.h"
 #include "windows/TDru_billboard.h"
 #include "windows/LBW_EscortSessions.h"
+#include "windows/LBW_PostOfficeHandle.h"
+#include "windows/LBW_PostOfficeWorkForm.h"
 #include "windows/ServiceWindows.h"
 #include "windows/Tux_PureListForm.h"
 #include "windows/Tqo_FactionRaceForm.h"
@@ -688,8 +690,11 @@ TEST_F(NpcServiceTest, WindowsAreMadeWhenAbsentAndRecordWhatTheyShow) {
   Role->Worldliness = 100;
   Run(19, 26);
   EXPECT_EQ(BodyGaurdHandle->Calls, (std::vector<std::string>{"AskValuableJobKind"}));
+  // The hand-in choice without a job item carried ends the visit it made.
   Run(19, 12);
-  EXPECT_EQ(PostOfficeHandle->Calls.back(), "HandInJob");
+  EXPECT_EQ(PostOfficeHandle, nullptr);
+  EXPECT_EQ(PostOfficeJobWindow, nullptr);
+  EXPECT_EQ(LastNotice(), "您的身上没有打工物品");
 }
 
 TEST_F(NpcServiceTest, TheWardenAsksForHisTownsJail) {
