@@ -35,7 +35,7 @@ enum class TStatusEffect : uint8_t {
   WrongPlace,      // the window hides; the escort session ends, else the post-office one
   EndEscort,       // the escort session ends
   EscortFailure,   // the window hides and the escort session ends
-  EscortEmpty,     // the escort session's mode becomes 2, then as EscortFailure
+  EscortEmpty,     // the escort session's receive state becomes 2, then as EscortFailure
   EscortConsigned, // the consigned item leaves the bag
   RecipeFailed,    // the recipe window is no longer busy; synthesis stops
   BattleItem,      // no notice: the battle item flag is set
@@ -209,7 +209,7 @@ void OnStatusNotice(const std::string& payload) {
       }
       return;
     case E::EscortEmpty:
-      if (BodyGaurdHandle) BodyGaurdHandle->Mode = LBW_BodyGaurdHandle::kReceive;
+      if (BodyGaurdHandle) BodyGaurdHandle->ReceiveState = 2;
       break;
     default:
       break;

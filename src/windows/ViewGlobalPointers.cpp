@@ -207,6 +207,10 @@
 #include "windows/Trov_SelectNpcRole.h"
 // The reward bag's window.
 #include "windows/LBW_BackFormReciveObj.h"
+// The escort agency's windows.
+#include "windows/LBW_BodyGaurdItemForm.h"
+#include "windows/LBW_BodyGaurdListCanSendForm.h"
+#include "windows/LBW_BodyGaurdReciveObjForm.h"
 
 namespace {
 
@@ -478,6 +482,9 @@ const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(ConfessionComposeForm),
     QO_GLOBAL(FriendPickerWindow),
     QO_GLOBAL(ArchivePickerWindow),
+    // The escort agency's windows.
+    QO_GLOBAL(BodyGaurdItemForm),
+    QO_GLOBAL(BodyGaurdListCanSendForm),
 };
 
 }  // namespace

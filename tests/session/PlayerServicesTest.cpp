@@ -18,6 +18,8 @@
 #include "testkit/WorldTableWriters.h"
 #include "windows/LBW_BankForms.h"
 #include "windows/LBW_BankListBox.h"
+#include "windows/LBW_BodyGaurdListBox.h"
+#include "windows/LBW_BodyGaurdReciveObjForm.h"
 #include "windows/LBW_EscortSessions.h"
 #include "windows/LBW_PostOfficeHandle.h"
 #include "windows/LBW_PostOfficeListBox.h"
@@ -712,11 +714,11 @@ TEST_F(Services, ConsignorNamesAreCutOnACharacterBoundary) {
   const std::string name = std::string("abcdefghi") + "\xB0\xA1" + "z";
   Receive(73, Byte(static_cast<uint8_t>(name.size())) + name + Le16(kServicesHerb) + Le16(0) + Byte(0));
   ASSERT_NE(BodyGaurdReciveObjForm, nullptr);
-  ASSERT_EQ(BodyGaurdReciveObjForm->ListLines.size(), 1u);
+  ASSERT_EQ(BodyGaurdReciveObjForm->List->Lines.size(), 1u);
   std::string expected = "草药";
   expected.resize(25, ' ');
-  EXPECT_EQ(BodyGaurdReciveObjForm->ListLines[0], expected + "abcdefghi..");
-  EXPECT_TRUE(BodyGaurdHandle->ListReady);
+  EXPECT_EQ(BodyGaurdReciveObjForm->List->Lines[0], expected + "abcdefghi..");
+  EXPECT_EQ(BodyGaurdHandle->ReceiveState, 1);
 }
 
 TEST_F(Services, TheLicenceAndDeletedSkills) {

@@ -17,6 +17,7 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/LBW_BankForms.h"
 #include "windows/LBW_BankHandle.h"
+#include "windows/LBW_BodyGaurdItemForm.h"
 #include "windows/LBW_EscortSessions.h"
 #include "windows/Tmek_VIBank.h"
 #include "windows/Tmek_VIBodyGuard.h"
@@ -158,7 +159,7 @@ TEST_F(PortableMenus, EscortStepsMakeTheSessionInTheirModeOrKeepAnOpenOnesMode) 
   BodyGaurdHandle->Mode = LBW_BodyGaurdHandle::kJobs;
   PressEntry(Escort(), 0);
   EXPECT_EQ(BodyGaurdHandle->Mode, LBW_BodyGaurdHandle::kJobs);
-  EXPECT_EQ(BodyGaurdHandle->Calls.back(), "OpenConsignWindow");
+  EXPECT_NE(BodyGaurdItemForm, nullptr);  // the consign window opened
   EXPECT_EQ(mek_VIBodyGuard, nullptr);
   FreeGlobal(&BodyGaurdHandle);
   world.Tick();
