@@ -678,6 +678,7 @@ TEST_F(NpcServiceTest, WindowsAreMadeWhenAbsentAndRecordWhatTheyShow) {
   Run(19, 10);
   EXPECT_EQ(TakeQueued().size(), 1u);
   EXPECT_EQ(BankHandle->Mode, 1);
+  const bool ownTalk = !TalkForm && CreateGlobalWindow(TalkForm, "TalkForm", false);
   Run(19, 6);
   ASSERT_NE(BodyGaurdHandle, nullptr);
   EXPECT_EQ(BodyGaurdHandle->Mode, 3);
@@ -694,6 +695,7 @@ TEST_F(NpcServiceTest, WindowsAreMadeWhenAbsentAndRecordWhatTheyShow) {
   Run(19, 26);
   EXPECT_EQ(TalkForm->ChoiceCount, 3);
   EXPECT_EQ(TalkForm->ChoiceTexts[0], "镖局镖车");
+  if (ownTalk) FreeGlobal(&TalkForm);
   // The hand-in choice without a job item carried ends the visit it made.
   Run(19, 12);
   EXPECT_EQ(PostOfficeHandle, nullptr);
