@@ -37,8 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const uint8_t op = in.U8();
     const uint8_t shift = in.U8() & (platform::ssShift | platform::ssCtrl);
     switch (op % 5) {
-      case 0: list.MouseDown(platform::mbLeft, shift, in.Coord() + 40, in.Coord() + 70); break;
-      case 1: list.RightMouseDown(platform::mbRight, shift, in.Coord() + 40, in.Coord() + 70); break;
+      case 0: list.MouseDown(platform::mbLeft, shift, (in.Coord() & 0xFFFF) + 40, (in.Coord() & 0xFFFF) + 70); break;
+      case 1: list.RightMouseDown(platform::mbRight, shift, (in.Coord() & 0xFFFF) + 40, (in.Coord() & 0xFFFF) + 70); break;
       case 2: list.PageDown(); break;
       case 3: list.PageUp(); break;
       default: list.ClickLine(in.I16(), shift); break;
