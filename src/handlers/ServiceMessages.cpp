@@ -23,7 +23,10 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/LBW_BankForms.h"
 #include "windows/LBW_BankListBox.h"
+#include "windows/LBW_BodyGaurdListBox.h"
+#include "windows/LBW_BodyGaurdReciveObjForm.h"
 #include "windows/LBW_EscortSessions.h"
+#include "windows/LBW_PostOfficeHandle.h"
 #include "windows/LBW_PlayerTradeHandle.h"
 #include "windows/LBW_PrizeHunterHandle.h"
 #include "windows/LBW_PlayerTradeItemForm.h"
@@ -715,24 +718,28 @@ void OnConsignmentsReceived(const std::string& payload) {
     LBW_BodyGaurdSelfBoj b;
     b.Name = r.ReadShortText();
     b.ItemId = r.ReadWord();
-    b.Value = r.ReadWord();
-    b.Flag = r.ReadByte();
+    b.Extra = r.ReadWord();
+    b.Key = r.ReadByte();
     records.push_back(std::move(b));
   }
   LBW_BodyGaurdReciveObjForm* form = CreateGlobalWindow(BodyGaurdReciveObjForm, "BodyGaurdReciveObjForm", false);
-  form->Flag = true;
-  form->ListLines.clear();
+  form->SetMultiSelect(true);
+  form->List->Clear();
+  BodyGaurdHandle->Consignments.clear();
   for (LBW_BodyGaurdSelfBoj& b : records) {
     std::string line = ServiceMessagesItemName(b.ItemId);
     if (line.size() <= 24) line.resize(25, ' ');
-    form->ListLines.push_back(line + ShortName(b.Name));
+    form->List->AddLine(line + ShortName(b.Name));
     BodyGaurdHandle->Consignments.push_back(std::move(b));
   }
-  BodyGaurdHandle->ListReady = true;
+  BodyGaurdHandle->ReceiveState = 1;
+  if (MenuHandler) {
+    MenuHandler->SetWindowVisible(form, true);
+    MenuHandler->SetModal(true, form);
+  } else {
+    form->SetVisible(true);
+  }
   ServiceMessagesHideTalk();
-  form->ShowWith("Show");
-  if (MenuHandler) MenuHandler->SetModal(true, form);
-  ShowServiceLines("领取托镖", form->ListLines);
 }
 
 void OnConsigned(const std::string& payload) {
@@ -787,8 +794,8 @@ void OnJobList(const std::string& payload) {
     PostOfficeHandle->ShowJobs();
   } else if (kind >= 2 && kind <= 6) {
     if (!BodyGaurdHandle) return;
-    BodyGaurdHandle->Rewards = rewards;
-    BodyGaurdHandle->ShowJobs();
+    BodyGaurdHandle->Jobs = rewards;
+    BodyGaurdHandle->ShowJobList();
   }
 }
 

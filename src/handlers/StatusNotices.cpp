@@ -14,6 +14,7 @@
 #include "session/TNoteLog.h"
 #include "text/SystemLocale.h"
 #include "windows/LBW_EscortSessions.h"
+#include "windows/LBW_PostOfficeHandle.h"
 #include "windows/TForm3.h"
 #include "windows/TZil_ComChooseForm2.h"
 #include "windows/Tqo_BirdButton.h"
@@ -34,7 +35,7 @@ enum class TStatusEffect : uint8_t {
   WrongPlace,      // the window hides; the escort session ends, else the post-office one
   EndEscort,       // the escort session ends
   EscortFailure,   // the window hides and the escort session ends
-  EscortEmpty,     // the escort session's mode becomes 2, then as EscortFailure
+  EscortEmpty,     // the escort session's receive state becomes 2, then as EscortFailure
   EscortConsigned, // the consigned item leaves the bag
   RecipeFailed,    // the recipe window is no longer busy; synthesis stops
   BattleItem,      // no notice: the battle item flag is set
@@ -208,7 +209,7 @@ void OnStatusNotice(const std::string& payload) {
       }
       return;
     case E::EscortEmpty:
-      if (BodyGaurdHandle) BodyGaurdHandle->Mode = LBW_BodyGaurdHandle::kReceive;
+      if (BodyGaurdHandle) BodyGaurdHandle->ReceiveState = 2;
       break;
     default:
       break;

@@ -23,6 +23,7 @@
 #include "session/TProgramSettings.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "windows/LBW_EscortSessions.h"
 #include "windows/SparCallbacks.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_OKCancelForm.h"
@@ -112,7 +113,19 @@ int32_t FightTargetIdOfMan(const Tqo_Man& man) {
   return fight;
 }
 
-bool CartRobbable(const Tqo_Car& car) { return car.State == 0 || car.State == 6; }
+// The valuable carts (classes 0 and 6) are the ones that may be robbed.
+bool CartRobbable(const Tqo_Car& car) {
+  return car.Class == Tqo_Car::kPreciousConvoy || car.Class == Tqo_Car::kCarriageRichOfficial;
+}
+
+// A hovered character escorting a valuable cart may be attacked only with
+// 100000 combat experience.
+bool EscortRobberyRefused() {
+  if (LBW_BodyGaurdHandle::ValuableEscortState(1) != 2) return false;
+  if (LBW_BodyGaurdHandle::CombatExperienceAtLeast(100000)) return false;
+  Notice("实战经验不足100000,无法劫镖");
+  return true;
+}
 
 }  // namespace
 
@@ -171,7 +184,7 @@ void Tqo_CommandForm::PkClick() {
   if (!man || kind != kPkCursor) return;
   // While a game master's command repeats, players are not attacked.
   if (ProgramSettings && ProgramSettings->GmRepeatOn) return;
-  if (man->Car && CartRobbable(*man->Car) && EscortExpTooLow()) return;
+  if (EscortRobberyRefused()) return;
   const int32_t map = CommandFormFightClicksMap();
   if (IsInnMap(map)) return Notice("客栈内无法攻击");
   if (IsNoAttackMap(map)) return Notice("该场景无法攻击");

@@ -2,9 +2,6 @@
 
 #include "ui/Tqo_MenuHandler.h"
 
-Tmek_VIBank* mek_VIBank = nullptr;
-Tmek_VIBodyGuard* mek_VIBodyGuard = nullptr;
-Tmek_VIExpress* mek_VIExpress = nullptr;
 TN_DevilForm* DevilForm = nullptr;
 TClrLearnPt* ClrLearnPt = nullptr;
 TDru_Bonus* Dru_Bonus = nullptr;

@@ -9,7 +9,8 @@
 // pet/mercenary mode choice windows/Trov_OkCancelForm.h, the card reading
 // windows/TRov_ReadBeatifyCard.h, the skill-point
 // allocation window windows/Trov_DrillWugon.h, the guardian-god window
-// windows/TRov_God_Angel.h). Each is one global window
+// windows/TRov_God_Angel.h, the portable service menus windows/Tmek_VIBank.h,
+// windows/Tmek_VIExpress.h and windows/Tmek_VIBodyGuard.h). Each is one global window
 // of the stage, made when an item first needs it (CreateGlobalWindow);
 // today each keeps what it was asked (windows/ServiceWindows.h).
 #include <cstdint>
@@ -70,24 +71,6 @@ class TCard_System : public TServiceWindow {
   void Show() { ShowWith("Show"); }
 };
 
-// Least version: Show records and shows; no bank menu sentences or bank steps
-class Tmek_VIBank : public TServiceWindow {
- public:
-  void Show() { ShowWith("Show"); }
-};
-
-// Least version: Show records and shows; no escort menu sentences or escort steps
-class Tmek_VIBodyGuard : public TServiceWindow {
- public:
-  void Show() { ShowWith("Show"); }
-};
-
-// Least version: Show records and shows; no logistics menu sentences or logistics requests
-class Tmek_VIExpress : public TServiceWindow {
- public:
-  void Show() { ShowWith("Show"); }
-};
-
 // Least version: Open keeps the location text and records the mode it is opened in; no treasure map is drawn or searched
 class TDru_Treasure : public TServiceWindow {
  public:
@@ -104,9 +87,6 @@ class TZUB_Laba : public TServiceWindow {
   int32_t PendingSlot = 0;
 };
 
-extern Tmek_VIBank* mek_VIBank;
-extern Tmek_VIBodyGuard* mek_VIBodyGuard;
-extern Tmek_VIExpress* mek_VIExpress;
 extern TN_DevilForm* DevilForm;
 extern TClrLearnPt* ClrLearnPt;
 extern TDru_Bonus* Dru_Bonus;

@@ -34,6 +34,9 @@
 #include "windows/HeadquartersWindows.h"
 #include "windows/HolyBeastWindows.h"
 #include "windows/ItemUseWindows.h"
+#include "windows/Tmek_VIBank.h"
+#include "windows/Tmek_VIBodyGuard.h"
+#include "windows/Tmek_VIExpress.h"
 #include "windows/Tmek_ExplainForm.h"
 #include "windows/Tmek_GoldStoveForm.h"
 #include "windows/Tmek_StoneMaker.h"
@@ -57,6 +60,8 @@
 #include "windows/LBW_BackHandle.h"
 #include "windows/LBW_BankForms.h"
 #include "windows/LBW_EscortSessions.h"
+#include "windows/LBW_PostOfficeHandle.h"
+#include "windows/LBW_PostOfficeWorkForm.h"
 #include "windows/LBW_PlayerTradeHandle.h"
 #include "windows/LBW_PlayerTradeItemForm.h"
 #include "windows/LBW_SellsHandle.h"
@@ -202,6 +207,10 @@
 #include "windows/Trov_SelectNpcRole.h"
 // The reward bag's window.
 #include "windows/LBW_BackFormReciveObj.h"
+// The escort agency's windows.
+#include "windows/LBW_BodyGaurdItemForm.h"
+#include "windows/LBW_BodyGaurdListCanSendForm.h"
+#include "windows/LBW_BodyGaurdReciveObjForm.h"
 
 namespace {
 
@@ -314,6 +323,7 @@ const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(GYT_InquireDepotForm),
     QO_GLOBAL(PlugInHotKeys),
     QO_GLOBAL(PostOfficeHandle),
+    QO_GLOBAL(PostOfficeJobWindow),
     QO_GLOBAL(Rov_FaceOffForm),
     QO_GLOBAL(Rov_FaceOffForm2),
     QO_GLOBAL(Rov_HappyPoke),
@@ -472,6 +482,9 @@ const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(ConfessionComposeForm),
     QO_GLOBAL(FriendPickerWindow),
     QO_GLOBAL(ArchivePickerWindow),
+    // The escort agency's windows.
+    QO_GLOBAL(BodyGaurdItemForm),
+    QO_GLOBAL(BodyGaurdListCanSendForm),
 };
 
 }  // namespace

@@ -28,6 +28,9 @@
 #include "ui/Tqo_Cursor.h"
 #include "windows/TDru_billboard.h"
 #include "windows/LBW_EscortSessions.h"
+#include "windows/Tqo_TalkForm.h"
+#include "windows/LBW_PostOfficeHandle.h"
+#include "windows/LBW_PostOfficeWorkForm.h"
 #include "windows/ServiceWindows.h"
 #include "windows/Tux_PureListForm.h"
 #include "windows/Tqo_FactionRaceForm.h"
@@ -675,14 +678,29 @@ TEST_F(NpcServiceTest, WindowsAreMadeWhenAbsentAndRecordWhatTheyShow) {
   Run(19, 10);
   EXPECT_EQ(TakeQueued().size(), 1u);
   EXPECT_EQ(BankHandle->Mode, 1);
+  const bool ownTalk = !TalkForm && CreateGlobalWindow(TalkForm, "TalkForm", false);
   Run(19, 6);
   ASSERT_NE(BodyGaurdHandle, nullptr);
   EXPECT_EQ(BodyGaurdHandle->Mode, 3);
-  EXPECT_EQ(BodyGaurdHandle->Calls.back(), "AskJobKind");
+  ASSERT_NE(TalkForm, nullptr);
+  EXPECT_EQ(TalkForm->ChoiceTexts[0], "镖局包裹");
+  EXPECT_EQ(TalkForm->ChoiceCount, 4);
+  // The valuable job menu first checks the escort conditions.
   Run(19, 26);
-  EXPECT_EQ(BodyGaurdHandle->Calls, (std::vector<std::string>{"AskValuableJobKind"}));
+  EXPECT_EQ(LastNotice(), "实战经验不足100000,无法运送贵重镖");
+  EXPECT_EQ(TalkForm->ChoiceCount, 4);  // the plain job menu still shows
+  Role->CombatExp = 100000;
+  Role->Fame = 100;
+  Role->Worldliness = 100;
+  Run(19, 26);
+  EXPECT_EQ(TalkForm->ChoiceCount, 3);
+  EXPECT_EQ(TalkForm->ChoiceTexts[0], "镖局镖车");
+  if (ownTalk) FreeGlobal(&TalkForm);
+  // The hand-in choice without a job item carried ends the visit it made.
   Run(19, 12);
-  EXPECT_EQ(PostOfficeHandle->Calls.back(), "HandInJob");
+  EXPECT_EQ(PostOfficeHandle, nullptr);
+  EXPECT_EQ(PostOfficeJobWindow, nullptr);
+  EXPECT_EQ(LastNotice(), "您的身上没有打工物品");
 }
 
 TEST_F(NpcServiceTest, TheWardenAsksForHisTownsJail) {

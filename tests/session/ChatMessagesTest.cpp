@@ -16,6 +16,7 @@
 #include "text/SystemLocale.h"
 #include "ui/TN_CheckBox.h"
 #include "windows/LBW_EscortSessions.h"
+#include "windows/LBW_PostOfficeHandle.h"
 #include "windows/TForm3.h"
 #include "windows/TZil_ComChooseForm2.h"
 #include "windows/Tqo_CommandForm.h"

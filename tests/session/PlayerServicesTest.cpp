@@ -18,7 +18,12 @@
 #include "testkit/WorldTableWriters.h"
 #include "windows/LBW_BankForms.h"
 #include "windows/LBW_BankListBox.h"
+#include "windows/LBW_BodyGaurdListBox.h"
+#include "windows/LBW_BodyGaurdReciveObjForm.h"
 #include "windows/LBW_EscortSessions.h"
+#include "windows/LBW_PostOfficeHandle.h"
+#include "windows/LBW_PostOfficeListBox.h"
+#include "windows/LBW_PostOfficeWorkForm.h"
 #include "windows/LBW_PlayerTradeHandle.h"
 #include "windows/LBW_PrizeHunterHandle.h"
 #include "windows/LBW_PlayerTradeItemForm.h"
@@ -694,8 +699,10 @@ TEST_F(Services, JobListsLineTheirRewards) {
   EXPECT_EQ(JobRewardLine(1001), "报酬1001 元的工作");
   CreateGlobal(StageLifetime(), PostOfficeHandle, "PostOfficeHandle");
   Receive(77, Byte(1) + Le32(1000) + Le32(2000));
-  EXPECT_EQ(PostOfficeHandle->JobLines, (std::vector<std::string>{"报酬 1000 元的工作", "报酬2000 元的工作"}));
-  PostOfficeHandle->JobItem.ItemId = kSword;
+  ASSERT_NE(PostOfficeJobWindow, nullptr);
+  EXPECT_EQ(PostOfficeJobWindow->List->Lines, (std::vector<std::string>{"报酬 1000 元的工作", "报酬2000 元的工作"}));
+  Role->Bags[3].Slots[0] = TBagSlot{.ItemId = 47162, .Count = 1};
+  Role->Bags[3].Length = 1;
   Receive(77, Byte(1) + Le32(5));
   EXPECT_EQ(Notices(), std::vector<std::string>{"您的身上已经有打工物品"});
 }
@@ -707,11 +714,11 @@ TEST_F(Services, ConsignorNamesAreCutOnACharacterBoundary) {
   const std::string name = std::string("abcdefghi") + "\xB0\xA1" + "z";
   Receive(73, Byte(static_cast<uint8_t>(name.size())) + name + Le16(kServicesHerb) + Le16(0) + Byte(0));
   ASSERT_NE(BodyGaurdReciveObjForm, nullptr);
-  ASSERT_EQ(BodyGaurdReciveObjForm->ListLines.size(), 1u);
+  ASSERT_EQ(BodyGaurdReciveObjForm->List->Lines.size(), 1u);
   std::string expected = "草药";
   expected.resize(25, ' ');
-  EXPECT_EQ(BodyGaurdReciveObjForm->ListLines[0], expected + "abcdefghi..");
-  EXPECT_TRUE(BodyGaurdHandle->ListReady);
+  EXPECT_EQ(BodyGaurdReciveObjForm->List->Lines[0], expected + "abcdefghi..");
+  EXPECT_EQ(BodyGaurdHandle->ReceiveState, 1);
 }
 
 TEST_F(Services, TheLicenceAndDeletedSkills) {

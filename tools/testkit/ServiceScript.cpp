@@ -1,5 +1,6 @@
 #include "testkit/ServiceScript.h"
 
+#include <algorithm>
 #include <map>
 
 #include "testkit/LittleEndian.h"
@@ -48,6 +49,7 @@ bool ServiceScript::CarriesPassword(const std::string& r) {
 bool ServiceScript::Handle(TestGameServer& server, const ClientRequest& request) {
   const std::string& r = request.request;
   if (HandleTreasure(server, r)) return true;
+  if (HandlePostOffice(server, r)) return true;
   switch (request.Opcode()) {
     case kShopRequest:
       OpenShop(server);
@@ -461,6 +463,46 @@ bool ServiceScript::KeepMail(const std::string& r, bool toService) {
   SentMailLines.push_back("mail to " + to + ": " + mail.Title);
   SentMails.push_back(std::move(mail));
   return true;
+}
+
+// --- The post office ---------------------------------------------------------------------------
+
+bool ServiceScript::HandlePostOffice(TestGameServer& server, const std::string& r) {
+  if (r.empty()) return false;
+  const auto opcode = static_cast<uint8_t>(r[0]);
+  if (opcode == kPostJobsRequest) {
+    ++PostJobLists;
+    std::string list = Byte(kPostJobKind);
+    for (int32_t pay : PostJobs) list += Le32(static_cast<uint32_t>(pay));
+    server.SendFrame(kJobListMessage, list);
+    return true;
+  }
+  if (opcode == kAcceptJob) {
+    if (r.size() < 2 || static_cast<uint8_t>(r[1]) != kPostJobKind) return false;
+    if (r.size() < 6) {
+      server.Faults.push_back("post job acceptance cut short");
+      return true;
+    }
+    const auto pay = static_cast<int32_t>(Long(r, 2));
+    if (pay == 0 || std::find(PostJobs.begin(), PostJobs.end(), pay) == PostJobs.end()) {
+      server.Faults.push_back("post job acceptance of a job not offered");
+      return true;
+    }
+    ++PostJobsAccepted;
+    server.SendFrame(kJobItemMessage, Le16(kPostJobItem) + Le16(0) + Byte(0) + Le32(Money));
+    return true;
+  }
+  if (opcode == kPostHandIn) {
+    if (r.size() < 6 || ServiceScriptWord(r, 1) != kPostJobItem) {
+      server.Faults.push_back("post job hand-in without the job item");
+      return true;
+    }
+    ++PostJobsHandedIn;
+    Money += kPostJobReward;
+    server.SendFrame(kJobRewardMessage, Le32(Money) + Le32(10) + Le32(1));
+    return true;
+  }
+  return false;
 }
 
 }  // namespace testkit

@@ -65,6 +65,12 @@
 //   serial + line of an offered reward with [93 01 03] + the serial + 0,
 //   and the reward is no longer offered. A take of a serial not offered is
 //   counted and not answered.
+// - The post office: the job request [3B] is answered with the job list
+//   [77] 1 + PostJobs (32-bit pays); an accepted job [43 01] + pay of a
+//   listed job with the job item [76] (PostJobItem, extra 0, key 0, Money);
+//   the hand-in [3C] + item + extra + key of the job item with the job
+//   reward [72] (Money + PostJobReward, worldliness 10, fame 1). [43] of
+//   another kind is left to the escort agency's script.
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -152,6 +158,16 @@ class ServiceScript {
   bool HandleTreasure(TestGameServer& server, const std::string& r);
   std::vector<std::pair<uint16_t, uint8_t>> JewelBox{{kStoredGem, 2}};
   int JewelBoxesOpened = 0, JewelDeposits = 0, JewelWithdrawals = 0;
+
+  // --- The post office ------------------------------------------------------
+  static constexpr uint8_t kPostJobsRequest = 0x3B, kPostHandIn = 0x3C, kAcceptJob = 0x43, kPostJobKind = 1;
+  static constexpr uint8_t kJobRewardMessage = 72, kJobItemMessage = 76, kJobListMessage = 77;
+  static constexpr uint16_t kPostJobItem = 47162;
+  static constexpr uint32_t kPostJobReward = 300;
+  std::vector<int32_t> PostJobs{1000, 2500, 0};
+  int PostJobLists = 0, PostJobsAccepted = 0, PostJobsHandedIn = 0;
+  // [3B], [43 01] and [3C] (see the top of this file); false for another request.
+  bool HandlePostOffice(TestGameServer& server, const std::string& r);
 
   uint32_t Money = 500;
   uint32_t TradeMoney = 100;
