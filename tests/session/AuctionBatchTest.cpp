@@ -1,0 +1,211 @@
+// The auction's batch over the game stage: the refusal tests of a chosen
+// unit, the count limit, taking a unit back, the price answer with its
+// put-up request (channel 1..4), the bid's threshold, closing with held
+// units, and the own-queue update when a channel's current item changes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "SessionTestSupport.h"
+#include "core/Lifetime.h"
+#include "session/TNoteLog.h"
+#include "testkit/LittleEndian.h"
+#include "testkit/WorldTableWriters.h"
+#include "ui/StageWindows.h"
+#include "windows/LBW_SellsHandle.h"
+#include "world/ItemTable.h"
+#include "world/Tqo_Role.h"
+
+using session_test::SessionWorld;
+
+namespace auction_batch_test {
+
+using testkit::Byte;
+using testkit::Le16;
+using testkit::Le32;
+
+constexpr uint16_t kHerb = 30001;    // bag 3
+constexpr uint16_t kPill = 30002;    // bag 3
+constexpr uint16_t kBound = 30003;   // bag 3, transfer class 4
+constexpr uint16_t kQuest = 47040;   // bag 3, never shown
+constexpr uint16_t kSword = 1001;    // bag 1
+constexpr uint16_t kCursed = 1002;   // bag 1, negative price
+
+class AuctionBatch : public ::testing::Test {
+ protected:
+  AuctionBatch() {
+    testkit::WriteStartupTables(world.Data().Path());
+    world.Data().Write("Dat\\Item4.dat", testkit::ItemFileHeader() + testkit::ItemFileRecord(kHerb, "草药", 20) +
+                                              testkit::ItemFileRecord(kPill, "药丸", 20) +
+                                              testkit::ItemFileRecord(kBound, "信物", 20) +
+                                              testkit::ItemFileRecord(kQuest, "任务物", 20) +
+                                              testkit::ItemFileRecord(kSword, "长剑", 2) +
+                                              testkit::ItemFileRecord(kCursed, "邪剑", 2, -5));
+    LoadItemTable(0);
+    BuildItemIdIndex();
+    ItemTable[ItemIndexOf(kBound)].Bytes[TItemRecord::kTransferClass] = 4;
+    world.EnterGame();
+    NoteLog->Notices.clear();
+    world.TakeQueued();
+    CreateGlobal(StageLifetime(), SellsHandle, "SellsHandle");
+  }
+  ~AuctionBatch() override {
+    FreeGlobal(&SellsHandle);
+    FreeGlobal(&SellsMainForm);
+  }
+
+  void Hold(uint16_t id, int n = 1, uint8_t key = 200) {
+    for (int i = 0; i < n; ++i) ASSERT_TRUE(Role->AddItem(id, 0, 0, key));
+  }
+  int32_t Held(int32_t bag) const {
+    int32_t n = 0;
+    for (const TBagSlot& s : Role->Bags[static_cast<size_t>(bag)].Slots)
+      if (s.ItemId != 0 && (s.State & 0x7F) == Tqo_Role::kAuction) ++n;
+    return n;
+  }
+  std::vector<std::string> Notices() {
+    std::vector<std::string> out;
+    for (const TNoteNotice& n : NoteLog->Notices) out.push_back(n.Text);
+    NoteLog->Notices.clear();
+    return out;
+  }
+  std::vector<std::string> Heads(size_t bytes) {
+    std::vector<std::string> out;
+    for (const std::string& r : world.TakeQueued()) out.push_back(r.substr(0, bytes));
+    return out;
+  }
+
+  SessionWorld world;
+};
+
+TEST_F(AuctionBatch, ThirtyEqualUnitsOfferAtMostTheFreeEntries) {
+  Hold(kHerb, 30);
+  EXPECT_EQ(SellsHandle->CountLimit(3, 0), 24);
+  SellsHandle->AddCountToBatch(3, 0, 5);
+  EXPECT_EQ(SellsHandle->BatchCount, 5);
+  EXPECT_EQ(Held(3), 5);
+  // The held slots are no longer collected; the free entries bound it.
+  EXPECT_EQ(SellsHandle->CountLimit(3, 0), 19);
+  SellsHandle->AddCountToBatch(3, 0, 100);
+  EXPECT_EQ(SellsHandle->BatchCount, 24);
+  EXPECT_EQ(Held(3), 24);
+  EXPECT_EQ(SellsHandle->CountLimit(3, 0), 0);
+  EXPECT_FALSE(SellsHandle->AddSlotToBatch(3, 29));
+  EXPECT_EQ(Held(3), 24);
+  EXPECT_TRUE(Notices().empty());
+}
+
+TEST_F(AuctionBatch, RefusedUnitsNameTheirReason) {
+  Hold(kHerb);
+  Hold(kPill);
+  Hold(kBound);
+  Hold(kQuest);
+  Hold(kSword);
+  Hold(kCursed);
+  ASSERT_TRUE(SellsHandle->AddSlotToBatch(3, 0));
+  struct Case {
+    int32_t bag, slot;
+    std::vector<std::string> notices;
+  } const cases[] = {
+      {3, 1, {"同一批之拍卖物品必须完全相同"}},
+      {3, 2, {"此物品不可拍卖"}},
+      {3, 3, {}},  // a quest item is never shown, so never chosen
+      {1, 1, {}},  // a negative price is refused silently, before the batch test
+      {3, 0, {}},  // already held
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.bag) + "/" + std::to_string(c.slot));
+    EXPECT_FALSE(SellsHandle->AddSlotToBatch(c.bag, c.slot));
+    EXPECT_EQ(Notices(), c.notices);
+  }
+  EXPECT_FALSE(LBW_SellsHandle::SlotAuctionable(3, 3));
+  EXPECT_FALSE(LBW_SellsHandle::SlotAuctionable(9, 0));
+  EXPECT_FALSE(LBW_SellsHandle::SlotAuctionable(3, -1));
+  EXPECT_EQ(SellsHandle->BatchCount, 1);
+  EXPECT_EQ(Held(3), 1);
+}
+
+TEST_F(AuctionBatch, TakingAUnitBackReleasesExactlyOneHeldSlot) {
+  Hold(kHerb, 3);
+  Hold(kHerb, 1, 100);  // same id, another key: never released for the others
+  Role->Bags[3].Slots[3].State = Tqo_Role::kAuction;
+  SellsHandle->AddCountToBatch(3, 0, 3);
+  ASSERT_EQ(Held(3), 4);
+  SellsHandle->TakeOutOfBatch(1);
+  EXPECT_EQ(SellsHandle->BatchCount, 2);
+  EXPECT_EQ(Held(3), 3);
+  EXPECT_EQ(Role->Bags[3].Slots[3].State, Tqo_Role::kAuction);
+  SellsHandle->TakeOutOfBatch(1);  // a free entry: nothing
+  SellsHandle->TakeOutOfBatch(99);
+  EXPECT_EQ(Held(3), 3);
+}
+
+TEST_F(AuctionBatch, ThePriceSendsTheBatchOnChannelOneToFour) {
+  Hold(kHerb, 4);
+  SellsHandle->CurrentChannel = 2;
+  SellsHandle->AddCountToBatch(3, 0, 4);
+  SellsHandle->PutUp(11999999);
+  EXPECT_EQ(Heads(12), (std::vector<std::string>{Byte(0x35) + Byte(3) + Le16(kHerb) + Le16(0) + Byte(200) + Byte(4) +
+                                                  Le32(11999999)}));
+  EXPECT_EQ(SellsHandle->BatchCount, 0);
+  EXPECT_EQ(SellsHandle->LastItem.Count, 4);
+  EXPECT_EQ(Held(3), 4);  // the held slots wait for the sale result
+  // An empty batch sends nothing.
+  SellsHandle->PutUp(500);
+  EXPECT_TRUE(Heads(12).empty());
+}
+
+TEST_F(AuctionBatch, APriceOutOfRangeReleasesTheBatch) {
+  Hold(kHerb, 2);
+  for (int32_t price : {12000000, 0, -3}) {
+    SCOPED_TRACE(price);
+    SellsHandle->AddCountToBatch(3, 0, 2);
+    ASSERT_EQ(Held(3), 2);
+    SellsHandle->PutUp(price);
+    EXPECT_EQ(Notices(), std::vector<std::string>{"数目不能太大或零"});
+    EXPECT_EQ(Held(3), 0);
+    EXPECT_EQ(SellsHandle->BatchCount, 0);
+    EXPECT_TRUE(Heads(12).empty());
+  }
+}
+
+TEST_F(AuctionBatch, ABidMustExceedTheBaseByMoreThanAHundred) {
+  SellsHandle->Channels[1].State = 200;
+  SellsHandle->CurrentChannel = 1;
+  SellsHandle->Bid(300);
+  EXPECT_EQ(Notices(), std::vector<std::string>{"您的喊价太低了"});
+  EXPECT_TRUE(Heads(6).empty());
+  SellsHandle->Bid(301);
+  EXPECT_EQ(Heads(6), (std::vector<std::string>{Byte(0x36) + Byte(2) + Le32(301)}));
+}
+
+TEST_F(AuctionBatch, ClosingWithAFilledBatchFreesEveryHeldSlot) {
+  Hold(kHerb, 6);
+  SellsHandle->AddCountToBatch(3, 0, 6);
+  ASSERT_EQ(Held(3), 6);
+  FreeGlobal(&SellsHandle);
+  EXPECT_EQ(Held(3), 0);
+}
+
+TEST_F(AuctionBatch, TheOwnQueueMovesUpWhenTheCurrentItemChanges) {
+  TAuctionChannel& ch = SellsHandle->Channels[0];
+  const char* queued[] = {"草药", "长剑", "长剑", "药丸", ""};
+  for (size_t i = 0; i < 5; ++i) ch.Extras[i].Name = queued[i];
+  SellsMainForm->QueueInUse[0] = true;
+  SellsMainForm->Queues[0] = {{"长剑", 3}, {"草药", 2}, {"药丸", 6}, {"信物", 0}, {"信物", 5}};
+  SellsMainForm->UpdateQueue(1, "");
+  // Twice queued: p - 1; once at index 0: p - 1; once at index 3: 3; 0 leaves.
+  const std::vector<TAuctionQueueEntry>& q = SellsMainForm->Queues[0];
+  ASSERT_EQ(q.size(), 4u);
+  EXPECT_EQ(q[0].Position, 2);
+  EXPECT_EQ(q[1].Position, 1);
+  EXPECT_EQ(q[2].Position, 3);
+  EXPECT_EQ(q[3].Position, 4);
+  // A channel without own lines is left alone.
+  SellsMainForm->Queues[1] = {{"长剑", 3}};
+  SellsMainForm->UpdateQueue(2, "");
+  EXPECT_EQ(SellsMainForm->Queues[1][0].Position, 3);
+}
+
+}  // namespace auction_batch_test
