@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include <cstdio>
+
+#include "core/GameTickMs.h"
+#include "core/Lifetime.h"
 #include "requests/Tqo_MsgSender.h"
 #include "session/TNoteLog.h"
 #include "ui/StageWindows.h"
@@ -52,6 +56,13 @@ bool WaistPackFilled(int32_t bag, uint16_t id) { return bag == 3 && id == kWaist
 }  // namespace lbw_sells
 
 LBW_SellsHandle::~LBW_SellsHandle() { ClearBatch(); }
+
+void LBW_SellsHandle::Create() {
+  if (SellsHandle) return;
+  CreateGlobal(StageLifetime(), SellsHandle, "SellsHandle");
+  if (MsgSender) MsgSender->SendEnterAuction();
+  if (SellsMainForm) SellsMainForm->Refresh();
+}
 
 void LBW_SellsHandle::ResetBatch() {
   Batch.fill(TAuctionExtra{});
@@ -274,7 +285,48 @@ void LBW_SellsMainForm::UpdateQueue(int32_t channel, const std::string& name) {
     }
     std::erase_if(q, [](const TAuctionQueueEntry& e) { return e.Position < 0; });
   }
+  BuildOwnQueueLines();
   Record("UpdateQueue", {channel});
+}
+
+void LBW_SellsMainForm::Close() {
+  if (MsgSender) MsgSender->SendLeaveAuction();
+  FreeGlobal(&SellsHandle);
+  FreeGlobalLater(SellsMainForm);
+}
+
+void LBW_SellsMainForm::QueryClick(int32_t x, int32_t y) {
+  if (x < 113 || x > 257 || y < 460 || y > 476) return;
+  const int32_t now = GameTickMs();
+  if (Queried && now - LastQueryMs <= kQueryPauseMs) return;
+  Queried = true;
+  LastQueryMs = now;
+  if (MsgSender) MsgSender->SendFamily94(19, 0, "", 0);
+}
+
+void LBW_SellsMainForm::BuildOwnQueueLines() {
+  static const char* const kNumerals[] = {"一", "二", "三", "四"};
+  PopLines.clear();
+  HeaderLine.fill(-1);
+  for (size_t c = 0; c < Queues.size(); ++c) {
+    if (Queues[c].empty()) continue;
+    char line[96];
+    const std::string channel = std::string("第") + kNumerals[c] + "频道";
+    std::snprintf(line, sizeof line, "%-21s%s", channel.c_str(), "顺位");
+    HeaderLine[c] = static_cast<int32_t>(PopLines.size());
+    PopLines.push_back(line);
+    for (const TAuctionQueueEntry& e : Queues[c]) {
+      std::snprintf(line, sizeof line, "%-22.22s%3d", e.Name.c_str(), e.Position);
+      PopLines.push_back(line);
+    }
+  }
+}
+
+void LBW_SellsMainForm::ShowOwnQueue() {
+  BuildOwnQueueLines();
+  for (size_t c = 0; c < Queues.size(); ++c) QueueInUse[c] = HeaderLine[c] >= 0;
+  QueuePanelShown = true;
+  Record("ShowOwnQueue", {static_cast<int32_t>(PopLines.size())});
 }
 
 void ReleaseAuctionHold(uint16_t itemId, uint16_t extra, uint8_t key) {

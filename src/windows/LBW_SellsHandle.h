@@ -35,6 +35,9 @@ class LBW_SellsHandle {
   static constexpr int32_t kChannels = 4;
   // Opens the auction window.
   LBW_SellsHandle();
+  // Enters the auction hall: the handle with empty channels and batch, the
+  // enter request and the main window. Nothing when the hall is open.
+  static void Create();
   LBW_SellsHandle(const LBW_SellsHandle&) = delete;
   LBW_SellsHandle& operator=(const LBW_SellsHandle&) = delete;
   // Frees the channel cells' state: every hold still in the batch is
@@ -121,6 +124,24 @@ class LBW_SellsMainForm : public TServiceWindow {
   // position goes down by 1, entries below 0 go, positions 2-6 are numbered
   // again. A channel whose queue is not in use is left alone.
   void UpdateQueue(int32_t channel, const std::string& name);
+  // Leaves the hall: the leave request, and every auction window and the
+  // handle freed (every hold of the batch released).
+  void Close();
+  // A click at (x, y) on the query text asks the server for the own items'
+  // places, at most once in 3000 ms.
+  void QueryClick(int32_t x, int32_t y);
+  static constexpr int32_t kQueryPauseMs = 3000;
+  bool Queried = false;
+  int32_t LastQueryMs = 0;
+  // The pop-up's lines: per channel with own lines a header ("第一频道" in
+  // 21 characters and "顺位"), then the channel's lines (name in 22
+  // characters, place right-aligned in 3). HeaderLine[c] is the header's
+  // index, -1 for a channel without own lines.
+  void BuildOwnQueueLines();
+  // Rebuilds the pop-up's lines and shows the pop-up.
+  void ShowOwnQueue();
+  std::vector<std::string> PopLines;
+  std::array<int32_t, 4> HeaderLine{-1, -1, -1, -1};
   bool QueuePanelShown = false;
   std::array<bool, 4> QueueInUse{};
   std::array<std::vector<TAuctionQueueEntry>, 4> Queues;

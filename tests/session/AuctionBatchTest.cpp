@@ -4,6 +4,8 @@
 // units, and the own-queue update when a channel's current item changes.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -206,6 +208,62 @@ TEST_F(AuctionBatch, TheOwnQueueMovesUpWhenTheCurrentItemChanges) {
   SellsMainForm->Queues[1] = {{"长剑", 3}};
   SellsMainForm->UpdateQueue(2, "");
   EXPECT_EQ(SellsMainForm->Queues[1][0].Position, 3);
+}
+
+TEST_F(AuctionBatch, EnteringAndLeavingTheHallSendTheirRequests) {
+  FreeGlobal(&SellsHandle);
+  FreeGlobal(&SellsMainForm);
+  world.TakeQueued();
+  LBW_SellsHandle::Create();
+  ASSERT_NE(SellsHandle, nullptr);
+  ASSERT_NE(SellsMainForm, nullptr);
+  LBW_SellsHandle* first = SellsHandle;
+  LBW_SellsHandle::Create();  // already open: nothing
+  EXPECT_EQ(SellsHandle, first);
+  EXPECT_EQ(Heads(1), (std::vector<std::string>{Byte(0x34)}));
+  Hold(kHerb, 3);
+  SellsHandle->AddCountToBatch(3, 0, 3);
+  ASSERT_EQ(Held(3), 3);
+  SellsMainForm->Close();
+  EXPECT_EQ(SellsHandle, nullptr);
+  EXPECT_EQ(Held(3), 0);
+  EXPECT_EQ(Heads(2), (std::vector<std::string>{Byte(0x24) + Byte(0x02)}));
+  RunDeferredFrees();
+  EXPECT_EQ(SellsMainForm, nullptr);
+}
+
+TEST_F(AuctionBatch, TheOwnItemsQueryWaitsThreeSeconds) {
+  SellsMainForm->QueryClick(112, 465);  // beside the text
+  SellsMainForm->QueryClick(150, 477);
+  EXPECT_TRUE(world.TakeQueued().empty());
+  SellsMainForm->QueryClick(113, 460);
+  EXPECT_EQ(world.TakeQueued().size(), 1u);
+  world.Advance(3000);
+  SellsMainForm->QueryClick(257, 476);
+  EXPECT_TRUE(world.TakeQueued().empty());
+  world.Advance(1);
+  SellsMainForm->QueryClick(200, 470);
+  EXPECT_EQ(world.TakeQueued().size(), 1u);
+}
+
+TEST_F(AuctionBatch, TheOwnQueueLinesCarryHeadersPerChannel) {
+  SellsMainForm->Queues[1] = {{"长剑", 3}, {"草药", 1}};
+  SellsMainForm->Queues[3] = {{"药丸", 12}};
+  SellsMainForm->ShowOwnQueue();
+  char header[64];
+  std::snprintf(header, sizeof header, "%-21s%s", "第二频道", "顺位");
+  char sword[64];
+  std::snprintf(sword, sizeof sword, "%-22s%3d", "长剑", 3);
+  ASSERT_EQ(SellsMainForm->PopLines.size(), 5u);
+  EXPECT_EQ(SellsMainForm->PopLines[0], header);
+  EXPECT_EQ(SellsMainForm->PopLines[1], sword);
+  EXPECT_EQ(SellsMainForm->HeaderLine, (std::array<int32_t, 4>{-1, 0, -1, 3}));
+  EXPECT_TRUE(SellsMainForm->QueueInUse[1]);
+  EXPECT_FALSE(SellsMainForm->QueueInUse[0]);
+  // A named own item going up gets place 1 and the lines follow.
+  SellsMainForm->UpdateQueue(2, "长剑");
+  std::snprintf(sword, sizeof sword, "%-22s%3d", "长剑", 1);
+  EXPECT_EQ(SellsMainForm->PopLines[1], sword);
 }
 
 }  // namespace auction_batch_test
