@@ -133,8 +133,10 @@ void FillSalesLists(const TPayloadReader& r, size_t size) {
     const std::string name = index ? ItemTable[index].Name() : std::string();
     std::snprintf(line, sizeof line, "%-22s%3s", name.c_str(), std::to_string(s.Count).c_str());
     SellsMainForm->Lists[s.List - 1u].push_back(line);
+    SellsMainForm->Queues[s.List - 1u].push_back({name, s.Count});
   }
   SellsMainForm->Refresh();
+  SellsMainForm->ShowOwnQueue();
 }
 
 }  // namespace

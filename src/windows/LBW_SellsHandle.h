@@ -110,9 +110,12 @@ struct TAuctionQueueEntry {
 // Least version: the sales window shows the channels as lines of the list dialog and keeps the channels' queues and the sales lists; no drawing, bidding or offering of its own
 class LBW_SellsMainForm : public TServiceWindow {
  public:
-  // The sales lists (opcode 181): lists 1-4 at 0-3, and the extra list.
+  // The own-items answer's lists (opcode 181): channels 1-4 at 0-3, each
+  // line the name in 22 characters and the place in 3, and the extra list;
+  // Queues holds the same lines as names and places.
   void ClearLists() {
     for (auto& list : Lists) list.clear();
+    for (auto& queue : Queues) queue.clear();
     Extra.clear();
   }
   std::array<std::vector<std::string>, 4> Lists;

@@ -266,4 +266,20 @@ TEST_F(AuctionBatch, TheOwnQueueLinesCarryHeadersPerChannel) {
   EXPECT_EQ(SellsMainForm->PopLines[1], sword);
 }
 
+TEST_F(AuctionBatch, TheOwnItemsAnswerShowsTheQueueLines) {
+  world.Stage().DispatchMessage(181, Byte(32) + Byte(2) + Le16(kSword) + Byte(3) + Byte(2) + Le16(kHerb) + Byte(0) +
+                                         Byte(7) + Le16(kHerb) + Byte(1));
+  EXPECT_TRUE(SellsMainForm->QueuePanelShown);
+  ASSERT_EQ(SellsMainForm->PopLines.size(), 3u);
+  EXPECT_EQ(SellsMainForm->HeaderLine, (std::array<int32_t, 4>{-1, 0, -1, -1}));
+  ASSERT_EQ(SellsMainForm->Queues[1].size(), 2u);
+  EXPECT_EQ(SellsMainForm->Queues[1][0].Name, "长剑");
+  EXPECT_EQ(SellsMainForm->Queues[1][1].Position, 0);
+  // The current item of channel 2 changes: the item that was up leaves.
+  SellsMainForm->UpdateQueue(2, "");
+  ASSERT_EQ(SellsMainForm->Queues[1].size(), 1u);
+  EXPECT_EQ(SellsMainForm->Queues[1][0].Position, 2);
+  EXPECT_EQ(SellsMainForm->PopLines.size(), 2u);
+}
+
 }  // namespace auction_batch_test
