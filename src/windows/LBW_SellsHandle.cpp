@@ -10,6 +10,7 @@
 #include "session/TNoteLog.h"
 #include "ui/StageWindows.h"
 #include "windows/ServiceLines.h"
+#include "windows/Tqo_TextInputForm.h"
 #include "world/ItemTable.h"
 #include "world/ItemTransferRules.h"
 #include "world/Tqo_Role.h"
@@ -204,6 +205,15 @@ void LBW_SellsHandle::PutUp(int32_t price) {
   LastItem.Count = static_cast<uint8_t>(taken);
   if (MsgSender)
     MsgSender->SendAuctionOffer(CurrentChannel, LastItem.ItemId, LastItem.Extra, LastItem.Key, LastItem.Count, price);
+}
+
+void LBW_SellsHandle::BidClick(int32_t channel) {
+  if (channel < 0 || channel >= kChannels) return;
+  CurrentChannel = channel;
+  if (Channels[static_cast<size_t>(channel)].ItemId == 0 || !TextInputForm) return;
+  TextInputForm->AskNumber("请输入金额", 0, [](bool ok, int32_t bid) {
+    if (ok && SellsHandle) SellsHandle->Bid(bid);
+  }, SellsMainForm);
 }
 
 void LBW_SellsHandle::Bid(int32_t bid) {

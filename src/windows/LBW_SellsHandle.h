@@ -96,6 +96,9 @@ class LBW_SellsHandle {
   // with a notice; otherwise the batch becomes the put-up request of the
   // current channel and its slots stay held until the sale result.
   void PutUp(int32_t price);
+  // The bid button of channel c (0..3): the channel becomes the current
+  // one and, while it auctions an item, the number dialog asks for the bid.
+  void BidClick(int32_t channel);
   // The bid dialog's answer (OK): sends the bid when it exceeds the
   // current channel's base byte by more than 100.
   void Bid(int32_t bid);

@@ -16,6 +16,7 @@
 #include "testkit/WorldTableWriters.h"
 #include "ui/StageWindows.h"
 #include "windows/LBW_SellsHandle.h"
+#include "windows/Tqo_TextInputForm.h"
 #include "world/ItemTable.h"
 #include "world/Tqo_Role.h"
 
@@ -280,6 +281,22 @@ TEST_F(AuctionBatch, TheOwnItemsAnswerShowsTheQueueLines) {
   ASSERT_EQ(SellsMainForm->Queues[1].size(), 1u);
   EXPECT_EQ(SellsMainForm->Queues[1][0].Position, 2);
   EXPECT_EQ(SellsMainForm->PopLines.size(), 2u);
+}
+
+TEST_F(AuctionBatch, TheBidButtonAsksOnlyWhileTheChannelAuctions) {
+  ASSERT_NE(TextInputForm, nullptr);
+  SellsHandle->BidClick(3);
+  EXPECT_EQ(SellsHandle->CurrentChannel, 3);
+  EXPECT_FALSE(TextInputForm->Visible);
+  SellsHandle->Channels[3].ItemId = kSword;
+  SellsHandle->Channels[3].State = 10;
+  SellsHandle->BidClick(3);
+  ASSERT_TRUE(TextInputForm->Visible);
+  EXPECT_EQ(TextInputForm->Prompt, "请输入金额");
+  TextInputForm->Answer(true, "111");
+  EXPECT_EQ(Heads(6), (std::vector<std::string>{Byte(0x36) + Byte(4) + Le32(111)}));
+  SellsHandle->BidClick(7);  // no such channel
+  EXPECT_EQ(SellsHandle->CurrentChannel, 3);
 }
 
 }  // namespace auction_batch_test
