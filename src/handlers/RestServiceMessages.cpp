@@ -24,6 +24,7 @@
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Cursor.h"
 #include "windows/LBW_SellsHandle.h"
+#include "windows/LBW_SellsMainForm.h"
 #include "windows/ServiceResultWindows.h"
 #include "windows/ServiceWindows.h"
 #include "windows/TDru_DrillWugon.h"
@@ -135,7 +136,6 @@ void FillSalesLists(const TPayloadReader& r, size_t size) {
     SellsMainForm->Lists[s.List - 1u].push_back(line);
     SellsMainForm->Queues[s.List - 1u].push_back({name, s.Count});
   }
-  SellsMainForm->Refresh();
   SellsMainForm->ShowOwnQueue();
 }
 

@@ -2,25 +2,18 @@
 
 #include <algorithm>
 
-#include <cstdio>
-
-#include "core/GameTickMs.h"
 #include "core/Lifetime.h"
 #include "requests/Tqo_MsgSender.h"
 #include "session/TNoteLog.h"
 #include "ui/StageWindows.h"
-#include "windows/ServiceLines.h"
+#include "windows/LBW_SellsMainForm.h"
+#include "windows/LBW_SellsSelectObjForm.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "world/ItemTable.h"
 #include "world/ItemTransferRules.h"
 #include "world/Tqo_Role.h"
 
 LBW_SellsHandle* SellsHandle = nullptr;
-LBW_SellsMainForm* SellsMainForm = nullptr;
-
-LBW_SellsHandle::LBW_SellsHandle() {
-  if (!SellsMainForm) CreateGlobalWindow(SellsMainForm, "SellsMainForm", true);
-}
 
 namespace lbw_sells {
 
@@ -62,7 +55,16 @@ void LBW_SellsHandle::Create() {
   if (SellsHandle) return;
   CreateGlobal(StageLifetime(), SellsHandle, "SellsHandle");
   if (MsgSender) MsgSender->SendEnterAuction();
-  if (SellsMainForm) SellsMainForm->Refresh();
+  SellsHandle->ResetBatch();
+  CreateGlobalWindow(SellsMainForm, "SellsMainForm", false);
+  SellsMainForm->ShowModal();
+}
+
+void LBW_SellsHandle::OpenSelect(int32_t channel) {
+  if (channel < 0 || channel >= kChannels) return;
+  CurrentChannel = channel;
+  if (!SellsSelectObjForm) CreateGlobalWindow(SellsSelectObjForm, "SellsSelectObjForm", false);
+  SellsSelectObjForm->ShowModal();
 }
 
 void LBW_SellsHandle::ResetBatch() {
@@ -224,119 +226,6 @@ void LBW_SellsHandle::Bid(int32_t bid) {
   } else {
     Notice("您的喊价太低了");
   }
-}
-
-std::vector<std::string> LBW_SellsHandle::StateLines() const {
-  std::vector<std::string> lines;
-  for (int32_t c = 0; c < kChannels; ++c) {
-    const TAuctionChannel& ch = Channels[static_cast<size_t>(c)];
-    lines.push_back("第" + std::to_string(c + 1) + "频道 " + ch.Name + " " + std::to_string(ch.Price) + " " +
-                    ch.Bidder + " " + std::to_string(ch.Count) + "/" + std::to_string(ch.State));
-  }
-  return lines;
-}
-
-void LBW_SellsMainForm::Refresh() {
-  Record("Refresh");
-  if (SellsHandle) ShowServiceLines("拍卖", SellsHandle->StateLines());
-}
-
-namespace lbw_sells {
-
-// A line's name as the queue compares it: its first 22 bytes, blanks
-// trimmed on both sides.
-std::string TrimmedHead(const std::string& name) {
-  std::string head = name.substr(0, 22);
-  while (!head.empty() && static_cast<uint8_t>(head.back()) <= ' ') head.pop_back();
-  while (!head.empty() && static_cast<uint8_t>(head.front()) <= ' ') head.erase(head.begin());
-  return head;
-}
-
-// The index (0..4) of the channel's only queued item of that name, -1 when
-// none or more than one carries it.
-int32_t OnlyQueueIndex(size_t channel, const std::string& name) {
-  if (!SellsHandle || name.empty()) return -1;
-  int32_t found = -1;
-  int32_t matches = 0;
-  const auto& extras = SellsHandle->Channels[channel].Extras;
-  for (size_t i = 0; i < extras.size(); ++i)
-    if (TrimmedHead(extras[i].Name) == name) {
-      found = static_cast<int32_t>(i);
-      ++matches;
-    }
-  return matches == 1 ? found : -1;
-}
-
-}  // namespace lbw_sells
-
-void LBW_SellsMainForm::UpdateQueue(int32_t channel, const std::string& name) {
-  if (channel < 1 || channel > 4) return;
-  const size_t c = static_cast<size_t>(channel - 1);
-  if (!QueueInUse[c]) return;
-  std::vector<TAuctionQueueEntry>& q = Queues[c];
-  if (!name.empty()) {
-    for (TAuctionQueueEntry& e : q) {
-      if (lbw_sells::TrimmedHead(e.Name) == name && e.Position != 0) {
-        e.Position = 1;
-        break;
-      }
-    }
-  } else {
-    // The current item changed: every own item moves up one place; one
-    // whose name is queued exactly once, behind the head of the queue,
-    // takes that place instead, and the item that was up (0) leaves.
-    for (TAuctionQueueEntry& e : q) {
-      const int32_t p = e.Position;
-      e.Position = p - 1;
-      if (p >= 2 && p <= 6) {
-        const int32_t index = lbw_sells::OnlyQueueIndex(c, lbw_sells::TrimmedHead(e.Name));
-        if (index >= 1 && index <= 4) e.Position = index;
-      }
-    }
-    std::erase_if(q, [](const TAuctionQueueEntry& e) { return e.Position < 0; });
-  }
-  BuildOwnQueueLines();
-  Record("UpdateQueue", {channel});
-}
-
-void LBW_SellsMainForm::Close() {
-  if (MsgSender) MsgSender->SendLeaveAuction();
-  FreeGlobal(&SellsHandle);
-  FreeGlobalLater(SellsMainForm);
-}
-
-void LBW_SellsMainForm::QueryClick(int32_t x, int32_t y) {
-  if (x < 113 || x > 257 || y < 460 || y > 476) return;
-  const int32_t now = GameTickMs();
-  if (Queried && now - LastQueryMs <= kQueryPauseMs) return;
-  Queried = true;
-  LastQueryMs = now;
-  if (MsgSender) MsgSender->SendFamily94(19, 0, "", 0);
-}
-
-void LBW_SellsMainForm::BuildOwnQueueLines() {
-  static const char* const kNumerals[] = {"一", "二", "三", "四"};
-  PopLines.clear();
-  HeaderLine.fill(-1);
-  for (size_t c = 0; c < Queues.size(); ++c) {
-    if (Queues[c].empty()) continue;
-    char line[96];
-    const std::string channel = std::string("第") + kNumerals[c] + "频道";
-    std::snprintf(line, sizeof line, "%-21s%s", channel.c_str(), "顺位");
-    HeaderLine[c] = static_cast<int32_t>(PopLines.size());
-    PopLines.push_back(line);
-    for (const TAuctionQueueEntry& e : Queues[c]) {
-      std::snprintf(line, sizeof line, "%-22.22s%3d", e.Name.c_str(), e.Position);
-      PopLines.push_back(line);
-    }
-  }
-}
-
-void LBW_SellsMainForm::ShowOwnQueue() {
-  BuildOwnQueueLines();
-  for (size_t c = 0; c < Queues.size(); ++c) QueueInUse[c] = HeaderLine[c] >= 0;
-  QueuePanelShown = true;
-  Record("ShowOwnQueue", {static_cast<int32_t>(PopLines.size())});
 }
 
 void ReleaseAuctionHold(uint16_t itemId, uint16_t extra, uint8_t key) {

@@ -1,14 +1,15 @@
 #pragma once
-// The auction hall: four channels, each showing one offer (a main item with
-// up to five further items, the current price, the current bidder and two
-// small numbers). One global object while the player is in the hall
-// (SellsHandle), absent otherwise; its window is SellsMainForm.
+// The auction hall: four channels, each auctioning one item (a kind of item,
+// one or more units) with up to five further items queued, and the batch of
+// equal units the player is about to put up. One global object while the
+// player is in the hall (SellsHandle), absent otherwise; its windows are
+// the main window SellsMainForm (windows/LBW_SellsMainForm.h), the item
+// selection window SellsSelectObjForm and the own-items pop-up MySellPop.
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "windows/ServiceWindows.h"
 
 struct TAuctionExtra {
   uint16_t ItemId = 0;
@@ -33,18 +34,15 @@ struct TAuctionChannel {
 class LBW_SellsHandle {
  public:
   static constexpr int32_t kChannels = 4;
-  // Opens the auction window.
-  LBW_SellsHandle();
+  LBW_SellsHandle() = default;
   // Enters the auction hall: the handle with empty channels and batch, the
-  // enter request and the main window. Nothing when the hall is open.
+  // enter request, and the main window shown modally with its four channel
+  // cells. Nothing when the hall is open.
   static void Create();
   LBW_SellsHandle(const LBW_SellsHandle&) = delete;
   LBW_SellsHandle& operator=(const LBW_SellsHandle&) = delete;
-  // Frees the channel cells' state: every hold still in the batch is
-  // released.
+  // Every hold still in the batch is released.
   ~LBW_SellsHandle();
-  // The channels as the window's lines show them.
-  std::vector<std::string> StateLines() const;
   std::array<TAuctionChannel, kChannels> Channels{};  // channel c at c - 1
 
   // --- The batch of the next auction item --------------------------------------
@@ -102,55 +100,9 @@ class LBW_SellsHandle {
   // The bid dialog's answer (OK): sends the bid when it exceeds the
   // current channel's base byte by more than 100.
   void Bid(int32_t bid);
-};
-
-// One entry of a channel's waiting queue.
-struct TAuctionQueueEntry {
-  std::string Name;
-  int32_t Position = 0;
-};
-
-// Least version: the sales window shows the channels as lines of the list dialog and keeps the channels' queues and the sales lists; no drawing, bidding or offering of its own
-class LBW_SellsMainForm : public TServiceWindow {
- public:
-  // The own-items answer's lists (opcode 181): channels 1-4 at 0-3, each
-  // line the name in 22 characters and the place in 3, and the extra list;
-  // Queues holds the same lines as names and places.
-  void ClearLists() {
-    for (auto& list : Lists) list.clear();
-    for (auto& queue : Queues) queue.clear();
-    Extra.clear();
-  }
-  std::array<std::vector<std::string>, 4> Lists;
-  std::vector<std::string> Extra;
-  // Redraws: the channels again as lines.
-  void Refresh();
-  // With a name: the channel's entry whose first 22 bytes (trimmed) equal
-  // it and whose position is not 0 gets position 1. Without: every
-  // position goes down by 1, entries below 0 go, positions 2-6 are numbered
-  // again. A channel whose queue is not in use is left alone.
-  void UpdateQueue(int32_t channel, const std::string& name);
-  // Leaves the hall: the leave request, and every auction window and the
-  // handle freed (every hold of the batch released).
-  void Close();
-  // A click at (x, y) on the query text asks the server for the own items'
-  // places, at most once in 3000 ms.
-  void QueryClick(int32_t x, int32_t y);
-  static constexpr int32_t kQueryPauseMs = 3000;
-  bool Queried = false;
-  int32_t LastQueryMs = 0;
-  // The pop-up's lines: per channel with own lines a header ("第一频道" in
-  // 21 characters and "顺位"), then the channel's lines (name in 22
-  // characters, place right-aligned in 3). HeaderLine[c] is the header's
-  // index, -1 for a channel without own lines.
-  void BuildOwnQueueLines();
-  // Rebuilds the pop-up's lines and shows the pop-up.
-  void ShowOwnQueue();
-  std::vector<std::string> PopLines;
-  std::array<int32_t, 4> HeaderLine{-1, -1, -1, -1};
-  bool QueuePanelShown = false;
-  std::array<bool, 4> QueueInUse{};
-  std::array<std::vector<TAuctionQueueEntry>, 4> Queues;
+  // The put-up button of channel c (0..3): the channel becomes the current
+  // one and the selection window is shown modally (made on first use).
+  void OpenSelect(int32_t channel);
 };
 
 // In the bag of the item's kind the first slot holding the item (id, extra
@@ -158,4 +110,3 @@ class LBW_SellsMainForm : public TServiceWindow {
 void ReleaseAuctionHold(uint16_t itemId, uint16_t extra, uint8_t key);
 
 extern LBW_SellsHandle* SellsHandle;
-extern LBW_SellsMainForm* SellsMainForm;

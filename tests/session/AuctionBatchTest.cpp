@@ -15,7 +15,13 @@
 #include "testkit/LittleEndian.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/StageWindows.h"
+#include "handlers/ServiceMessages.h"
+#include "ui/Tqo_MenuHandler.h"
 #include "windows/LBW_SellsHandle.h"
+#include "windows/LBW_SellsItemImage.h"
+#include "windows/LBW_SellsMainForm.h"
+#include "windows/LBW_SellsSelectObjForm.h"
+#include "windows/TDru_MySellPop.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "world/ItemTable.h"
 #include "world/Tqo_Role.h"
@@ -52,8 +58,11 @@ class AuctionBatch : public ::testing::Test {
     NoteLog->Notices.clear();
     world.TakeQueued();
     CreateGlobal(StageLifetime(), SellsHandle, "SellsHandle");
+    CreateGlobalWindow(SellsMainForm, "SellsMainForm", false);
   }
   ~AuctionBatch() override {
+    FreeGlobal(&SellsSelectObjForm);
+    FreeGlobal(&MySellPop);
     FreeGlobal(&SellsHandle);
     FreeGlobal(&SellsMainForm);
   }
@@ -297,6 +306,100 @@ TEST_F(AuctionBatch, TheBidButtonAsksOnlyWhileTheChannelAuctions) {
   EXPECT_EQ(Heads(6), (std::vector<std::string>{Byte(0x36) + Byte(4) + Le32(111)}));
   SellsHandle->BidClick(7);  // no such channel
   EXPECT_EQ(SellsHandle->CurrentChannel, 3);
+}
+
+}  // namespace auction_batch_test
+
+namespace auction_batch_test {
+
+// The windows: the put-up button opens the selection window modally for
+// its channel, drags move units in and out of the batch, the right press
+// asks the count, the price question puts the batch up, and closing the
+// hall frees every auction window.
+TEST_F(AuctionBatch, TheSelectionWindowPutsABatchUpThroughItsCells) {
+  ASSERT_NE(MenuHandler, nullptr);
+  Hold(kHerb, 30);
+  SellsMainForm->PutUpClick(2);
+  ASSERT_NE(SellsSelectObjForm, nullptr);
+  EXPECT_EQ(SellsHandle->CurrentChannel, 2);
+  EXPECT_EQ(MenuHandler->ModalWindow, SellsSelectObjForm);
+  SellsSelectObjForm->Tag = 3;
+  SellsSelectObjForm->TabClick();
+  ASSERT_EQ(SellsSelectObjForm->Bag.CurrentBag(), 3);
+  // A dragged bag cell holds its unit; the held slot leaves the grid.
+  auto* first = dynamic_cast<LBW_SellsItemImage*>(SellsSelectObjForm->Bag.Cells[0]);
+  ASSERT_NE(first, nullptr);
+  SellsSelectObjForm->CellDropped(*first);
+  EXPECT_EQ(Held(3), 1);
+  EXPECT_EQ(SellsSelectObjForm->Bag.ShownSlot(0, 0), nullptr);
+  // The right press offers the free entries only: 23 of 29.
+  SellsSelectObjForm->AskCount(3, 1);
+  ASSERT_TRUE(TextInputForm->Visible);
+  EXPECT_EQ(TextInputForm->Prompt, "请输入要拍卖草药的数量(1..23)");
+  TextInputForm->Answer(true, "40");
+  EXPECT_EQ(Held(3), 24);
+  EXPECT_EQ(SellsHandle->BatchCount, 24);
+  // A dragged batch cell gives one unit back.
+  SellsSelectObjForm->CellDropped(*SellsSelectObjForm->BatchCells[0]);
+  EXPECT_EQ(Held(3), 23);
+  world.TakeQueued();
+  SellsSelectObjForm->AskPrice();
+  EXPECT_FALSE(SellsSelectObjForm->Visible);
+  EXPECT_EQ(TextInputForm->Prompt, "请输入拍卖金额");
+  TextInputForm->Answer(true, "5000");
+  EXPECT_EQ(Heads(8), (std::vector<std::string>{Byte(0x35) + Byte(3) + Le16(kHerb) + Le16(0) + Byte(200) + Byte(23)}));
+  EXPECT_EQ(Held(3), 23);  // held until the sale result
+  EXPECT_EQ(MenuHandler->ModalWindow, SellsMainForm);
+}
+
+TEST_F(AuctionBatch, TheCountQuestionRefusesWithItsNotices) {
+  Hold(kBound, 2);
+  SellsMainForm->PutUpClick(0);
+  ASSERT_NE(SellsSelectObjForm, nullptr);
+  SellsSelectObjForm->AskCount(3, 0);
+  EXPECT_EQ(Notices(), (std::vector<std::string>{"此物品不可拍卖"}));
+  EXPECT_FALSE(TextInputForm->Visible);
+  // The close box empties the batch and the main window is modal again.
+  Hold(kHerb, 2);
+  SellsHandle->AddCountToBatch(3, 2, 2);
+  ASSERT_EQ(Held(3), 2);
+  SellsSelectObjForm->CloseClick();
+  EXPECT_EQ(Held(3), 0);
+  EXPECT_EQ(MenuHandler->ModalWindow, SellsMainForm);
+}
+
+TEST_F(AuctionBatch, ClosingTheHallFreesEveryAuctionWindow) {
+  Hold(kHerb, 3);
+  SellsMainForm->PutUpClick(1);
+  SellsHandle->AddCountToBatch(3, 0, 3);
+  SellsMainForm->Queues[0] = {{"长剑", 2}};
+  SellsMainForm->ShowOwnQueue();
+  ASSERT_NE(MySellPop, nullptr);
+  world.TakeQueued();
+  SellsHandle->BidClick(1);
+  SellsHandle->Channels[1].ItemId = kSword;
+  SellsHandle->BidClick(1);
+  ASSERT_TRUE(TextInputForm->Visible);
+  SellsMainForm->Close();
+  EXPECT_FALSE(TextInputForm->Visible);
+  EXPECT_EQ(SellsSelectObjForm, nullptr);
+  EXPECT_EQ(MySellPop, nullptr);
+  EXPECT_EQ(SellsHandle, nullptr);
+  EXPECT_EQ(Held(3), 0);
+  EXPECT_EQ(Heads(2), (std::vector<std::string>{Byte(0x24) + Byte(0x02)}));
+  RunDeferredFrees();
+  EXPECT_EQ(SellsMainForm, nullptr);
+}
+
+// A sale result under the fight flag ends the hall with its windows, not
+// only its handle.
+TEST_F(AuctionBatch, TheFightFlagsSaleResultClosesTheWindowsToo) {
+  AuctionFightFlag = 1;
+  world.Stage().DispatchMessage(56, Byte(7) + Byte(1) + Le16(kHerb) + Le16(0) + Byte(4) + Byte(0) + Le32(0));
+  EXPECT_EQ(AuctionFightFlag, 0);
+  EXPECT_EQ(SellsHandle, nullptr);
+  RunDeferredFrees();
+  EXPECT_EQ(SellsMainForm, nullptr);
 }
 
 }  // namespace auction_batch_test
