@@ -24,6 +24,7 @@
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Cursor.h"
 #include "windows/LBW_SellsHandle.h"
+#include "windows/LBW_SellsMainForm.h"
 #include "windows/ServiceResultWindows.h"
 #include "windows/ServiceWindows.h"
 #include "windows/TDru_DrillWugon.h"
@@ -133,8 +134,9 @@ void FillSalesLists(const TPayloadReader& r, size_t size) {
     const std::string name = index ? ItemTable[index].Name() : std::string();
     std::snprintf(line, sizeof line, "%-22s%3s", name.c_str(), std::to_string(s.Count).c_str());
     SellsMainForm->Lists[s.List - 1u].push_back(line);
+    SellsMainForm->Queues[s.List - 1u].push_back({name, s.Count});
   }
-  SellsMainForm->Refresh();
+  SellsMainForm->ShowOwnQueue();
 }
 
 }  // namespace

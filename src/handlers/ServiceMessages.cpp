@@ -31,6 +31,7 @@
 #include "windows/LBW_PrizeHunterHandle.h"
 #include "windows/LBW_PlayerTradeItemForm.h"
 #include "windows/LBW_SellsHandle.h"
+#include "windows/LBW_SellsMainForm.h"
 #include "windows/ServiceLines.h"
 #include "windows/ServiceWindows.h"
 #include "windows/TDru_DrillWugon.h"
@@ -118,11 +119,10 @@ void RemoveHeldUnits(uint16_t item, uint16_t extra, uint8_t key, int32_t count) 
 void AuctionFightEnds() {
   if (!AuctionFightFlag) return;
   AuctionFightFlag = 0;
-  FreeGlobal(&SellsHandle);
-}
-
-void RefreshAuction() {
-  if (SellsMainForm && SellsHandle) SellsMainForm->Refresh();
+  // The hall's windows go with the handle: none may stay open (and modal)
+  // without it.
+  if (SellsMainForm) SellsMainForm->Close();
+  else FreeGlobal(&SellsHandle);
 }
 
 // --- Jobs --------------------------------------------------------------------------
@@ -551,7 +551,6 @@ void OnAuctionOffer(const std::string& payload) {
     at += 6;
   }
   if (slot.Count == 0 && SellsMainForm && SellsMainForm->QueuePanelShown) SellsMainForm->UpdateQueue(channel, "");
-  RefreshAuction();
 }
 
 void OnSellList(const std::string& payload) {
@@ -632,7 +631,6 @@ void OnAuctionBid(const std::string& payload) {
   c.Bidder = ServiceMessagesKnown(bidder) ? ServiceMessagesKnownName(bidder) : std::string();
   c.Price = price;
   c.State = 0;
-  RefreshAuction();
 }
 
 void OnAuctionState(const std::string& payload) {
@@ -642,7 +640,6 @@ void OnAuctionState(const std::string& payload) {
   if (channel < 1 || channel > 4) throw TProtocolError("opcode 60: channel outside 1-4");
   if (AuctionFightFlag || !SellsHandle) return;
   SellsHandle->Channels[channel - 1u].State = state;
-  RefreshAuction();
 }
 
 // =====================================================================================

@@ -138,9 +138,7 @@ bool Tqo_CommandForm::RunServiceCommand(int32_t command) {
       if (CommandFormServiceCommandsContest()) return Notice("比赛中无法使用本指令"), true;
       if (SceneCtrl && SceneCtrl->MapNumber == kNoAuctionMap) return Notice("此地无法拍卖"), true;
       if (own && own->ShipFlag == 1) return Notice("出海无法使用此指令"), true;
-      if (SellsHandle) return true;
-      CreateGlobal(StageLifetime(), SellsHandle, "SellsHandle");
-      if (SellsMainForm) SellsMainForm->Refresh();
+      LBW_SellsHandle::Create();
       return true;
     case 8003:
       DeleteRoleDialog().ShowMode(1);

@@ -65,6 +65,9 @@
 #include "windows/LBW_PlayerTradeHandle.h"
 #include "windows/LBW_PlayerTradeItemForm.h"
 #include "windows/LBW_SellsHandle.h"
+#include "windows/LBW_SellsMainForm.h"
+#include "windows/LBW_SellsSelectObjForm.h"
+#include "windows/TDru_MySellPop.h"
 #include "windows/OptionsWindow.h"
 #include "windows/OrgWindows.h"
 #include "windows/Tux_AirLightForm.h"
@@ -354,6 +357,9 @@ const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(BankItemForm),
     QO_GLOBAL(SellsHandle),
     QO_GLOBAL(SellsMainForm),
+    // The auction hall's selection window and own-items pop-up.
+    QO_GLOBAL(SellsSelectObjForm),
+    QO_GLOBAL(MySellPop),
     QO_GLOBAL(MailList),
     QO_GLOBAL(MailLetter),
     QO_GLOBAL(Zil_ListMailForm),

@@ -39,6 +39,7 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/GmListWindows.h"
 #include "windows/LBW_SellsHandle.h"
+#include "windows/LBW_SellsMainForm.h"
 #include "windows/ServiceResultWindows.h"
 #include "windows/TROV_EditLight.h"
 #include "windows/TDru_BuildLight.h"

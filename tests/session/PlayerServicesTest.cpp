@@ -28,6 +28,7 @@
 #include "windows/LBW_PrizeHunterHandle.h"
 #include "windows/LBW_PlayerTradeItemForm.h"
 #include "windows/LBW_SellsHandle.h"
+#include "windows/LBW_SellsMainForm.h"
 #include "windows/CompanionWindows.h"
 #include "windows/ServiceWindows.h"
 #include "ui/StageWindows.h"
@@ -531,6 +532,7 @@ TEST_F(Services, AuctionChannelsFollowOffersBidsAndStates) {
 // hears of it.
 TEST_F(Services, AFaultyFurtherRecordKeepsTheOfferReadBeforeIt) {
   CreateGlobal(StageLifetime(), SellsHandle, "SellsHandle");
+  CreateGlobalWindow(SellsMainForm, "SellsMainForm", false);
   SellsMainForm->QueuePanelShown = true;
   SellsMainForm->QueueInUse[2] = true;
   const std::string main =
@@ -549,7 +551,7 @@ TEST_F(Services, AFaultyFurtherRecordKeepsTheOfferReadBeforeIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     SellsHandle->Channels[2] = TAuctionChannel{};
-    SellsMainForm->Calls.clear();
+    SellsMainForm->Queues[2] = {{"长剑", 3}};
     const uint64_t failed = Failed();
     Receive(55, main + c.further);
     EXPECT_EQ(Failed(), failed + 1);
@@ -557,14 +559,16 @@ TEST_F(Services, AFaultyFurtherRecordKeepsTheOfferReadBeforeIt) {
     EXPECT_EQ(ch.Name, "草药");
     EXPECT_EQ(ch.Price, 900u);
     for (size_t i = 0; i < ch.Extras.size(); ++i) EXPECT_EQ(ch.Extras[i].ItemId, i < c.kept ? kSword : 0) << i;
-    EXPECT_TRUE(SellsMainForm->Calls.empty());
+    EXPECT_EQ(SellsMainForm->Queues[2][0].Position, 3);  // the queue did not move
   }
   // Whole, the same offer replaces the channel and, its count being 0,
   // advances the shown queue.
   Receive(55, main + extra);
   EXPECT_EQ(SellsHandle->Channels[2].Extras[0].ItemId, kSword);
   EXPECT_EQ(SellsHandle->Channels[2].Extras[1].ItemId, 0);
-  EXPECT_EQ(SellsMainForm->Calls, (std::vector<std::string>{"UpdateQueue 3", "Refresh"}));
+  ASSERT_EQ(SellsMainForm->Queues[2].size(), 1u);
+  EXPECT_EQ(SellsMainForm->Queues[2][0].Position, 2);
+  FreeGlobal(&SellsMainForm);
 }
 
 // --- Mail ----------------------------------------------------------------------------

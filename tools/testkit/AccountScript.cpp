@@ -96,6 +96,9 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   // Prints every [A0] request before the other scripts of the family
   // answer theirs.
   if (Stalls.Handle(server, request)) return true;
+  // The auction hall's requests, before the scripts that take other
+  // sub-codes of the families 24 and 94.
+  if (Auctions.Handle(server, request)) return true;
   // Before the scripts that take other sub-codes of the families 98 and 94.
   if (MapClicks.Handle(server, request)) return true;
   if (Social.Handle(server, request)) return true;

@@ -160,6 +160,10 @@
 //   "#bounties" sends the bounty list [115].
 // - The world map of testkit/MapScript.h: [7A] answered with [149] and
 //   three marks, "#locate" sending the locate result [190] 17 of 10003.
+// - The auction hall of testkit/AuctionScript.h: the enter request [34]
+//   answered with the four channels' offers [55], the bids [36] with
+//   [58], the put-ups [35] with [56] 1, the own-items query [94 13] with
+//   [181] 32; the leave request [24 02] counted.
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -170,6 +174,7 @@
 #include "testkit/AppearanceScript.h"
 #include "testkit/ArtLightScript.h"
 #include "testkit/ArtWizardScript.h"
+#include "testkit/AuctionScript.h"
 #include "testkit/BattleScript.h"
 #include "testkit/BoardScript.h"
 #include "testkit/CelebrationScript.h"
@@ -426,6 +431,9 @@ class AccountScript {
   // take-back, price and phrase answers, the term and the cash box after
   // the world entry (testkit/StallScript.h).
   StallScript Stalls;
+  // The auction hall: the channels' offers, the bids, the put-ups, the
+  // own-items query and the leave request (testkit/AuctionScript.h).
+  AuctionScript Auctions;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }
