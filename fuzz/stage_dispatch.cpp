@@ -8,7 +8,14 @@
 // monitoring mode on, with the interval in the bits above it (0: none), and
 // a game-master record (opcode 172 sub-code 1) is then repeated to the
 // record's full length, so the monitor log in the temporary program folder
-// is written. Then each message is that byte, a
+// is written. Bit 3 with bit 2 clear (the interval's bits are then unused)
+// means that the next two bytes name a command panel command (16-bit
+// little-endian): in a game input, a command of the service group
+// (8000-8999) runs through the command panel before the messages, so an
+// input can open the windows those commands open (the auction hall among
+// them) and then feed them; other codes, and login inputs, skip the two
+// bytes. What the command made and sent is the input's, as the messages'
+// is, and ends with it. Then each message is that byte, a
 // length byte and that many payload bytes (as many as remain); a length
 // byte of 255 is followed by the length as a 16-bit little-endian value,
 // for the messages longer than 254 bytes (the skill-point caps of more than
@@ -369,6 +376,8 @@ std::string Outcome(uint32_t failed, uint32_t dropped, uint32_t unknown) {
 // there before the input's reset.
 // The length byte after which the length follows as 16 bits.
 constexpr size_t kLongLength = 255;
+// The command panel's service group, which an input may run first.
+constexpr int32_t kFirstServiceCommand = 8000, kLastServiceCommand = 8999;
 
 void RunInput(const uint8_t* data, size_t size, std::string* outcome) {
   static bool made = (MakeWorld(), Enter(Tqo_StageCtrl::kLoginStage), true);
@@ -391,6 +400,14 @@ void RunInput(const uint8_t* data, size_t size, std::string* outcome) {
   } else if (StageCtrl->CurrentStage != Tqo_StageCtrl::kLoginStage) {
     Enter(stage);
   }
+  size_t pos = 1;
+  if (!monitoring && data[0] & 8) {
+    const int32_t command = size >= 3 ? data[1] | data[2] << 8 : 0;
+    pos = std::min<size_t>(3, size);
+    if (stage == Tqo_StageCtrl::kGameStage && CommandForm && command >= kFirstServiceCommand &&
+        command <= kLastServiceCommand)
+      CommandForm->ExecuteCommand(command);
+  }
   ProgramSettings->GmRepeatOn = monitoring ? 1 : 0;
   if (monitoring) {
     if (!GMForm) CreateGlobal(ProgramLifetime(), GMForm, "GMForm");
@@ -398,7 +415,6 @@ void RunInput(const uint8_t* data, size_t size, std::string* outcome) {
   }
   const uint32_t failedBefore = StageCtrl->FailedMessages, droppedBefore = StageCtrl->StageDropped,
                  unknownBefore = StageCtrl->UnknownMessages;
-  size_t pos = 1;
   while (pos < size) {
     uint8_t selector = data[pos++];
     size_t n = pos < size ? data[pos++] : 0;

@@ -25,7 +25,9 @@ def message(opcode, payload):
     return bytes([opcode, LONG_LENGTH]) + le16(len(payload)) + payload
 
 
-def dispatch_seed(name, messages):
-    # First byte 1: the game stage, raw opcodes.
+def dispatch_seed(name, messages, command=None):
+    """First byte 1: the game stage, raw opcodes. With a command: bit 3 set
+    and the command panel command (16 bits) that runs before the messages."""
+    head = b"\x01" if command is None else b"\x09" + le16(command)
     with open(os.path.join(DISPATCH, name), "wb") as f:
-        f.write(b"\x01" + b"".join(messages))
+        f.write(head + b"".join(messages))
