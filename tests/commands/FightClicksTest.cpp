@@ -243,3 +243,33 @@ TEST_F(FightClicks, AWrongGuessDisguisesTheOwnCharacter) {
   EXPECT_EQ(Own().TransformLook, 321);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"猜错了"});
 }
+
+// A hovered character escorting a valuable cart (classes 0 and 6) may be
+// attacked only with 100000 combat experience; another cart's escort is
+// asked about at any experience.
+TEST_F(FightClicks, RobbingAValuableEscortNeedsTheCombatExperience) {
+  const struct {
+    int32_t cart;
+    uint32_t experience;
+    bool refused;
+  } rows[] = {{47085, 99999, true}, {47085, 100000, false}, {51204, 0, true},
+              {51204, 100000, false}, {47037, 0, false},    {0, 0, false}};
+  int32_t id = kOtherFighter;
+  for (const auto& row : rows) {
+    Tqo_Man& other = AddMan(++id, 60, 60, "Ann");
+    if (row.cart != 0) other.AttachCar(row.cart);
+    Role->CombatExp = row.experience;
+    Click(&other);
+    Cursor->SetKind(2);
+    OKCancelForm->Prompt.clear();
+    TakeNotices();
+    CommandForm->PkClick();
+    const std::vector<std::string> notices = TakeNotices();
+    const bool refusedNotice = std::find(notices.begin(), notices.end(), "实战经验不足100000,无法劫镖") != notices.end();
+    EXPECT_EQ(refusedNotice, row.refused) << row.cart << " " << row.experience;
+    EXPECT_EQ(OKCancelForm->Prompt.empty(), row.refused) << row.cart << " " << row.experience;
+    if (!OKCancelForm->Prompt.empty()) OKCancelForm->Cancel();
+    EXPECT_TRUE(TakeRequests().empty());
+    Click(nullptr);
+  }
+}

@@ -21,6 +21,8 @@
 #include "windows/Tqo_TalkForm.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "windows/family/TDru_TextInputForm.h"
+#include "world/ItemTable.h"
+#include "world/RecordFields.h"
 #include "world/Tqo_Role.h"
 
 namespace escort_consign_test {
@@ -195,6 +197,45 @@ TEST_F(EscortConsign, FinishClosesEveryEscortWindowWhateverTheMode) {
   CreateGlobalWindow(BodyGaurdListCanSendForm, "BodyGaurdListCanSendForm", true);
   FinishEscort();
   EXPECT_EQ(BodyGaurdListCanSendForm, nullptr);
+}
+
+// Items of the transfer classes that may not be handed over are refused
+// with a notice; nothing is picked and the consign window stays open.
+TEST_F(EscortConsign, ARefusedItemLeavesTheWindowOpen) {
+  constexpr uint16_t kBound = 12021;
+  const bool ownTable = ItemTable == nullptr;
+  if (ownTable) LoadItemTable();
+  TItemRecord& record = ItemTable[++ItemCount];
+  PutU16(record.Bytes + TItemRecord::kId, kBound);
+  BuildItemIdIndex();
+  Put(1, 0, kBound, 1);
+  for (const uint8_t transferClass : {4, 5, 8, 9, 12}) {
+    record.Bytes[TItemRecord::kTransferClass] = transferClass;
+    LBW_BodyGaurdHandle& h = OpenConsign();
+    h.PickItem(1, kBound, 1, 0);
+    EXPECT_EQ(TakeNotices(), std::vector<std::string>{"此物品不可托送"}) << int(transferClass);
+    EXPECT_EQ(h.Picks.Size(), 0u) << int(transferClass);
+    EXPECT_EQ(h.PickedItem.ItemId, 0) << int(transferClass);
+    ASSERT_NE(BodyGaurdItemForm, nullptr);
+    EXPECT_TRUE(BodyGaurdItemForm->Visible);
+    EXPECT_FALSE(TalkForm->Visible);
+    EXPECT_TRUE(TakeRequests().empty());
+    FreeGlobal(&BodyGaurdHandle);
+    FreeGlobal(&BodyGaurdItemForm);
+  }
+  // The same item of an ordinary class is asked about.
+  record.Bytes[TItemRecord::kTransferClass] = 1;
+  OpenConsign().PickItem(1, kBound, 1, 0);
+  EXPECT_TRUE(TakeNotices().empty());
+  EXPECT_EQ(TalkForm->SpeakerName, "镖局老板");
+  FreeGlobal(&BodyGaurdHandle);
+  if (ownTable) {
+    FreeGlobal(&ItemIdIndex);
+    FreeGlobal(&ItemTable);
+  } else {
+    --ItemCount;
+    BuildItemIdIndex();
+  }
 }
 
 }  // namespace escort_consign_test

@@ -114,6 +114,7 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (Teams.Handle(server, request)) return true;
   if (Monsters.Handle(server, request)) return true;
   if (Services.Handle(server, request)) return true;
+  if (Escort.Handle(server, request)) return true;  // after the post office's [43 01]
   if (Organisations.Handle(server, request)) return true;
   if (Queries.Handle(server, request)) return true;
   if (Mercenaries.Handle(server, request)) return true;

@@ -219,6 +219,7 @@
 #include "testkit/QueryScript.h"
 #include "testkit/RoleScript.h"
 #include "testkit/ServiceScript.h"
+#include "testkit/EscortScript.h"
 #include "testkit/StallScript.h"
 #include "testkit/SocialScript.h"
 #include "testkit/StableScript.h"
@@ -313,6 +314,10 @@ class AccountScript {
   // The shop, the trade, the mail, the bank list and the deletion
   // (testkit/ServiceScript.h).
   ServiceScript Services;
+  // The escort agency: consignments, their collection and the escort jobs
+  // (testkit/EscortScript.h; after Services, which keeps the post office's
+  // job acceptance).
+  EscortScript Escort;
   // Recommendations, founding, hand-over, recruiting and a war declaration;
   // the online members list and the invitation of "#orginvite"
   // (testkit/OrgScript.h).
