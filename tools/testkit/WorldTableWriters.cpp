@@ -215,6 +215,10 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
       // On the tile map 1000 only: the tournament herald (contests, boards
       // and bounties).
       {26, 20002, "比武使者", 0, {1260, 1180}, {1260, 1180}, 0},
+      // On the tile map 1000 only, north of the arrival point: the escort
+      // agency's keeper and the post office's master, in the grocer's figure.
+      {kEscortAgentNumber, 20004, "镖局老板", 0, {kEscortAgentX, kEscortAgentY}, {kEscortAgentX, kEscortAgentY}, 0},
+      {kPostMasterNumber, 20004, "驿站老板", 0, {kPostMasterX, kPostMasterY}, {kPostMasterX, kPostMasterY}, 0},
   };
   const std::vector<std::pair<int32_t, std::string>> texts = {
       {100, "打铁咯！上好的刀剑！"}, {101, "客官，看看兵器吧。"},   {102, "铁要趁热打。"},
@@ -234,6 +238,11 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
       // The guard's bank talk.
       {710, "钱庄的事，请吩咐。"}, {711, "存入金钱"}, {712, "寄放物品"}, {713, "领取物品"}, {714, "汇款"},
       {715, "钱庄存取"},
+      // The escort agency keeper's talk.
+      {760, "托镖、领镖、押镖，镖局一手包办。客官要办什么？"}, {761, "托镖"}, {762, "领取托镖物品"},
+      {763, "押镖打工"},
+      // The post office master's talk.
+      {780, "驿站缺人手送包裹，客官要找份差事吗？"}, {781, "找份差事"}, {782, "交付包裹"},
   };
   const std::string kinds = NpcFileHeader() + NpcFileRecord(12, "店小二", 3) + DuelSpeakerNpcRecords() +
                             NpcFileRecord(20002, "巡城卫兵", 10502, 13, 400) +
@@ -385,6 +394,28 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
     effects[kBankTalk + 1 + i].EffType = 19;
     effects[kBankTalk + 1 + i].CodeArg = bankServices[i];
   }
+  // The escort agency keeper's talk (event 100, text 760) offers the
+  // consigning (event 101, NPC service 4), the consignments waiting for the
+  // player (102, service 5) and the job menu (103, service 6); the post
+  // office master's talk (event 110, text 780) asks for the delivery jobs
+  // (111, service 3) and hands the carried job item in (112, service 12).
+  const auto addServiceTalk = [&events, &effects](size_t talk, int32_t text,
+                                                  const std::vector<std::pair<int32_t, int32_t>>& choices) {
+    const size_t end = talk + 1 + choices.size();
+    if (events.size() < end) events.resize(end);
+    if (effects.size() < end) effects.resize(end);
+    for (size_t i = talk; i < end; ++i) events[i].EffectIds = {static_cast<int32_t>(i)};
+    effects[talk].EffType = 9;
+    effects[talk].CodeArg = text;
+    effects[talk].PairList.clear();
+    for (size_t i = 0; i < choices.size(); ++i) {
+      effects[talk].PairList.push_back({choices[i].first, static_cast<int32_t>(talk + 1 + i)});
+      effects[talk + 1 + i].EffType = 19;
+      effects[talk + 1 + i].CodeArg = choices[i].second;
+    }
+  };
+  addServiceTalk(kEscortAgentTalk, 760, {{761, 4}, {762, 5}, {763, 6}});
+  addServiceTalk(kPostMasterTalk, 780, {{781, 3}, {782, 12}});
   const std::string pack = PackedEntry(EventPackFile(events, conditions, effects));
 
   MrgWriter objectArchive, eventArchive;
@@ -417,6 +448,8 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
       if (n.number == MercenaryScript::kMerchantNumber) o.EventIds = {mercenaryTalk};
       if (n.number == kAppearanceNpcNumber) o.EventIds = {kAppearanceNpcEvent};
       if (n.number == 26) o.EventIds = {60};
+      if (n.number == kEscortAgentNumber) o.EventIds = {static_cast<int32_t>(kEscortAgentTalk)};
+      if (n.number == kPostMasterNumber) o.EventIds = {static_cast<int32_t>(kPostMasterTalk)};
       objects.push_back(o);
     }
     TZil_Object door;

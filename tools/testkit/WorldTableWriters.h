@@ -2,6 +2,7 @@
 // Writers of the start-up data tables in the layout the client reads
 // (docs/formats.md): item and NPC records scrambled as the files store them,
 // the effect table and the daily-login table.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -60,7 +61,17 @@ std::string CompanionNpcRecord();
 // "pic\EvtMrg3.mrg" and the text archive "pic\TextMrg.mrg". False when a
 // file could not be written. Map 1000 also holds the appearance NPC 易容师
 // (NPC 23, whose click opens the appearance window; testkit/AppearanceScript.h).
+// Map 1000 also holds, north of the arrival point, the escort agency's
+// keeper 镖局老板 (NPC 35, whose talk offers the NPC services 4, 5 and 6:
+// consigning, the consignments waiting and the job menu) and the post
+// office's master 驿站老板 (NPC 36, whose talk offers the services 3 and 12:
+// the delivery jobs and the hand-in).
 bool WriteSampleMapNpcs(const std::string& dataFolder);
+constexpr uint16_t kEscortAgentNumber = 35, kPostMasterNumber = 36;
+constexpr int32_t kEscortAgentX = 1150, kEscortAgentY = 880;
+constexpr int32_t kPostMasterX = 1050, kPostMasterY = 880;
+// Their talk events.
+constexpr size_t kEscortAgentTalk = 100, kPostMasterTalk = 110;
 
 struct EffectEntry {
   int32_t id = 0;
