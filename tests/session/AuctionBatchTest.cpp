@@ -16,6 +16,7 @@
 #include "testkit/WorldTableWriters.h"
 #include "ui/StageWindows.h"
 #include "handlers/ServiceMessages.h"
+#include "shell/Tqo_StageCtrl.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/LBW_SellsHandle.h"
 #include "windows/LBW_SellsItemImage.h"

@@ -15,6 +15,7 @@
 #include "platform/Input.h"
 #include "session/ChatPermission.h"
 #include "session/TGameSession.h"
+#include "shell/Tqo_StageCtrl.h"
 #include "testkit/AccountScript.h"
 #include "testkit/LittleEndian.h"
 #include "testkit/OrgScript.h"

@@ -16,6 +16,7 @@
 #include "platform/Input.h"
 #include "requests/Tqo_MsgSender.h"
 #include "session/TGameSession.h"
+#include "shell/Tqo_StageCtrl.h"
 #include "testkit/AccountScript.h"
 #include "testkit/GuideFile.h"
 #include "testkit/SectRecordsScript.h"

@@ -6,6 +6,7 @@
 #include "FamilyWorld.h"
 #include "core/Lifetime.h"
 #include "handlers/SectMessages.h"
+#include "shell/Tqo_StageCtrl.h"
 #include "ui/StageWindows.h"
 #include "windows/FamilyWindows.h"
 #include "windows/TDru_MyFactionForm.h"

@@ -12,6 +12,7 @@
 #include "SessionTestSupport.h"
 #include "platform/Input.h"
 #include "requests/Tqo_MsgSender.h"
+#include "shell/Tqo_StageCtrl.h"
 #include "testkit/AccountScript.h"
 #include "testkit/LittleEndian.h"
 #include "testkit/SectRecordsScript.h"

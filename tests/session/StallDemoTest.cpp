@@ -14,6 +14,7 @@
 #include "SessionTestSupport.h"
 #include "platform/Input.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "shell/Tqo_StageCtrl.h"
 #include "testkit/StallScript.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/TDru_Grid.h"
