@@ -23,6 +23,7 @@
 #include "testkit/GroundPictures.h"
 #include "testkit/GuideFile.h"
 #include "testkit/AppearancePictures.h"
+#include "testkit/AuctionPictures.h"
 #include "testkit/ArtWizardPictures.h"
 #include "testkit/HeadquartersMenuPictures.h"
 #include "testkit/GroundScript.h"
@@ -355,6 +356,8 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   // The tournament prizes and hero roles.
   for (UiPicture& p : PrizeHeroPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : WorldMapPictures()) pictures.push_back(std::move(p));
+  // The auction hall and the escort agency.
+  for (UiPicture& p : AuctionPictures(label)) pictures.push_back(std::move(p));
   if (!WriteUiArchive(SampleDataUnder(data, "pic\\menu.mrg"), pictures)) {
     error = "cannot write pic/menu.mrg";
     return false;
