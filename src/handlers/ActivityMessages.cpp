@@ -6,7 +6,8 @@
 // handled. Sub-code 66 also puts the chat in WCG mode, whose channels and
 // rules the chat bar reads from the connection. Sub-codes 72 (the extra
 // prize or its refusal), 94 (the virtual goods' exchange), 100 (the poke
-// game's jackpot) and 114 open the feature list.
+// game's jackpot) and 114 open the feature list. Sub-codes 101-104 load,
+// update, answer and close the poke board (handlers/RewardBoxMessages.h).
 // Least version: the other sub-codes (the events, the quiz and the contests) take their message and change nothing until the game rules' event windows exist
 #include <algorithm>
 #include <string>
@@ -15,6 +16,7 @@
 
 #include "core/ProtocolError.h"
 #include "handlers/MessageRoutines.h"
+#include "handlers/RewardBoxMessages.h"
 #include "net/TPayloadReader.h"
 #include "net/Tqo_Commute.h"
 #include "scene/TFlashPicManager.h"
@@ -229,6 +231,11 @@ void HandleActivityMessage(const std::string& payload) {
     case kClosedList:
       FeatureListHooks.Fill(0, kClosedListKind, std::string());
       break;
+    // The poke board.
+    case 101: OnPokeBoard(p); break;
+    case 102: OnPokeCellTaken(p); break;
+    case 103: OnPokeResult(p); break;
+    case 104: OnPokeClosed(p); break;
     default:
       break;
   }

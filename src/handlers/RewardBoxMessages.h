@@ -1,5 +1,5 @@
 #pragma once
-// The activity message's rows of the poke board and the treasure boxes:
+// The activity message's rows of the poke board:
 // each takes the reader over the whole activity payload (the sub-code at
 // offset 0, its fields from offset 1) and runs the window operations.
 class TPayloadReader;
@@ -13,18 +13,3 @@ void OnPokeCellTaken(const TPayloadReader& p);
 void OnPokeResult(const TPayloadReader& p);
 // 104: the board closes.
 void OnPokeClosed(const TPayloadReader& p);
-// 115: up to 18 box cells of 4 bytes, shuffled into Role->BoxCells; a
-// trailing partial cell is dropped. Makes the box window when absent.
-void OnBoxCells(const TPayloadReader& p);
-// 116: a box result (key, item, count).
-void OnBoxResult(const TPayloadReader& p);
-// 119: the keys were raised.
-void OnBoxKeysRaised(const TPayloadReader& p);
-// 120: the own open count and up to 20 ranking records; a 21st record is
-// not stored. Makes the ranking window when absent.
-void OnBoxRanking(const TPayloadReader& p);
-
-// The prize a result of the box item (mode 37509) stands for: the count
-// picks it (1, 2, 5 through the program's random source), other counts keep
-// the item.
-unsigned short BoxItemPrize(unsigned short itemId, unsigned char count);

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "windows/ServiceWindows.h"
+#include "windows/TRov_ShowBmp.h"
 
 // Least version: keeps the busy flag and the name typed; Open, FillItems and Show record; no ghost care or request
 class TN_DevilForm : public TServiceWindow {
@@ -52,16 +53,6 @@ class TDru_Bonus : public TServiceWindow {
     ShowWith("Open", {kind});
   }
   std::string Title;
-};
-
-// Least version: records the mode it is shown in; no treasure box is drawn or opened
-class TRov_ShowBmp : public TServiceWindow {
- public:
-  void Show(int32_t mode) {
-    Mode = mode;
-    ShowWith("Show", {mode});
-  }
-  int32_t Mode = -1;
 };
 
 // Least version: Show records and shows; no card sets are listed
@@ -104,6 +95,7 @@ class TZUB_Laba : public TServiceWindow {
   int32_t PendingSlot = 0;
 };
 
+extern TZUB_Laba* ZUB_Laba;
 extern Tmek_VIBank* mek_VIBank;
 extern Tmek_VIBodyGuard* mek_VIBodyGuard;
 extern Tmek_VIExpress* mek_VIExpress;
@@ -111,6 +103,4 @@ extern TN_DevilForm* DevilForm;
 extern TClrLearnPt* ClrLearnPt;
 extern TDru_Bonus* Dru_Bonus;
 extern TDru_Treasure* Dru_Treasure;
-extern TZUB_Laba* ZUB_Laba;
-extern TRov_ShowBmp* Rov_ShowBmp;
 extern TCard_System* Card_System;

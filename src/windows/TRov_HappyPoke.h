@@ -77,8 +77,7 @@ class TRov_HappyPoke : public Tqo_Form {
   std::string TitlePicture;
   std::string PokedPicture;
 
- private:
-  Tqo_CloseButton* closeButton_ = nullptr;
+  Tqo_CloseButton* CloseBox = nullptr;
 };
 
 extern TRov_HappyPoke* Rov_HappyPoke;
