@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/ProtocolError.h"
+#include "core/FileLog.h"
 #include "net/TPayloadReader.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
@@ -19,7 +19,7 @@ void OnPokeBoard(const TPayloadReader& p) {
   using namespace reward_box_messages;
   // A board cut short would leave part of the old board under a new id.
   if (!p.Has(kBoardFields, TRov_HappyPoke::kBoardBytes))
-    throw TProtocolError("activity 101: a board of " + std::to_string(p.Size()) + " bytes");
+    return WriteErrorLog("activity 101: a board of " + std::to_string(p.Size()) + " bytes dropped");
   const uint16_t word = p.Word(1);
   const uint32_t id = static_cast<uint32_t>(p.Int32(3));
   const std::string board = p.Bytes(kBoardFields, TRov_HappyPoke::kBoardBytes);

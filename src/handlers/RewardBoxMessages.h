@@ -5,7 +5,7 @@
 class TPayloadReader;
 
 // 101: board word, board id, then the 100 board bytes; a shorter message
-// changes nothing (protocol error). Makes the board window when absent.
+// changes nothing (dropped with an error-log line). Makes the board window when absent.
 void OnPokeBoard(const TPayloadReader& p);
 // 102: a cell taken and the remaining counts (only while the board is open).
 void OnPokeCellTaken(const TPayloadReader& p);

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "commands/CommandTestSupport.h"
-#include "core/ProtocolError.h"
 #include "handlers/MessageRoutines.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
@@ -75,8 +74,11 @@ TEST_F(PokeBoard, TheBoardMessageOpensTheWindowWithItsCellsColumnByColumn) {
 
 TEST_F(PokeBoard, AShortBoardChangesNothing) {
   const std::string whole = BoardMessage();
-  EXPECT_THROW(HandleActivityMessage(whole.substr(0, whole.size() - 1)), TProtocolError);
+  HandleActivityMessage(whole.substr(0, whole.size() - 1));
   EXPECT_EQ(Rov_HappyPoke, nullptr);
+  HandleActivityMessage(BoardMessage());
+  HandleActivityMessage(BoardMessage(kBoard + 1).substr(0, 50));
+  EXPECT_EQ(Rov_HappyPoke->BoardId, kBoard);
 }
 
 TEST_F(PokeBoard, ABoardLoadedIntoAnOpenWindowKeepsTheCountsUntilTheNextBroadcast) {
