@@ -15,6 +15,7 @@
 
 #include "core/ProtocolError.h"
 #include "handlers/MessageRoutines.h"
+#include "handlers/SlotMachineMessages.h"
 #include "net/TPayloadReader.h"
 #include "net/Tqo_Commute.h"
 #include "scene/TFlashPicManager.h"
@@ -229,6 +230,13 @@ void HandleActivityMessage(const std::string& payload) {
     case kClosedList:
       FeatureListHooks.Fill(0, kClosedListKind, std::string());
       break;
+    // The slot machines.
+    case 96: HandleSlotMachineOpened(p); break;
+    case 97: HandleSlotMachinePrize(p); break;
+    case 98: HandleSlotMachineDouble(p); break;
+    case 99: HandleSlotMachinePurchase(p); break;
+    case 112: HandleOnlineSlotCells(p); break;
+    case 113: HandleOnlineSlotPrize(p); break;
     default:
       break;
   }

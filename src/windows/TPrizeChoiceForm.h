@@ -87,6 +87,17 @@ class TPrizeChoiceForm : public Tqo_Form {
   void MouseDown(uint8_t button, uint8_t shift, int32_t x, int32_t y) override;
   // The background pieces; the derived window draws its titles after.
   void DrawBackground(const TPaintContext& ctx);
+  // The scroll track "scr004" at a screen point: whole, or its top `rows`.
+  void DrawTrack(const TPaintContext& ctx, int32_t x, int32_t y, int32_t rows);
+  struct TTitle {
+    int32_t X = 0, Y = 0;  // screen point
+    std::string Text;
+  };
+  // The window's title in the large font at (Left + 230, Top + 12), colour
+  // 0xFC00, and the group titles (colour pair 0 / 31); then modal on.
+  void DrawTitles(const TPaintContext& ctx, const std::string& title, const std::vector<TTitle>& groups);
+  // head + the entry count + the character for "choose" + the limit + ")".
+  static std::string GroupTitle(const std::string& head, int32_t count, int32_t limit);
   // The visible rows, the hover and the children.
   void Paint(const TPaintContext& ctx) override;
 

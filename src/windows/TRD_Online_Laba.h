@@ -47,7 +47,6 @@ class TRD_Online_Laba : public Tqo_Form {
   // Sends [31 82], clears the modal state, leaves the window manager,
   // frees the window after the running handler and clears the global.
   void Close();
-  void CloseWindow() override { Close(); }
   // The item tooltip of cell 1..22: nothing while the tooltip shows this
   // same last-hovered cell or for a cell outside 1..22 or an empty one.
   void ShowCellInfo(int32_t cell);

@@ -68,7 +68,6 @@ class TRov_Laba : public Tqo_Form {
   // Sends [31 42], clears the modal state, leaves the window manager,
   // frees the window after the running handler and clears the global.
   void Close();
-  void CloseWindow() override { Close(); }
 
   // The screen point (left, top) of cell 1..22.
   static void CellPoint(int32_t cell, int32_t& x, int32_t& y);

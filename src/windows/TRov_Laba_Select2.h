@@ -35,7 +35,6 @@ class TRov_Laba_Select2 : public TPrizeChoiceForm {
   // Frees the lists, leaves the window manager, frees the window after the
   // running handler and clears the global. Sends nothing.
   void Close() override;
-  void CloseWindow() override { Close(); }
   void Draw(const TPaintContext& ctx) override;
   std::string NameOf(int32_t group, uint16_t id) const override;
 

@@ -29,7 +29,6 @@ class TRov_Lotto2 : public TPrizeChoiceForm {
   void Show();
   void Submit() override;
   void Close() override;
-  void CloseWindow() override { Close(); }
   void Draw(const TPaintContext& ctx) override;
   std::string NameOf(int32_t group, uint16_t id) const override;
 };

@@ -85,7 +85,10 @@
 #include "windows/Trov_PetLifeSkillForm.h"
 #include "windows/Trov_InputEditForm.h"
 #include "windows/Trov_PetBankForm.h"
+#include "windows/TRD_Online_Laba.h"
 #include "windows/TRov_Laba.h"
+#include "windows/TRov_Laba_Select2.h"
+#include "windows/TRov_Lotto2.h"
 #include "windows/Trov_ExchangePoint.h"
 #include "windows/Trov_HolyGrowItem.h"
 #include "windows/Trov_NewHoly.h"
@@ -407,6 +410,7 @@ const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(Dru_Laba),
     QO_GLOBAL(RD_Online_Laba),
     QO_GLOBAL(Rov_Laba),
+    QO_GLOBAL(Rov_Lotto2),
     QO_GLOBAL(BankHandle),
     QO_GLOBAL(PrizeHunterHandle),
     QO_GLOBAL(Dru_Casino),
