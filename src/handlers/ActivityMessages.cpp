@@ -6,7 +6,8 @@
 // handled. Sub-code 66 also puts the chat in WCG mode, whose channels and
 // rules the chat bar reads from the connection. Sub-codes 72 (the extra
 // prize or its refusal), 94 (the virtual goods' exchange), 100 (the poke
-// game's jackpot) and 114 open the feature list.
+// game's jackpot) and 114 open the feature list. The slot machines' rows
+// (96-99, 112, 113) are handlers/SlotMachineMessages.h.
 // Least version: the other sub-codes (the events, the quiz and the contests) take their message and change nothing until the game rules' event windows exist
 #include <algorithm>
 #include <string>
