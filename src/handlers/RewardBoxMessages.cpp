@@ -6,7 +6,10 @@
 #include "net/TPayloadReader.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "session/TGameSession.h"
 #include "windows/TRov_HappyPoke.h"
+#include "windows/TZUB_KeyKing.h"
+#include "windows/TZUB_Laba.h"
 
 namespace reward_box_messages {
 
@@ -51,4 +54,19 @@ void OnPokeResult(const TPayloadReader& p) {
 
 void OnPokeClosed(const TPayloadReader&) {
   if (Rov_HappyPoke) Rov_HappyPoke->Close();
+}
+
+void OnBoxCells(const TPayloadReader& p) { TZUB_Laba::LoadCells(p.Rest(1)); }
+
+void OnBoxPrize(const TPayloadReader& p) { TZUB_Laba::PrizeMessage(p.Byte(1), p.Word(2), p.Byte(4)); }
+
+void OnBoxKeysRaised(const TPayloadReader&) { TZUB_Laba::KeysRaisedMessage(); }
+
+void OnBoxRanking(const TPayloadReader& p) {
+  if (Session) Session->BoxRankingTable.Load(p.Rest(3));
+  if (!ZUB_KeyKing) {
+    CreateGlobalWindow(ZUB_KeyKing, "ZUB_KeyKing", true);
+    ZUB_KeyKing->OpenCount = p.Word(1);
+  }
+  ZUB_KeyKing->Show();
 }

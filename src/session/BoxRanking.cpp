@@ -36,3 +36,10 @@ const TBoxRankingRecord& TBoxRankingTable::Place(int32_t place) const {
   if (place < 1 || place > kPlaces) return kEmpty;
   return Places[static_cast<size_t>(place)];
 }
+
+void TBoxRankingTable::Load(const std::string& records) {
+  Clear();
+  const size_t n = std::min<size_t>(records.size() / TBoxRankingRecord::kBytes, kPlaces);
+  for (size_t i = 0; i < n; ++i)
+    Places[i + 1] = TBoxRankingRecord::Decode(records.substr(i * TBoxRankingRecord::kBytes, TBoxRankingRecord::kBytes));
+}

@@ -26,6 +26,9 @@ struct TBoxRankingTable {
   static constexpr int32_t kPlaces = 20;
   std::array<TBoxRankingRecord, kPlaces + 1> Places{};  // [1..20]
   void Clear() { Places = {}; }
+  // Cleared, then places 1, 2, ... from the 42-byte records in turn; a
+  // trailing partial record and any record past the 20th are dropped.
+  void Load(const std::string& records);
   // Place 1..20; an empty record for any other number.
   const TBoxRankingRecord& Place(int32_t place) const;
 };

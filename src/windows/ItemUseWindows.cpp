@@ -10,5 +10,4 @@ TClrLearnPt* ClrLearnPt = nullptr;
 TDru_Bonus* Dru_Bonus = nullptr;
 TDru_Treasure* Dru_Treasure = nullptr;
 TCard_System* Card_System = nullptr;
-TZUB_Laba* ZUB_Laba = nullptr;
 

@@ -7,7 +7,7 @@
 // windows/Tmek_ExplainForm.h, the crystal refining furnace
 // windows/Tmek_StoneMaker.h, the costume list windows/Tmek_CutBBInfoForm.h, the
 // pet/mercenary mode choice windows/Trov_OkCancelForm.h, the card reading
-// windows/TRov_ReadBeatifyCard.h, the skill-point
+// windows/TRov_ReadBeatifyCard.h, the treasure boxes windows/TZUB_Laba.h, the skill-point
 // allocation window windows/Trov_DrillWugon.h, the guardian-god window
 // windows/TRov_God_Angel.h). Each is one global window
 // of the stage, made when an item first needs it (CreateGlobalWindow);
@@ -17,6 +17,7 @@
 
 #include "windows/ServiceWindows.h"
 #include "windows/TRov_ShowBmp.h"
+#include "windows/TZUB_Laba.h"
 
 // Least version: keeps the busy flag and the name typed; Open, FillItems and Show record; no ghost care or request
 class TN_DevilForm : public TServiceWindow {
@@ -89,13 +90,6 @@ class TDru_Treasure : public TServiceWindow {
   std::string Location;
 };
 
-// Least version: keeps the bag slot of the box item that waits for its key box; no key box is drawn or opened
-class TZUB_Laba : public TServiceWindow {
- public:
-  int32_t PendingSlot = 0;
-};
-
-extern TZUB_Laba* ZUB_Laba;
 extern Tmek_VIBank* mek_VIBank;
 extern Tmek_VIBodyGuard* mek_VIBodyGuard;
 extern Tmek_VIExpress* mek_VIExpress;
