@@ -94,6 +94,8 @@
 //   (testkit/TournamentScript.h).
 // - The self-made art's solo creation of testkit/ArtLightScript.h,
 //   answered with its success.
+// - The poke board and treasure boxes of testkit/RewardBoxScript.h:
+//   "#poke", "#boxes" and "#ranking", the poke and box requests answered.
 // - The self-made art wizard of testkit/ArtWizardScript.h: "#create" (the
 //   scripted role first raised to what a solo sword art needs), the
 //   self-challenge passed at once and the scripted partner's answer.
@@ -170,6 +172,7 @@
 #include "testkit/AppearanceScript.h"
 #include "testkit/ArtLightScript.h"
 #include "testkit/ArtWizardScript.h"
+#include "testkit/RewardBoxScript.h"
 #include "testkit/BattleScript.h"
 #include "testkit/BoardScript.h"
 #include "testkit/CelebrationScript.h"
@@ -358,6 +361,9 @@ class AccountScript {
   // "#create", the passed self-challenge and the partner's answer of the
   // self-made art wizard (testkit/ArtWizardScript.h).
   ArtWizardScript ArtWizard;
+  // "#poke", "#boxes", "#ranking" and the answers to the poke and the
+  // treasure boxes' requests (testkit/RewardBoxScript.h).
+  RewardBoxScript RewardBoxes;
   // The prospecting choice's radar reading and the counted repair
   // invitations (testkit/AdvancedToolScript.h).
   AdvancedToolScript AdvancedTools;
