@@ -2,7 +2,7 @@
 // the board, one confirmed poke goes out as [31 46] and the script's
 // broadcast and result mark the cell; "#boxes" opens the treasure boxes
 // twice, each open's drawn prize stops the light on its cell and collect
-// closes with [31 9C]; "#ranking" fills the ranking window.
+// closes with [31 9C]; "#boxranking" fills the ranking window.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -91,7 +91,7 @@ TEST_F(RewardBoxLoopback, PokeOneCellThenOpenTwoBoxesAndShowTheRanking) {
   OpenOneBox(2);
   EXPECT_EQ(accounts.RewardBoxes.Prizes, 2);
 
-  Session->SendWorldChat(ChatLinkBlock(), "#ranking");
+  Session->SendWorldChat(ChatLinkBlock(), "#boxranking");
   ASSERT_TRUE(StepUntil([] { return ZUB_KeyKing != nullptr; })) << world.ErrorLog();
   EXPECT_EQ(ZUB_KeyKing->OpenCount, Script::kOwnOpenCount);
   EXPECT_EQ(Session->BoxRankingTable.Place(1).PlayerName, "alpha");

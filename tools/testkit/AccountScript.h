@@ -95,7 +95,8 @@
 // - The self-made art's solo creation of testkit/ArtLightScript.h,
 //   answered with its success.
 // - The poke board and treasure boxes of testkit/RewardBoxScript.h:
-//   "#poke", "#boxes" and "#ranking", the poke and box requests answered.
+//   "#poke", "#boxes" and "#boxranking" (the siege script has "#ranking"),
+//   the poke and box requests answered.
 // - The self-made art wizard of testkit/ArtWizardScript.h: "#create" (the
 //   scripted role first raised to what a solo sword art needs), the
 //   self-challenge passed at once and the scripted partner's answer.
@@ -361,7 +362,7 @@ class AccountScript {
   // "#create", the passed self-challenge and the partner's answer of the
   // self-made art wizard (testkit/ArtWizardScript.h).
   ArtWizardScript ArtWizard;
-  // "#poke", "#boxes", "#ranking" and the answers to the poke and the
+  // "#poke", "#boxes", "#boxranking" and the answers to the poke and the
   // treasure boxes' requests (testkit/RewardBoxScript.h).
   RewardBoxScript RewardBoxes;
   // The prospecting choice's radar reading and the counted repair

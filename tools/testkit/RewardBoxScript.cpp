@@ -90,7 +90,7 @@ bool RewardBoxScript::Command(TestGameServer& server, const std::string& text) {
     server.SendFrame(kActivity, Byte(kCells) + BoxCells());
     return true;
   }
-  if (text == "#ranking") {
+  if (text == "#boxranking") {
     server.SendFrame(kActivity, Byte(kRanking) + Le16(kOwnOpenCount) + RankingRecord(300, "alpha", "east") +
                                     RankingRecord(200, "beta", "west") + RankingRecord(100, "gamma", "north"));
     return true;

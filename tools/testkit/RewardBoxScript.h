@@ -10,7 +10,7 @@
 //   again [31 9B] is answered with a prize (116) naming the cells in turn
 //   (1, 2, ...); a raise [31 9D] with 119, the next box [31 99] with the
 //   cells again; the collect or leave [31 9C] is counted;
-// - "#ranking" sends the box ranking (120: open count kOwnOpenCount, three
+// - "#boxranking" sends the box ranking (120: open count kOwnOpenCount, three
 //   places).
 // Every request of these sub-codes is kept in Requests (the bytes after
 // the opcode); a poke of another length is a fault of the run.
@@ -36,7 +36,7 @@ class RewardBoxScript {
   static constexpr uint16_t kOwnOpenCount = 12;
 
   bool Handle(TestGameServer& server, const ClientRequest& request);
-  // "#poke", "#boxes", "#ranking"; false for any other text.
+  // "#poke", "#boxes", "#boxranking"; false for any other text.
   bool Command(TestGameServer& server, const std::string& text);
 
   // The 18 cells' records of the cells message.
