@@ -35,6 +35,7 @@
 #include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/ServiceWindows.h"
+#include "windows/TRD_Online_Laba.h"
 #include "windows/TFal_store.h"
 #include "windows/Tqo_ItemInfoForm.h"
 #include "world/ItemTable.h"

@@ -6,7 +6,10 @@
 // handled. Sub-code 66 also puts the chat in WCG mode, whose channels and
 // rules the chat bar reads from the connection. Sub-codes 72 (the extra
 // prize or its refusal), 94 (the virtual goods' exchange), 100 (the poke
-// game's jackpot) and 114 open the feature list.
+// game's jackpot) and 114 open the feature list. The slot machines' rows
+// (96-99, 112, 113) are handlers/SlotMachineMessages.h. Sub-codes 101-104
+// load, update, answer and close the poke board, 115, 116 and 119 run the
+// treasure boxes and 120 fills the box ranking (handlers/RewardBoxMessages.h).
 // Least version: the other sub-codes (the events, the quiz and the contests) take their message and change nothing until the game rules' event windows exist
 #include <algorithm>
 #include <string>
@@ -15,6 +18,8 @@
 
 #include "core/ProtocolError.h"
 #include "handlers/MessageRoutines.h"
+#include "handlers/RewardBoxMessages.h"
+#include "handlers/SlotMachineMessages.h"
 #include "net/TPayloadReader.h"
 #include "net/Tqo_Commute.h"
 #include "scene/TFlashPicManager.h"
@@ -229,6 +234,22 @@ void HandleActivityMessage(const std::string& payload) {
     case kClosedList:
       FeatureListHooks.Fill(0, kClosedListKind, std::string());
       break;
+    // The poke board, the treasure boxes and their ranking.
+    case 101: OnPokeBoard(p); break;
+    case 102: OnPokeCellTaken(p); break;
+    case 103: OnPokeResult(p); break;
+    case 104: OnPokeClosed(p); break;
+    case 115: OnBoxCells(p); break;
+    case 116: OnBoxPrize(p); break;
+    case 119: OnBoxKeysRaised(p); break;
+    case 120: OnBoxRanking(p); break;
+    // The slot machines.
+    case 96: HandleSlotMachineOpened(p); break;
+    case 97: HandleSlotMachinePrize(p); break;
+    case 98: HandleSlotMachineDouble(p); break;
+    case 99: HandleSlotMachinePurchase(p); break;
+    case 112: HandleOnlineSlotCells(p); break;
+    case 113: HandleOnlineSlotPrize(p); break;
     default:
       break;
   }

@@ -3,6 +3,7 @@
 // the war mode.
 // Least version: the notice message handles only its reward-bag rows; ball cards, number lotto and war mode change nothing until their features exist.
 #include "handlers/MessageRoutines.h"
+#include "handlers/SlotMachineMessages.h"
 
 #include <cstdint>
 
@@ -60,5 +61,18 @@ void HandleNoticeMessage(const std::string& payload) {
                 (second >= 0 ? "/" + std::to_string(second) : std::string()) + " not handled");
 }
 void HandleBallCardMessage(const std::string& /*payload*/) {}
-void HandleNumberLottoMessage(const std::string& /*payload*/) {}
+// The number lotto (first byte 31..50). Sub-code 42 opens the lotto
+// exchange with its amounts.
+// Least version: the other sub-codes (purchases, draws, prize lists and claims) take their message and change nothing until the number-lotto windows exist
+void HandleNumberLottoMessage(const std::string& payload) {
+  TPayloadReader p(payload);
+  if (payload.empty()) return;
+  switch (p.Byte(0)) {
+    case 42:
+      HandleLottoExchangeAmounts(p);
+      break;
+    default:
+      break;
+  }
+}
 void HandleWarModeMessage(const std::string& /*payload*/) {}

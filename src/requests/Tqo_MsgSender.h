@@ -207,6 +207,18 @@ class Tqo_MsgSender {
   // [31 41] + byte: the slot machine's choice after a win (1 double on
   // big, 2 double on small, 3 collect).
   void SendSlotMachineChoice(int32_t choice);
+  // The reward games (requests/MsgSender_RewardGames.cpp): the slot
+  // machine's spin [31 40] and leave [31 42]; its prize groups [31 3F] +
+  // the chosen ids (16-bit each); the online slot machine's spin [31 80],
+  // play again [31 81] and leave [31 82]; the lotto exchange [A2 1C] + the
+  // draw number (16-bit) + the prize row + one position byte per class.
+  void SendSlotSpin();
+  void SendSlotLeave();
+  void SendSlotPrizes(std::span<const uint16_t> ids);
+  void SendOnlineSlotSpin();
+  void SendOnlineSlotAgain();
+  void SendOnlineSlotLeave();
+  void SendLottoExchange(uint16_t drawNumber, uint8_t row, std::span<const uint8_t> positions);
   // [31 10]: the level and proficiency up to which each art may be given
   // points (answered by the activity message's sub-code 23).
   void SendSkillPointCaps();

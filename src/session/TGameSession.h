@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/Hook.h"
+#include "session/BoxRanking.h"
 #include "session/ResumeRecord.h"
 #include "world/Rux_ItemType.h"
 
@@ -136,6 +137,8 @@ class TGameSession {
   // 200 x 140 places are ever used.
   std::map<std::pair<int32_t, int32_t>, std::string> ServerOrgNames;
   TReloginRecord ReloginRecord;
+  // The cross-server treasure-box ranking, refilled by each ranking message.
+  TBoxRankingTable BoxRankingTable;
   TResumeRecord Resume;
 
   // Dropping items is refused while either is set (the second with a notice).

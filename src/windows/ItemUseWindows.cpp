@@ -6,7 +6,5 @@ TN_DevilForm* DevilForm = nullptr;
 TClrLearnPt* ClrLearnPt = nullptr;
 TDru_Bonus* Dru_Bonus = nullptr;
 TDru_Treasure* Dru_Treasure = nullptr;
-TZUB_Laba* ZUB_Laba = nullptr;
-TRov_ShowBmp* Rov_ShowBmp = nullptr;
 TCard_System* Card_System = nullptr;
 

@@ -7,7 +7,7 @@
 // windows/Tmek_ExplainForm.h, the crystal refining furnace
 // windows/Tmek_StoneMaker.h, the costume list windows/Tmek_CutBBInfoForm.h, the
 // pet/mercenary mode choice windows/Trov_OkCancelForm.h, the card reading
-// windows/TRov_ReadBeatifyCard.h, the skill-point
+// windows/TRov_ReadBeatifyCard.h, the treasure boxes windows/TZUB_Laba.h, the skill-point
 // allocation window windows/Trov_DrillWugon.h, the guardian-god window
 // windows/TRov_God_Angel.h, the portable service menus windows/Tmek_VIBank.h,
 // windows/Tmek_VIExpress.h and windows/Tmek_VIBodyGuard.h). Each is one global window
@@ -17,6 +17,8 @@
 #include <string>
 
 #include "windows/ServiceWindows.h"
+#include "windows/TRov_ShowBmp.h"
+#include "windows/TZUB_Laba.h"
 
 // Least version: keeps the busy flag and the name typed; Open, FillItems and Show record; no ghost care or request
 class TN_DevilForm : public TServiceWindow {
@@ -55,16 +57,6 @@ class TDru_Bonus : public TServiceWindow {
   std::string Title;
 };
 
-// Least version: records the mode it is shown in; no treasure box is drawn or opened
-class TRov_ShowBmp : public TServiceWindow {
- public:
-  void Show(int32_t mode) {
-    Mode = mode;
-    ShowWith("Show", {mode});
-  }
-  int32_t Mode = -1;
-};
-
 // Least version: Show records and shows; no card sets are listed
 class TCard_System : public TServiceWindow {
  public:
@@ -81,16 +73,8 @@ class TDru_Treasure : public TServiceWindow {
   std::string Location;
 };
 
-// Least version: keeps the bag slot of the box item that waits for its key box; no key box is drawn or opened
-class TZUB_Laba : public TServiceWindow {
- public:
-  int32_t PendingSlot = 0;
-};
-
 extern TN_DevilForm* DevilForm;
 extern TClrLearnPt* ClrLearnPt;
 extern TDru_Bonus* Dru_Bonus;
 extern TDru_Treasure* Dru_Treasure;
-extern TZUB_Laba* ZUB_Laba;
-extern TRov_ShowBmp* Rov_ShowBmp;
 extern TCard_System* Card_System;

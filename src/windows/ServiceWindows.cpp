@@ -14,7 +14,6 @@ Trov_Pop_5* Rov_Pop_5 = nullptr;
 TEminentFight_SelectNpc* EminentFight_SelectNpc = nullptr;
 TFal_Inlay* Fal_Inlay = nullptr;
 TRov_DotaStore* Rov_DotaStore = nullptr;
-TRov_Laba_Select2* Laba_Select2 = nullptr;
 TFal_LogoutStudy* LogoutStudy = nullptr;
 Tmek_Game_BoardForm* Game_BoardForm = nullptr;
 TDru_CartTicket* Dru_CartTicket = nullptr;
@@ -22,7 +21,6 @@ TDru_CartSchedule* Dru_CartSchedule = nullptr;
 Trov_Famous_BuyItem* Famous_BuyItem = nullptr;
 Trov_FamousSelNpc* FamousSelNpc = nullptr;
 TDru_Laba* Dru_Laba = nullptr;
-TRD_Online_Laba* RD_Online_Laba = nullptr;
 
 void TServiceWindow::Record(const std::string& call, const std::vector<int32_t>& values) {
   std::string text = call;

@@ -82,9 +82,6 @@ class TRov_DotaStore : public TServiceWindow {
   const int32_t Kind;
 };
 
-// Least version: shown; no prize groups
-class TRov_Laba_Select2 : public TServiceWindow {};
-
 // Least version: shown; no offline study choice
 class TFal_LogoutStudy : public TServiceWindow {};
 
@@ -116,9 +113,6 @@ class TDru_Laba : public TServiceWindow {
   void SetPrizeItem(uint16_t item) { Record("SetPrizeItem", {item}); }
 };
 
-// Least version: nothing opens it yet; the item card reads only whether it exists
-class TRD_Online_Laba : public TServiceWindow {};
-
 
 // Sets ServiceWindowHooks (the NPC services' steps) to these windows, the
 // delete-role form and the handler objects, cleared when the stage ends
@@ -133,7 +127,6 @@ extern Trov_Pop_5* Rov_Pop_5;
 extern TEminentFight_SelectNpc* EminentFight_SelectNpc;
 extern TFal_Inlay* Fal_Inlay;
 extern TRov_DotaStore* Rov_DotaStore;
-extern TRov_Laba_Select2* Laba_Select2;
 extern TFal_LogoutStudy* LogoutStudy;
 extern Tmek_Game_BoardForm* Game_BoardForm;
 extern TDru_CartTicket* Dru_CartTicket;
@@ -141,4 +134,3 @@ extern TDru_CartSchedule* Dru_CartSchedule;
 extern Trov_Famous_BuyItem* Famous_BuyItem;
 extern Trov_FamousSelNpc* FamousSelNpc;
 extern TDru_Laba* Dru_Laba;
-extern TRD_Online_Laba* RD_Online_Laba;

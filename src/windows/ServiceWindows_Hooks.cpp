@@ -12,6 +12,7 @@
 #include "windows/LBW_PrizeHunterHandle.h"
 #include "windows/Tmek_ApplyStrongBox.h"
 #include "windows/ServiceWindows.h"
+#include "windows/TRov_Laba_Select2.h"
 #include "windows/TDru_TenBoard.h"
 #include "windows/TDru_billboard.h"
 #include "windows/TDru_NpcTalk.h"
@@ -94,7 +95,7 @@ void SetWindowSteps(TServiceWindowHooks& h) {
   h.ShowInlay.Set([](int32_t kind) { NewWindow(Fal_Inlay, "Fal_Inlay", kind).ShowModal(); });
   h.ShowStrongBox.Set([](int32_t page) { WindowWhenAbsent(ApplyStrongBox, "ApplyStrongBox").Show(page); });
   h.ShowDotaStore.Set([](int32_t kind) { WindowWhenAbsent(Rov_DotaStore, "Rov_DotaStore", kind).ShowWith("Show"); });
-  h.ShowLabaSelect.Set([] { WindowWhenAbsent(Laba_Select2, "Laba_Select2").ShowWith("Show"); });
+  h.ShowLabaSelect.Set([] { WindowWhenAbsent(Laba_Select2, "Laba_Select2").Show(); });
   h.ShowLogoutStudy.Set([] { WindowWhenAbsent(LogoutStudy, "LogoutStudy").ShowWith("Show"); });
   h.ShowGameBoard.Set([] { WindowWhenAbsent(Game_BoardForm, "Game_BoardForm").ShowWith("Show"); });
   h.OpenCartTicket.Set([](int32_t line) {

@@ -236,6 +236,9 @@ class Tqo_ControlForm : public Tqo_Form {
   uint8_t StallTermExpired = 0;
   uint8_t StallTimeFrozen = 0;
   uint16_t LottoIssue = 0;  // the lotto issue last asked for
+  // The lotto exchange's amounts of its four classes [1..4], set by the
+  // number lotto's sub-code 42 and read by the exchange window at Show.
+  std::array<int32_t, 5> LottoExchangeAmounts{};
   // Chat.
   uint32_t LastChatTime = 0;
   int32_t WhisperTargetId = 0;

@@ -24,6 +24,7 @@
 #include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"
 #include "windows/ServiceWindows.h"
+#include "windows/TRD_Online_Laba.h"
 #include "windows/TFal_store.h"
 
 Tqo_ItemInfoForm* ItemInfoForm = nullptr;

@@ -93,7 +93,10 @@
 #include "windows/Trov_PetLifeSkillForm.h"
 #include "windows/Trov_InputEditForm.h"
 #include "windows/Trov_PetBankForm.h"
+#include "windows/TRD_Online_Laba.h"
 #include "windows/TRov_Laba.h"
+#include "windows/TRov_Laba_Select2.h"
+#include "windows/TRov_Lotto2.h"
 #include "windows/Trov_ExchangePoint.h"
 #include "windows/Trov_HolyGrowItem.h"
 #include "windows/Trov_NewHoly.h"
@@ -143,6 +146,7 @@
 #include "windows/TForm3.h"
 #include "windows/TRov_FaceOffForm.h"
 #include "windows/TRov_HappyPoke.h"
+#include "windows/TZUB_KeyKing.h"
 #include "windows/TRov_ThreeTurnRoleWugon.h"
 #include "windows/TZil_ComChooseForm1.h"
 #include "windows/TZil_ComChooseForm2.h"
@@ -305,6 +309,7 @@ const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(Dru_Treasure),
     QO_GLOBAL(ZUB_Laba),
     QO_GLOBAL(Rov_ShowBmp),
+    QO_GLOBAL(ZUB_KeyKing),
     QO_GLOBAL(CutBBInfoForm),
     QO_GLOBAL(ExplainForm),
     QO_GLOBAL(mek_StoneMaker),
@@ -423,6 +428,7 @@ const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(Dru_Laba),
     QO_GLOBAL(RD_Online_Laba),
     QO_GLOBAL(Rov_Laba),
+    QO_GLOBAL(Rov_Lotto2),
     QO_GLOBAL(BankHandle),
     QO_GLOBAL(PrizeHunterHandle),
     QO_GLOBAL(Dru_Casino),

@@ -1184,6 +1184,9 @@ class Tqo_Role {
   // The route-marker pictures by marker kind; nil until loaded.
   std::array<std::unique_ptr<Tqo_Mem8bit>, 13> AspectPictures;
   std::array<TOnlineSlotCell, 23> OnlineSlotCells{};  // [1..22]
+  // The treasure-box cells, in the random order the box message laid them
+  // out (key byte, item id, count byte each).
+  std::array<TOnlineSlotCell, 19> BoxCells{};  // [1..18]
   std::array<std::string, 5> HawkStrings;
   std::array<TTreasureEntry, 30> TreasureBox;
 

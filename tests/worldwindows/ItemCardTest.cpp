@@ -17,6 +17,7 @@
 #include "ui/Tqo_Label.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/ServiceWindows.h"
+#include "windows/TRD_Online_Laba.h"
 #include "windows/TFal_store.h"
 #include "windows/Tqo_ItemInfoForm.h"
 #include "world/ItemCardTables.h"

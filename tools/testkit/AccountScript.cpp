@@ -111,6 +111,8 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (Stable.Handle(server, request)) return true;
   if (PlugIn.Handle(server, request, World)) return true;
   if (ArtWizard.Handle(server, request)) return true;  // before the fight requests of the teams
+  // The poke board and the treasure boxes.
+  if (RewardBoxes.Handle(server, request)) return true;
   if (Teams.Handle(server, request)) return true;
   if (Monsters.Handle(server, request)) return true;
   if (Services.Handle(server, request)) return true;
@@ -405,6 +407,8 @@ bool AccountScript::EchoWorldChat(TestGameServer& server, const std::string& req
   if (Social.Command(server, request.substr(textAt))) return true;
   if (FeatureLists.Command(server, request.substr(textAt))) return true;
   if (ArtWizard.Command(server, request.substr(textAt), Role.Values)) return true;
+  // The poke board, the treasure boxes and their ranking.
+  if (RewardBoxes.Command(server, request.substr(textAt))) return true;
   if (Contacts.Command(server, request.substr(textAt))) return true;
   if (Weddings.Command(server, request.substr(textAt))) return true;
   if (Organisations.Command(server, request.substr(textAt))) return true;
@@ -439,6 +443,8 @@ bool AccountScript::NearChatCommand(TestGameServer& server, const std::string& r
          Stable.Command(server, text) || Teams.Command(server, text) || Battles.Command(server, text) || Pets.Command(server, text) ||
          Lists.Command(server, text) || Training.Command(server, text) || Social.Command(server, text) ||
          FeatureLists.Command(server, text) || ArtWizard.Command(server, text, Role.Values) ||
+         // The poke board, the treasure boxes and their ranking.
+         RewardBoxes.Command(server, text) ||
          Contacts.Command(server, text) || Organisations.Command(server, text) || Weddings.Command(server, text) ||
          WeddingGuests.Command(server, text) || Sieges.Command(server, text) ||
          // The tournament prizes and hero roles.

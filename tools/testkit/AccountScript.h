@@ -94,6 +94,9 @@
 //   (testkit/TournamentScript.h).
 // - The self-made art's solo creation of testkit/ArtLightScript.h,
 //   answered with its success.
+// - The poke board and treasure boxes of testkit/RewardBoxScript.h:
+//   "#poke", "#boxes" and "#boxranking" (the siege script has "#ranking"),
+//   the poke and box requests answered.
 // - The self-made art wizard of testkit/ArtWizardScript.h: "#create" (the
 //   scripted role first raised to what a solo sword art needs), the
 //   self-challenge passed at once and the scripted partner's answer.
@@ -175,6 +178,7 @@
 #include "testkit/ArtLightScript.h"
 #include "testkit/ArtWizardScript.h"
 #include "testkit/AuctionScript.h"
+#include "testkit/RewardBoxScript.h"
 #include "testkit/BattleScript.h"
 #include "testkit/BoardScript.h"
 #include "testkit/CelebrationScript.h"
@@ -368,6 +372,9 @@ class AccountScript {
   // "#create", the passed self-challenge and the partner's answer of the
   // self-made art wizard (testkit/ArtWizardScript.h).
   ArtWizardScript ArtWizard;
+  // "#poke", "#boxes", "#boxranking" and the answers to the poke and the
+  // treasure boxes' requests (testkit/RewardBoxScript.h).
+  RewardBoxScript RewardBoxes;
   // The prospecting choice's radar reading and the counted repair
   // invitations (testkit/AdvancedToolScript.h).
   AdvancedToolScript AdvancedTools;

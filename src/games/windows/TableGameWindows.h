@@ -15,11 +15,15 @@ class TN_SelectNumForm : public TServiceWindow {
   void ShowModal();
 };
 
-// Least version: made once and shown modally; no gifts
+// The lotto exchange reads the draw number of its combo box (DrawNumber)
+// and the row the player picked (StoredRow, the list row + 1).
+// Least version: made once and shown modally; no gifts, draw-number box or prize rows (DrawNumber answers 0, StoredRow stays 0)
 class TN_Num_Gift_Form : public TServiceWindow {
  public:
   static TN_Num_Gift_Form& OpenInstance();
   void ShowModal();
+  uint16_t DrawNumber() const { return 0; }
+  uint8_t StoredRow = 0;
 };
 
 // Least version: shown; no shark care
