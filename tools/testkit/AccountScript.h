@@ -160,6 +160,9 @@
 //   "#bounties" sends the bounty list [115].
 // - The world map of testkit/MapScript.h: [7A] answered with [149] and
 //   three marks, "#locate" sending the locate result [190] 17 of 10003.
+// - The slot machine of testkit/RewardScript.h: the prize choice [31 3F]
+//   answered with 96 status 1, the spin [31 40] with 97 naming a chosen
+//   prize, a double [31 41] + side with 98; the collect and leave counted.
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -198,6 +201,8 @@
 #include "testkit/HolyBeastScript.h"
 #include "testkit/StorageBagScript.h"
 #include "testkit/PlugInScript.h"
+// The slot machine.
+#include "testkit/RewardScript.h"
 #include "testkit/GroundScript.h"
 #include "testkit/ItemLinkScript.h"
 #include "testkit/LightPreviewScript.h"
@@ -426,6 +431,9 @@ class AccountScript {
   // take-back, price and phrase answers, the term and the cash box after
   // the world entry (testkit/StallScript.h).
   StallScript Stalls;
+  // The slot machine's prize choice, spins, doubles, collect and leave
+  // (testkit/RewardScript.h).
+  RewardScript Rewards;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }
