@@ -153,6 +153,8 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (PrizeHeroes.Handle(server, request)) return true;
   if (Boards.Handle(server, request)) return true;
   if (Maps.Handle(server, request)) return true;
+  // The slot machine.
+  if (Rewards.Handle(server, request)) return true;
   switch (request.Opcode()) {
     case kLoginOpcode:
       Login(server, r);

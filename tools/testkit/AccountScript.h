@@ -167,6 +167,9 @@
 //   answered with the four channels' offers [55], the bids [36] with
 //   [58], the put-ups [35] with [56] 1, the own-items query [94 13] with
 //   [181] 32; the leave request [24 02] counted.
+// - The slot machine of testkit/RewardScript.h: the prize choice [31 3F]
+//   answered with 96 status 1, the spin [31 40] with 97 naming a chosen
+//   prize, a double [31 41] + side with 98; the collect and leave counted.
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -207,6 +210,8 @@
 #include "testkit/HolyBeastScript.h"
 #include "testkit/StorageBagScript.h"
 #include "testkit/PlugInScript.h"
+// The slot machine.
+#include "testkit/RewardScript.h"
 #include "testkit/GroundScript.h"
 #include "testkit/ItemLinkScript.h"
 #include "testkit/LightPreviewScript.h"
@@ -446,6 +451,9 @@ class AccountScript {
   // The auction hall: the channels' offers, the bids, the put-ups, the
   // own-items query and the leave request (testkit/AuctionScript.h).
   AuctionScript Auctions;
+  // The slot machine's prize choice, spins, doubles, collect and leave
+  // (testkit/RewardScript.h).
+  RewardScript Rewards;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }
