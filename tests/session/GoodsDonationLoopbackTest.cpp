@@ -17,6 +17,7 @@
 #include "testkit/LittleEndian.h"
 #include "testkit/RequestNotation.h"
 #include "testkit/TestGameServer.h"
+#include "testkit/WorldTableWriters.h"
 #include "windows/TDru_ItemForm.h"
 #include "windows/TDru_PutOnImage.h"
 #include "windows/Tqo_CommandForm.h"

@@ -33,7 +33,7 @@ using session_test::SessionWorld;
 namespace {
 
 constexpr int32_t kContestService = 9;  // the sect contest window of the parameter's sect
-constexpr int32_t kSect = 23;
+constexpr int32_t kTournamentSect = 23;
 constexpr uint16_t kHeraldNumber = 26;  // 比武使者 of the sample map 1000
 
 struct TournamentLoopback : ::testing::Test {
@@ -56,7 +56,7 @@ struct TournamentLoopback : ::testing::Test {
     TZil_Effect* e = SceneCtrl->AddEffect(TEffectSource::OfNpc(npc));
     e->EffType = 27;
     e->CodeArg = kContestService;
-    e->EventArg = kSect;
+    e->EventArg = kTournamentSect;
   }
   // A press on item i of a tournament window.
   static void PressItem(TTournamentForm& w, int32_t i) {
@@ -68,7 +68,7 @@ struct TournamentLoopback : ::testing::Test {
 
 TEST_F(TournamentLoopback, TheSectContestIsQueriedAtItsNpcAndItsAnswerRead) {
   LogIn();
-  Role->SetProfession(kSect);
+  Role->SetProfession(kTournamentSect);
   // The herald of the sample map, clicked; his talk's first choice.
   world.Advance(1001);
   ASSERT_TRUE(session_test::ClickNpcTalk(world, kHeraldNumber, 4));
@@ -104,7 +104,7 @@ TEST_F(TournamentLoopback, TheTeamQueryAndTheSectHeroListOverTheLoopback) {
 
   // The hero list: the edition is asked; the answer makes the list window.
   auto& history = GlobalWindowOnce(FactionHistoryForm, "FactionHistoryForm");
-  history.ShowHistory(kSect, 1, 1, "");
+  history.ShowHistory(kTournamentSect, 1, 1, "");
   PressItem(history, 0);
   ASSERT_TRUE(world.StepUntil([] { return TextInputForm && TextInputForm->Visible; }, 20));
   TextInputForm->Answer(true, "2");
