@@ -1,7 +1,7 @@
 // The routine handlers of features that read their messages themselves:
 // the notice message (93), the coloured-ball cards, the number lotto and
 // the war mode.
-// Least version: the notice message handles only its reward-bag rows; ball cards, number lotto and war mode change nothing until their features exist.
+// Least version: the notice message handles only its reward-bag rows, the number lotto only its lotto exchange (sub-code 42); ball cards, the other number-lotto sub-codes and war mode change nothing until their features exist.
 #include "handlers/MessageRoutines.h"
 #include "handlers/SlotMachineMessages.h"
 

@@ -19,7 +19,7 @@
 #include "ui/WidgetRoutines.h"
 #include "windows/Tqo_ItemInfoForm.h"
 #include "world/ItemTable.h"
-#include "world/ShuffledNumberText.h"
+#include "world/ShuffledCells.h"
 #include "world/Tqo_Role.h"
 
 TRD_Online_Laba* RD_Online_Laba = nullptr;
@@ -36,7 +36,6 @@ const TChildDecl kChildren[] = {
 };
 
 constexpr uint16_t kRed = 0xF800, kWhite = 0xFFFF, kPrizeColour = 0xFE04;
-constexpr size_t kRecordSize = 4;
 
 const TOnlineSlotCell* Cell(int32_t cell) {
   if (!Role || cell < 1 || cell > F::kCells) return nullptr;
@@ -46,20 +45,7 @@ const TOnlineSlotCell* Cell(int32_t cell) {
 }  // namespace online_laba
 
 void LoadOnlineSlotCells(const std::string& records) {
-  std::vector<TOnlineSlotCell> received(TRD_Online_Laba::kCells + 1);
-  const size_t count = std::min<size_t>(records.size() / online_laba::kRecordSize, TRD_Online_Laba::kCells);
-  for (size_t i = 0; i < count; ++i) {
-    const auto* b = reinterpret_cast<const uint8_t*>(records.data()) + i * online_laba::kRecordSize;
-    received[i + 1] = TOnlineSlotCell{b[0], static_cast<uint16_t>(b[1] | (b[2] << 8)), b[3]};
-  }
-  if (Role) {
-    Role->OnlineSlotCells.fill(TOnlineSlotCell{});
-    const std::vector<int32_t> order = ShuffledNumbers(ShuffledNumberText(TRD_Online_Laba::kCells, 1));
-    for (size_t m = 0; m < order.size() && m < static_cast<size_t>(TRD_Online_Laba::kCells); ++m) {
-      const int32_t from = order[m];
-      if (from >= 1 && from <= TRD_Online_Laba::kCells) Role->OnlineSlotCells[m + 1] = received[static_cast<size_t>(from)];
-    }
-  }
+  if (Role) FillShuffledCells(records, Role->OnlineSlotCells.data(), TRD_Online_Laba::kCells);
   if (!RD_Online_Laba) CreateGlobalWindow(RD_Online_Laba, "RD_Online_Laba", true);
   TRD_Online_Laba& window = *RD_Online_Laba;
   window.HoverCallback = [&window](int32_t cell) { window.ShowCellInfo(cell); };
