@@ -12,8 +12,6 @@
 
 #include "LoopbackDemo.h"
 #include "SessionTestSupport.h"
-#include "media/DataFolders.h"
-#include "platform/Files.h"
 #include "platform/Input.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TNoteLog.h"
@@ -57,13 +55,22 @@ void AnswerQuantity(session_test::SessionWorld& world, const std::string& units)
   MenuHandler->ProcessDeferred();
 }
 
+// The catalogue and the bulletins are program-wide lists: emptied when the
+// test ends, however it ends.
+struct MallListsEmptied {
+  ~MallListsEmptied() {
+    BracketList.clear();
+    MallBulletins.clear();
+  }
+};
+
 TEST_F(MallLoopback, TheCatalogueOpensTheMallAndABasketOfTwoItemsIsBought) {
+  const MallListsEmptied emptied;
   ASSERT_TRUE(testkit::WriteStartupTables(world.Data().Path()));
   LoadItemTable(0);
   BuildItemIdIndex();
-  const std::string bulletins = platform::JoinPath(ProgramFolder(), "dat/GenBulletin.dat");
-  ASSERT_TRUE(platform::CreateDirectories(platform::JoinPath(ProgramFolder(), "dat")));
-  ASSERT_TRUE(platform::WriteFileAtomic(bulletins, Script::BulletinFile()));
+  // The session's data folder is also its program folder.
+  world.Data().Write("dat\\GenBulletin.dat", Script::BulletinFile());
   accounts.Accounts["player"] = {"secret1", "侠客"};
   ASSERT_GT(server.Start(), 0);
   world.LoginAtLoopback(server.Port());
@@ -124,7 +131,6 @@ TEST_F(MallLoopback, TheCatalogueOpensTheMallAndABasketOfTwoItemsIsBought) {
   EXPECT_EQ(accounts.Mall.Purchases.size(), 1u);
   EXPECT_EQ(accounts.Mall.CatalogueRequests, 1);
   EXPECT_TRUE(server.Faults.empty());
-  platform::RemoveFile(bulletins);
 }
 
 }  // namespace mall_loopback_test
