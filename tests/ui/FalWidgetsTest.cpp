@@ -89,6 +89,31 @@ TEST_F(FalWidgets, ScrollArrowsStepAndStopAtTheEndsAndTheThumbTravelsTheWholeWay
   EXPECT_EQ(changes, 0);
 }
 
+TEST_F(FalWidgets, TheDraggedThumbPicksTheNearestRowAndSnapsThereAtTheRelease) {
+  TFal_Scroll* bar = MakeScroll(&window);
+  bar->SetMax(4);  // travel 30 .. 178: 37 pixels a row
+  std::vector<int32_t> changes;
+  bar->OnChange = [&](int32_t p) { changes.push_back(p); };
+  const struct {
+    int32_t dragBy;  // from the thumb's top at row 0
+    int32_t row, snappedTop;
+  } cases[] = {{0, 0, 30}, {18, 0, 30}, {19, 1, 67}, {74, 2, 104}, {148, 4, 178}, {400, 4, 178}, {-50, 0, 30}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.dragBy);
+    bar->SetPosition(0);
+    changes.clear();
+    const int32_t x = kWindowX + 470, y = kWindowY + 35;
+    MoveTo(x, y);
+    MenuHandler->MouseDown(0, 0, x, y);
+    MenuHandler->MouseMove(0, x, y + c.dragBy);
+    Frame();
+    EXPECT_EQ(bar->Position, c.row);
+    MenuHandler->MouseUp(0, 0, x, y + c.dragBy);
+    EXPECT_EQ(bar->Thumb->Position(), c.snappedTop);
+    EXPECT_EQ(changes, c.row == 0 ? std::vector<int32_t>{} : std::vector<int32_t>{c.row});
+  }
+}
+
 TEST_F(FalWidgets, Scroll2RangeAndPagesStayInBounds) {
   auto* bar = new TFal_Scroll2(&window);
   bar->SetUpButton(470, 10, "up");
