@@ -170,6 +170,9 @@
 // - The slot machine of testkit/RewardScript.h: the prize choice [31 3F]
 //   answered with 96 status 1, the spin [31 40] with 97 naming a chosen
 //   prize, a double [31 41] + side with 98; the collect and leave counted.
+// - The item mall of testkit/MallScript.h: the catalogue [C1 06 02]
+//   answered with [93] 09 02, the openings [31 77] counted, the purchases
+//   [9F 33] recorded and answered with [50] 5F 01.
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -207,6 +210,8 @@
 #include "testkit/CraftScript.h"
 // The tournament prizes and hero roles.
 #include "testkit/PrizeHeroScript.h"
+// The item mall.
+#include "testkit/MallScript.h"
 #include "testkit/HolyBeastScript.h"
 #include "testkit/StorageBagScript.h"
 #include "testkit/PlugInScript.h"
@@ -439,6 +444,9 @@ class AccountScript {
   // "#prize R", "#heroes" and the recorded prize orders and hero-role
   // choices (testkit/PrizeHeroScript.h).
   PrizeHeroScript PrizeHeroes;
+  // The item mall's catalogue, openings and purchases
+  // (testkit/MallScript.h).
+  MallScript Mall;
   // The top-ten boards, the bounties, the hunter's permit and the bounty
   // list of "#bounties" (testkit/BoardScript.h).
   BoardScript Boards;
