@@ -1,7 +1,7 @@
 // The routine handlers of features that read their messages themselves:
 // the notice message (93), the coloured-ball cards, the number lotto and
 // the war mode.
-// Least version: the notice message handles only its reward-bag and daily-gift rows; ball cards, number lotto and war mode change nothing until their features exist.
+// Least version: the notice message handles only its reward-bag, daily-gift and mall-catalogue rows; ball cards, number lotto and war mode change nothing until their features exist.
 #include "handlers/MessageRoutines.h"
 
 #include <cstdint>
@@ -13,6 +13,8 @@
 #include "ui/StageWindows.h"
 #include "windows/LBW_BackHandle.h"
 #include "windows/PanelServiceWindows.h"
+#include "windows/TFal_store.h"
+#include "world/TRole_SyncInfo.h"
 #include "world/Tqo_Role.h"
 
 namespace feature_routines {
@@ -74,6 +76,15 @@ void HandleDailyGiftRow(int32_t second, TPayloadReader& reader) {
   else WriteErrorLog("notice message: daily-gift code " + std::to_string(second) + " ignored");
 }
 
+// The item-mall catalogue (code 9, second byte 2): stored whole (a
+// malformed catalogue raises TProtocolError and changes nothing), then the
+// mall made when absent, its pages built and opened.
+void OpenMallCatalogue(const std::string& rest) {
+  if (!Role || !Role->SyncInfo) return;
+  Role->SyncInfo->ReadBrackets(rest);
+  ShowMallCatalogue();
+}
+
 }  // namespace feature_routines
 
 void RegisterFeatureRoutines(TMessageTable& table) {
@@ -97,7 +108,12 @@ void HandleNoticeMessage(const std::string& payload) {
     HandleDailyGiftRow(second, reader);
     return;
   }
-  // The timed effects, refusals, daily gift, numbered notices and the
+  // The item-mall catalogue.
+  if (code == 9 && second == 2) {
+    OpenMallCatalogue(payload.substr(2));
+    return;
+  }
+  // The timed effects, refusals, numbered notices and the
   // other families are not read yet.
   WriteErrorLog("notice message: code " + std::to_string(code) +
                 (second >= 0 ? "/" + std::to_string(second) : std::string()) + " not handled");
