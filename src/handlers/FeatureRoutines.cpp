@@ -12,7 +12,7 @@
 #include "shell/MessageTable.h"
 #include "ui/StageWindows.h"
 #include "windows/LBW_BackHandle.h"
-#include "windows/PanelServiceWindows.h"
+#include "windows/TDay_Login.h"
 #include "windows/TFal_store.h"
 #include "world/TRole_SyncInfo.h"
 #include "world/Tqo_Role.h"

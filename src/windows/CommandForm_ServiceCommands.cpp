@@ -35,6 +35,7 @@
 #include "windows/PanelServiceWindows.h"
 #include "windows/ServiceWindows.h"
 #include "windows/TDru_Form.h"
+#include "windows/TDay_Login.h"
 #include "windows/TDru_SendInvitation.h"
 #include "windows/family/TDru_TextInputForm.h"
 #include "windows/TFal_NormalForm.h"

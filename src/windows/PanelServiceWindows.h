@@ -1,7 +1,7 @@
 #pragma once
 // The windows the command panel's service commands open that belong to
-// other features: the background music, the quiz score, the item exchange
-// and the daily login gift. Each window is one
+// other features: the background music, the quiz score and the item
+// exchange. Each window is one
 // global made when a command first needs it (stage lifetime) and records
 // what it was asked (TServiceWindow).
 #include <cstdint>
@@ -29,13 +29,6 @@ class TItem_Exchange : public TServiceWindow {
   void Show() { ShowWith("Show"); }
 };
 
-// Least version: Show records and shows; no gifts or claiming
-class TDay_Login : public TServiceWindow {
- public:
-  void Show() { ShowWith("Show"); }
-};
-
 extern TN_SetBackMusicForm* SetBackMusicForm;
 extern Trov_Inquire_QA* Inquire_QA;
 extern TItem_Exchange* Item_Exchange;
-extern TDay_Login* Day_Login;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "ui/Tqo_Form.h"
+#include "world/DailyLogin.h"
 
 class Tqo_CloseButton;
 class Tqo_OrderImage;
@@ -34,6 +35,8 @@ class TDay_Login : public Tqo_Form {
   void Close();
   void Claim();
 
+  // Today's day and claimed flag as the schedule shows them.
+  TDailyLoginDay ShownDay() const;
   // The day keys drawn, in order (those of the sixteen that have a record).
   std::vector<int32_t> ShownKeys() const;
   // "名X2+名X1" of a record's non-empty rewards.

@@ -68,6 +68,7 @@
 #include "windows/Tux_OrgMemberForm.h"
 #include "windows/Tux_TextInputForm.h"
 #include "windows/PanelServiceWindows.h"
+#include "windows/TDay_Login.h"
 #include "windows/PlugInHotKeys.h"
 #include "windows/Tmek_ApplyStrongBox.h"
 #include "windows/ServiceResultWindows.h"

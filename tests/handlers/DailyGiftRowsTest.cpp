@@ -10,7 +10,7 @@
 #include "commands/CommandTestSupport.h"
 #include "handlers/MessageRoutines.h"
 #include "testkit/LittleEndian.h"
-#include "windows/PanelServiceWindows.h"
+#include "windows/TDay_Login.h"
 #include "world/Tqo_Role.h"
 
 namespace daily_gift_rows_test {
@@ -41,9 +41,10 @@ TEST_F(DailyGiftRows, AnUnclaimedFirstStateOpensTheWindowAndASecondOpensNothing)
   HandleNoticeMessage(State(0x0003, 0xFFFF));
   EXPECT_EQ(Role->DailyLoginDay, 0xFFFF);  // zero-extended
   ASSERT_NE(Day_Login, nullptr);
-  EXPECT_EQ(Day_Login->Calls, std::vector<std::string>{"Show"});
+  EXPECT_TRUE(Day_Login->Visible);
+  Day_Login->SetVisible(false);
   HandleNoticeMessage(State(0x0004, 46003));
-  EXPECT_EQ(Day_Login->Calls, std::vector<std::string>{"Show"});
+  EXPECT_FALSE(Day_Login->Visible);  // not shown again
 }
 
 TEST_F(DailyGiftRows, TheClaimResultShowsItsNotice) {
