@@ -69,6 +69,7 @@
 #include "windows/Tux_TextInputForm.h"
 #include "windows/PanelServiceWindows.h"
 #include "windows/TDay_Login.h"
+#include "windows/TItem_Exchange.h"
 #include "windows/PlugInHotKeys.h"
 #include "windows/Tmek_ApplyStrongBox.h"
 #include "windows/ServiceResultWindows.h"

@@ -12,6 +12,7 @@
 #include "testkit/LittleEndian.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/StageWindows.h"
+#include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/Tqo_ScrollBar.h"
 #include "windows/TDru_WedGift.h"
