@@ -55,6 +55,7 @@
 #include "windows/Tqo_MessageForm.h"
 #include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_NoteForm2.h"
+#include "world/ItemMallData.h"
 #include "world/ItemTable.h"
 #include "world/NpcTable.h"
 #include "world/Tqo_Man.h"
@@ -320,6 +321,23 @@ TEST_F(SampleDataClient, StartUpFindsEveryFileItNeeds) {
     EXPECT_GE(CachePicDB->FindPicture(name), 0) << name;
   // The child functions menu's pictures.
   for (const char* name : {"lote04", "Life01", "Child01", "cls002"}) EXPECT_GE(CachePicDB->FindPicture(name), 0) << name;
+  // The item mall: its pictures and its bulletins.
+  for (const auto& [name, width, height] :
+       {std::tuple{"GenF001", 800, 600}, std::tuple{"GenF002", 340, 380}, std::tuple{"GenF003", 110, 50},
+        std::tuple{"GenSman", 80, 160}, std::tuple{"GenF004", 331, 43}, std::tuple{"GenB001", 330, 30},
+        std::tuple{"GenB002", 330, 30}, std::tuple{"GenB003", 270, 30}, std::tuple{"GenB007", 270, 30},
+        std::tuple{"GenB008", 144, 20}, std::tuple{"GenB009U", 60, 18}, std::tuple{"GenB009D", 60, 18},
+        std::tuple{"GenB010L", 48, 20}, std::tuple{"GenB010R", 48, 20}}) {
+    const std::unique_ptr<Tqo_PlainPic> picture = LoadUiPicture(menu, menu.IndexOf(name));
+    ASSERT_NE(picture, nullptr) << name;
+    EXPECT_EQ(picture->Width(), width) << name;
+    EXPECT_EQ(picture->Height(), height) << name;
+  }
+  EXPECT_GE(CachePicDB->FindPicture("Scr003"), 0);
+  ASSERT_TRUE(LoadMallBulletins(ProgramPath("dat\\GenBulletin.dat")));
+  ASSERT_EQ(MallBulletins.size(), 3u);
+  EXPECT_EQ(MallBulletins[0].Title, "商城开张");
+  MallBulletins.clear();
   // The social and crafting windows: backgrounds of their windows' sizes,
   // both names of a pair, buttons of three frames.
   for (const char* name : {"lvr001s", "lvr001", "lvr007", "tnd001s", "tnd001s1", "tnd005", "clr001", "gstove",

@@ -145,6 +145,8 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (Tournaments.Handle(server, request)) return true;
   // The tournament prizes and hero roles.
   if (PrizeHeroes.Handle(server, request)) return true;
+  // The item mall.
+  if (Mall.Handle(server, request)) return true;
   if (Boards.Handle(server, request)) return true;
   if (Maps.Handle(server, request)) return true;
   switch (request.Opcode()) {

@@ -160,6 +160,9 @@
 //   "#bounties" sends the bounty list [115].
 // - The world map of testkit/MapScript.h: [7A] answered with [149] and
 //   three marks, "#locate" sending the locate result [190] 17 of 10003.
+// - The item mall of testkit/MallScript.h: the catalogue [C1 06 02]
+//   answered with [93] 09 02, the openings [31 77] counted, the purchases
+//   [9F 33] recorded and answered with [50] 5F 01.
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -195,6 +198,8 @@
 #include "testkit/CraftScript.h"
 // The tournament prizes and hero roles.
 #include "testkit/PrizeHeroScript.h"
+// The item mall.
+#include "testkit/MallScript.h"
 #include "testkit/HolyBeastScript.h"
 #include "testkit/StorageBagScript.h"
 #include "testkit/PlugInScript.h"
@@ -417,6 +422,9 @@ class AccountScript {
   // "#prize R", "#heroes" and the recorded prize orders and hero-role
   // choices (testkit/PrizeHeroScript.h).
   PrizeHeroScript PrizeHeroes;
+  // The item mall's catalogue, openings and purchases
+  // (testkit/MallScript.h).
+  MallScript Mall;
   // The top-ten boards, the bounties, the hunter's permit and the bounty
   // list of "#bounties" (testkit/BoardScript.h).
   BoardScript Boards;

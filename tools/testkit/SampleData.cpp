@@ -43,6 +43,9 @@
 #include "testkit/HolyBeastDemo.h"
 // The tournament prizes and hero roles.
 #include "testkit/PrizeHeroPictures.h"
+// The item mall.
+#include "testkit/MallPictures.h"
+#include "testkit/MallScript.h"
 #include "testkit/ItemCardItems.h"
 #include "testkit/LightChooserPictures.h"
 #include "testkit/ListWindowDemo.h"
@@ -354,6 +357,8 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   for (UiPicture& p : BattleTextUiPictures()) pictures.push_back(std::move(p));
   // The tournament prizes and hero roles.
   for (UiPicture& p : PrizeHeroPictures(label)) pictures.push_back(std::move(p));
+  // The item mall.
+  for (UiPicture& p : MallPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : WorldMapPictures()) pictures.push_back(std::move(p));
   if (!WriteUiArchive(SampleDataUnder(data, "pic\\menu.mrg"), pictures)) {
     error = "cannot write pic/menu.mrg";
@@ -398,6 +403,9 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   if (!WriteFile(SampleDataUnder(request.programFolder, "server.ini"), kSampleServerList, error)) return false;
   if (!WriteFile(SampleDataUnder(request.programFolder, "dat\\tip.dat"), EncodeTipsFile(SampleTips()), error)) return false;
   if (!WriteFile(SampleDataUnder(data, "dat\\Simulate.dat"), EncodeGuideFile(SampleGuidePages()), error)) return false;
+  // The item mall's bulletins.
+  if (!WriteFile(SampleDataUnder(request.programFolder, "dat\\GenBulletin.dat"), MallScript::BulletinFile(), error))
+    return false;
 
   if (!WriteStartupData(data) || !WriteSampleMapNpcs(data)) {
     error = "cannot write the start-up tables or the expansion archives under " + data;
