@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/ProtocolError.h"
+#include "handlers/CardMarketMessages.h"
 #include "handlers/HolyBeastMessages.h"
 #include "handlers/PrizeFlagMessages.h"
 #include "handlers/PrizeHeroMessages.h"
@@ -53,6 +54,8 @@ const TRow kRows[] = {
     {53, [](uint8_t sub, const std::string& f) { OnHolyBeastFeeding(sub, f); }},
     {54, [](uint8_t sub, const std::string& f) { OnHolyBeastFeeding(sub, f); }},
     {97, [](uint8_t, const std::string& f) { FeatureList(kTreasureKind, f); }},
+    // The card market's offers.
+    {105, [](uint8_t, const std::string& f) { OnCardOffers(f); }},
     {114, [](uint8_t, const std::string& f) { FeatureList(kRebirthTreasureKind, f); }},
     {151, [](uint8_t, const std::string& f) { OnPrizeAndFlags(f); }},
     {153, [](uint8_t, const std::string& f) { FeatureList(kUsedItemKind, f); }},

@@ -1,7 +1,7 @@
 // The routine handlers of features that read their messages themselves:
 // the notice message (93), the coloured-ball cards, the number lotto and
 // the war mode.
-// Least version: the notice message handles only its reward-bag and mall-catalogue rows, the number lotto only its lotto exchange (sub-code 42); ball cards, the other number-lotto sub-codes and war mode change nothing until their features exist.
+// Least version: the notice message handles only its reward-bag, daily-gift and mall-catalogue rows, the number lotto only its lotto exchange (sub-code 42); ball cards, the other number-lotto sub-codes and war mode change nothing until their features exist.
 #include "handlers/MessageRoutines.h"
 #include "handlers/SlotMachineMessages.h"
 
@@ -11,7 +11,9 @@
 #include "net/TPayloadReader.h"
 #include "session/TNoteLog.h"
 #include "shell/MessageTable.h"
+#include "ui/StageWindows.h"
 #include "windows/LBW_BackHandle.h"
+#include "windows/TDay_Login.h"
 #include "windows/TFal_store.h"
 #include "world/TRole_SyncInfo.h"
 #include "world/Tqo_Role.h"
@@ -37,6 +39,42 @@ void HandleRewardBagRow(uint8_t second, TPayloadReader& reader) {
     default:
       WriteErrorLog("notice message: reward-bag code " + std::to_string(second) + " ignored");
   }
+}
+
+// --- Daily gift (code 4) ---------------------------------------------------
+// The state (second byte 1): the word and the claim day (zero-extended) go
+// to the role; while today's gift is not claimed the daily-login window
+// opens, but only the first time since the role was made (the role's flag
+// is set by every state message).
+void ReadDailyGiftState(TPayloadReader& reader) {
+  const uint16_t word = reader.ReadWord();
+  const uint16_t day = reader.ReadWord();
+  if (!Role) return;
+  Role->DailyLoginWord = word;
+  Role->DailyLoginDay = day;
+  const bool claimed = (word >> 8) != 0;
+  if (!claimed && Role->DayLoginFlag == 0) GlobalWindowOnce(Day_Login, "Day_Login").Show();
+  Role->DayLoginFlag = 1;
+}
+
+// The claim's result (second byte 2): 0 taken, 1 refused, others nothing.
+void ShowDailyRewardResult(TPayloadReader& reader) {
+  switch (reader.ReadByte()) {
+    case 0:
+      Notice("领取每日奖励成功");
+      return;
+    case 1:
+      Notice("领取每日奖励失败");
+      return;
+    default:
+      return;
+  }
+}
+
+void HandleDailyGiftRow(int32_t second, TPayloadReader& reader) {
+  if (second == 1) ReadDailyGiftState(reader);
+  else if (second == 2) ShowDailyRewardResult(reader);
+  else WriteErrorLog("notice message: daily-gift code " + std::to_string(second) + " ignored");
 }
 
 // The item-mall catalogue (code 9, second byte 2): stored whole (a
@@ -67,12 +105,16 @@ void HandleNoticeMessage(const std::string& payload) {
     HandleRewardBagRow(static_cast<uint8_t>(second), reader);
     return;
   }
+  if (code == 4) {
+    HandleDailyGiftRow(second, reader);
+    return;
+  }
   // The item-mall catalogue.
   if (code == 9 && second == 2) {
     OpenMallCatalogue(payload.substr(2));
     return;
   }
-  // The timed effects, refusals, daily gift, numbered notices and the
+  // The timed effects, refusals, numbered notices and the
   // other families are not read yet.
   WriteErrorLog("notice message: code " + std::to_string(code) +
                 (second >= 0 ? "/" + std::to_string(second) : std::string()) + " not handled");

@@ -35,6 +35,8 @@
 #include "windows/PanelServiceWindows.h"
 #include "windows/ServiceWindows.h"
 #include "windows/TDru_Form.h"
+#include "windows/TDay_Login.h"
+#include "windows/TItem_Exchange.h"
 #include "windows/TDru_SendInvitation.h"
 #include "windows/family/TDru_TextInputForm.h"
 #include "windows/TFal_NormalForm.h"

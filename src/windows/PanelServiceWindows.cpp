@@ -2,5 +2,3 @@
 
 TN_SetBackMusicForm* SetBackMusicForm = nullptr;
 Trov_Inquire_QA* Inquire_QA = nullptr;
-TItem_Exchange* Item_Exchange = nullptr;
-TDay_Login* Day_Login = nullptr;

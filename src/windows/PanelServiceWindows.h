@@ -1,7 +1,6 @@
 #pragma once
 // The windows the command panel's service commands open that belong to
-// other features: the background music, the quiz score, the item exchange
-// and the daily login gift. Each window is one
+// other features: the background music and the quiz score. Each window is one
 // global made when a command first needs it (stage lifetime) and records
 // what it was asked (TServiceWindow).
 #include <cstdint>
@@ -23,19 +22,5 @@ class Trov_Inquire_QA : public TServiceWindow {
   void Show() { ShowWith("Show"); }
 };
 
-// Least version: Show records and shows; no exchanges
-class TItem_Exchange : public TServiceWindow {
- public:
-  void Show() { ShowWith("Show"); }
-};
-
-// Least version: Show records and shows; no gifts or claiming
-class TDay_Login : public TServiceWindow {
- public:
-  void Show() { ShowWith("Show"); }
-};
-
 extern TN_SetBackMusicForm* SetBackMusicForm;
 extern Trov_Inquire_QA* Inquire_QA;
-extern TItem_Exchange* Item_Exchange;
-extern TDay_Login* Day_Login;

@@ -76,6 +76,9 @@
 #include "windows/Tux_OrgMemberForm.h"
 #include "windows/Tux_TextInputForm.h"
 #include "windows/PanelServiceWindows.h"
+#include "windows/TDay_Login.h"
+#include "windows/TItem_Exchange.h"
+#include "windows/Trov_MonthCard_info_type.h"
 #include "windows/PlugInHotKeys.h"
 #include "windows/Tmek_ApplyStrongBox.h"
 #include "windows/ServiceResultWindows.h"
@@ -375,6 +378,8 @@ const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(Inquire_QA),
     QO_GLOBAL(Item_Exchange),
     QO_GLOBAL(Day_Login),
+    // The card market.
+    QO_GLOBAL(MonthCard_info_type),
     QO_GLOBAL(Dru_billboard),
     QO_GLOBAL(DelSKillForm),
     QO_GLOBAL(LotteryHandle),
