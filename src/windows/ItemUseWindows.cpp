@@ -11,5 +11,4 @@ TDru_Bonus* Dru_Bonus = nullptr;
 TDru_Treasure* Dru_Treasure = nullptr;
 TZUB_Laba* ZUB_Laba = nullptr;
 TRov_ShowBmp* Rov_ShowBmp = nullptr;
-TCard_System* Card_System = nullptr;
 

@@ -1,8 +1,8 @@
 #pragma once
 // The windows an item used from the shortcut bar or the inventory opens:
 // the ghost window, the learning-point reset, the reward dialog, the stall
-// item window, the card sets (the flower and sky-lantern windows are
-// windows/Tux_GiveFlowerForm.h and windows/Tux_AirLightForm.h, the repair
+// item window (the card album is windows/TCard_System.h, the flower and
+// sky-lantern windows windows/Tux_GiveFlowerForm.h and windows/Tux_AirLightForm.h, the repair
 // box windows/Trov_RepairBox.h, the alchemy furnace's help window
 // windows/Tmek_ExplainForm.h, the crystal refining furnace
 // windows/Tmek_StoneMaker.h, the costume list windows/Tmek_CutBBInfoForm.h, the
@@ -64,12 +64,6 @@ class TRov_ShowBmp : public TServiceWindow {
   int32_t Mode = -1;
 };
 
-// Least version: Show records and shows; no card sets are listed
-class TCard_System : public TServiceWindow {
- public:
-  void Show() { ShowWith("Show"); }
-};
-
 // Least version: Show records and shows; no bank menu sentences or bank steps
 class Tmek_VIBank : public TServiceWindow {
  public:
@@ -113,4 +107,3 @@ extern TDru_Bonus* Dru_Bonus;
 extern TDru_Treasure* Dru_Treasure;
 extern TZUB_Laba* ZUB_Laba;
 extern TRov_ShowBmp* Rov_ShowBmp;
-extern TCard_System* Card_System;
