@@ -95,14 +95,22 @@ class TCard_System : public Tqo_Form {
   void FillBagCards();
   // The bag-card images by item id, highest first.
   void SortBagCards();
+  // The bag-card images of the first shown row on at their grid cells.
+  void PlaceBagCards();
 
   void Paint(const TPaintContext& ctx) override;
   void MouseDown(uint8_t button, uint8_t shift, int32_t x, int32_t y) override;
 
   std::vector<CardSetRecord> Sets;
   std::vector<CardBonusRecord> Bonuses;
-  // Set-list row -> file position of its set.
+  // Set-list row -> file position of its set, the selected row and the
+  // rows' texts as the last paint computed them.
   std::vector<int32_t> RowSets;
+  int32_t SelectedRow = 0;
+  std::vector<std::string> RowTexts;
+  // The first bag-card row shown and the bar's row count.
+  int32_t FirstBagRow = 0;
+  int32_t BagRowCount = 3;
   uint8_t ViewMode = kContentsView;
   int32_t BagCardsFound = 0;
 

@@ -49,8 +49,8 @@ struct CardBonusRecord {
 constexpr size_t kCardSetRecordSize = 407;
 constexpr size_t kCardBonusRecordSize = 10;
 constexpr size_t kCardFileHeadSize = 4;
-constexpr const char* kCardSetFile = "\\dat\\Qvcard1.dat";
-constexpr const char* kCardBonusFile = "\\dat\\Qvcard2.dat";
+constexpr const char* kCardSetFile = "dat\\Qvcard1.dat";
+constexpr const char* kCardBonusFile = "dat\\Qvcard2.dat";
 
 // The sets of a set file's bytes, in file order. A set id that does not
 // follow the file position (1, 2, 3 ...) is logged once, at the first such

@@ -1,0 +1,202 @@
+// The card album: the set and bonus files read from bytes, the session's
+// bit sets, the set list texts, the add checks and request, the claim
+// checks and request, the search, the bag cards and their sorting, and the
+// openers (command 8031).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "commands/CommandTestSupport.h"
+#include "core/Lifetime.h"
+#include "session/TGameSession.h"
+#include "testkit/WorldTableWriters.h"
+#include "ui/StageWindows.h"
+#include "ui/Tqo_Editor.h"
+#include "ui/Tqo_MenuHandler.h"
+#include "windows/TCard_ItemImage.h"
+#include "windows/TCard_System.h"
+#include "windows/Tqo_CommandForm.h"
+#include "windows/Tqo_OKCancelForm.h"
+#include "world/CardSetFiles.h"
+#include "world/ItemTable.h"
+#include "world/Tqo_Role.h"
+
+namespace card_system_test {
+
+// A text field: length byte, then the text, padded to 1 + chars.
+std::string Field(const std::string& text, size_t chars) {
+  std::string f(1, static_cast<char>(text.size()));
+  f += text;
+  f.resize(1 + chars, '\0');
+  return f;
+}
+
+std::string SetRecord(int id, const std::string& name, const std::vector<int>& cards, int reward1 = 0, int count1 = 0,
+                      const std::string& amount = "0", const std::string& description = "") {
+  std::string r = Field(std::to_string(id), 5) + Field(name, 20);
+  for (int j = 0; j < 14; ++j) r += Field(j < static_cast<int>(cards.size()) ? std::to_string(cards[j]) : "0", 10);
+  r += Field(std::to_string(reward1), 10) + Field(std::to_string(count1), 10) + Field("0", 10) + Field("0", 10);
+  r += Field(amount, 20) + Field(description, 160);
+  return r;
+}
+
+std::string Head(int count) { return std::string{0, 0, static_cast<char>(count & 0xFF), static_cast<char>(count >> 8)}; }
+
+TEST(CardSetFiles, ReadsRecordsAndKeepsOnlyWholeOnes) {
+  std::string file = Head(3) + SetRecord(1, "青龙套", {16101, 16102, 0, 16103}, 30700, 2, "500", "描述") +
+                     SetRecord(2, "白虎套", {16104});
+  ASSERT_EQ(file.size(), 4 + 2 * kCardSetRecordSize);
+  const std::vector<CardSetRecord> sets = ParseCardSetFile(file);
+  ASSERT_EQ(sets.size(), 2u);  // the count says 3, the bytes hold 2
+  EXPECT_EQ(sets[0].SetId, 1);
+  EXPECT_EQ(sets[0].Name, "青龙套");
+  EXPECT_EQ(sets[0].Cards[0], 16101);
+  EXPECT_EQ(sets[0].Cards[2], 0);
+  EXPECT_EQ(sets[0].Cards[3], 16103);
+  EXPECT_EQ(sets[0].RewardItem1, 30700);
+  EXPECT_EQ(sets[0].RewardCount1, 2);
+  EXPECT_EQ(sets[0].RewardAmount, 500u);
+  EXPECT_EQ(sets[0].Description, "描述");
+  EXPECT_EQ(sets[1].Cards[0], 16104);
+  // Not a number reads 0; a cut inside a double-byte character drops it.
+  std::string odd = SetRecord(7, "", {}, 0, 0, "12x");
+  odd[6] = 3;  // name "青" + the lead byte of the next character
+  odd.replace(7, 3, std::string("青") + "\xB0");
+  const std::vector<CardSetRecord> one = ParseCardSetFile(Head(1) + odd);
+  ASSERT_EQ(one.size(), 1u);
+  EXPECT_EQ(one[0].RewardAmount, 0u);
+  EXPECT_EQ(one[0].Name, "青");
+  EXPECT_TRUE(ParseCardSetFile(std::string("\0\0\5", 3)).empty());
+}
+
+TEST(CardSetFiles, BonusRecordsAndRowTexts) {
+  std::string file = Head(2);
+  file += std::string{0, 0, 3, 0, 6, 10, 0, 0, 0, 0};
+  file += std::string{0, 0, 12, 0, 1, 100, 0, 23, 5, 0};
+  const std::vector<CardBonusRecord> b = ParseCardBonusFile(file);
+  ASSERT_EQ(b.size(), 2u);
+  EXPECT_EQ(CardBonusRowText(b[0]), "完成  3套　臂力+10");
+  EXPECT_EQ(CardBonusRowText(b[1]), "完成 12套　最大精+100_抗一般毒+5");
+  EXPECT_EQ(CardBonusAttributeName(24), "");
+  EXPECT_TRUE(ParseCardBonusFile(Head(1) + std::string(9, '\0')).empty());
+}
+
+TEST(CardFlagBits, BitPlacesAndLimits) {
+  TGameSession s;
+  s.CardFlagBits[799] = 1;
+  EXPECT_TRUE(s.TestFlagBit(6400));
+  EXPECT_FALSE(s.TestFlagBit(6401));
+  EXPECT_FALSE(s.TestFlagBit(0));
+  s.SetFlagBit(1, true);
+  EXPECT_EQ(s.CardFlagBits[0], 2);
+  s.SetFlagBit(8, true);
+  EXPECT_EQ(s.CardFlagBits[0], 3);
+  s.SetFlagBit(1, false);
+  EXPECT_EQ(s.CardFlagBits[0], 1);
+  s.SetRewardFlagBit(401, true);
+  s.SetRewardFlagBit(-3, true);
+  for (uint8_t b : s.RewardFlagBits) EXPECT_EQ(b, 0);
+  s.SetRewardFlagBit(400, true);
+  EXPECT_TRUE(s.TestRewardFlagBit(400));
+  EXPECT_EQ(s.RewardFlagBits[49], 1);
+}
+
+constexpr uint16_t kDragonA = 16101, kDragonB = 16102, kTigerA = 16103, kTigerB = 16104;
+
+class CardAlbum : public command_test::CommandWorld {
+ protected:
+  CardAlbum() {
+    std::string items = testkit::ItemFileHeader();
+    items += testkit::ItemFileRecord(kDragonA, "龙卡甲", 20);
+    items += testkit::ItemFileRecord(kDragonB, "龙卡乙", 20);
+    items += testkit::ItemFileRecord(kTigerA, "虎卡甲", 20);
+    items += testkit::ItemFileRecord(kTigerB, "虎卡乙", 20);
+    data_.Write("Dat\\Item3.dat", items);
+    LoadItemTable(0);
+    BuildItemIdIndex();
+    data_.Write("dat\\Qvcard1.dat", Head(2) + SetRecord(1, "龙套", {kDragonA, kDragonB}, 30700, 1) +
+                                        SetRecord(2, "虎套", {kTigerA, kTigerB}));
+    std::string bonus = Head(1) + std::string{0, 0, 1, 0, 6, 10, 0, 0, 0, 0};
+    data_.Write("dat\\Qvcard2.dat", bonus);
+  }
+  TCard_System& Open() {
+    CommandForm->ExecuteCommand(8031);
+    EXPECT_NE(Card_System, nullptr);
+    return *Card_System;
+  }
+};
+
+TEST_F(CardAlbum, CommandOpensTheAlbumWithItsSets) {
+  TCard_System& w = Open();
+  EXPECT_EQ(MenuHandler->ModalWindow, &w);
+  ASSERT_EQ(w.Sets.size(), 2u);
+  ASSERT_EQ(w.Bonuses.size(), 1u);
+  EXPECT_EQ(w.SetListText(0), std::string("龙套") + std::string(20, ' ') + "0/2");
+  Session->SetFlagBit(1, true);
+  Session->SetFlagBit(2, true);
+  EXPECT_EQ(w.SetListText(0), "龙套");
+  EXPECT_EQ(w.FinishedSetCount(), 1);
+  w.Close();
+  Frame();
+  EXPECT_EQ(Card_System, nullptr);
+}
+
+TEST_F(CardAlbum, AddChecksTheSetAndSendsTheCardNumber) {
+  TCard_System& w = Open();
+  Role->SetBagSlot(3, kTigerA, 0, 200, 0);
+  Role->SetBagSlot(3, kDragonB, 1, 200, 0);
+  Frame();
+  ASSERT_EQ(w.BagCardsFound, 2);
+  TCard_ItemImage* tiger = w.BagCards[0];
+  TCard_ItemImage* dragon = w.BagCards[1];
+  ASSERT_EQ(tiger->ItemId, kTigerA);
+  tiger->DblClick();
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"虎卡甲不属于龙套"});
+  Session->SetFlagBit(2, true);
+  dragon->DblClick();
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"龙卡乙已经存在于龙套中"});
+  EXPECT_TRUE(TakeRequests().empty());
+  Session->SetFlagBit(2, false);
+  dragon->DblClick();
+  ASSERT_NE(OKCancelForm, nullptr);
+  OKCancelForm->Confirm();
+  EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[0C 05] + uint16 1 + uint8 2")});
+  w.SortBagCards();
+  EXPECT_EQ(w.BagCards[0]->ItemId, kTigerA);
+  EXPECT_EQ(w.BagCards[1]->ItemId, kDragonB);
+  w.Close();
+  Frame();
+}
+
+TEST_F(CardAlbum, ClaimNeedsEveryCardAndOnlyOnce) {
+  TCard_System& w = Open();
+  w.ClaimReward();
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"套卡尚未搜集完成"});
+  Session->SetFlagBit(1, true);
+  Session->SetFlagBit(2, true);
+  w.ClaimReward();
+  EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[0C 04] + uint16 1")});
+  Session->SetRewardFlagBit(1, true);
+  w.ClaimReward();
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"奖励已经领过了"});
+  EXPECT_TRUE(TakeRequests().empty());
+  w.Close();
+  Frame();
+}
+
+TEST_F(CardAlbum, SearchListsMatchingSetsOrAllAfterItsNotice) {
+  TCard_System& w = Open();
+  w.SearchEditor->SetText("虎卡");
+  w.Search();
+  EXPECT_EQ(w.RowSets, std::vector<int32_t>{1});
+  EXPECT_EQ(w.SelectedSet()->SetId, 2);
+  w.SearchEditor->SetText("凤");
+  w.Search();
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"找不到需要凤的套组"});
+  EXPECT_EQ(w.RowSets, (std::vector<int32_t>{0, 1}));
+  w.Close();
+  Frame();
+}
+
+}  // namespace card_system_test
