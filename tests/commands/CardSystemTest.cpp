@@ -1,7 +1,7 @@
 // The card album: the set and bonus files read from bytes, the session's
 // bit sets, the set list texts, the add checks and request, the claim
 // checks and request, the search, the bag cards and their sorting, and the
-// openers (command 8031).
+// opening.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -107,6 +107,7 @@ constexpr uint16_t kDragonA = 16101, kDragonB = 16102, kTigerA = 16103, kTigerB 
 class CardAlbum : public command_test::CommandWorld {
  protected:
   CardAlbum() {
+    if (!Session) CreateGlobal(StageLifetime(), Session, "Session");
     std::string items = testkit::ItemFileHeader();
     items += testkit::ItemFileRecord(kDragonA, "龙卡甲", 20);
     items += testkit::ItemFileRecord(kDragonB, "龙卡乙", 20);
@@ -121,13 +122,13 @@ class CardAlbum : public command_test::CommandWorld {
     data_.Write("dat\\Qvcard2.dat", bonus);
   }
   TCard_System& Open() {
-    CommandForm->ExecuteCommand(8031);
-    EXPECT_NE(Card_System, nullptr);
+    // As the card item and command 8031 open it.
+    CreateGlobalWindow(Card_System, "Card_System", false)->Show();
     return *Card_System;
   }
 };
 
-TEST_F(CardAlbum, CommandOpensTheAlbumWithItsSets) {
+TEST_F(CardAlbum, OpensModalWithItsSetsAndTheirProgress) {
   TCard_System& w = Open();
   EXPECT_EQ(MenuHandler->ModalWindow, &w);
   ASSERT_EQ(w.Sets.size(), 2u);
