@@ -38,6 +38,8 @@ constexpr uint8_t kMoveToServer = 67;
 constexpr uint8_t kTransferAnswered = 69;
 constexpr size_t kAddressCapacity = 15;
 constexpr uint8_t kFlashPictures = 130;
+// Mall purchase result.
+constexpr uint8_t kMallPurchaseResult = 95;
 // The sub-codes that open the feature list, and their kinds.
 constexpr uint8_t kExtraPrize = 72, kExchangeList = 94, kJackpotList = 100, kClosedList = 114;
 constexpr int32_t kExtraPrizeKind = 26, kExchangeKind = 13, kJackpotKind = 16, kClosedListKind = 30;
@@ -180,6 +182,16 @@ TServerMove DecodeServerMove(const TPayloadReader& p) {
 
 }  // namespace
 
+// The server's answer to a mall purchase [9F 33]: one notice per result
+// 1..8, nothing for another value.
+void ShowMallPurchaseResult(uint8_t result) {
+  static const char* const kTexts[8] = {"购买成功",         "剩余点数不足,或商品已售完",
+                                        "该物品已超过单日购买上限", "尚未开放",
+                                        "商城购买人数太拥挤了，请等待", "点数不足",
+                                        "购买失败",         "物品信息有误"};
+  if (result >= 1 && result <= 8) Notice(kTexts[result - 1]);
+}
+
 void HandleActivityMessage(const std::string& payload) {
   TPayloadReader p(payload);
   switch (p.Byte(0)) {
@@ -219,6 +231,10 @@ void HandleActivityMessage(const std::string& payload) {
       break;
     case kExtraPrize:
       OnExtraPrize(p);
+      break;
+    // Mall purchase result.
+    case kMallPurchaseResult:
+      ShowMallPurchaseResult(p.Byte(1));
       break;
     case kExchangeList:
       FeatureListHooks.Fill(0, kExchangeKind, p.Rest(1));

@@ -1,7 +1,7 @@
 // The routine handlers of features that read their messages themselves:
 // the notice message (93), the coloured-ball cards, the number lotto and
 // the war mode.
-// Least version: the notice message handles only its reward-bag rows; ball cards, number lotto and war mode change nothing until their features exist.
+// Least version: the notice message handles only its reward-bag and mall-catalogue rows; ball cards, number lotto and war mode change nothing until their features exist.
 #include "handlers/MessageRoutines.h"
 
 #include <cstdint>
@@ -11,6 +11,9 @@
 #include "session/TNoteLog.h"
 #include "shell/MessageTable.h"
 #include "windows/LBW_BackHandle.h"
+#include "windows/TFal_store.h"
+#include "world/TRole_SyncInfo.h"
+#include "world/Tqo_Role.h"
 
 namespace feature_routines {
 
@@ -35,6 +38,15 @@ void HandleRewardBagRow(uint8_t second, TPayloadReader& reader) {
   }
 }
 
+// The item-mall catalogue (code 9, second byte 2): stored whole (a
+// malformed catalogue raises TProtocolError and changes nothing), then the
+// mall made when absent, its pages built and opened.
+void OpenMallCatalogue(const std::string& rest) {
+  if (!Role || !Role->SyncInfo) return;
+  Role->SyncInfo->ReadBrackets(rest);
+  ShowMallCatalogue();
+}
+
 }  // namespace feature_routines
 
 void RegisterFeatureRoutines(TMessageTable& table) {
@@ -52,6 +64,11 @@ void HandleNoticeMessage(const std::string& payload) {
   const int32_t second = HasSecondCode(code) ? reader.ReadByte() : -1;
   if (code == 1) {
     HandleRewardBagRow(static_cast<uint8_t>(second), reader);
+    return;
+  }
+  // The item-mall catalogue.
+  if (code == 9 && second == 2) {
+    OpenMallCatalogue(payload.substr(2));
     return;
   }
   // The timed effects, refusals, daily gift, numbered notices and the

@@ -19,6 +19,11 @@ struct TStageFeatureRecords {
   int32_t LogisticsLine = 0;  // 1-100
   int32_t LogisticsQuantity = 0;
   uint32_t TrainingPoints = 0;
+
+  // The three featured items of the item mall (0 none), read each time the
+  // mall opens.
+  // Least version: no server message sets MallFeaturedItems yet (the message that carries them is not named); tests set them
+  std::array<uint16_t, 3> MallFeaturedItems{};
 };
 
 // Little-endian 16-bit field of a record.

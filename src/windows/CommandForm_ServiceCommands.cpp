@@ -227,7 +227,7 @@ bool Tqo_CommandForm::RunServiceCommand(int32_t command) {
     case 8023:
       if (OnAlternate()) return true;
       if (Role && Role->SyncInfo && Role->SyncInfo->BracketsReady) {
-        WindowOnce(Fal_store, "Fal_store").Open();
+        OpenItemMall();
       } else if (Commute) {
         TNetCommon_Write out;
         TRole_SyncInfo::BuildRequest2(out);
