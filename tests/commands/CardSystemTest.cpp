@@ -11,7 +11,12 @@
 #include "core/Lifetime.h"
 #include "session/TGameSession.h"
 #include "testkit/WorldTableWriters.h"
+#include "platform/Input.h"
 #include "ui/StageWindows.h"
+#include "ui/TDru_ScrollBar.h"
+#include "ui/TFal_ShowHint.h"
+#include "ui/TScrollListBox.h"
+#include "ui/Tqo_Button.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TCard_ItemImage.h"
@@ -126,6 +131,28 @@ class CardAlbum : public command_test::CommandWorld {
     CreateGlobalWindow(Card_System, "Card_System", false)->Show();
     return *Card_System;
   }
+  // The press and release of the left button at a point, after a frame
+  // that finds the widget under it.
+  void ClickAt(int32_t x, int32_t y) {
+    Wait(1000);  // no double click with the press before
+    MoveTo(x, y);
+    MenuHandler->MouseDown(platform::mbLeft, 0, x, y);
+    MenuHandler->MouseUp(platform::mbLeft, 0, x, y);
+    Frame();
+  }
+  void Click(const Tqo_GrBasic* widget) {
+    ASSERT_NE(widget, nullptr);
+    ASSERT_TRUE(widget->Visible);
+    const TPoint at = widget->ScreenPos();
+    ClickAt(at.X + widget->Width / 2, at.Y + widget->Height / 2);
+  }
+  // Opened, and past the modal buttons' first moments.
+  TCard_System& OpenForClicks() {
+    TCard_System& w = Open();
+    Wait(300);
+    Frame();
+    return w;
+  }
 };
 
 TEST_F(CardAlbum, OpensModalWithItsSetsAndTheirProgress) {
@@ -196,6 +223,115 @@ TEST_F(CardAlbum, SearchListsMatchingSetsOrAllAfterItsNotice) {
   w.Search();
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"找不到需要凤的套组"});
   EXPECT_EQ(w.RowSets, (std::vector<int32_t>{0, 1}));
+  w.Close();
+  Frame();
+}
+
+TEST_F(CardAlbum, ClicksSelectSetsSwitchViewsSearchClaimAndClose) {
+  TCard_System& w = OpenForClicks();
+  ASSERT_EQ(w.SetList->Count(), 2);
+  // The shown window shows only the contents view's parts.
+  EXPECT_FALSE(w.BonusList->Visible);
+  EXPECT_FALSE(w.CountHint->Visible);
+  EXPECT_FALSE(w.SetCards[0]->Visible);
+  EXPECT_FALSE(w.SetList->ScrollBar->Visible);  // two rows fit
+  EXPECT_TRUE(w.ClaimButton->Visible);
+  EXPECT_EQ(w.SetList->RowText(0), std::string("龙套") + std::string(20, ' ') + "0/2");
+  const TPoint list = w.SetList->ScreenPos();
+  ClickAt(list.X + 20, list.Y + TCard_System::kRowHeight + 5);  // the second row
+  ASSERT_NE(w.SelectedSet(), nullptr);
+  EXPECT_EQ(w.SelectedSet()->SetId, 2);
+  // A press below the last row keeps the selection.
+  ClickAt(list.X + 20, list.Y + 5 * TCard_System::kRowHeight);
+  EXPECT_EQ(w.SelectedSet()->SetId, 2);
+
+  Session->SetFlagBit(1, true);
+  Session->SetFlagBit(2, true);
+  Click(w.CompletedButton);
+  EXPECT_EQ(w.ViewMode, TCard_System::kCompletedView);
+  EXPECT_TRUE(w.BonusList->Visible);
+  EXPECT_FALSE(w.ClaimButton->Visible);
+  EXPECT_FALSE(w.SortButton->Visible);
+  EXPECT_FALSE(w.BagBar->Visible);
+  EXPECT_FALSE(w.RewardImages[0]->Visible);
+  // The paint recomputes the rows: the complete set shows its name alone,
+  // the bonus its one complete set reaches turns gold, once.
+  EXPECT_EQ(w.SetList->RowText(0), "龙套");
+  Frame();
+  EXPECT_EQ(w.BonusList->RowText(0), "[[[fontcolor=Gold]]]完成  1套　臂力+10");
+  Session->SetFlagBit(2, false);
+  Frame();
+  EXPECT_EQ(w.BonusList->RowText(0), "完成  1套　臂力+10");
+
+  Click(w.ContentsButton);
+  EXPECT_EQ(w.ViewMode, TCard_System::kContentsView);
+  EXPECT_FALSE(w.BonusList->Visible);
+  EXPECT_TRUE(w.ClaimButton->Visible);
+  EXPECT_EQ(w.SelectedSet()->SetId, 2);  // the selected row kept
+
+  w.SearchEditor->SetText("龙卡乙");
+  Click(w.SearchButton);
+  EXPECT_EQ(w.RowSets, std::vector<int32_t>{0});
+  EXPECT_EQ(w.SetList->Count(), 1);
+  Click(w.ClaimButton);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"套卡尚未搜集完成"});
+  EXPECT_TRUE(TakeRequests().empty());
+  Session->SetFlagBit(2, true);
+  Click(w.ClaimButton);
+  EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[0C 04] + uint16 1")});
+
+  Click(w.CloseBox);
+  Frame();
+  EXPECT_EQ(Card_System, nullptr);
+  EXPECT_EQ(MenuHandler->ModalWindow, nullptr);
+}
+
+TEST_F(CardAlbum, BagCardBarScrollsRowsOfFiveAndSortPutsHighestFirst) {
+  TCard_System& w = OpenForClicks();
+  // Twelve cards between other items: found 12, bar rows 12 div 5 + 3.
+  for (int32_t s = 0; s < 12; ++s) Role->SetBagSlot(3, s % 2 ? kTigerA : kDragonA, 2 * s, 200, 0);
+  Role->SetBagSlot(3, 30700, 1, 200, 0);
+  Frame();
+  ASSERT_EQ(w.BagCardsFound, 12);
+  EXPECT_EQ(w.BagBar->Count, 5);
+  EXPECT_EQ(w.BagCards[0]->BagSlot, 0);
+  EXPECT_EQ(w.BagCards[1]->BagSlot, 2);
+  EXPECT_TRUE(w.BagCards[0]->Visible);
+  EXPECT_EQ(w.BagCards[0]->ScreenX, 370);
+  EXPECT_EQ(w.BagCards[6]->ScreenX, 410);
+  EXPECT_EQ(w.BagCards[6]->ScreenY, 395);
+  Click(w.BagBar->DownButton);
+  EXPECT_EQ(w.FirstBagRow, 1);
+  EXPECT_FALSE(w.BagCards[0]->Visible);
+  EXPECT_TRUE(w.BagCards[5]->Visible);
+  EXPECT_EQ(w.BagCards[5]->ScreenX, 370);
+  EXPECT_EQ(w.BagCards[5]->ScreenY, 355);
+  Click(w.BagBar->DownButton);  // 5 rows, 4 shown: one step at most
+  EXPECT_EQ(w.FirstBagRow, 1);
+  Click(w.BagBar->UpButton);
+  EXPECT_EQ(w.FirstBagRow, 0);
+  Click(w.SortButton);
+  for (int32_t i = 0; i < 6; ++i) EXPECT_EQ(w.BagCards[i]->ItemId, kTigerA) << i;
+  for (int32_t i = 6; i < 12; ++i) EXPECT_EQ(w.BagCards[i]->ItemId, kDragonA) << i;
+  EXPECT_EQ(w.BagCards[12]->ItemId, 0);
+  w.Close();
+  Frame();
+}
+
+TEST_F(CardAlbum, CompleteCountHintFollowsTheMouse) {
+  TCard_System& w = OpenForClicks();
+  Click(w.CompletedButton);
+  const TPoint at = w.ScreenPos();
+  MoveTo(at.X + TCard_System::kCountLeft + 8, at.Y + TCard_System::kCountTop + 4);
+  ASSERT_TRUE(w.CountHint->Visible);
+  EXPECT_EQ(w.CountHint->Lines, std::vector<std::string>{"完成套组以领取奖励成功为基准"});
+  MoveTo(at.X + 20, at.Y + 20);
+  EXPECT_FALSE(w.CountHint->Visible);
+  // The contents view never shows it.
+  MoveTo(at.X + TCard_System::kCountLeft + 8, at.Y + TCard_System::kCountTop + 4);
+  Click(w.ContentsButton);
+  MoveTo(at.X + TCard_System::kCountLeft + 8, at.Y + TCard_System::kCountTop + 4);
+  EXPECT_FALSE(w.CountHint->Visible);
   w.Close();
   Frame();
 }
