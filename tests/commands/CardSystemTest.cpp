@@ -10,6 +10,7 @@
 #include "commands/CommandTestSupport.h"
 #include "core/Lifetime.h"
 #include "session/TGameSession.h"
+#include "testkit/CardSamples.h"
 #include "testkit/WorldTableWriters.h"
 #include "platform/Input.h"
 #include "ui/StageWindows.h"
@@ -29,24 +30,12 @@
 
 namespace card_system_test {
 
-// A text field: length byte, then the text, padded to 1 + chars.
-std::string Field(const std::string& text, size_t chars) {
-  std::string f(1, static_cast<char>(text.size()));
-  f += text;
-  f.resize(1 + chars, '\0');
-  return f;
+std::string SetRecord(uint16_t id, const std::string& name, const std::vector<uint16_t>& cards, uint16_t reward1 = 0,
+                      uint8_t count1 = 0, const std::string& amount = "0", const std::string& description = "") {
+  return testkit::CardSetFileRecord(id, name, cards, reward1, count1, 0, 0, amount, description);
 }
 
-std::string SetRecord(int id, const std::string& name, const std::vector<int>& cards, int reward1 = 0, int count1 = 0,
-                      const std::string& amount = "0", const std::string& description = "") {
-  std::string r = Field(std::to_string(id), 5) + Field(name, 20);
-  for (int j = 0; j < 14; ++j) r += Field(j < static_cast<int>(cards.size()) ? std::to_string(cards[j]) : "0", 10);
-  r += Field(std::to_string(reward1), 10) + Field(std::to_string(count1), 10) + Field("0", 10) + Field("0", 10);
-  r += Field(amount, 20) + Field(description, 160);
-  return r;
-}
-
-std::string Head(int count) { return std::string{0, 0, static_cast<char>(count & 0xFF), static_cast<char>(count >> 8)}; }
+std::string Head(uint16_t count) { return testkit::CardFileHead(count); }
 
 TEST(CardSetFiles, ReadsRecordsAndKeepsOnlyWholeOnes) {
   std::string file = Head(3) + SetRecord(1, "青龙套", {16101, 16102, 0, 16103}, 30700, 2, "500", "描述") +
@@ -78,13 +67,31 @@ TEST(CardSetFiles, ReadsRecordsAndKeepsOnlyWholeOnes) {
 TEST(CardSetFiles, BonusRecordsAndRowTexts) {
   std::string file = Head(2);
   file += std::string{0, 0, 3, 0, 6, 10, 0, 0, 0, 0};
-  file += std::string{0, 0, 12, 0, 1, 100, 0, 23, 5, 0};
+  file += testkit::CardBonusFileRecord(12, 1, 100, 23, 5);
+  ASSERT_EQ(file.substr(14), (std::string{0, 0, 12, 0, 1, 100, 0, 23, 5, 0}));
   const std::vector<CardBonusRecord> b = ParseCardBonusFile(file);
   ASSERT_EQ(b.size(), 2u);
   EXPECT_EQ(CardBonusRowText(b[0]), "完成  3套　臂力+10");
   EXPECT_EQ(CardBonusRowText(b[1]), "完成 12套　最大精+100_抗一般毒+5");
   EXPECT_EQ(CardBonusAttributeName(24), "");
   EXPECT_TRUE(ParseCardBonusFile(Head(1) + std::string(9, '\0')).empty());
+}
+
+TEST(CardSetFiles, SampleFilesHoldThreeSetsNumberedInOrder) {
+  const std::vector<CardSetRecord> sets = ParseCardSetFile(testkit::CardSampleSetFile());
+  ASSERT_EQ(sets.size(), 3u);
+  for (size_t p = 0; p < sets.size(); ++p) {
+    EXPECT_EQ(sets[p].SetId, p + 1);  // adding and claiming address sets by id
+    EXPECT_FALSE(sets[p].Description.empty());
+    for (uint16_t card : sets[p].Cards)
+      if (card != 0) EXPECT_TRUE(card >= TCard_ItemImage::kFirstCard && card <= TCard_ItemImage::kLastCard) << card;
+  }
+  EXPECT_EQ(sets[0].Name, "四灵套");
+  EXPECT_EQ(sets[0].RewardItem1, testkit::kCardSampleRewardItem);
+  EXPECT_EQ(sets[0].RewardAmount, 1000u);
+  const std::vector<CardBonusRecord> bonuses = ParseCardBonusFile(testkit::CardSampleBonusFile());
+  ASSERT_EQ(bonuses.size(), 3u);
+  EXPECT_EQ(CardBonusRowText(bonuses[1]), "完成  2套　最大精+100_最大气+100");
 }
 
 TEST(CardFlagBits, BitPlacesAndLimits) {
