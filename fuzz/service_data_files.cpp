@@ -1,5 +1,6 @@
-// The service windows' data files on arbitrary contents: the card-set file
-// and the card-bonus file. Nothing is read past the input (the sanitizers
+// The service windows' data files on arbitrary contents: the card-set file,
+// the card-bonus file and the mall's bulletin file (at most its limits of
+// entries and lines, titles and lines within their widths). Nothing is read past the input (the sanitizers
 // watch), no record is kept beyond what the bytes hold or the count says,
 // and no text ends inside a double-byte character.
 #include <algorithm>
@@ -10,6 +11,7 @@
 
 #include "core/TextUtils.h"
 #include "world/CardSetFiles.h"
+#include "world/ItemMallData.h"
 
 namespace service_data_files_fuzz {
 
@@ -44,5 +46,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto bonuses = ParseCardBonusFile(bytes);
   f::Check(bonuses.size() == f::MostRecords(bytes, kCardBonusRecordSize));
   for (const CardBonusRecord& b : bonuses) CardBonusRowText(b);
+  const auto bulletins = ParseMallBulletins(bytes);
+  f::Check(bulletins.size() <= item_mall_data::kMaxBulletins);
+  for (const TFal_Bulletin& b : bulletins) {
+    f::Check(b.Title.size() <= item_mall_data::kTitleBytes && b.Lines.size() <= item_mall_data::kMaxLinesPerBulletin);
+    for (const std::string& line : b.Lines) f::Check(line.size() <= item_mall_data::kLineBytes);
+  }
   return 0;
 }
