@@ -547,6 +547,12 @@ class Tqo_MsgSender {
   // True when accepted (the issue fitting its field).
   bool SendLottoIssue(int32_t issue);
 
+  // --- Card album ---------------------------------------------------------------
+  // A bag card into a set: [0C 05] + set id (16-bit) + card number (1..14).
+  void SendCardAdd(int32_t setId, int32_t cardNumber);
+  // A complete set's reward: [0C 04] + set id (16-bit).
+  void SendCardSetClaim(int32_t setId);
+
   // --- Guns and repair boxes ----------------------------------------------
   // One bullet into the gun [A3 07] or out of it [A3 08]: the gun's item id
   // (word), extra (word) and key byte.

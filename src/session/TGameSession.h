@@ -244,6 +244,20 @@ class TGameSession {
   // Which window the next colour-ball card list opens: 0 the gift window,
   // 1 the card exchange.
   uint8_t CardListMode = 0;
+  // --- Card collection -------------------------------------------------------------
+  // The card album's two bit sets, filled by the server: the collection set
+  // (6400 bits; card c of set s is bit 16 (s - 1) + c) and the claim set
+  // (400 bits; bit s: the reward of set s was claimed). Bit n (from 1)
+  // lives in byte (n - 1) div 8 under the mask 1 shl (n mod 8). A bit
+  // number of 0 or beyond the set reads as not set, and setting it does
+  // nothing.
+  static constexpr int32_t kCardFlagBits = 6400, kRewardFlagBits = 400;
+  bool TestFlagBit(int32_t n) const;
+  void SetFlagBit(int32_t n, bool on);
+  bool TestRewardFlagBit(int32_t n) const;
+  void SetRewardFlagBit(int32_t n, bool on);
+  std::array<uint8_t, kCardFlagBits / 8> CardFlagBits{};
+  std::array<uint8_t, kRewardFlagBits / 8> RewardFlagBits{};
   // The crafting lists: 20 records of 25 bytes, a record in use when its
   // first 16-bit field is not 0.
   std::array<std::array<uint8_t, 25>, 20> CraftingList{};

@@ -34,6 +34,7 @@
 #include "windows/PanelInfoLists.h"
 #include "windows/PanelServiceWindows.h"
 #include "windows/ServiceWindows.h"
+#include "windows/TCard_System.h"
 #include "windows/TDru_Form.h"
 #include "windows/TDay_Login.h"
 #include "windows/TItem_Exchange.h"
@@ -241,6 +242,10 @@ bool Tqo_CommandForm::RunServiceCommand(int32_t command) {
       return true;
     case 8030:
       WindowOnce(Day_Login, "Day_Login").Show();
+      return true;
+    // The card album, made when absent.
+    case 8031:
+      WindowOnce(Card_System, "Card_System").Show();
       return true;
     case 8032:
       if (TDru_Form* d = PanelList(260, 150, 217, 353, "amuse21", "贴心提醒")) {

@@ -26,6 +26,7 @@
 #include "windows/ItemUseChoices.h"
 #include "windows/ItemUseWindows.h"
 #include "windows/ServiceWindows.h"
+#include "windows/TCard_System.h"
 #include "windows/TDru_DrillWugon.h"
 #include "windows/TDru_Form.h"
 #include "windows/Tqo_CommandForm.h"

@@ -1,8 +1,8 @@
 #pragma once
 // The windows an item used from the shortcut bar or the inventory opens:
 // the ghost window, the learning-point reset, the reward dialog, the stall
-// item window, the card sets (the flower and sky-lantern windows are
-// windows/Tux_GiveFlowerForm.h and windows/Tux_AirLightForm.h, the repair
+// item window (the card album is windows/TCard_System.h, the flower and
+// sky-lantern windows windows/Tux_GiveFlowerForm.h and windows/Tux_AirLightForm.h, the repair
 // box windows/Trov_RepairBox.h, the alchemy furnace's help window
 // windows/Tmek_ExplainForm.h, the crystal refining furnace
 // windows/Tmek_StoneMaker.h, the costume list windows/Tmek_CutBBInfoForm.h, the
@@ -57,12 +57,6 @@ class TDru_Bonus : public TServiceWindow {
   std::string Title;
 };
 
-// Least version: Show records and shows; no card sets are listed
-class TCard_System : public TServiceWindow {
- public:
-  void Show() { ShowWith("Show"); }
-};
-
 // Least version: Open keeps the location text and records the mode it is opened in; no treasure map is drawn or searched
 class TDru_Treasure : public TServiceWindow {
  public:
@@ -77,4 +71,3 @@ extern TN_DevilForm* DevilForm;
 extern TClrLearnPt* ClrLearnPt;
 extern TDru_Bonus* Dru_Bonus;
 extern TDru_Treasure* Dru_Treasure;
-extern TCard_System* Card_System;

@@ -122,6 +122,7 @@
 #include "windows/TDru_ChildMenu.h"
 #include "windows/TDru_AskMarry.h"
 #include "windows/TDru_BookWedding.h"
+#include "windows/TCard_System.h"
 #include "windows/TDru_DrillWugon.h"
 #include "windows/TDru_MainWugon.h"
 #include "windows/TDru_Form.h"

@@ -19,6 +19,7 @@
 #include "windows/BagItemUse.h"
 #include "windows/InventoryItemUse.h"
 #include "windows/ItemUseWindows.h"
+#include "windows/TCard_System.h"
 #include "windows/ServiceWindows.h"
 #include "windows/TDru_DrillWugon.h"
 #include "windows/TDru_Form.h"
@@ -354,7 +355,8 @@ TEST_F(InventoryItemUse, CategoryAndUseKindStages) {
   EXPECT_EQ(Card_System, nullptr);
   Use(54200);
   ASSERT_NE(Card_System, nullptr);
-  EXPECT_EQ(Card_System->LastCall(), "Show");
+  EXPECT_TRUE(Card_System->Visible);
+  EXPECT_EQ(MenuHandler->ModalWindow, Card_System);
 
   Use(30700);
   ASSERT_NE(Dru_Laba, nullptr);

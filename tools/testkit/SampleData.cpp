@@ -39,6 +39,7 @@
 #include "testkit/RepairBoxScript.h"
 #include "testkit/RepairScript.h"
 // The crafting windows' sample recipes and their items.
+#include "testkit/CardSamples.h"
 #include "testkit/CraftData.h"
 #include "testkit/StallScript.h"
 #include "testkit/HolyBeastDemo.h"
@@ -289,7 +290,9 @@ bool WriteChecksummedFiles(const std::string& data, std::string& error) {
                                                     // The crafting windows' products, tool and materials.
                                                     CraftDemoItemFile() +
                                                     // The portable stall item.
-                                                    StallDemoItemFile(),
+                                                    StallDemoItemFile() +
+                                                    // The card album's cards, album item and reward.
+                                                    CardDemoItemFile(),
                  error))
     return false;
   return WriteFile(SampleDataUnder(data, "FightDat\\RandomTab.Dat"), RandomTable(), error);
@@ -405,6 +408,10 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   // The server move's list: the loopback server in use and a second one.
   if (!WriteFile(SampleDataUnder(request.programFolder, "server.ini"), kSampleServerList, error)) return false;
   if (!WriteFile(SampleDataUnder(request.programFolder, "dat\\tip.dat"), EncodeTipsFile(SampleTips()), error)) return false;
+  // The card album's sets and bonuses.
+  if (!WriteFile(SampleDataUnder(request.programFolder, "dat\\Qvcard1.dat"), CardSampleSetFile(), error) ||
+      !WriteFile(SampleDataUnder(request.programFolder, "dat\\Qvcard2.dat"), CardSampleBonusFile(), error))
+    return false;
   if (!WriteFile(SampleDataUnder(data, "dat\\Simulate.dat"), EncodeGuideFile(SampleGuidePages()), error)) return false;
   // The item mall's bulletins.
   if (!WriteFile(SampleDataUnder(request.programFolder, "dat\\GenBulletin.dat"), MallScript::BulletinFile(), error))
