@@ -21,6 +21,7 @@
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "windows/TDru_LightForm.h"
 #include "windows/TROV_EditLight.h"
 #include "windows/TROV_KFDemo.h"
 #include "world/Tqo_Man.h"
