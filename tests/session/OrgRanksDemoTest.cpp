@@ -15,6 +15,7 @@
 #include "SessionTestSupport.h"
 #include "media/CharacterSet.h"
 #include "platform/Input.h"
+#include "shell/Tqo_StageCtrl.h"
 #include "core/TextUtils.h"
 #include "testkit/LittleEndian.h"
 #include "testkit/OrgScript.h"
