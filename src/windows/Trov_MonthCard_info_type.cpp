@@ -115,7 +115,8 @@ void Trov_MonthCard_info_type::Buy() {
   if (e < 0) return Notice("请选择欲购买的储值卡");
   const auto i = static_cast<size_t>(e);
   if (!Role) return;
-  const bool moneyShort = static_cast<int64_t>(Role->Money) < static_cast<int64_t>(Prices[i]);
+  // The role keeps the money signed; it is unsigned 32-bit money.
+  const bool moneyShort = static_cast<int64_t>(static_cast<uint32_t>(Role->Money)) < static_cast<int64_t>(Prices[i]);
   const bool itemShort = RequiredItems[i] >= 1 &&
                          Role->SlotCountOfItemKey(RequiredItems[i], static_cast<int16_t>(RequiredExtras[i]),
                                                   RequiredKeys[i]) < RequiredCounts[i];

@@ -176,6 +176,17 @@ TEST_F(CardMarket, ABuySendsTheRequestOfItsCardTypeAndClosesOrNamesTheShortfall)
   }
 }
 
+TEST_F(CardMarket, MoneyAboveTheSignedRangeStillPaysALargePrice) {
+  Role->Money = -2;  // 4,294,967,294 taels
+  Trov_MonthCard_info_type& window = List({{7010, 2000000000, 0}});
+  window.MouseDown(platform::mbLeft, 0, window.Left + 100, window.Top + 85);  // row 0
+  window.MouseDown(platform::mbLeft, 0, 560, 460);                            // "购买储值卡"
+  EXPECT_EQ(TakeRequests(), std::vector<std::string>{Byte(0x9B) + Byte(0x3D) + Le32(7010)});
+  EXPECT_TRUE(TakeNotices().empty());
+  Frame();
+  EXPECT_EQ(MonthCard_info_type, nullptr);
+}
+
 TEST_F(CardMarket, WithdrawingNeedsAnOwnOfferAndSendsByItsCardType) {
   Trov_MonthCard_info_type& window = List({{7001}, {7002}});
   window.MouseDown(platform::mbLeft, 0, 480, 460);  // "取消贩卖"

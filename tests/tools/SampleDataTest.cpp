@@ -56,6 +56,10 @@
 #include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_NoteForm2.h"
 #include "world/ItemMallData.h"
+// The item exchange's offers and the daily-login schedule.
+#include "testkit/ExchangeScript.h"
+#include "world/ExchangeRecords.h"
+#include "world/TDayLoginItemTBManager.h"
 #include "world/ItemTable.h"
 #include "world/NpcTable.h"
 #include "world/Tqo_Man.h"
@@ -339,6 +343,30 @@ TEST_F(SampleDataClient, StartUpFindsEveryFileItNeeds) {
   ASSERT_EQ(MallBulletins.size(), 3u);
   EXPECT_EQ(MallBulletins[0].Title, "商城开张");
   MallBulletins.clear();
+  // The card market, item exchange and daily-login windows: their pictures,
+  // the exchange's offers in two tabs and the schedule of every day.
+  for (const auto& [name, width, height] :
+       {std::tuple{"cser_1", 500, 450}, std::tuple{"cser_2", 15, 27}, std::tuple{"cser_3", 452, 399}}) {
+    const std::unique_ptr<Tqo_PlainPic> picture = LoadUiPicture(menu, menu.IndexOf(name));
+    ASSERT_NE(picture, nullptr) << name;
+    EXPECT_EQ(picture->Width(), width) << name;
+    EXPECT_EQ(picture->Height(), height) << name;
+  }
+  for (const char* name : {"Life07", "yes001", "scr007", "scr008"}) EXPECT_GE(CachePicDB->FindPicture(name), 0) << name;
+  {
+    const std::vector<ExchangeRecord> offers = LoadExchangeRecords(ProgramPath("dat\\Exchange.dat"));
+    ASSERT_EQ(offers.size(), 3u);
+    EXPECT_EQ(offers[0].Id, testkit::ExchangeScript::kMetOffer);
+    EXPECT_EQ(offers[0].Tab, 1);
+    EXPECT_EQ(offers[1].Tab, 1);
+    EXPECT_EQ(offers[2].Tab, 2);
+    EXPECT_EQ(offers[0].Needs[0].Item, testkit::ExchangeScript::kCloth);
+    EXPECT_EQ(offers[0].Points, 0u);
+    ASSERT_NE(DayLoginItemTBManager, nullptr);
+    EXPECT_EQ(DayLoginItemTBManager->Count(), testkit::ExchangeScript::kScheduleDays);
+    for (int32_t day = 1; day <= testkit::ExchangeScript::kScheduleDays; ++day)
+      EXPECT_NE(DayLoginItemTBManager->FindByKey(day), nullptr) << day;
+  }
   // The social and crafting windows: backgrounds of their windows' sizes,
   // both names of a pair, buttons of three frames.
   for (const char* name : {"lvr001s", "lvr001", "lvr007", "tnd001s", "tnd001s1", "tnd005", "clr001", "gstove",

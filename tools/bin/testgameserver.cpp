@@ -96,6 +96,8 @@ int main(int argc, char** argv) {
   }
   accounts.Accounts["player"] = {"secret1", characterName};
   accounts.ReservedNames = {"gm", "admin"};
+  // The daily gift state at the world entry: the daily-login window opens.
+  accounts.Exchanges.GiftStateAtEntry = true;
   // The own character enters the world beside the scripted characters, on
   // the sample tile map 1000 (a big city: place name and day cycle), at a
   // free spot of its decorated start area.

@@ -153,6 +153,8 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (PrizeHeroes.Handle(server, request)) return true;
   // The item mall.
   if (Mall.Handle(server, request)) return true;
+  // The item exchange, daily-login reward and card market.
+  if (Exchanges.Handle(server, request)) return true;
   if (Boards.Handle(server, request)) return true;
   if (Maps.Handle(server, request)) return true;
   // The slot machine.
@@ -353,6 +355,8 @@ void AccountScript::EnterGame(TestGameServer& server, const std::string& request
   Furnaces.Start(server);
   Stalls.Start(server);
   ItemLinks.Start();
+  // The daily gift state: the daily-login window opens while unclaimed.
+  Exchanges.Start(server);
 }
 
 void AccountScript::StartParty(TestGameServer& server) {
@@ -422,6 +426,8 @@ bool AccountScript::EchoWorldChat(TestGameServer& server, const std::string& req
   if (PrizeHeroes.Command(server, request.substr(textAt))) return true;
   if (Boards.Command(server, request.substr(textAt))) return true;
   if (Maps.Command(server, request.substr(textAt))) return true;
+  // The card market's offers.
+  if (Exchanges.Command(server, request.substr(textAt))) return true;
   // The strong box of the player services.
   if (Services.Command(server, request.substr(textAt))) return true;
   // The treasure box.
@@ -454,6 +460,8 @@ bool AccountScript::NearChatCommand(TestGameServer& server, const std::string& r
          // The tournament prizes and hero roles.
          PrizeHeroes.Command(server, text) || Boards.Command(server, text) ||
          Maps.Command(server, text) ||
+         // The card market's offers.
+         Exchanges.Command(server, text) ||
          // The strong box of the player services.
          Services.Command(server, text) ||
          // The treasure box.

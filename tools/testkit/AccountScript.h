@@ -173,6 +173,11 @@
 // - The item mall of testkit/MallScript.h: the catalogue [C1 06 02]
 //   answered with [93] 09 02, the openings [31 77] counted, the purchases
 //   [9F 33] recorded and answered with [50] 5F 01.
+// - The item exchange, daily-login reward and card market of
+//   testkit/ExchangeScript.h: the daily gift state [93] 04 01 at the world
+//   entry (when asked for), the claim [C1 04 02] answered with [93] 04 02 00, the exchanges
+//   [96 0F] printed, "#cards" sending the card offers [169] 69, the card
+//   buys and withdrawals [9B 3D|43|3C|42] printed.
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -212,6 +217,8 @@
 #include "testkit/PrizeHeroScript.h"
 // The item mall.
 #include "testkit/MallScript.h"
+// The item exchange, daily-login reward and card market.
+#include "testkit/ExchangeScript.h"
 #include "testkit/HolyBeastScript.h"
 #include "testkit/StorageBagScript.h"
 #include "testkit/PlugInScript.h"
@@ -447,6 +454,9 @@ class AccountScript {
   // The item mall's catalogue, openings and purchases
   // (testkit/MallScript.h).
   MallScript Mall;
+  // The item exchange, the daily-login reward and the card market
+  // (testkit/ExchangeScript.h).
+  ExchangeScript Exchanges;
   // The top-ten boards, the bounties, the hunter's permit and the bounty
   // list of "#bounties" (testkit/BoardScript.h).
   BoardScript Boards;

@@ -48,6 +48,9 @@
 // The item mall.
 #include "testkit/MallPictures.h"
 #include "testkit/MallScript.h"
+// The item exchange, daily-login reward and card market.
+#include "testkit/ExchangePictures.h"
+#include "testkit/ExchangeScript.h"
 #include "testkit/ItemCardItems.h"
 #include "testkit/LightChooserPictures.h"
 #include "testkit/ListWindowDemo.h"
@@ -363,6 +366,8 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   for (UiPicture& p : PrizeHeroPictures(label)) pictures.push_back(std::move(p));
   // The item mall.
   for (UiPicture& p : MallPictures(label)) pictures.push_back(std::move(p));
+  // The card market, item exchange and daily-login windows.
+  for (UiPicture& p : ExchangePictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : WorldMapPictures()) pictures.push_back(std::move(p));
   // The auction hall and the escort agency.
   for (UiPicture& p : AuctionPictures(label)) pictures.push_back(std::move(p));
@@ -421,6 +426,11 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
     error = "cannot write the start-up tables or the expansion archives under " + data;
     return false;
   }
+  // The item exchange's offers and the daily-login schedule of all its
+  // days (in place of the start-up tables' single day).
+  if (!WriteFile(SampleDataUnder(request.programFolder, "dat\\Exchange.dat"), ExchangeScript::ExchangeFile(), error) ||
+      !WriteFile(SampleDataUnder(data, "dat\\DayLoginItem.dat"), ExchangeScript::DayLoginFile(), error))
+    return false;
   // No corrections of the built-in code-point tables; the files are there
   // so start-up finds them.
   if (!WriteFile(SampleDataUnder(data, "dat\\FontAr.dat"), "", error) ||
