@@ -1,11 +1,13 @@
 // The service windows' data files on arbitrary contents: the card-set file,
 // the card-bonus file and the mall's bulletin file (at most its limits of
-// entries and lines, titles and lines within their widths). Nothing is read past the input (the sanitizers
-// watch), no record is kept beyond what the bytes hold or the count says,
-// and no text ends inside a double-byte character.
+// entries and lines, titles and lines within their widths). Nothing is read
+// past the input (the sanitizers watch), no record is kept beyond what the
+// bytes hold or the count says, and no text is cut inside a double-byte
+// character.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -25,10 +27,25 @@ size_t MostRecords(std::string_view bytes, size_t recordSize) {
   return std::min(count, (bytes.size() - kCardFileHeadSize) / recordSize);
 }
 
-void CheckWholeCharacters(const std::string& text) {
+// Whether the text ends on a character boundary (not inside a double-byte
+// character).
+bool WholeCharacters(std::string_view text) {
   size_t i = 0;
   while (i < text.size()) i += IsLeadByte(static_cast<unsigned char>(text[i])) ? 2 : 1;
-  Check(i == text.size());
+  return i == text.size();
+}
+
+void CheckWholeCharacters(const std::string& text) { Check(WholeCharacters(text)); }
+
+// A bulletin text is cut on character boundaries; it may end in a lone lead
+// byte only where its field did so in the input (before a TAB, a line end
+// or the end of the input).
+void CheckBulletinText(std::string_view input, const std::string& text) {
+  if (WholeCharacters(text)) return;
+  if (input.size() >= text.size() && input.substr(input.size() - text.size()) == text) return;
+  for (const char end : {'\t', '\r', '\n'})
+    if (input.find(text + end) != std::string_view::npos) return;
+  Check(false);
 }
 
 }  // namespace service_data_files_fuzz
@@ -50,7 +67,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   f::Check(bulletins.size() <= item_mall_data::kMaxBulletins);
   for (const TFal_Bulletin& b : bulletins) {
     f::Check(b.Title.size() <= item_mall_data::kTitleBytes && b.Lines.size() <= item_mall_data::kMaxLinesPerBulletin);
-    for (const std::string& line : b.Lines) f::Check(line.size() <= item_mall_data::kLineBytes);
+    f::CheckBulletinText(bytes, b.Title);
+    for (const std::string& line : b.Lines) {
+      f::Check(line.size() <= item_mall_data::kLineBytes);
+      f::CheckBulletinText(bytes, line);
+    }
   }
   return 0;
 }

@@ -46,6 +46,9 @@ void TCard_ItemImage::Paint(const TPaintContext& ctx) {
   Draw(ctx);
   if (DrawOnly || ItemId == 0) return;
   if (UnderMouse()) {
+    // The cell is the widget under the mouse, so the window manager's
+    // double click reaches it.
+    ctx.Claim(this);
     if (!Hovering) {
       Hovering = true;
       HoverStart = static_cast<uint32_t>(GameTickMs());

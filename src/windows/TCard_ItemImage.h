@@ -4,9 +4,10 @@
 // selected set), one of the 14 card images of the selected set, or one of
 // the two reward images. It draws its item's icon at its screen position
 // (card items 16101..16500 three pixels right and two down) and, unless it
-// is draw-only, shows the item card when the mouse has rested on its
-// 36 x 36 square for more than 400 ms. Presses and right presses do
-// nothing; it is never dragged.
+// is draw-only, is the widget under the mouse on its 36 x 36 square (so
+// the window manager's double click reaches it) and shows the item card
+// when the mouse has rested there for more than 400 ms. Presses and right
+// presses do nothing; it is never dragged.
 //
 // The double click on a bag-card image checks the card against the
 // selected set: a card of no card place of the set gives "%s不属于%s"

@@ -18,6 +18,7 @@
 #include "ui/TDru_Memo.h"
 #include "ui/WidgetRoutines.h"
 #include "ui/Tqo_Button.h"
+#include "ui/Tqo_Label.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/Tqo_EditOrgRule.h"
 #include "windows/Tqo_OrgRuleForm.h"
