@@ -89,9 +89,10 @@ std::vector<UiPicture> SlotMachine(const TLabelPainter& label) {
     SlotCellPoint(cell, x, y);
     CellPlace(form, x - kLeft, y - kTop, 60);
   }
-  // The left and right sides, the collect zone and the start button.
+  // The left and right sides and the collect zone (screen points), and the
+  // start button (a child: inside the 8-pixel border).
   for (const auto& [x, y, w, h] : {std::tuple{366, 132, 92, 41}, std::tuple{524, 132, 92, 41},
-                                   std::tuple{446, 292, 92, 41}, std::tuple{462, 188, 40, 40}})
+                                   std::tuple{446, 292, 92, 41}, std::tuple{kLeft + 232 + 8, kTop + 174 + 8, 40, 40}})
     form.Frame(x - kLeft - 1, y - kTop - 1, w + 2, h + 2, kInner);
   Caption(label, form, 118, 236, "拉霸机", kEdge);
   out.push_back(std::move(form));
@@ -199,7 +200,7 @@ std::vector<UiPicture> OnlineSlot(const TLabelPainter& label) {
     CellPlace(form, x - kLeft, y - kTop, 36);
   }
   form.Frame(121, 169, 72, 32, kInner);   // the collect place
-  form.Frame(135, 101, 26, 26, kInner);   // the start button
+  form.Frame(143, 109, 26, 26, kInner);   // the start button, inside the 8-pixel border
   Caption(label, form, 64, 140, "线上拉霸", kEdge);
   out.push_back(std::move(form));
   out.push_back(StablePicturesStrip(label, "trbox04", 24, 24, "开"));
