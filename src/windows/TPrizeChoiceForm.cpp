@@ -184,8 +184,8 @@ std::string TPrizeChoiceForm::GroupTitle(const std::string& head, int32_t count,
 
 void TPrizeChoiceForm::DrawTitles(const TPaintContext& ctx, const std::string& title, const std::vector<TTitle>& groups) {
   if (ChineseText) {
-    ChineseText->DrawTextLarge(Left + 230, Top + 12, 1, ctx.Target, title, 0, 0, 0, 0xFC00, 0);
-    for (const TTitle& t : groups) ChineseText->DrawText(t.X, t.Y, 1, ctx.Target, t.Text, 0, 0, 0, 31, 0);
+    ChineseText->DrawTextLarge(Left + 230, Top + 12, 1, ctx.Target, title, 24, 4096, 0, 0xFC00, 0);
+    for (const TTitle& t : groups) ChineseText->DrawText(t.X, t.Y, 1, ctx.Target, t.Text, 16, 4096, 0, 31, 0);
   }
   if (MenuHandler) MenuHandler->SetModal(true, this);
 }

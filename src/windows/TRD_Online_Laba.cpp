@@ -164,13 +164,13 @@ void TRD_Online_Laba::Draw(const TPaintContext& ctx) {
     CachePicDB->DrawPicture(ButtonPicture, target, Left + 122, Top + 170, 1);
   } else if (State == kStopped) {
     CachePicDB->DrawPictureRect(CollectPicture, target, Left + 122, Top + 170, TRect{0, 0, 70, 30}, 1);
-    if (ChineseText && Plays == 1) ChineseText->DrawText(419, 235, 1, target, "再玩一次", 0, 0, 0, online_laba::kRed, 0);
+    if (ChineseText && Plays == 1) ChineseText->DrawText(419, 235, 1, target, "再玩一次", 16, 4096, 0, online_laba::kRed, 0);
   }
   if (!ChineseText) return;
   if (State == kIdle)
-    ChineseText->DrawText(482, 258, 1, target, std::string("←") + "\xB1\xD2\xB0\xCA", 0, 0, 0, online_laba::kRed, 0);
+    ChineseText->DrawText(482, 258, 1, target, std::string("←") + "\xB1\xD2\xB0\xCA", 16, 4096, 0, online_laba::kRed, 0);
   if (State == kStopped && Light.TargetCell != 0)
-    ChineseText->DrawText(414, 211, 1, target, CellText(Light.TargetCell), 0, 0, 0, online_laba::kPrizeColour, 0);
+    ChineseText->DrawText(414, 211, 1, target, CellText(Light.TargetCell), 16, 4096, 0, online_laba::kPrizeColour, 0);
 }
 
 void TRD_Online_Laba::Paint(const TPaintContext& ctx) {

@@ -232,9 +232,9 @@ void TRov_Laba::Draw(const TPaintContext& ctx) {
     CachePicDB->DrawPicture(DoublePicture, target, DoubleLight == 1 ? 362 : 520, 128, 1);
   }
   if (ChineseText && State == kIdle)
-    ChineseText->DrawTextLarge(515, 205, 1, target, std::string("←") + "\xB1\xD2\xB0\xCA", 0, 0, 0, kRed, 0);
+    ChineseText->DrawTextLarge(515, 205, 1, target, std::string("←") + "\xB1\xD2\xB0\xCA", 24, 4096, 0, kRed, 0);
   if (ChineseText && (State == kWon || State == kDoubling) && Light.TargetCell != 0)
-    ChineseText->DrawTextLarge(447, 336, 1, target, PrizeText(), 0, 0, 0, kPrizeColour, 0);
+    ChineseText->DrawTextLarge(447, 336, 1, target, PrizeText(), 24, 4096, 0, kPrizeColour, 0);
   CachePicDB->DrawPicture(OverlayPicture, target, Left + 98, Top + 90, 1);
 }
 

@@ -49,12 +49,12 @@ const TBoxRankingRecord& Place(int32_t place) {
 void DrawRow(const W& w, const platform::Surface16& target, int32_t place, int32_t y, uint16_t back, uint16_t text) {
   if (!ChineseText) return;
   const std::string rank = std::to_string(place) + ".";
-  ChineseText->DrawText(w.Left + 72 - 8 * static_cast<int32_t>(rank.size()), y, 1, target, rank, 0, 0, back, text, 0);
+  ChineseText->DrawText(w.Left + 72 - 8 * static_cast<int32_t>(rank.size()), y, 1, target, rank, 16, 4096, back, text, 0);
   const TBoxRankingRecord& r = Place(place);
   if (r.Empty()) return;
-  ChineseText->DrawText(390, y, 1, target, r.ServerName, 0, 0, back, text, 0);
-  ChineseText->DrawText(538, y, 1, target, r.PlayerName, 0, 0, back, text, 0);
-  ChineseText->DrawText(670, y, 1, target, std::to_string(r.BoxesOpened), 0, 0, back, text, 0);
+  ChineseText->DrawText(390, y, 1, target, r.ServerName, 16, 4096, back, text, 0);
+  ChineseText->DrawText(538, y, 1, target, r.PlayerName, 16, 4096, back, text, 0);
+  ChineseText->DrawText(670, y, 1, target, std::to_string(r.BoxesOpened), 16, 4096, back, text, 0);
 }
 
 }  // namespace key_king
@@ -127,12 +127,12 @@ void TZUB_KeyKing::Draw(const TPaintContext& ctx) {
     CachePicDB->DrawPicture(InnerPicture, target, Left + 24, Top + 40, 1);
   }
   if (!ChineseText) return;
-  ChineseText->DrawTextLarge(465, Top + 15, 1, target, "宝盒风云榜", 0, 0, 0, kTitle, 0);
-  ChineseText->DrawText(Left + 45, Top + 55, 1, target, "名次", 0, 0, 0, kHeads, 0);
-  ChineseText->DrawText(Left + 110, Top + 55, 1, target, "伺服器名称", 0, 0, 0, kHeads, 0);
-  ChineseText->DrawText(Left + 260, Top + 55, 1, target, "玩家姓名", 0, 0, 0, kHeads, 0);
-  ChineseText->DrawText(Left + 380, Top + 55, 1, target, "开盒数", 0, 0, 0, kHeads, 0);
-  ChineseText->DrawText(Left + 45, Top + 400, 1, target, "目前开盒数:" + std::to_string(OpenCount), 0, 0, 0, kWhite, 0);
+  ChineseText->DrawTextLarge(465, Top + 15, 1, target, "宝盒风云榜", 24, 4096, 0, kTitle, 0);
+  ChineseText->DrawText(Left + 45, Top + 55, 1, target, "名次", 16, 4096, 0, kHeads, 0);
+  ChineseText->DrawText(Left + 110, Top + 55, 1, target, "伺服器名称", 16, 4096, 0, kHeads, 0);
+  ChineseText->DrawText(Left + 260, Top + 55, 1, target, "玩家姓名", 16, 4096, 0, kHeads, 0);
+  ChineseText->DrawText(Left + 380, Top + 55, 1, target, "开盒数", 16, 4096, 0, kHeads, 0);
+  ChineseText->DrawText(Left + 45, Top + 400, 1, target, "目前开盒数:" + std::to_string(OpenCount), 16, 4096, 0, kWhite, 0);
 }
 
 void TZUB_KeyKing::Paint(const TPaintContext& ctx) {

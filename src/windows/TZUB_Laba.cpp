@@ -342,15 +342,15 @@ void TZUB_Laba::Draw(const TPaintContext& ctx) {
   }
   if (ChineseText) {
     if (mode == kGoldenKeyMode) {
-      ChineseText->DrawText(300, 435, 1, target, "黄金钥匙:" + std::to_string(GoldenKeys), 0, 0, 0, kYellow, 0);
+      ChineseText->DrawText(300, 435, 1, target, "黄金钥匙:" + std::to_string(GoldenKeys), 16, 4096, 0, kYellow, 0);
     } else if (mode != kBoxItemMode) {
-      ChineseText->DrawText(180, 435, 1, target, "银钥:" + std::to_string(SilverKeys), 0, 0, 0, kWhite, 0);
-      ChineseText->DrawText(440, 435, 1, target, "金钥:" + std::to_string(GoldKeys), 0, 0, 0, kYellow, 0);
+      ChineseText->DrawText(180, 435, 1, target, "银钥:" + std::to_string(SilverKeys), 16, 4096, 0, kWhite, 0);
+      ChineseText->DrawText(440, 435, 1, target, "金钥:" + std::to_string(GoldKeys), 16, 4096, 0, kYellow, 0);
     }
   }
   if (ItemPictureDB && Cell(Light.CurrentCell)) ItemPictureDB->DrawItemPicture(298, 182, Cell(Light.CurrentCell)->ItemId);
   if (ChineseText && State == kStopped && Light.TargetCell != 0)
-    ChineseText->DrawText(278, 140, 1, target, CellText(Light.TargetCell), 0, 0, 0, kRed, 0);
+    ChineseText->DrawText(278, 140, 1, target, CellText(Light.TargetCell), 16, 4096, 0, kRed, 0);
 }
 
 void TZUB_Laba::Paint(const TPaintContext& ctx) {

@@ -437,4 +437,24 @@ TEST_F(TreasureBox, TheRankingScrollsFourteenRowsOverTwentyPlaces) {
   EXPECT_EQ(k.PlaceAt(k.Left + 100, k.Top + 80 + 21 * 14 + 5), 0);
 }
 
+TEST_F(TreasureBox, TheRankingsAndTheKeyCountsTextsRunAlongOneLine) {
+  // Each text's later characters stand beside its first: a glyph's width
+  // past the start there is ink (the small font 16 pixels a character, the
+  // large one 24).
+  HandleActivityMessage(Sub(120) + Le16(0) + Record(7, "carol", "north"));
+  ASSERT_NE(ZUB_KeyKing, nullptr);
+  const int32_t left = ZUB_KeyKing->Left, top = ZUB_KeyKing->Top;
+  Frame();
+  EXPECT_GT(LitPixels(465 + 48, top + 15, 72, 24), 0);       // "宝盒风云榜" past its first two
+  EXPECT_GT(LitPixels(left + 380 + 32, top + 55, 16, 16), 0);  // "开盒数"'s third
+  EXPECT_GT(LitPixels(538 + 16, top + 80, 24, 16), 0);         // "carol" past its second letter
+  ZUB_KeyKing->Close();
+  Frame();
+  Keys(1, 1, 0);
+  Load();
+  Frame();
+  EXPECT_GT(LitPixels(180 + 16, 435, 24, 16), 0);  // "银钥:" past its first
+  EXPECT_GT(LitPixels(440 + 16, 435, 24, 16), 0);  // "金钥:" likewise
+}
+
 }  // namespace treasure_box_test

@@ -8,10 +8,12 @@
 #include "SessionTestSupport.h"
 #include "scene/TZil_EventPack.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "testkit/AccountScript.h"
 #include "testkit/TestGameServer.h"
 #include "testkit/WorldTableWriters.h"
+#include "windows/TRov_Laba_Select2.h"
 #include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_TalkForm.h"
 #include "world/Tqo_NPC.h"
@@ -30,6 +32,11 @@ struct NpcServiceLogin : ::testing::Test {
   static void Choose(int32_t n) {
     const auto& r = TalkForm->ChoiceRects[static_cast<size_t>(n)];
     TalkForm->MouseDown(1, 0, r.Left + 1, r.Top + 1);
+  }
+  static bool Noticed(const std::string& text) {
+    for (const TNoteNotice& n : NoteLog->Notices)
+      if (n.Text == text) return true;
+    return false;
   }
   bool ServerGot(const std::string& request) const {
     for (const testkit::ClientRequest& r : server.Requests)
@@ -72,5 +79,38 @@ TEST_F(NpcServiceLogin, TheGuardsServiceChoicesReachTheServer) {
       },
       50));
   for (size_t i = before; i < server.Requests.size(); ++i) EXPECT_NE(server.Requests[i].Opcode(), 0x97);
+  EXPECT_TRUE(server.Faults.empty());
+}
+
+TEST_F(NpcServiceLogin, TheAmusementHostsTalkOpensTheSlotMachinesPrizeGroupsAfter25OnlineHours) {
+  ASSERT_TRUE(testkit::WriteSampleMapNpcs(world.Data().Path()));
+  accounts.Accounts["player"] = {"secret1", "侠客"};
+  server.MapNumber = 1000;
+  ASSERT_GT(server.Start(), 0);
+  world.LoginAtLoopback(server.Port());
+  ASSERT_TRUE(world.StepUntil(
+      [] { return SceneCtrl && SceneCtrl->MapNumber == 1000 && SceneCtrl->SceneChanging == 0; }, 20));
+  Tqo_NPC* host = NPCManager->NpcOfNumber(testkit::kAmusementHostNumber);
+  ASSERT_NE(host, nullptr);
+  const auto talk = [&] {
+    host->SelectTime -= Tqo_NPC::kClickGapMs;
+    host->DoSelect();
+    return world.StepUntil([] { return TalkForm && TalkForm->Visible && TalkForm->ChoiceCount == 1; }, 50);
+  };
+  // The sample role has no online hours: the service refuses.
+  ASSERT_TRUE(talk());
+  EXPECT_EQ(TalkForm->SpeakerName, "游乐场老板");
+  EXPECT_EQ(TalkForm->ChoiceTexts[0], "挑选拉霸奖品");
+  Choose(0);
+  ASSERT_TRUE(world.StepUntil([] { return Noticed("上线时数,需大于25小时才能开启此战役"); }, 50));
+  EXPECT_EQ(Laba_Select2, nullptr);
+  // With 25 hours (1,200 units of 75 s) the groups open.
+  ASSERT_TRUE(world.StepUntil([] { return SceneCtrl->EffectCount == 0; }, 50));
+  Session->OnlineCounter = 1200;
+  ASSERT_TRUE(talk());
+  Choose(0);
+  ASSERT_TRUE(world.StepUntil([] { return Laba_Select2 != nullptr && Laba_Select2->Visible; }, 50));
+  Laba_Select2->Close();
+  ASSERT_TRUE(world.StepUntil([] { return Laba_Select2 == nullptr; }, 20));
   EXPECT_TRUE(server.Faults.empty());
 }

@@ -47,8 +47,19 @@
 #include "text/GbBig5Order.h"
 #include "text/StringTables.h"
 #include "ui/Tqo_Editor.h"
+#include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "ui/Tqo_ScrollButton.h"
+#include "ui/WidgetRoutines.h"
 #include "windows/TDru_Simulate.h"
+#include "windows/TRD_Online_Laba.h"
+#include "windows/TRov_HappyPoke.h"
+#include "windows/TRov_Laba.h"
+#include "windows/TRov_Laba_Select2.h"
+#include "windows/TRov_Lotto2.h"
+#include "windows/TRov_ShowBmp.h"
+#include "windows/TZUB_KeyKing.h"
+#include "windows/TZUB_Laba.h"
 #include "windows/TROV_EditLight.h"
 #include "windows/Tqo_BirdButton.h"
 #include "windows/Tqo_ControlForm.h"
@@ -258,9 +269,9 @@ TEST_F(SampleDataClient, StartUpFindsEveryFileItNeeds) {
       // The smith, the guard, the flower girl, the shopkeeper, the pet keeper
       // and the teacher; on map 1000 also the headquarters guard, the
       // summit guard, the jail warden, the mercenary merchant, the
-      // appearance NPC, the tournament herald, the escort agency's keeper
-      // and the post office's master.
-      ASSERT_EQ(pack.NpcCount, map == 1000 ? 14 : 6) << map;
+      // appearance NPC, the tournament herald, the escort agency's keeper,
+      // the post office's master and the amusement host.
+      ASSERT_EQ(pack.NpcCount, map == 1000 ? 15 : 6) << map;
       EXPECT_EQ(pack.NpcDirectory[1].WanderMode, 1);
       EXPECT_EQ(pack.EventText(pack.NpcDirectory[0].NpcValues[0]), "打铁咯！上好的刀剑！");
     }
@@ -425,6 +436,73 @@ TEST_F(SampleDataClient, StartUpFindsEveryFileItNeeds) {
   EXPECT_EQ(StageCtrl->Background->Height(), 600);
   ASSERT_NE(LoginForm, nullptr);
   EXPECT_TRUE(LoginForm->Visible);
+  EXPECT_EQ(ErrorLogText(work.Path()), "");
+}
+
+TEST_F(SampleDataClient, TheRewardGamesFindEveryPictureTheyLoad) {
+  ASSERT_FALSE(step.stop);
+  ASSERT_NE(CachePicDB, nullptr);
+  // The windows made as the game makes them look their pictures up; each
+  // must be found (no role yet: the slot machine's cells are empty).
+  const auto found = [](int32_t id) { return id >= 0; };
+  {
+    TRov_Laba machine;
+    EXPECT_TRUE(found(machine.BackgroundPicture) && found(machine.FramePicture) && found(machine.DoublePicture) &&
+                found(machine.OverlayPicture));
+    for (int32_t strip : machine.StripPictures) EXPECT_TRUE(found(strip));
+    for (int32_t cell = 1; cell <= TRov_Laba::kCells; ++cell) EXPECT_TRUE(found(machine.CellPictures[static_cast<size_t>(cell)])) << cell;
+    ASSERT_NE(machine.StartButton, nullptr);
+    EXPECT_TRUE(found(machine.StartButton->PictureId));
+  }
+  {
+    // Every prize the groups offer, and the fixed ones, has its cell picture.
+    TRov_Laba_Select2 groups;
+    ASSERT_EQ(groups.Groups.size(), 3u);
+    std::vector<int32_t> prizes{0, 1, 2, 3, 4};
+    for (const auto& group : groups.Groups) prizes.insert(prizes.end(), group.Layout.Ids.begin(), group.Layout.Ids.end());
+    for (int32_t prize : prizes) EXPECT_GE(CachePicDB->FindPicture(TRov_Laba::CellPictureName(prize)), 0) << prize;
+    EXPECT_TRUE(found(groups.BackgroundPicture) && found(groups.TrackPicture));
+    TRov_Lotto2 lotto;
+    EXPECT_TRUE(found(lotto.BackgroundPicture) && found(lotto.TrackPicture));
+  }
+  {
+    TZUB_Laba boxes;
+    EXPECT_TRUE(found(boxes.BackgroundPicture) && found(boxes.BoxItemBackgroundPicture) && found(boxes.OverlayPicture) &&
+                found(boxes.FramePicture));
+    for (int32_t b = 1; b <= TZUB_Laba::kFlagCount; ++b) EXPECT_TRUE(found(boxes.ButtonPictures[static_cast<size_t>(b)])) << b;
+    TRD_Online_Laba online;
+    EXPECT_TRUE(found(online.BackgroundPicture) && found(online.FramePicture) && found(online.ButtonPicture) &&
+                found(online.CollectPicture));
+    ASSERT_NE(online.StartButton, nullptr);
+    EXPECT_TRUE(found(online.StartButton->PictureId));
+    TRov_HappyPoke poke;
+    EXPECT_TRUE(found(poke.PictureId));
+    EXPECT_TRUE(found(UiPicture(poke.TitlePicture)) && found(UiPicture(poke.PokedPicture)));
+    TZUB_KeyKing ranking;
+    EXPECT_TRUE(found(ranking.BackgroundPicture) && found(ranking.InnerPicture));
+    ASSERT_NE(ranking.Thumb, nullptr);
+    EXPECT_TRUE(found(ranking.Thumb->PictureId));
+    TRov_ShowBmp opening;
+    for (const std::string& name : {opening.ClosedPicture, opening.OpenedPicture, opening.FramesPicture})
+      EXPECT_GE(CachePicDB->FindPicture(name), 0) << name;
+  }
+  // The other character set's names, and the sizes the windows cut and
+  // hit-test.
+  for (const char* name : {"m10_003", "m10_004", "m10_005", "m10_006", "m10_007", "m10_008", "HaPoke2", "HaPoke6"})
+    EXPECT_GE(CachePicDB->FindPicture(name), 0) << name;
+  Tqo_MrgFile menu("pic\\menu.mrg");
+  for (const auto& [name, width, height] :
+       {std::tuple{"LabaForm", 522, 480}, std::tuple{"LabaB1", 184, 41}, std::tuple{"LabaB3", 184, 41},
+        std::tuple{"LabaB4", 120, 40}, std::tuple{"m10_001", 720, 600}, std::tuple{"m10_002", 720, 600},
+        std::tuple{"m10_015", 120, 120}, std::tuple{"m10_009", 216, 34}, std::tuple{"m10_016", 332, 139},
+        std::tuple{"trbox03", 313, 264}, std::tuple{"trbox04", 72, 24}, std::tuple{"trbox07", 140, 30},
+        std::tuple{"HaPoke1", 680, 520}, std::tuple{"HaPoke2s", 560, 50}, std::tuple{"cser_1", 500, 450},
+        std::tuple{"cser_2", 15, 27}}) {
+    const std::unique_ptr<Tqo_PlainPic> picture = LoadUiPicture(menu, menu.IndexOf(name));
+    ASSERT_NE(picture, nullptr) << name;
+    EXPECT_EQ(picture->Width(), width) << name;
+    EXPECT_EQ(picture->Height(), height) << name;
+  }
   EXPECT_EQ(ErrorLogText(work.Path()), "");
 }
 

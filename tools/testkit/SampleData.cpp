@@ -24,6 +24,7 @@
 #include "testkit/GuideFile.h"
 #include "testkit/AppearancePictures.h"
 #include "testkit/AuctionPictures.h"
+#include "testkit/RewardGamePictures.h"
 #include "testkit/ArtWizardPictures.h"
 #include "testkit/HeadquartersMenuPictures.h"
 #include "testkit/GroundScript.h"
@@ -371,6 +372,8 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   for (UiPicture& p : WorldMapPictures()) pictures.push_back(std::move(p));
   // The auction hall and the escort agency.
   for (UiPicture& p : AuctionPictures(label)) pictures.push_back(std::move(p));
+  // The slot machines, the treasure boxes, the poke board and the ranking.
+  for (UiPicture& p : RewardGamePictures(label)) pictures.push_back(std::move(p));
   if (!WriteUiArchive(SampleDataUnder(data, "pic\\menu.mrg"), pictures)) {
     error = "cannot write pic/menu.mrg";
     return false;

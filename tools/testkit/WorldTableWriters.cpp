@@ -219,6 +219,9 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
       // agency's keeper and the post office's master, in the grocer's figure.
       {kEscortAgentNumber, 20004, "镖局老板", 0, {kEscortAgentX, kEscortAgentY}, {kEscortAgentX, kEscortAgentY}, 0},
       {kPostMasterNumber, 20004, "驿站老板", 0, {kPostMasterX, kPostMasterY}, {kPostMasterX, kPostMasterY}, 0},
+      // On the tile map 1000 only: the amusement host, in the grocer's figure.
+      {kAmusementHostNumber, 20004, "游乐场老板", 0, {kAmusementHostX, kAmusementHostY},
+       {kAmusementHostX, kAmusementHostY}, 0},
   };
   const std::vector<std::pair<int32_t, std::string>> texts = {
       {100, "打铁咯！上好的刀剑！"}, {101, "客官，看看兵器吧。"},   {102, "铁要趁热打。"},
@@ -243,6 +246,8 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
       {763, "押镖打工"},
       // The post office master's talk.
       {780, "驿站缺人手送包裹，客官要找份差事吗？"}, {781, "找份差事"}, {782, "交付包裹"},
+      // The amusement host's talk.
+      {790, "游乐场的拉霸机，先挑好奖品再来试试手气！"}, {791, "挑选拉霸奖品"},
   };
   const std::string kinds = NpcFileHeader() + NpcFileRecord(12, "店小二", 3) + DuelSpeakerNpcRecords() +
                             NpcFileRecord(20002, "巡城卫兵", 10502, 13, 400) +
@@ -416,6 +421,9 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
   };
   addServiceTalk(kEscortAgentTalk, 760, {{761, 4}, {762, 5}, {763, 6}});
   addServiceTalk(kPostMasterTalk, 780, {{781, 3}, {782, 12}});
+  // The amusement host's talk (event 120, text 790) offers the slot
+  // machine's prize groups (121, NPC service 160).
+  addServiceTalk(kAmusementHostTalk, 790, {{791, 160}});
   const std::string pack = PackedEntry(EventPackFile(events, conditions, effects));
 
   MrgWriter objectArchive, eventArchive;
@@ -450,6 +458,7 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
       if (n.number == 26) o.EventIds = {60};
       if (n.number == kEscortAgentNumber) o.EventIds = {static_cast<int32_t>(kEscortAgentTalk)};
       if (n.number == kPostMasterNumber) o.EventIds = {static_cast<int32_t>(kPostMasterTalk)};
+      if (n.number == kAmusementHostNumber) o.EventIds = {static_cast<int32_t>(kAmusementHostTalk)};
       objects.push_back(o);
     }
     TZil_Object door;
