@@ -1,5 +1,6 @@
 // The service windows' data files on arbitrary contents: the card-set file,
-// the card-bonus file and the mall's bulletin file (at most its limits of
+// the card-bonus file, the item exchange's offer file and the mall's
+// bulletin file (at most its limits of
 // entries and lines, titles and lines within their widths). Nothing is read
 // past the input (the sanitizers watch), no record is kept beyond what the
 // bytes hold or the count says, and no text is cut inside a double-byte
@@ -13,6 +14,7 @@
 
 #include "core/TextUtils.h"
 #include "world/CardSetFiles.h"
+#include "world/ExchangeRecords.h"
 #include "world/ItemMallData.h"
 
 namespace service_data_files_fuzz {
@@ -63,6 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto bonuses = ParseCardBonusFile(bytes);
   f::Check(bonuses.size() == f::MostRecords(bytes, kCardBonusRecordSize));
   for (const CardBonusRecord& b : bonuses) CardBonusRowText(b);
+  const auto offers = ParseExchangeRecords(data, size);
+  f::Check(offers.size() == f::MostRecords(bytes, kExchangeRecordSize));
   const auto bulletins = ParseMallBulletins(bytes);
   f::Check(bulletins.size() <= item_mall_data::kMaxBulletins);
   for (const TFal_Bulletin& b : bulletins) {
