@@ -1,10 +1,9 @@
 // The service windows' data files on arbitrary contents: the card-set file,
 // the card-bonus file, the item exchange's offer file and the mall's
-// bulletin file (at most its limits of
-// entries and lines, titles and lines within their widths). Nothing is read
-// past the input (the sanitizers watch), no record is kept beyond what the
-// bytes hold or the count says, and no text is cut inside a double-byte
-// character.
+// bulletin file (at most its limits of entries and lines, titles and lines
+// within their widths). Nothing is read past the input (the sanitizers
+// watch), no record is kept beyond what the bytes hold or the count says,
+// and no text is cut inside a double-byte character.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
