@@ -246,22 +246,6 @@ std::vector<UiPicture> PokeBoard(const TLabelPainter& label) {
   return out;
 }
 
-std::vector<UiPicture> BoxRanking() {
-  std::vector<UiPicture> out;
-  out.push_back(UiPicture::EdgedPanel("cser_1", 500, 450, kPanel, kEdge, kInner));
-  // The plate at (24, 40): the heads' line, then the 14 row bands 21 px
-  // apart from window row 80.
-  UiPicture plate("cser_3", 424, 350, kCell);
-  plate.Frame(0, 0, 424, 350, kInner);
-  plate.Fill(4, 34, 416, 1, kInner);
-  for (int32_t r = 0; r < 14; r += 2) plate.Fill(20, 40 + 21 * r, 386, 16, Rgb565(34, 26, 46));
-  out.push_back(std::move(plate));
-  UiPicture thumb("cser_2", 15, 27, kInner);
-  Border(thumb, 0, 0, 15, 27, 2, kEdge);
-  out.push_back(std::move(thumb));
-  return out;
-}
-
 }  // namespace reward_game_pictures
 
 std::vector<UiPicture> RewardGamePictures(const TLabelPainter& label) {
@@ -270,7 +254,6 @@ std::vector<UiPicture> RewardGamePictures(const TLabelPainter& label) {
   for (UiPicture& p : r::TreasureBoxes(label)) out.push_back(std::move(p));
   for (UiPicture& p : r::OnlineSlot(label)) out.push_back(std::move(p));
   for (UiPicture& p : r::PokeBoard(label)) out.push_back(std::move(p));
-  for (UiPicture& p : r::BoxRanking()) out.push_back(std::move(p));
   return out;
 }
 

@@ -27,9 +27,9 @@
 //   the title strip "HaPoke2" / "HaPoke2s" (560 x 50: the two pieces the
 //   board cuts at 200 and 400) and the poked mark "HaPoke6" / "HaPoke6s"
 //   (54 x 38).
-// - The box ranking: "cser_1" (500 x 450), its plate "cser_3" (424 x 350,
-//   the 14 row bands) and thumb "cser_2" (15 x 27).
-// The prize choices' "ash005", "scr004", "scr005", "scr007", "scr008",
+// The box ranking's "cser_1", "cser_2" and "cser_3" are the service frame
+// it shares with the item exchange (testkit/ExchangePictures.h); the prize
+// choices' "ash005", "scr004", "scr005", "scr007", "scr008",
 // "log011s" / "log011" and the close box "cls002" are other windows'
 // stand-ins (testkit/PanelListPictures.h, StagePictures.h).
 #include <cstdint>
