@@ -70,6 +70,7 @@
 #include "windows/TDru_MySellPop.h"
 #include "windows/OptionsWindow.h"
 #include "windows/OrgWindows.h"
+#include "windows/TRov_ExpelGang.h"
 #include "windows/Tux_AirLightForm.h"
 #include "windows/Tux_FaceOffForm.h"
 #include "windows/Tux_GiveFlowerForm.h"
@@ -80,6 +81,9 @@
 #include "windows/Tmek_ApplyStrongBox.h"
 #include "windows/ServiceResultWindows.h"
 #include "windows/ServiceWindows.h"
+#include "windows/LBW_DelSKillForm.h"
+#include "windows/TFal_LogoutStudy.h"
+#include "windows/Tmek_PickSkillPtForm.h"
 #include "windows/Tux_PureListForm.h"
 #include "windows/Tux_PetForm.h"
 #include "windows/Tux_PetListForm.h"
@@ -497,6 +501,8 @@ const TGlobalPointer kViewGlobalPointers[] = {
     // The escort agency's windows.
     QO_GLOBAL(BodyGaurdItemForm),
     QO_GLOBAL(BodyGaurdListCanSendForm),
+    // The skill-removal window's level chooser.
+    QO_GLOBAL(PickSkillPtForm),
 };
 
 }  // namespace
