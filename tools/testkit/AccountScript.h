@@ -173,6 +173,9 @@
 // - The item mall of testkit/MallScript.h: the catalogue [C1 06 02]
 //   answered with [93] 09 02, the openings [31 77] counted, the purchases
 //   [9F 33] recorded and answered with [50] 5F 01.
+// - Teaching between master and apprentice of testkit/TeachScript.h:
+//   "#master" sends [185] 12 and 15; [99 0C], [99 0D], [99 0E] and
+//   [99 11] printed.
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -212,6 +215,7 @@
 #include "testkit/PrizeHeroScript.h"
 // The item mall.
 #include "testkit/MallScript.h"
+#include "testkit/TeachScript.h"
 #include "testkit/HolyBeastScript.h"
 #include "testkit/StorageBagScript.h"
 #include "testkit/PlugInScript.h"
@@ -462,6 +466,9 @@ class AccountScript {
   // The slot machine's prize choice, spins, doubles, collect and leave
   // (testkit/RewardScript.h).
   RewardScript Rewards;
+  // Teaching between master and apprentice: "#master" and the printed
+  // teaching requests (testkit/TeachScript.h).
+  TeachScript Teaching;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }
