@@ -70,6 +70,7 @@
 #include "windows/TDru_MySellPop.h"
 #include "windows/OptionsWindow.h"
 #include "windows/OrgWindows.h"
+#include "windows/TRov_ExpelGang.h"
 #include "windows/Tux_AirLightForm.h"
 #include "windows/Tux_FaceOffForm.h"
 #include "windows/Tux_GiveFlowerForm.h"
@@ -84,6 +85,9 @@
 #include "windows/Tmek_WuGonTrainInfo.h"
 #include "windows/ServiceResultWindows.h"
 #include "windows/ServiceWindows.h"
+#include "windows/LBW_DelSKillForm.h"
+#include "windows/TFal_LogoutStudy.h"
+#include "windows/Tmek_PickSkillPtForm.h"
 #include "windows/Tux_PureListForm.h"
 #include "windows/Tux_PetForm.h"
 #include "windows/Tux_PetListForm.h"
@@ -506,6 +510,8 @@ const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(mek_WuGonTrain),
     QO_GLOBAL(mek_WuGonTrainInfo),
     QO_GLOBAL(mek_LearnRestriction),
+    // The skill-removal window's level chooser.
+    QO_GLOBAL(PickSkillPtForm),
 };
 
 }  // namespace
