@@ -443,6 +443,7 @@ class Tqo_CommandForm : public Tqo_Form {
   // its answer buttons); none of them: the own teaching list as a master.
   // ChosenPlayerId is the player chosen in the panel, the master whose
   // page the apprentice sees.
+  // Least version: nothing sets the mentor modes or ChosenPlayerId yet (the panel's master and apprentice choices are not built); tests set them
   uint8_t MentorStudyPending = 0;
   uint8_t MentorViewPending = 0;
   uint8_t MentorInvitePending = 0;
