@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-// Least version: each routine only records its call ("Name sub body-length") in SecondLevelCalls; none changes anything but the horse list (sub-message 8 of OnFeatures172, handlers/HorseMessages.h) the apprentice request (sub-code 16 of the master-and-apprentice routines), which keeps the asker and asks "<name>要拜你为师", and the strong-box and porter-storage sub-codes 34-40 (handlers/StrongBoxMessages.h)
+// Least version: each routine only records its call ("Name sub body-length") in SecondLevelCalls; none changes anything but the horse list (sub-message 8 of OnFeatures172, handlers/HorseMessages.h) the teaching list and the master's introduction (sub-codes 12 and 15, below), the apprentice request (sub-code 16 of the master-and-apprentice routines), which keeps the asker and asks "<name>要拜你为师", and the strong-box and porter-storage sub-codes 34-40 (handlers/StrongBoxMessages.h)
 void OnFeatures172(const std::string& payload);
 void HandleSeaZoneEquipmentList(const std::string& text);
 void OnLifelongNpcSect(uint8_t sub, const std::string& body);
@@ -16,6 +16,20 @@ void OnBonusStateEnded(const std::string& body, uint8_t sub);
 void OnInlayDone(const std::string& body);
 void OnTeleportMemory(uint8_t sub, const std::string& body);
 void OnMentorAndStrongBox(uint8_t sub, const std::string& body);
+// The master-and-apprentice teaching list (185 sub-code 12: pairs of art
+// id and level, 16-bit each) by the command panel's mentor mode: studying
+// from the own master fills the study window's teacher list and opens it;
+// viewing or being invited to a master's offer fills OfferedList on the
+// apprentice's page (made and registered when absent); otherwise it is the
+// own list as a master (TeachingList, both halves, TeachingReady set), the
+// master's page made hidden when absent. A trailing odd byte is dropped
+// with a log line.
+void OnTeachingList(const std::string& body);
+// A master's self-introduction (185 sub-code 15, the rest of the message):
+// nothing while studying; viewing or invited, the apprentice's page (made
+// when absent) opens with it; otherwise it becomes TeachingIntro (cut to
+// 100 bytes) and TeachingReady is set.
+void OnOfferText(const std::string& body);
 void HandleBattleItemUse(const std::string& body);
 void HandleBattleItemResult(const std::string& body);
 void BattleItemBanCheck();

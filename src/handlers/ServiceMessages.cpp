@@ -34,6 +34,7 @@
 #include "windows/LBW_SellsMainForm.h"
 #include "windows/ServiceLines.h"
 #include "windows/ServiceWindows.h"
+#include "windows/LBW_DelSKillForm.h"
 #include "windows/TDru_DrillWugon.h"
 #include "windows/TDru_StudyWugon.h"
 #include "windows/TZil_ComChooseForm2.h"
@@ -852,8 +853,8 @@ void OnSkillsDeleted(const std::string& payload) {
     }
   }
   if (DelSKillForm) {
-    DelSKillForm->Done = true;
-    DelSKillForm->Record("Refresh");
+    DelSKillForm->Mode = LBW_DelSKillForm::kLifeSkillMode;
+    DelSKillForm->Refresh();
   }
   if (Tqo_Role::RefreshSkillsHook) Tqo_Role::RefreshSkillsHook();
   Notice("删除成功");

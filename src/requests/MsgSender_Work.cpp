@@ -104,6 +104,8 @@ void Tqo_MsgSender::SendDeleteSkill(const std::string& password, const std::stri
   TRequestWriter{0x6A}.UInt8(page).Str8(password).Str8(secondPassword).Text(selection).Send();
 }
 
+void Tqo_MsgSender::SendOfflineStudy(uint16_t skill) { TRequestWriter{0x31, 0xA8}.UInt16(skill).Send(); }
+
 void Tqo_MsgSender::SendEventHappened(std::optional<int32_t> ownMap, int32_t event,
                                       std::span<const int32_t> conditions, int32_t value,
                                       std::span<const int32_t> effects) {

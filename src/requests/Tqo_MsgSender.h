@@ -302,6 +302,8 @@ class Tqo_MsgSender {
   void SendIntimidateNpc(int32_t npc);
   void SendDeleteSkill(const std::string& password, const std::string& secondPassword,
                        const std::string& selection, int32_t page);
+  // The art practised while offline: [31 A8] + skill id.
+  void SendOfflineStudy(uint16_t skill);
   // The map-event reports carry the own character's map, `ownMap`; without
   // an own character (nullopt) they are refused.
   void SendEventHappened(std::optional<int32_t> ownMap, int32_t event, std::span<const int32_t> conditions,

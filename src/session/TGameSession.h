@@ -314,6 +314,14 @@ class TGameSession {
   uint8_t WaitingForAnswer = 0;
   // The player who asked to become the own character's apprentice.
   int32_t ApprenticeRequester = 0;
+  // The master whose offer the apprentice's teaching page shows and
+  // answers ([99 11] carries the id), his name for the invitation line,
+  // and his sect's ten traits (毒, 医, 刀, 剑, 拳掌, 鞭, 棍, 刺术, 暗器, 枪)
+  // with whether they have been received.
+  uint32_t MentorId = 0;
+  std::string MentorName;
+  bool SectTraitsKnown = false;
+  std::array<int16_t, 10> SectTraits{};
   // The organisation leader who asked for the last merger.
   int32_t OrgMergeLeader = 0;
   // The look the guessing event gives a wrong guesser.

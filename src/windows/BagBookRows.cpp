@@ -25,6 +25,7 @@
 #include "windows/BagItemUse.h"
 #include "windows/ItemUseWindows.h"
 #include "windows/ServiceWindows.h"
+#include "windows/TFal_LogoutStudy.h"
 #include "windows/TDru_Form.h"
 #include "windows/TZil_ComChooseForm2.h"
 #include "windows/Trov_DrillWugon.h"
@@ -462,7 +463,7 @@ TBagNext LearningPointReset(TBagUse& use) {
 }
 
 TBagNext OfflineStudy(TBagUse&) {
-  GlobalWindowOnce(LogoutStudy, "LogoutStudy").ShowWith("Show");
+  GlobalWindowOnce(LogoutStudy, "LogoutStudy").Show();
   Hide();
   return TBagNext::Stop;
 }

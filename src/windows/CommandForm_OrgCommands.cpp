@@ -19,6 +19,7 @@
 #include "ui/Tqo_Cursor.h"
 #include "windows/HeadquartersWindows.h"
 #include "windows/OrgWindows.h"
+#include "windows/TRov_ExpelGang.h"
 #include "windows/Tux_TextInputForm.h"
 #include "windows/TInputEditForm.h"
 #include "windows/family/TDru_TextInputForm.h"
@@ -194,7 +195,7 @@ bool Tqo_CommandForm::RunOrgCommand(int32_t command) {
     case 5014:
       if (!IsOfficer()) return Notice("无权开除帮众"), true;
       if (!Rov_ExpelGang) CreateGlobalWindow(Rov_ExpelGang, "Rov_ExpelGang", false);
-      Rov_ExpelGang->ShowWith("Show");
+      Rov_ExpelGang->Show();
       break;
     case 5015:
       if (IsStaff()) break;

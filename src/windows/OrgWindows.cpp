@@ -8,8 +8,6 @@
 #include "world/Tqo_OrgManager.h"
 #include "world/Tqo_Role.h"
 
-TRov_ExpelGang* Rov_ExpelGang = nullptr;
-
 namespace {
 
 // Takes the callback off the window and frees it (the window's global is

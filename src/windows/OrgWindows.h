@@ -1,6 +1,7 @@
 #pragma once
-// The organisation windows the handlers and the command panel open: the
-// expel window and the merger and dissolution answers (the news list is
+// The organisation answers the handlers and the command panel give: the
+// merger and dissolution answers (the expel window is
+// windows/TRov_ExpelGang.h, the news list is
 // windows/TDru_OrgsNews.h, the rank chart is windows/Tqo_ViewOrgRankForm.h, the rules
 // windows/Tqo_OrgRuleForm.h, the invitation windows/Tqo_AskJoinOrgForm.h,
 // the online members windows/Tqo_OrgManOnLine.h, the name dialog with its
@@ -14,10 +15,6 @@
 #include <string>
 
 #include "windows/OrgTextAnswer.h"
-#include "windows/ServiceWindows.h"
-
-// Least version: shown; no member list or expelling of its own
-class TRov_ExpelGang : public TServiceWindow {};
 
 // The panel's merger answer: the own organisation's name is refused,
 // otherwise the merger request [4F 04] + the name goes out. Cancel does
@@ -25,5 +22,3 @@ class TRov_ExpelGang : public TServiceWindow {};
 void OrgMergeAnswer(bool ok, const std::string& name);
 // The panel's dissolution answer: OK sends the typed text ([4F 02] + text).
 void OrgDissolveAnswer(bool ok, const std::string& password);
-
-extern TRov_ExpelGang* Rov_ExpelGang;

@@ -7,14 +7,12 @@
 #include "windows/Tqo_WugonRaceForm.h"
 #include "world/Tqo_Role.h"
 
-LBW_DelSKillForm* DelSKillForm = nullptr;
 LBW_LotteryHandle* LotteryHandle = nullptr;
 TZil_ZoneStoreResForm* Zil_ZoneStoreResForm = nullptr;
 Trov_Pop_5* Rov_Pop_5 = nullptr;
 TEminentFight_SelectNpc* EminentFight_SelectNpc = nullptr;
 TFal_Inlay* Fal_Inlay = nullptr;
 TRov_DotaStore* Rov_DotaStore = nullptr;
-TFal_LogoutStudy* LogoutStudy = nullptr;
 Tmek_Game_BoardForm* Game_BoardForm = nullptr;
 TDru_CartTicket* Dru_CartTicket = nullptr;
 TDru_CartSchedule* Dru_CartSchedule = nullptr;

@@ -25,15 +25,6 @@ class TServiceWindow : public Tqo_Form {
   std::vector<std::string> Calls;
 };
 
-// Least version: shown and modal; keeps the skill text, value and lines the password dialog sends; no skill list of its own or drawing
-class LBW_DelSKillForm : public TServiceWindow {
- public:
-  std::string SkillText;
-  uint8_t SkillValue = 0;
-  std::vector<std::string> Lines;
-  bool Done = false;
-};
-
 // Least version: shown with the focus on itself; no number editor or ticket request
 class LBW_LotteryHandle : public TServiceWindow {};
 
@@ -82,9 +73,6 @@ class TRov_DotaStore : public TServiceWindow {
   const int32_t Kind;
 };
 
-// Least version: shown; no offline study choice
-class TFal_LogoutStudy : public TServiceWindow {};
-
 // Least version: shown; no house game board
 class Tmek_Game_BoardForm : public TServiceWindow {};
 
@@ -115,19 +103,18 @@ class TDru_Laba : public TServiceWindow {
 
 
 // Sets ServiceWindowHooks (the NPC services' steps) to these windows, the
-// delete-role form and the handler objects, cleared when the stage ends
+// skill-removal and offline-study windows, the delete-role form and the
+// handler objects, cleared when the stage ends
 // (ServiceWindows_Hooks.cpp).
 void InstallServiceWindowHooks();
 
 
-extern LBW_DelSKillForm* DelSKillForm;
 extern LBW_LotteryHandle* LotteryHandle;
 extern TZil_ZoneStoreResForm* Zil_ZoneStoreResForm;
 extern Trov_Pop_5* Rov_Pop_5;
 extern TEminentFight_SelectNpc* EminentFight_SelectNpc;
 extern TFal_Inlay* Fal_Inlay;
 extern TRov_DotaStore* Rov_DotaStore;
-extern TFal_LogoutStudy* LogoutStudy;
 extern Tmek_Game_BoardForm* Game_BoardForm;
 extern TDru_CartTicket* Dru_CartTicket;
 extern TDru_CartSchedule* Dru_CartSchedule;

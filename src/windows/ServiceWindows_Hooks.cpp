@@ -20,6 +20,8 @@
 #include "windows/Tmek_SelSkillForm.h"
 #include "windows/Trov_ExchangePoint.h"
 #include "windows/Tqo_DeleteRoleForm.h"
+#include "windows/LBW_DelSKillForm.h"
+#include "windows/TFal_LogoutStudy.h"
 #include "windows/Tux_FaceOffForm.h"
 #include "windows/Tqo_FactionRaceForm.h"
 #include "windows/Trov_NpcRaceForm.h"
@@ -62,8 +64,9 @@ void SetWindowSteps(TServiceWindowHooks& h) {
   h.OpenNpcTalk.Set([](int32_t kind) { OpenNewNpcTalk(kind); });
   h.ShowSkillRemoval.Set([] {
     LBW_DelSKillForm& form = NewWindow(DelSKillForm, "DelSKillForm");
-    form.ShowWith("Show");
-    if (MenuHandler) MenuHandler->SetModal(true, &form);
+    if (!MenuHandler) return form.SetVisible(true);
+    MenuHandler->SetWindowVisible(&form, true);
+    MenuHandler->SetModal(true, &form);
   });
   h.ShowLottery.Set([] {
     LBW_LotteryHandle& lottery = NewWindow(LotteryHandle, "LotteryHandle");
@@ -96,7 +99,7 @@ void SetWindowSteps(TServiceWindowHooks& h) {
   h.ShowStrongBox.Set([](int32_t page) { WindowWhenAbsent(ApplyStrongBox, "ApplyStrongBox").Show(page); });
   h.ShowDotaStore.Set([](int32_t kind) { WindowWhenAbsent(Rov_DotaStore, "Rov_DotaStore", kind).ShowWith("Show"); });
   h.ShowLabaSelect.Set([] { WindowWhenAbsent(Laba_Select2, "Laba_Select2").Show(); });
-  h.ShowLogoutStudy.Set([] { WindowWhenAbsent(LogoutStudy, "LogoutStudy").ShowWith("Show"); });
+  h.ShowLogoutStudy.Set([] { WindowWhenAbsent(LogoutStudy, "LogoutStudy").Show(); });
   h.ShowGameBoard.Set([] { WindowWhenAbsent(Game_BoardForm, "Game_BoardForm").ShowWith("Show"); });
   h.OpenCartTicket.Set([](int32_t line) {
     if (!Dru_CartTicket) NewWindow(Dru_CartTicket, "Dru_CartTicket").Open(line);

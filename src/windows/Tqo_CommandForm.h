@@ -437,6 +437,17 @@ class Tqo_CommandForm : public Tqo_Form {
   // the own sect window; 0 none), and the last choice run.
   uint8_t MentorChoice = 0;
   uint8_t MentorOptionShown = 0;
+  // What the master-and-apprentice lists of the server are for: the own
+  // character studies from its master (the study window), views a master's
+  // offer, or was invited by a master (the apprentice's teaching page with
+  // its answer buttons); none of them: the own teaching list as a master.
+  // ChosenPlayerId is the player chosen in the panel, the master whose
+  // page the apprentice sees.
+  // Least version: nothing sets the mentor modes or ChosenPlayerId yet (the panel's master and apprentice choices are not built); tests set them
+  uint8_t MentorStudyPending = 0;
+  uint8_t MentorViewPending = 0;
+  uint8_t MentorInvitePending = 0;
+  int32_t ChosenPlayerId = 0;
   // Runs the remembered choice once the guide's message is confirmed:
   // choice 3 makes the own sect window when none exists and shows it.
   // Least version: choices 1 and 2 (taking disciples, becoming a disciple) only record the choice in MentorOptionShown; their windows are not built

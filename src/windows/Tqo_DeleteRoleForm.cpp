@@ -14,6 +14,7 @@
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
+#include "windows/LBW_DelSKillForm.h"
 #include "windows/TDru_Form.h"
 
 Tqo_DeleteRoleForm* DeleteRoleForm = nullptr;
@@ -120,11 +121,14 @@ void Tqo_DeleteRoleForm::Apply() {
       if (MsgSender) MsgSender->SendLeaveSect(p, n);
       break;
     case 3:
-      if (DelSKillForm && !DelSKillForm->SkillText.empty()) {
-        if (MsgSender) MsgSender->SendDeleteSkill(p, n, DelSKillForm->SkillText, DelSKillForm->SkillValue);
+      if (DelSKillForm) {
+        // The removal window's mode is the page: 3 the life skills, 2 the
+        // martial arts.
+        if (MsgSender && !DelSKillForm->RequestText.empty())
+          MsgSender->SendDeleteSkill(p, n, DelSKillForm->RequestText, DelSKillForm->Mode);
         if (MsgSender)
-          for (const std::string& line : DelSKillForm->Lines) {
-            std::string data = BothTexts(p, n).Bytes() + line;
+          for (const std::string& entry : DelSKillForm->AdvancedEntries) {
+            std::string data = BothTexts(p, n).Bytes() + entry;
             MsgSender->SendFamilyA0(5, data);
             WipeText(data);
           }

@@ -13,9 +13,11 @@
 // Modes and their requests (P, N: password and PIN, upper-cased):
 //   1 delete the character  [33 01] + len P + P + N
 //   2 and 9 leave the sect  [67] + sequence number + len P + P + len N + N
-//   3 lower a life skill    [6A] + skill value + len P + P + len N + N +
-//                           skill text, then [A0 05] + len P + P + len N +
-//                           N + line for every line of the skill window
+//   3 remove skills         [6A] + the removal window's mode + len P + P +
+//                           len N + N + its request text (when not empty),
+//                           then [A0 05] + len P + P + len N + N + entry for
+//                           each of its advanced entries; the removal
+//                           window is freed
 //   4 self-castration       [98 0D] + len P + P + len N + N
 //   5 leave the master      [99 13] + len P + P + len N + N
 //   6 a scene service       [A3 10] + len P + P + len N + N

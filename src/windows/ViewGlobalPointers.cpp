@@ -70,6 +70,7 @@
 #include "windows/TDru_MySellPop.h"
 #include "windows/OptionsWindow.h"
 #include "windows/OrgWindows.h"
+#include "windows/TRov_ExpelGang.h"
 #include "windows/Tux_AirLightForm.h"
 #include "windows/Tux_FaceOffForm.h"
 #include "windows/Tux_GiveFlowerForm.h"
@@ -81,8 +82,15 @@
 #include "windows/Trov_MonthCard_info_type.h"
 #include "windows/PlugInHotKeys.h"
 #include "windows/Tmek_ApplyStrongBox.h"
+// The teaching pages and the learning conditions.
+#include "windows/Tmek_LearnRestriction.h"
+#include "windows/Tmek_WuGonTrain.h"
+#include "windows/Tmek_WuGonTrainInfo.h"
 #include "windows/ServiceResultWindows.h"
 #include "windows/ServiceWindows.h"
+#include "windows/LBW_DelSKillForm.h"
+#include "windows/TFal_LogoutStudy.h"
+#include "windows/Tmek_PickSkillPtForm.h"
 #include "windows/Tux_PureListForm.h"
 #include "windows/Tux_PetForm.h"
 #include "windows/Tux_PetListForm.h"
@@ -503,6 +511,13 @@ const TGlobalPointer kViewGlobalPointers[] = {
     // The escort agency's windows.
     QO_GLOBAL(BodyGaurdItemForm),
     QO_GLOBAL(BodyGaurdListCanSendForm),
+    // The teaching pages of master and apprentice and the learning
+    // conditions.
+    QO_GLOBAL(mek_WuGonTrain),
+    QO_GLOBAL(mek_WuGonTrainInfo),
+    QO_GLOBAL(mek_LearnRestriction),
+    // The skill-removal window's level chooser.
+    QO_GLOBAL(PickSkillPtForm),
 };
 
 }  // namespace

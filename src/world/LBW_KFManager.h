@@ -30,6 +30,7 @@ class LBW_KFHandle;
 class Tqo_MrgFile;
 
 #include "world/LightSounds.h"
+#include "world/TeachingLists.h"
 
 // A self-made art as the catalogue keeps it: the 24-byte record of the
 // server, field by field.
@@ -293,6 +294,24 @@ class LBW_KFManager {
     std::array<uint8_t, 10> Spare{};
   };
   std::array<TShowEntry, kShowEntries> ShowTable{};
+
+  // --- Teaching (world/TeachingLists.h) ------------------------------------
+  // The master's teaching entries, how many are in use (the right list's
+  // rows), whether the list has been built, and his self-introduction (at
+  // most 100 bytes).
+  std::array<TTeachingEntry, teaching::kEntries> TeachingList{};
+  uint8_t TeachingCount = 0;
+  bool TeachingReady = false;
+  std::string TeachingIntro;
+  // A master's offer as the apprentice's page shows it.
+  std::array<TOfferedArt, teaching::kEntries> OfferedList{};
+  // The learning conditions of the taught arts.
+  std::array<TLearnConditionRecord, teaching::kConditionRecords> LearnConditionTable{};
+  // The powers of the self-made arts the teaching rules weigh.
+  // Least version: no server message fills SelfMadeArtTable or ApprenticeLimits yet (the self-made art powers and the master's study limits of family 185); tests set them
+  std::array<TSelfMadePower, teaching::kSelfMadePowers> SelfMadeArtTable{};
+  // The level caps the own master set for his apprentices' self-made arts.
+  std::array<TApprenticeLimit, teaching::kApprenticeLimits> ApprenticeLimits{};
 
  private:
   const TSelfMadeArt* FindOwnArt(int32_t id) const;

@@ -22,6 +22,7 @@
 #include "windows/FeatureListWindow.h"
 #include "windows/ItemUseWindows.h"
 #include "windows/ServiceWindows.h"
+#include "windows/TFal_LogoutStudy.h"
 #include "windows/TDru_Form.h"
 #include "windows/Tmek_CastrateInfo.h"
 #include "windows/Tqo_ItemForm.h"

@@ -9,6 +9,7 @@
 #include "ui/Tqo_Editor.h"
 #include "windows/ServiceWindows.h"
 #include "windows/TDru_Form.h"
+#include "windows/LBW_DelSKillForm.h"
 #include "windows/Tqo_DeleteRoleForm.h"
 
 using session_test::SessionWorld;
@@ -92,19 +93,34 @@ TEST_F(DeleteRole, TheServerMoveCarriesAndClearsTheListedTarget) {
   EXPECT_EQ(Dru_Form->ServerEntries[100].second, "");
 }
 
-TEST_F(DeleteRole, LoweringALifeSkillSendsTheSkillAndEveryLine) {
+TEST_F(DeleteRole, SkillRemovalSendsTheRequestTextWithThePageAndEveryAdvancedEntry) {
   CreateGlobalWindow(DelSKillForm, "DelSKillForm", false);
-  DelSKillForm->SkillText = "S";
-  DelSKillForm->SkillValue = 7;
-  DelSKillForm->Lines = {"L1", "L2"};
+  DelSKillForm->RequestText = "S";
+  DelSKillForm->Mode = 2;
+  DelSKillForm->AdvancedEntries = {"L1", "L2"};
   Tqo_DeleteRoleForm& f = Form();
   f.ShowMode(3);
   f.Editors[0]->SetText("p");
   f.Editors[1]->SetText("n");
   f.Apply();
-  EXPECT_EQ(world.TakeQueued(), (std::vector<std::string>{std::string("\x6A\x07\x01P\x01NS", 7),
+  EXPECT_EQ(world.TakeQueued(), (std::vector<std::string>{std::string("\x6A\x02\x01P\x01NS", 7),
                                                           std::string("\xA0\x05\x01P\x01NL1", 8),
                                                           std::string("\xA0\x05\x01P\x01NL2", 8)}));
+  EXPECT_EQ(DelSKillForm, nullptr);
+}
+
+// Only advanced lines ticked: no [6A] without a request text, the advanced
+// entries still go, and the removal window is freed.
+TEST_F(DeleteRole, SkillRemovalWithoutRequestTextSendsOnlyTheAdvancedEntries) {
+  CreateGlobalWindow(DelSKillForm, "DelSKillForm", false);
+  DelSKillForm->Mode = 3;
+  DelSKillForm->AdvancedEntries = {std::string("\x02\x06", 2)};
+  Tqo_DeleteRoleForm& f = Form();
+  f.ShowMode(3);
+  f.Editors[0]->SetText("p");
+  f.Editors[1]->SetText("n");
+  f.Apply();
+  EXPECT_EQ(world.TakeQueued(), std::vector<std::string>{std::string("\xA0\x05\x01P\x01N\x02\x06", 8)});
   EXPECT_EQ(DelSKillForm, nullptr);
 }
 

@@ -31,6 +31,8 @@
 #include "windows/LBW_SellsMainForm.h"
 #include "windows/CompanionWindows.h"
 #include "windows/ServiceWindows.h"
+#include "windows/LBW_DelSKillForm.h"
+#include "windows/LBW_DelSkillListBox.h"
 #include "ui/StageWindows.h"
 #include "ui/TZil_ListBox.h"
 #include "ui/TZil_Memo.h"
@@ -738,10 +740,12 @@ TEST_F(Services, TheLicenceAndDeletedSkills) {
   EXPECT_EQ(Notices(), (std::vector<std::string>{"您已成功领取赏金猎人执照", "删除成功"}));
 }
 
-// The lowering window learns that its deletion went through; an index
-// outside the life skills ends the message at its record.
-TEST_F(Services, DeletedLifeSkillsMarkTheWindowDoneAndStopAtABadIndex) {
+// The removal window is set back to its life-skill tab and refilled once
+// the deletion went through; an index outside the life skills ends the
+// message at its record.
+TEST_F(Services, DeletedLifeSkillsRefreshTheWindowAndStopAtABadIndex) {
   CreateGlobalWindow(DelSKillForm, "DelSKillForm", true);
+  DelSKillForm->Mode = LBW_DelSKillForm::kChoosingMode;
   Role->WorkSkills[3] = {9, 99};
   Role->WorkSkills[4] = {8, 88};
   const uint64_t failed = Failed();
@@ -749,13 +753,14 @@ TEST_F(Services, DeletedLifeSkillsMarkTheWindowDoneAndStopAtABadIndex) {
   EXPECT_EQ(Failed(), failed + 1);
   EXPECT_EQ(Role->WorkSkills[3].Level, 4);
   EXPECT_EQ(Role->WorkSkills[4].Level, 8);
-  EXPECT_FALSE(DelSKillForm->Done);
+  EXPECT_EQ(DelSKillForm->Mode, LBW_DelSKillForm::kChoosingMode);
   EXPECT_TRUE(Notices().empty());
   Receive(122, Byte(3) + Le16(4) + Byte(2));
   EXPECT_EQ(Role->WorkSkills[4].Level, 2);
   EXPECT_EQ(Role->WorkSkills[4].Exp, 0);
-  EXPECT_TRUE(DelSKillForm->Done);
-  EXPECT_EQ(DelSKillForm->LastCall(), "Refresh");
+  EXPECT_EQ(DelSKillForm->Mode, LBW_DelSKillForm::kLifeSkillMode);
+  ASSERT_GE(DelSKillForm->List->Lines.size(), 5u);
+  EXPECT_EQ(DelSKillForm->List->Lines[4], std::string("猎人技能") + std::string(25, ' ') + "2");
   EXPECT_EQ(Notices(), std::vector<std::string>{"删除成功"});
   // A record cut short changes nothing at all.
   Receive(122, Byte(3) + Le16(4) + Byte(7) + Le16(3));

@@ -114,6 +114,9 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   // The poke board and the treasure boxes.
   if (RewardBoxes.Handle(server, request)) return true;
   if (Teams.Handle(server, request)) return true;
+  // Teaching between master and apprentice, before the scripts that take
+  // other sub-codes of the family 99.
+  if (Teaching.Handle(server, request)) return true;
   if (Monsters.Handle(server, request)) return true;
   if (Services.Handle(server, request)) return true;
   if (Escort.Handle(server, request)) return true;  // after the post office's [43 01]
@@ -432,6 +435,8 @@ bool AccountScript::EchoWorldChat(TestGameServer& server, const std::string& req
   if (Services.Command(server, request.substr(textAt))) return true;
   // The treasure box.
   if (Services.TreasureCommand(server, request.substr(textAt))) return true;
+  // Teaching between master and apprentice.
+  if (Teaching.Command(server, request.substr(textAt))) return true;
   WorldChat.push_back(request.substr(textAt));
   std::string line(1, static_cast<char>(kWorldChannel));
   for (int shift = 0; shift < 32; shift += 8) line += static_cast<char>((server.CharacterId >> shift) & 0xFF);
@@ -465,7 +470,9 @@ bool AccountScript::NearChatCommand(TestGameServer& server, const std::string& r
          // The strong box of the player services.
          Services.Command(server, text) ||
          // The treasure box.
-         Services.TreasureCommand(server, text);
+         Services.TreasureCommand(server, text) ||
+         // Teaching between master and apprentice.
+         Teaching.Command(server, text);
 }
 
 void AccountScript::DealBaseValues(TestGameServer& server) {

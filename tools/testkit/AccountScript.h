@@ -178,6 +178,9 @@
 //   entry (when asked for), the claim [C1 04 02] answered with [93] 04 02 00, the exchanges
 //   [96 0F] printed, "#cards" sending the card offers [169] 69, the card
 //   buys and withdrawals [9B 3D|43|3C|42] printed.
+// - Teaching between master and apprentice of testkit/TeachScript.h:
+//   "#master" sends [185] 12 and 15; [99 0C], [99 0D], [99 0E] and
+//   [99 11] printed.
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -219,6 +222,7 @@
 #include "testkit/MallScript.h"
 // The item exchange, daily-login reward and card market.
 #include "testkit/ExchangeScript.h"
+#include "testkit/TeachScript.h"
 #include "testkit/HolyBeastScript.h"
 #include "testkit/StorageBagScript.h"
 #include "testkit/PlugInScript.h"
@@ -472,6 +476,9 @@ class AccountScript {
   // The slot machine's prize choice, spins, doubles, collect and leave
   // (testkit/RewardScript.h).
   RewardScript Rewards;
+  // Teaching between master and apprentice: "#master" and the printed
+  // teaching requests (testkit/TeachScript.h).
+  TeachScript Teaching;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }
