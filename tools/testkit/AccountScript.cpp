@@ -157,6 +157,8 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (Maps.Handle(server, request)) return true;
   // The slot machine.
   if (Rewards.Handle(server, request)) return true;
+  // The small service windows.
+  if (SmallServices.Handle(server, request)) return true;
   switch (request.Opcode()) {
     case kLoginOpcode:
       Login(server, r);
@@ -457,7 +459,9 @@ bool AccountScript::NearChatCommand(TestGameServer& server, const std::string& r
          // The strong box of the player services.
          Services.Command(server, text) ||
          // The treasure box.
-         Services.TreasureCommand(server, text);
+         Services.TreasureCommand(server, text) ||
+         // The small service windows.
+         SmallServices.Command(server, text);
 }
 
 void AccountScript::DealBaseValues(TestGameServer& server) {
