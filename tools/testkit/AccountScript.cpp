@@ -428,6 +428,8 @@ bool AccountScript::EchoWorldChat(TestGameServer& server, const std::string& req
   if (Services.Command(server, request.substr(textAt))) return true;
   // The treasure box.
   if (Services.TreasureCommand(server, request.substr(textAt))) return true;
+  // The small service windows.
+  if (SmallServices.Command(server, request.substr(textAt))) return true;
   WorldChat.push_back(request.substr(textAt));
   std::string line(1, static_cast<char>(kWorldChannel));
   for (int shift = 0; shift < 32; shift += 8) line += static_cast<char>((server.CharacterId >> shift) & 0xFF);
