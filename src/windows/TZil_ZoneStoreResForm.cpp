@@ -109,7 +109,7 @@ void TZil_ZoneStoreResForm::Buy() {
 // Runs inside a button's handler: the window leaves the manager at once
 // and is freed after the handler.
 void TZil_ZoneStoreResForm::CloseWindow() {
-  if (SceneCtrl) SceneCtrl->PopEffect();
+  if (SceneCtrl) SceneCtrl->PopEffect(EffectTicket);
   WithdrawWindow(this);
   if (Zil_ZoneStoreResForm == this) FreeGlobalLater(Zil_ZoneStoreResForm);
 }
@@ -136,7 +136,10 @@ void TZil_ZoneStoreResForm::Paint(const TPaintContext& ctx) {
 }
 
 void OpenZoneStoreMaterials() {
-  if (!Zil_ZoneStoreResForm) CreateGlobalWindow(Zil_ZoneStoreResForm, "Zil_ZoneStoreResForm", false);
+  if (!Zil_ZoneStoreResForm) {
+    CreateGlobalWindow(Zil_ZoneStoreResForm, "Zil_ZoneStoreResForm", false);
+    Zil_ZoneStoreResForm->EffectTicket = SceneCtrl ? SceneCtrl->RunningTicket() : 0;
+  }
   if (MenuHandler) MenuHandler->SetWindowVisible(Zil_ZoneStoreResForm, true);
   else Zil_ZoneStoreResForm->SetVisible(true);
   Zil_ZoneStoreResForm->ShowModal();

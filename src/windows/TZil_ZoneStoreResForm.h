@@ -7,7 +7,7 @@
 // One global instance (Zil_ZoneStoreResForm), nil while closed; the NPC
 // service of the zone store opens it (OpenZoneStoreMaterials) and its
 // effect keeps running until the window closes: buying and the close box
-// both end it.
+// both end it (that effect only, when it still runs).
 //
 // Layout: 260 x 350 at (290, 85), border 8 of the second border set,
 // picture "add010"; close box "cls002" (223, 5); buy button "Buy002"
@@ -63,6 +63,8 @@ class TZil_ZoneStoreResForm : public Tqo_Form {
 
   std::array<int32_t, kMaterials> Amounts{};
   int64_t Total = 0;
+  // The NPC effect that opened the window (0: none); only that one ends.
+  uint32_t EffectTicket = 0;
   Tqo_CloseButton* CloseBox = nullptr;
   Tqo_Button* BuyButton = nullptr;
   std::array<Tqo_Button*, 2 * kMaterials> StepButtons{};
@@ -73,6 +75,6 @@ class TZil_ZoneStoreResForm : public Tqo_Form {
 
 extern TZil_ZoneStoreResForm* Zil_ZoneStoreResForm;
 
-// The zone store's opener: makes the window when there is none, shows it,
-// makes it modal and registers it.
+// The zone store's opener: makes the window when there is none (keeping the
+// running NPC effect's ticket), shows it, makes it modal and registers it.
 void OpenZoneStoreMaterials();

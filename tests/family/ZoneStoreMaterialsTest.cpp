@@ -157,6 +157,25 @@ TEST_F(ZoneStoreWindow, TheCloseBoxSendsNothingAndEndsTheEffect) {
   EXPECT_TRUE(EffectEnded());
 }
 
+TEST_F(ZoneStoreWindow, OnlyTheEffectThatOpenedTheWindowEnds) {
+  // Opened with no effect running: a later effect is not the window's.
+  SceneCtrl->ClearEffects();
+  OpenZoneStoreMaterials();
+  SceneCtrl->AddEffect(nullptr);
+  SceneCtrl->EffectRunning = 1;
+  Zil_ZoneStoreResForm->CloseWindow();
+  EXPECT_EQ(SceneCtrl->EffectCount, 1);
+  // Opened by a running effect: that one ends, the next stays queued.
+  SceneCtrl->ClearEffects();
+  SceneCtrl->AddEffect(nullptr);
+  SceneCtrl->AddEffect(nullptr);
+  SceneCtrl->EffectRunning = 1;
+  OpenZoneStoreMaterials();
+  Zil_ZoneStoreResForm->CloseWindow();
+  EXPECT_EQ(SceneCtrl->EffectCount, 1);
+  EXPECT_EQ(SceneCtrl->EffectRunning, 0);
+}
+
 TEST_F(ZoneStoreWindow, PaintDrawsWhileShown) {
   W& w = Open();
   Press(w, W::kStone, true);
