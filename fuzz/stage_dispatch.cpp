@@ -13,8 +13,11 @@
 // little-endian): in a game input, a command of the service group
 // (8000-8999) runs through the command panel before the messages, so an
 // input can open the windows those commands open (the auction hall among
-// them) and then feed them; other codes, and login inputs, skip the two
-// bytes. What the command made and sent is the input's, as the messages'
+// them) and then feed them; in a game input the codes 9000-9255 run the
+// NPC service (code - 9000) of the first service family as an NPC's effect
+// through the scene controller, so an input can open the windows those
+// services open (the socketing window of service 150 among them); other
+// codes, and login inputs, skip the two bytes. What the command made and sent is the input's, as the messages'
 // is, and ends with it. Then each message is that byte, a
 // length byte and that many payload bytes (as many as remain); a length
 // byte of 255 is followed by the length as a 16-bit little-endian value,
@@ -78,6 +81,7 @@
 #include "platform/Files.h"
 #include "platform/Host.h"
 #include "requests/Tqo_MsgSender.h"
+#include "scene/TZil_Effect.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "handlers/SecondLevelRoutines.h"
 #include "session/ContactFiles.h"
@@ -378,6 +382,10 @@ std::string Outcome(uint32_t failed, uint32_t dropped, uint32_t unknown) {
 constexpr size_t kLongLength = 255;
 // The command panel's service group, which an input may run first.
 constexpr int32_t kFirstServiceCommand = 8000, kLastServiceCommand = 8999;
+// The NPC services of the first family an input may run first, by code -
+// 9000, as the effect type of an NPC's service.
+constexpr int32_t kFirstNpcService = 9000, kLastNpcService = 9255;
+constexpr uint8_t kNpcServiceEffect = 19;
 
 void RunInput(const uint8_t* data, size_t size, std::string* outcome) {
   static bool made = (MakeWorld(), Enter(Tqo_StageCtrl::kLoginStage), true);
@@ -407,6 +415,13 @@ void RunInput(const uint8_t* data, size_t size, std::string* outcome) {
     if (stage == Tqo_StageCtrl::kGameStage && CommandForm && command >= kFirstServiceCommand &&
         command <= kLastServiceCommand)
       CommandForm->ExecuteCommand(command);
+    if (stage == Tqo_StageCtrl::kGameStage && SceneCtrl && command >= kFirstNpcService &&
+        command <= kLastNpcService) {
+      TZil_Effect* service = SceneCtrl->AddEffect(nullptr);
+      service->EffType = kNpcServiceEffect;
+      service->CodeArg = command - kFirstNpcService;
+      SceneCtrl->RunEffect();
+    }
   }
   ProgramSettings->GmRepeatOn = monitoring ? 1 : 0;
   if (monitoring) {

@@ -35,6 +35,7 @@
 #include "windows/ServiceLines.h"
 #include "windows/ServiceWindows.h"
 #include "windows/LBW_DelSKillForm.h"
+#include "windows/TFal_Inlay.h"
 #include "windows/TDru_DrillWugon.h"
 #include "windows/TDru_StudyWugon.h"
 #include "windows/TZil_ComChooseForm2.h"

@@ -25,15 +25,6 @@ class TServiceWindow : public Tqo_Form {
   std::vector<std::string> Calls;
 };
 
-// Least version: shown with the focus on itself; no number editor or ticket request
-class LBW_LotteryHandle : public TServiceWindow {};
-
-// Least version: Show records and shows; no resource list or store request
-class TZil_ZoneStoreResForm : public TServiceWindow {
- public:
-  void Show() { ShowWith("Show"); }
-};
-
 // Least version: Show records its two values and shows; keeps the decision countdown a talk hands it; only the rows 1..3 of the tournament menus act; no other pop-up content
 class Trov_Pop_5 : public TServiceWindow {
  public:
@@ -56,14 +47,6 @@ class TEminentFight_SelectNpc : public TServiceWindow {
  public:
   void Show(int32_t first, int32_t second) { ShowWith("Show", {first, second}); }
   int32_t Kind = 0;
-};
-
-// Least version: keeps its kind; ShowModal shows and makes it modal; no socketing
-class TFal_Inlay : public TServiceWindow {
- public:
-  explicit TFal_Inlay(int32_t kind) : Kind(kind) {}
-  void ShowModal();
-  const int32_t Kind;
 };
 
 // Least version: keeps its kind and is shown; no war-mode goods
@@ -109,11 +92,8 @@ class TDru_Laba : public TServiceWindow {
 void InstallServiceWindowHooks();
 
 
-extern LBW_LotteryHandle* LotteryHandle;
-extern TZil_ZoneStoreResForm* Zil_ZoneStoreResForm;
 extern Trov_Pop_5* Rov_Pop_5;
 extern TEminentFight_SelectNpc* EminentFight_SelectNpc;
-extern TFal_Inlay* Fal_Inlay;
 extern TRov_DotaStore* Rov_DotaStore;
 extern Tmek_Game_BoardForm* Game_BoardForm;
 extern TDru_CartTicket* Dru_CartTicket;

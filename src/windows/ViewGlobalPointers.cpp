@@ -91,6 +91,10 @@
 #include "windows/LBW_DelSKillForm.h"
 #include "windows/TFal_LogoutStudy.h"
 #include "windows/Tmek_PickSkillPtForm.h"
+// The small service windows.
+#include "windows/LBW_LotteryHandle.h"
+#include "windows/TFal_Inlay.h"
+#include "windows/TZil_ZoneStoreResForm.h"
 #include "windows/Tux_PureListForm.h"
 #include "windows/Tux_PetForm.h"
 #include "windows/Tux_PetListForm.h"

@@ -162,6 +162,8 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (Maps.Handle(server, request)) return true;
   // The slot machine.
   if (Rewards.Handle(server, request)) return true;
+  // The small service windows.
+  if (SmallServices.Handle(server, request)) return true;
   switch (request.Opcode()) {
     case kLoginOpcode:
       Login(server, r);
@@ -437,6 +439,8 @@ bool AccountScript::EchoWorldChat(TestGameServer& server, const std::string& req
   if (Services.TreasureCommand(server, request.substr(textAt))) return true;
   // Teaching between master and apprentice.
   if (Teaching.Command(server, request.substr(textAt))) return true;
+  // The small service windows.
+  if (SmallServices.Command(server, request.substr(textAt))) return true;
   WorldChat.push_back(request.substr(textAt));
   std::string line(1, static_cast<char>(kWorldChannel));
   for (int shift = 0; shift < 32; shift += 8) line += static_cast<char>((server.CharacterId >> shift) & 0xFF);
@@ -472,7 +476,9 @@ bool AccountScript::NearChatCommand(TestGameServer& server, const std::string& r
          // The treasure box.
          Services.TreasureCommand(server, text) ||
          // Teaching between master and apprentice.
-         Teaching.Command(server, text);
+         Teaching.Command(server, text) ||
+         // The small service windows.
+         SmallServices.Command(server, text);
 }
 
 void AccountScript::DealBaseValues(TestGameServer& server) {

@@ -181,6 +181,10 @@
 // - Teaching between master and apprentice of testkit/TeachScript.h:
 //   "#master" sends [185] 12 and 15; [99 0C], [99 0D], [99 0E] and
 //   [99 11] printed.
+// - The small service windows of testkit/SmallServiceScript.h: the lottery
+//   ticket [84], the zone store's materials [93 0F] and the socketing
+//   requests [9F 34]..[9F 38] printed and recorded; "#strengthen R L" sends
+//   the strengthening result [169] 210.
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -228,6 +232,8 @@
 #include "testkit/PlugInScript.h"
 // The slot machine.
 #include "testkit/RewardScript.h"
+// The small service windows.
+#include "testkit/SmallServiceScript.h"
 #include "testkit/GroundScript.h"
 #include "testkit/ItemLinkScript.h"
 #include "testkit/LightPreviewScript.h"
@@ -479,6 +485,10 @@ class AccountScript {
   // Teaching between master and apprentice: "#master" and the printed
   // teaching requests (testkit/TeachScript.h).
   TeachScript Teaching;
+  // The lottery tickets, the zone store's materials and the socketing
+  // requests printed, and the strengthening result of "#strengthen R L"
+  // (testkit/SmallServiceScript.h).
+  SmallServiceScript SmallServices;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }

@@ -222,6 +222,9 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
       // On the tile map 1000 only: the amusement host, in the grocer's figure.
       {kAmusementHostNumber, 20004, "游乐场老板", 0, {kAmusementHostX, kAmusementHostY},
        {kAmusementHostX, kAmusementHostY}, 0},
+      // On the tile map 1000 only, north of the arrival point: the lottery
+      // seller, in the grocer's figure.
+      {kLotterySellerNumber, 20004, "彩票商人", 0, {kLotterySellerX, kLotterySellerY}, {kLotterySellerX, kLotterySellerY}, 0},
   };
   const std::vector<std::pair<int32_t, std::string>> texts = {
       {100, "打铁咯！上好的刀剑！"}, {101, "客官，看看兵器吧。"},   {102, "铁要趁热打。"},
@@ -248,6 +251,8 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
       {780, "驿站缺人手送包裹，客官要找份差事吗？"}, {781, "找份差事"}, {782, "交付包裹"},
       // The amusement host's talk.
       {790, "游乐场的拉霸机，先挑好奖品再来试试手气！"}, {791, "挑选拉霸奖品"},
+      // The lottery seller's talk.
+      {800, "三个号码一张彩票，每个号码从0到31，试试手气吧。"}, {801, "购买彩票"},
   };
   const std::string kinds = NpcFileHeader() + NpcFileRecord(12, "店小二", 3) + DuelSpeakerNpcRecords() +
                             NpcFileRecord(20002, "巡城卫兵", 10502, 13, 400) +
@@ -424,6 +429,9 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
   // The amusement host's talk (event 120, text 790) offers the slot
   // machine's prize groups (121, NPC service 160).
   addServiceTalk(kAmusementHostTalk, 790, {{791, 160}});
+  // The lottery seller's talk (event 130, text 800) sells a ticket (event
+  // 131, NPC service 27: the number-lottery entry).
+  addServiceTalk(kLotterySellerTalk, 800, {{801, 27}});
   const std::string pack = PackedEntry(EventPackFile(events, conditions, effects));
 
   MrgWriter objectArchive, eventArchive;
@@ -459,6 +467,7 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
       if (n.number == kEscortAgentNumber) o.EventIds = {static_cast<int32_t>(kEscortAgentTalk)};
       if (n.number == kPostMasterNumber) o.EventIds = {static_cast<int32_t>(kPostMasterTalk)};
       if (n.number == kAmusementHostNumber) o.EventIds = {static_cast<int32_t>(kAmusementHostTalk)};
+      if (n.number == kLotterySellerNumber) o.EventIds = {static_cast<int32_t>(kLotterySellerTalk)};
       objects.push_back(o);
     }
     TZil_Object door;

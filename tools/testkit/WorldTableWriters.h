@@ -78,6 +78,12 @@ constexpr size_t kEscortAgentTalk = 100, kPostMasterTalk = 110;
 constexpr uint16_t kAmusementHostNumber = 37;
 constexpr int32_t kAmusementHostX = 1250, kAmusementHostY = 880;
 constexpr size_t kAmusementHostTalk = 120;
+// Map 1000 also holds, north of the arrival point, the lottery seller
+// 彩票商人 (NPC 41, whose talk offers the NPC service 27: the number-lottery
+// entry; testkit/SmallServiceScript.h), with its talk event.
+constexpr uint16_t kLotterySellerNumber = 41;
+constexpr int32_t kLotterySellerX = 950, kLotterySellerY = 880;
+constexpr size_t kLotterySellerTalk = 130;
 
 struct EffectEntry {
   int32_t id = 0;
