@@ -176,6 +176,10 @@
 // - Teaching between master and apprentice of testkit/TeachScript.h:
 //   "#master" sends [185] 12 and 15; [99 0C], [99 0D], [99 0E] and
 //   [99 11] printed.
+// - Skill removal, offline study and expelling of testkit/TeachScript.h:
+//   [6A] printed without the credentials and answered with [122], its
+//   [A0 05] entries printed without the credentials; [31 A8], [50] and
+//   [4F 07] printed.
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>

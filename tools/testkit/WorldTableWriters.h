@@ -72,6 +72,12 @@ constexpr int32_t kEscortAgentX = 1150, kEscortAgentY = 880;
 constexpr int32_t kPostMasterX = 1050, kPostMasterY = 880;
 // Their talk events.
 constexpr size_t kEscortAgentTalk = 100, kPostMasterTalk = 110;
+// Map 1000 also holds the skills master 技艺师傅 (NPC 44), whose talk
+// offers the NPC services 17 and 206: the skill removal and the offline
+// study.
+constexpr uint16_t kSkillMasterNumber = 44;
+constexpr int32_t kSkillMasterX = 1250, kSkillMasterY = 850;
+constexpr size_t kSkillMasterTalk = 140;
 
 struct EffectEntry {
   int32_t id = 0;
