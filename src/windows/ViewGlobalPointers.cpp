@@ -79,6 +79,10 @@
 #include "windows/PanelServiceWindows.h"
 #include "windows/PlugInHotKeys.h"
 #include "windows/Tmek_ApplyStrongBox.h"
+// The teaching pages and the learning conditions.
+#include "windows/Tmek_LearnRestriction.h"
+#include "windows/Tmek_WuGonTrain.h"
+#include "windows/Tmek_WuGonTrainInfo.h"
 #include "windows/ServiceResultWindows.h"
 #include "windows/ServiceWindows.h"
 #include "windows/LBW_DelSKillForm.h"
@@ -501,6 +505,11 @@ const TGlobalPointer kViewGlobalPointers[] = {
     // The escort agency's windows.
     QO_GLOBAL(BodyGaurdItemForm),
     QO_GLOBAL(BodyGaurdListCanSendForm),
+    // The teaching pages of master and apprentice and the learning
+    // conditions.
+    QO_GLOBAL(mek_WuGonTrain),
+    QO_GLOBAL(mek_WuGonTrainInfo),
+    QO_GLOBAL(mek_LearnRestriction),
     // The skill-removal window's level chooser.
     QO_GLOBAL(PickSkillPtForm),
 };
