@@ -16,8 +16,11 @@
 // them) and then feed them; in a game input the codes 9000-9255 run the
 // NPC service (code - 9000) of the first service family as an NPC's effect
 // through the scene controller, so an input can open the windows those
-// services open (the socketing window of service 150 among them); other
-// codes, and login inputs, skip the two bytes. What the command made and sent is the input's, as the messages'
+// services open (the socketing window of service 150 among them), and the
+// codes 20017, 20206 and 20317 open the skill-removal and offline-study
+// windows of the NPC services (see OpenSkillServiceWindow); other codes,
+// and login inputs, skip the two bytes. What the command made and sent is
+// the input's, as the messages'
 // is, and ends with it. Then each message is that byte, a
 // length byte and that many payload bytes (as many as remain); a length
 // byte of 255 is followed by the length as a 16-bit little-endian value,
@@ -121,7 +124,10 @@
 #include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"
 #include "world/Tux_AirLight.h"
+#include "scene/NpcServiceHooks.h"
 #include "windows/LBW_BackFormReciveObj.h"
+#include "windows/LBW_DelSKillForm.h"
+#include "windows/LBW_DelSkillListBox.h"
 #include "windows/LBW_BackHandle.h"
 #include "windows/StandardDialogs.h"
 #include "windows/Tqo_CommandForm.h"
@@ -387,6 +393,21 @@ constexpr int32_t kFirstServiceCommand = 8000, kLastServiceCommand = 8999;
 constexpr int32_t kFirstNpcService = 9000, kLastNpcService = 9255;
 constexpr uint8_t kNpcServiceEffect = 19;
 
+// The skill-removal and offline-study windows of the NPC services 17 and
+// 206, which no message opens: in a game input the command codes 20017 and
+// 20206 open them as their services do, and 20317 opens the removal window
+// with its first line ticked and presses the remove button, so the window
+// is hidden while the password confirmation waits.
+constexpr int32_t kSkillRemovalShown = 20017, kSkillRemovalHidden = 20317, kOfflineStudyShown = 20206;
+
+void OpenSkillServiceWindow(int32_t command) {
+  if (command == kSkillRemovalShown || command == kSkillRemovalHidden) ServiceWindowHooks.ShowSkillRemoval();
+  if (command == kOfflineStudyShown) ServiceWindowHooks.ShowLogoutStudy();
+  if (command != kSkillRemovalHidden || !DelSKillForm || !DelSKillForm->List) return;
+  if (LBW_DelSkillListBox::TLineFlag* flag = DelSKillForm->List->FlagOf(0)) *flag = {true, 10};
+  DelSKillForm->DeleteSelected();
+}
+
 void RunInput(const uint8_t* data, size_t size, std::string* outcome) {
   static bool made = (MakeWorld(), Enter(Tqo_StageCtrl::kLoginStage), true);
   (void)made;
@@ -422,6 +443,7 @@ void RunInput(const uint8_t* data, size_t size, std::string* outcome) {
       service->CodeArg = command - kFirstNpcService;
       SceneCtrl->RunEffect();
     }
+    if (stage == Tqo_StageCtrl::kGameStage) OpenSkillServiceWindow(command);
   }
   ProgramSettings->GmRepeatOn = monitoring ? 1 : 0;
   if (monitoring) {

@@ -99,19 +99,17 @@ TEST_F(SkillRemoval, OpensOnTheLifeSkillTabWithTheElevenSkillsAndTheirLevels) {
 TEST_F(SkillRemoval, AdvancedLinesShowTheirOwnEntriesAndTickingTheSecondSendsEntryTwo) {
   Role->SecondTierSkills[0] = {1, 6, 55, 0};   // (日)采矿, value 55
   Role->SecondTierSkills[2] = {0, 11, 77, 0};  // 厨师 without a rank, value 77
-  Role->SecondTierSkills[5] = {3, 2, 9, 0};    // (星)工匠
   W& w = Open();
-  ASSERT_EQ(w.List->Lines.size(), 14u);
+  ASSERT_EQ(w.List->Lines.size(), 13u);
   EXPECT_EQ(w.List->Lines[11], Line("(日)采矿", 55));
   EXPECT_EQ(w.List->Lines[12], Line("厨师", 77));
-  EXPECT_EQ(w.List->Lines[13], Line("(星)工匠", 9));
-  EXPECT_EQ(w.AdvancedNumbers, (std::vector<int32_t>{0, 2, 5}));
+  EXPECT_EQ(w.AdvancedNumbers, (std::vector<int32_t>{0, 2}));
   // The second advanced line: scrolled into view, it ticks without the
   // level chooser.
-  w.ScrollBar->SetPosition(3);
+  w.ScrollBar->SetPosition(2);
   Frame();
-  EXPECT_EQ(w.List->FirstShown, 3);
-  ClickRow(12 - 3);
+  EXPECT_EQ(w.List->FirstShown, 2);
+  ClickRow(12 - 2);
   EXPECT_TRUE(w.List->IsSelected(12));
   EXPECT_EQ(PickSkillPtForm, nullptr);
   EXPECT_EQ(w.Mode, W::kLifeSkillMode);
@@ -126,6 +124,19 @@ TEST_F(SkillRemoval, AdvancedLinesShowTheirOwnEntriesAndTickingTheSecondSendsEnt
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[A0 05] + str8 \"PW\" + str8 \"PIN\" + [00 0B]")});
   EXPECT_EQ(DelSKillForm, nullptr);
   Frame();
+}
+
+TEST_F(SkillRemoval, AdvancedLinesNameTheirRanks) {
+  Role->SecondTierSkills[3] = {2, 3, 40, 0};
+  Role->SecondTierSkills[7] = {3, 2, 9, 0};
+  Role->SecondTierSkills[9] = {4, 1, 8, 0};   // no such rank: the short name alone
+  Role->SecondTierSkills[15] = {1, 12, 3, 0};  // no such life skill: no name, read safely
+  W& w = Open();
+  ASSERT_EQ(w.List->Lines.size(), 15u);
+  EXPECT_EQ(w.List->Lines[11], Line("(月)织布", 40));
+  EXPECT_EQ(w.List->Lines[12], Line("(星)工匠", 9));
+  EXPECT_EQ(w.List->Lines[13], Line("伐木", 8));
+  EXPECT_EQ(w.List->Lines[14], Line("(日)", 3));
 }
 
 TEST_F(SkillRemoval, WoodcuttingThirtyAndFishingAHundredMakeTheirRequestText) {

@@ -93,6 +93,9 @@ AccountScript::AccountScript(TestGameServer& server) {
 bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request) {
   const std::string& r = request.request;
   if (World.Handle(server, request)) return true;
+  // Skill removal (with its [A0 05] entries, printed without the
+  // credentials), offline study and expelling, before the stall script.
+  if (Teaching.HandleRemoval(server, request)) return true;
   // Prints every [A0] request before the other scripts of the family
   // answer theirs.
   if (Stalls.Handle(server, request)) return true;

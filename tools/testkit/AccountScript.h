@@ -185,6 +185,10 @@
 //   ticket [84], the zone store's materials [93 0F] and the socketing
 //   requests [9F 34]..[9F 38] printed and recorded; "#strengthen R L" sends
 //   the strengthening result [169] 210.
+// - Skill removal, offline study and expelling of testkit/TeachScript.h:
+//   [6A] printed without the credentials and answered with [122], its
+//   [A0 05] entries printed without the credentials; [31 A8], [50] and
+//   [4F 07] printed.
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>

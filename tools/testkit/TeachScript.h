@@ -1,6 +1,7 @@
 #pragma once
 // The test game server's teaching between master and apprentice, skill
-// removal, offline study and expelling a gang member.
+// removal, offline study and expelling a gang member (the last three: see
+// HandleRemoval).
 //
 // Teaching:
 // - "#master" (a chat command) sends the master-and-apprentice message
@@ -40,6 +41,28 @@ class TeachScript {
   // The requests printed, as "[99 0C] 01 1F ..." lines.
   std::vector<std::string> Printed;
   int Masters = 0;
+
+  // --- Skill removal, offline study and expelling --------------------------
+  // Printed into Printed as well, never with the password or the PIN:
+  // - [6A] (skill removal: page, password, PIN, request text) as
+  //   "[6A] page text..."; page 3 is answered with the skill-removal message
+  //   [122] 3 + (skill number, new level) per entry, each life skill lowered
+  //   from LifeSkillLevels (held at 0), page 2 with [122] 2 + the art ids;
+  // - the removal's advanced entries [A0 05] (password, PIN, rank, life
+  //   skill) as "[A0 05] rank skill", recorded in AdvancedRemovals;
+  // - the offline study [31 A8] + art, the expulsion [50] + id + name and
+  //   the member list [4F 07] as they came (the member list is left to the
+  //   organisation script as well).
+  static constexpr uint8_t kRemovalRequest = 0x6A, kRemovalAnswer = 122;
+  static constexpr uint8_t kLifeSkillPage = 3, kArtPage = 2;
+  static constexpr uint8_t kStallFamily = 0xA0, kAdvancedRemoval = 0x05;
+  static constexpr uint8_t kServiceFamily = 0x31, kOfflineStudy = 0xA8;
+  static constexpr uint8_t kExpelRequest = 0x50, kOrgFamily = 0x4F, kMemberList = 0x07;
+  // Must run before the stall script, which prints every [A0] request.
+  bool HandleRemoval(TestGameServer& server, const ClientRequest& request);
+  std::array<uint8_t, 11> LifeSkillLevels{};
+  std::vector<std::string> AdvancedRemovals;  // "rank skill" pairs, 2 bytes each
+  std::vector<uint16_t> OfflineStudies;
 };
 
 }  // namespace testkit

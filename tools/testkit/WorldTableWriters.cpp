@@ -225,6 +225,9 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
       // On the tile map 1000 only, north of the arrival point: the lottery
       // seller, in the grocer's figure.
       {kLotterySellerNumber, 20004, "彩票商人", 0, {kLotterySellerX, kLotterySellerY}, {kLotterySellerX, kLotterySellerY}, 0},
+      // On the tile map 1000 only, north-east of the arrival point: the
+      // skills master, in the grocer's figure.
+      {kSkillMasterNumber, 20004, "技艺师傅", 0, {kSkillMasterX, kSkillMasterY}, {kSkillMasterX, kSkillMasterY}, 0},
   };
   const std::vector<std::pair<int32_t, std::string>> texts = {
       {100, "打铁咯！上好的刀剑！"}, {101, "客官，看看兵器吧。"},   {102, "铁要趁热打。"},
@@ -253,6 +256,8 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
       {790, "游乐场的拉霸机，先挑好奖品再来试试手气！"}, {791, "挑选拉霸奖品"},
       // The lottery seller's talk.
       {800, "三个号码一张彩票，每个号码从0到31，试试手气吧。"}, {801, "购买彩票"},
+      // The skills master's talk.
+      {820, "技艺生疏了可以重练，武功也可离线修练。"}, {821, "删除技能"}, {822, "离线练功"},
   };
   const std::string kinds = NpcFileHeader() + NpcFileRecord(12, "店小二", 3) + DuelSpeakerNpcRecords() +
                             NpcFileRecord(20002, "巡城卫兵", 10502, 13, 400) +
@@ -432,6 +437,10 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
   // The lottery seller's talk (event 130, text 800) sells a ticket (event
   // 131, NPC service 27: the number-lottery entry).
   addServiceTalk(kLotterySellerTalk, 800, {{801, 27}});
+  // The skills master's talk (event 140, text 820) offers the skill
+  // removal (event 141, NPC service 17) and the offline study (142,
+  // service 206).
+  addServiceTalk(kSkillMasterTalk, 820, {{821, 17}, {822, 206}});
   const std::string pack = PackedEntry(EventPackFile(events, conditions, effects));
 
   MrgWriter objectArchive, eventArchive;
@@ -468,6 +477,7 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
       if (n.number == kPostMasterNumber) o.EventIds = {static_cast<int32_t>(kPostMasterTalk)};
       if (n.number == kAmusementHostNumber) o.EventIds = {static_cast<int32_t>(kAmusementHostTalk)};
       if (n.number == kLotterySellerNumber) o.EventIds = {static_cast<int32_t>(kLotterySellerTalk)};
+      if (n.number == kSkillMasterNumber) o.EventIds = {static_cast<int32_t>(kSkillMasterTalk)};
       objects.push_back(o);
     }
     TZil_Object door;

@@ -84,6 +84,12 @@ constexpr size_t kAmusementHostTalk = 120;
 constexpr uint16_t kLotterySellerNumber = 41;
 constexpr int32_t kLotterySellerX = 950, kLotterySellerY = 880;
 constexpr size_t kLotterySellerTalk = 130;
+// Map 1000 also holds the skills master 技艺师傅 (NPC 44), whose talk
+// offers the NPC services 17 and 206: the skill removal and the offline
+// study.
+constexpr uint16_t kSkillMasterNumber = 44;
+constexpr int32_t kSkillMasterX = 1350, kSkillMasterY = 880;
+constexpr size_t kSkillMasterTalk = 140;
 
 struct EffectEntry {
   int32_t id = 0;
