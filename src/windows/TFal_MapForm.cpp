@@ -1,3 +1,3 @@
-#include "windows/SmallMapWindow.h"
+#include "windows/TFal_MapForm.h"
 
 TFal_MapForm* Fal_MapForm = nullptr;
