@@ -10,10 +10,19 @@
 #include "handlers/TournamentMessages.h"
 #include "net/TPayloadReader.h"
 #include "windows/NpcTalkTables.h"
+#include "windows/TFal_Inlay.h"
 #include "windows/TDru_NpcTalk.h"
 #include "world/FeatureListHooks.h"
 
 namespace contest_event {
+
+// The strengthening result (result byte, new level byte) goes to an open
+// socketing window; without one it is dropped.
+void OnStrengthenResult(const std::string& fields) {
+  TPayloadReader r(fields);
+  const uint8_t result = r.Byte(0), level = r.Byte(1);
+  if (Fal_Inlay) Fal_Inlay->ApplyStrengthenResult(result, level);
+}
 
 // One handling: the sub-code and the fields after it.
 using THandling = void (*)(uint8_t sub, const std::string& fields);
@@ -57,6 +66,8 @@ const TRow kRows[] = {
     {151, [](uint8_t, const std::string& f) { OnPrizeAndFlags(f); }},
     {153, [](uint8_t, const std::string& f) { FeatureList(kUsedItemKind, f); }},
     {154, [](uint8_t, const std::string& f) { FeatureList(kReceivedItemKind, f); }},
+    // The socketing window's strengthening result: result, new level.
+    {210, [](uint8_t, const std::string& f) { OnStrengthenResult(f); }},
 };
 
 // The handling of each sub-code (nullptr: none), built once from the rows.

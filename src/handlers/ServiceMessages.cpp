@@ -34,6 +34,7 @@
 #include "windows/LBW_SellsMainForm.h"
 #include "windows/ServiceLines.h"
 #include "windows/ServiceWindows.h"
+#include "windows/TFal_Inlay.h"
 #include "windows/TDru_DrillWugon.h"
 #include "windows/TDru_StudyWugon.h"
 #include "windows/TZil_ComChooseForm2.h"

@@ -547,6 +547,21 @@ class Tqo_MsgSender {
   // True when accepted (the issue fitting its field).
   bool SendLottoIssue(int32_t issue);
 
+  // --- Zone store materials, socketing and the ancient-weapon upgrade ----
+  // The zone store's materials [93 0F]: for each amount that is not 0, in
+  // the order stone, charcoal, steel, wood, its tag (02, 04, 03, 01) and the
+  // amount (uint32); all 0 is the two bytes alone. A negative amount sends
+  // nothing.
+  void SendZoneStoreMaterials(int32_t stone, int32_t charcoal, int32_t steel, int32_t wood);
+  // Socketing [9F 34] (kind 1) and [9F 35] (kind 2): the equipment's item
+  // id (word), extra (word) and key byte, then the material's item id;
+  // [9F 37] (kind 3) and [9F 38] (kind 4) also the material's extra and
+  // key. Another kind sends nothing.
+  void SendInlay(int32_t kind, const TItemInstance& equipment, const TItemInstance& material);
+  // The ancient weapon's attribute upgrade [31 72]: the weapon's extra
+  // (word) and the crystal's item id (word).
+  void SendAncientWeaponUpgrade(int32_t weaponExtra, int32_t crystal);
+
   // --- Guns and repair boxes ----------------------------------------------
   // One bullet into the gun [A3 07] or out of it [A3 08]: the gun's item id
   // (word), extra (word) and key byte.

@@ -61,6 +61,7 @@
 #include "windows/Trov_PetBankForm.h"
 #include "windows/Trov_ShowMap.h"
 #include "windows/Tux_MercenaryForm.h"
+#include "world/GridBagData.h"
 
 namespace {
 
@@ -127,6 +128,8 @@ void InstallGameWindowHooks() {
   InstallFeatureListHooks();
   InstallOrgRankWindowHooks();
   InstallPetBankHooks();
+  // The item grids' view of the own bags.
+  InstallGridBagData();
 }
 
 void Tqo_StageCtrl::CreateGameWindows() {

@@ -15,7 +15,7 @@
 #include "ui/WidgetRoutines.h"
 #include "windows/ItemUseChoices.h"
 #include "windows/ListChoiceSupport.h"
-#include "windows/ServiceWindows.h"
+#include "windows/TFal_Inlay.h"
 #include "windows/TDru_Form.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "world/ItemTable.h"
@@ -273,7 +273,6 @@ void HoleCountHover(int32_t index) {
 }
 
 void InlayMenuChoice(int32_t line) {
-  constexpr int32_t kWeaponInlay = 3, kStoneRefine = 4;
   if (line != 1 && line != 2) return;
-  CreateGlobalWindow(Fal_Inlay, "Fal_Inlay", false, line == 1 ? kWeaponInlay : kStoneRefine)->ShowModal();
+  OpenInlayWindow(line == 1 ? TFal_Inlay::kWeaponInlay : TFal_Inlay::kStoneStrengthen);
 }

@@ -10,6 +10,7 @@
 #include "windows/ListChoiceSupport.h"
 #include "windows/PanelLists.h"
 #include "windows/TDru_Form.h"
+#include "windows/TFal_Inlay.h"
 #include "windows/TZil_ComChooseForm2.h"
 #include "world/Tqo_OrgManager.h"
 #include "world/Tqo_PlayerManager.h"
@@ -97,7 +98,7 @@ void HeavenlyWeaponChoice(int32_t line) {
     if (Cursor) Cursor->SetKind(0);
     ShowRecipes(kHeavenlyRecipes);
   } else if (line == 2) {
-    CreateGlobalWindow(Fal_Inlay, "Fal_Inlay", false, 2)->ShowModal();
+    OpenInlayWindow(TFal_Inlay::kDiligence);
   }
 }
 

@@ -8,11 +8,8 @@
 #include "world/Tqo_Role.h"
 
 LBW_DelSKillForm* DelSKillForm = nullptr;
-LBW_LotteryHandle* LotteryHandle = nullptr;
-TZil_ZoneStoreResForm* Zil_ZoneStoreResForm = nullptr;
 Trov_Pop_5* Rov_Pop_5 = nullptr;
 TEminentFight_SelectNpc* EminentFight_SelectNpc = nullptr;
-TFal_Inlay* Fal_Inlay = nullptr;
 TRov_DotaStore* Rov_DotaStore = nullptr;
 TFal_LogoutStudy* LogoutStudy = nullptr;
 Tmek_Game_BoardForm* Game_BoardForm = nullptr;
@@ -44,10 +41,5 @@ void Trov_Pop_5::PressRow(int32_t row) {
   }
   WithdrawWindow(this);
   if (Rov_Pop_5 == this) FreeGlobalLater(Rov_Pop_5);
-}
-
-void TFal_Inlay::ShowModal() {
-  ShowWith("ShowModal", {Kind});
-  if (MenuHandler) MenuHandler->SetModal(true, this);
 }
 

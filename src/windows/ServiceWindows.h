@@ -34,15 +34,6 @@ class LBW_DelSKillForm : public TServiceWindow {
   bool Done = false;
 };
 
-// Least version: shown with the focus on itself; no number editor or ticket request
-class LBW_LotteryHandle : public TServiceWindow {};
-
-// Least version: Show records and shows; no resource list or store request
-class TZil_ZoneStoreResForm : public TServiceWindow {
- public:
-  void Show() { ShowWith("Show"); }
-};
-
 // Least version: Show records its two values and shows; keeps the decision countdown a talk hands it; only the rows 1..3 of the tournament menus act; no other pop-up content
 class Trov_Pop_5 : public TServiceWindow {
  public:
@@ -65,14 +56,6 @@ class TEminentFight_SelectNpc : public TServiceWindow {
  public:
   void Show(int32_t first, int32_t second) { ShowWith("Show", {first, second}); }
   int32_t Kind = 0;
-};
-
-// Least version: keeps its kind; ShowModal shows and makes it modal; no socketing
-class TFal_Inlay : public TServiceWindow {
- public:
-  explicit TFal_Inlay(int32_t kind) : Kind(kind) {}
-  void ShowModal();
-  const int32_t Kind;
 };
 
 // Least version: keeps its kind and is shown; no war-mode goods
@@ -121,11 +104,8 @@ void InstallServiceWindowHooks();
 
 
 extern LBW_DelSKillForm* DelSKillForm;
-extern LBW_LotteryHandle* LotteryHandle;
-extern TZil_ZoneStoreResForm* Zil_ZoneStoreResForm;
 extern Trov_Pop_5* Rov_Pop_5;
 extern TEminentFight_SelectNpc* EminentFight_SelectNpc;
-extern TFal_Inlay* Fal_Inlay;
 extern TRov_DotaStore* Rov_DotaStore;
 extern TFal_LogoutStudy* LogoutStudy;
 extern Tmek_Game_BoardForm* Game_BoardForm;

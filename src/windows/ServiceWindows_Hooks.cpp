@@ -12,6 +12,9 @@
 #include "windows/LBW_PrizeHunterHandle.h"
 #include "windows/Tmek_ApplyStrongBox.h"
 #include "windows/ServiceWindows.h"
+#include "windows/LBW_LotteryHandle.h"
+#include "windows/TFal_Inlay.h"
+#include "windows/TZil_ZoneStoreResForm.h"
 #include "windows/TRov_Laba_Select2.h"
 #include "windows/TDru_TenBoard.h"
 #include "windows/TDru_billboard.h"
@@ -65,14 +68,10 @@ void SetWindowSteps(TServiceWindowHooks& h) {
     form.ShowWith("Show");
     if (MenuHandler) MenuHandler->SetModal(true, &form);
   });
-  h.ShowLottery.Set([] {
-    LBW_LotteryHandle& lottery = NewWindow(LotteryHandle, "LotteryHandle");
-    lottery.ShowWith("Show");
-    if (MenuHandler) MenuHandler->SetFocus(&lottery);
-  });
+  h.ShowLottery.Set(OpenLotteryEntry);
   h.ShowFaceChoice.Set(
       [](int32_t first, int32_t second) { WindowWhenAbsent(FaceOffForm, "FaceOffForm").ShowChoice(first, second, 0); });
-  h.ShowZoneStore.Set([] { WindowWhenAbsent(Zil_ZoneStoreResForm, "Zil_ZoneStoreResForm").Show(); });
+  h.ShowZoneStore.Set(OpenZoneStoreMaterials);
   h.ShowPetStore.Set([] { OpenPetStore(); });
   h.OpenPop5.Set([](int32_t first, int32_t second) {
     if (Rov_Pop_5) return;
@@ -92,7 +91,7 @@ void SetWindowSteps(TServiceWindowHooks& h) {
     w.Show(first, second);
   });
   h.OpenExchangePoint.Set(OpenExchangePoint);
-  h.ShowInlay.Set([](int32_t kind) { NewWindow(Fal_Inlay, "Fal_Inlay", kind).ShowModal(); });
+  h.ShowInlay.Set(OpenInlayWindow);
   h.ShowStrongBox.Set([](int32_t page) { WindowWhenAbsent(ApplyStrongBox, "ApplyStrongBox").Show(page); });
   h.ShowDotaStore.Set([](int32_t kind) { WindowWhenAbsent(Rov_DotaStore, "Rov_DotaStore", kind).ShowWith("Show"); });
   h.ShowLabaSelect.Set([] { WindowWhenAbsent(Laba_Select2, "Laba_Select2").Show(); });

@@ -80,6 +80,10 @@
 #include "windows/Tmek_ApplyStrongBox.h"
 #include "windows/ServiceResultWindows.h"
 #include "windows/ServiceWindows.h"
+// The small service windows.
+#include "windows/LBW_LotteryHandle.h"
+#include "windows/TFal_Inlay.h"
+#include "windows/TZil_ZoneStoreResForm.h"
 #include "windows/Tux_PureListForm.h"
 #include "windows/Tux_PetForm.h"
 #include "windows/Tux_PetListForm.h"

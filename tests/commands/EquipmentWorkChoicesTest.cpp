@@ -13,7 +13,7 @@
 #include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/EquipmentWorkChoices.h"
-#include "windows/ServiceWindows.h"
+#include "windows/TFal_Inlay.h"
 #include "windows/TDru_Form.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ItemInfoForm.h"

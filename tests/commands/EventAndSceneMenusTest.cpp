@@ -15,6 +15,8 @@
 #include "ui/StageWindows.h"
 #include "windows/SceneEffectMenus.h"
 #include "windows/ServiceWindows.h"
+#include "ui/Tqo_MenuHandler.h"
+#include "windows/TFal_Inlay.h"
 #include "windows/SmallMapWindow.h"
 #include "windows/TDru_Form.h"
 #include "windows/TZil_ComChooseForm2.h"
@@ -151,7 +153,8 @@ TEST_F(EventAndSceneMenusTest, SiegeSidesAndHeavenlyWeapons) {
   HeavenlyWeaponChoice(2);
   ASSERT_NE(Fal_Inlay, nullptr);
   EXPECT_EQ(Fal_Inlay->Kind, 2);
-  EXPECT_EQ(Fal_Inlay->LastCall(), "ShowModal 2");
+  EXPECT_TRUE(Fal_Inlay->Visible);
+  EXPECT_EQ(MenuHandler->ModalWindow, Fal_Inlay);
   SeaHeadquartersChoice(4);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"您不是帮主,无法使用此指令"});
 }

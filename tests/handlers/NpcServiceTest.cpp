@@ -32,6 +32,8 @@
 #include "windows/LBW_PostOfficeHandle.h"
 #include "windows/LBW_PostOfficeWorkForm.h"
 #include "windows/ServiceWindows.h"
+#include "windows/TFal_Inlay.h"
+#include "windows/TZil_ZoneStoreResForm.h"
 #include "windows/Tux_PureListForm.h"
 #include "windows/Tqo_FactionRaceForm.h"
 #include "windows/Tux_PetStoreForm.h"
@@ -660,12 +662,17 @@ TEST_F(NpcServiceTest, WindowsAreMadeWhenAbsentAndRecordWhatTheyShow) {
   ASSERT_TRUE(Dru_Form->Shown);
   EXPECT_EQ(Dru_Form->Title, "产婆功能");
   Dru_Form->Close();
-  // The socketing window is made anew each time: the second holds one call.
+  // The socketing window is made anew each time: the second does not
+  // keep what the first held.
   Run(19, 150);
+  ASSERT_NE(Fal_Inlay, nullptr);
+  Fal_Inlay->PipsLeft = 99;
   Run(19, 150);
+  ASSERT_NE(Fal_Inlay, nullptr);
   EXPECT_EQ(Fal_Inlay->Kind, 1);
-  EXPECT_EQ(Fal_Inlay->LastCall(), "ShowModal 1");
-  EXPECT_EQ(Fal_Inlay->Calls.size(), 1u);
+  EXPECT_EQ(Fal_Inlay->PipsLeft, 0);
+  EXPECT_TRUE(Fal_Inlay->Visible);
+  EXPECT_EQ(MenuHandler->ModalWindow, Fal_Inlay);
   Run(19, 63);
   ASSERT_NE(Dru_MainSelForm, nullptr);
   EXPECT_EQ(Dru_MainSelForm->LastCall(), "Fill 1 2");

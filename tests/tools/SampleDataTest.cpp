@@ -254,9 +254,9 @@ TEST_F(SampleDataClient, StartUpFindsEveryFileItNeeds) {
       // The smith, the guard, the flower girl, the shopkeeper, the pet keeper
       // and the teacher; on map 1000 also the headquarters guard, the
       // summit guard, the jail warden, the mercenary merchant, the
-      // appearance NPC, the tournament herald, the escort agency's keeper
-      // and the post office's master.
-      ASSERT_EQ(pack.NpcCount, map == 1000 ? 14 : 6) << map;
+      // appearance NPC, the tournament herald, the escort agency's keeper,
+      // the post office's master and the lottery seller.
+      ASSERT_EQ(pack.NpcCount, map == 1000 ? 15 : 6) << map;
       EXPECT_EQ(pack.NpcDirectory[1].WanderMode, 1);
       EXPECT_EQ(pack.EventText(pack.NpcDirectory[0].NpcValues[0]), "打铁咯！上好的刀剑！");
     }

@@ -157,6 +157,8 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (Maps.Handle(server, request)) return true;
   // The slot machine.
   if (Rewards.Handle(server, request)) return true;
+  // The small service windows.
+  if (SmallServices.Handle(server, request)) return true;
   switch (request.Opcode()) {
     case kLoginOpcode:
       Login(server, r);
@@ -426,6 +428,8 @@ bool AccountScript::EchoWorldChat(TestGameServer& server, const std::string& req
   if (Services.Command(server, request.substr(textAt))) return true;
   // The treasure box.
   if (Services.TreasureCommand(server, request.substr(textAt))) return true;
+  // The small service windows.
+  if (SmallServices.Command(server, request.substr(textAt))) return true;
   WorldChat.push_back(request.substr(textAt));
   std::string line(1, static_cast<char>(kWorldChannel));
   for (int shift = 0; shift < 32; shift += 8) line += static_cast<char>((server.CharacterId >> shift) & 0xFF);
@@ -457,7 +461,9 @@ bool AccountScript::NearChatCommand(TestGameServer& server, const std::string& r
          // The strong box of the player services.
          Services.Command(server, text) ||
          // The treasure box.
-         Services.TreasureCommand(server, text);
+         Services.TreasureCommand(server, text) ||
+         // The small service windows.
+         SmallServices.Command(server, text);
 }
 
 void AccountScript::DealBaseValues(TestGameServer& server) {

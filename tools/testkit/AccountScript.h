@@ -173,6 +173,10 @@
 // - The item mall of testkit/MallScript.h: the catalogue [C1 06 02]
 //   answered with [93] 09 02, the openings [31 77] counted, the purchases
 //   [9F 33] recorded and answered with [50] 5F 01.
+// - The small service windows of testkit/SmallServiceScript.h: the lottery
+//   ticket [84], the zone store's materials [93 0F] and the socketing
+//   requests [9F 34]..[9F 38] printed and recorded; "#strengthen R L" sends
+//   the strengthening result [169] 210.
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -217,6 +221,8 @@
 #include "testkit/PlugInScript.h"
 // The slot machine.
 #include "testkit/RewardScript.h"
+// The small service windows.
+#include "testkit/SmallServiceScript.h"
 #include "testkit/GroundScript.h"
 #include "testkit/ItemLinkScript.h"
 #include "testkit/LightPreviewScript.h"
@@ -462,6 +468,10 @@ class AccountScript {
   // The slot machine's prize choice, spins, doubles, collect and leave
   // (testkit/RewardScript.h).
   RewardScript Rewards;
+  // The lottery tickets, the zone store's materials and the socketing
+  // requests printed, and the strengthening result of "#strengthen R L"
+  // (testkit/SmallServiceScript.h).
+  SmallServiceScript SmallServices;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }

@@ -219,6 +219,9 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
       // agency's keeper and the post office's master, in the grocer's figure.
       {kEscortAgentNumber, 20004, "镖局老板", 0, {kEscortAgentX, kEscortAgentY}, {kEscortAgentX, kEscortAgentY}, 0},
       {kPostMasterNumber, 20004, "驿站老板", 0, {kPostMasterX, kPostMasterY}, {kPostMasterX, kPostMasterY}, 0},
+      // On the tile map 1000 only, north of the arrival point: the lottery
+      // seller, in the grocer's figure.
+      {kLotterySellerNumber, 20004, "彩票商人", 0, {kLotterySellerX, kLotterySellerY}, {kLotterySellerX, kLotterySellerY}, 0},
   };
   const std::vector<std::pair<int32_t, std::string>> texts = {
       {100, "打铁咯！上好的刀剑！"}, {101, "客官，看看兵器吧。"},   {102, "铁要趁热打。"},
@@ -243,6 +246,8 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
       {763, "押镖打工"},
       // The post office master's talk.
       {780, "驿站缺人手送包裹，客官要找份差事吗？"}, {781, "找份差事"}, {782, "交付包裹"},
+      // The lottery seller's talk.
+      {790, "三个号码一张彩票，每个号码从0到31，试试手气吧。"}, {791, "购买彩票"},
   };
   const std::string kinds = NpcFileHeader() + NpcFileRecord(12, "店小二", 3) + DuelSpeakerNpcRecords() +
                             NpcFileRecord(20002, "巡城卫兵", 10502, 13, 400) +
@@ -416,6 +421,9 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
   };
   addServiceTalk(kEscortAgentTalk, 760, {{761, 4}, {762, 5}, {763, 6}});
   addServiceTalk(kPostMasterTalk, 780, {{781, 3}, {782, 12}});
+  // The lottery seller's talk (event 120, text 790) sells a ticket (event
+  // 121, NPC service 27: the number-lottery entry).
+  addServiceTalk(kLotterySellerTalk, 790, {{791, 27}});
   const std::string pack = PackedEntry(EventPackFile(events, conditions, effects));
 
   MrgWriter objectArchive, eventArchive;
@@ -450,6 +458,7 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
       if (n.number == 26) o.EventIds = {60};
       if (n.number == kEscortAgentNumber) o.EventIds = {static_cast<int32_t>(kEscortAgentTalk)};
       if (n.number == kPostMasterNumber) o.EventIds = {static_cast<int32_t>(kPostMasterTalk)};
+      if (n.number == kLotterySellerNumber) o.EventIds = {static_cast<int32_t>(kLotterySellerTalk)};
       objects.push_back(o);
     }
     TZil_Object door;

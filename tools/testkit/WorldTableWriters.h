@@ -72,6 +72,12 @@ constexpr int32_t kEscortAgentX = 1150, kEscortAgentY = 880;
 constexpr int32_t kPostMasterX = 1050, kPostMasterY = 880;
 // Their talk events.
 constexpr size_t kEscortAgentTalk = 100, kPostMasterTalk = 110;
+// Map 1000 also holds, north of the arrival point, the lottery seller
+// 彩票商人 (NPC 41, whose talk offers the NPC service 27: the number-lottery
+// entry; testkit/SmallServiceScript.h), with its talk event.
+constexpr uint16_t kLotterySellerNumber = 41;
+constexpr int32_t kLotterySellerX = 950, kLotterySellerY = 880;
+constexpr size_t kLotterySellerTalk = 120;
 
 struct EffectEntry {
   int32_t id = 0;
