@@ -77,6 +77,8 @@ class TFal_MapForm : public Tqo_Form {
   TPoint TargetMark{0, 0};
   // One position per entry of the point list; (0, 0) is not drawn.
   std::vector<TPoint> PointMarks;
+  // The marks the last painted frame drew (0 in the frames they blink off).
+  int32_t MarksDrawn = 0;
 
   TFal_AddButton* LeftButton = nullptr;
   TFal_AddButton* RightButton = nullptr;
@@ -84,7 +86,7 @@ class TFal_MapForm : public Tqo_Form {
   TFal_AddButton* DownButton = nullptr;
 
  private:
-  void DrawMark(const TPaintContext& ctx, int32_t picture, int32_t srcLeft, const TPoint& at) const;
+  void DrawMark(const TPaintContext& ctx, int32_t picture, int32_t srcLeft, const TPoint& at);
   // Where the own character is on the current area now.
   TPoint OwnPlace();
 

@@ -85,6 +85,10 @@ class TFal_NormalForm : public Tqo_Form {
   void SetNoteFont(uint8_t fontSize);
   void SetNoteOffset(int32_t left, int32_t top);
 
+  // Closes the window from one of its own handlers: out of the window
+  // manager at once, freed after the handler.
+  void CloseSelf();
+
   // Kind 1's countdown step (also run by Paint): whole seconds that passed
   // since the last step are taken off; at 0 the window closes itself.
   void StepCountdown();
@@ -120,7 +124,9 @@ class TFal_NormalForm : public Tqo_Form {
 
  private:
   void Layout();
-  void PillRowsFor(bool details);
+  // The pill's item (37308 + element) in the first cell, empty without an
+  // element.
+  void ShowPillCell();
   int32_t picture_ = -1, pips_ = -1;
   std::array<int32_t, 4> tabs_{-1, -1, -1, -1};
 };
