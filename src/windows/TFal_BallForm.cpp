@@ -85,7 +85,9 @@ void TFal_BallForm::Finish() {
   FreeGlobal(&ConfettiManager);
   if (Fal_BallForm != this) return;
   if (MenuHandler) {
-    MenuHandler->SetModal(false, nullptr);
+    // Only a modal state the band holds ends: a question another window
+    // asks meanwhile stays modal.
+    if (MenuHandler->ModalWindow == this) MenuHandler->SetModal(false, nullptr);
     MenuHandler->HideLater(this);
   } else {
     SetVisible(false);

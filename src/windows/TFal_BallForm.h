@@ -38,8 +38,8 @@ class TFal_BallForm : public Tqo_Form {
   // The revealed ball and the animal's picture from now; the burst or the
   // text notice; the prize notice.
   void Reveal();
-  // Frees the confetti, clears the modal window and queues the band to be
-  // hidden.
+  // Frees the confetti, ends a modal state the band holds and queues the
+  // band to be hidden.
   void Finish();
 
   void Paint(const TPaintContext& ctx) override;

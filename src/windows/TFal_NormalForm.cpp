@@ -26,7 +26,6 @@ TFal_NormalForm* Fal_NormalForm = nullptr;
 
 namespace normal_form {
 
-using F = TFal_NormalForm;
 
 // The rows of a question window.
 constexpr size_t kNumberRow = 0, kQuestionRow = 1, kCountdownRow = 2, kDoubledRow = 3, kRewardRow = 4;

@@ -186,6 +186,20 @@ TEST_F(Zodiac, ThePrizeFlagIsReportedOnceAndCleared) {
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"元宵生肖猜猜乐:【『牛』转乾坤】！"});
 }
 
+TEST_F(Zodiac, TheBandsEndLeavesAnotherWindowModal) {
+  SetEffects(false);
+  C& choice = OpenChoice();
+  Draw(6);
+  Frame();
+  Wait(3001);
+  Frame();
+  Wait(3001);
+  Frame();
+  Frame();
+  EXPECT_FALSE(Fal_BallForm->Visible);
+  EXPECT_EQ(MenuHandler->ModalWindow, &choice);
+}
+
 TEST_F(Zodiac, ADrawOutsideTheTwelveIsIgnored) {
   for (int32_t animal : {0, 13, 255, -1}) {
     Draw(animal);
