@@ -9,6 +9,7 @@
 #include "handlers/PrizeFlagMessages.h"
 #include "handlers/PrizeHeroMessages.h"
 #include "handlers/TournamentMessages.h"
+#include "handlers/ZodiacMessages.h"
 #include "net/TPayloadReader.h"
 #include "windows/NpcTalkTables.h"
 #include "windows/TFal_Inlay.h"
@@ -71,6 +72,8 @@ const TRow kRows[] = {
     {154, [](uint8_t, const std::string& f) { FeatureList(kReceivedItemKind, f); }},
     // The socketing window's strengthening result: result, new level.
     {210, [](uint8_t, const std::string& f) { OnStrengthenResult(f); }},
+    // The zodiac draw and the own prize flag (forms 2 and 3).
+    {212, [](uint8_t, const std::string& f) { OnZodiacMessage(f); }},
 };
 
 // The handling of each sub-code (nullptr: none), built once from the rows.

@@ -12,6 +12,7 @@
 // (46), the tournament answers and histories (5, 6, 8, 9, 14..20,
 // handlers/TournamentMessages.h), and the tournament prize order (7) and
 // hero roles (21-24, handlers/PrizeHeroMessages.h).
+// The zodiac draw and the own prize flag: 212 (handlers/ZodiacMessages.h).
 void OnContestEvent(const std::string& payload);
 
 // Sub-code 46: the story variant and the stage 1..10. When no talk is

@@ -11,11 +11,12 @@
 // equipment repair (11-17, handlers/RepairMessages.h); the portable stalls'
 // sub-codes 21-33 and 41-58 go to handlers/StallMessages.h. Opcode 194 sets the
 // advanced-skill object's base bonus levels (sub-code 6).
-// Least version: the second-level feature handlers take their message and change nothing until the second-level handler subsystem (dissolution, houses, sea base) is built (opcode 189 only the radar reading, the advanced-skill records, the work results, the practice progress and results, the worker list, the equipment repair, the portable stalls and the alchemy furnace (1, 4, 6, 8, 9, 11-17, 19, 21-36, 41-58), opcode 194 only the base bonus levels (6); opcode 158 is built).
+// Least version: the second-level feature handlers take their message and change nothing until the second-level handler subsystem (dissolution, houses, sea base) is built (opcode 189 only the radar reading, the advanced-skill records, the work results, the practice progress and results, the worker list, the equipment repair, the portable stalls, the alchemy furnace, the timed question and the inner pill (1, 4, 6, 8, 9, 11-17, 19, 21-36, 41-58, 66, 69), opcode 194 only the base bonus levels (6); opcode 158 is built).
 #include "handlers/FeatureMessages.h"
 
 #include "handlers/EffectMessages.h"
 #include "handlers/FurnaceMessages.h"
+#include "handlers/InnerPillMessages.h"
 #include "handlers/JailMessages.h"
 #include "handlers/MercenaryMessages.h"
 #include "handlers/RepairMessages.h"
@@ -58,13 +59,16 @@ void OnHouseFurniture(const std::string& /*payload*/) {}
 // object, the alchemy skill (34), the furnace's burning (35) and its
 // results (36) to the furnace's handlers, the repair's sub-codes 11-17 to
 // handlers/RepairMessages.h, the stalls' sub-codes 21-33 and 41-58 to
-// handlers/StallMessages.h, each with the fields after the sub-code.
+// handlers/StallMessages.h, the timed question (66) and the inner pill
+// (69) to handlers/InnerPillMessages.h, each with the fields after the
+// sub-code.
 void OnResourceArea(const std::string& payload) {
   constexpr uint8_t kProspectResult = 1, kAdvancedRecords = 4, kWorkResult = 6, kPracticeProgress = 8,
                     kWorkPermitList = 9, kPracticeResult = 19;
   constexpr uint8_t kRepairOpened = 11, kRepairItemPlaced = 12, kRepairCrystalAdded = 13, kRepairCrystalRemoved = 14,
                     kRepairGivenItem = 15, kRepairMoney = 16, kRepairEnded = 17;
   constexpr uint8_t kAlchemySkill = 34, kFurnaceBurning = 35, kFurnaceResult = 36;
+  constexpr uint8_t kTimedQuestion = 66, kInnerPill = 69;
   constexpr uint8_t kStallFirst = 21, kStallLast = 33, kStall2First = 41, kStall2Last = 58;
   TPayloadReader r(payload);
   if (r.Size() == 0) return;
@@ -92,6 +96,9 @@ void OnResourceArea(const std::string& payload) {
     case kAlchemySkill: return OnAlchemySkill(r.Rest(1));
     case kFurnaceBurning: return OnFurnaceBurning(r.Rest(1));
     case kFurnaceResult: return OnFurnaceResult(r.Rest(1));
+    // The timed question and the five-element inner pill.
+    case kTimedQuestion: return OnTimedQuestion(r.Rest(1));
+    case kInnerPill: return OnInnerPill(r.Rest(1));
     default: break;
   }
   // The portable stalls: the first edition, then the second with the

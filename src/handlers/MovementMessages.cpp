@@ -15,7 +15,7 @@
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/SmallMapWindow.h"
+#include "windows/TFal_MapForm.h"
 #include "windows/TZil_MapForm.h"
 #include "windows/Tqo_ControlForm.h"
 #include "world/Tqo_Man.h"

@@ -569,6 +569,22 @@ class Tqo_MsgSender {
   // (word) and the crystal's item id (word).
   void SendAncientWeaponUpgrade(int32_t weaponExtra, int32_t crystal);
 
+  // --- Inner pill and zodiac choice --------------------------------------
+  // The inner pill's record asked for [31 AF 02].
+  void SendInnerPillQuery();
+  // The pill level trained with knowledge points [31 AF 03] and pill value
+  // stored from study points [31 AF 04]: the amount as a word, an amount
+  // above 65,535 sent as 65,535 and a negative one as 0.
+  void SendInnerPillTraining(int32_t amount);
+  void SendInnerPillStore(int32_t amount);
+  // Inner strength gathered [31 AF 05] or released [31 AF 06].
+  void SendInnerPillGather();
+  void SendInnerPillRelease();
+  // The pill strengthened with a bead [31 AF 08] + the bead's item id.
+  void SendInnerPillStrengthen(uint16_t bead);
+  // The zodiac choice [31 C0 01] + the animal 1..12, 0 for none.
+  void SendZodiacChoice(uint8_t animal);
+
   // --- Guns and repair boxes ----------------------------------------------
   // One bullet into the gun [A3 07] or out of it [A3 08]: the gun's item id
   // (word), extra (word) and key byte.

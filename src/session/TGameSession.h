@@ -19,6 +19,7 @@
 
 #include "core/Hook.h"
 #include "session/BoxRanking.h"
+#include "session/InnerPill.h"
 #include "session/ResumeRecord.h"
 #include "world/Rux_ItemType.h"
 
@@ -342,6 +343,8 @@ class TGameSession {
   int32_t VendorSignPicture2 = -1;
   // The own house, read by the house authorisation prompt.
   TOwnHouseRecord OwnHouseRecord;
+  // The own inner pill, from the resource-area message's pill rows.
+  TInnerPill InnerPill;
 
   // --- Walk pacing ----------------------------------------------------------------------
   uint32_t LastWalkTime = 0;

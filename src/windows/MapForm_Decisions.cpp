@@ -2,7 +2,7 @@
 // world map, and the offset of the special maps' drawing.
 #include "scene/Tqo_SceneCtrl.h"
 #include "windows/PanelLists.h"
-#include "windows/SmallMapWindow.h"
+#include "windows/TFal_MapForm.h"
 #include "windows/TZil_MapForm.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
@@ -24,9 +24,9 @@ void TZil_MapForm::DecideSmallMap() {
       return;
   }
   TFal_MapForm& small = WindowOnce(Fal_MapForm, "Fal_MapForm");
-  if (!small.HasMap(own->MapNo)) return;
+  if (!TFal_MapForm::IsOnSmallMap(own->MapNo)) return;
   ViewState = kSmallMap;
-  small.ShowAt(own->X(), own->Y());
+  small.ShowSmallMap();
 }
 
 bool TZil_MapForm::SpecialMapOffset(int32_t map, int32_t scrollX, int32_t scrollY, int32_t& outX, int32_t& outY) {

@@ -18,7 +18,7 @@
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
-#include "windows/SmallMapWindow.h"
+#include "windows/TFal_MapForm.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 

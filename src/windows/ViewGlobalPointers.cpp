@@ -127,7 +127,10 @@
 #include "windows/TROV_KFDemo.h"
 #include "windows/TDru_BuildLight.h"
 #include "windows/TDru_LightForm.h"
-#include "windows/SmallMapWindow.h"
+#include "windows/TFal_MapForm.h"
+// The zodiac windows.
+#include "windows/TFal_BallForm.h"
+#include "windows/TFal_SelBallForm.h"
 #include "windows/Tmek_SaveStuffForm.h"
 #include "windows/Trov_SaveStuffForm.h"
 #include "windows/TDru_ItemForm.h"
@@ -456,6 +459,7 @@ const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(SharkRaceMenu),
     QO_GLOBAL(SmallMenu),
     QO_GLOBAL(SelBallForm),
+    QO_GLOBAL(Fal_BallForm),
     QO_GLOBAL(ShowAtrForm),
     QO_GLOBAL(LockForm),
     QO_GLOBAL(Dru_TenBoard),

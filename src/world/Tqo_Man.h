@@ -462,6 +462,12 @@ class Tqo_Man : public TMapObject {
   // At sea aboard a ship: set and cleared per character by the ship
   // message's at-sea list (opcode 186, sub-code 82).
   uint8_t ShipFlag = 0;
+  // The five-element inner pill's marks 0..6 (1 = on), set by the
+  // resource-area message's pill rows.
+  std::array<uint8_t, 7> InnerPillMarks{};
+  // Bit 0: the own character won the zodiac draw; the draw band reports
+  // and clears it at the reveal.
+  uint8_t PrizeFlags = 0;
   // The bank was opened with a portable bank item (48012, 48015) at this
   // bag-3 slot; the bank clears the flag.
   uint8_t PortableBankOpen = 0;

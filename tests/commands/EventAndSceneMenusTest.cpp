@@ -17,7 +17,7 @@
 #include "windows/ServiceWindows.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TFal_Inlay.h"
-#include "windows/SmallMapWindow.h"
+#include "windows/TFal_MapForm.h"
 #include "windows/TDru_Form.h"
 #include "windows/TZil_ComChooseForm2.h"
 #include "windows/TZil_MapForm.h"
@@ -177,14 +177,13 @@ TEST_F(EventAndSceneMenusTest, SpecialMapsAndTheSmallMap) {
   }
   TZil_MapForm map;
   SceneCtrl->SceneMode = 1;
-  Own().SetMapNo(1305);
+  Own().SetMapNo(1331);
   map.DecideSmallMap();
   EXPECT_EQ(map.ViewState, 1) << "the small map does not know it";
-  Fal_MapForm->Maps.insert(1305);
+  Own().SetMapNo(1305);
   map.DecideSmallMap();
   EXPECT_EQ(map.ViewState, 2);
   Own().SetMapNo(1405);
-  Fal_MapForm->Maps.insert(1405);
   map.DecideSmallMap();
   EXPECT_EQ(map.ViewState, 1) << "hundreds 14 are no small-map area";
 }

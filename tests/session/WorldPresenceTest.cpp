@@ -42,7 +42,7 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TDru_DrillWugon.h"
 #include "windows/TZil_EditMailForm.h"
-#include "windows/SmallMapWindow.h"
+#include "windows/TFal_MapForm.h"
 #include "windows/TZil_MapForm.h"
 #include "windows/Tqo_BirdButton.h"
 #include "windows/Tqo_CommandForm.h"
@@ -437,10 +437,11 @@ TEST_F(World, MapMarksArePlacedByTheSmallMapWhenItExists) {
   EXPECT_EQ(Zil_MapForm->MarkCount, 1);
   ASSERT_EQ(Fal_MapForm, nullptr);
   CreateGlobalWindow(Fal_MapForm, "Fal_MapForm", false);
+  Fal_MapForm->Area = 1;
   MenuHandler->SetFocus(Zil_MapForm);  // the world map's visibility plays no part
-  Send(149, Le16(1000) + Le16(2) + Le16(3) + Le16(9601) + Le16(0) + Le16(0));
+  Send(149, Le16(1310) + Le16(2) + Le16(3) + Le16(9601) + Le16(0) + Le16(0));
   EXPECT_EQ(Zil_MapForm->MarkCount, 2);
-  EXPECT_EQ(Fal_MapForm->Calls, std::vector<std::string>{"PlaceMarks"});
+  EXPECT_EQ(Fal_MapForm->PointMarks, (std::vector<TPoint>{{760, 310}, {0, 0}}));
 }
 
 // --- Scene ready and the resume record ---------------------------------------------------------

@@ -22,7 +22,7 @@
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/SmallMapWindow.h"
+#include "windows/TFal_MapForm.h"
 #include "windows/TZil_MapForm.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_NoteForm.h"
@@ -366,12 +366,13 @@ TEST_F(WorldMap, BattleScenesDrawNothingAndForgetTheFixedPage) {
 TEST_F(WorldMap, TheSmallMapReplacesTheWorldMapOnItsMaps) {
   SceneCtrl->SceneMode = 1;
   StandOn(1305, 40, 50);
-  CreateGlobalWindow(Fal_MapForm, "Fal_MapForm", false);
-  Fal_MapForm->Maps.insert(1305);
   Open();
   EXPECT_EQ(Zil_MapForm->ViewState, 2);
+  ASSERT_NE(Fal_MapForm, nullptr) << "the world map makes the small map";
   EXPECT_TRUE(Fal_MapForm->Visible);
-  EXPECT_EQ(Fal_MapForm->LastCall(), "ShowAt 40 50");
+  EXPECT_EQ(Fal_MapForm->Area, 1);
+  // Entry 5 of region 13 is scaled: (56 + 40 x 0.10625, 83 + 50 x 0.10625).
+  EXPECT_EQ(Fal_MapForm->OwnMark, (TPoint{60, 88}));
   Key('X');
   Frame();
   EXPECT_FALSE(Zil_MapForm->Visible);

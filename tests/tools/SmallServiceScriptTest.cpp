@@ -73,7 +73,7 @@ TEST(SmallServiceScriptTest, OtherRequestsAreNotTheScriptsAndMalformedOnesAreFau
 TEST(SmallServiceScriptTest, TheStrengthenCommandNeedsTwoNumbers) {
   testkit::TestGameServer server;
   Script script;
-  EXPECT_FALSE(script.Command(server, "#zodiac 3"));
+  EXPECT_FALSE(script.Command(server, "#strengthening 1 3"));
   EXPECT_FALSE(script.Command(server, "strengthen 1 2"));
   EXPECT_TRUE(script.Command(server, "#strengthen 1 3"));
   EXPECT_TRUE(server.Faults.empty());

@@ -10,6 +10,7 @@
 namespace testkit {
 
 const char* const SmallServiceScript::kStrengthenCommand = "#strengthen";
+const char* const SmallServiceScript::kZodiacCommand = "#zodiac";
 
 namespace small_service_script {
 
@@ -40,6 +41,30 @@ bool ParseStrengthen(const std::string& text, bool& ok, int& result, int& level)
   result = static_cast<int>(r);
   level = static_cast<int>(l);
   return true;
+}
+
+// Reads "#zodiac N" as ParseStrengthen reads its command.
+bool ParseZodiac(const std::string& text, bool& ok, int& animal) {
+  std::istringstream in(text);
+  std::string word;
+  in >> word;
+  if (word != SmallServiceScript::kZodiacCommand) return false;
+  long n = -1;
+  std::string rest;
+  ok = (in >> n) && n >= 0 && n <= 255 && !(in >> rest);
+  animal = static_cast<int>(n);
+  return true;
+}
+
+constexpr size_t kZodiacChoiceBytes = 4, kPillHead = 3;
+
+// The inner pill's request sizes by sub-code (0: not one of them).
+size_t PillRequestBytes(uint8_t sub) {
+  switch (sub) {
+    case 0x02: case 0x05: case 0x06: return 3;
+    case 0x03: case 0x04: case 0x08: return 5;
+    default: return 0;
+  }
 }
 
 }  // namespace small_service_script
@@ -80,6 +105,20 @@ bool SmallServiceScript::Handle(TestGameServer& server, const ClientRequest& req
     MaterialOrders.push_back(std::move(order));
     return true;
   }
+  if (family == kFeatureFamily && sub == kZodiacChoice && r.size() >= 3 &&
+      static_cast<uint8_t>(r[2]) == kZodiacChoiceKind) {
+    Print(*this, r, 3);
+    if (r.size() != kZodiacChoiceBytes) return Fault(server, "zodiac choice", r.size());
+    ZodiacChoices.push_back(reader.Byte(3));
+    return true;
+  }
+  if (family == kFeatureFamily && sub == kInnerPill && r.size() >= kPillHead &&
+      PillRequestBytes(static_cast<uint8_t>(r[2])) != 0) {
+    Print(*this, r, kPillHead);
+    if (r.size() != PillRequestBytes(static_cast<uint8_t>(r[2]))) return Fault(server, "inner pill request", r.size());
+    PillRequests.push_back(r.substr(2));
+    return true;
+  }
   if (family == kInlayFamily && sub >= kFirstInlay && sub <= kLastInlay && sub != kFirstInlay + 2) {
     Print(*this, r, 2);
     const size_t expected = sub <= kFirstInlay + 1 ? kShortInlayBytes : kLongInlayBytes;
@@ -93,6 +132,12 @@ bool SmallServiceScript::Handle(TestGameServer& server, const ClientRequest& req
 bool SmallServiceScript::Command(TestGameServer& server, const std::string& text) {
   using namespace small_service_script;
   bool ok = false;
+  int animal = 0;
+  if (ParseZodiac(text, ok, animal)) {
+    if (!ok) server.Faults.push_back("#zodiac needs an animal: N");
+    else server.SendFrame(kContest, Byte(kZodiacMessage) + Byte(kZodiacDraw) + Byte(animal));
+    return true;
+  }
   int result = 0, level = 0;
   if (!ParseStrengthen(text, ok, result, level)) return false;
   if (!ok) {

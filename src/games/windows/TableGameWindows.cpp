@@ -4,6 +4,7 @@
 #include "scene/NpcServiceHooks.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "windows/TFal_SelBallForm.h"
 
 TDru_Casino* Dru_Casino = nullptr;
 TN_SelectNumForm* SelectNumForm = nullptr;
@@ -13,7 +14,6 @@ TFal_SharkRaceMenu* SharkRaceMenu = nullptr;
 TFal_SmallMenu* SmallMenu = nullptr;
 
 bool SharkRaceWindowsVisible() { return (SharkRaceMenu && SharkRaceMenu->Visible) || (SmallMenu && SmallMenu->Visible); }
-TFal_SelBallForm* SelBallForm = nullptr;
 
 namespace {
 
@@ -54,10 +54,7 @@ void InstallTableGameWindowHooks() {
     if (!SharkRaceMenu) CreateGlobalWindow(SharkRaceMenu, "SharkRaceMenu", false);
     SharkRaceMenu->Show("");
   });
-  h.ShowBallChoice.Set([] {
-    if (!SelBallForm) CreateGlobalWindow(SelBallForm, "SelBallForm", false);
-    SelBallForm->ShowWith("Show");
-  });
+  h.ShowBallChoice.Set([] { TFal_SelBallForm::Open(); });
   StageLifetime().Record("TableGameWindowHooks", &TableGameWindowHooks,
                          [](void* hooks) { static_cast<TTableGameWindowHooks*>(hooks)->Clear(); });
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The table-game windows an NPC's services open: the number lottery's
-// choice and gift windows, the shark windows, the ball choice and the
-// game-table lobby. Each is one global window of the stage, made when first
-// opened; today each keeps what it was asked to show
-// (windows/ServiceWindows.h).
+// choice and gift windows, the shark windows and the game-table lobby
+// (the zodiac ball choice is windows/TFal_SelBallForm.h). Each is one
+// global window of the stage, made when first opened; today each keeps
+// what it was asked to show (windows/ServiceWindows.h).
 #include "windows/ServiceWindows.h"
 
 // Least version: made once and shown modally; no numbers, number pop-up or purchase
@@ -43,9 +43,6 @@ class TFal_SmallMenu : public TServiceWindow {};
 // Whether the shark-race room window or its member window is visible.
 bool SharkRaceWindowsVisible();
 
-// Least version: shown; no ball choice
-class TFal_SelBallForm : public TServiceWindow {};
-
 // The game-table lobby (the recreation hall): while it exists the command
 // panel holds back most commands and the services see the hall open.
 // Least version: nothing creates it yet; no tables or lobby content
@@ -57,7 +54,6 @@ extern TN_Num_Gift_Form* Num_Gift_Form;
 extern TFal_SharkMenu* SharkMenu;
 extern TFal_SharkRaceMenu* SharkRaceMenu;
 extern TFal_SmallMenu* SmallMenu;
-extern TFal_SelBallForm* SelBallForm;
 
 // Sets TableGameWindowHooks (the NPC services' steps) to these windows,
 // cleared when the stage ends.

@@ -1,3 +1,0 @@
-#include "windows/SmallMapWindow.h"
-
-TFal_MapForm* Fal_MapForm = nullptr;
