@@ -255,7 +255,7 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
       // The amusement host's talk.
       {790, "游乐场的拉霸机，先挑好奖品再来试试手气！"}, {791, "挑选拉霸奖品"},
       // The lottery seller's talk.
-      {800, "三个号码一张彩票，每个号码从0到31，试试手气吧。"}, {801, "购买彩票"},
+      {800, "三个号码一张彩票，每个号码从0到31，试试手气吧。"}, {801, "购买彩票"}, {802, "猜生肖"},
       // The skills master's talk.
       {820, "技艺生疏了可以重练，武功也可离线修练。"}, {821, "删除技能"}, {822, "离线练功"},
   };
@@ -435,8 +435,10 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
   // machine's prize groups (121, NPC service 160).
   addServiceTalk(kAmusementHostTalk, 790, {{791, 160}});
   // The lottery seller's talk (event 130, text 800) sells a ticket (event
-  // 131, NPC service 27: the number-lottery entry).
-  addServiceTalk(kLotterySellerTalk, 800, {{801, 27}});
+  // 131, NPC service 27: the number-lottery entry) and offers the zodiac
+  // guess (event 132, NPC service 51 with the argument 1: the animal choice).
+  addServiceTalk(kLotterySellerTalk, 800, {{801, 27}, {802, 51}});
+  effects[kLotterySellerTalk + 2].EventArg = 1;
   // The skills master's talk (event 140, text 820) offers the skill
   // removal (event 141, NPC service 17) and the offline study (142,
   // service 206).
