@@ -67,8 +67,9 @@ TEST_F(LotteryLoopback, BuyATicketAtTheLotterySeller) {
   ASSERT_NO_FATAL_FAILURE(LogIn());
   // The ticket needs 300 taels on hand.
   Role->Money = 1000;
-  ASSERT_TRUE(session_test::ClickNpcTalk(world, testkit::kLotterySellerNumber, 1));
+  ASSERT_TRUE(session_test::ClickNpcTalk(world, testkit::kLotterySellerNumber, 2));
   EXPECT_EQ(TalkForm->ChoiceTexts[0], "购买彩票");
+  EXPECT_EQ(TalkForm->ChoiceTexts[1], "猜生肖");
   session_test::PressTalkChoice(0);
   ASSERT_TRUE(Step([] { return LotteryHandle && LotteryHandle->Visible; })) << world.ErrorLog();
   LBW_LotteryHandle& entry = *LotteryHandle;

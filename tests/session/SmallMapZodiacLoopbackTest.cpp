@@ -13,13 +13,14 @@
 #include <vector>
 
 #include "LoopbackDemo.h"
+#include "NpcTalkSteps.h"
 #include "SessionTestSupport.h"
 #include "platform/Input.h"
-#include "scene/NpcServiceHooks.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "testkit/SmallServiceScript.h"
+#include "testkit/WorldTableWriters.h"
 #include "ui/TPoint.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
@@ -27,6 +28,7 @@
 #include "windows/TFal_MapForm.h"
 #include "windows/TFal_SelBallForm.h"
 #include "windows/TZil_MapForm.h"
+#include "windows/Tqo_TalkForm.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_Role.h"
@@ -92,16 +94,24 @@ TEST_F(SmallMapZodiacLoopback, OnMap1303TheWorldMapShowsTheSmallAreaMapWithTheOw
 }
 
 TEST_F(SmallMapZodiacLoopback, ChooseAnAnimalThenTheDrawTurnsAndRevealsTheBand) {
+  // The lottery seller stands on the sample map 1000.
+  ASSERT_TRUE(testkit::WriteStartupTables(world.Data().Path()));
+  ASSERT_TRUE(testkit::WriteSampleMapNpcs(world.Data().Path()));
   accounts.Accounts["player"] = {"secret1", "侠客"};
+  server.MapNumber = 1000;
   ASSERT_GT(server.Start(), 0);
   world.LoginAtLoopback(server.Port());
   ASSERT_TRUE(StepUntil([] { return SceneCtrl && SceneCtrl->SceneChanging == 0 && Role && OwnMan(); }))
       << world.ErrorLog();
 
   const PaintedStepper PaintedSteps{world};
-  // The scene service's step.
-  TableGameWindowHooks.ShowBallChoice();
-  ASSERT_NE(SelBallForm, nullptr);
+  // The lottery seller's "猜生肖" runs the animal choice's NPC service,
+  // which asks for more than 19,999 taels.
+  Role->Money = 30000;
+  ASSERT_TRUE(session_test::ClickNpcTalk(world, testkit::kLotterySellerNumber, 2));
+  ASSERT_EQ(TalkForm->ChoiceTexts[1], "猜生肖");
+  session_test::PressTalkChoice(1);
+  ASSERT_TRUE(StepUntil([] { return SelBallForm != nullptr; })) << world.ErrorLog();
   TFal_SelBallForm& choice = *SelBallForm;
   EXPECT_EQ(MenuHandler->ModalWindow, &choice);
   const int32_t x = choice.Left + TFal_SelBallForm::kRowLeft + 10;

@@ -436,8 +436,10 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
   addServiceTalk(kAmusementHostTalk, 790, {{791, 160}});
   // The lottery seller's talk (event 130, text 800) sells a ticket (event
   // 131, NPC service 27: the number-lottery entry) and offers the zodiac
-  // guess (event 132, NPC service 51 with the argument 1: the animal choice).
+  // guess (event 132, service 51 of the second family with the argument 1:
+  // the animal choice).
   addServiceTalk(kLotterySellerTalk, 800, {{801, 27}, {802, 51}});
+  effects[kLotterySellerTalk + 2].EffType = 27;
   effects[kLotterySellerTalk + 2].EventArg = 1;
   // The skills master's talk (event 140, text 820) offers the skill
   // removal (event 141, NPC service 17) and the offline study (142,

@@ -80,7 +80,8 @@ constexpr int32_t kAmusementHostX = 1250, kAmusementHostY = 880;
 constexpr size_t kAmusementHostTalk = 120;
 // Map 1000 also holds, north of the arrival point, the lottery seller
 // 彩票商人 (NPC 41, whose talk offers the NPC service 27: the number-lottery
-// entry, and the zodiac guess of service 51; testkit/SmallServiceScript.h),
+// entry, and the zodiac guess, service 51 of the second family;
+// testkit/SmallServiceScript.h),
 // with its talk event.
 constexpr uint16_t kLotterySellerNumber = 41;
 constexpr int32_t kLotterySellerX = 950, kLotterySellerY = 880;
