@@ -29,6 +29,12 @@ int Dots(const std::string& bits) {
   return n;
 }
 
+// Runs the font builder on the system font into `dir`; its exit status.
+int BuildFonts(const testing_support::TempDir& dir) {
+  const std::string command = std::string("\"") + QO_FONTBUILD_PATH + "\" \"" + kSystemFont + "\" \"" + dir.Path() + "\" > /dev/null";
+  return std::system(command.c_str());
+}
+
 int Big5Glyph(uint16_t big5) {
   return Tqo_Chinese::BIG5ToGlyphIndex(static_cast<uint8_t>(big5 >> 8), static_cast<uint8_t>(big5));
 }
@@ -55,8 +61,7 @@ std::string CharacterOf(uint16_t code, const char* codePage) {
 TEST(FontBuild, RendersBothCharacterSetsFromASystemFont) {
   if (!platform::FileExists(kSystemFont)) GTEST_SKIP() << kSystemFont << " is not installed";
   testing_support::TempDir dir;
-  const std::string command = std::string("\"") + QO_FONTBUILD_PATH + "\" \"" + kSystemFont + "\" \"" + dir.Path() + "\" > /dev/null";
-  ASSERT_EQ(std::system(command.c_str()), 0);
+  ASSERT_EQ(BuildFonts(dir), 0);
   EXPECT_EQ(dir.Read("font/ChsSmall.fnt").size(), static_cast<size_t>(kSmallFontSize));
   EXPECT_EQ(dir.Read("font/ChtLarge.fnt").size(), static_cast<size_t>(kLargeFontSize));
 
@@ -84,9 +89,7 @@ TEST(FontBuild, RendersBothCharacterSetsFromASystemFont) {
 TEST(FontBuild, WideLatinLettersFitTheirCells) {
   if (!platform::FileExists(kSystemFont)) GTEST_SKIP() << kSystemFont << " is not installed";
   testing_support::TempDir dir;
-  const std::string command = std::string("\"") + QO_FONTBUILD_PATH + "\" \"" + kSystemFont + "\" \"" + dir.Path() +
-                              "\" > /dev/null";
-  ASSERT_EQ(std::system(command.c_str()), 0);
+  ASSERT_EQ(BuildFonts(dir), 0);
   ASSERT_TRUE(LoadChineseFonts(dir.File("font/ChsSmall.fnt"), dir.File("font/ChsLarge.fnt")));
   struct Cell {
     int kind, width, height, bytesPerRow;
@@ -118,9 +121,7 @@ TEST(FontBuild, WideLatinLettersFitTheirCells) {
 TEST(FontBuild, TheSimplifiedSetDrawsEachSharedGlyphAsTheCharacterItBelongsTo) {
   if (!platform::FileExists(kSystemFont)) GTEST_SKIP() << kSystemFont << " is not installed";
   testing_support::TempDir dir;
-  const std::string command = std::string("\"") + QO_FONTBUILD_PATH + "\" \"" + kSystemFont + "\" \"" + dir.Path() +
-                              "\" > /dev/null";
-  ASSERT_EQ(std::system(command.c_str()), 0);
+  ASSERT_EQ(BuildFonts(dir), 0);
   ASSERT_TRUE(LoadChineseFonts(dir.File("font/ChsSmall.fnt"), dir.File("font/ChsLarge.fnt")));
   const std::vector<std::string> simplified = AllDoubleGlyphs();
   ASSERT_TRUE(LoadChineseFonts(dir.File("font/ChtSmall.fnt"), dir.File("font/ChtLarge.fnt")));
