@@ -34,13 +34,22 @@ char32_t Decode(uint16_t code, const char* codePage) {
 class CharacterMap {
  public:
   CharacterMap() : gbOf_(0x10000, 0), codesOf_(kDoubleGlyphCount) {
-    // The GB character each BIG5 code comes from, the first in GB order
-    // (the common characters come first there).
+    // The GB character each BIG5 code comes from: the first in GB order (the
+    // common characters come first there) of those that stand for the code.
+    // A GB character the font table shows with a like-shaped character's
+    // glyph (墒 with 商's, 钎 with 千's) only borrows it; it takes the glyph
+    // only where no character stands for the code, so 商 stays 商.
+    std::vector<uint16_t> firstOf(0x10000, 0);
     for (int lead = 0xA1; lead <= 0xFE; ++lead)
       for (int trail = 0xA1; trail <= 0xFE; ++trail) {
         const uint16_t big5 = GbPairToBig5(static_cast<uint8_t>(lead), static_cast<uint8_t>(trail));
-        if (big5 != 0x2020 && gbOf_[big5] == 0) gbOf_[big5] = static_cast<uint16_t>(lead << 8 | trail);
+        if (big5 == 0x2020) continue;
+        const auto gb = static_cast<uint16_t>(lead << 8 | trail);
+        if (firstOf[big5] == 0) firstOf[big5] = gb;
+        if (gbOf_[big5] == 0 && StandsFor(gb, big5)) gbOf_[big5] = gb;
       }
+    for (size_t big5 = 0; big5 < gbOf_.size(); ++big5)
+      if (gbOf_[big5] == 0) gbOf_[big5] = firstOf[big5];
     for (int lead = 0x80; lead <= 0xFF; ++lead)
       for (int trail = 0x40; trail <= 0xFE; ++trail) {
         const uint16_t glyph = Tqo_Chinese::BIG5ToGlyphIndex(static_cast<uint8_t>(lead), static_cast<uint8_t>(trail));
@@ -58,11 +67,27 @@ class CharacterMap {
   }
 
  private:
+  // Whether GB character `gb`, which the font table turns into BIG5 code
+  // `big5`, stands for that code: it is the code's own character, or the
+  // simplified form the table gives the code, or a character BIG5 can write
+  // (the table then sent it to `big5` as its chosen traditional form, as 后
+  // to 後). Any other GB character borrows the glyph of a character of like
+  // shape because BIG5 has neither it nor its traditional form.
+  static bool StandsFor(uint16_t gb, uint16_t big5) {
+    const char32_t own = Decode(gb, "CP936");
+    if (own != 0 && own == Decode(big5, "CP950")) return true;
+    if (TableSimplified(big5) == gb) return true;
+    std::string written;
+    return own != 0 && platform::TryConvertEncoding(WordToChars(gb), "CP936", "CP950", written) && written.size() == 2;
+  }
+
+  // The GB code the font table turns BIG5 code `big5` back into.
+  static uint16_t TableSimplified(uint16_t big5) { return Big5OrderEntry(Big5CharIndex(WordToChars(big5))); }
+
   char32_t FromGb(uint16_t big5) const { return gbOf_[big5] ? Decode(gbOf_[big5], "CP936") : 0; }
   char32_t Simplified(uint16_t code) const {
     if (char32_t c = FromGb(code)) return c;
-    const std::string pair{static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
-    const uint16_t gb = Big5OrderEntry(Big5CharIndex(pair));
+    const uint16_t gb = TableSimplified(code);
     if (gb != 0x2020)
       if (char32_t c = Decode(gb, "CP936")) return c;
     return Decode(code, "CP950");

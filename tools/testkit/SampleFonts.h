@@ -8,8 +8,11 @@
 // turns GB text into BIG5 codes before it draws. The traditional set draws
 // at each BIG5 code the character of that code; the simplified set draws
 // the GB character that converts to it (the common one where several do),
-// so GB text shows its own characters. Codes outside BIG5 that the GB table
-// uses (radicals, kana) take their character from the GB side in both sets.
+// so GB text shows its own characters. A rare GB character that BIG5 lacks
+// and that the GB table shows with the glyph of a like-shaped character
+// (墒 with 商's) never replaces that character: 商 is drawn as 商 and 墒
+// looks like it. Codes outside BIG5 that the GB table uses (radicals, kana)
+// take their character from the GB side in both sets.
 #include <string>
 
 namespace testkit {
