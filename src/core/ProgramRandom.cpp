@@ -44,3 +44,4 @@ void ProgramRandomFill(uint8_t* out, size_t count, int32_t range) {
 }
 
 void SetProgramRandomHook(ProgramRandomHook hook) { Hook() = std::move(hook); }
+bool ProgramRandomHookSet() { return static_cast<bool>(Hook()); }

@@ -19,3 +19,5 @@ void ProgramRandomFill(uint8_t* out, size_t count, int32_t range);
 // nullptr removes the hook.
 using ProgramRandomHook = std::function<int32_t(int32_t range)>;
 void SetProgramRandomHook(ProgramRandomHook hook);
+// Whether a hook is set (the tests' end-of-test check).
+bool ProgramRandomHookSet();

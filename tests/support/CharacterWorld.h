@@ -63,6 +63,7 @@ class CharacterWorld : public ::testing::Test {
   ~CharacterWorld() override {
     // Hooks the tests install may hold their locals.
     Tqo_Man::PieceChangedHook = nullptr;
+    SetProgramRandomHook(nullptr);  // QueueProgramRandom's queue
     if (qo_Mans) qo_Mans->Links = {};
     EndAllLifetimes();
   }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Lifetime.h"
+#include "core/ProgramRandom.h"
 
 namespace testing_support {
 
@@ -39,6 +40,12 @@ bool CheckNothingLeftAlive() {
   if (!held.empty()) report += "\n  global pointers set outside any lifetime: " + Joined(held);
   for (const TGlobalPointer& global : table)
     if (global.held()) global.clear();
+  // A hook left set would answer the next test's draws (often through
+  // references to the finished test's locals).
+  if (ProgramRandomHookSet()) {
+    report += "\n  the program random hook";
+    SetProgramRandomHook(nullptr);
+  }
   if (report.empty()) return true;
   ADD_FAILURE() << "the test left objects alive:" << report;
   return false;
