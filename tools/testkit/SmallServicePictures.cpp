@@ -62,9 +62,12 @@ std::vector<UiPicture> SkillRemoval(const TLabelPainter& label) {
   std::vector<UiPicture> out;
   UiPicture form = Panel(label, "skl001s", 400, 345, "删除技能", 168, 18);
   Well(form, 39, 116, 323 + 16, 186);
-  form.Frame(38, 84, 325 + 16, 26, kInner);  // the heading row over the list
+  // The heading row over the list's names and levels.
+  form.Frame(38, 84, 325 + 16, 26, kInner);
+  Caption(label, form, 70, 89, "技能名称", kEdge);
+  Caption(label, form, 306, 89, "等级", kEdge);
   out.push_back(std::move(form));
-  out.push_back(Strip(label, "skl002s", 64, 24, "生活技能"));
+  out.push_back(Strip(label, "skl002s", 64, 24, "生活"));
   out.push_back(Strip(label, "Skl003s", 64, 24, "武功"));
   out.push_back(Strip(label, "Skl004s", 48, 20, "删除"));
   out.push_back(Arrow("bok003", true));
