@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/FileLog.h"
+#include "core/SmallHelpers.h"
 #include "media/Blit16.h"
 #include "media/DragIcon.h"
 #include "media/TIJL_JpgToBmp.h"
@@ -56,6 +57,7 @@ struct Tqo_CachePicDB::Impl {
   std::vector<Slot*> evictable;  // Upkeep's scratch list, kept to reuse its memory
   uint64_t frame = 1;
   bool fullLogged = false;
+  std::vector<std::string> unfound;
   int32_t gauge[kGaugeKinds][kGaugeStyles][kGaugeParts];
 
   std::unique_ptr<Tqo_MrgFile> fullScreen[2];
@@ -102,8 +104,17 @@ int32_t Tqo_CachePicDB::FindPicture(const std::string& name) {
     d.slots.push_back(Impl::Slot{static_cast<int>(a), entry, nullptr});
     return id;
   }
+  constexpr size_t kUnfoundKept = 256;
+  const std::string upper = UpperCaseAscii(name);
+  const auto same = [&upper](const std::string& kept) { return UpperCaseAscii(kept) == upper; };
+  if (d.unfound.size() < kUnfoundKept && std::none_of(d.unfound.begin(), d.unfound.end(), same))
+    d.unfound.push_back(name);
   return -1;
 }
+
+const std::vector<std::string>& Tqo_CachePicDB::UnfoundNames() const { return impl_->unfound; }
+
+void Tqo_CachePicDB::ClearUnfoundNames() { impl_->unfound.clear(); }
 
 int32_t Tqo_CachePicDB::GaugePicture(int kind, int style, int part) const {
   if (kind < 0 || kind >= kGaugeKinds || style < 0 || style >= kGaugeStyles || part < 1 || part > kGaugeParts)

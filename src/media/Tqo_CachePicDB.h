@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "media/TRect.h"
 #include "platform/Surface16.h"
@@ -50,6 +51,11 @@ class Tqo_CachePicDB {
   // The id of the first picture of that name (case ignored) in the UI
   // archives, -1 when none has it or when all 4500 ids are taken (logged).
   int32_t FindPicture(const std::string& name);
+  // The names FindPicture found in no archive, each once, in the order
+  // first asked (at most 256 kept; the portrait table's probes at creation
+  // among them): what a data folder lacks. Clearing starts a new record.
+  const std::vector<std::string>& UnfoundNames() const;
+  void ClearUnfoundNames();
 
   // The portrait table: kind 0 are the pictures "hbd", kind 1 "hgd", then
   // the style digit 0..4 and the part as two digits 01..16 ("hgd316"). -1

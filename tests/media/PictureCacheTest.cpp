@@ -81,6 +81,28 @@ TEST_F(PictureCacheTest, NamesGiveStableIdsInArchiveOrder) {
   EXPECT_LT(cache.PictureCount(), kMaxUiPictures);
 }
 
+TEST_F(PictureCacheTest, NamesFoundNowhereAreRecordedOnceUntilCleared) {
+  Tqo_CachePicDB cache("pic\\menu.mrg");
+  // Creating the cache asks for the portrait table's pictures; this archive
+  // has few of them.
+  EXPECT_FALSE(cache.UnfoundNames().empty());
+  EXPECT_EQ(cache.UnfoundNames().front(), "hbd001");
+  cache.ClearUnfoundNames();
+  EXPECT_EQ(cache.FindPicture("missing"), -1);
+  EXPECT_GE(cache.FindPicture("yu036"), 0);
+  EXPECT_EQ(cache.FindPicture("MISSING"), -1);
+  EXPECT_EQ(cache.FindPicture("gone"), -1);
+  EXPECT_EQ(cache.UnfoundNames(), (std::vector<std::string>{"missing", "gone"}));
+  cache.ClearUnfoundNames();
+  EXPECT_TRUE(cache.UnfoundNames().empty());
+  EXPECT_EQ(cache.FindPicture("missing"), -1);
+  EXPECT_EQ(cache.UnfoundNames(), std::vector<std::string>{"missing"});
+  // The record is bounded however many names are asked.
+  for (int i = 0; i < 1000; ++i) cache.FindPicture("absent" + std::to_string(i));
+  EXPECT_EQ(cache.UnfoundNames().size(), 256u);
+  EXPECT_EQ(cache.UnfoundNames().back(), "absent254");
+}
+
 TEST_F(PictureCacheTest, PicturesLoadOnFirstDrawAndNegativeIdsDrawNothing) {
   Tqo_CachePicDB cache("pic\\menu.mrg");
   const int32_t yu = cache.FindPicture("yu036");

@@ -108,6 +108,27 @@ TEST_F(InGameRole, AttributeIndexedAndTableRecords) {
   EXPECT_EQ(world.TakeQueuedHex(), std::vector<std::string>{"2D 03"});
 }
 
+TEST_F(InGameRole, TheRoleBlockCarriesTheLifeSkillLevels) {
+  // The first and last life skills and mining, between the art records and
+  // the look bytes.
+  testkit::RoleValues values;
+  values.arts = {{1201, 30}};
+  values.workSkills[0] = 30;
+  values.workSkills[5] = 60;
+  values.workSkills[10] = 255;
+  values.look = 3;
+  std::string nameBlock(50, '\0');
+  nameBlock.replace(0, 4, Le32(static_cast<uint32_t>(Role->RoleId)));
+  Stage().DispatchMessage(159, nameBlock + testkit::RoleBlock(values));
+  EXPECT_EQ(Role->WorkSkills[0].Level, 30);
+  EXPECT_EQ(Role->WorkSkills[5].Level, 60);
+  EXPECT_EQ(Role->WorkSkills[10].Level, 255);
+  for (size_t i : {1u, 4u, 6u, 9u}) EXPECT_EQ(Role->WorkSkills[i].Level, 0) << i;
+  for (const TWorkSkill& skill : Role->WorkSkills) EXPECT_EQ(skill.Exp, 0);
+  EXPECT_EQ(Role->Look, 3);
+  EXPECT_TRUE(Role->HasArt(1201));
+}
+
 TEST_F(InGameRole, MainValuesStudyResultsAndArts) {
   testkit::RoleValues values;
   values.essence = 42;

@@ -51,7 +51,22 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/Tqo_ScrollButton.h"
 #include "ui/WidgetRoutines.h"
+#include "windows/LBW_DelSKillForm.h"
+#include "windows/LBW_LotteryHandle.h"
 #include "windows/TDru_Simulate.h"
+#include "windows/TFal_BallForm.h"
+#include "windows/TFal_Inlay.h"
+#include "windows/TFal_LogoutStudy.h"
+#include "windows/TFal_MapForm.h"
+#include "windows/TFal_NormalForm.h"
+#include "windows/TFal_SelBallForm.h"
+#include "windows/TRov_ExpelGang.h"
+#include "windows/TZil_ZoneStoreResForm.h"
+#include "windows/Tmek_LearnRestriction.h"
+#include "windows/Tmek_PickSkillPtForm.h"
+#include "windows/Tmek_WuGonTrain.h"
+#include "windows/Tmek_WuGonTrainInfo.h"
+#include "windows/Trov_WeapPowerAdd.h"
 #include "windows/TRD_Online_Laba.h"
 #include "windows/TRov_HappyPoke.h"
 #include "windows/TRov_Laba.h"
@@ -499,6 +514,70 @@ TEST_F(SampleDataClient, TheRewardGamesFindEveryPictureTheyLoad) {
         std::tuple{"trbox03", 313, 264}, std::tuple{"trbox04", 72, 24}, std::tuple{"trbox07", 140, 30},
         std::tuple{"HaPoke1", 680, 520}, std::tuple{"HaPoke2s", 560, 50}, std::tuple{"cser_1", 500, 450},
         std::tuple{"cser_2", 15, 27}}) {
+    const std::unique_ptr<Tqo_PlainPic> picture = LoadUiPicture(menu, menu.IndexOf(name));
+    ASSERT_NE(picture, nullptr) << name;
+    EXPECT_EQ(picture->Width(), width) << name;
+    EXPECT_EQ(picture->Height(), height) << name;
+  }
+  EXPECT_EQ(ErrorLogText(work.Path()), "");
+}
+
+TEST_F(SampleDataClient, TheSmallServiceWindowsFindEveryPictureTheyLoad) {
+  ASSERT_FALSE(step.stop);
+  ASSERT_NE(CachePicDB, nullptr);
+  // The windows made as the game makes them, with the pictures they look up
+  // later (the drawn animal, the areas of the small map) asked too; none
+  // may be missing from the sample archive.
+  CachePicDB->ClearUnfoundNames();
+  {
+    LBW_DelSKillForm removal;
+    Tmek_PickSkillPtForm levels;
+    TFal_LogoutStudy study;
+    TRov_ExpelGang expel;
+    LBW_LotteryHandle lottery;
+    TFal_SelBallForm zodiac;
+    TFal_BallForm band;
+    for (int32_t animal = 1; animal <= TFal_SelBallForm::kAnimals; ++animal) {
+      band.Animal = animal;
+      band.Reveal();
+      EXPECT_GE(band.AnimalPicture, 0) << animal;
+      EXPECT_GE(band.BallPicture, 0) << animal;
+    }
+    TFal_MapForm map;
+    std::vector<int32_t> areas;
+    for (int32_t place : {1301, 2801, 3301, 8101}) {
+      const TFal_MapForm::TPlace at = map.PlaceOnArea(1, place, 10, 10);
+      areas.push_back(at.Area);
+      EXPECT_GE(map.AreaPicture, 0) << place;
+    }
+    EXPECT_EQ(areas, (std::vector<int32_t>{1, 2, 3, 4}));
+    for (int32_t kind : {TFal_NormalForm::kNote, TFal_NormalForm::kQuestion, TFal_NormalForm::kItemGroup,
+                         TFal_NormalForm::kPill, TFal_NormalForm::kPillDetails})
+      TFal_NormalForm form(kind);
+    for (int32_t kind : {TFal_Inlay::kAttributeInlay, TFal_Inlay::kDiligence, TFal_Inlay::kWeaponInlay,
+                         TFal_Inlay::kStoneStrengthen})
+      TFal_Inlay inlay(kind);
+    TZil_ZoneStoreResForm store;
+    Trov_WeapPowerAdd weapon;
+    Tmek_WuGonTrain teaching;
+    Tmek_WuGonTrainInfo offer;
+    Tmek_LearnRestriction conditions;
+  }
+  // Every form asks for its border set ("brd..."), which no window of these
+  // draws; the sample archive has none.
+  std::vector<std::string> unfound;
+  for (const std::string& name : CachePicDB->UnfoundNames())
+    if (name.rfind("brd", 0) != 0) unfound.push_back(name);
+  EXPECT_EQ(unfound, std::vector<std::string>{});
+  // The sizes the windows cut and hit-test.
+  Tqo_MrgFile menu("pic\\menu.mrg");
+  for (const auto& [name, width, height] :
+       {std::tuple{"skl001s", 400, 345}, std::tuple{"skl002s", 192, 24}, std::tuple{"Skl004s", 144, 20},
+        std::tuple{"bok003", 48, 20}, std::tuple{"flw001", 200, 100}, std::tuple{"Band", 800, 101},
+        std::tuple{"SMap001", 800, 600}, std::tuple{"SMap002", 1374, 600}, std::tuple{"SMap004", 1100, 650},
+        std::tuple{"Btn201", 252, 32}, std::tuple{"Suit002", 40, 20}, std::tuple{"Suit001", 402, 500},
+        std::tuple{"Back002", 450, 300}, std::tuple{"teach01", 750, 408}, std::tuple{"teach08", 240, 24},
+        std::tuple{"seaf19", 130, 26}}) {
     const std::unique_ptr<Tqo_PlainPic> picture = LoadUiPicture(menu, menu.IndexOf(name));
     ASSERT_NE(picture, nullptr) << name;
     EXPECT_EQ(picture->Width(), width) << name;

@@ -91,6 +91,9 @@ std::string RoleBlock(const RoleValues& v) {
     At16(b, at + 1, v.arts[i].second);
     At16(b, at + 7, v.arts[i].first);
   }
+  // Each life skill after the sixteen art records: its level byte, then its
+  // 32-bit experience.
+  for (size_t i = 0; i < v.workSkills.size(); ++i) b[461 + 5 * i] = static_cast<char>(v.workSkills[i]);
   b[516] = static_cast<char>(v.look);
   b[517] = static_cast<char>(v.battleLook);
   return b;
@@ -187,6 +190,11 @@ RoleScript::RoleScript() {
   // The basic sword stays 0: the chat link's sword card shows the demo
   // role cannot use it.
   Values.basicSkills[5] = 100;  // the basic inner power
+  // Life skills to lower in the skill removal: mining above the twenty
+  // levels a removal takes at most, woodcutting and fishing a little.
+  Values.workSkills[5] = 60;
+  Values.workSkills[0] = 30;
+  Values.workSkills[9] = 15;
   Values.money = 12345;
   Values.fame = 200;  // enough to found an organisation
   Values.sex = 1;

@@ -46,6 +46,10 @@ struct RoleValues {
   std::array<uint16_t, 15> activeArts{};
   // The levels of the basic skills of classes 1..15 (class c at c - 1).
   std::array<uint16_t, 15> basicSkills{};
+  // The levels of the eleven life skills (woodcutting, craftsman, weaving,
+  // tailoring, hunting, mining, smithing, swordsmith, farming, fishing,
+  // cooking); their experience is 0.
+  std::array<uint8_t, 11> workSkills{};
 };
 
 std::string RoleBlock(const RoleValues& values);
