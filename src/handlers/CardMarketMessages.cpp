@@ -7,27 +7,23 @@
 #include "core/Lifetime.h"
 #include "ui/StageWindows.h"
 #include "windows/Trov_MonthCard_info_type.h"
+#include "world/RecordFields.h"
 
 namespace card_market_messages {
 
 constexpr size_t kRecordSize = 37;
 constexpr size_t kNameAt = 19, kNameRoom = 16, kMarketAt = 36;
 
-uint16_t U16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
-int32_t I32(const uint8_t* p) {
-  return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-                              static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24);
-}
 
 TCardOffer ReadOffer(const uint8_t* p) {
   TCardOffer offer;
-  offer.SellerId = I32(p);
-  offer.Points = U16(p + 4);
-  offer.Days = U16(p + 6);
-  offer.Price = I32(p + 8);
-  offer.RequiredCount = U16(p + 12);
-  offer.RequiredItem = U16(p + 14);
-  offer.RequiredExtra = U16(p + 16);
+  offer.SellerId = GetI32(p);
+  offer.Points = GetU16(p + 4);
+  offer.Days = GetU16(p + 6);
+  offer.Price = GetI32(p + 8);
+  offer.RequiredCount = GetU16(p + 12);
+  offer.RequiredItem = GetU16(p + 14);
+  offer.RequiredExtra = GetU16(p + 16);
   offer.RequiredKey = p[18];
   // The name's length byte never reaches past its 16 bytes of room.
   const size_t length = std::min<size_t>(p[kNameAt], kNameRoom);

@@ -7,6 +7,7 @@
 #include "core/TextUtils.h"
 #include "media/DataFolders.h"
 #include "platform/Files.h"
+#include "world/RecordFields.h"
 
 namespace card_set_files {
 
@@ -52,8 +53,6 @@ uint64_t Number(const uint8_t* p, size_t chars) {
   return v;
 }
 
-uint16_t U16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
-
 }  // namespace card_set_files
 
 std::vector<CardSetRecord> ParseCardSetFile(std::string_view bytes) {
@@ -92,7 +91,7 @@ std::vector<CardBonusRecord> ParseCardBonusFile(std::string_view bytes) {
   bonuses.reserve(count);
   for (size_t i = 0; i < count; ++i) {
     const auto* p = reinterpret_cast<const uint8_t*>(bytes.data()) + kCardFileHeadSize + i * kCardBonusRecordSize;
-    bonuses.push_back({f::U16(p + 2), p[4], f::U16(p + 5), p[7], f::U16(p + 8)});
+    bonuses.push_back({GetU16(p + 2), p[4], GetU16(p + 5), p[7], GetU16(p + 8)});
   }
   return bonuses;
 }
