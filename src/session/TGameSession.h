@@ -252,6 +252,7 @@ class TGameSession {
   // lives in byte (n - 1) div 8 under the mask 1 shl (n mod 8). A bit
   // number of 0 or beyond the set reads as not set, and setting it does
   // nothing.
+  // Least version: no message sets the card or reward bits yet (the contest message's sub-code 151 is not handled); tests set them
   static constexpr int32_t kCardFlagBits = 6400, kRewardFlagBits = 400;
   bool TestFlagBit(int32_t n) const;
   void SetFlagBit(int32_t n, bool on);
@@ -319,6 +320,7 @@ class TGameSession {
   // answers ([99 11] carries the id), his name for the invitation line,
   // and his sect's ten traits (毒, 医, 刀, 剑, 拳掌, 鞭, 棍, 刺术, 暗器, 枪)
   // with whether they have been received.
+  // Least version: no message sets the mentor's id and name or the sect traits yet (the panel's master choices and family 185's sect-trait sub-codes are not built); tests set them
   uint32_t MentorId = 0;
   std::string MentorName;
   bool SectTraitsKnown = false;

@@ -423,7 +423,7 @@ class Tqo_CommandForm : public Tqo_Form {
   uint32_t QuickStudyStart = 0;
   // The two choices of a master's study; nothing is chosen once the study
   // window closes.
-  // Least version: nothing sets the master-study choices yet (the master's teaching list of family 185 is not built); the study window's close clears them
+  // Least version: nothing sets the master-study choices yet (the command panel's master choices are not built); the study window's close clears them
   uint8_t MasterStudyChoiceA = 0;
   uint8_t MasterStudyChoiceB = 0;
   // Handed to the countdown dialog as its tag.
