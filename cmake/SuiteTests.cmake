@@ -15,11 +15,19 @@
 # mode does): the binary is asked for its tests once after each build, and
 # the entries are written to a file ctest includes.
 #
-# qo_add_suite_tests(<target> [ENVIRONMENT <var=value>...])
+# With QO_TESTS_SHUFFLED on and SHARDS n above 1, the binary's tests are
+# split into n entries (GoogleTest's sharding: test k of the listing runs in
+# entry k mod n), each run in one process in shuffled order: a binary that
+# takes far longer than the others no longer runs alone at the end.
+#
+# qo_add_suite_tests(<target> [SHARDS <n>] [ENVIRONMENT <var=value>...])
 option(QO_TESTS_SHUFFLED "ctest runs each test binary once, in shuffled order" OFF)
 
 function(qo_add_suite_tests target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "ENVIRONMENT")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "SHARDS" "ENVIRONMENT")
+  if(NOT arg_SHARDS)
+    set(arg_SHARDS 1)
+  endif()
   set(ctest_file_base "${CMAKE_CURRENT_BINARY_DIR}/${target}")
   set(include_file "${ctest_file_base}_suites_include.cmake")
   # The entries of each mode have their own file, so switching the option
@@ -34,7 +42,8 @@ function(qo_add_suite_tests target)
 "if(\"$<TARGET_FILE:${target}>\" IS_NEWER_THAN \"${tests_file}\")
   include(\"${CMAKE_SOURCE_DIR}/cmake/SuiteTestsList.cmake\")
   qo_write_suite_tests(\"$<TARGET_FILE:${target}>\" \"${target}\" \"${tests_file}\"
-                       \"${CMAKE_CURRENT_BINARY_DIR}\" \"${environment}\" \"${QO_TESTS_SHUFFLED}\")
+                       \"${CMAKE_CURRENT_BINARY_DIR}\" \"${environment}\" \"${QO_TESTS_SHUFFLED}\"
+                       \"${arg_SHARDS}\")
 endif()
 include(\"${tests_file}\")
 ")
