@@ -1,107 +1,194 @@
 #pragma once
-// The world objects the server places on the map (resource zones, camp
-// fires, personal stalls) as far as the ground items and the resource
-// zones' workers and the stalls need them: whether the manager is active
-// (stall goods then survive a new ground list), a resource zone's owner and
-// the four characters permitted to work in it, the stalls with their goods
-// and lines, and the footprints that keep a new object from being placed
-// on another. It exists only once world objects were sent; the stall
-// messages make it (EnsureItemNpcManager), the map change frees it.
+// The table of the objects the server places on the current map (camp
+// fires, the wish tree, sandcastles, resource nodes, stalls; records in
+// world/TDru_ItemNpc.h): 2500 slots found by id and kind, the picture
+// groups of the kinds (each loaded once, on first need), the wish tree's
+// lights and the placing and walking tests other parts ask.
+//
+// One table per run of the game stage: the first message that needs it
+// makes it (EnsureItemNpcManager); every scene entry empties it (Clear,
+// which keeps highWater) and it lives until the game stage ends.
+//
+// highWater is one more than the highest occupied slot after every add and
+// remove (0 once the last object went); every scan runs over slots
+// 0 .. highWater - 1 and passes over free ones.
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
-class Tqo_MrgFile;
+#include "world/TDru_ItemNpc.h"
 
-// Least version: world objects are held only as id, kind, placement corner, state and a resource zone's owner and worker slots (Objects); none is drawn or clicked, only the stalls are placed from the server's messages (the stall messages of opcode 189), and no farm plot is held
+class Tqo_Mem8bit;
+class Tqo_MrgFile;
+class Tqo_MapCtrl;
+
 class TDru_ItemNpcManager {
  public:
-  bool Active = false;
-  // The picture archive of the world objects while it is open (nil until
-  // the world objects are loaded); the children take their glow sheet from it.
-  Tqo_MrgFile* ObjectArchive = nullptr;
-  // Set once world objects of kind 21, 22 or 23 were loaded.
-  bool Kind21Loaded = false, Kind22Loaded = false, Kind23Loaded = false;
-  // Whether a 16-pixel cell lies on a farm plot (kinds 21 and 23); no
-  // farm plot is held, so none does.
-  bool PointInObjectCells(int32_t /*column*/, int32_t /*row*/) const { return false; }
-  // Whether a map point is taken by a world object, for placing a new one
-  // (the kind argument is not used): the first held object that blocks it
-  // answers. A sandcastle blocks the 200 x 200 square centred at its
-  // corner + (65, 65), an ore node (resource zone in state 3) the 180 x 80
-  // rectangle centred at its corner + (30, 40) (left and top edges inside,
-  // right and bottom outside); a stall blocks when its rectangle (corner +
-  // (15, 10) to corner + (265, 140)) overlaps, with positive width and
-  // height, the 250 x 150 rectangle a new stall at the point would take
-  // ((x - 125, y) to (x + 125, y + 150)). Camp fires, the wish tree, trees,
-  // pumpkins and the other resource zones have no footprint.
-  bool SpotBlocked(int32_t x, int32_t y, int32_t kind) const;
-  // The index of the world object of that id and kind (1 campfire,
-  // 2 pumpkin, 5 peace tree, 21 resource zone), -1 when none stands.
-  int32_t FindObject(int32_t owner, int32_t kind) const {
-    for (std::size_t i = 0; i < Objects.size(); ++i)
-      if (Objects[i].Owner == owner && Objects[i].Kind == kind) return static_cast<int32_t>(i);
-    return -1;
-  }
-  static constexpr int32_t kSandcastle = 6;
-  static constexpr int32_t kResourceZone = 21;
-  static constexpr int32_t kStall = 22;
-  static constexpr uint8_t kOreNode = 3;
-  static constexpr size_t kWorkerSlots = 4;
-  struct TObject {
-    // The object's id: a personal object's is its owner's character id, a
-    // resource zone's is the zone's own.
-    int32_t Owner = 0;
-    int32_t Kind = 0;
-    // A resource zone's owner, and the characters it permitted to work in
-    // it (0 an empty slot).
-    int32_t OwnerId = 0;
-    std::array<int32_t, kWorkerSlots> PermittedWorkers{};
-    // The corner the object is drawn from (map pixels) and its state byte
-    // (a resource zone's: 3 an ore node).
-    int32_t Left = 0;
-    int32_t Top = 0;
-    uint8_t State = 0;
-    // A stall's look (the stall kind's entry of the look table) and, for
-    // a stall of the second edition, its hawking lines (50 bytes each)
-    // with their count and its title.
-    uint8_t Look = 0;
-    std::array<std::string, 5> Lines{};
-    uint8_t LineCount = 0;
-    std::string Title{};
-  };
-  std::vector<TObject> Objects;
-  // The object in slot `index`; nullptr outside the held objects (-1
-  // included, so FindObject's answer may be passed on as it is).
-  TObject* ObjectAt(int32_t index);
-  // A worker list of the zone with that id: its first four ids fill the
-  // worker slots in order, the slots after the list are emptied, further
-  // ids have no room. False (nothing stored) when no such zone is held.
-  bool SetPermittedWorkers(int32_t zoneId, const std::vector<int32_t>& ids);
+  static constexpr int32_t kSlots = 2500;
+  static constexpr size_t kLights = 39;
+  // The picture groups, by the kind code that names them.
+  static constexpr uint8_t kCampFireGroup = TDru_ItemNpc::kCampFire, kWishTreeGroup = TDru_ItemNpc::kWishTree,
+                           kSandcastleGroup = TDru_ItemNpc::kSandcastle,
+                           kResourceNodeGroup = TDru_ItemNpc::kResourceNode, kStallGroup = TDru_ItemNpc::kStall;
+  // The item a wish spends and the sandcastle item, both kept with key 200.
+  static constexpr uint16_t kWishItem = 58108, kSandcastleItem = 63012;
 
-  // A first-edition stall of `owner` standing at map point (x, y): the
-  // first ten goods records (3 bytes: display byte, item 16-bit) lie as
-  // the owner's ground items at the look's layout places, the stall
-  // object (kind 22) is added with its corner at (x - 140, y - 10), and the
-  // owner's map character gets its stall mark and the stall posture.
-  void AddStall(int32_t owner, int32_t x, const std::string& goods, uint8_t state, uint8_t look, int32_t y);
-  // The same for a second-edition stall, which carries its lines and
-  // title; only the stall mark is set on the owner.
-  void AddStall2(int32_t owner, int32_t x, const std::string& goods, uint8_t state, uint8_t look, int32_t y,
-                 const std::array<std::string, 5>& lines, uint8_t lineCount, const std::string& title);
-  // The owner's stall object (the one in the lowest slot), all of the
-  // owner's ground items and the owner's stall mark go.
-  void RemoveStall(int32_t owner);
+  using TPicture = std::unique_ptr<Tqo_Mem8bit>;
+
+  TDru_ItemNpcManager();
+  ~TDru_ItemNpcManager();
+  TDru_ItemNpcManager(const TDru_ItemNpcManager&) = delete;
+  TDru_ItemNpcManager& operator=(const TDru_ItemNpcManager&) = delete;
+
+  // --- Pictures ------------------------------------------------------------------
+  // Loads the pictures of one group (1 camp fire, 3 wish tree, 6 sandcastle,
+  // 21 resource nodes, 22 stalls) and sets its flag; callers load only
+  // while the flag is clear. Another code loads nothing.
+  void LoadPictureGroup(uint8_t group);
+  // The named entry of the open archive into `slot`, colour key on with key
+  // colour 0. An entry the archive lacks leaves the slot empty (it then
+  // draws nothing), logged once per name.
+  void LoadPicture(Tqo_MrgFile& archive, TPicture& slot, const std::string& name);
+  void FreePicture(TPicture& slot);
+  bool GroupLoaded(uint8_t group) const;
+
+  // --- The table -------------------------------------------------------------------
+  // Frees every object and every loaded group (flags cleared, the light
+  // list freed); highWater stays.
+  void Clear();
+  // The object in a slot; nil outside 0..2499 or for a free slot.
+  TDru_ItemNpc* ObjectAt(int32_t index) const;
+  // The lowest free slot, -1 when all 2500 are taken.
+  int32_t FreeSlot() const;
+  // The lowest slot below highWater holding this id and kind; -1 if none.
+  int32_t FindObject(int32_t id, uint8_t kind) const;
+  // A record of the kind, placed for the map point (x, y), in the lowest
+  // free slot; its slot, or -1 (nothing added) when the table is full.
+  // It never looks for an object of the same id and kind.
+  int32_t AddObject(int32_t id, uint8_t kind, int32_t x, int32_t y, uint8_t variety, uint8_t state);
+  // The object goes (a finishing sandcastle stays: its effect removes it)
+  // and highWater is recomputed; an unknown id and kind change nothing.
+  void RemoveObject(int32_t id, uint8_t kind);
+  // A camp fire's grill (0 is stored as 255, no grill) and its fire size
+  // (glow type 3 for size 1, 1 for any other).
+  void SetCampFireGrill(int32_t id, uint8_t grill);
+  void SetCampFireLevel(int32_t id, uint8_t fire);
+
+  // --- The feature messages (the payload after the sub-code) -----------------------
+  // A sandcastle's progress: the change floats, the stage follows, and at
+  // the threshold a castle of another organisation than the own starts its
+  // finishing effect.
+  void UpdateProgress(uint8_t kind, int32_t id, uint8_t threshold, uint8_t value);
+  // 10-byte records (id, x, y 16-bit, variety, state), one AddObject each.
+  void AddObjectList(uint8_t kind, const std::string& payload);
+  // id, x, y, light-show value (16-bit each).
+  void AddWishTree(const std::string& payload);
+  // Character id, then the wish text.
+  void ShowWish(const std::string& payload);
+  // 13-byte records: item code, owner, node id, x, y, operation (1 add,
+  // 2 remove).
+  void UpdateResourceNodes(const std::string& payload);
+  // Sub-codes 90..95 of the multi-feature message.
+  void HandleSandcastleMessage(uint8_t sub, const std::string& payload);
+  // A stall at its owner's map point with its goods (3-byte records:
+  // display byte, item), the owner's stall mark and posture.
+  void AddStall(int32_t ownerId, int32_t x, const std::string& goods, uint8_t state, uint8_t look, int32_t y);
+  // The same with the pending stall data copied into the record (lines,
+  // count, colour, title); only the owner's stall mark is set.
+  void AddAdvertisedStall(int32_t ownerId, int32_t x, const std::string& goods, uint8_t state, uint8_t look,
+                          int32_t y);
+  // The stall record AddAdvertisedStall makes: AddObject's, then the
+  // pending stall data. Its slot, or -1 when the table is full.
+  int32_t AddStallObject(int32_t id, uint8_t kind, uint8_t state, uint8_t look, int32_t y, int32_t x);
+  // The owner's stall (the lowest slot), all of the owner's ground items
+  // and the owner's stall mark go.
+  void RemoveStall(int32_t ownerId);
+  // A node's work permits from a worker list: the first four ids in order,
+  // the rest of the slots emptied. False (nothing stored) without the node.
+  bool SetPermittedWorkers(int32_t nodeId, const std::vector<int32_t>& ids);
+
+  // --- Questions of other parts -----------------------------------------------------
+  // Whether a map point is taken by a world object, for placing a new one
+  // (the kind is not used): sandcastle and ore-node footprints, and stalls
+  // whose rectangle overlaps the one a new stall at the point would take.
+  bool SpotBlocked(int32_t x, int32_t y, uint8_t kind) const;
+  // Whether a 16-pixel walk cell lies on a resource node's site (5 x 2
+  // cells from each of its three anchor cells).
+  bool CellInNodeSite(int32_t cellX, int32_t cellY) const;
+  // Whether the walk tests ask CellInNodeSite: the node or stall group is
+  // loaded.
+  bool NodeSitesActive() const;
+  static bool IsRoastable(uint16_t item);
+  // [98 14] + fire id, item, extra, key; a not roastable item gets
+  // "此物品不能烤" and sends nothing.
+  void SendRoastRequest(int32_t fireId, uint16_t item, uint8_t itemKey, uint16_t extra);
+
+  // --- Every tick and frame (world/WorldObjectAnimation.cpp) -------------------------
+  // Animates every object; with none hovered, cursor kind 52 goes back to 51.
+  void AnimateAll();
+  // The objects whose base point lies near the view enter the map's draw
+  // list (scene modes 0 and 1 only).
+  void AddToDrawList(Tqo_MapCtrl& view, int32_t viewX, int32_t viewY);
+  void ChooseLightPattern();
+  void StepLightChase();
+
+  // --- Fields ---------------------------------------------------------------------
+  std::array<std::unique_ptr<TDru_ItemNpc>, kSlots> objects;
+  int32_t highWater = 0;
+
+  // The pictures of the groups.
+  std::array<TPicture, 3> firePictures;    // "bfire", "mfire", "sfire": fire sizes 0..2
+  std::array<TPicture, 5> grillPictures;   // "gempty" .. "gpig": grill contents 1..5
+  TPicture treePicture;                    // "XMasTree"
+  std::array<TPicture, 5> snowmanPictures;  // "snowpm1" .. "snowpm5"
+  std::array<TPicture, kLights> lightPictures;  // "TL01" .. "TL39"
+  std::array<std::array<TPicture, 6>, 3> sandcastlePictures;  // "ksand" + design + picture
+  TPicture sandcastleBase;                 // "ksand00"
+  std::array<TPicture, 3> sandcastleEffects;  // "012", "374", "014", in drawing order
+  std::array<TPicture, 3> orePictures;     // "sun", "moon", "star"
+  std::array<TPicture, 6> woodPictures;    // "rTree1", "rTree2", "yTree1", "yTree2", "bTree1", "bTree2"
+  std::array<TPicture, 3> fishPictures;    // "yfish", "rfish", "bfish"
+  std::array<TPicture, 3> farmPictures;    // "rSeed", "ySeed", "bSeed"
+  std::array<TPicture, 20> stallPictures;  // "Vendor01" .. "Vendor10", "goods11" .. "goods20"
+  TPicture signPicture;                    // "Vendor22"
+
+  // The wish tree's lit lights ("1" .. "39"; nil until its group loads) and
+  // their offsets from the tree's corner.
+  std::unique_ptr<std::vector<std::string>> lightList;
+  std::array<uint16_t, kLights> lightX{}, lightY{};
+  uint8_t chaseActive = 0;
+  uint8_t chaseDirection = 0;  // 1 upward, 2 downward
+  // A resource node's second and third picture: (dx1, dy1, dx2, dy2) by row.
+  std::array<std::array<int16_t, 4>, 6> nodeOffsets{};
+  // Camp fire, wish tree, sandcastle, resource nodes, stalls.
+  std::array<uint8_t, 5> groupLoaded{};
+
+  // The stall data AddAdvertisedStall copies into its record.
+  std::array<std::string, TDru_ItemNpc::kAdvertLines> pendingAdverts{};
+  uint8_t pendingAdvertCount = 0;
+  uint16_t pendingColour = TDru_ItemNpc::kDefaultNameColour;
+  std::string pendingTitle;
+
+ private:
+  void LoadCampFireGroup();
+  void LoadWishTreeGroup();
+  void LoadSandcastleGroup();
+  void LoadResourceNodeGroup();
+  void LoadStallGroup();
+  void FreeGroup(uint8_t group);
+  void RecomputeHighWater();
+  // The picture names already logged as missing.
+  std::vector<std::string> missingLogged_;
 };
 
 extern TDru_ItemNpcManager* Dru_ItemNpcManager;
 
-// The world-object manager, made when there is none (it goes with the map).
+// The table, made for the game stage when there is none.
 TDru_ItemNpcManager& EnsureItemNpcManager();
 
-// Whether the own character has a world object of the kind standing (1
-// campfire, 2 pumpkin, 5 peace tree); false without the manager or the own
-// map character.
+// Whether the own character has a world object of the kind on the map;
+// false without the table or the own map character.
 bool OwnWorldObject(int32_t kind);
