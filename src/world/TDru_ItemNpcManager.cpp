@@ -5,6 +5,7 @@
 #include "world/TDru_ItemNpcManager.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "core/Lifetime.h"
 #include "core/NetCommon.h"
@@ -139,6 +140,7 @@ TDru_ItemNpcManager::~TDru_ItemNpcManager() = default;
 
 void TDru_ItemNpcManager::Clear() {
   for (std::unique_ptr<TDru_ItemNpc>& o : objects) o.reset();
+  nodeSitesStale_ = true;
   for (uint8_t group : {kCampFireGroup, kWishTreeGroup, kSandcastleGroup, kResourceNodeGroup, kStallGroup})
     if (GroupLoaded(group)) FreeGroup(group);
 }
@@ -176,6 +178,7 @@ int32_t TDru_ItemNpcManager::AddObject(int32_t id, uint8_t kind, int32_t x, int3
   o->state = state;
   item_npc_manager::Place(*o, item_npc_manager::HeldMapPoint(x), item_npc_manager::HeldMapPoint(y));
   objects[static_cast<size_t>(slot)] = std::move(o);
+  nodeSitesStale_ = true;
   return slot;
 }
 
@@ -185,6 +188,7 @@ void TDru_ItemNpcManager::RemoveObject(int32_t id, uint8_t kind) {
   std::unique_ptr<TDru_ItemNpc>& o = objects[static_cast<size_t>(slot)];
   if (o->kind == TDru_ItemNpc::kSandcastle && o->finishing) return;
   o.reset();
+  nodeSitesStale_ = true;
   RecomputeHighWater();
 }
 
@@ -233,15 +237,30 @@ bool TDru_ItemNpcManager::SpotBlocked(int32_t x, int32_t y, uint8_t /*kind*/) co
   return false;
 }
 
-bool TDru_ItemNpcManager::CellInNodeSite(int32_t cellX, int32_t cellY) const {
+void TDru_ItemNpcManager::IndexNodeSites() const {
+  nodeSiteRows_.clear();
   const int32_t end = std::clamp(highWater, 0, kSlots);
   for (int32_t i = 0; i < end; ++i) {
     const TDru_ItemNpc* o = objects[static_cast<size_t>(i)].get();
     if (!o || o->kind != TDru_ItemNpc::kResourceNode) continue;
-    for (const TDru_ItemNpc::TCell& a : o->anchorCells)
-      if (a.x <= cellX && cellX < a.x + 5 && a.y <= cellY && cellY < a.y + 2) return true;
+    for (const TDru_ItemNpc::TCell& a : o->anchorCells) {
+      nodeSiteRows_.emplace_back(a.y, a.x);
+      nodeSiteRows_.emplace_back(a.y + 1, a.x);
+    }
   }
-  return false;
+  std::sort(nodeSiteRows_.begin(), nodeSiteRows_.end());
+  nodeSitesStale_ = false;
+}
+
+// A cell lies on a site when some anchor (ax, ay) has ax <= cellX < ax + 5
+// and ay <= cellY < ay + 2: a site row of the cell's row whose first column
+// lies in cellX - 4 .. cellX.
+bool TDru_ItemNpcManager::CellInNodeSite(int32_t cellX, int32_t cellY) const {
+  if (nodeSitesStale_) IndexNodeSites();
+  // Anchors are 16-bit cells: a column below that range finds nothing anyway.
+  const int32_t from = cellX < INT16_MIN ? INT16_MIN : cellX - 4;
+  const auto it = std::lower_bound(nodeSiteRows_.begin(), nodeSiteRows_.end(), std::make_pair(cellY, from));
+  return it != nodeSiteRows_.end() && it->first == cellY && it->second <= cellX;
 }
 
 bool TDru_ItemNpcManager::NodeSitesActive() const {

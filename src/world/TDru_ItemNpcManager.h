@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "world/TDru_ItemNpc.h"
@@ -180,6 +181,14 @@ class TDru_ItemNpcManager {
   void LoadStallGroup();
   void FreeGroup(uint8_t group);
   void RecomputeHighWater();
+  void IndexNodeSites() const;
+  // The resource nodes' site rows, sorted: one (cell row, first cell
+  // column) per row of each anchor's 5 x 2 site, so that CellInNodeSite,
+  // which the path grids ask for every cell of their window, is one binary
+  // search. Made again on the first question after the table changed
+  // (AddObject, RemoveObject, Clear: the only writers of kinds and anchors).
+  mutable std::vector<std::pair<int32_t, int32_t>> nodeSiteRows_;
+  mutable bool nodeSitesStale_ = true;
   // The picture names already logged as missing.
   std::vector<std::string> missingLogged_;
 };
