@@ -4,7 +4,7 @@
 // nothing.
 #include <charconv>
 #include <string>
-#include <utility>
+#include <vector>
 
 #include "core/GameTickMs.h"
 #include "core/ProgramRandom.h"
@@ -74,20 +74,22 @@ void AnimateWishTree(TDru_ItemNpc& o, uint32_t now) {
 
 // The finishing castle leaves the table: this very record, also when an
 // earlier slot holds a castle of the same id (the lookup by id would take
-// that one and leave this one standing for good).
+// that one and leave this one standing for good). The earlier namesakes
+// are passed over by the lookup for the removal and keep their slots.
 void RemoveFinishedSandcastle(TDru_ItemNpc& o) {
   TDru_ItemNpcManager* table = Dru_ItemNpcManager;
   if (!table) return;
-  const int32_t first = table->FindObject(o.id, TDru_ItemNpc::kSandcastle);
-  if (first < 0) return;
-  if (table->objects[static_cast<size_t>(first)].get() != &o) {
-    for (int32_t i = first + 1; i < table->highWater && i < TDru_ItemNpcManager::kSlots; ++i)
-      if (table->objects[static_cast<size_t>(i)].get() == &o) {
-        std::swap(table->objects[static_cast<size_t>(i)], table->objects[static_cast<size_t>(first)]);
-        break;
-      }
+  std::vector<TDru_ItemNpc*> namesakes;
+  for (int32_t i = 0; i < table->highWater && i < TDru_ItemNpcManager::kSlots; ++i) {
+    TDru_ItemNpc* other = table->objects[static_cast<size_t>(i)].get();
+    if (other == &o) break;
+    if (other && other->id == o.id && other->kind == TDru_ItemNpc::kSandcastle) namesakes.push_back(other);
   }
-  table->RemoveObject(o.id, TDru_ItemNpc::kSandcastle);  // frees `o`
+  constexpr uint8_t kPassedOver = 0;  // no kind the table holds
+  for (TDru_ItemNpc* other : namesakes) other->kind = kPassedOver;
+  const int32_t id = o.id;
+  table->RemoveObject(id, TDru_ItemNpc::kSandcastle);  // frees `o` when it is in the table
+  for (TDru_ItemNpc* other : namesakes) other->kind = TDru_ItemNpc::kSandcastle;
 }
 
 void AnimateSandcastle(TDru_ItemNpc& o, uint32_t now) {
