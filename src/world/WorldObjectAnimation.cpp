@@ -24,24 +24,24 @@ constexpr int32_t kWorldObjectFireCursor = 52, kWorldObjectKindlingCursor = 51;
 constexpr uint8_t kWorldObjectTileMode = 0, kWorldObjectSceneMode = 1;
 // The draw list takes the objects whose base point lies this far around
 // the view origin.
-constexpr int32_t kDrawLeftMargin = 150, kDrawTopMargin = 150, kDrawRightReach = 950, kDrawBottomReach = 690;
-constexpr uint32_t kSandcastleStepMs = 80, kWishTreeSecondMs = 1000;
-constexpr uint16_t kChaseStepMs = 40, kPatternStepMs = 150;
-constexpr uint8_t kFinishingEndStep = 22;
-constexpr uint8_t kNumberRiseSteps = 40;
+constexpr int32_t kWorldObjectListLeft = 150, kWorldObjectListTop = 150, kWorldObjectListRight = 950, kWorldObjectListBottom = 690;
+constexpr uint32_t kWorldObjectCastleStepMs = 80, kWorldObjectTreeSecondMs = 1000;
+constexpr uint16_t kWorldObjectChaseStepMs = 40, kWorldObjectPatternStepMs = 150;
+constexpr uint8_t kWorldObjectFinishingEnd = 22;
+constexpr uint8_t kWorldObjectRiseSteps = 40;
 
 // A frame counter's next value: back to 0 when it reaches its frame count.
-uint16_t NextFrame(uint16_t frame, uint8_t count) {
+uint16_t WorldObjectNextFrame(uint16_t frame, uint8_t count) {
   const uint32_t next = uint32_t{frame} + 1;
   return next >= count ? 0 : static_cast<uint16_t>(next);
 }
 
-bool StepDue(const TDru_ItemNpc& object, uint32_t now) { return now - object.lastFrameTime > object.frameInterval; }
+bool WorldObjectStepDue(const TDru_ItemNpc& object, uint32_t now) { return now - object.lastFrameTime > object.frameInterval; }
 
-void AnimateCampFire(TDru_ItemNpc& o, uint32_t now) {
-  if (StepDue(o, now)) {
-    o.frameA = NextFrame(o.frameA, o.frameCountA);
-    o.frameB = NextFrame(o.frameB, o.frameCountB);
+void AnimateWorldObjectFire(TDru_ItemNpc& o, uint32_t now) {
+  if (WorldObjectStepDue(o, now)) {
+    o.frameA = WorldObjectNextFrame(o.frameA, o.frameCountA);
+    o.frameB = WorldObjectNextFrame(o.frameB, o.frameCountB);
     o.lastFrameTime = now;
   }
   const int32_t a = 96 * o.frameA;
@@ -51,22 +51,22 @@ void AnimateCampFire(TDru_ItemNpc& o, uint32_t now) {
   o.frameRectB = TRect{b, 0, b + 144, 144};
 }
 
-void AnimateWishTree(TDru_ItemNpc& o, uint32_t now) {
+void AnimateWorldObjectTree(TDru_ItemNpc& o, uint32_t now) {
   if (o.shownNumber >= TDru_ItemNpc::kLightShowEnd) return;
-  if (StepDue(o, now)) {
-    o.frameA = NextFrame(o.frameA, o.frameCountA);
+  if (WorldObjectStepDue(o, now)) {
+    o.frameA = WorldObjectNextFrame(o.frameA, o.frameCountA);
     if (o.frameA == 0 && Dru_ItemNpcManager) {
       if (Dru_ItemNpcManager->chaseActive) {
         Dru_ItemNpcManager->StepLightChase();
-        o.frameInterval = kChaseStepMs;
+        o.frameInterval = kWorldObjectChaseStepMs;
       } else {
         Dru_ItemNpcManager->ChooseLightPattern();
-        o.frameInterval = kPatternStepMs;
+        o.frameInterval = kWorldObjectPatternStepMs;
       }
     }
     o.lastFrameTime = now;
   }
-  if (now - o.lastSecondTime > kWishTreeSecondMs) {
+  if (now - o.lastSecondTime > kWorldObjectTreeSecondMs) {
     ++o.shownNumber;
     o.lastSecondTime = now;
   }
@@ -76,7 +76,7 @@ void AnimateWishTree(TDru_ItemNpc& o, uint32_t now) {
 // earlier slot holds a castle of the same id (the lookup by id would take
 // that one and leave this one standing for good). The earlier namesakes
 // are passed over by the lookup for the removal and keep their slots.
-void RemoveFinishedSandcastle(TDru_ItemNpc& o) {
+void RemoveFinishedWorldObjectCastle(TDru_ItemNpc& o) {
   TDru_ItemNpcManager* table = Dru_ItemNpcManager;
   if (!table) return;
   std::vector<TDru_ItemNpc*> namesakes;
@@ -92,14 +92,14 @@ void RemoveFinishedSandcastle(TDru_ItemNpc& o) {
   for (TDru_ItemNpc* other : namesakes) other->kind = TDru_ItemNpc::kSandcastle;
 }
 
-void AnimateSandcastle(TDru_ItemNpc& o, uint32_t now) {
-  if (now - o.lastFrameTime <= kSandcastleStepMs) return;
+void AnimateWorldObjectCastle(TDru_ItemNpc& o, uint32_t now) {
+  if (now - o.lastFrameTime <= kWorldObjectCastleStepMs) return;
   if (o.finishing) {
-    o.frameA = NextFrame(o.frameA, o.frameCountA);
+    o.frameA = WorldObjectNextFrame(o.frameA, o.frameCountA);
     ++o.frameCountB;
-    if (o.frameCountB >= kFinishingEndStep) {
+    if (o.frameCountB >= kWorldObjectFinishingEnd) {
       o.finishing = 0;
-      RemoveFinishedSandcastle(o);
+      RemoveFinishedWorldObjectCastle(o);
       return;
     }
     const int32_t a = 150 * o.frameA;
@@ -107,7 +107,7 @@ void AnimateSandcastle(TDru_ItemNpc& o, uint32_t now) {
   }
   if (o.shownNumber != 0) {
     ++o.numberRise;
-    if (o.numberRise > kNumberRiseSteps) {
+    if (o.numberRise > kWorldObjectRiseSteps) {
       o.numberRise = 0;
       o.shownNumber = 0;
     }
@@ -115,14 +115,14 @@ void AnimateSandcastle(TDru_ItemNpc& o, uint32_t now) {
   o.lastFrameTime = now;
 }
 
-void AnimateResourceNode(TDru_ItemNpc& o, uint32_t now) {
-  if (!StepDue(o, now)) return;
-  o.frameA = NextFrame(o.frameA, o.frameCountA);
+void AnimateWorldObjectNode(TDru_ItemNpc& o, uint32_t now) {
+  if (!WorldObjectStepDue(o, now)) return;
+  o.frameA = WorldObjectNextFrame(o.frameA, o.frameCountA);
   o.lastFrameTime = now;
 }
 
 // A light number of the list; 0 for a text that is not one.
-int32_t LightNumber(const std::string& text) {
+int32_t WorldObjectLightNumber(const std::string& text) {
   int32_t n = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
   return error == std::errc() && end == text.data() + text.size() ? n : 0;
@@ -133,10 +133,10 @@ int32_t LightNumber(const std::string& text) {
 void AnimateWorldObject(TDru_ItemNpc& object) {
   const uint32_t now = GameClockMs();
   switch (object.kind) {
-    case TDru_ItemNpc::kCampFire: AnimateCampFire(object, now); break;
-    case TDru_ItemNpc::kWishTree: AnimateWishTree(object, now); break;
-    case TDru_ItemNpc::kSandcastle: AnimateSandcastle(object, now); break;
-    case TDru_ItemNpc::kResourceNode: AnimateResourceNode(object, now); break;
+    case TDru_ItemNpc::kCampFire: AnimateWorldObjectFire(object, now); break;
+    case TDru_ItemNpc::kWishTree: AnimateWorldObjectTree(object, now); break;
+    case TDru_ItemNpc::kSandcastle: AnimateWorldObjectCastle(object, now); break;
+    case TDru_ItemNpc::kResourceNode: AnimateWorldObjectNode(object, now); break;
     default: break;  // stalls do not move
   }
 }
@@ -158,8 +158,8 @@ void TDru_ItemNpcManager::AnimateAll() {
 void TDru_ItemNpcManager::AddToDrawList(Tqo_MapCtrl& view, int32_t viewX, int32_t viewY) {
   const uint8_t mode = SceneCtrl ? SceneCtrl->SceneMode : kWorldObjectTileMode;
   if (mode != kWorldObjectTileMode && mode != kWorldObjectSceneMode) return;
-  const int64_t left = int64_t{viewX} - kDrawLeftMargin, right = int64_t{viewX} + kDrawRightReach;
-  const int64_t top = int64_t{viewY} - kDrawTopMargin, bottom = int64_t{viewY} + kDrawBottomReach;
+  const int64_t left = int64_t{viewX} - kWorldObjectListLeft, right = int64_t{viewX} + kWorldObjectListRight;
+  const int64_t top = int64_t{viewY} - kWorldObjectListTop, bottom = int64_t{viewY} + kWorldObjectListBottom;
   for (int32_t i = 0; i < highWater && i < kSlots; ++i) {
     TDru_ItemNpc* object = objects[static_cast<size_t>(i)].get();
     if (!object) continue;
@@ -185,7 +185,7 @@ void TDru_ItemNpcManager::ChooseLightPattern() {
 
 void TDru_ItemNpcManager::StepLightChase() {
   if (!lightList) return;
-  const int32_t m = lightList->empty() ? 0 : LightNumber(lightList->front());
+  const int32_t m = lightList->empty() ? 0 : WorldObjectLightNumber(lightList->front());
   const bool ends = chaseDirection == 1 ? m >= static_cast<int32_t>(kLights) + 1 : chaseDirection == 2 ? m < 2 : true;
   if (ends) {
     chaseActive = 0;

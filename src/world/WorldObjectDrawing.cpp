@@ -28,79 +28,79 @@
 
 namespace {
 
-using TPicture = TDru_ItemNpcManager::TPicture;
+using TWorldObjectPicture = TDru_ItemNpcManager::TPicture;
 
 constexpr int32_t kWorldObjectScreenWidth = 800, kWorldObjectScreenHeight = 600;
 // The effect frames stay above the bottom bar.
-constexpr int32_t kEffectFrameHeight = 490;
+constexpr int32_t kWorldObjectEffectHeight = 490;
 constexpr uint8_t kWorldObjectDrawTileMode = 0, kWorldObjectDrawSceneMode = 1;
 // The per-character option that shows names on the map.
 constexpr int kWorldObjectNamesOption = 5;
-constexpr int32_t kFireCursorArmed = 51, kFireCursorOverFire = 52;
-constexpr uint32_t kAdvertSwitchMs = 3000;
-constexpr uint16_t kLabelColour = 0xFFE0, kCastleNameColour = 0xF81F;
-constexpr uint16_t kBigRiseColour = 0x07FF, kRiseColour = 0x07E0, kFallColour = 0xF800;
-constexpr int32_t kLabelLine = 20, kLabelWrap = 200;
+constexpr int32_t kWorldObjectCursorArmed = 51, kWorldObjectCursorOverFire = 52;
+constexpr uint32_t kWorldObjectAdvertMs = 3000;
+constexpr uint16_t kWorldObjectLabelColour = 0xFFE0, kWorldObjectCastleNameColour = 0xF81F;
+constexpr uint16_t kWorldObjectBigRiseColour = 0x07FF, kWorldObjectRiseColour = 0x07E0, kWorldObjectFallColour = 0xF800;
+constexpr int32_t kWorldObjectLabelLine = 20, kWorldObjectLabelWrap = 200;
 
 // The picture of a 1-based choice in a group; nil for a choice outside the
 // group or an empty slot.
 template <size_t N>
-const Tqo_Mem8bit* Choice(const std::array<TPicture, N>& group, int32_t oneBased) {
+const Tqo_Mem8bit* WorldObjectChoice(const std::array<TWorldObjectPicture, N>& group, int32_t oneBased) {
   if (oneBased < 1 || oneBased > static_cast<int32_t>(N)) return nullptr;
   const Tqo_Mem8bit* p = group[static_cast<size_t>(oneBased - 1)].get();
   return p && !p->Empty() ? p : nullptr;
 }
 
-const Tqo_Mem8bit* Present(const TPicture& slot) { return slot && !slot->Empty() ? slot.get() : nullptr; }
+const Tqo_Mem8bit* WorldObjectPresent(const TWorldObjectPicture& slot) { return slot && !slot->Empty() ? slot.get() : nullptr; }
 
-TDru_ItemNpcManager* Table() { return Dru_ItemNpcManager; }
+TDru_ItemNpcManager* WorldObjectTable() { return Dru_ItemNpcManager; }
 
 uint8_t WorldObjectSceneMode() { return SceneCtrl ? SceneCtrl->SceneMode : kWorldObjectDrawTileMode; }
 
 // A body picture (or a frame of it), hit-tested against the mouse point.
-void DrawHitTested(const Tqo_Mem8bit* picture, int32_t x, int32_t y, const TRect& source, TDru_ItemNpc& object) {
+void DrawWorldObjectHitTested(const Tqo_Mem8bit* picture, int32_t x, int32_t y, const TRect& source, TDru_ItemNpc& object) {
   if (!picture) return;
   const int32_t mx = MenuHandler ? MenuHandler->MouseX : -1, my = MenuHandler ? MenuHandler->MouseY : -1;
   DrawSink().SheetKeyedHitTest(*picture, x, y, source, mx, my, &object);
 }
 
-void DrawWholeHitTested(const Tqo_Mem8bit* picture, int32_t x, int32_t y, TDru_ItemNpc& object) {
-  if (picture) DrawHitTested(picture, x, y, WholeRect(*picture), object);
+void DrawWorldObjectWholeHitTested(const Tqo_Mem8bit* picture, int32_t x, int32_t y, TDru_ItemNpc& object) {
+  if (picture) DrawWorldObjectHitTested(picture, x, y, WholeRect(*picture), object);
 }
 
 // Night on the map: the double hours before the third, and the last two.
-bool NightHour() {
+bool WorldObjectNight() {
   if (!SceneCtrl) return false;
   const uint8_t hour = SceneCtrl->Shichen;
   return hour < 3 || hour == 10 || hour == 11;
 }
 
-void DrawCampFire(TDru_ItemNpc& o, const TDru_ItemNpcManager& t, int32_t sx, int32_t sy) {
+void DrawWorldObjectFire(TDru_ItemNpc& o, const TDru_ItemNpcManager& t, int32_t sx, int32_t sy) {
   if (o.state <= 2) {
-    const Tqo_Mem8bit* fire = Present(t.firePictures[o.state]);
-    DrawHitTested(fire, sx, o.state == 0 ? sy : sy + 48, o.frameRectA, o);
+    const Tqo_Mem8bit* fire = WorldObjectPresent(t.firePictures[o.state]);
+    DrawWorldObjectHitTested(fire, sx, o.state == 0 ? sy : sy + 48, o.frameRectA, o);
   }
-  if (NightHour()) DrawWorldObjectGlow(o, o.stage, sx + 45, sy + 60);
-  if (o.variety != TDru_ItemNpc::kNoGrill) DrawHitTested(Choice(t.grillPictures, o.variety), sx - 20, sy - 30, o.frameRectB, o);
+  if (WorldObjectNight()) DrawWorldObjectGlow(o, o.stage, sx + 45, sy + 60);
+  if (o.variety != TDru_ItemNpc::kNoGrill) DrawWorldObjectHitTested(WorldObjectChoice(t.grillPictures, o.variety), sx - 20, sy - 30, o.frameRectB, o);
 }
 
-void DrawWishTree(TDru_ItemNpc& o, const TDru_ItemNpcManager& t, int32_t sx, int32_t sy) {
-  DrawWholeHitTested(Present(t.treePicture), sx, sy, o);
+void DrawWorldObjectTree(TDru_ItemNpc& o, const TDru_ItemNpcManager& t, int32_t sx, int32_t sy) {
+  DrawWorldObjectWholeHitTested(WorldObjectPresent(t.treePicture), sx, sy, o);
   if (o.shownNumber < TDru_ItemNpc::kLightShowEnd) DrawWorldObjectGlow(o, 3, sx + 105, sy + 310);
-  DrawWholeHitTested(Choice(t.snowmanPictures, 5), sx - 80, sy + 210, o);
-  DrawWholeHitTested(Choice(t.snowmanPictures, 4), sx + 160, sy + 210, o);
+  DrawWorldObjectWholeHitTested(WorldObjectChoice(t.snowmanPictures, 5), sx - 80, sy + 210, o);
+  DrawWorldObjectWholeHitTested(WorldObjectChoice(t.snowmanPictures, 4), sx + 160, sy + 210, o);
 }
 
-void DrawSandcastle(TDru_ItemNpc& o, const TDru_ItemNpcManager& t, int32_t sx, int32_t sy) {
+void DrawWorldObjectCastle(TDru_ItemNpc& o, const TDru_ItemNpcManager& t, int32_t sx, int32_t sy) {
   if (o.variety < 1 || o.variety > 3 || o.stage < 1 || o.stage > 6) return;
   // Stages 1 and 2 both show the first picture.
   const int32_t picture = o.stage == 1 ? 1 : o.stage - 1;
-  DrawWholeHitTested(Choice(t.sandcastlePictures[static_cast<size_t>(o.variety - 1)], picture), sx, sy, o);
+  DrawWorldObjectWholeHitTested(WorldObjectChoice(t.sandcastlePictures[static_cast<size_t>(o.variety - 1)], picture), sx, sy, o);
 }
 
-void DrawResourceNode(TDru_ItemNpc& o, const TDru_ItemNpcManager& t, int32_t sx, int32_t sy) {
+void DrawWorldObjectNode(TDru_ItemNpc& o, const TDru_ItemNpcManager& t, int32_t sx, int32_t sy) {
   if (o.state == TDru_ItemNpc::kWood) {
-    DrawWholeHitTested(Choice(t.woodPictures, o.variety), sx, sy, o);
+    DrawWorldObjectWholeHitTested(WorldObjectChoice(t.woodPictures, o.variety), sx, sy, o);
     return;
   }
   const auto& offsets = t.nodeOffsets[o.offsetRow < t.nodeOffsets.size() ? o.offsetRow : 0];
@@ -114,43 +114,43 @@ void DrawResourceNode(TDru_ItemNpc& o, const TDru_ItemNpcManager& t, int32_t sx,
       // Yellow on frames 0 and 3, red on 1 and 4, blue on 2.
       static constexpr int32_t kFishByFrame[5] = {1, 2, 3, 1, 2};
       if (f > 4) return;
-      picture = Choice(t.fishPictures, kFishByFrame[f]);
+      picture = WorldObjectChoice(t.fishPictures, kFishByFrame[f]);
       source = TRect{0, 96 * f, 48, 96 * f + 96};
       break;
     }
     case TDru_ItemNpc::kOre:
-      picture = Choice(t.orePictures, o.variety);
+      picture = WorldObjectChoice(t.orePictures, o.variety);
       source = TRect{0, 48 * f, 96, 48 * f + 48};
       break;
     case TDru_ItemNpc::kFarm:
-      picture = Choice(t.farmPictures, o.variety);
+      picture = WorldObjectChoice(t.farmPictures, o.variety);
       if (picture) source = WholeRect(*picture);
       break;
     default: return;
   }
   if (!picture) return;
-  for (const auto& p : points) DrawHitTested(picture, p[0], p[1], source, o);
+  for (const auto& p : points) DrawWorldObjectHitTested(picture, p[0], p[1], source, o);
 }
 
 // Stall looks 1..10 carry a sign board; the goods looks 11..20 do not.
-constexpr int32_t kLastSignedLook = 10;
+constexpr int32_t kWorldObjectLastSignedLook = 10;
 
-void DrawStall(const TDru_ItemNpc& o, const TDru_ItemNpcManager& t, int32_t sx, int32_t sy, int32_t viewX,
+void DrawWorldObjectStall(const TDru_ItemNpc& o, const TDru_ItemNpcManager& t, int32_t sx, int32_t sy, int32_t viewX,
                int32_t viewY) {
   // Never hit-tested: a stall is not a hovered object.
   TMapDrawSink& sink = DrawSink();
-  const Tqo_Mem8bit* look = Choice(t.stallPictures, o.variety);
+  const Tqo_Mem8bit* look = WorldObjectChoice(t.stallPictures, o.variety);
   if (!look) return;
   sink.SheetKeyed(*look, sx, sy, WholeRect(*look));
-  if (o.variety > kLastSignedLook) return;
-  if (const Tqo_Mem8bit* sign = Present(t.signPicture)) sink.SheetKeyed(*sign, o.signX - viewX, o.signY - viewY, WholeRect(*sign));
+  if (o.variety > kWorldObjectLastSignedLook) return;
+  if (const Tqo_Mem8bit* sign = WorldObjectPresent(t.signPicture)) sink.SheetKeyed(*sign, o.signX - viewX, o.signY - viewY, WholeRect(*sign));
 }
 
-void DrawWishTreeLights(const TDru_ItemNpc& o, const TDru_ItemNpcManager& t, int32_t sx, int32_t sy) {
+void DrawWorldObjectTreeLights(const TDru_ItemNpc& o, const TDru_ItemNpcManager& t, int32_t sx, int32_t sy) {
   if (o.shownNumber >= TDru_ItemNpc::kLightShowEnd) return;
   constexpr size_t kLights = TDru_ItemNpcManager::kLights;
   if (o.frameA != 0) {
-    if (const Tqo_Mem8bit* first = Present(t.lightPictures[0]))
+    if (const Tqo_Mem8bit* first = WorldObjectPresent(t.lightPictures[0]))
       DrawWorldObjectEffectFrame(*first, sx + t.lightX[0], WholeRect(*first), sy + t.lightY[0]);
   }
   if (!t.lightList) return;
@@ -162,30 +162,30 @@ void DrawWishTreeLights(const TDru_ItemNpc& o, const TDru_ItemNpcManager& t, int
   }
   for (size_t m = 2; m <= kLights; ++m) {
     if (!lit[m]) continue;
-    if (const Tqo_Mem8bit* light = Present(t.lightPictures[m - 1]))
+    if (const Tqo_Mem8bit* light = WorldObjectPresent(t.lightPictures[m - 1]))
       DrawWorldObjectLight(*light, sx + t.lightX[m - 1], sy + t.lightY[m - 1]);
   }
 }
 
-void DrawSandcastleOverlay(const TDru_ItemNpc& o, const TDru_ItemNpcManager& t, int32_t sx, int32_t sy) {
+void DrawWorldObjectCastleOverlay(const TDru_ItemNpc& o, const TDru_ItemNpcManager& t, int32_t sx, int32_t sy) {
   if (o.shownNumber != 0) {
     TMapDrawSink& sink = DrawSink();
     const int32_t x = sx + 57, y = sy - o.numberRise + 70;
     const std::string number = std::to_string(o.shownNumber);
-    if (o.shownNumber >= 20) sink.TextLarge(x, y, "+" + number, kLabelLine, kLabelWrap, 0, kBigRiseColour);
-    else if (o.shownNumber > 0) sink.Text(x, y, "+" + number, kLabelLine, kLabelWrap, 0, kRiseColour, false);
-    else sink.Text(x, y, number, kLabelLine, kLabelWrap, 0, kFallColour, false);
+    if (o.shownNumber >= 20) sink.TextLarge(x, y, "+" + number, kWorldObjectLabelLine, kWorldObjectLabelWrap, 0, kWorldObjectBigRiseColour);
+    else if (o.shownNumber > 0) sink.Text(x, y, "+" + number, kWorldObjectLabelLine, kWorldObjectLabelWrap, 0, kWorldObjectRiseColour, false);
+    else sink.Text(x, y, number, kWorldObjectLabelLine, kWorldObjectLabelWrap, 0, kWorldObjectFallColour, false);
   }
   if (!o.finishing) return;
-  for (const TPicture& effect : t.sandcastleEffects)
-    if (const Tqo_Mem8bit* p = Present(effect)) DrawWorldObjectEffectFrame(*p, sx + 80, o.frameRectA, sy + 40);
+  for (const TWorldObjectPicture& effect : t.sandcastleEffects)
+    if (const Tqo_Mem8bit* p = WorldObjectPresent(effect)) DrawWorldObjectEffectFrame(*p, sx + 80, o.frameRectA, sy + 40);
 }
 
 // Every 3 s the bubble moves on to the next line that is not empty (the
 // stepping of a character's stall board).
-void StepAdvert(TDru_ItemNpc& o) {
+void StepWorldObjectAdvert(TDru_ItemNpc& o) {
   const uint32_t now = GameClockMs();
-  if (now - o.advertSwitchTime <= kAdvertSwitchMs) return;
+  if (now - o.advertSwitchTime <= kWorldObjectAdvertMs) return;
   o.advertSwitchTime = now;
   constexpr int32_t kLastLine = static_cast<int32_t>(TDru_ItemNpc::kAdvertLines) - 1;
   const int32_t advanced = o.advertIndex >= kLastLine ? 0 : o.advertIndex + 1;
@@ -194,11 +194,11 @@ void StepAdvert(TDru_ItemNpc& o) {
   if (line >= 0) o.advertIndex = static_cast<uint8_t>(line);
 }
 
-void DrawStallOverlay(TDru_ItemNpc& o, int32_t sx, int32_t sy) {
+void DrawWorldObjectStallOverlay(TDru_ItemNpc& o, int32_t sx, int32_t sy) {
   TMapDrawSink& sink = DrawSink();
   const bool names = (GameSet && GameSet->Option(kWorldObjectNamesOption) == 1) ||
                      (ControlBarState && ControlBarState->ItemNameSwitch == 1);
-  if (names) sink.Text(sx + 110, sy - 70, o.stallTitle + " " + "的摊位", 15, 200, 0, kLabelColour, false);
+  if (names) sink.Text(sx + 110, sy - 70, o.stallTitle + " " + "的摊位", 15, 200, 0, kWorldObjectLabelColour, false);
   if (o.advertCount == 0 || sx < -200 || sx > 1000 || sy < -120 || sy > 720) return;
   const uint8_t mode = WorldObjectSceneMode();
   const int32_t by = mode == kWorldObjectDrawTileMode ? sy - 140 : mode == kWorldObjectDrawSceneMode ? sy - 155 : sy;
@@ -210,7 +210,7 @@ void DrawStallOverlay(TDru_ItemNpc& o, int32_t sx, int32_t sy) {
     sink.Picture(Session ? Session->VendorSignPicture2 : -1, sx + 140, by, true);
     textX = sx + 162;
   }
-  StepAdvert(o);
+  StepWorldObjectAdvert(o);
   const std::string& text = o.adverts[o.advertIndex < TDru_ItemNpc::kAdvertLines ? o.advertIndex : 0];
   sink.Text(textX, by + 15, text, 25, 100, 0, o.nameColour, false);
 }
@@ -218,27 +218,27 @@ void DrawStallOverlay(TDru_ItemNpc& o, int32_t sx, int32_t sy) {
 }  // namespace
 
 void DrawWorldObject(TDru_ItemNpc& object, int32_t viewX, int32_t viewY) {
-  const TDru_ItemNpcManager* table = Table();
+  const TDru_ItemNpcManager* table = WorldObjectTable();
   if (!table) return;
   const int32_t sx = object.left - viewX, sy = object.top - viewY;
   switch (object.kind) {
-    case TDru_ItemNpc::kCampFire: DrawCampFire(object, *table, sx, sy); break;
-    case TDru_ItemNpc::kWishTree: DrawWishTree(object, *table, sx, sy); break;
-    case TDru_ItemNpc::kSandcastle: DrawSandcastle(object, *table, sx, sy); break;
-    case TDru_ItemNpc::kResourceNode: DrawResourceNode(object, *table, sx, sy); break;
-    case TDru_ItemNpc::kStall: DrawStall(object, *table, sx, sy, viewX, viewY); break;
+    case TDru_ItemNpc::kCampFire: DrawWorldObjectFire(object, *table, sx, sy); break;
+    case TDru_ItemNpc::kWishTree: DrawWorldObjectTree(object, *table, sx, sy); break;
+    case TDru_ItemNpc::kSandcastle: DrawWorldObjectCastle(object, *table, sx, sy); break;
+    case TDru_ItemNpc::kResourceNode: DrawWorldObjectNode(object, *table, sx, sy); break;
+    case TDru_ItemNpc::kStall: DrawWorldObjectStall(object, *table, sx, sy, viewX, viewY); break;
     default: break;
   }
 }
 
 void DrawWorldObjectOverlay(TDru_ItemNpc& object, int32_t viewX, int32_t viewY) {
-  const TDru_ItemNpcManager* table = Table();
+  const TDru_ItemNpcManager* table = WorldObjectTable();
   if (!table) return;
   const int32_t sx = object.left - viewX, sy = object.top - viewY;
   switch (object.kind) {
-    case TDru_ItemNpc::kWishTree: DrawWishTreeLights(object, *table, sx, sy); break;
-    case TDru_ItemNpc::kSandcastle: DrawSandcastleOverlay(object, *table, sx, sy); break;
-    case TDru_ItemNpc::kStall: DrawStallOverlay(object, sx, sy); break;
+    case TDru_ItemNpc::kWishTree: DrawWorldObjectTreeLights(object, *table, sx, sy); break;
+    case TDru_ItemNpc::kSandcastle: DrawWorldObjectCastleOverlay(object, *table, sx, sy); break;
+    case TDru_ItemNpc::kStall: DrawWorldObjectStallOverlay(object, sx, sy); break;
     default: break;
   }
 }
@@ -248,19 +248,19 @@ void DrawWorldObjectLabel(TDru_ItemNpc& object) {
   const int32_t sx = object.left - MapCtrl->ViewLeft, sy = object.top - MapCtrl->ViewTop;
   TMapDrawSink& sink = DrawSink();
   auto label = [&sink](int32_t x, int32_t y, const std::string& text, uint16_t colour) {
-    sink.Text(x, y, text, kLabelLine, kLabelWrap, 0, colour, false);
+    sink.Text(x, y, text, kWorldObjectLabelLine, kWorldObjectLabelWrap, 0, colour, false);
   };
   switch (object.kind) {
     case TDru_ItemNpc::kCampFire:
-      if (Cursor && Cursor->Kind == kFireCursorArmed) Cursor->SetKind(kFireCursorOverFire);
-      label(sx + 25, sy + 90, "营火堆", kLabelColour);
+      if (Cursor && Cursor->Kind == kWorldObjectCursorArmed) Cursor->SetKind(kWorldObjectCursorOverFire);
+      label(sx + 25, sy + 90, "营火堆", kWorldObjectLabelColour);
       break;
-    case TDru_ItemNpc::kWishTree: label(sx + 70, sy + 330, "圣诞许愿树", kLabelColour); break;
+    case TDru_ItemNpc::kWishTree: label(sx + 70, sy + 330, "圣诞许愿树", kWorldObjectLabelColour); break;
     case TDru_ItemNpc::kSandcastle:
-      label(sx + 24, sy + 85, object.name, kCastleNameColour);
-      label(sx + 24, sy + 105, "完成度:" + std::to_string(object.state) + "%", kLabelColour);
+      label(sx + 24, sy + 85, object.name, kWorldObjectCastleNameColour);
+      label(sx + 24, sy + 105, "完成度:" + std::to_string(object.state) + "%", kWorldObjectLabelColour);
       break;
-    case TDru_ItemNpc::kResourceNode: label(sx + 32, sy + 25, object.name, kLabelColour); break;
+    case TDru_ItemNpc::kResourceNode: label(sx + 32, sy + 25, object.name, kWorldObjectLabelColour); break;
     default: break;
   }
 }
@@ -281,9 +281,9 @@ void DrawWorldObjectGlow(const TDru_ItemNpc& object, uint8_t glowType, int32_t x
 void DrawWorldObjectEffectFrame(const Tqo_MemSur& picture, int32_t x, const TRect& sourceRect, int32_t y) {
   TRect source = sourceRect;
   if (picture.Empty() ||
-      !ClipBlit(kWorldObjectScreenWidth, kEffectFrameHeight, picture.Width(), picture.Height(), source, x, y))
+      !ClipBlit(kWorldObjectScreenWidth, kWorldObjectEffectHeight, picture.Width(), picture.Height(), source, x, y))
     return;
-  DrawSink().SheetAdditive(picture, x, y, source, TRect{0, 0, kWorldObjectScreenWidth, kEffectFrameHeight});
+  DrawSink().SheetAdditive(picture, x, y, source, TRect{0, 0, kWorldObjectScreenWidth, kWorldObjectEffectHeight});
 }
 
 void DrawWorldObjectLight(const Tqo_MemSur& picture, int32_t x, int32_t y) {
