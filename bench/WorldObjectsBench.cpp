@@ -11,12 +11,13 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "BenchSupport.h"
+#include "core/GameTickMs.h"
 #include "core/Lifetime.h"
 #include "media/Tqo_Mem8bit.h"
 #include "platform/Clock.h"
-#include "core/GameTickMs.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/Tqo_GameSet.h"
 #include "testkit/NullDrawSink.h"

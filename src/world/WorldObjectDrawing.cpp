@@ -7,11 +7,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/GameTickMs.h"
 #include "media/Blit16.h"
 #include "media/SharedPictures.h"
 #include "media/TRect.h"
 #include "media/Tqo_Mem8bit.h"
-#include "core/GameTickMs.h"
+#include "media/Tqo_PlainPic.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TControlBarState.h"
 #include "session/TGameSession.h"
