@@ -261,7 +261,9 @@ void OnSceneEnter(const std::string& payload) {
   if (SceneCtrl && SceneCtrl->SceneMode == Tqo_SceneCtrl::kBattleMode) SceneCtrl->ReturnFromBattle();
   if (GroupManager) GroupManager->Clear();
   TFal_GushItemMrg::FreeInstance();  // the thrown icons belong to the old map
-  FreeGlobal(&Dru_ItemNpcManager);   // and so do the server's world objects
+  // and so do the server's world objects and their pictures; the table
+  // itself stays for the game stage.
+  if (Dru_ItemNpcManager) Dru_ItemNpcManager->Clear();
   if (Session) Session->GroupRebuildDue = true;
   if (SceneCtrl) SceneCtrl->CancelPendingActions();
   if (Dru_ChildManager) Dru_ChildManager->KeepOwnChildOnly();

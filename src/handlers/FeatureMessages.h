@@ -1,8 +1,9 @@
 #pragma once
 // The handlers of the second-level features' messages (organisation
-// dissolution, item effects, mercenaries, house furniture, resource areas,
-// the sea base, customer service) and their registration in the receive
-// dispatcher's table, with the jail's (handlers/JailMessages.h); and the
+// dissolution, item effects, mercenaries, house furniture, the sea base,
+// customer service) and their registration in the receive dispatcher's
+// table, with the jail's (handlers/JailMessages.h) and the resource
+// areas' (handlers/ResourceAreaMessages.h); and the
 // handler that opcode 50 passes some of its sub-codes on to. They run only
 // in the game stage.
 #include <string>
@@ -14,7 +15,6 @@ void RegisterFeatureMessages(TMessageTable& table);
 void OnOrgDissolved(const std::string& payload);         // 133
 void OnCharacterItemEffect(const std::string& payload);  // 158
 void OnHouseFurniture(const std::string& payload);       // 187
-void OnResourceArea(const std::string& payload);         // 189
 void OnSeaZoneBase(const std::string& payload);          // 194
 void OnServiceChat(const std::string& payload);          // 199
 // Opcode 50's fight-state sub-codes (the whole payload, sub-code included).

@@ -11,6 +11,7 @@
 #include "windows/TDru_Form.h"
 #include "windows/TDru_RecordWugon.h"
 #include "windows/TDru_SuperPiLi.h"
+#include "world/TDru_ItemNpcManager.h"
 #include "world/Tqo_Role.h"
 
 namespace misc_feature_messages {
@@ -95,6 +96,75 @@ void StorageBagFlag(const std::string& body) {
   Role->StorageBagFlag = static_cast<uint8_t>(body[0]) == 1 ? 1 : 0;
 }
 
+// --- The world objects ------------------------------------------------------------------
+
+// The table, made when there is none, with the group's pictures loaded.
+TDru_ItemNpcManager& WorldObjects(uint8_t group) {
+  TDru_ItemNpcManager& table = EnsureItemNpcManager();
+  if (!table.GroupLoaded(group)) table.LoadPictureGroup(group);
+  return table;
+}
+
+// 20: the camp fires of the map; a fire already held is not added again.
+void CampFires(const std::string& body) {
+  TDru_ItemNpcManager& table = WorldObjects(TDru_ItemNpcManager::kCampFireGroup);
+  const TPayloadReader r(body);
+  r.ForEachRecord(0, 10, [&table](const TPayloadReader& rec) {
+    const int32_t id = rec.Int32(0);
+    if (table.FindObject(id, TDru_ItemNpc::kCampFire) >= 0) return;
+    const uint8_t grill = rec.Byte(8);
+    table.AddObject(id, TDru_ItemNpc::kCampFire, rec.Word(4), rec.Word(6), grill == 0 ? TDru_ItemNpc::kNoGrill : grill,
+                    rec.Byte(9));
+  });
+}
+
+// 21: a new big fire without grill.
+void CampFireLit(const std::string& body) {
+  const TPayloadReader r(body);
+  const int32_t id = r.Int32(0);
+  const uint16_t x = r.Word(4), y = r.Word(6);
+  TDru_ItemNpcManager& table = WorldObjects(TDru_ItemNpcManager::kCampFireGroup);
+  if (table.FindObject(id, TDru_ItemNpc::kCampFire) < 0)
+    table.AddObject(id, TDru_ItemNpc::kCampFire, x, y, TDru_ItemNpc::kNoGrill, 0);
+}
+
+void GrillPutOn(const std::string& body) {
+  const TPayloadReader r(body);
+  const int32_t id = r.Int32(0);
+  if (Dru_ItemNpcManager) Dru_ItemNpcManager->SetCampFireGrill(id, 1);
+}
+
+void CampFireSize(const std::string& body) {
+  const TPayloadReader r(body);
+  const int32_t id = r.Int32(0);
+  const uint8_t fire = r.Byte(4);
+  if (Dru_ItemNpcManager) Dru_ItemNpcManager->SetCampFireLevel(id, fire);
+}
+
+void GrillContent(const std::string& body) {
+  const TPayloadReader r(body);
+  const int32_t id = r.Int32(0);
+  const uint8_t grill = r.Byte(4);
+  if (Dru_ItemNpcManager) Dru_ItemNpcManager->SetCampFireGrill(id, grill);
+}
+
+void CampFireOut(const std::string& body) {
+  const TPayloadReader r(body);
+  const int32_t id = r.Int32(0);
+  if (Dru_ItemNpcManager) Dru_ItemNpcManager->RemoveObject(id, TDru_ItemNpc::kCampFire);
+}
+
+template <uint8_t Sub>
+void Sandcastle(const std::string& body) {
+  WorldObjects(TDru_ItemNpcManager::kSandcastleGroup).HandleSandcastleMessage(Sub, body);
+}
+
+void WishTree(const std::string& body) { WorldObjects(TDru_ItemNpcManager::kWishTreeGroup).AddWishTree(body); }
+
+void Wish(const std::string& body) {
+  if (Dru_ItemNpcManager) Dru_ItemNpcManager->ShowWish(body);
+}
+
 struct TMiscFeatureRow {
   uint8_t Sub;
   void (*Run)(const std::string& body);
@@ -103,8 +173,22 @@ struct TMiscFeatureRow {
 const TMiscFeatureRow kRows[] = {
     {1, HandleSkyLantern},
     {5, OpenMartialRecord},
+    {20, CampFires},
+    {21, CampFireLit},
+    {22, GrillPutOn},
+    {23, CampFireSize},
+    {24, GrillContent},
+    {25, CampFireOut},
+    {90, Sandcastle<90>},
+    {91, Sandcastle<91>},
+    {92, Sandcastle<92>},
+    {93, Sandcastle<93>},
+    {94, Sandcastle<94>},
+    {95, Sandcastle<95>},
     {151, MedicineList},
     {152, MedicineAdded},
+    {162, WishTree},
+    {163, Wish},
     {177, OpenStorageBag},
     {178, StorageBagStored},
     {179, StorageBagTaken},

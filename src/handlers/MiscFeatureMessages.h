@@ -17,9 +17,21 @@
 //             else state 20) and the bag's holds-items flag is set
 //   179       "取出物品成功": the taken records come into the own bags
 //   180       the holds-items flag from one byte (1 set, else clear)
+// The world objects (world/TDru_ItemNpcManager.h; the table is made, and
+// the kind's picture group loaded, by the messages that add):
+//   20        camp fires, 10-byte records (id, x, y, grill, fire): each
+//             fire not yet in the table is added (grill 0 as none)
+//   21        id, x, y: a new big fire without grill, when absent
+//   22        id: an empty grill is put on the fire
+//   23        id, fire: the fire's size
+//   24        id, grill: the grill's content (0 none)
+//   25        id: the fire goes
+//   90-95     the sandcastle contest (HandleSandcastleMessage)
+//   162       the wish tree (id, x, y, light-show value)
+//   163       a wish (character id, text), only while the table exists
 // A list's trailing part shorter than a pair or record is logged and left
 // unread.
-// Least version: only the sub-codes 1, 5, 151, 152 and 177-180 are built; the other features of the family (poison marks, camp fires and the barbecue, festival objects, quizzes, the waist pack, guises, point pills, the game tables) take their message and change nothing until the second-level handler subsystem is built
+// Least version: only the sub-codes 1, 5, 20-25, 90-95, 151, 152, 162, 163 and 177-180 are built; the other features of the family (poison marks, the barbecue window, other festival objects, quizzes, the waist pack, guises, point pills, the game tables) take their message and change nothing until the second-level handler subsystem is built
 #include <string>
 
 class TMessageTable;

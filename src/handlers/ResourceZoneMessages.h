@@ -9,9 +9,10 @@
 //   "你目前的资源区已经有3个了 不能在探勘了"; another result changes nothing.
 // - 9, the zone's worker list: uint16 zone id, then int32 character ids to
 //   the end; a trailing part shorter than an id drops the message. The
-//   first four ids fill the zone's worker slots (further ids have no
-//   room) and the worker window shows the names of those the players
-//   directory knows (windows/Tmek_PermitWorkerForm.h).
+//   first four ids, from the first field on, fill the node's
+//   `permittedWorkers` (further ids have no room; a node not in the
+//   world-object table keeps none) and the worker window shows the names
+//   of those the players directory knows (windows/Tmek_PermitWorkerForm.h).
 #include <cstdint>
 #include <string>
 #include <vector>

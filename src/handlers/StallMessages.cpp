@@ -66,15 +66,11 @@ constexpr size_t kOfferedItemBytes = 14;
 constexpr size_t kPhraseBytes = 20;
 constexpr size_t kMapLineBytes = 20, kMapLineBytes2 = 50;
 constexpr size_t kMapLines = 5;
-constexpr size_t kStallLookCount = 10;
 // A second-edition record needs more than this many bytes.
 constexpr size_t kMapRecordMinimum2 = 9;
 constexpr uint16_t kFreezingItem = 23062;
 constexpr uint8_t kTimerFrozen = 1, kTimerRunning = 2;
 constexpr int64_t kSecondsPerDay = 86400;
-
-// The look a map character keeps for its stall, by the stall kind 1..10.
-constexpr std::array<uint16_t, kStallLookCount> kStallLooks = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 
 // The key of an item where a message gives none: its kind's full condition.
 uint8_t ItemKey(uint16_t itemId) {
@@ -179,27 +175,36 @@ uint8_t ReadMapLines(TPayloadReader& r, std::array<std::string, kMapLines>& line
   return kept;
 }
 
+// The world-object table with its stall pictures, made and loaded on first
+// need.
+TDru_ItemNpcManager& StallTable() {
+  TDru_ItemNpcManager& table = EnsureItemNpcManager();
+  if (!table.GroupLoaded(TDru_ItemNpcManager::kStallGroup)) table.LoadPictureGroup(TDru_ItemNpcManager::kStallGroup);
+  return table;
+}
+
 // The first edition's stalls on the map, each at its owner's place: n x
 // (owner, kind, a byte not read, goods count g, g x 3 goods bytes, lines).
-// A record of an owner who is not on the map is read past.
+// Each record is read whole before it is used (a cut record ends the
+// message); a record of an owner who is not on the map is read past. The
+// kind byte is the stall's look.
 void OnMapStalls(const std::string& rest) {
   TPayloadReader r(rest);
   while (r.Position() < r.Size()) {
     const int32_t owner = r.ReadInt32();
-    Tqo_Man* man = ManOfId(owner);
     const uint8_t kind = r.ReadByte();
     r.ReadByte();
     const uint8_t goodsCount = r.ReadByte();
     const std::string goods = r.ReadBytes(size_t{goodsCount} * 3);
-    if (man) {
-      EnsureItemNpcManager().AddStall(owner, man->X(), goods, 0, kind, man->Y());
-      man->SignX = man->X();
-      man->SignY = man->Y();
-      if (kind >= 1 && kind <= kStallLookCount) man->StallLook = kStallLooks[kind - 1u];
-    }
     std::array<std::string, kMapLines> lines;
     const uint8_t kept = ReadMapLines(r, lines, kMapLineBytes);
-    if (man && kept > 0) {
+    Tqo_Man* man = ManOfId(owner);
+    if (!man) continue;
+    StallTable().AddStall(owner, man->X(), goods, 0, kind, man->Y());
+    man->SignX = man->X();
+    man->SignY = man->Y();
+    man->StallLook = kind;
+    if (kept > 0) {
       man->TitleLines = lines;
       man->TitleLineCount = kept;
     }
@@ -208,7 +213,8 @@ void OnMapStalls(const std::string& rest) {
 
 // The second edition's stalls: n x (owner, x, y, kind, a second byte, goods
 // count g, g x 3 goods bytes, lines, title length, title), while more than
-// nine bytes remain.
+// nine bytes remain, each read whole before it is used. The kind byte is
+// the look; the bubble keeps the default colour.
 void OnMapStalls2(const std::string& rest) {
   TPayloadReader r(rest);
   while (r.Size() - r.Position() > kMapRecordMinimum2) {
@@ -223,14 +229,19 @@ void OnMapStalls2(const std::string& rest) {
     const uint8_t kept = ReadMapLines(r, lines, kMapLineBytes2);
     const uint8_t titleBytes = r.ReadByte();
     const std::string title = r.ReadBytes(titleBytes);
-    const uint8_t look = kind >= 1 && kind <= kStallLookCount ? static_cast<uint8_t>(kStallLooks[kind - 1u]) : kind;
-    EnsureItemNpcManager().AddStall2(owner, x, goods, second, look, y, lines, kept, title);
+    TDru_ItemNpcManager& table = StallTable();
+    table.pendingAdverts = lines;
+    table.pendingAdvertCount = kept;
+    table.pendingColour = TDru_ItemNpc::kDefaultNameColour;
+    table.pendingTitle = title;
+    table.AddAdvertisedStall(owner, x, goods, second, kind, y);
     if (IsOwnId(owner)) SetOwnStallFlag(1);
   }
 }
 
-// n x owner id: the stalls taken down. Without a world-object table only
-// the second edition clears the own-stall flag for the own id.
+// n x owner id: the stalls taken down (the stall, its goods and the
+// owner's mark). Without a world-object table only the second edition
+// clears the own-stall flag for the own id.
 void OnTakenDown(TStallEdition edition, const TPayloadReader& r) {
   r.ForEachRecord(0, 4, [edition](const TPayloadReader& rec) {
     const int32_t owner = rec.Int32(0);

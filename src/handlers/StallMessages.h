@@ -1,7 +1,7 @@
 #pragma once
 // The portable stalls' messages, sub-codes 21-33 (first edition) and 41-58
 // (second edition and the stall timers) of opcode 189, which the family's
-// dispatcher (OnResourceArea, handlers/FeatureMessages.h) hands on with the
+// dispatcher (OnResourceArea, handlers/ResourceAreaMessages.h) hands on with the
 // sub-code and the fields after it. They keep the own character's stall
 // places and hawking phrases, the map's stalls (their world objects, the
 // owners' stall marks, positions and lines), the bottom bar's stall state

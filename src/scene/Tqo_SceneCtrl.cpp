@@ -36,6 +36,7 @@
 #include "scene/TZil_objArray.h"
 #include "scene/ThrowClick.h"
 #include "sea/model/TDru_BoatManager.h"
+#include "session/TCommandPanelState.h"
 #include "session/TControlBarState.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
@@ -759,6 +760,15 @@ void Tqo_SceneCtrl::OnAskHoveredPlayer() {
 int32_t Tqo_SceneCtrl::GameMinuteOfDay() const {
   const int64_t steps = ClockSteps;
   return static_cast<int32_t>(((steps % 96 + 96) % 96) * 15 + (GameClockMs() - ClockBaseTime) / 5000);
+}
+
+void Tqo_SceneCtrl::ShowFireworkText(int32_t x, int32_t y, const std::string& text) {
+  constexpr int32_t kBurstParticles = 8, kSmallLetters = 1, kColours = 6;
+  if (!CommandPanelState) return;
+  const int32_t slot = CommandPanelState->FreeCharFireworkSlot();
+  if (slot < 0) return;
+  if (ParticleSystem) ParticleSystem->LaunchFireworks(kBurstParticles, 0, x, y);
+  CommandPanelState->StartCharFirework(slot, kSmallLetters, x, y, text, ProgramRandom(kColours) + 1);
 }
 
 // --- Calendar and light ------------------------------------------------------------------------

@@ -43,7 +43,7 @@ extern uint8_t RestRecovering;
 // result.
 extern uint8_t TesterFlag;
 
-// Least version: no firework texts for the world objects; the ship-name answer is kept, not sent (the text request's bytes are not known here); the inn-rest answer does not send the command panel's waiting owl-letter request; a map change copies no figure value of the command panel and sets up no headquarters zone or home furnishing
+// Least version: the ship-name answer is kept, not sent (the text request's bytes are not known here); the inn-rest answer does not send the command panel's waiting owl-letter request; a map change copies no figure value of the command panel and sets up no headquarters zone or home furnishing
 class Tqo_SceneCtrl {
  public:
   // Scene modes read outside the scene.
@@ -152,6 +152,10 @@ class Tqo_SceneCtrl {
   // it is the own avatar or off the map.
   void OnAskHoveredPlayer();
   int32_t GameMinuteOfDay() const;
+  // A text as firework letters at a map point, with a burst of 8 particles,
+  // in a random colour 1..6 (the world objects' wishes); nothing while all
+  // ten firework slots burn.
+  void ShowFireworkText(int32_t x, int32_t y, const std::string& text);
 
   // --- Calendar and light ----------------------------------------------------------
   void SetGameClock(int32_t value);

@@ -39,6 +39,7 @@
 #include "windows/TZil_GroupPicForm.h"
 #include "windows/TZil_MapForm.h"
 #include "windows/Tmek_ImportantMes.h"
+#include "windows/Tmek_Radar.h"
 #include "windows/Tmek_WishWindows.h"
 #include "windows/Tqo_ChannelPop.h"
 #include "windows/Tqo_CommandForm.h"
@@ -128,6 +129,7 @@ void InstallGameWindowHooks() {
   InstallFeatureListHooks();
   InstallOrgRankWindowHooks();
   InstallPetBankHooks();
+  InstallRadarHooks();
   // The item grids' view of the own bags.
   InstallGridBagData();
 }

@@ -104,7 +104,7 @@ void Tmek_PermitWorkerForm::Paint(const TPaintContext& ctx) {
 
 void ShowPermittedWorkers(uint16_t zone, const std::vector<int32_t>& ids) {
   const std::vector<int32_t> room(ids.begin(), ids.begin() + static_cast<std::ptrdiff_t>(
-                                                                  std::min(ids.size(), TDru_ItemNpcManager::kWorkerSlots)));
+                                                                  std::min(ids.size(), TDru_ItemNpc::kWorkerSlots)));
   if (Dru_ItemNpcManager) Dru_ItemNpcManager->SetPermittedWorkers(zone, room);
   if (!mek_PermitWorkerForm) CreateGlobalWindow(mek_PermitWorkerForm, "mek_PermitWorkerForm", false);
   mek_PermitWorkerForm->Names.clear();

@@ -13,6 +13,7 @@
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
+#include "world/WorldObjectHooks.h"
 
 Tmek_Radar* mek_Radar = nullptr;
 
@@ -153,4 +154,11 @@ void ShowRadarReading(uint8_t level, uint8_t direction, uint16_t zone) {
   mek_Radar->Level = level;
   mek_Radar->ZoneId = zone;
   mek_Radar->Start(direction);
+}
+
+void InstallRadarHooks() {
+  WorldObjectHooks.CloseRadarOnNode.Set([](uint16_t node) {
+    if (mek_Radar && mek_Radar->ZoneId == node) mek_Radar->Close();
+  });
+  StageLifetime().Record("radar hooks", nullptr, [](void*) { WorldObjectHooks.CloseRadarOnNode.Clear(); });
 }

@@ -165,8 +165,7 @@ int32_t TDru_ChildManager::DrawOnDeck(Tqo_MapCtrl& map, int32_t ownerId) {
 
 bool TDru_ChildManager::BlockedByObject(int32_t column, int32_t row) {
   const TDru_ItemNpcManager* objects = Dru_ItemNpcManager;
-  if (!objects || !(objects->Kind21Loaded || objects->Kind22Loaded || objects->Kind23Loaded)) return false;
-  return objects->PointInObjectCells(column, row);
+  return objects && objects->NodeSitesActive() && objects->CellInNodeSite(column, row);
 }
 
 void TDru_ChildManager::PathOnTileMap(int32_t x, int32_t y) {

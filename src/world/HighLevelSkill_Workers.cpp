@@ -16,10 +16,9 @@ void Tmek_HighLevelSkill::PickPermittedWorker() {
   if (!man || man->IsOwn() || !PlayerManager || PlayerManager->IndexOfId(man->Id) == -1) return;
   if (!CommandPanelState || !Dru_ItemNpcManager) return;
   const int32_t zoneId = CommandPanelState->RememberedObjectId;
-  const TDru_ItemNpcManager::TObject* zone =
-      Dru_ItemNpcManager->ObjectAt(Dru_ItemNpcManager->FindObject(zoneId, TDru_ItemNpcManager::kResourceZone));
+  const TDru_ItemNpc* zone = Dru_ItemNpcManager->ObjectAt(Dru_ItemNpcManager->FindObject(zoneId, TDru_ItemNpc::kResourceNode));
   if (!zone) return;
-  const auto& slots = zone->PermittedWorkers;
+  const auto& slots = zone->permittedWorkers;
   if (std::find(slots.begin(), slots.end(), man->Id) != slots.end()) return Notice("此人已被授权在此资源区工作");
   if (std::count(slots.begin(), slots.end(), 0) == 0) return Notice("授权人数已满");
   if (MsgSender) MsgSender->SendPermitWorker(zoneId, man->Id);

@@ -1,10 +1,11 @@
-// The world-object manager's stalls: the stall objects of kind 22, their
+// The world-object table's stalls: the stall records of kind 22, their
 // goods lying as the owner's ground items, and the owner's stall mark.
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <utility>
 
-#include "core/Lifetime.h"
+#include "core/TextUtils.h"
 #include "world/TDru_ItemNpcManager.h"
 #include "world/Tqo_GdItemManager.h"
 #include "world/Tqo_Man.h"
@@ -60,53 +61,50 @@ void PlaceGoods(int32_t owner, int32_t x, const std::string& goods, uint8_t look
   }
 }
 
-TDru_ItemNpcManager::TObject& AddStallObject(TDru_ItemNpcManager& m, int32_t owner, int32_t x, int32_t y, uint8_t look,
-                                             uint8_t state) {
-  TDru_ItemNpcManager::TObject o;
-  o.Owner = owner;
-  o.Kind = TDru_ItemNpcManager::kStall;
-  o.Left = x - 140;
-  o.Top = y - 10;
-  o.Look = look;
-  o.State = state;
-  m.Objects.push_back(std::move(o));
-  return m.Objects.back();
+// A stall's map point comes as 32 bits; its record is placed 60 below it.
+int32_t StallPlacePoint(int32_t y) { return static_cast<int32_t>(std::min<int64_t>(int64_t{y} + 60, INT32_MAX)); }
+
+// Sets the owner's stall mark (and, for a laid-out stall, the stall
+// posture) while the mark is clear.
+void MarkOwner(int32_t owner, bool posture) {
+  Tqo_Man* man = ManOfId(owner);
+  if (!man || (man->EffectMarks & Tqo_Man::kStallSign)) return;
+  man->EffectMarks |= Tqo_Man::kStallSign;
+  if (posture) man->PostureCode = kStallPosture;
 }
 
 }  // namespace stall_objects
 
-TDru_ItemNpcManager& EnsureItemNpcManager() {
-  if (!Dru_ItemNpcManager) CreateGlobal(StageLifetime(), Dru_ItemNpcManager, "Dru_ItemNpcManager");
-  // Stall goods now survive a new ground list.
-  Dru_ItemNpcManager->Active = true;
-  return *Dru_ItemNpcManager;
-}
-
-void TDru_ItemNpcManager::AddStall(int32_t owner, int32_t x, const std::string& goods, uint8_t state, uint8_t look,
+void TDru_ItemNpcManager::AddStall(int32_t ownerId, int32_t x, const std::string& goods, uint8_t state, uint8_t look,
                                    int32_t y) {
-  stall_objects::PlaceGoods(owner, x, goods, look, y);
-  stall_objects::AddStallObject(*this, owner, x, y, look, state);
-  Tqo_Man* man = ManOfId(owner);
-  if (man && !(man->EffectMarks & Tqo_Man::kStallSign)) {
-    man->EffectMarks |= Tqo_Man::kStallSign;
-    man->PostureCode = stall_objects::kStallPosture;
-  }
+  stall_objects::PlaceGoods(ownerId, x, goods, look, y);
+  AddObject(ownerId, TDru_ItemNpc::kStall, x, stall_objects::StallPlacePoint(y), look, state);
+  stall_objects::MarkOwner(ownerId, true);
 }
 
-void TDru_ItemNpcManager::AddStall2(int32_t owner, int32_t x, const std::string& goods, uint8_t state, uint8_t look,
-                                    int32_t y, const std::array<std::string, 5>& lines, uint8_t lineCount,
-                                    const std::string& title) {
-  stall_objects::PlaceGoods(owner, x, goods, look, y);
-  TObject& o = stall_objects::AddStallObject(*this, owner, x, y, look, state);
-  o.Lines = lines;
-  o.LineCount = lineCount;
-  o.Title = title;
-  if (Tqo_Man* man = ManOfId(owner)) man->EffectMarks |= Tqo_Man::kStallSign;
+void TDru_ItemNpcManager::AddAdvertisedStall(int32_t ownerId, int32_t x, const std::string& goods, uint8_t state,
+                                             uint8_t look, int32_t y) {
+  stall_objects::PlaceGoods(ownerId, x, goods, look, y);
+  AddStallObject(ownerId, TDru_ItemNpc::kStall, state, look, stall_objects::StallPlacePoint(y), x);
+  stall_objects::MarkOwner(ownerId, false);
 }
 
-void TDru_ItemNpcManager::RemoveStall(int32_t owner) {
-  const int32_t index = FindObject(owner, kStall);
-  if (index >= 0) Objects.erase(Objects.begin() + index);
-  if (GdItemManager) GdItemManager->RemoveItems(owner, -1);
-  if (Tqo_Man* man = ManOfId(owner)) man->EffectMarks &= static_cast<uint8_t>(~Tqo_Man::kStallSign);
+int32_t TDru_ItemNpcManager::AddStallObject(int32_t id, uint8_t kind, uint8_t state, uint8_t look, int32_t y,
+                                            int32_t x) {
+  const int32_t slot = AddObject(id, kind, x, y, look, state);
+  TDru_ItemNpc* o = ObjectAt(slot);
+  if (!o) return slot;
+  for (size_t i = 0; i < TDru_ItemNpc::kAdvertLines; ++i) o->adverts[i] = CutTextAt(pendingAdverts[i], TDru_ItemNpc::kAdvertBytes);
+  o->advertCount = std::min<uint8_t>(pendingAdvertCount, TDru_ItemNpc::kAdvertLines);
+  o->advertIndex = 0;
+  o->advertSwitchTime = 0;
+  o->nameColour = pendingColour;
+  o->stallTitle = pendingTitle;
+  return slot;
+}
+
+void TDru_ItemNpcManager::RemoveStall(int32_t ownerId) {
+  RemoveObject(ownerId, TDru_ItemNpc::kStall);
+  if (GdItemManager) GdItemManager->RemoveItems(ownerId, -1);
+  if (Tqo_Man* man = ManOfId(ownerId)) man->EffectMarks &= static_cast<uint8_t>(~Tqo_Man::kStallSign);
 }

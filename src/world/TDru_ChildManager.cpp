@@ -10,6 +10,7 @@
 #include "core/FileLog.h"
 #include "core/GameTickMs.h"
 #include "media/Tqo_Mem8bit.h"
+#include "media/DataFolders.h"
 #include "media/Tqo_MrgFile.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_BoatManager.h"
@@ -17,7 +18,7 @@
 #include "world/RecordFields.h"
 #include "world/SlotTables.h"
 #include "world/TDru_ChildMan.h"
-#include "world/TDru_ItemNpcManager.h"
+#include "world/LBW_KFManager.h"
 #include "world/TDru_KidManager.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
@@ -306,8 +307,16 @@ void TDru_ChildManager::LoadEffectSheets() {
     fadePicture_ = Tqo_Mem8bit::FromMrg(archive, "wind");
     sheetsTried_ = true;
   }
-  if (!glowPicture_ && Dru_ItemNpcManager && Dru_ItemNpcManager->ObjectArchive)
-    glowPicture_ = Tqo_Mem8bit::FromMrg(*Dru_ItemNpcManager->ObjectArchive, "207");
+  // The glow sheet is an effect picture of the skill catalogue's third
+  // archive (opened for the load when the catalogue has not opened it).
+  if (!glowPicture_) {
+    if (Tqo_MrgFile* open = KFManager ? KFManager->PictureArchive(3) : nullptr) {
+      glowPicture_ = Tqo_Mem8bit::FromMrg(*open, "207");
+    } else if (std::string found; FindDataFile("pic\\KongFu3.mrg", found)) {
+      Tqo_MrgFile archive("pic\\KongFu3.mrg");
+      glowPicture_ = Tqo_Mem8bit::FromMrg(archive, "207");
+    }
+  }
 }
 
 void TDru_ChildManager::StartEffect(int32_t index, int32_t kind) {

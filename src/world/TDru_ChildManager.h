@@ -180,7 +180,8 @@ class TDru_ChildManager {
   void PathOnTileMap(int32_t x, int32_t y);
   void PathOnSceneMap(int32_t x, int32_t y);
   void PathOnDiamondMap(int32_t x, int32_t y);
-  // Whether a 16-pixel cell lies on a farm plot of the world objects.
+  // Whether a 16-pixel cell lies on a resource node's site of the world
+  // objects (while their node or stall group is loaded).
   static bool BlockedByObject(int32_t column, int32_t row);
 
   // The effect sheets, loaded on first use (nil until then or when the

@@ -145,7 +145,9 @@ void Tqo_GdItemManager::LowerTop() {
 }
 
 void Tqo_GdItemManager::ClearForNewList() {
-  const bool keepStalls = Dru_ItemNpcManager && Dru_ItemNpcManager->Active;
+  // Stall goods stay while the world objects' stall group is loaded: the
+  // stalls on the map still stand.
+  const bool keepStalls = Dru_ItemNpcManager && Dru_ItemNpcManager->GroupLoaded(TDru_ItemNpcManager::kStallGroup);
   for (int32_t i = 0; i < Top; ++i) {
     Tqo_GroundItem* item = Items[static_cast<size_t>(i)].get();
     if (!item) continue;

@@ -405,8 +405,7 @@ std::string Tqo_ManManager::FixNameChars(const std::string& text) { return ::Fix
 
 bool Tqo_ManManager::ItemNpcAt(int32_t column, int32_t row) const {
   const TDru_ItemNpcManager* objects = Dru_ItemNpcManager;
-  if (!objects || !(objects->Kind21Loaded || objects->Kind22Loaded || objects->Kind23Loaded)) return false;
-  return objects->PointInObjectCells(column, row);
+  return objects && objects->NodeSitesActive() && objects->CellInNodeSite(column, row);
 }
 
 // --- Marks -------------------------------------------------------------------------------------

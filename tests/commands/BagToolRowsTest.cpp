@@ -28,6 +28,7 @@
 #include "windows/TZil_ComChooseForm2.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ItemForm.h"
+#include "support/WorldObjectTable.h"
 #include "world/TDru_ItemNpcManager.h"
 #include "world/Tmek_HighLevelSkill.h"
 #include "world/Tqo_Man.h"
@@ -64,7 +65,7 @@ class BagToolRows : public BagUseWorld {
     const TAdvancedRecord records[] = {{1, 6, 1, 0}, {0, 10, 1, 0}, {1, 9, 1, 0}, {1, 7, 1, 0}, {1, 1, 1, 0}, {1, 4, 1, 0}};
     for (size_t i = 0; i < std::size(records); ++i) Role->SecondTierSkills[i] = records[i];
     Role->SecondLifeSkills[kCook].Level = 1;
-    CreateGlobal(StageLifetime(), Dru_ItemNpcManager, "Dru_ItemNpcManager");
+    EnsureItemNpcManager();
     mek_HighLevelSkill->SetState(1);
     Cursor->SetKind(0);
   }
@@ -296,11 +297,11 @@ TEST_F(BagToolRows, GatheringToolsBecomeTheGatheringCursor) {
 }
 
 TEST_F(BagToolRows, TheCampfireNeedsOpenGroundAndNoFireOfItsOwn) {
-  Dru_ItemNpcManager->Objects.push_back({command_test::kOwnId, 1});
+  AddWorldObjectAt(command_test::kOwnId, TDru_ItemNpc::kCampFire, 0, 0);
   EXPECT_EQ(UseAt3(45028), std::vector<std::string>{"你已经有一个营火堆"});
   EXPECT_TRUE(HideQueued());
   EXPECT_NE(Cursor->Kind, 51);
-  Dru_ItemNpcManager->Objects.clear();
+  Dru_ItemNpcManager->Clear();
   SceneCtrl->SceneMode = 1;
   EXPECT_EQ(UseAt3(45028), std::vector<std::string>{"此地不能生火"});
   EXPECT_FALSE(HideQueued());
@@ -385,7 +386,7 @@ TEST_F(BagToolRows, PlantsAskFarmingOrganisationAndOneAtATime) {
   Role->SetOrgId(0);
   EXPECT_EQ(UseAt3(44234), std::vector<std::string>{"你不是组织成员"});
   Role->SetOrgId(12);
-  Dru_ItemNpcManager->Objects.push_back({command_test::kOwnId, 5});
+  AddWorldObjectAt(command_test::kOwnId, 5, 0, 0);
   EXPECT_EQ(UseAt3(44234), std::vector<std::string>{"只能同时种一颗和平树"});
   EXPECT_TRUE(UseAt3(44232).empty());
   EXPECT_EQ(Cursor->Kind, 54);

@@ -15,6 +15,7 @@
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/Tqo_CommandForm.h"
+#include "support/WorldObjectTable.h"
 #include "world/TDru_ItemNpcManager.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
@@ -33,7 +34,7 @@ class MapClickActions : public command_test::CommandWorld {
  protected:
   MapClickActions() {
     CreateGlobal(StageLifetime(), Zil_Draw, "Zil_Draw");
-    if (!Dru_ItemNpcManager) CreateGlobal(StageLifetime(), Dru_ItemNpcManager, "Dru_ItemNpcManager");
+    EnsureItemNpcManager();
     Zil_Draw->Width = 100;
     Zil_Draw->Height = 100;
     Own().SetX(800);
@@ -52,12 +53,7 @@ class MapClickActions : public command_test::CommandWorld {
   // A sandcastle whose footprint (200 x 200 around corner + (65, 65)) holds
   // the click.
   void SandcastleAtTheClick() {
-    TDru_ItemNpcManager::TObject castle;
-    castle.Owner = 7100;
-    castle.Kind = TDru_ItemNpcManager::kSandcastle;
-    castle.Left = kClick.X - 65 + 99;
-    castle.Top = kClick.Y - 65 - 99;
-    Dru_ItemNpcManager->Objects.push_back(castle);
+    AddWorldObjectAt(7100, TDru_ItemNpc::kSandcastle, kClick.X - 65 + 99, kClick.Y - 65 - 99);
   }
   void BlockRow(int32_t row) { Zil_Draw->SetWalkCell(kClick.X, row * 16, true); }
   void OpenGround() {
@@ -107,7 +103,7 @@ TEST_F(MapClickActions, EveryPlacedObjectRefusesWithItsOwnNoticesAndResetsTheCur
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(m.name) + ": " + c.name);
       OpenGround();
-      Dru_ItemNpcManager->Objects.clear();
+      Dru_ItemNpcManager->Clear();
       Own().SetX(800);
       Own().SetY(800);
       const char* notice = nullptr;
@@ -186,14 +182,9 @@ TEST_F(MapClickActions, TheFigureCursorsPlaceOnlyWhileTheOwnFigureIsNotStanding)
   } cases[] = {{59, 0, true}, {59, 4, false}, {59, 6, true}, {102, 0, true}, {102, 6, false}, {102, 4, true}, {58, 0, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.cursor << " owning " << c.ownKind);
-    Dru_ItemNpcManager->Objects.clear();
-    if (c.ownKind) {
-      TDru_ItemNpcManager::TObject own;
-      own.Owner = kOwnId;
-      own.Kind = c.ownKind;
-      own.Left = 5000;  // far from the click: no footprint in the way
-      Dru_ItemNpcManager->Objects.push_back(own);
-    }
+    Dru_ItemNpcManager->Clear();
+    // Far from the click: no footprint in the way.
+    if (c.ownKind) AddWorldObjectAt(kOwnId, static_cast<uint8_t>(c.ownKind), 5000, 0);
     Cursor->SetKind(c.cursor);
     EXPECT_EQ(Cursor->FireClick(kClick), c.taken);
     EXPECT_EQ(TakeRequests().size(), c.taken ? 1u : 0u);
@@ -213,13 +204,8 @@ TEST_F(MapClickActions, ASnowmanInsideASandcastlesFootprintIsTooClose) {
 
 TEST_F(MapClickActions, FootprintsOfSandcastlesOreNodesAndStalls) {
   TDru_ItemNpcManager& m = *Dru_ItemNpcManager;
-  auto add = [&](int32_t kind, int32_t left, int32_t top, uint8_t state = 0) {
-    TDru_ItemNpcManager::TObject o;
-    o.Kind = kind;
-    o.Left = left;
-    o.Top = top;
-    o.State = state;
-    m.Objects.push_back(o);
+  auto add = [](uint8_t kind, int32_t left, int32_t top, uint8_t state = 0) {
+    AddWorldObjectAt(0, kind, left, top, state);
   };
   EXPECT_FALSE(m.SpotBlocked(0, 0, 22)) << "empty table";
   add(6, 1000, 1000);  // square (965, 965)-(1165, 1165)

@@ -47,6 +47,7 @@
 #include "windows/Tux_FaceOffForm.h"
 #include "world/ItemTable.h"
 #include "world/ItemUseLimits.h"
+#include "support/WorldObjectTable.h"
 #include "world/TDru_ItemNpcManager.h"
 #include "world/Tmek_HighLevelSkill.h"
 #include "world/Tqo_Man.h"
@@ -510,8 +511,11 @@ TEST_F(ShortcutUseTest, RowsOfWindowsPromptsAndPlacements) {
     Role->MaxSpirit = 0;
     for (size_t b : {5, 7, 12, 13}) Role->BasicSkills[b].Level = 100;
   };
-  if (!Dru_ItemNpcManager) CreateGlobal(StageLifetime(), Dru_ItemNpcManager, "Dru_ItemNpcManager");
-  const auto OwnObject = [](int32_t kind) { Dru_ItemNpcManager->Objects = {{command_test::kOwnId, kind}}; };
+  EnsureItemNpcManager();
+  const auto OwnObject = [](uint8_t kind) {
+    Dru_ItemNpcManager->Clear();
+    AddWorldObjectAt(command_test::kOwnId, kind, 0, 0);
+  };
   const TRow rows[] = {
       {.name = "33542 of the own sect", .item = 33542, .setup = [] { Role->SetProfession(27); },
        .request = std::string("\xA3\x01", 2)},
@@ -561,7 +565,10 @@ TEST_F(ShortcutUseTest, RowsOfWindowsPromptsAndPlacements) {
        .setup = [&] { Role->LifeSkills[8].Level = 5; Role->SetOrgId(3); OwnObject(2); },
        .notice = "只能同时种一株南瓜"},
       {.name = "44232 arms the placement", .item = 44232,
-       .setup = [] { Dru_ItemNpcManager->Objects = {{command_test::kOwnId, 5}}; },
+       .setup = [] {
+         Dru_ItemNpcManager->Clear();
+         AddWorldObjectAt(command_test::kOwnId, 5, 0, 0);
+       },
        .check = [] { EXPECT_EQ(Cursor->Kind, 54); EXPECT_EQ(CommandPanelState->UsedItemNumber, 44232); }},
       {.name = "45016 with poison 19", .item = 45016, .setup = poison(19), .notice = "基本毒术需达20级以上"},
       {.name = "45016 opens the materials", .item = 45016, .setup = poison(20),
@@ -570,7 +577,7 @@ TEST_F(ShortcutUseTest, RowsOfWindowsPromptsAndPlacements) {
        .notice = "此地不能生火", .check = [] { SceneCtrl->SceneMode = 0; }},
       {.name = "45028 with a campfire burning", .item = 45028, .setup = [&] { OwnObject(1); },
        .notice = "你已经有一个营火堆"},
-      {.name = "45028 arms the campfire", .item = 45028, .setup = [] { Dru_ItemNpcManager->Objects.clear(); },
+      {.name = "45028 arms the campfire", .item = 45028, .setup = [] { Dru_ItemNpcManager->Clear(); },
        .notice = "找个好地方，起个火烤肉去罗", .check = [] { EXPECT_EQ(Cursor->Kind, 51); }},
       {.name = "45029 with a campfire burning", .item = 45029, .setup = [&] { OwnObject(1); },
        .notice = "放置营火堆上即可烤肉"},
@@ -647,7 +654,7 @@ TEST_F(ShortcutUseTest, TheHuntOrderSendsTheHuntedPlayerWithTheOrderItem) {
 
 TEST_F(ShortcutUseTest, TheCampfireNeedsOpenGroundAndACloseEnoughPoint) {
   CreateGlobal(StageLifetime(), Zil_Draw, "Zil_Draw");
-  if (!Dru_ItemNpcManager) CreateGlobal(StageLifetime(), Dru_ItemNpcManager, "Dru_ItemNpcManager");
+  EnsureItemNpcManager();
   Zil_Draw->Width = 100;
   Zil_Draw->Height = 100;
   Own().SetX(800);

@@ -31,16 +31,14 @@ constexpr int32_t kZone = 321;
 class PermitWorker : public command_test::CommandWorld {
  protected:
   PermitWorker() {
-    CreateGlobal(StageLifetime(), Dru_ItemNpcManager, "Dru_ItemNpcManager");
-    TDru_ItemNpcManager::TObject zone;
-    zone.Owner = kZone;
-    zone.Kind = TDru_ItemNpcManager::kResourceZone;
-    zone.OwnerId = kOwnId;
-    Dru_ItemNpcManager->Objects = {{kZone, 1}, zone};
+    TDru_ItemNpcManager& table = EnsureItemNpcManager();
+    // A camp fire with the zone's id first: only the node has worker slots.
+    table.AddObject(kZone, TDru_ItemNpc::kCampFire, 400, 400, TDru_ItemNpc::kNoGrill, 0);
+    table.ObjectAt(table.AddObject(kZone, TDru_ItemNpc::kResourceNode, 500, 500, 1, TDru_ItemNpc::kOre))->ownerId = kOwnId;
     CommandPanelState->RememberedObjectId = kZone;
     TakeNotices();
   }
-  static Slots& ZoneSlots() { return Dru_ItemNpcManager->Objects[1].PermittedWorkers; }
+  static Slots& ZoneSlots() { return Dru_ItemNpcManager->ObjectAt(1)->permittedWorkers; }
   // The map click of the armed pick with `man` under the mouse.
   void PickOn(Tqo_HoverObject* hovered) {
     MenuHandler->HoverObject = hovered;
@@ -89,7 +87,7 @@ TEST_F(PermitWorker, AZoneNotOnTheMapStoresNoIdsButTheWindowShows) {
   AddMan(6001, 300, 300, "甲工");
   ShowPermittedWorkers(999, {6001});
   EXPECT_EQ(ZoneSlots(), (Slots{}));
-  EXPECT_EQ(Dru_ItemNpcManager->Objects[0].PermittedWorkers, (Slots{})) << "the camp fire has no slots to fill";
+  EXPECT_EQ(Dru_ItemNpcManager->ObjectAt(0)->permittedWorkers, (Slots{})) << "the camp fire has no slots to fill";
   ASSERT_NE(mek_PermitWorkerForm, nullptr);
   EXPECT_EQ(mek_PermitWorkerForm->Names, (std::vector<std::string>{"甲工"}));
   EXPECT_EQ(MenuHandler->ModalWindow, mek_PermitWorkerForm);

@@ -12,6 +12,7 @@
 #include "StageWorlds.h"
 #include "core/ProtocolError.h"
 #include "handlers/FeatureMessages.h"
+#include "handlers/ResourceAreaMessages.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TNoteLog.h"
 #include "support/BagWorld.h"

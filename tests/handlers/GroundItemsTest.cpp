@@ -188,8 +188,8 @@ TEST_F(GroundTest, ANewGroundListKeepsStallGoodsWhileWorldObjectsAreActiveAndRet
   const int32_t picked = Add(kRock, 1010);
   Items().MarkPickUp(&ItemIn(picked));
 
-  CreateGlobal(StageLifetime(), Dru_ItemNpcManager, "Dru_ItemNpcManager");
-  Dru_ItemNpcManager->Active = true;
+  // The stalls' pictures loaded: stalls stand on the map.
+  EnsureItemNpcManager().LoadPictureGroup(TDru_ItemNpcManager::kStallGroup);
   OnGroundItemList(Ground(kGroundBook, 3, 1, 1200, 1200));
   EXPECT_EQ(R().Bags[3].Slots[0].State, Tqo_Role::kNormal) << "the drop is undone";
   EXPECT_EQ(R().SlotCountOfItem(kRock), 0) << "the pending pick-up's placeholder leaves";
@@ -198,7 +198,7 @@ TEST_F(GroundTest, ANewGroundListKeepsStallGoodsWhileWorldObjectsAreActiveAndRet
   EXPECT_GE(Items().Find(kGroundBook, 3, 1200, 1200, 1, 0), 0);
   EXPECT_TRUE(bag_test::BagsConsistent(R()));
 
-  Dru_ItemNpcManager->Active = false;
+  Dru_ItemNpcManager->Clear();
   OnGroundItemList("");
   EXPECT_EQ(Items().Count, 0) << "an empty list empties the table, stall goods too";
   EXPECT_EQ(Items().Top, 0);

@@ -12,6 +12,7 @@
 #include "core/ProtocolError.h"
 #include "handlers/ContestEventMessages.h"
 #include "handlers/FeatureMessages.h"
+#include "handlers/ResourceAreaMessages.h"
 #include "session/TGameSession.h"
 #include "ui/StageWindows.h"
 #include "windows/TFal_BallForm.h"

@@ -10,6 +10,7 @@
 #include "core/Lifetime.h"
 #include "core/ProtocolError.h"
 #include "handlers/FeatureMessages.h"
+#include "handlers/ResourceAreaMessages.h"
 #include "handlers/ResourceZoneMessages.h"
 #include "testkit/LittleEndian.h"
 #include "windows/Tmek_PermitWorkerForm.h"
@@ -31,14 +32,10 @@ std::string B(std::initializer_list<int> bytes) {
 class ResourceZoneMessages : public command_test::CommandWorld {
  protected:
   ResourceZoneMessages() {
-    CreateGlobal(StageLifetime(), Dru_ItemNpcManager, "Dru_ItemNpcManager");
-    TDru_ItemNpcManager::TObject zone;
-    zone.Owner = 0x0102;
-    zone.Kind = TDru_ItemNpcManager::kResourceZone;
-    Dru_ItemNpcManager->Objects = {zone};
+    EnsureItemNpcManager().AddObject(0x0102, TDru_ItemNpc::kResourceNode, 500, 500, 1, TDru_ItemNpc::kOre);
     TakeNotices();
   }
-  static Slots& ZoneSlots() { return Dru_ItemNpcManager->Objects[0].PermittedWorkers; }
+  static Slots& ZoneSlots() { return Dru_ItemNpcManager->ObjectAt(0)->permittedWorkers; }
 };
 
 TEST_F(ResourceZoneMessages, AReadingOpensTheRadarWithItsLevelDirectionAndZone) {

@@ -13,6 +13,7 @@
 #include "core/Lifetime.h"
 #include "core/ProtocolError.h"
 #include "handlers/FeatureMessages.h"
+#include "handlers/ResourceAreaMessages.h"
 #include "handlers/LandAndHouseMessages.h"
 #include "session/TCommandPanelState.h"
 #include "session/TNoteLog.h"

@@ -14,6 +14,7 @@
 #include "commands/CommandTestSupport.h"
 #include "core/ProtocolError.h"
 #include "handlers/FeatureMessages.h"
+#include "handlers/ResourceAreaMessages.h"
 #include "session/TControlBarState.h"
 #include "testkit/LittleEndian.h"
 #include "testkit/WorldTableWriters.h"
@@ -25,6 +26,7 @@
 #include "windows/Tqo_ControlForm.h"
 #include "world/ItemTable.h"
 #include "world/PortableStall.h"
+#include "support/WorldObjectTable.h"
 #include "world/TDru_ItemNpcManager.h"
 #include "world/Tqo_GdItemManager.h"
 #include "world/Tqo_Man.h"
@@ -324,11 +326,12 @@ TEST_F(StallMessages, FirstEditionMapStallsSkipAnOwnerOffTheMap) {
                               Byte(static_cast<uint8_t>(twentyOne.size())) + twentyOne;
   Send(26, absent + present);
   ASSERT_NE(Dru_ItemNpcManager, nullptr);
-  const int32_t stall = Dru_ItemNpcManager->FindObject(kOtherId, TDru_ItemNpcManager::kStall);
+  const int32_t stall = Dru_ItemNpcManager->FindObject(kOtherId, TDru_ItemNpc::kStall);
   ASSERT_GE(stall, 0);
-  EXPECT_EQ(Dru_ItemNpcManager->Objects.size(), 1u) << "nothing for the owner off the map";
-  EXPECT_EQ(Dru_ItemNpcManager->ObjectAt(stall)->Left, 600 - 140);
-  EXPECT_EQ(Dru_ItemNpcManager->ObjectAt(stall)->Top, 400 - 10);
+  EXPECT_EQ(WorldObjectCount(), 1) << "nothing for the owner off the map";
+  EXPECT_EQ(Dru_ItemNpcManager->ObjectAt(stall)->left, 600 - 140);
+  EXPECT_EQ(Dru_ItemNpcManager->ObjectAt(stall)->top, 400 - 10);
+  EXPECT_EQ(Dru_ItemNpcManager->ObjectAt(stall)->variety, 3) << "the kind byte is the look";
   EXPECT_TRUE(keeper.EffectMarks & Tqo_Man::kStallSign);
   EXPECT_EQ(keeper.PostureCode, 4);
   EXPECT_EQ(keeper.SignX, 600);
@@ -343,7 +346,7 @@ TEST_F(StallMessages, FirstEditionMapStallsSkipAnOwnerOffTheMap) {
 
   // Taken down: the object, the goods and the mark go.
   Send(27, Le32(kOtherId));
-  EXPECT_EQ(Dru_ItemNpcManager->FindObject(kOtherId, TDru_ItemNpcManager::kStall), -1);
+  EXPECT_EQ(Dru_ItemNpcManager->FindObject(kOtherId, TDru_ItemNpc::kStall), -1);
   EXPECT_EQ(GdItemManager->Count, 0);
   EXPECT_FALSE(keeper.EffectMarks & Tqo_Man::kStallSign);
 }
@@ -358,22 +361,24 @@ TEST_F(StallMessages, SecondEditionMapStallsKeepLinesAndTitleAndMarkTheOwnStall)
   Send(46, record(kThirdId, Byte(1) + Byte(static_cast<uint8_t>(fifty.size())) + fifty, "好货") +
                record(command_test::kOwnId, Byte(0), "") + Le32(1) + Le32(2));  // 8 bytes left: not a record
   ASSERT_NE(Dru_ItemNpcManager, nullptr);
-  ASSERT_EQ(Dru_ItemNpcManager->Objects.size(), 2u);
-  const TDru_ItemNpcManager::TObject& o = Dru_ItemNpcManager->Objects[0];
-  EXPECT_EQ(o.Owner, kThirdId);
-  EXPECT_EQ(o.Left, 900 - 140);
-  EXPECT_EQ(o.Look, 10);
-  EXPECT_EQ(o.State, 6);
-  EXPECT_EQ(o.LineCount, 1);
-  EXPECT_EQ(o.Lines[0], std::string(49, 'c'));
-  EXPECT_EQ(o.Title, "好货");
+  ASSERT_EQ(WorldObjectCount(), 2);
+  const TDru_ItemNpc& o = *Dru_ItemNpcManager->ObjectAt(0);
+  EXPECT_EQ(o.id, kThirdId);
+  EXPECT_EQ(o.left, 900 - 140);
+  EXPECT_EQ(o.top, 700 - 10);
+  EXPECT_EQ(o.variety, 10);
+  EXPECT_EQ(o.state, 6);
+  EXPECT_EQ(o.advertCount, 1);
+  EXPECT_EQ(o.adverts[0], std::string(49, 'c'));
+  EXPECT_EQ(o.stallTitle, "好货");
+  EXPECT_EQ(o.nameColour, 0xF800);
   EXPECT_TRUE(keeper.EffectMarks & Tqo_Man::kStallSign);
   EXPECT_EQ(keeper.PostureCode, 0) << "the second edition sets only the mark";
   EXPECT_EQ(ControlForm->StallTermExpired, 1) << "the own stall is up";
 
   Send(47, Le32(command_test::kOwnId));
   EXPECT_EQ(ControlForm->StallTermExpired, 0);
-  EXPECT_EQ(Dru_ItemNpcManager->Objects.size(), 1u);
+  EXPECT_EQ(WorldObjectCount(), 1);
 }
 
 TEST_F(StallMessages, TakeDownWithoutWorldObjectsClearsTheOwnFlagOnlyInTheSecondEdition) {

@@ -393,11 +393,13 @@ TEST_F(World, TheTeamWarMapsHideTheSideWindows) {
 TEST_F(World, TheShipObjectsStayOnlyOnTheSeaMaps) {
   CreateGlobal(StageLifetime(), Dru_BoatManager, "Dru_BoatManager");
   CreateGlobal(StageLifetime(), Dru_CtrlBoat, "Dru_CtrlBoat");
-  CreateGlobal(StageLifetime(), Dru_ItemNpcManager, "Dru_ItemNpcManager");
+  EnsureItemNpcManager().AddObject(7, TDru_ItemNpc::kCampFire, 300, 300, TDru_ItemNpc::kNoGrill, 0);
   Send(8, testkit::SceneEnterPayload(9857, 100, 100, 4));
   EXPECT_NE(Dru_BoatManager, nullptr);
   EXPECT_NE(Dru_CtrlBoat, nullptr);
-  EXPECT_EQ(Dru_ItemNpcManager, nullptr) << "the world objects belong to the old map";
+  ASSERT_NE(Dru_ItemNpcManager, nullptr) << "the table lives with the game stage";
+  EXPECT_EQ(Dru_ItemNpcManager->ObjectAt(0), nullptr) << "the world objects belong to the old map";
+  EXPECT_EQ(Dru_ItemNpcManager->highWater, 1) << "Clear keeps the bound";
   Send(8, testkit::SceneEnterPayload(9899, 100, 100, 4));
   EXPECT_NE(Dru_BoatManager, nullptr);
   Send(8, testkit::SceneEnterPayload(9900, 100, 100, 4));
