@@ -184,8 +184,13 @@ void WriteArchives(const std::string& pic) {
   for (int look = 1; look <= 20; ++look)
     if (look != 10)
       names.push_back((look <= 10 ? "Vendor" : "goods") + std::string(look < 10 ? "0" : "") + std::to_string(look));
-  for (size_t n = 0; n < names.size(); ++n)
-    second.push_back({names[n].c_str(), n % 3 == 2 ? 2 : 280, n % 3 == 2 ? 2 : 150});
+  // Every third one tiny; the others of a castle's or a stall's size, every
+  // second of those narrower than its drawing (each group load decodes
+  // them all, on every input that loads it).
+  for (size_t n = 0; n < names.size(); ++n) {
+    const bool tiny = n % 3 == 2, narrow = n % 2 == 1;
+    second.push_back({names[n].c_str(), tiny ? 2 : narrow ? 60 : 280, tiny ? 2 : narrow ? 40 : 150});
+  }
   WriteArchive(pic + "/ItemNpc2.mrg", second);
   WriteArchive(pic + "/KongFu.mrg", {{"012", 600, 100}, {"014", 50, 50}});
   WriteArchive(pic + "/KongFu6.mrg", {{"374", 1, 1}});
