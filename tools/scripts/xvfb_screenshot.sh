@@ -18,7 +18,9 @@
 # password is typed and Enter logs in; the screenshot then shows the game
 # stage, SECONDS after the login. With CHAT too, after the world entry the
 # line is typed into the bar's chat editor and sent with Enter (MORE_CHAT:
-# further lines separated by ";"). With
+# further lines separated by ";"; FIRST_CLICKS="BUTTON X Y;..." are clicked
+# before the chat, e.g. on the close box of a window that the world entry
+# opened and on the chat editor). With
 # SECOND_SHOT=FILE a second screenshot is taken 4 seconds later (the
 # scripted walker has moved on); with MAP_CLICK="X Y" as well, the map is
 # clicked at that window point first (the own character walks there). With
@@ -98,6 +100,16 @@ if [ -n "$account" ]; then
     xdotool type --delay 120 "$password"
     xdotool key Return
     sleep 4
+    if [ -n "${FIRST_CLICKS:-}" ]; then
+      IFS=';' read -ra steps <<< "$FIRST_CLICKS"
+      for step in "${steps[@]}"; do
+        read -r button x y <<< "$step"
+        xdotool mousemove --window "$window" "$x" "$y"
+        sleep 0.5
+        xdotool click "$button"
+        sleep 1
+      done
+    fi
     if [ -n "$chat" ]; then
       # The bar's chat editor has the focus after the world entry; the
       # pointer rests away from the bar's buttons.

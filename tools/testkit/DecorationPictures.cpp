@@ -115,7 +115,10 @@ bool WriteDecorationData(const std::string& data, std::string& error) {
   if (!DecorationPicturesWrite(npc5, data, "pic\\ItemNpc5.mrg", error)) return false;
 
   // The light masks: four kinds of two frames (raw 16-bit pictures), round
-  // glows of two strengths.
+  // glows of two strengths. Their values are light levels (the light map
+  // lights the frame by value / 64, 64 being daylight), which the world
+  // objects' night glows raise the light map to: 1.5 and 2.25 times
+  // daylight at the centre, falling off to nothing at the rim.
   MrgWriter masks;
   for (int i = 0; i < 8; ++i) {
     const int r = 60;
@@ -123,8 +126,8 @@ bool WriteDecorationData(const std::string& data, std::string& error) {
     for (int y = 0; y < 2 * r; ++y)
       for (int x = 0; x < 2 * r; ++x) {
         const double d = std::sqrt((x - r) * (x - r) + (y - r) * (y - r)) / r;
-        const int level = d >= 1.0 ? 0 : static_cast<int>((1.0 - d) * (i % 2 == 0 ? 60 : 90));
-        px[static_cast<size_t>(y * 2 * r + x)] = Rgb565(level * 2, level * 2, level);
+        const int level = d >= 1.0 ? 0 : static_cast<int>((1.0 - d) * (i % 2 == 0 ? 96 : 144));
+        px[static_cast<size_t>(y * 2 * r + x)] = static_cast<uint16_t>(level);
       }
     masks.Add("mask" + std::to_string(i), EncodePlainPic(2 * r, 2 * r, px));
   }

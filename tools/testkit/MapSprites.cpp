@@ -255,21 +255,6 @@ UiPicture MapSpritesStrip(const std::string& name, int frameWidth, int frameHeig
   return p;
 }
 
-// A plain picture of side `size` with a disc of `radius` fading outwards.
-std::string GlowPicture(int size, int radius, uint16_t colour) {
-  std::vector<uint16_t> pixels(static_cast<size_t>(size * size), 0);
-  const int r = (colour >> 11) & 31, g = (colour >> 5) & 63, b = colour & 31;
-  for (int y = 0; y < size; ++y)
-    for (int x = 0; x < size; ++x) {
-      const double d = std::hypot(x - size / 2.0, y - size / 2.0) / radius;
-      if (d >= 1) continue;
-      const double k = 1 - d;
-      pixels[static_cast<size_t>(y * size + x)] = static_cast<uint16_t>(
-          (static_cast<int>(r * k) << 11) | (static_cast<int>(g * k) << 5) | static_cast<int>(b * k));
-    }
-  return EncodePlainPic(size, size, pixels);
-}
-
 bool MapSpritesWrite(MrgWriter& archive, const std::string& folder, const std::string& name, std::string& error) {
   const std::string path = platform::JoinPath(folder, platform::NormalizePath(name));
   platform::CreateDirectories(path.substr(0, path.rfind('/')));
@@ -424,14 +409,9 @@ bool WriteMapSprites(const std::string& data, std::string& error) {
   AddChildVisitFigures(figures);
   AddSampleEffectPictures(kongFu);
   AddSandcastleEffects(kongFu);
-  // The four glow pairs: soft discs, the second picture of a pair larger.
-  MrgWriter masks;
-  const uint16_t glowColours[4] = {Rgb565(60, 50, 20), Rgb565(20, 40, 60), Rgb565(50, 20, 50), Rgb565(20, 50, 30)};
-  for (int i = 0; i < 8; ++i) masks.Add(std::to_string(i), GlowPicture(96, i % 2 == 0 ? 36 : 44, glowColours[i / 2]));
   return MapSpritesWrite(body, data, "rol\\body.mrg", error) && MapSpritesWrite(equipment, data, "rol\\equip.mrg", error) &&
          MapSpritesWrite(figures, data, "rol\\figure.mrg", error) && MapSpritesWrite(king, data, "pic\\king.mrg", error) &&
-         MapSpritesWrite(kongFu, data, "pic\\KongFu.mrg", error) && MapSpritesWrite(kongFu3, data, "pic\\KongFu3.mrg", error) &&
-         MapSpritesWrite(masks, data, "pic\\mask.mrg", error);
+         MapSpritesWrite(kongFu, data, "pic\\KongFu.mrg", error) && MapSpritesWrite(kongFu3, data, "pic\\KongFu3.mrg", error);
 }
 
 }  // namespace testkit

@@ -42,9 +42,9 @@ std::vector<UiPicture> MapOverlayPictures();
 
 // Writes "rol\body.mrg", "rol\equip.mrg", "rol\figure.mrg" (with the holy
 // beast's figures of testkit/HolyBeastDemo.h), "pic\king.mrg",
-// "pic\KongFu.mrg", "pic\KongFu3.mrg" and the four glow pairs of
-// "pic\mask.mrg" under the data folder; false with
-// `error` set at the first that fails.
+// "pic\KongFu.mrg" and "pic\KongFu3.mrg" under the data folder (the light
+// masks are testkit/DecorationPictures.h's); false with `error` set at the
+// first that fails.
 bool WriteMapSprites(const std::string& dataFolder, std::string& error);
 
 }  // namespace testkit
