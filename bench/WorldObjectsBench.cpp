@@ -16,12 +16,11 @@
 #include "BenchSupport.h"
 #include "core/GameTickMs.h"
 #include "core/Lifetime.h"
-#include "media/Tqo_Mem8bit.h"
 #include "platform/Clock.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/Tqo_GameSet.h"
 #include "testkit/NullDrawSink.h"
-#include "testkit/PictureEncoders.h"
+#include "testkit/WorldObjectStandIns.h"
 #include "world/TDru_ItemNpc.h"
 #include "world/TDru_ItemNpcManager.h"
 #include "world/TMapDrawSink.h"
@@ -30,29 +29,6 @@
 #include "world/Tqo_MapCtrl.h"
 
 namespace {
-
-std::unique_ptr<Tqo_Mem8bit> WorldObjectsBenchSheet(int w, int h) {
-  return testkit::PlainMem8bit(w, h, 0x1234, true);
-}
-
-// The pictures of every group, in the sizes the drawing cuts.
-void FillWorldObjectsBenchPictures(TDru_ItemNpcManager& t) {
-  for (size_t i = 0; i < t.firePictures.size(); ++i) t.firePictures[i] = WorldObjectsBenchSheet(384, i == 0 ? 96 : 48);
-  for (auto& p : t.grillPictures) p = WorldObjectsBenchSheet(864, 144);
-  t.treePicture = WorldObjectsBenchSheet(220, 320);
-  for (auto& p : t.snowmanPictures) p = WorldObjectsBenchSheet(80, 100);
-  for (auto& p : t.lightPictures) p = WorldObjectsBenchSheet(8, 8);
-  for (auto& design : t.sandcastlePictures)
-    for (auto& p : design) p = WorldObjectsBenchSheet(130, 150);
-  for (auto& p : t.sandcastleEffects) p = WorldObjectsBenchSheet(1950, 150);
-  for (auto& p : t.orePictures) p = WorldObjectsBenchSheet(96, 240);
-  for (auto& p : t.woodPictures) p = WorldObjectsBenchSheet(192, 235);
-  for (auto& p : t.fishPictures) p = WorldObjectsBenchSheet(48, 480);
-  for (auto& p : t.farmPictures) p = WorldObjectsBenchSheet(50, 32);
-  for (auto& p : t.stallPictures) p = WorldObjectsBenchSheet(280, 150);
-  t.signPicture = WorldObjectsBenchSheet(40, 50);
-  t.lightList = std::make_unique<std::vector<std::string>>();
-}
 
 struct WorldObjectsBenchWorld {
   WorldObjectsBenchWorld() : scoped(sink) {
@@ -70,7 +46,7 @@ struct WorldObjectsBenchWorld {
     MapCtrl->SetMapSize(4800, 3600);
     MapCtrl->CenterOn(1000, 1000);
     CreateGlobal(StageLifetime(), Dru_ItemNpcManager, "Dru_ItemNpcManager");
-    FillWorldObjectsBenchPictures(*Dru_ItemNpcManager);
+    testkit::FillWorldObjectPictures(*Dru_ItemNpcManager);
   }
   ~WorldObjectsBenchWorld() {
     EndAllLifetimes();

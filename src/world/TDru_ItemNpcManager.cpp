@@ -19,11 +19,7 @@
 
 TDru_ItemNpcManager* Dru_ItemNpcManager = nullptr;
 
-namespace item_npc_manager {
-
-// The rows of the node offsets a node's anchors use (the same values the
-// resource-node group loads into nodeOffsets).
-constexpr std::array<std::array<int16_t, 4>, 6> kNodeOffsetRows = {{
+const std::array<std::array<int16_t, 4>, 6> TDru_ItemNpcManager::kNodeOffsetRows = {{
     {{-40, -25, 50, -30}},
     {{-40, -25, 40, 30}},
     {{-40, 25, 40, 30}},
@@ -31,6 +27,8 @@ constexpr std::array<std::array<int16_t, 4>, 6> kNodeOffsetRows = {{
     {{-50, 0, 50, 0}},
     {{0, -40, 0, 40}},
 }};
+
+namespace item_npc_manager {
 
 // No map reaches this far; a server's point beyond it is held at it, so no
 // placement sum can overflow.
@@ -44,7 +42,7 @@ TDru_ItemNpc::TCell CellOf(int32_t x, int32_t y) {
 // A node's three anchors: its point's cell and the cells of its second and
 // third picture.
 void SetNodeAnchors(TDru_ItemNpc& o, int32_t x, int32_t y, size_t row) {
-  const std::array<int16_t, 4>& d = kNodeOffsetRows[row];
+  const std::array<int16_t, 4>& d = TDru_ItemNpcManager::kNodeOffsetRows[row];
   o.anchorCells[0] = CellOf(x, y);
   o.anchorCells[1] = CellOf(x + d[0], y + d[1]);
   o.anchorCells[2] = CellOf(x + d[2], y + d[3]);

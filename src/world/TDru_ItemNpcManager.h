@@ -38,6 +38,10 @@ class TDru_ItemNpcManager {
   static constexpr uint16_t kWishItem = 58108, kSandcastleItem = 63012;
 
   using TPicture = std::unique_ptr<Tqo_Mem8bit>;
+  // A resource node's second and third picture (dx1, dy1, dx2, dy2) by
+  // row: the node's placement reads them, loading the node group copies
+  // them into nodeOffsets.
+  static const std::array<std::array<int16_t, 4>, 6> kNodeOffsetRows;
 
   TDru_ItemNpcManager();
   ~TDru_ItemNpcManager();

@@ -50,15 +50,6 @@ std::string Numbered(const char* prefix, int32_t n) {
   return prefix + std::string(digits);
 }
 
-constexpr std::array<std::array<int16_t, 4>, 6> kNodeOffsets = {{
-    {{-40, -25, 50, -30}},
-    {{-40, -25, 40, 30}},
-    {{-40, 25, 40, 30}},
-    {{-40, 25, 50, -30}},
-    {{-50, 0, 50, 0}},
-    {{0, -40, 0, 40}},
-}};
-
 constexpr std::array<std::array<uint16_t, 2>, TDru_ItemNpcManager::kLights> kLightOffsets = {{
     {{89, 1}},    {{99, 38}},   {{81, 44}},   {{116, 62}},  {{106, 72}},  {{93, 84}},   {{76, 89}},   {{60, 99}},
     {{131, 88}},  {{116, 103}}, {{104, 115}}, {{88, 123}},  {{66, 130}},  {{48, 135}},  {{35, 143}},  {{147, 133}},
@@ -160,7 +151,7 @@ void TDru_ItemNpcManager::LoadSandcastleGroup() {
 
 void TDru_ItemNpcManager::LoadResourceNodeGroup() {
   using namespace world_object_pictures;
-  nodeOffsets = kNodeOffsets;
+  nodeOffsets = kNodeOffsetRows;
   if (const TGroupArchive a = ItemNpcArchive(kItemNpc1); a.get()) {
     static constexpr const char* kOre[] = {"sun", "moon", "star"};
     static constexpr const char* kWood[] = {"rTree1", "rTree2", "yTree1", "yTree2", "bTree1", "bTree2"};

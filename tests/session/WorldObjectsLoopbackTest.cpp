@@ -188,10 +188,8 @@ TEST_F(WorldObjectsLoopback, TheCommandsPlaceTheObjectsOnMap1000) {
 }
 
 // The objects of every command near the arrival point enter a frame's draw
-// list among the characters, sorted by their base points. (The drawing's
-// list entry comes with the world-object drawing: until it is merged here
-// the test stays disabled.)
-TEST_F(WorldObjectsLoopback, DISABLED_AFrameDrawsTheObjectsAmongTheCharacters) {
+// list among the characters, sorted by their base points.
+TEST_F(WorldObjectsLoopback, AFrameDrawsTheObjectsAmongTheCharacters) {
   std::string error;
   ASSERT_TRUE(testkit::WriteTileMapData(world.Data().Path(), error)) << error;
   ASSERT_NO_FATAL_FAILURE(LogIn());

@@ -13,6 +13,7 @@
 #include "media/SharedPictures.h"
 #include "session/TControlBarState.h"
 #include "support/MapDrawWorld.h"
+#include "testkit/WorldObjectStandIns.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "world/TDru_ItemNpc.h"
@@ -41,23 +42,8 @@ class WorldObjectDrawingTest : public MapDrawWorld {
     Session->VendorSignPicture1 = 31;
     Session->VendorSignPicture2 = 32;
     TDru_ItemNpcManager& t = Table();
-    for (size_t i = 0; i < 3; ++i) t.firePictures[i] = SolidSheet(384, i == 0 ? 96 : 48);
-    for (auto& p : t.grillPictures) p = SolidSheet(864, 144);
-    t.treePicture = SolidSheet(220, 320);
-    for (auto& p : t.snowmanPictures) p = SolidSheet(80, 100);
-    for (auto& p : t.lightPictures) p = SolidSheet(8, 8);
-    for (auto& design : t.sandcastlePictures)
-      for (auto& p : design) p = SolidSheet(130, 150);
-    for (auto& p : t.sandcastleEffects) p = SolidSheet(1950, 150);
-    for (auto& p : t.orePictures) p = SolidSheet(96, 240);
-    for (auto& p : t.woodPictures) p = SolidSheet(192, 235);
-    for (auto& p : t.fishPictures) p = SolidSheet(48, 480);
-    for (auto& p : t.farmPictures) p = SolidSheet(50, 32);
-    for (auto& p : t.stallPictures) p = SolidSheet(280, 150);
-    t.signPicture = SolidSheet(40, 50);
-    t.lightList = std::make_unique<std::vector<std::string>>();
-    t.nodeOffsets = {{{-40, -25, 50, -30}, {-40, -25, 40, 30}, {-40, 25, 40, 30},
-                      {-40, 25, 50, -30}, {-50, 0, 50, 0}, {0, -40, 0, 40}}};
+    testkit::FillWorldObjectPictures(t);
+    t.nodeOffsets = TDru_ItemNpcManager::kNodeOffsetRows;
   }
 
   static TDru_ItemNpcManager& Table() { return *Dru_ItemNpcManager; }

@@ -9,7 +9,7 @@
 #include "media/SharedPictures.h"
 #include "media/Tqo_PlainPic.h"
 #include "support/CharacterWorld.h"
-#include "testkit/MapSprites.h"
+#include "testkit/DecorationPictures.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/WorldObjectPictures.h"
 #include "ui/Tqo_MenuHandler.h"
@@ -28,7 +28,7 @@ class WorldObjectPixelTest : public CharacterWorld {
  protected:
   WorldObjectPixelTest() {
     std::string error;
-    EXPECT_TRUE(testkit::WriteMapSprites(dir.Path(), error)) << error;  // the light masks
+    EXPECT_TRUE(testkit::WriteDecorationData(dir.Path(), error)) << error;  // the light masks
     testkit::MrgWriter itemNpc1;
     testkit::AddWorldObjectPictures(itemNpc1);
     EXPECT_TRUE(itemNpc1.Write(dir.File("pic/ItemNpc1.mrg")));

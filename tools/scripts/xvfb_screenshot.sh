@@ -79,6 +79,19 @@ for _ in $(seq 6000); do
   sleep 0.2
 done
 sleep "$seconds"
+# Clicks "BUTTON X Y" separated by ";" (button 1 left, 3 right; window
+# points): the pointer rests on each point before its click.
+click_steps() {
+  local steps step button x y
+  IFS=';' read -ra steps <<< "$1"
+  for step in "${steps[@]}"; do
+    read -r button x y <<< "$step"
+    xdotool mousemove --window "$window" "$x" "$y"
+    sleep 0.5
+    xdotool click "$button"
+    sleep 1
+  done
+}
 if [ -n "$account" ]; then
   export DISPLAY=$display
   window=$(xdotool search --name "Local Test" | head -n 1)
@@ -100,16 +113,7 @@ if [ -n "$account" ]; then
     xdotool type --delay 120 "$password"
     xdotool key Return
     sleep 4
-    if [ -n "${FIRST_CLICKS:-}" ]; then
-      IFS=';' read -ra steps <<< "$FIRST_CLICKS"
-      for step in "${steps[@]}"; do
-        read -r button x y <<< "$step"
-        xdotool mousemove --window "$window" "$x" "$y"
-        sleep 0.5
-        xdotool click "$button"
-        sleep 1
-      done
-    fi
+    [ -z "${FIRST_CLICKS:-}" ] || click_steps "$FIRST_CLICKS"
     if [ -n "$chat" ]; then
       # The bar's chat editor has the focus after the world entry; the
       # pointer rests away from the bar's buttons.
@@ -136,14 +140,7 @@ if [ -n "$account" ]; then
       # Clicks after the world entry, "BUTTON X Y" each, separated by ";"
       # (button 1 left, 3 right; window points): the pointer rests on each
       # point before its click.
-      IFS=';' read -ra steps <<< "$CLICKS"
-      for step in "${steps[@]}"; do
-        read -r button x y <<< "$step"
-        xdotool mousemove --window "$window" "$x" "$y"
-        sleep 0.5
-        xdotool click "$button"
-        sleep 1
-      done
+      click_steps "$CLICKS"
     fi
     if [ -n "${POINTER:-}" ]; then
       # shellcheck disable=SC2086
