@@ -2,6 +2,11 @@
 
 TDru_CartManager* Dru_CartManager = nullptr;
 
+TDru_CartManager::TDru_CartManager() = default;
+TDru_CartManager::~TDru_CartManager() = default;
+
+void TDru_CartManager::HandleMessage(const std::string& payload) { Messages.push_back(payload); }
+
 std::string TDru_CartManager::FellowPassengers() const {
   constexpr size_t kMaxPassengers = 255;
   const size_t count = PassengerIds.size() < kMaxPassengers ? PassengerIds.size() : kMaxPassengers;
