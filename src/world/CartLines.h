@@ -19,6 +19,8 @@
 #include <string_view>
 #include <vector>
 
+class TDru_Cart;
+
 constexpr int32_t kCartLineCount = 6;
 constexpr int32_t kLineStopSlots = 30;    // stop entries of a line record
 constexpr int32_t kLineLegSlots = 30;     // map leg entries of a line record
@@ -199,3 +201,8 @@ class TCartLineTables {
  private:
   void StorePathLine(int32_t line, int32_t slot, int32_t pointCount, const uint8_t* elements);
 };
+
+// The path of the cart's current segment (its line, from node and to node)
+// in the cart manager's tables; nullptr without a manager or when the
+// segment has no path slot.
+const CartPathList* PathOfSegment(const TDru_Cart& cart);

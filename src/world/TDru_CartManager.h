@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "world/CartLines.h"
+
 class TDru_Cart;
 class Tqo_Man;
 
@@ -121,6 +123,8 @@ class TDru_CartManager {
   int32_t OwnCartX = 0, OwnCartY = 0;
   // The timetable's working sum.
   float DistanceSum = 0.0f;
+  // The stations, line records and path lists, filled when the manager is made.
+  TCartLineTables Lines;
 
   // The earlier ride record, until its users read the role's riding id.
   void CenterOnOwnCart() {}
