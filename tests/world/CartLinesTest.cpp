@@ -124,6 +124,7 @@ TEST_F(CartLines, DamagedCountsAreHeldAtTheTablesAndTheWholeRecordsPresent) {
       {"no count", std::string("\x01\x00", 2), 0, "no record count"},
   };
   for (const Case& c : cases) {
+    clock->Advance(100000);  // past the log's window for lines of one shape
     const size_t logged = logs.ErrorText().size();
     tables.ParseStations(c.file);
     EXPECT_EQ(tables.Stations.size(), c.held) << c.what;

@@ -47,13 +47,13 @@ std::string CartStationFileRecord(uint16_t station, uint16_t dockX1, uint16_t do
 std::string CartLineFileRecord(const std::vector<CartSampleStop>& stops, const std::vector<CartSampleLeg>& legs,
                                int32_t stopCount, int32_t legCount) {
   std::string r(572, '\0');
-  PutCartU16(r, 26, static_cast<uint16_t>(stopCount < 0 ? stops.size() : static_cast<size_t>(stopCount)));
+  PutCartU16(r, 26, static_cast<uint16_t>(stopCount == kCartListSize ? stops.size() : static_cast<size_t>(stopCount)));
   for (size_t j = 0; j < std::min<size_t>(stops.size(), 30); ++j) {
     PutCartU16(r, 28 + 10 * j, stops[j].Station);
     PutCartI32(r, 30 + 10 * j, stops[j].ArrivalMinute);
     PutCartI32(r, 34 + 10 * j, stops[j].RoutePosition);
   }
-  PutCartI32(r, 328, legCount < 0 ? static_cast<int32_t>(legs.size()) : legCount);
+  PutCartI32(r, 328, legCount == kCartListSize ? static_cast<int32_t>(legs.size()) : legCount);
   for (size_t i = 0; i < std::min<size_t>(legs.size(), 30); ++i) {
     PutCartU16(r, 332 + 8 * i, legs[i].Map);
     PutCartU16(r, 334 + 8 * i, legs[i].StartValue);

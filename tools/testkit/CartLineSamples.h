@@ -41,10 +41,12 @@ std::string CartCountedFile(int32_t count, const std::string& records);
 // of lines 1/4/5 and 2/3/6; the bytes not read hold zeros.
 std::string CartStationFileRecord(uint16_t station, uint16_t dockX1, uint16_t dockY1, uint16_t dockX2, uint16_t dockY2,
                                   uint16_t alightX1, uint16_t alightY1, uint16_t alightX2, uint16_t alightY2);
+// The stop or leg count a line record takes from its list.
+constexpr int32_t kCartListSize = INT32_MIN;
 // One line record with its stops and legs (at most 30 of each are written);
 // the stop and leg counts are the lists' sizes unless given.
 std::string CartLineFileRecord(const std::vector<CartSampleStop>& stops, const std::vector<CartSampleLeg>& legs,
-                               int32_t stopCount = -1, int32_t legCount = -1);
+                               int32_t stopCount = kCartListSize, int32_t legCount = kCartListSize);
 // One path record: line, slot, the point count byte (the points' number
 // unless given) and the points as elements 1..n (at most 49 written).
 std::string CartPathFileRecord(uint8_t line, uint8_t slot, const CartSamplePoints& points, int32_t pointCount = -1);
