@@ -15,6 +15,8 @@
 
 #include "world/TMapObject.h"
 
+struct CartPathPoint;
+
 class TDru_Cart : public TMapObject {
  public:
   static constexpr int32_t kSeats = 20;
@@ -89,9 +91,9 @@ void CartSetTarget(TDru_Cart& cart, uint32_t point);
 // Takes the next point of the current segment; false when the segment is
 // done (the cart then stops at its to-node) or has no path.
 bool CartAdvance(TDru_Cart& cart);
-// Point counter + 1 and the target set to that point (packed as for
-// CartSetTarget) of the path; false past the path's end.
-bool CartNextPoint(TDru_Cart& cart, const uint32_t* points, size_t pointCount);
+// Point counter + 1 and the target set to that point of the path; false
+// past the path's end.
+bool CartNextPoint(TDru_Cart& cart, const CartPathPoint* points, size_t pointCount);
 // The segment ended at `node`: the rider's waiting cursor (unless the node
 // is quiet), the line's view changes and the weather refresh.
 void CartStopAt(TDru_Cart& cart, uint8_t node);
@@ -100,6 +102,8 @@ void CartMove(TDru_Cart& cart);
 // The figure (plain map only) and the departure countdown.
 void DrawCart(TDru_Cart& cart, int32_t viewX, int32_t viewY);
 void DrawCartEntry(TDru_Cart& cart, int32_t viewX, int32_t viewY);
+// The name of the stop after the cart's station; "" past the line's names.
+std::string CartNextStopName(const TDru_Cart& cart);
 // The hover label: line and run, next stop, passengers, departure time.
 void DrawCartLabel(TDru_Cart& cart, int32_t viewX, int32_t viewY);
 bool CartHasRoomForParty(const TDru_Cart& cart);

@@ -5,17 +5,18 @@
 // draw list, and keeps the ride: boarding and getting off, the passengers'
 // seats, the inside view of the carriage or boat and the two cart buttons.
 // It loads the line tables (world/CartLines.h) when it is made.
+// A message naming a cart whose line (id div 100) is not 1-6 is ignored.
 //
 // The ride itself is the own role's riding cart id (Tqo_Role::CoachId, 0 =
 // none); each map character's CartLink names the cart it sits in.
+#include <cstddef>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "world/CartLines.h"
 
 class TDru_Cart;
-class Tqo_Man;
+class Tqo_MapCtrl;
 
 class TDru_CartManager {
  public:
@@ -38,7 +39,7 @@ class TDru_CartManager {
   void Tick();
   // The carts in the rectangle (viewX - 150, viewY - 10) .. (viewX + 950,
   // viewY + 640) into the map's draw list, on the plain map only.
-  void AddToDrawList(int32_t viewX, int32_t viewY);
+  void AddToDrawList(Tqo_MapCtrl& map, int32_t viewX, int32_t viewY);
   // Frees every cart (scene entry).
   void Clear();
 
@@ -52,7 +53,7 @@ class TDru_CartManager {
   // The cart the player rides, nil when none is held.
   TDru_Cart* OwnCart() const;
   // Whether a cart with this id is held.
-  bool HasCart(int32_t id) const { return id != 0 && id == RiddenCartId; }
+  bool HasCart(int32_t id) const { return id != 0 && IndexOfCart(id) >= 0; }
   // Byte n, then n little-endian 32-bit ids of the other passengers of the
   // ridden cart who are on the map; the byte 0 when riding no held cart.
   std::string FellowPassengers() const;
@@ -76,19 +77,6 @@ class TDru_CartManager {
   static void InteriorSeat(uint8_t line, int32_t seat, int32_t& x, int32_t& y);
   // The interior scene of the line: "0007", "61" or "109".
   static const char* InteriorScene(uint8_t line);
-
-  // --- The line tables (defined with the tables in world/CartLines.cpp) ------------
-  void LoadStationsAndLines();
-  void LoadPaths();
-  // The station number of the stop the code names; 1 when none.
-  uint16_t StationOfCode(uint8_t code, uint8_t line) const;
-  // The odd code of the line's stop at that station; 0 when none.
-  uint8_t CodeOfStation(uint16_t stationNumber, uint8_t line, uint8_t currentCode) const;
-  // The map leg in which a stop lies.
-  int32_t LegOfStop(uint8_t line, uint8_t code, int32_t stopNumber) const;
-  // Timetable placement of a cart between two stops (even code), defined
-  // with the timetable (world/CartTimetable.cpp).
-  void PlaceByTimetable(uint8_t line, int32_t slot, uint8_t code);
 
   // --- Placing (used by the handlers and the timetable) ------------------------------
   // Slot for a new cart: append when full, else the first nil slot.
@@ -126,26 +114,11 @@ class TDru_CartManager {
   // The stations, line records and path lists, filled when the manager is made.
   TCartLineTables Lines;
 
-  // The earlier ride record, until its users read the role's riding id.
-  void CenterOnOwnCart() {}
-  void SetCartView(int32_t kind) { LastCartView = kind; }
-  void AskGetOff(int32_t id) { AskedGetOff = id; }
-  std::vector<std::string> Messages;
-  bool CabinFlag = false;
-  std::vector<int32_t> PassengerIds;
-  int32_t RiddenCartId = 0;
-  int32_t LastCartView = 0;
-  int32_t AskedGetOff = 0;
-
  private:
-  struct TEntry {
-    int32_t Id;
-    int32_t Seat;
-  };
   void SeatPassenger(TDru_Cart& cart, int32_t id, int32_t seat);
   void UnloadAtStation(int32_t slot, const std::string& payload, size_t offset);
   void SeatPassengers(int32_t slot, const std::string& payload, size_t offset);
-  void AddCartFromList(int32_t id, uint8_t code, const std::string& payload, size_t& offset);
+  void AddCartFromList(int32_t id, uint8_t code, const std::string& payload, size_t offset, size_t count);
   void AddCartOnMapLeg(int32_t id, uint8_t code, const std::string& payload, size_t offset);
   void AddCartAtStation(int32_t id, uint16_t station, const std::string& payload, size_t offset);
   void ArrivalNotice(const TDru_Cart& cart, uint16_t station) const;
