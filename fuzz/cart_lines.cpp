@@ -139,7 +139,7 @@ void Draw() {
   const Tqo_Man& own = *qo_Mans->MyRole;
   const int32_t viewX = own.X() - 400, viewY = own.Y() - 300;
   MapCtrl->ClearDrawList();
-  Dru_CartManager->AddToDrawList(viewX, viewY);
+  Dru_CartManager->AddToDrawList(*MapCtrl, viewX, viewY);
   Check(MapCtrl->DrawCount <= Dru_CartManager->CartCount());
   bool labelled = false;
   for (int32_t i = 0; i < MapCtrl->DrawCount; ++i)
