@@ -296,6 +296,30 @@ TEST_F(CartLines, PathOfSegmentFollowsTheLinesSegmentList) {
   for (const Case& c : cases) EXPECT_EQ(PathSlotOfSegmentCode(c.line, c.code), c.slot) << c.line << " " << c.code;
 }
 
+TEST_F(CartLines, TheSamplesFirstPathRunsFromTheFirstStationsDockToTheSecondsAlongStopOnesDeparture) {
+  LoadSample();
+  const CartSegment* departure = StopDeparture(1, 1);
+  const CartPathList* path = tables.PathOfSegment(1, departure->FromNode, departure->ToNode);
+  ASSERT_NE(path, nullptr);
+  ASSERT_GE(path->size(), 2u);
+  const CartStationRecord* first = tables.StationRecord(tables.StationIndexOfNumber(tables.StationOfCode(1, 1)));
+  const CartStationRecord* second = tables.StationRecord(tables.StationIndexOfNumber(tables.StationOfCode(3, 1)));
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->StationNumber, testkit::kCartSampleSecondStation);
+  EXPECT_EQ(path->front().X, first->DockX1);
+  EXPECT_EQ(path->front().Y, first->DockY1);
+  EXPECT_EQ(path->back().X, second->DockX1);
+  EXPECT_EQ(path->back().Y, second->DockY1);
+  for (const CartStationRecord& r : tables.Stations) {  // carts stand on even x + y
+    EXPECT_EQ((r.DockX1 + r.DockY1) % 2, 0);
+    EXPECT_EQ((r.DockX2 + r.DockY2) % 2, 0);
+  }
+  // Docked at stop 1 the cart lies in no leg yet; at stop 2 it has entered two.
+  EXPECT_EQ(tables.LegOfStop(1, 1, 0), 0);
+  EXPECT_EQ(tables.LegOfStop(1, 3, 0), 2);
+}
+
 TEST(CartNetwork, TheBuiltInTablesAnswerInsideTheirRowsOnly) {
   const int32_t slots[] = {27, 27, 23, 23, 8, 8};
   const int32_t departures[] = {10, 10, 12, 12, 3, 3};

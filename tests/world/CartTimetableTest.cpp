@@ -7,11 +7,16 @@
 #include <limits>
 #include <string>
 
+#include "core/GameTickMs.h"
+#include "core/Lifetime.h"
+#include "media/DataFolders.h"
+#include "scene/Tqo_SceneCtrl.h"
 #include "support/TestSupport.h"
 #include "testkit/CartLineSamples.h"
 #include "world/CartLines.h"
 #include "world/CartTimetable.h"
 #include "world/TDru_Cart.h"
+#include "world/TDru_CartManager.h"
 
 namespace cart_timetable_test {
 
@@ -228,6 +233,40 @@ TEST_F(CartTimetable, WithoutAnEntryOrAPathTheCartStaysWhereItIs) {
   EXPECT_EQ(cart.Y, 13);
   EXPECT_EQ(cart.Moving, 0);
   EXPECT_EQ(sum, 0.0f);
+}
+
+TEST_F(CartTimetable, ACartListedBetweenStopsIsPlacedByTheManagerAtTheScenesMinute) {
+  testing_support::TempDir folder;
+  SetDataFolders(folder.Path());
+  folder.Write("dat/CartSta.dat", testkit::CartSampleStationFile());
+  folder.Write("dat/CartRoot.dat", testkit::CartSampleLineFile());
+  folder.Write("dat/CartPath.dat", CartCountedFile(1, CartPathFileRecord(1, 3, Points(Straight(5)))));
+  CreateGlobal(StageLifetime(), SceneCtrl, "SceneCtrl");
+  SceneCtrl->MapNumber = 8000;
+  ClockSteps = 0;
+  SceneCtrl->ClockBaseTime = GameClockMs() - 50 * 5000;  // game minute 50: stop 2's arrival
+  ASSERT_EQ(SceneCtrl->GameMinuteOfDay(), 50);
+  {
+    TDru_CartManager manager;
+    // Carts 100 (code 2: between stops 1 and 2) and 101 (code 1: at stop 1).
+    manager.HandleMessage(std::string("\x01\x64\x00\x02\x00\x65\x00\x01\x00", 9));
+    ASSERT_EQ(manager.CartCount(), 2);
+    const TDru_Cart& between = *manager.CartAt(manager.IndexOfCart(100));
+    EXPECT_EQ(between.X, 1400);  // on time: the last point of segment 5-6
+    EXPECT_EQ(between.Moving, 1);
+    EXPECT_EQ(between.FromNode, 5);
+    EXPECT_EQ(between.ToNode, 6);
+    EXPECT_EQ(between.Docked, 0);
+    const TDru_Cart& docked = *manager.CartAt(manager.IndexOfCart(101));
+    EXPECT_EQ(docked.X, testkit::kCartSampleDockX);
+    EXPECT_EQ(docked.Y, testkit::kCartSampleDockY);
+    EXPECT_EQ(docked.Moving, 0);
+    // Ten minutes earlier the same cart stands at the path's middle.
+    SceneCtrl->ClockBaseTime = GameClockMs() - 40 * 5000;
+    manager.HandleMessage(std::string("\x01\x64\x00\x02\x00", 5));
+    EXPECT_EQ(manager.CartAt(manager.IndexOfCart(100))->X, 1200);
+  }
+  EndAllLifetimes();
 }
 
 }  // namespace cart_timetable_test
