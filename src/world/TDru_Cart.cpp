@@ -163,7 +163,6 @@ void CartStopAt(TDru_Cart& cart, uint8_t node) {
 
 void CartMove(TDru_Cart& cart) {
   const uint32_t now = CartNow();
-  const uint32_t elapsed = now - cart.LegStartTime;
   if (cart.Moving) {
     int64_t dx = static_cast<int64_t>(cart.TargetX) - cart.SourceX;
     int64_t dy = static_cast<int64_t>(cart.TargetY) - cart.SourceY;
@@ -210,7 +209,6 @@ void CartMove(TDru_Cart& cart) {
       if (x == cart.TargetX && y == cart.TargetY && !CartAdvance(cart)) cart.Moving = 0;
     }
   }
-  (void)elapsed;
   if (cart.FrameInterval > 0 && now - cart.FrameTime > cart.FrameInterval) {
     cart.FrameTime = now;
     if (++cart.Frame >= cart.FrameCount) cart.Frame = 0;

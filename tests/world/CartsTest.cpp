@@ -7,6 +7,8 @@
 
 #include "CartWorld.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "platform/Input.h"
+#include "world/FollowerClick.h"
 #include "world/Tqo_Horse.h"
 
 namespace cart_test {
@@ -422,6 +424,11 @@ TEST_F(CartClicks, TheMapClickReachesTheCartByTeamRole) {
   EXPECT_TRUE(calls.empty());
   Role->Team.LeaderId = kOwnId;
   OnCartClick(cart);
+  EXPECT_EQ(calls, std::vector<std::string>{"goal 101 1 1"});
+  // The map click's chain hands a hovered cart to it.
+  Role->Team.InTeam = false;
+  calls.clear();
+  EXPECT_TRUE(FollowerClick(&cart, platform::mbLeft, 0));
   EXPECT_EQ(calls, std::vector<std::string>{"goal 101 1 1"});
 }
 
