@@ -15,7 +15,6 @@
 #include "session/ContactFiles.h"
 #include "session/TControlBarState.h"
 #include "session/TNoteLog.h"
-#include "world/CartTimetable.h"
 #include "world/CartWindowHooks.h"
 #include "world/StandardDialogHooks.h"
 #include "world/TDru_Cart.h"
@@ -98,19 +97,11 @@ uint16_t MgrHomeStation(uint8_t line) {
   return 14;
 }
 
-CartPlacementMoment MgrPlacementMoment() {
-  CartPlacementMoment at;
-  at.MapNumber = SceneCtrl ? SceneCtrl->MapNumber : 0;
-  at.GameMinute = SceneCtrl ? SceneCtrl->GameMinuteOfDay() : 0;
-  at.Now = MgrNow();
-  return at;
-}
-
 }  // namespace
 
 TDru_CartManager::TDru_CartManager() {
-  Lines.LoadStationsAndLines();
-  Lines.LoadPaths();
+  LoadStationsAndLines();
+  LoadPaths();
 }
 
 TDru_CartManager::~TDru_CartManager() { Clear(); }
@@ -250,7 +241,7 @@ void TDru_CartManager::PlaceCart(int32_t slot, uint8_t code) {
   }
   cart->StationNumber = static_cast<uint8_t>(station);
   cart->Docked = 0;
-  PlaceByTimetable(*cart, cart->Line, code, Lines, MgrPlacementMoment(), DistanceSum);
+  PlaceByTimetable(cart->Line, slot, code);
 }
 
 void TDru_CartManager::SetLegSegment(int32_t slot, int32_t leg) {

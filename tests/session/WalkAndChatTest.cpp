@@ -16,6 +16,7 @@
 #include "windows/TDru_CartButton.h"
 #include "windows/Tqo_ControlForm.h"
 #include "world/StandardDialogHooks.h"
+#include "world/TDru_Cart.h"
 #include "world/TDru_CartManager.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
@@ -170,6 +171,7 @@ TEST(CarriageButtons, LeavingACarriageOrABoat) {
   // player rides it, looking inside.
   carts.HandleMessage(std::string("\x02\x58\x02\x0e", 4));
   ASSERT_TRUE(carts.HasCart(600));
+  carts.CartAt(carts.IndexOfCart(600))->Docked = 1;  // no line tables here: no station to dock at
   ASSERT_TRUE(Role);
   Role->CoachId = 600;
   carts.InsideView = 1;
