@@ -15,6 +15,7 @@
 #include "session/ContactFiles.h"
 #include "session/TControlBarState.h"
 #include "session/TNoteLog.h"
+#include "world/CartTimetable.h"
 #include "world/CartWindowHooks.h"
 #include "world/StandardDialogHooks.h"
 #include "world/TDru_Cart.h"
@@ -100,8 +101,8 @@ uint16_t MgrHomeStation(uint8_t line) {
 }  // namespace
 
 TDru_CartManager::TDru_CartManager() {
-  LoadStationsAndLines();
-  LoadPaths();
+  Lines.LoadStationsAndLines();
+  Lines.LoadPaths();
 }
 
 TDru_CartManager::~TDru_CartManager() { Clear(); }
@@ -241,7 +242,12 @@ void TDru_CartManager::PlaceCart(int32_t slot, uint8_t code) {
   }
   cart->StationNumber = static_cast<uint8_t>(station);
   cart->Docked = 0;
-  PlaceByTimetable(cart->Line, slot, code);
+  // Between two stops: where the timetable has the run at the scene's game minute.
+  CartPlacementMoment at;
+  at.MapNumber = SceneCtrl ? SceneCtrl->MapNumber : 0;
+  at.GameMinute = SceneCtrl ? SceneCtrl->GameMinuteOfDay() : 0;
+  at.Now = MgrNow();
+  PlaceByTimetable(*cart, cart->Line, code, Lines, at, DistanceSum);
 }
 
 void TDru_CartManager::SetLegSegment(int32_t slot, int32_t leg) {

@@ -78,18 +78,6 @@ class TDru_CartManager {
   // The interior scene of the line: "0007", "61" or "109".
   static const char* InteriorScene(uint8_t line);
 
-  // --- The line tables (world/CartLines.cpp) and the timetable (world/CartTimetable.cpp) ---
-  void LoadStationsAndLines();
-  void LoadPaths();
-  // The station number of the stop the code names; 1 when none.
-  uint16_t StationOfCode(uint8_t code, uint8_t line) const;
-  // The odd code of the line's stop at that station; 0 when none.
-  uint8_t CodeOfStation(uint16_t stationNumber, uint8_t line, uint8_t currentCode) const;
-  // The map leg in which a stop lies.
-  int32_t LegOfStop(uint8_t line, uint8_t code, int32_t stopNumber) const;
-  // Places the slot's cart between two stops (even code) by the timetable.
-  void PlaceByTimetable(uint8_t line, int32_t slot, uint8_t code);
-
   // --- Placing (used by the handlers and the timetable) ------------------------------
   // Slot for a new cart: append when full, else the first nil slot.
   int32_t FreeSlot() const;
