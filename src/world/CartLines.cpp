@@ -428,20 +428,6 @@ int32_t TCartLineTables::LegOfStop(int32_t line, int32_t code, int32_t stopNumbe
 
 // --- The cart manager's tables -----------------------------------------------------------------
 
-void TDru_CartManager::LoadStationsAndLines() { Lines.LoadStationsAndLines(); }
-
-void TDru_CartManager::LoadPaths() { Lines.LoadPaths(); }
-
-uint16_t TDru_CartManager::StationOfCode(uint8_t code, uint8_t line) const { return Lines.StationOfCode(code, line); }
-
-uint8_t TDru_CartManager::CodeOfStation(uint16_t stationNumber, uint8_t line, uint8_t currentCode) const {
-  return Lines.CodeOfStation(stationNumber, line, currentCode);
-}
-
-int32_t TDru_CartManager::LegOfStop(uint8_t line, uint8_t code, int32_t stopNumber) const {
-  return Lines.LegOfStop(line, code, stopNumber);
-}
-
 const CartPathList* PathOfSegment(const TDru_Cart& cart) {
   return Dru_CartManager ? Dru_CartManager->Lines.PathOfSegment(cart.Line, cart.FromNode, cart.ToNode) : nullptr;
 }

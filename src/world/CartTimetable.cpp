@@ -2,10 +2,7 @@
 
 #include <cmath>
 
-#include "core/GameTickMs.h"
-#include "scene/Tqo_SceneCtrl.h"
 #include "world/TDru_Cart.h"
-#include "world/TDru_CartManager.h"
 
 namespace cart_timetable {
 
@@ -195,14 +192,4 @@ void PutCartOnPathPoint(TDru_Cart& cart, const CartPathList& path, int32_t point
   cart.ToNode = toNode;
   cart.PointCounter = static_cast<uint8_t>(pointIndex + 1);
   cart.LegStartTime = now;
-}
-
-void TDru_CartManager::PlaceByTimetable(uint8_t line, int32_t slot, uint8_t code) {
-  TDru_Cart* cart = CartAt(slot);
-  if (!cart) return;
-  CartPlacementMoment at;
-  at.MapNumber = SceneCtrl ? SceneCtrl->MapNumber : 0;
-  at.GameMinute = SceneCtrl ? SceneCtrl->GameMinuteOfDay() : 0;
-  at.Now = GameClockMs();
-  ::PlaceByTimetable(*cart, line, code, Lines, at, DistanceSum);
 }
