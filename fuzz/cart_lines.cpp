@@ -27,7 +27,8 @@
 // The world (the headless host, a data folder, the standard dialogs, the
 // scene with its world and the own character 5000 on map 1000) is made
 // once; before each input the stage objects made after it end, the own
-// ride and the character's place are put back and the map is 1000.
+// ride, the character's place and the map view are put back and the map is
+// 1000.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -61,12 +62,23 @@ void Check(bool ok) {
   if (!ok) __builtin_trap();
 }
 
+// The map view as the world was made.
+struct TWorldView {
+  int32_t MapWidth = 0, MapHeight = 0, ViewLeft = 0, ViewTop = 0, ViewMaxLeft = 0, ViewMaxTop = 0;
+};
+TWorldView& WorldView() {
+  static TWorldView view;
+  return view;
+}
+
 void MakeWorld() {
   platform::SetClock(&FuzzClock());
   platform::InitHost(platform::BackendKind::Headless);
   MakeFuzzDataFolder("cart_lines");
   platform::CreateDirectories(DataPath("dat"));
   MakeFuzzDialogWorld(kOwnId);
+  WorldView() = {MapCtrl->MapWidth, MapCtrl->MapHeight, MapCtrl->ViewLeft,
+                 MapCtrl->ViewTop,  MapCtrl->ViewMaxLeft, MapCtrl->ViewMaxTop};
   StageMark() = StageLifetime().Mark();
 }
 
@@ -76,8 +88,16 @@ void ResetWorld() {
   ResetFuzzWindowManager();
   SceneCtrl->MapNumber = kStartMap;
   Role->CoachId = 0;
+  qo_Mans->MyRole->CartLink = 0;
   qo_Mans->MyRole->PlaceAt(kStartX, kStartY, 4);
+  // A boat's inside view changes the map's size and the view: the world's
+  // values again, so an input runs the same whatever ran before it.
   MapCtrl->ClearDrawList();
+  MapCtrl->SetMapSize(WorldView().MapWidth, WorldView().MapHeight);
+  MapCtrl->ViewLeft = WorldView().ViewLeft;
+  MapCtrl->ViewTop = WorldView().ViewTop;
+  MapCtrl->ViewMaxLeft = WorldView().ViewMaxLeft;
+  MapCtrl->ViewMaxTop = WorldView().ViewMaxTop;
 }
 
 std::string File(TFuzzInput& in) {
