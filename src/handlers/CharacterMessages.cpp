@@ -33,6 +33,7 @@
 #include "windows/Tqo_NoteForm2.h"
 #include "windows/Tqo_SysForm.h"
 #include "windows/Trov_Warkind_19_Form.h"
+#include "world/TDru_CartManager.h"
 #include "world/TDru_ChildManager.h"
 #include "world/TDru_ItemNpcManager.h"
 #include "world/TDru_KidManager.h"
@@ -260,6 +261,7 @@ void OnSceneEnter(const std::string& payload) {
   ArrangeWarModeWindows(map);
   if (SceneCtrl && SceneCtrl->SceneMode == Tqo_SceneCtrl::kBattleMode) SceneCtrl->ReturnFromBattle();
   if (GroupManager) GroupManager->Clear();
+  if (Dru_CartManager) Dru_CartManager->Clear();  // the coaches and boats of the old map
   TFal_GushItemMrg::FreeInstance();  // the thrown icons belong to the old map
   // and so do the server's world objects and their pictures; the table
   // itself stays for the game stage.

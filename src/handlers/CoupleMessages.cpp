@@ -29,7 +29,6 @@
 #include "windows/Tqo_OKCancelForm.h"
 #include "world/LBW_KFManager.h"
 #include "world/NpcTable.h"
-#include "world/TDru_CartManager.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_PlayerManager.h"
@@ -41,7 +40,7 @@ constexpr uint16_t kAmmoBox = 58214;
 constexpr uint8_t kAmmoBoxKey = 200;
 constexpr uint8_t kComaLevel = 31;
 
-bool RidesCart() { return Dru_CartManager && Dru_CartManager->RiddenCartId != 0; }
+bool RidesCart() { return Role && Role->CoachId != 0; }
 
 void OpenCopyBook(const TPayloadReader& r, size_t size) {
   if (size == 1) {

@@ -15,7 +15,6 @@
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "world/KongFuPictures.h"
-#include "world/TDru_CartManager.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_MapCtrl.h"
@@ -90,7 +89,7 @@ void HandleFlightEntries(const std::string& body) {
     const int32_t second = r.Int32(at + 4);
     const uint8_t action = r.Byte(at + 8);
     if (first < 0 || second < 0) return;
-    if (!qo_Mans || (Dru_CartManager && Dru_CartManager->RiddenCartId != 0)) return;
+    if (!qo_Mans || (Role && Role->CoachId != 0)) return;
     const Tqo_Man* own = OwnMan();
     if (const Tqo_Man* man = ManOfId(first); man && man->AboardBoat) {
       if (!own || !own->AboardBoat || man->BoatOwnerId != own->BoatOwnerId) return;

@@ -193,6 +193,18 @@ bool Tqo_MsgSender::SendFamily99Value(int32_t sub, int32_t value, int32_t place,
   return false;
 }
 
+void Tqo_MsgSender::SendCartAlight(uint16_t cartId, uint8_t station, uint8_t seat) {
+  TRequestWriter{0x99, 0x02}.UInt16(cartId).UInt8(station).UInt8(seat).Send();
+}
+
+void Tqo_MsgSender::SendCartAlightWithTeam(uint16_t cartId, uint8_t station, int32_t ownId, uint8_t seat,
+                                           const std::vector<std::pair<int32_t, uint8_t>>& members) {
+  TRequestWriter w{0x99, 0x04};
+  w.UInt16(cartId).UInt8(station).Int32(ownId).UInt8(seat);
+  for (const auto& [id, memberSeat] : members) w.Int32(id).UInt8(memberSeat);
+  w.Send();
+}
+
 void Tqo_MsgSender::SendStrongBoxRent(const std::string& code) { TRequestWriter{0x99, 0x24}.Str8(code).Send(); }
 
 void Tqo_MsgSender::SendStoragePut(int32_t item, int32_t count, int32_t kind) {

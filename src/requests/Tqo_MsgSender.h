@@ -477,6 +477,12 @@ class Tqo_MsgSender {
   // `usedItemQuality` the quality of the item last used from the command
   // panel. True when queued.
   bool SendFamily99Value(int32_t sub, int32_t value, int32_t place, int32_t usedItemQuality);
+  // [99 02] + cart id + the cart's station + own seat: getting off alone.
+  void SendCartAlight(uint16_t cartId, uint8_t station, uint8_t seat);
+  // [99 04] + cart id + station + own id + own seat, then each (id, seat)
+  // of the team members who sit in the cart: getting off with the team.
+  void SendCartAlightWithTeam(uint16_t cartId, uint8_t station, int32_t ownId, uint8_t seat,
+                              const std::vector<std::pair<int32_t, uint8_t>>& members);
   void SendStrongBoxRent(const std::string& code);
   void SendStoragePut(int32_t item, int32_t count, int32_t kind);
   void SendStrongBoxCancel(const std::string& code);

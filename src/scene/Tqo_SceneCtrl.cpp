@@ -532,6 +532,7 @@ void Tqo_SceneCtrl::UpdateWorldModes() {
   if (NPCManager) NPCManager->UpdateAll();
   if (HunterManager) HunterManager->Update();
   if (Dru_ItemNpcManager) Dru_ItemNpcManager->AnimateAll();
+  if (Dru_CartManager) Dru_CartManager->Tick();
   // A held crafting tool shows whether the NPC under the mouse takes it.
   if (Role) Role->UpdateSecondToolCursor();
   Tqo_Man* own = OwnMan();

@@ -58,10 +58,12 @@
 #include "windows/Tqo_TalkForm.h"
 #include "windows/Tqo_TalkerPop.h"
 #include "windows/Tqo_WugonForm.h"
+#include "windows/TDru_CartGoal.h"
 #include "windows/Trov_EventWindows.h"
 #include "windows/Trov_PetBankForm.h"
 #include "windows/Trov_ShowMap.h"
 #include "windows/Tux_MercenaryForm.h"
+#include "world/CartWindowHooks.h"
 #include "world/GridBagData.h"
 
 namespace {
@@ -101,6 +103,30 @@ std::string MoneyButtonFile() {
   return platform::ResolvePath(DataPath("prlfile\\MoneyBtn" + std::to_string(Session ? Session->OwnId : 0) + ".prl"));
 }
 
+// The cart manager shows and hides the two cart buttons and names the
+// get-off button; cleared before the buttons go.
+void InstallCartButtonHooks(std::array<std::unique_ptr<TDru_CartButton>, 2>& buttons) {
+  auto* list = &buttons;
+  CartWindowHooks.ShowCartButtons.Set([list] {
+    if (MenuHandler)
+      for (auto& button : *list)
+        if (button) MenuHandler->ShowLater(button.get());
+  });
+  CartWindowHooks.HideCartButtons.Set([list] {
+    if (MenuHandler)
+      for (auto& button : *list)
+        if (button) MenuHandler->HideLater(button.get());
+  });
+  CartWindowHooks.SetGetOffCaption.Set([list](const std::string& caption) {
+    if ((*list)[1]) (*list)[1]->SetCaption(caption);
+  });
+  StageLifetime().Record("cart button hooks", nullptr, [](void*) {
+    CartWindowHooks.ShowCartButtons.Clear();
+    CartWindowHooks.HideCartButtons.Clear();
+    CartWindowHooks.SetGetOffCaption.Clear();
+  });
+}
+
 }  // namespace
 
 void InstallGameWindowHooks() {
@@ -130,6 +156,7 @@ void InstallGameWindowHooks() {
   InstallOrgRankWindowHooks();
   InstallPetBankHooks();
   InstallRadarHooks();
+  InstallCartWindowHooks();
   // The item grids' view of the own bags.
   InstallGridBagData();
 }
@@ -175,6 +202,7 @@ void Tqo_StageCtrl::CreateGameWindows() {
   CartButtons[1] = std::make_unique<TDru_CartButton>(FindPicture("ctg007"), "下车", [this] { OnGetOffClicked(); });
   Register(CartButtons[1].get(), 390, 20, 36, 36, false);
   RecordButtons(CartButtons, "CartButtons");
+  InstallCartButtonHooks(CartButtons);
 
   CreateGlobalWindow(CommandForm, "CommandForm", false);
   CreateGlobalWindow(InfoForm, "InfoForm", false);

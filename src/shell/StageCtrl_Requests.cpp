@@ -15,12 +15,14 @@
 #include "world/TDru_CartManager.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
+#include "world/Tqo_Role.h"
 
 namespace {
 
-// Carriages above this id keep a map view of their own while inside.
-constexpr int32_t kOwnViewCartId = 500;
-constexpr int32_t kRestoreCartView = 2;
+// Riding ids above this are boats, whose inside view has a map size of
+// its own.
+constexpr int32_t kBoatCartIds = 500;
+constexpr int32_t kLeaveBoatInside = 2;
 
 }  // namespace
 
@@ -29,9 +31,9 @@ constexpr int32_t kRestoreCartView = 2;
 void Tqo_StageCtrl::LeaveVehicle() {
   Tqo_Man* own = OwnMan();
   if (Dru_CartManager && Dru_CartManager->InsideView) {
-    Dru_CartManager->InsideView = false;
-    Dru_CartManager->CenterOnOwnCart();
-    if (Dru_CartManager->RiddenCartId > kOwnViewCartId) Dru_CartManager->SetCartView(kRestoreCartView);
+    Dru_CartManager->InsideView = 0;
+    Dru_CartManager->CentreViewOnOwnCart();
+    if (Role && Role->CoachId > kBoatCartIds) Dru_CartManager->SetBoatInsideView(kLeaveBoatInside);
   } else if (Dru_BoatManager && Dru_BoatManager->Inside) {
     if (own) own->StopWalking();
     if (SceneCtrl) SceneCtrl->VehicleFlag = false;
@@ -55,6 +57,5 @@ void Tqo_StageCtrl::LeaveVehicle() {
 
 void Tqo_StageCtrl::OnGetOffClicked() {
   if (!Dru_CartManager || !Dru_CartManager->InsideView) return;
-  int32_t cart = Dru_CartManager->RiddenCartId;
-  if (Dru_CartManager->HasCart(cart)) Dru_CartManager->AskGetOff(cart);
+  if (Role && Dru_CartManager->HasCart(Role->CoachId)) Dru_CartManager->AskAlight();
 }

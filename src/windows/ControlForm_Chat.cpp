@@ -135,7 +135,7 @@ std::vector<int32_t> ListenersInView() {
 // the characters in view. The speech bubble over the own character waits
 // for the map characters to show speech.
 void SendNearChat(const std::string& text) {
-  if (Role && Role->CoachId != 0 && Dru_CartManager && Dru_CartManager->CabinFlag) {
+  if (Role && Role->CoachId != 0 && Dru_CartManager) {
     if (MsgSender) MsgSender->SendNearChat(ChatLinkBlock(), Dru_CartManager->FellowPassengers() + text);
   } else if (Session) {
     Session->SendNearChatWithItems(ListenersInView(), ChatLinkBlock(), text);

@@ -11,6 +11,7 @@
 #include "sea/windows/TDru_MainSelForm.h"
 #include "session/ModelGlobalPointers.h"
 #include "windows/CompanionWindows.h"
+#include "windows/TDru_CartGoal.h"
 #include "windows/TDru_ViewChild.h"
 #include "windows/TDru_RcvInvit.h"
 #include "windows/TDru_ReadInvit.h"
@@ -416,6 +417,8 @@ const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(Dru_UseForce),
     QO_GLOBAL(Rov_ThreeTurnRoleWugon),
     QO_GLOBAL(Dru_CasinoMenu),
+    QO_GLOBAL(Dru_CartGoal),
+    QO_GLOBAL(Dru_BoatMenuTemp),
     QO_GLOBAL(CastrateInfo),
     QO_GLOBAL(InpowerForm),
     QO_GLOBAL(Dru_NpcTalk),

@@ -120,6 +120,19 @@ void TDru_ChildManager::FollowLeap(int32_t ownerId, int32_t x, int32_t y) {
   c->LeapTo(c->X(), c->Y(), x, y);
 }
 
+void TDru_ChildManager::FollowIntoCart(int32_t manIndex, int32_t link) {
+  const Tqo_Man* owner = qo_Mans && manIndex >= 0 ? qo_Mans->ManAt(manIndex) : nullptr;
+  if (!owner) return;
+  TDru_ChildMan* c = ChildOfOwner(owner->Id);
+  if (!c || c->Activity != 0) return;
+  constexpr int32_t kCartSpotDistance = 40;
+  constexpr uint8_t kSeatedState = 4;
+  const TPathPoint p = FreePointOrSelf(owner->X(), owner->Y(), kCartSpotDistance, owner->Direction);
+  c->PlaceAt(p.X, p.Y, c->Direction);
+  c->State = kSeatedState;
+  c->CartLink = link == -1 ? owner->CartLink : link;
+}
+
 void TDru_ChildManager::SetChildSpeed(int32_t ownerId, int32_t speed) {
   TDru_ChildMan* c = ChildOfOwner(ownerId);
   if (c && c->Activity != 5 && c->Activity != 6) c->Speed = speed;

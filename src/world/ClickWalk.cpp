@@ -27,7 +27,6 @@
 #include "session/TNoteLog.h"
 #include "world/GridPaths.h"
 #include "world/LBW_KFManager.h"
-#include "world/TDru_CartManager.h"
 #include "world/TMapDrawSink.h"
 #include "world/Tqo_FindPath.h"
 #include "world/Tqo_GroupManager.h"
@@ -370,7 +369,7 @@ bool WearsJumpCharm() { return Role && Role->Equipment[9].ItemId == kJumpCharm; 
 
 void Tqo_ManManager::SwitchLightFootOn() {
   if (!MyRole || ClickWalkMode() != 0 || MyRole->Horse || MyRole->AboardBoat || BoatViewActive()) return;
-  if (Dru_CartManager && Dru_CartManager->CabinFlag) return;
+  if (Role && Role->CoachId != 0) return;
   if (WearsJumpBoots() || WearsJumpCharm() || (Role && Role->InnerForce >= kLightFootInnerForce)) {
     LightFootMode = 1;
     return;

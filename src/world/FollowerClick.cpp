@@ -1,4 +1,6 @@
-// The map clicks on the followers of map characters: a left click on a
+// The map clicks on the coaches and boats of the lines (any button: the
+// cart decides by the own character's team whether it acts) and on the
+// followers of map characters: a left click on a
 // cart makes it talk, a double click on the own bodyguard opens the
 // mercenary window; a left click on the own child opens its functions
 // menu; a left click on a pet makes it speak; a left click on a horse asks
@@ -8,6 +10,7 @@
 
 #include "platform/Input.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "world/TDru_Cart.h"
 #include "world/TDru_ChildMan.h"
 #include "world/TMapClick.h"
 #include "world/Tqo_Car.h"
@@ -15,6 +18,11 @@
 #include "world/Tux_Pet.h"
 
 bool FollowerClick(Tqo_HoverObject* hovered, uint8_t button, uint8_t shift) {
+  // A coach or boat takes any press (OnCartClick decides whether it acts).
+  if (auto* coach = dynamic_cast<TDru_Cart*>(hovered)) {
+    OnCartClick(*coach);
+    return true;
+  }
   if (auto* car = dynamic_cast<Tqo_Car*>(hovered)) {
     if (button != platform::mbLeft) return false;
     if (shift & platform::ssDouble) car->OpenMercenaryMenu();

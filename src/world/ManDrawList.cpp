@@ -1,11 +1,14 @@
 // The character registry's passes that fill the map viewport's draw list.
 #include "scene/Tqo_SceneCtrl.h"
 #include "world/MasterGreetingHooks.h"
+#include "world/TDru_ChildMan.h"
+#include "world/TDru_ChildManager.h"
 #include "world/Tqo_Car.h"
 #include "world/Tqo_Horse.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_MapCtrl.h"
+#include "world/Tqo_Role.h"
 #include "world/Tux_Pet.h"
 
 TMasterGreetingHooks MasterGreetingHooks;
@@ -51,8 +54,20 @@ void Tqo_ManManager::AddVisibleToDrawList(Tqo_MapCtrl& map, int32_t viewLeft, in
   }
 }
 
-void Tqo_ManManager::AddCartRidersToDrawList(Tqo_MapCtrl& /*map*/, int32_t /*viewLeft*/, int32_t /*viewTop*/) {
-  // No coach seats are known yet: nobody rides.
+void Tqo_ManManager::AddCartRidersToDrawList(Tqo_MapCtrl& map, int32_t /*viewLeft*/, int32_t /*viewTop*/) {
+  // The passengers of the cart the player rides, and the children that
+  // came in with them, sit at their interior seats.
+  const int32_t riding = Role ? Role->CoachId : 0;
+  if (riding == 0) return;
+  for (int32_t i = 0; i < Top; ++i) {
+    Tqo_Man* man = mans_[static_cast<size_t>(i)].get();
+    if (man && man->CartLink == riding) map.AddToDrawList(man, 0, man->X(), man->Y());
+  }
+  if (!Dru_ChildManager) return;
+  for (int32_t i = 0; i < Dru_ChildManager->Top; ++i) {
+    TDru_ChildMan* child = Dru_ChildManager->ChildAt(i);
+    if (child && child->CartLink == riding) map.AddToDrawList(child, 0, child->X(), child->Y());
+  }
 }
 
 void Tqo_ManManager::AddBoatCrewToDrawList(Tqo_MapCtrl& /*map*/, int32_t /*viewLeft*/, int32_t /*viewTop*/) {

@@ -22,7 +22,6 @@
 #include "session/TNoteLog.h"
 #include "world/LBW_KFManager.h"
 #include "world/MapMarks.h"
-#include "world/TDru_CartManager.h"
 #include "world/TMapDrawSink.h"
 #include "world/Tqo_Horse.h"
 #include "world/Tqo_Man.h"
@@ -49,7 +48,7 @@ uint8_t ManDrawingSceneMode() { return SceneCtrl ? SceneCtrl->SceneMode : kManDr
 uint32_t ManDrawingNow() { return GameClockMs(); }
 
 // While the coach lines run (a coach is ridden).
-bool ManDrawingCoachLinesRun() { return Dru_CartManager && Dru_CartManager->RiddenCartId != 0; }
+bool ManDrawingCoachLinesRun() { return Role && Role->CoachId != 0; }
 
 // Frame n of a sheet of w x h frames: stacked in a column, or side by side.
 TRect FrameRect(int32_t n, int32_t w, int32_t h, bool sideBySide) {

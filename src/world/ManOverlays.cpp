@@ -17,7 +17,6 @@
 #include "session/TGameSession.h"
 #include "session/Tqo_GameSet.h"
 #include "world/MapMarks.h"
-#include "world/TDru_CartManager.h"
 #include "world/TMapDrawSink.h"
 #include "world/Tqo_FactionManager.h"
 #include "world/Tqo_Man.h"
@@ -49,7 +48,7 @@ constexpr TRect kPlayArea{0, 0, 800, 490};
 
 uint8_t ManOverlaysSceneMode() { return SceneCtrl ? SceneCtrl->SceneMode : 0; }
 uint32_t ManOverlaysNow() { return GameClockMs(); }
-bool ManOverlaysCoachLinesRun() { return Dru_CartManager && Dru_CartManager->RiddenCartId != 0; }
+bool ManOverlaysCoachLinesRun() { return Role && Role->CoachId != 0; }
 bool RidingCoach() { return ManOverlaysCoachLinesRun(); }
 int32_t ManOverlaysUiPicture(const char* name) { return CachePicDB ? CachePicDB->FindPicture(name) : -1; }
 

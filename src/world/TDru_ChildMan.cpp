@@ -18,11 +18,11 @@
 #include "world/NpcTable.h"
 #include "world/PlacementRoutines.h"
 #include "world/RecordFields.h"
-#include "world/TDru_CartManager.h"
 #include "world/TDru_ChildManager.h"
 #include "world/TMapDrawSink.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
+#include "world/Tqo_Role.h"
 #include "world/WalkLeg.h"
 
 TKidsMenuHooks KidsMenuHooks;
@@ -48,7 +48,7 @@ constexpr uint8_t kNextLegSub = 28;
 uint32_t ChildManNow() { return GameClockMs(); }
 uint8_t ChildManSceneMode() { return SceneCtrl ? SceneCtrl->SceneMode : kChildManTileMode; }
 uint16_t ChildManCurrentMap() { return SceneCtrl ? SceneCtrl->MapNumber : 0; }
-bool ChildManCoachLinesRun() { return Dru_CartManager && Dru_CartManager->RiddenCartId != 0; }
+bool ChildManCoachLinesRun() { return Role && Role->CoachId != 0; }
 bool ChildManOnErrand(uint8_t activity) { return activity == 5 || activity == 6; }
 
 // The own character stands on one of the maps where no child is drawn.

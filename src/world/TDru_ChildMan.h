@@ -132,6 +132,7 @@ class TDru_ChildMan : public TMapObject {
   uint32_t ReportTime = 0;
   int32_t ShipId = 0;
   int32_t BoatOwnerId = 0;
+  int32_t CartLink = 0;  // the coach or boat it sits in, 0 none
   uint32_t WorkClock = 0;
   uint8_t WorkTicks = 0;
   uint8_t Working = 0;

@@ -174,6 +174,14 @@ class TDru_ChildManager {
   // The own character's deck walk: a deck path for the own child.
   void FollowDeckWalk(int32_t x, int32_t y, uint8_t direction);
   void FollowLeap(int32_t ownerId, int32_t x, int32_t y);
+  // The following child of the character at `manIndex` (the character
+  // registry's index) is put on a free spot 40 pixels around it (its own
+  // point when none is free), stands in state 4 and takes the cart link
+  // `link` (-1: the character's own cart link). Nothing for a busy child or
+  // none.
+  void FollowIntoCart(int32_t manIndex, int32_t link);
+  // The child that follows the character with that id; nil when none.
+  TDru_ChildMan* ChildOfOwner(int32_t ownerId) const;
   // The owner's child takes the speed, unless it is on an errand.
   void SetChildSpeed(int32_t ownerId, int32_t speed);
   // The own child's plans (see above); each starts the first leg.
@@ -227,7 +235,6 @@ class TDru_ChildManager {
   void SquarePath(int32_t x, int32_t y, TPathGrid kind);
   // One step of the own child's path once it stands.
   void StepOwnPath();
-  TDru_ChildMan* ChildOfOwner(int32_t ownerId) const;
   TPathGrid pathGrid_ = TPathGrid::Tile;
   void FreeSlot(int32_t index);
   // AddItem with its answer: false when nothing was stored.

@@ -7,7 +7,7 @@
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "world/TDru_CartManager.h"
+#include "world/TDru_Cart.h"
 #include "world/Tmek_HighLevelSkill.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
@@ -70,7 +70,9 @@ TPoint TMapClick::ViewOrigin() const { return MapCtrl ? TPoint{MapCtrl->ViewLeft
 
 bool TMapClick::MapClickRefused() const {
   if (!StageHooks.InGameStage()) return true;
-  return Dru_CartManager && Dru_CartManager->CabinFlag;
+  // A click on a cart goes to the cart whether or not the player rides.
+  if (MenuHandler && dynamic_cast<TDru_Cart*>(MenuHandler->HoverObject)) return false;
+  return Role && Role->CoachId != 0;
 }
 
 void TMapClick::MapMouseDown(uint8_t button, uint8_t shift, TPoint mapPoint, int32_t /*x*/, int32_t /*y*/) {

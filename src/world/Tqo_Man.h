@@ -358,6 +358,7 @@ class Tqo_Man : public TMapObject {
   int32_t MarkFrame = 0;
   uint32_t SpeechTime = 0;
   int32_t Id = 0;
+  int32_t CartLink = 0;  // the coach or boat it sits in (cart id), 0 none
   // Read together by the free-cell scan over every character: kept side by
   // side so the scan touches one cache line per character.
   uint16_t MapNo = 0;

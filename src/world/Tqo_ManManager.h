@@ -76,7 +76,7 @@ struct TCharacterLinks {
 
 class Tqo_MapCtrl;
 
-// Least version: the coach-rider and boat-crew draw-list passes add nobody: the coach lines keep no seats and the ship control panel no crew places yet
+// Least version: the boat-crew draw-list pass adds nobody: the ship control panel keeps no crew places yet
 class Tqo_ManManager {
  public:
   static constexpr int32_t kCapacity = 2800;
@@ -142,6 +142,8 @@ class Tqo_ManManager {
   // that are shown, keyed by their foot point (a flying one by its flight
   // height); characters aboard another's boat are left to the crew pass.
   void AddVisibleToDrawList(Tqo_MapCtrl& map, int32_t viewLeft, int32_t viewTop);
+  // The coach view's pass: the characters and children whose cart link is
+  // the cart the player rides, at their interior seats.
   void AddCartRidersToDrawList(Tqo_MapCtrl& map, int32_t viewLeft, int32_t viewTop);
   void AddBoatCrewToDrawList(Tqo_MapCtrl& map, int32_t viewLeft, int32_t viewTop);
 

@@ -18,7 +18,9 @@
 #include "session/Tqo_GameSet.h"
 #include "ui/TInputFilter.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "world/TDru_Cart.h"
 #include "world/TDru_CartManager.h"
+#include "world/Tqo_Role.h"
 #include "world/TDru_ChildManager.h"
 #include "world/TDru_ItemNpc.h"
 #include "world/TDru_ItemNpcManager.h"
@@ -296,7 +298,8 @@ void Tqo_MapCtrl::AddVisibleObjects() {
   if (mek_WhishLightHandler) mek_WhishLightHandler->AddVisible(ViewLeft, ViewTop);
   if (Dru_ChildManager) Dru_ChildManager->AddToDrawList(*this, ViewLeft, ViewTop);
   if (Dru_ItemNpcManager) Dru_ItemNpcManager->AddToDrawList(*this, ViewLeft, ViewTop);
-  // The monsters, coaches and ships add theirs here as they join the map.
+  if (Dru_CartManager) Dru_CartManager->AddToDrawList(*this, ViewLeft, ViewTop);
+  // The monsters and ships add theirs here as they join the map.
 }
 
 void Tqo_MapCtrl::DrawMainPass(uint8_t sceneMode, void (*drawElement)(int32_t, int32_t, int32_t, int32_t)) {
@@ -332,12 +335,12 @@ void Tqo_MapCtrl::DrawMainPass(uint8_t sceneMode, void (*drawElement)(int32_t, i
 }
 
 void Tqo_MapCtrl::DrawCoachView() {
-  const int32_t coach = Dru_CartManager ? Dru_CartManager->RiddenCartId : 0;
+  const int32_t coach = Role ? Role->CoachId : 0;
   // The coach lines' own interiors (ids 500..699) scroll with the view;
   // the others are drawn at the screen's origin.
   const bool scrolled = coach / 100 == 5 || coach / 100 == 6;
   const int32_t ox = scrolled ? ViewLeft : 0, oy = scrolled ? ViewTop : 0;
-  const bool inside = Dru_CartManager && Dru_CartManager->InsideView;
+  const bool inside = Dru_CartManager && Dru_CartManager->ShowSceneElements;
   const std::vector<TSceneElement>& elements = SceneHandle ? SceneHandle->DrawLowerLayers(ox, oy) : kNoSceneElements;
   if (qo_Mans) qo_Mans->AddCartRidersToDrawList(*this, ox, oy);
   for (const TSceneElement& e : elements) AddToDrawList(nullptr, e.Index, kElementKeyX, e.DepthKey);
@@ -368,7 +371,9 @@ void Tqo_MapCtrl::DrawDeckView() {
 }
 
 void Tqo_MapCtrl::DrawTileFrame() {
-  if (Dru_CartManager && Dru_CartManager->RiddenCartId != 0) {
+  // The rider looking inside sees the interior with the passengers; from
+  // outside he sees the map, the view following his cart.
+  if (Role && Role->CoachId != 0 && Dru_CartManager && Dru_CartManager->InsideView) {
     DrawCoachView();
     return;
   }
@@ -464,6 +469,7 @@ void Tqo_MapCtrl::DrawOverlays() {
     else if (auto* body = dynamic_cast<Tqo_Body*>(MenuHandler->HoverObject)) body->DrawName();
     else if (auto* lantern = dynamic_cast<Tmek_WishLight*>(MenuHandler->HoverObject)) lantern->DrawLabel();
     else if (auto* cart = dynamic_cast<Tqo_Car*>(MenuHandler->HoverObject)) cart->DrawName(ViewLeft, ViewTop);
+    else if (auto* coach = dynamic_cast<TDru_Cart*>(MenuHandler->HoverObject)) DrawCartLabel(*coach, ViewLeft, ViewTop);
     else if (auto* pet = dynamic_cast<Tux_Pet*>(MenuHandler->HoverObject)) pet->DrawNameAndBars(ViewLeft, ViewTop);
     else if (auto* object = dynamic_cast<TDru_ItemNpc*>(MenuHandler->HoverObject)) DrawWorldObjectLabel(*object);
   }

@@ -215,12 +215,21 @@ struct TSectRankingEntry {
   uint16_t Value = 0;
 };
 
-// The own team: whether the character is in one, its leader and how many
-// members it has.
+// A member of the own team: its character id and whether it escorts goods.
+struct TOwnTeamMember {
+  int32_t Id = 0;
+  uint8_t EscortFlag = 0;
+};
+
+// The own team: whether the character is in one, its leader, how many
+// members it has and the members (at most six).
+// Least version: no team message fills the member entries yet
 struct TOwnTeam {
+  static constexpr int32_t kMembers = 6;
   bool InTeam = false;
   int32_t LeaderId = 0;
   int32_t MemberCount = 0;
+  std::array<TOwnTeamMember, kMembers> Members{};
 };
 
 class Tqo_Role {

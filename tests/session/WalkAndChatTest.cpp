@@ -15,9 +15,12 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TDru_CartButton.h"
 #include "windows/Tqo_ControlForm.h"
+#include "world/StandardDialogHooks.h"
+#include "world/TDru_Cart.h"
 #include "world/TDru_CartManager.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
+#include "world/Tqo_Role.h"
 
 using session_test::SessionWorld;
 
@@ -164,15 +167,27 @@ TEST(CarriageButtons, LeavingOutsideAnyVehicleOnlyHidesTheButtonsAndRefreshesThe
 TEST(CarriageButtons, LeavingACarriageOrABoat) {
   GameSession s;
   TDru_CartManager& carts = *CreateGlobal(StageLifetime(), Dru_CartManager, "Dru_CartManager");
-  carts.InsideView = true;
-  carts.RiddenCartId = 600;
+  // A boat of line 6 arrives (unknown yet: it is made docked) and the
+  // player rides it, looking inside.
+  carts.HandleMessage(std::string("\x02\x58\x02\x0e", 4));
+  ASSERT_TRUE(carts.HasCart(600));
+  carts.CartAt(carts.IndexOfCart(600))->Docked = 1;  // no line tables here: no station to dock at
+  ASSERT_TRUE(Role);
+  Role->CoachId = 600;
+  carts.InsideView = 1;
   s.Stage().LeaveVehicle();
-  EXPECT_FALSE(carts.InsideView);
-  EXPECT_EQ(carts.LastCartView, 2);
+  EXPECT_EQ(carts.InsideView, 0);
 
-  carts.InsideView = true;
-  s.Stage().OnGetOffClicked();  // "下车"
-  EXPECT_EQ(carts.AskedGetOff, 600);
+  std::string asked;
+  StandardDialogHooks.AskYesNo.Set(
+      [&asked](int32_t, const std::string& prompt, TYesNoAnswer, TDialogOwner) { asked = prompt; });
+  s.Stage().OnGetOffClicked();  // outside: nothing
+  EXPECT_EQ(asked, "");
+  carts.InsideView = 1;
+  s.Stage().OnGetOffClicked();  // "下船"
+  EXPECT_EQ(asked, "确定要在此站下船？");
+  StandardDialogHooks.AskYesNo.Clear();
+  Role->CoachId = 0;
   FreeGlobal(&Dru_CartManager);
 
   TDru_BoatManager& boats = *CreateGlobal(StageLifetime(), Dru_BoatManager, "Dru_BoatManager");

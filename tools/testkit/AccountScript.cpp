@@ -119,6 +119,8 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (Teams.Handle(server, request)) return true;
   // Teaching between master and apprentice, before the scripts that take
   // other sub-codes of the family 99.
+  // The coach's get-off request, before the other sub-codes of the family 99.
+  if (Coaches.Handle(server, request)) return true;
   if (Teaching.Handle(server, request)) return true;
   if (Monsters.Handle(server, request)) return true;
   if (Services.Handle(server, request)) return true;
@@ -413,6 +415,9 @@ bool AccountScript::EchoWorldChat(TestGameServer& server, const std::string& req
   if (NewsCommand(server, request.substr(textAt))) return true;
   if (World.Command(server, request.substr(textAt))) return true;
   if (Celebrations.Command(server, request.substr(textAt))) return true;
+  // The coach line, before the features' "#board" (taken only while a
+  // coach stands at a station).
+  if (Coaches.Command(server, request.substr(textAt))) return true;
   if (Features.Command(server, request.substr(textAt))) return true;
   if (Stable.Command(server, request.substr(textAt))) return true;
   if (Teams.Command(server, request.substr(textAt))) return true;
@@ -463,7 +468,8 @@ bool AccountScript::NearChatCommand(TestGameServer& server, const std::string& r
   const size_t textAt = linksAt + 1 + static_cast<uint8_t>(request[linksAt]) * kLinkKeyBytes;
   if (request.size() < textAt) return false;
   const std::string text = request.substr(textAt);
-  return NewsCommand(server, text) || World.Command(server, text) || Celebrations.Command(server, text) || Features.Command(server, text) ||
+  return NewsCommand(server, text) || World.Command(server, text) || Celebrations.Command(server, text) ||
+         Coaches.Command(server, text) || Features.Command(server, text) ||
          Stable.Command(server, text) || Teams.Command(server, text) || Battles.Command(server, text) || Pets.Command(server, text) ||
          Lists.Command(server, text) || Training.Command(server, text) || Social.Command(server, text) ||
          FeatureLists.Command(server, text) || ArtWizard.Command(server, text, Role.Values) ||

@@ -181,6 +181,10 @@
 // - Teaching between master and apprentice of testkit/TeachScript.h:
 //   "#master" sends [185] 12 and 15; [99 0C], [99 0D], [99 0E] and
 //   [99 11] printed.
+// - The coach line of testkit/CoachScript.h: "#coach" lists a line-1 cart
+//   docked near the arrival point, which departs and reaches the next stop
+//   (Coaches.Step); "#board" at a station seats the own character; the get-off [99 02]
+//   is answered with the arrival unloading it.
 // - The small service windows of testkit/SmallServiceScript.h: the lottery
 //   ticket [84], the zone store's materials [93 0F] and the socketing
 //   requests [9F 34]..[9F 38] printed and recorded; "#strengthen R L" sends
@@ -209,6 +213,7 @@
 #include "testkit/BattleScript.h"
 #include "testkit/BoardScript.h"
 #include "testkit/CelebrationScript.h"
+#include "testkit/CoachScript.h"
 #include "testkit/ContactsScript.h"
 #include "testkit/WeddingGuestScript.h"
 #include "testkit/ChildScript.h"
@@ -504,6 +509,9 @@ class AccountScript {
   // nodes and the stall of the chat commands (testkit/WorldObjectScript.h;
   // WorldObjects.Step sends the sandcastle's progress).
   WorldObjectScript WorldObjects;
+  // The coach line of "#coach" and "#board", its departure and arrival
+  // (Coaches.Step) and the get-off answer (testkit/CoachScript.h).
+  CoachScript Coaches;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }

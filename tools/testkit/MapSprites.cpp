@@ -7,6 +7,7 @@
 
 #include "platform/Files.h"
 #include "testkit/CelebrationPictures.h"
+#include "testkit/CoachSamples.h"
 #include "testkit/GuardianPictures.h"
 #include "testkit/HolyBeastDemo.h"
 #include "testkit/ChildVisitPictures.h"
@@ -382,6 +383,14 @@ bool WriteMapSprites(const std::string& data, std::string& error) {
       {kSampleCostumeLooks[1], {Rgb565(200, 190, 150), Rgb565(120, 100, 70), Rgb565(220, 220, 220)},
        [](int d, int f, bool w) { return Body(d, f, w, false); }},
   };
+  // The line coaches, carriages and boats.
+  const TBodyColours coachColours[] = {{Rgb565(130, 40, 30), Rgb565(90, 60, 30), Rgb565(220, 180, 60)},
+                                       {Rgb565(40, 70, 130), Rgb565(70, 50, 30), Rgb565(220, 220, 200)},
+                                       {Rgb565(150, 110, 60), Rgb565(100, 70, 40), Rgb565(240, 240, 230)}};
+  for (size_t i = 0; i < std::size(kCoachLineLooks); ++i)
+    for (int action : {1, 2})
+      figures.Add("f" + std::to_string(kCoachLineLooks[i]) + "_" + std::to_string(action),
+                  EncodeSpriteSheet(CanvasSheet(coachColours[i], [&](int d, int f) { return Cart(d, f, action == 1, true); })));
   for (const TFollower& t : followers)
     for (int action : {1, 2})
       figures.Add("f" + std::to_string(t.look) + "_" + std::to_string(action),

@@ -42,6 +42,8 @@
 #include "testkit/RepairScript.h"
 // The crafting windows' sample recipes and their items.
 #include "testkit/CardSamples.h"
+#include "testkit/CartLineSamples.h"
+#include "testkit/CoachSamples.h"
 #include "testkit/CraftData.h"
 #include "testkit/StallScript.h"
 #include "testkit/HolyBeastDemo.h"
@@ -426,6 +428,13 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
       !WriteFile(SampleDataUnder(request.programFolder, "dat\\Qvcard2.dat"), CardSampleBonusFile(), error))
     return false;
   if (!WriteFile(SampleDataUnder(data, "dat\\Simulate.dat"), EncodeGuideFile(SampleGuidePages()), error)) return false;
+  // The coach lines' waiting cursor.
+  if (!WriteCoachSamples(request.programFolder, error)) return false;
+  // The coach lines' stations, line records and paths.
+  if (!WriteFile(SampleDataUnder(data, "dat\\CartSta.dat"), CartSampleStationFile(), error) ||
+      !WriteFile(SampleDataUnder(data, "dat\\CartRoot.dat"), CartSampleLineFile(), error) ||
+      !WriteFile(SampleDataUnder(data, "dat\\CartPath.dat"), CartSamplePathFile(), error))
+    return false;
   // The item mall's bulletins.
   if (!WriteFile(SampleDataUnder(request.programFolder, "dat\\GenBulletin.dat"), MallScript::BulletinFile(), error))
     return false;

@@ -387,6 +387,8 @@ bool WriteSampleSceneMap(const std::string& dataFolder, std::string& error) {
   maps.Add(std::to_string(kSampleSceneMap), EncodeSceneMap(map));
   // The test server's first maps are scene maps too: the same scene.
   for (const char* first : {"1001", "1303"}) maps.Add(first, EncodeSceneMap(map));
+  // The interior of the line coaches: the same scene.
+  maps.Add("0007", EncodeSceneMap(map));
   // The headquarters battle's war map: the same scene over a large area.
   SceneMapEntry warMap = map;
   warMap.Areas = {WarMapBattleArea(100, 900)};

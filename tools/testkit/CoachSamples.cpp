@@ -1,0 +1,52 @@
+#include "testkit/CoachSamples.h"
+
+#include <cstdlib>
+
+#include "platform/Files.h"
+#include "testkit/CursorWriter.h"
+
+namespace testkit {
+
+namespace coach_samples {
+
+// An hourglass, its sand in the upper or the lower bulb.
+CursorImage Hourglass(bool sandAbove) {
+  CursorImage image;
+  image.width = image.height = 32;
+  image.hotX = image.hotY = 16;
+  image.argb.assign(32 * 32, 0);
+  for (int y = 4; y < 28; ++y) {
+    const int half = 2 + std::abs(y - 16) * 10 / 12;
+    for (int x = 16 - half; x <= 16 + half; ++x) {
+      const bool edge = x == 16 - half || x == 16 + half || y == 4 || y == 27;
+      const bool sand = sandAbove ? (y > 6 && y < 14) : (y > 20 && y < 27);
+      uint32_t colour = 0xFFF0F0E0u;
+      if (edge) colour = 0xFF604020u;
+      else if (sand) colour = 0xFFE0B040u;
+      image.argb[static_cast<size_t>(y * 32 + x)] = colour;
+    }
+  }
+  return image;
+}
+
+std::string Under(const std::string& folder, std::string name) {
+  for (char& c : name)
+    if (c == '\\') c = '/';
+  return folder + "/" + name;
+}
+
+}  // namespace coach_samples
+
+std::string CoachWaitingCursor() { return EncodeAni({coach_samples::Hourglass(true), coach_samples::Hourglass(false)}, 20); }
+
+bool WriteCoachSamples(const std::string& programFolder, std::string& error) {
+  const std::string path = coach_samples::Under(programFolder, "cursor\\cur40_02.ani");
+  if (!platform::CreateDirectories(coach_samples::Under(programFolder, "cursor")) ||
+      !platform::WriteFileAtomic(path, CoachWaitingCursor())) {
+    error = "cannot write " + path;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace testkit

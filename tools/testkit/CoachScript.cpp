@@ -1,0 +1,87 @@
+#include "testkit/CoachScript.h"
+
+#include <cstdio>
+
+#include "net/TPayloadReader.h"
+#include "testkit/LittleEndian.h"
+#include "testkit/SmallServiceScript.h"
+#include "testkit/TestGameServer.h"
+
+namespace testkit {
+
+const char* const CoachScript::kCoachCommand = "#coach";
+const char* const CoachScript::kBoardCommand = "#board";
+
+namespace coach_script {
+
+constexpr size_t kGetOffBytes = 6;  // family, sub-code, cart id, station, seat
+
+std::string Head(uint8_t sub) { return Byte(sub) + Le16(CoachScript::kDemoCart); }
+
+std::string Passenger(const TestGameServer& server, uint8_t seat) { return Le32(server.CharacterId) + Byte(seat); }
+
+}  // namespace coach_script
+
+void CoachScript::Send(TestGameServer& server, const std::string& payload) {
+  Sent.push_back(payload);
+  server.SendFrame(kCartMessage, payload);
+}
+
+bool CoachScript::Handle(TestGameServer& server, const ClientRequest& request) {
+  using namespace coach_script;
+  const std::string& r = request.request;
+  if (r.size() < 2 || static_cast<uint8_t>(r[0]) != kRideFamily || static_cast<uint8_t>(r[1]) != kGetOff) return false;
+  Printed.push_back(SmallServiceScript::PrintedLine(r, 2));
+  std::printf("%s\n", Printed.back().c_str());
+  std::fflush(stdout);
+  if (r.size() != kGetOffBytes) {
+    server.Faults.push_back("get-off request of " + std::to_string(r.size()) + " bytes");
+    return true;
+  }
+  ++GetOffs;
+  const TPayloadReader reader(r);
+  Send(server, Byte(kCartArrives) + Le16(reader.Word(2)) + Byte(reader.Byte(4)) +
+                                     Passenger(server, reader.Byte(5)));
+  return true;
+}
+
+bool CoachScript::Command(TestGameServer& server, const std::string& text) {
+  using namespace coach_script;
+  if (text == kCoachCommand) {
+    if (Phase == 2) return true;
+    // One cart: id, station code, no passengers; then its arrival at that
+    // station, which starts its departure countdown.
+    Send(server, Head(kCartList) + Byte(kFirstStopCode) + Byte(0));
+    Send(server, Head(kCartArrives) + Byte(kFirstStation));
+    Phase = 1;
+    started_ = true;
+    dueMs_ = -1;
+    return true;
+  }
+  if (text == kBoardCommand && (Phase == 1 || Phase == 3)) {
+    Send(server, Head(kPassengersBoard) + Byte(0) + Passenger(server, kOwnSeat));
+    return true;
+  }
+  return false;
+}
+
+void CoachScript::Step(TestGameServer& server, int64_t nowMs) {
+  using namespace coach_script;
+  if (!started_ || !server.InWorld) return;
+  if (dueMs_ < 0) {
+    dueMs_ = nowMs + kDepartureMs;
+    return;
+  }
+  if (nowMs < dueMs_) return;
+  if (Phase == 1) {
+    Send(server, Head(kCartDeparts) + Byte(kFirstStation));
+    Phase = 2;
+    dueMs_ = nowMs + kRunMs;
+  } else if (Phase == 2) {
+    Send(server, Head(kCartArrives) + Byte(kNextStation));
+    Phase = 3;
+    started_ = false;
+  }
+}
+
+}  // namespace testkit
