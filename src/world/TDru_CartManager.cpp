@@ -68,6 +68,18 @@ void MgrChildFollows(int32_t manIndex, int32_t link) {
   if (Dru_ChildManager) Dru_ChildManager->FollowIntoCart(manIndex, link);
 }
 
+// A passenger who got off at a station stands at its alighting point (x, y),
+// out of the cart, with the child that follows it.
+void MgrPutDownAt(int32_t id, int32_t x, int32_t y) {
+  const int32_t index = MgrManIndex(id);
+  if (Tqo_Man* man = MgrManAtIndex(index)) {
+    man->CartLink = 0;
+    man->SetX(x);
+    man->SetY(y);
+    MgrChildFollows(index, 0);
+  }
+}
+
 // The whole (id, seat) entries from the offset on.
 struct MgrTSeatEntry {
   int32_t Id;
@@ -339,13 +351,7 @@ void TDru_CartManager::UnloadAtStation(int32_t slot, const std::string& payload,
         ControlBarHooks.ShowLater();
       }
     }
-    const int32_t index = MgrManIndex(e.Id);
-    if (Tqo_Man* man = MgrManAtIndex(index)) {
-      man->CartLink = 0;
-      man->SetX(ax);
-      man->SetY(ay);
-      MgrChildFollows(index, 0);
-    }
+    MgrPutDownAt(e.Id, ax, ay);
     cart->Seats[e.Seat - 1] = 0;
   }
 }
@@ -630,13 +636,7 @@ void TDru_CartManager::AddCartAtStation(int32_t id, uint16_t station, const std:
     if (MgrMalformed(e)) break;
     if (e.Id == ownId && Role) Role->CoachId = 0;
     cart.Seats[e.Seat - 1] = 0;
-    const int32_t index = MgrManIndex(e.Id);
-    if (Tqo_Man* man = MgrManAtIndex(index)) {
-      man->CartLink = 0;
-      man->SetX(ax);
-      man->SetY(ay);
-      MgrChildFollows(index, 0);
-    }
+    MgrPutDownAt(e.Id, ax, ay);
   }
   ArrivalNotice(cart, station);
   cart.DepartureCountdown = TDru_Cart::kCountdownSeconds;

@@ -57,12 +57,7 @@ TEST_F(CoachLoopback, RideTheCoachToTheNextStationAndGetOff) {
   world.Data().Write("dat\\CartSta.dat", testkit::CartSampleStationFile());
   world.Data().Write("dat\\CartRoot.dat", testkit::CartSampleLineFile());
   world.Data().Write("dat\\CartPath.dat", testkit::CartSamplePathFile());
-  accounts.Accounts["player"] = {"secret1", "侠客"};
-  server.MapNumber = 1000;
-  server.EnterX = static_cast<uint16_t>(testkit::kSampleStartX);
-  server.EnterY = static_cast<uint16_t>(testkit::kSampleStartY);
-  ASSERT_GT(server.Start(), 0);
-  world.LoginAtLoopback(server.Port());
+  ASSERT_TRUE(LogInAtSampleArrival());
   ASSERT_TRUE(Run([] { return SceneCtrl && SceneCtrl->SceneChanging == 0 && Role && Dru_CartManager; }))
       << world.ErrorLog();
 

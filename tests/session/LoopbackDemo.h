@@ -24,6 +24,11 @@ struct LoopbackDemo : ::testing::Test {
   // The item file "Dat\\Item4.dat" of these records (after the file's
   // header), loaded and indexed, as the sample data gives the demo's items.
   void UseItemRecords(const std::string& records);
+  // The account "player" ("secret1", the character 侠客) on the server,
+  // which puts the character at the sample map's arrival point on map 1000;
+  // the server started and the world logged in at it (the world entry is
+  // the caller's to wait for). False when the server did not start.
+  bool LogInAtSampleArrival();
 
   SessionWorld world;
   testkit::TestGameServer server;

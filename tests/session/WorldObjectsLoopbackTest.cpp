@@ -35,12 +35,7 @@ using Script = testkit::WorldObjectScript;
 
 struct WorldObjectsLoopback : session_test::LoopbackDemo {
   void LogIn() {
-    accounts.Accounts["player"] = {"secret1", "侠客"};
-    server.MapNumber = 1000;
-    server.EnterX = static_cast<uint16_t>(testkit::kSampleStartX);
-    server.EnterY = static_cast<uint16_t>(testkit::kSampleStartY);
-    ASSERT_GT(server.Start(), 0);
-    world.LoginAtLoopback(server.Port());
+    ASSERT_TRUE(LogInAtSampleArrival());
     ASSERT_TRUE(StepUntil([] {
       return SceneCtrl && SceneCtrl->MapNumber == 1000 && SceneCtrl->SceneChanging == 0 && OwnMan() &&
              qo_Mans->IndexOfId(Script::kStallOwner) >= 0;
