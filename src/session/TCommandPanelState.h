@@ -74,6 +74,10 @@ class TCommandPanelState {
   // The world object whose list was asked for last: the resource zone
   // whose permitted workers the owner asked for (0 none).
   int32_t RememberedObjectId = 0;
+  // The roasted item whose return was announced last: the server's repeat
+  // of the same item adds it without a second notice; the roasting
+  // window's close forgets it (0 none).
+  uint16_t LastRoastedItem = 0;
   // The three-way fight setting (0 peace, 1 service, 2 all) that the
   // server changes; the battle's button 34 shows it.
   uint8_t FightSetting = 0;
