@@ -75,7 +75,7 @@ void Tqo_CommandForm::OnFireworkText(bool ok, const std::string& text) {
 
 void Tqo_CommandForm::OnWishText(bool ok, const std::string& text) {
   if (ok && !TrimWideBlanks(text).empty()) {
-    PendingText = text.substr(0, kWishBytes);
+    if (CommandPanelState) CommandPanelState->PendingText = text.substr(0, kWishBytes);
     const int32_t slot = PendingSlot();
     if (slot >= 0 && Role) Role->ClearShortcut(slot);
     if (Cursor) {

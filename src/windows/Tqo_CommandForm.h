@@ -525,8 +525,6 @@ class Tqo_CommandForm : public Tqo_Form {
   uint16_t CreationArt = 0;
   // The text of the next character firework.
   std::string FireworkText;
-  // The wish waiting for its map click (at most 32 bytes).
-  std::string PendingText;
   // The refuse-list change waiting for the server's result (one at a
   // time): the name of an addition, the row of a removal (-1 none).
   std::string PendingRefuseName;
