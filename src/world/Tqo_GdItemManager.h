@@ -76,9 +76,9 @@ class Tqo_GdItemManager {
   Tqo_GdItemManager(const Tqo_GdItemManager&) = delete;
   Tqo_GdItemManager& operator=(const Tqo_GdItemManager&) = delete;
 
-  // Before a new ground list: every item goes except, while the
-  // world-object manager is active, the stall goods; an own pending
-  // pick-up or drop is undone in the bags first.
+  // Before a new ground list: every item goes except, while the world
+  // objects' stall group is loaded (stalls stand on the map), the stall
+  // goods; an own pending pick-up or drop is undone in the bags first.
   void ClearForNewList();
   // Brings the manager back to what a new one holds: every item goes (one
   // the cursor carries is let go quietly, the bags left as they are), the

@@ -159,8 +159,8 @@ class Tqo_ManManager {
   void RefreshGuildNames();
   // The name conversion of every character name the server sends.
   static std::string FixNameChars(const std::string& text);
-  // Whether a world object of a farm kind covers the 16-pixel cell: asked of
-  // the world-object manager once world objects of a shown kind were loaded.
+  // Whether the 16-pixel cell lies on a resource node's site: asked of the
+  // world-object table while its node or stall group is loaded.
   bool ItemNpcAt(int32_t column, int32_t row) const;
 
   // --- Marks -----------------------------------------------------------------------
