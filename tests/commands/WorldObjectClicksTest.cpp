@@ -35,7 +35,7 @@ namespace world_object_clicks_test {
 using command_test::kOwnId;
 
 constexpr int32_t kOther = 7001;
-constexpr uint16_t kAxe = 45010, kRod = 45001;
+constexpr uint16_t kAxe = 45251, kRod = 45211;  // advanced axe and rod
 // The view's origin; a fire's corner, its screen box and its base point.
 constexpr TPoint kView{600, 600};
 constexpr TPoint kFire{1000, 1000};
