@@ -207,6 +207,14 @@ void GrillCursorClick(TPoint mapPoint) {
   if (TDru_ItemNpc* object = HoveredWorldObject()) PlaceGrillOnCampFire(*object);
 }
 
+void CloseRoastingWindowWhenFireGone() {
+  if (!WorldObjectHooks.RoastingWindowOpen()) return;
+  const int32_t slot = WorldObjectHooks.RoastingFireSlot();
+  const TDru_ItemNpc* fire = Dru_ItemNpcManager ? Dru_ItemNpcManager->ObjectAt(slot) : nullptr;
+  if (fire && fire->kind == TDru_ItemNpc::kCampFire && fire->id == WorldObjectHooks.RoastingFireId()) return;
+  WorldObjectHooks.CloseRoastingWindow();
+}
+
 void InstallWorldObjectClicks(TMapClick& click) {
   using namespace world_object_actions;
   auto previous = click.ObjectClick;

@@ -70,6 +70,12 @@ bool WorldObjectCursorClick(int32_t kind);
 // hovered world object.
 void GrillCursorClick(TPoint mapPoint);
 
+// The per-tick pass's last step: the open roasting window is closed when
+// the slot it watches holds no object (or it found none, -1), or holds
+// another object than its camp fire (the fire went and the slot was taken
+// again before this tick).
+void CloseRoastingWindowWhenFireGone();
+
 // Joins the map click's object chain (in front of what it held) and
 // registers the cursor kinds' clicks above and the tool click's hand-over.
 void InstallWorldObjectClicks(TMapClick& click);

@@ -30,7 +30,9 @@ constexpr uint16_t kLongName = 44054, kOddName = 44055;
 constexpr int32_t kFireOwner = 7001;
 
 std::string Word(uint16_t v) { return {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
-std::string Rec(uint16_t id, uint16_t extra, uint8_t key) { return Word(id) + Word(extra) + std::string(1, static_cast<char>(key)); }
+std::string Rec(uint16_t id, uint16_t extra, uint8_t key) {
+  return Word(id) + Word(extra) + std::string(1, static_cast<char>(key));
+}
 std::string Sub(uint8_t sub, const std::string& rest = {}) { return std::string(1, static_cast<char>(sub)) + rest; }
 
 // 35 two-byte characters (70 bytes), and the same after one ASCII letter.
