@@ -288,6 +288,36 @@ TEST_F(WorldObjectClicks, TheToolCursorsArmedClickLeavesAWorldObjectToTheObject)
   EXPECT_EQ(TakeRequests(), One("[98 12 " + Id(kOther) + "]"));
 }
 
+TEST_F(WorldObjectClicks, TheTickClosesTheRoastingWindowWhenItsFireNoLongerStandsInItsSlot) {
+  int closes = 0;
+  int32_t slot = -1, fireId = kOther;
+  WorldObjectHooks.RoastingFireSlot.Set([&] { return slot; });
+  WorldObjectHooks.RoastingFireId.Set([&] { return fireId; });
+  WorldObjectHooks.CloseRoastingWindow.Set([&] { ++closes; });
+  Fire(kOther, 1);                                              // slot 0
+  AddWorldObjectAt(kOther, TDru_ItemNpc::kSandcastle, 0, 0);    // slot 1: the same id, another kind
+  Fire(kOwnId, 1);                                              // slot 2: another fire
+  struct Case {
+    const char* name;
+    bool open;
+    int32_t slot;
+    bool closes;
+  } cases[] = {{"the fire stands", true, 0, false}, {"closed", false, -1, false},   {"no slot found", true, -1, true},
+               {"an empty slot", true, 7, true},      {"another kind", true, 1, true}, {"another fire", true, 2, true},
+               {"beyond the table", true, 2500, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    closes = 0;
+    roastingOpen = c.open;
+    slot = c.slot;
+    CloseRoastingWindowWhenFireGone();
+    EXPECT_EQ(closes, c.closes ? 1 : 0);
+  }
+  WorldObjectHooks.RoastingFireSlot.Clear();
+  WorldObjectHooks.RoastingFireId.Clear();
+  WorldObjectHooks.CloseRoastingWindow.Clear();
+}
+
 // --- Resource nodes ------------------------------------------------------------------
 
 class NodeClicks : public WorldObjectClicks {
