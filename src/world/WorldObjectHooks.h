@@ -17,6 +17,9 @@ struct TWorldObjectHooks {
   // The world-object slot of the camp fire the open roasting window
   // watches (-1 when it found none).
   THook<int32_t()> RoastingFireSlot{"WorldObjectHooks.RoastingFireSlot"};
+  // The id of the camp fire the open roasting window watches (fireId): the
+  // per-tick pass closes the window when its slot no longer holds that fire.
+  THook<int32_t()> RoastingFireId{"WorldObjectHooks.RoastingFireId"};
   // Closes the open roasting window (which tells the server).
   THook<void()> CloseRoastingWindow{"WorldObjectHooks.CloseRoastingWindow"};
   // Whether the work-permit window is open.
