@@ -410,12 +410,14 @@ void OpenBarbecueWindow(const std::string& payload) {
 void InstallBarbecueHooks() {
   WorldObjectHooks.RoastingWindowOpen.Set([] { return Dru_Barbecue != nullptr; });
   WorldObjectHooks.RoastingFireSlot.Set([] { return Dru_Barbecue ? Dru_Barbecue->fireSlot : -1; });
+  WorldObjectHooks.RoastingFireId.Set([] { return Dru_Barbecue ? Dru_Barbecue->fireId : 0; });
   WorldObjectHooks.CloseRoastingWindow.Set([] {
     if (Dru_Barbecue) Dru_Barbecue->Close();
   });
   StageLifetime().Record("roasting window hooks", nullptr, [](void*) {
     WorldObjectHooks.RoastingWindowOpen.Clear();
     WorldObjectHooks.RoastingFireSlot.Clear();
+    WorldObjectHooks.RoastingFireId.Clear();
     WorldObjectHooks.CloseRoastingWindow.Clear();
   });
 }

@@ -170,6 +170,7 @@ TEST_F(RoastingWindow, TheAnswerOpensItModalOnTheRememberedFireWhichIsForgotten)
   EXPECT_TRUE(MenuHandler->HasWindow(&w));
   EXPECT_TRUE(WorldObjectHooks.RoastingWindowOpen());
   EXPECT_EQ(WorldObjectHooks.RoastingFireSlot(), fireSlot_);
+  EXPECT_EQ(WorldObjectHooks.RoastingFireId(), kOwnId);
 
   // A second answer while open replaces the grill list only.
   OpenBarbecueWindow(Items({kBread}));
@@ -548,6 +549,7 @@ TEST_F(RoastingWindow, TheCloseButtonSendsTheCloseOnceForgetsTheLastRoastedItemA
   EXPECT_EQ(MenuHandler->ModalWindow, nullptr);
   EXPECT_FALSE(WorldObjectHooks.RoastingWindowOpen());
   EXPECT_EQ(WorldObjectHooks.RoastingFireSlot(), -1);
+  EXPECT_EQ(WorldObjectHooks.RoastingFireId(), 0);
   Wait(300);
   Frame();
   Frame();
