@@ -312,6 +312,15 @@ TEST_F(RoastingWindow, ADropOnAGrillPlaceAsksToRoastAndTheCellEmptiesUntilTheEnt
   EXPECT_EQ(w.entries[0].show, W::kShown);
   EXPECT_FALSE(w.cells[0]->Empty);
   EXPECT_EQ(w.grillItems, std::vector<uint16_t>{kMeat});
+
+  // Dropped again, the entry comes back when the window is opened anew.
+  DragCellTo(0, PlaceOnScreen(3));
+  EXPECT_TRUE(Dru_Barbecue->cells[0]->Empty);
+  Dru_Barbecue->Close();
+  Frame();
+  W& again = Open();
+  EXPECT_EQ(again.entries[0].show, W::kShown);
+  EXPECT_FALSE(again.cells[0]->Empty);
 }
 
 struct DropCase {
