@@ -139,6 +139,9 @@ class TDru_Barbecue : public Tqo_Form {
   int32_t placePicture = -1;       // "itmcell"
   int32_t fireSlot = -1;
   std::array<TPoint, kGrillPlaces> grillPlaces{};
+
+ private:
+  bool closing_ = false;
 };
 
 extern TDru_Barbecue* Dru_Barbecue;

@@ -24,12 +24,14 @@
 #include "windows/Tmek_Radar.h"
 #include "windows/Tqo_ControlForm.h"
 #include "world/ItemTable.h"
+#include "world/TDru_ChildManager.h"
 #include "world/TDru_ItemNpc.h"
 #include "world/TDru_ItemNpcManager.h"
 #include "world/TDru_LetCharFire.h"
 #include "world/Tmek_HighLevelSkill.h"
 #include "world/Tqo_GdItemManager.h"
 #include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
 #include "world/Tqo_OrgManager.h"
 #include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"
@@ -391,6 +393,41 @@ TEST_F(WorldObjectMessages, AWorkerListFillsTheNodesPermitsFromTheFirstId) {
   for (int32_t id = 6001; id <= 6006; ++id) list += Le32(id);
   Area(9, list);
   EXPECT_EQ(Find(0x0102, O::kResourceNode)->permittedWorkers, (std::array<int32_t, 4>{6001, 6002, 6003, 6004}));
+}
+
+TEST_F(WorldObjectMessages, TheWalkTestsSeeNodeSitesWhileTheNodeGroupIsLoaded) {
+  EXPECT_FALSE(qo_Mans->ItemNpcAt(62, 50)) << "no table";
+  Area(2, Node(kOreItem, kOtherId, 1, 1000, 800, 1));
+  struct Case {
+    int32_t column, row;
+    bool blocked;
+  } cases[] = {{62, 50, true}, {66, 51, true}, {67, 50, false}, {65, 52, true}, {61, 50, false}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(qo_Mans->ItemNpcAt(c.column, c.row), c.blocked) << c.column << ", " << c.row;
+    EXPECT_EQ(TDru_ChildManager::BlockedByObject(c.column, c.row), c.blocked) << c.column << ", " << c.row;
+  }
+  // The scene entry's Clear releases the group: nothing is asked until a
+  // node or stall message loads one again.
+  Dru_ItemNpcManager->Clear();
+  Dru_ItemNpcManager->AddObject(1, O::kResourceNode, 1000, 800, 1, O::kOre);
+  EXPECT_FALSE(qo_Mans->ItemNpcAt(62, 50));
+  EXPECT_FALSE(TDru_ChildManager::BlockedByObject(62, 50));
+}
+
+TEST_F(WorldObjectMessages, AFireworkTextNeedsAFreeSlot) {
+  for (int32_t slot = 0; slot < TCommandPanelState::kFireworkSlots; ++slot)
+    CommandPanelState->StartCharFirework(slot, 1, 0, 0, "x", 1);
+  const int32_t launched = ParticleSystem->Launched;
+  SceneCtrl->ShowFireworkText(100, 100, "满了");
+  EXPECT_EQ(ParticleSystem->Launched, launched);
+  EXPECT_EQ(CommandPanelState->LetCharFires[0]->Text, "x");
+  CommandPanelState->EndCharFirework(4);
+  SceneCtrl->ShowFireworkText(100, 120, "有位");
+  ASSERT_NE(CommandPanelState->LetCharFires[3], nullptr);
+  EXPECT_EQ(CommandPanelState->LetCharFires[3]->Text, "有位");
+  EXPECT_EQ(CommandPanelState->LetCharFires[3]->Y, 120);
+  EXPECT_EQ(CommandPanelState->FireworkSlotLengths[3], 4);
+  EXPECT_EQ(ParticleSystem->Launched, launched + 8);
 }
 
 // --- A full table and the stalls ---------------------------------------------------------------

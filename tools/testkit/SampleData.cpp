@@ -72,6 +72,7 @@
 #include "testkit/PetTradeDemo.h"
 #include "testkit/PlugInScript.h"
 #include "testkit/RadarPictures.h"
+#include "testkit/RoastingPictures.h"
 #include "testkit/RoutePictures.h"
 #include "testkit/SampleFonts.h"
 #include "testkit/SceneMapWriter.h"
@@ -353,6 +354,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   for (UiPicture& p : HolyBeastPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : LightChooserPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : ArtWizardPictures(label)) pictures.push_back(std::move(p));
+  for (UiPicture& p : RoastingPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : RadarPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : SocialAndCraftPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : SiegePictures(label)) pictures.push_back(std::move(p));
