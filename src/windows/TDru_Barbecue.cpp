@@ -242,7 +242,8 @@ void TDru_Barbecue::Close() {
   if (MsgSender) MsgSender->SendFamily98(barbecue::kCloseRequest, std::string());
   grillNames.clear();
   grillItems.clear();
-  if (MenuHandler && MenuHandler->Popup && tooltipEntry >= 0) MenuHandler->SetPopup(nullptr);
+  // An item card the window or a cell opened goes with it.
+  if (MenuHandler && ItemInfoForm && MenuHandler->Popup == ItemInfoForm) MenuHandler->SetPopup(nullptr);
   WithdrawWindow(this);
   if (Dru_Barbecue == this) FreeGlobalLater(Dru_Barbecue);
 }

@@ -556,12 +556,17 @@ TEST_F(RoastingWindow, TheCloseButtonSendsTheCloseOnceForgetsTheLastRoastedItemA
   EXPECT_TRUE(TakeRequests().empty());
 }
 
-TEST_F(RoastingWindow, TheTablesCloseStepClosesTheWindowWithTheCloseRequest) {
-  Open();
+TEST_F(RoastingWindow, TheTablesCloseStepClosesTheWindowWithTheCloseRequestAndItsItemCard) {
+  Open({kMeat});
+  const TPoint at = PlaceOnScreen(1);
+  MoveTo(at.X, at.Y);
+  Frame();
+  ASSERT_EQ(MenuHandler->Popup, ItemInfoForm);
   TakeRequests();
   WorldObjectHooks.CloseRoastingWindow();
   EXPECT_EQ(Dru_Barbecue, nullptr);
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[98 13]")});
+  EXPECT_EQ(MenuHandler->Popup, nullptr);
   // Nothing open: nothing sent.
   WorldObjectHooks.CloseRoastingWindow();
   Frame();
