@@ -33,6 +33,7 @@
 #include "testkit/GrowthDemo.h"
 #include "testkit/GuardianPictures.h"
 #include "testkit/AdvancedWorkScript.h"
+#include "testkit/RoastingScript.h"
 #include "testkit/BoostScript.h"
 #include "testkit/FurnaceScript.h"
 #include "testkit/ServiceScript.h"
@@ -286,7 +287,7 @@ bool WriteChecksummedFiles(const std::string& data, std::string& error) {
   if (!WriteFile(SampleDataUnder(data, "Dat\\Item4.Dat"), GroundDemoItemFile() + ChildDemoItemFile() + PlugInDemoItemFile() + StableDemoItemFile() + ItemCardDemoItemFile() +
                                                     InventoryDemoItemFile() + PetDemoItemFile() + PetBankDemoItemFile() +
                                                     ListDemoItemFile() + GrowthDemoItemFile() + FeatureListDemoItemFile() +
-                                                    HolyBeastDemoItemFile() + AdvancedWorkDemoItemFile() + PracticeDemoItemFile() +
+                                                    HolyBeastDemoItemFile() + AdvancedWorkDemoItemFile() + RoastingDemoItemFile() + PracticeDemoItemFile() +
                                                     BoostDemoItemFile() + GunDemoItemFile() + RepairBoxDemoItemFile() +
                                                     FurnaceDemoItemFile() + RepairDemoItemFile() + WeddingDemoItemFile() +
                                                     GoodsDemoItemFile() + ChildVisitDemoItemFile() +
