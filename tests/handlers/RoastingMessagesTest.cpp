@@ -30,6 +30,10 @@ constexpr uint16_t kLongName = 44054, kOddName = 44055;
 constexpr int32_t kFireOwner = 7001;
 
 std::string Word(uint16_t v) { return {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
+std::string Int32(int32_t v) {
+  const auto u = static_cast<uint32_t>(v);
+  return Word(static_cast<uint16_t>(u & 0xFFFF)) + Word(static_cast<uint16_t>(u >> 16));
+}
 std::string Rec(uint16_t id, uint16_t extra, uint8_t key) {
   return Word(id) + Word(extra) + std::string(1, static_cast<char>(key));
 }
@@ -169,6 +173,29 @@ TEST_F(RoastingMessages, TheNoticesAreCutOnWholeCharacters) {
   EXPECT_EQ(notices[2], "香喷喷，热腾腾的" + name.substr(0, 64) + "，好烫哦！趁热吃吧！");
   EXPECT_EQ(notices[3], "香喷喷，热腾腾的a" + name.substr(0, 62) + "，好烫哦！趁热吃吧！");
   for (const std::string& n : notices) EXPECT_LE(n.size(), 100u);
+}
+
+TEST_F(RoastingMessages, TheWatchedFiresRemovalClosesTheWindowAtTheNextTickTellingTheServerOnce) {
+  InstallBarbecueHooks();
+  OpenAtTheFire(Word(kFish));
+  TakeRequests();
+  // Another fire's removal leaves it open.
+  AddWorldObjectAt(kFireOwner + 1, TDru_ItemNpc::kCampFire, 2000, 2000);
+  OnMiscFeatures(Sub(25, Int32(kFireOwner + 1)));
+  Dru_ItemNpcManager->AnimateAll();
+  Frame();
+  ASSERT_NE(Dru_Barbecue, nullptr);
+  EXPECT_EQ(TakeRequests(), std::vector<std::string>{});
+  // The watched one's: closed on the tick, [98 13] once.
+  OnMiscFeatures(Sub(25, Int32(kFireOwner)));
+  EXPECT_NE(Dru_Barbecue, nullptr) << "not before the tick";
+  Dru_ItemNpcManager->AnimateAll();
+  Dru_ItemNpcManager->AnimateAll();
+  Frame();
+  EXPECT_EQ(Dru_Barbecue, nullptr);
+  EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[98 13]")});
+  Dru_ItemNpcManager->AnimateAll();
+  EXPECT_EQ(TakeRequests(), std::vector<std::string>{});
 }
 
 TEST_F(RoastingMessages, AMessageShortOfItsFieldsChangesNothing) {
