@@ -193,6 +193,11 @@
 //   own camp fire without a grill; [98 11], [98 12] and [98 14] are answered
 //   with the grill, the grill list and the roast ([184] 22, 26, 27-30),
 //   [98 13] counted, [A0 07] for the own ore node answered with [189] 9.
+// - The world objects of testkit/WorldObjectScript.h: "#campfire",
+//   "#wishtree", "#wish TEXT", "#sandcastle" (its progress sent by
+//   WorldObjects.Step), "#nodes", "#stall" and "#unstall" send the camp
+//   fires, the wish tree and a wish, a sandcastle, resource nodes and a
+//   player's stall ([184] and [189]).
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -242,6 +247,8 @@
 #include "testkit/RewardScript.h"
 // The small service windows.
 #include "testkit/SmallServiceScript.h"
+// The world objects on the map.
+#include "testkit/WorldObjectScript.h"
 #include "testkit/GroundScript.h"
 #include "testkit/ItemLinkScript.h"
 #include "testkit/LightPreviewScript.h"
@@ -502,6 +509,10 @@ class AccountScript {
   // requests printed, and the strengthening result of "#strengthen R L"
   // (testkit/SmallServiceScript.h).
   SmallServiceScript SmallServices;
+  // The camp fires, the wish tree and wishes, the sandcastle, the resource
+  // nodes and the stall of the chat commands (testkit/WorldObjectScript.h;
+  // WorldObjects.Step sends the sandcastle's progress).
+  WorldObjectScript WorldObjects;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }
