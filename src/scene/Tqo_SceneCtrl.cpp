@@ -49,6 +49,7 @@
 #include "world/FollowerClick.h"
 #include "world/TChild_Route.h"
 #include "world/TDru_CartManager.h"
+#include "world/TDru_ItemNpcManager.h"
 #include "world/TDru_ChildManager.h"
 #include "world/TDru_KidManager.h"
 #include "world/TEffectManager.h"
@@ -534,6 +535,7 @@ void Tqo_SceneCtrl::UpdateWorldModes() {
   if (Dru_ChildManager) Dru_ChildManager->Update();
   if (NPCManager) NPCManager->UpdateAll();
   if (HunterManager) HunterManager->Update();
+  if (Dru_ItemNpcManager) Dru_ItemNpcManager->AnimateAll();
   // A held crafting tool shows whether the NPC under the mouse takes it.
   if (Role) Role->UpdateSecondToolCursor();
   Tqo_Man* own = OwnMan();

@@ -7,6 +7,7 @@
 #include "media/Tqo_CachePicDB.h"
 #include "media/Tqo_Chinese.h"
 #include "media/Tqo_DXSurItemDB.h"
+#include "media/SharedPictures.h"
 #include "media/Tqo_PlainPic.h"
 #include "ui/Tqo_HoverObject.h"
 
@@ -90,6 +91,28 @@ void TTargetDrawSink::SheetKeyed(const Tqo_MemSur& sheet, int32_t x, int32_t y, 
   if (target_) target_->DrawRect(x, y, kMapDrawSinkKeyed, source, sheet);
 }
 
+bool TMapDrawSink::SheetKeyedHitTest(const Tqo_MemSur&, int32_t, int32_t, const TRect&, int32_t, int32_t,
+                                     Tqo_HoverObject*) {
+  return false;
+}
+
+bool TTargetDrawSink::SheetKeyedHitTest(const Tqo_MemSur& sheet, int32_t x, int32_t y, const TRect& source,
+                                        int32_t mouseX, int32_t mouseY, Tqo_HoverObject* object) {
+  if (!target_) return false;
+  return target_->DrawRectAndHitTest(x, y, kMapDrawSinkKeyed, source, sheet, mouseX, mouseY, HoverPointer(object));
+}
+
+void TMapDrawSink::LightMaximum(const Tqo_MemSur&, int32_t, int32_t, const TRect&) {}
+
+void TTargetDrawSink::LightMaximum(const Tqo_MemSur& mask, int32_t x, int32_t y, const TRect& source) {
+  // The light layer is filled for the frame before the map is drawn, so
+  // the map pass (the only one with a target then) adds to this frame's.
+  if (!target_ || !LightMap || LightMap->Empty()) return;
+  TRect src = source;
+  if (!ClipToRect(x, y, src, TRect{0, 0, LightMap->Width(), LightMap->Height()})) return;
+  MaxRect16(mask.View(), LightMap->View(), src, x, y);
+}
+
 void TTargetDrawSink::SheetMaximum(const Tqo_MemSur& sheet, int32_t x, int32_t y, const TRect& source) {
   if (target_) MaxRect16(sheet.View(), target_->View(), source, x, y);
 }
@@ -127,6 +150,18 @@ int32_t TTargetDrawSink::Text(int32_t x, int32_t y, std::string_view text, int32
   const int style = bold ? kOutlined : kShadowed;
   return ChineseText->DrawText(x, y, kMapDrawSinkKeyed, target_->View(), text, lineHeight, wrapWidth, secondColour, colour,
                                style);
+}
+
+int32_t TMapDrawSink::TextLarge(int32_t, int32_t y, std::string_view, int32_t, int32_t, uint16_t, uint16_t) {
+  return y;
+}
+
+int32_t TTargetDrawSink::TextLarge(int32_t x, int32_t y, std::string_view text, int32_t lineHeight, int32_t wrapWidth,
+                                   uint16_t secondColour, uint16_t colour) {
+  if (!target_ || !ChineseText) return y;
+  constexpr int kShadowedLarge = 2;
+  return ChineseText->DrawTextLarge(x, y, kMapDrawSinkKeyed, target_->View(), text, lineHeight, wrapWidth,
+                                    secondColour, colour, kShadowedLarge);
 }
 
 void TTargetDrawSink::Fill(const TRect& rect, uint16_t colour) {

@@ -47,6 +47,15 @@ class TMapDrawSink {
   virtual void SheetAdditive(const Tqo_MemSur& sheet, int32_t x, int32_t y, const TRect& source,
                              const TRect& clip) = 0;
   virtual void SheetKeyed(const Tqo_MemSur& sheet, int32_t x, int32_t y, const TRect& source) = 0;
+  // The same keyed copy, hit-tested: true when the mouse point lies on a
+  // drawn pixel that is not a key pixel (the object then became the hovered
+  // one). Sinks that do not draw it draw nothing and answer false.
+  virtual bool SheetKeyedHitTest(const Tqo_MemSur& sheet, int32_t x, int32_t y, const TRect& source,
+                                 int32_t mouseX, int32_t mouseY, Tqo_HoverObject* object);
+  // A per-pixel maximum of a rectangle of a mask into the scene's light
+  // layer (the 800 x 600 light map the frame is lit through), clipped to
+  // it. Sinks that do not draw it draw nothing.
+  virtual void LightMaximum(const Tqo_MemSur& mask, int32_t x, int32_t y, const TRect& source);
   // A per-pixel maximum of a rectangle of a picture (training lights).
   virtual void SheetMaximum(const Tqo_MemSur& sheet, int32_t x, int32_t y, const TRect& source) = 0;
   // A per-pixel maximum with twice the picture (the pet glow), clipped to
@@ -60,6 +69,9 @@ class TMapDrawSink {
   // Small-font text; the y below it.
   virtual int32_t Text(int32_t x, int32_t y, std::string_view text, int32_t lineHeight, int32_t wrapWidth,
                        uint16_t secondColour, uint16_t colour, bool bold) = 0;
+  // Large-font text; the y below it. Sinks that do not draw it answer y.
+  virtual int32_t TextLarge(int32_t x, int32_t y, std::string_view text, int32_t lineHeight, int32_t wrapWidth,
+                            uint16_t secondColour, uint16_t colour);
   virtual void Fill(const TRect& rect, uint16_t colour) = 0;
   // An item's ground picture through the item picture cache (`tiles`: the
   // tile-map twin); true when the mouse point lies on a drawn pixel of it.
@@ -83,6 +95,9 @@ class TTargetDrawSink : public TMapDrawSink {
   void SheetAdditive(const Tqo_MemSur& sheet, int32_t x, int32_t y, const TRect& source,
                      const TRect& clip) override;
   void SheetKeyed(const Tqo_MemSur& sheet, int32_t x, int32_t y, const TRect& source) override;
+  bool SheetKeyedHitTest(const Tqo_MemSur& sheet, int32_t x, int32_t y, const TRect& source, int32_t mouseX,
+                         int32_t mouseY, Tqo_HoverObject* object) override;
+  void LightMaximum(const Tqo_MemSur& mask, int32_t x, int32_t y, const TRect& source) override;
   void SheetMaximum(const Tqo_MemSur& sheet, int32_t x, int32_t y, const TRect& source) override;
   void SheetMaximumDoubled(const Tqo_MemSur& sheet, int32_t x, int32_t y, const TRect& source) override;
   void Picture(int32_t id, int32_t x, int32_t y, bool keyed) override;
@@ -90,6 +105,8 @@ class TTargetDrawSink : public TMapDrawSink {
   void PictureStretched(int32_t id, const TRect& source, const TRect& dest, bool keyed) override;
   int32_t Text(int32_t x, int32_t y, std::string_view text, int32_t lineHeight, int32_t wrapWidth,
                uint16_t secondColour, uint16_t colour, bool bold) override;
+  int32_t TextLarge(int32_t x, int32_t y, std::string_view text, int32_t lineHeight, int32_t wrapWidth,
+                    uint16_t secondColour, uint16_t colour) override;
   void Fill(const TRect& rect, uint16_t colour) override;
   bool GroundPicture(bool tiles, int32_t x, int32_t y, int32_t extra, int32_t itemId, int32_t mouseX,
                      int32_t mouseY) override;

@@ -20,6 +20,8 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "world/TDru_CartManager.h"
 #include "world/TDru_ChildManager.h"
+#include "world/TDru_ItemNpc.h"
+#include "world/TDru_ItemNpcManager.h"
 #include "world/TMapDrawSink.h"
 #include "world/TMapObject.h"
 #include "world/Tqo_BodyManager.h"
@@ -31,6 +33,7 @@
 #include "world/Tqo_NPCManager.h"
 #include "world/Tux_AirLight.h"
 #include "world/Tux_Pet.h"
+#include "world/WorldObjectDrawing.h"
 
 Tqo_MapCtrl* MapCtrl = nullptr;
 
@@ -292,8 +295,8 @@ void Tqo_MapCtrl::AddVisibleObjects() {
   if (BodyManager) BodyManager->AddVisibleToDrawList(*this, ViewLeft, ViewTop);
   if (mek_WhishLightHandler) mek_WhishLightHandler->AddVisible(ViewLeft, ViewTop);
   if (Dru_ChildManager) Dru_ChildManager->AddToDrawList(*this, ViewLeft, ViewTop);
-  // The monsters, coaches, ships and world objects add theirs here
-  // as they join the map.
+  if (Dru_ItemNpcManager) Dru_ItemNpcManager->AddToDrawList(*this, ViewLeft, ViewTop);
+  // The monsters, coaches and ships add theirs here as they join the map.
 }
 
 void Tqo_MapCtrl::DrawMainPass(uint8_t sceneMode, void (*drawElement)(int32_t, int32_t, int32_t, int32_t)) {
@@ -452,7 +455,8 @@ void Tqo_MapCtrl::DrawOverlays() {
       if (object->ClassTag() == TMapObjectClass::Npc) object->DrawName(ViewLeft, ViewTop);
       if (object->ClassTag() == TMapObjectClass::GroundItem) object->DrawOnMap(ViewLeft, ViewTop);
     }
-  // The name of the ground item, corpse, lantern, cart or pet under the mouse
+  // The name of the ground item, corpse, lantern, cart, pet or world object
+  // under the mouse
   // (an item's is already drawn with the names).
   if (MenuHandler && MenuHandler->HoverObject && !MenuHandler->HoverObject->IsWidget()) {
     auto* item = dynamic_cast<Tqo_GroundItem*>(MenuHandler->HoverObject);
@@ -461,6 +465,7 @@ void Tqo_MapCtrl::DrawOverlays() {
     else if (auto* lantern = dynamic_cast<Tmek_WishLight*>(MenuHandler->HoverObject)) lantern->DrawLabel();
     else if (auto* cart = dynamic_cast<Tqo_Car*>(MenuHandler->HoverObject)) cart->DrawName(ViewLeft, ViewTop);
     else if (auto* pet = dynamic_cast<Tux_Pet*>(MenuHandler->HoverObject)) pet->DrawNameAndBars(ViewLeft, ViewTop);
+    else if (auto* object = dynamic_cast<TDru_ItemNpc*>(MenuHandler->HoverObject)) DrawWorldObjectLabel(*object);
   }
   LaunchAndDrawFireworks();
   if (Dru_SkyLanternManager && OptionOn(kMapCtrlSkyLanternOption)) Dru_SkyLanternManager->DrawTexts();
@@ -483,9 +488,11 @@ void Tqo_MapCtrl::DrawBattleMarks() {
 
 // --- The stall sign -----------------------------------------------------------------------
 
-int32_t NextSignLine(const Tqo_Man& man, int32_t line) {
+int32_t NextSignLine(const Tqo_Man& man, int32_t line) { return NextFilledLine(man.TitleLines, line); }
+
+int32_t NextFilledLine(const std::array<std::string, 5>& lines, int32_t line) {
   constexpr int32_t kLines = 5;
-  auto filled = [&man](int32_t n) { return !man.TitleLines[static_cast<size_t>(n)].empty(); };
+  auto filled = [&lines](int32_t n) { return !lines[static_cast<size_t>(n)].empty(); };
   for (int32_t n = line + 1; n < kLines; ++n)
     if (filled(n)) return n;
   for (int32_t n = 0; n < kLines; ++n)

@@ -23,6 +23,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "media/TRect.h"
@@ -296,3 +297,5 @@ void DrawStallSign(Tqo_Man& man, int32_t viewLeft, int32_t viewTop);
 // then from line 0; `line` itself when every other line is empty, and -1
 // when all are.
 int32_t NextSignLine(const Tqo_Man& man, int32_t line);
+// The same over any five lines (a world object's stall adverts).
+int32_t NextFilledLine(const std::array<std::string, 5>& lines, int32_t line);

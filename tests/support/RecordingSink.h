@@ -8,13 +8,15 @@
 
 #include "media/TRect.h"
 #include "media/Tmainrole.h"
+#include "media/Tqo_PlainPic.h"
 #include "world/TMapDrawSink.h"
 
 namespace character_test {
 
 struct TDrawCall {
-  std::string Routine;  // "player", "layers", "figure", "mapped", "additive", "keyed", "maximum", "maximumDoubled",
-                        // "picture", "pictureRect", "stretched", "text", "fill"
+  std::string Routine;  // "player", "layers", "figure", "mapped", "additive", "keyed", "keyedHit", "light",
+                        // "maximum", "maximumDoubled", "picture", "pictureRect", "stretched", "text",
+                        // "textLarge", "fill"
   int32_t X = 0, Y = 0;
   int32_t Look = 0;  // figure look, or the player's body kind
   std::array<int32_t, 3> Pieces{};
@@ -31,6 +33,7 @@ struct TDrawCall {
   int32_t LineHeight = 0, Wrap = 0;
   const void* Object = nullptr;
   int32_t Extra = 0;  // the compositor's extra value of a figure
+  int32_t MouseX = 0, MouseY = 0;  // the mouse point of a hit-tested draw
 };
 
 class RecordingSink : public TMapDrawSink {
@@ -74,6 +77,23 @@ class RecordingSink : public TMapDrawSink {
   }
   void SheetKeyed(const Tqo_MemSur& sheet, int32_t x, int32_t y, const TRect& source) override {
     Sheet("keyed", sheet, x, y, source);
+  }
+  // Records the object; answers whether the mouse point lies in the drawn
+  // rectangle (every pixel counted as drawn), making the object the
+  // hovered one as the picture hit test would.
+  bool SheetKeyedHitTest(const Tqo_MemSur& sheet, int32_t x, int32_t y, const TRect& source, int32_t mouseX,
+                         int32_t mouseY, Tqo_HoverObject* object) override {
+    TDrawCall& c = Sheet("keyedHit", sheet, x, y, source);
+    c.Object = object;
+    c.MouseX = mouseX;
+    c.MouseY = mouseY;
+    const bool hit = !source.IsEmpty() && mouseX >= x && mouseX < x + source.Width() && mouseY >= y &&
+                     mouseY < y + source.Height();
+    if (hit) NotifyPictureHover(object);
+    return hit;
+  }
+  void LightMaximum(const Tqo_MemSur& mask, int32_t x, int32_t y, const TRect& source) override {
+    Sheet("light", mask, x, y, source);
   }
   void SheetMaximum(const Tqo_MemSur& sheet, int32_t x, int32_t y, const TRect& source) override {
     Sheet("maximum", sheet, x, y, source);
@@ -122,6 +142,12 @@ class RecordingSink : public TMapDrawSink {
     c.Bold = bold;
     calls.push_back(c);
     return y + lineHeight;
+  }
+  int32_t TextLarge(int32_t x, int32_t y, std::string_view text, int32_t lineHeight, int32_t wrapWidth,
+                    uint16_t secondColour, uint16_t colour) override {
+    const int32_t below = Text(x, y, text, lineHeight, wrapWidth, secondColour, colour, false);
+    calls.back().Routine = "textLarge";
+    return below;
   }
   void Fill(const TRect& rect, uint16_t colour) override {
     TDrawCall c;

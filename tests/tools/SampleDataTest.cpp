@@ -89,6 +89,7 @@
 #include "world/TDayLoginItemTBManager.h"
 #include "world/ItemTable.h"
 #include "world/NpcTable.h"
+#include "world/TDru_ItemNpcManager.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_OrgManager.h"
@@ -606,6 +607,63 @@ TEST_F(SampleDataClient, TheRoastingWindowFindsEveryPictureItLoads) {
     EXPECT_EQ(picture->Width(), width) << name;
     EXPECT_EQ(picture->Height(), height) << name;
   }
+  EXPECT_EQ(ErrorLogText(work.Path()), "");
+}
+
+TEST_F(SampleDataClient, TheWorldObjectGroupsFindEveryPictureInTheSizesTheyAreCut) {
+  ASSERT_FALSE(step.stop);
+  TDru_ItemNpcManager table;
+  for (uint8_t group : {TDru_ItemNpcManager::kCampFireGroup, TDru_ItemNpcManager::kWishTreeGroup,
+                        TDru_ItemNpcManager::kSandcastleGroup, TDru_ItemNpcManager::kResourceNodeGroup,
+                        TDru_ItemNpcManager::kStallGroup}) {
+    table.LoadPictureGroup(group);
+    EXPECT_TRUE(table.GroupLoaded(group)) << int{group};
+  }
+  // Every slot of every group holds a picture; the strips hold whole frames.
+  struct TSlot {
+    std::string name;
+    const TDru_ItemNpcManager::TPicture* slot;
+    int width, height;  // 0: any size
+  };
+  std::vector<TSlot> slots;
+  for (size_t i = 0; i < table.firePictures.size(); ++i)
+    slots.push_back({"fire " + std::to_string(i), &table.firePictures[i], 4 * 96, i == 0 ? 96 : 48});
+  for (size_t i = 0; i < table.grillPictures.size(); ++i)
+    slots.push_back({"grill " + std::to_string(i), &table.grillPictures[i], 6 * 144, 144});
+  slots.push_back({"tree", &table.treePicture, 0, 0});
+  for (size_t i = 0; i < table.snowmanPictures.size(); ++i)
+    slots.push_back({"snowman " + std::to_string(i), &table.snowmanPictures[i], 0, 0});
+  for (size_t i = 0; i < table.lightPictures.size(); ++i)
+    slots.push_back({"light " + std::to_string(i), &table.lightPictures[i], 0, 0});
+  for (size_t d = 0; d < table.sandcastlePictures.size(); ++d)
+    for (size_t i = 0; i < table.sandcastlePictures[d].size(); ++i)
+      slots.push_back({"castle " + std::to_string(d) + std::to_string(i), &table.sandcastlePictures[d][i], 0, 0});
+  slots.push_back({"castle base", &table.sandcastleBase, 0, 0});
+  for (size_t i = 0; i < table.sandcastleEffects.size(); ++i)
+    slots.push_back({"effect " + std::to_string(i), &table.sandcastleEffects[i], 13 * 150, 150});
+  for (size_t i = 0; i < table.orePictures.size(); ++i)
+    slots.push_back({"ore " + std::to_string(i), &table.orePictures[i], 96, 5 * 48});
+  for (size_t i = 0; i < table.woodPictures.size(); ++i)
+    slots.push_back({"wood " + std::to_string(i), &table.woodPictures[i], 0, 0});
+  for (size_t i = 0; i < table.fishPictures.size(); ++i)
+    slots.push_back({"fish " + std::to_string(i), &table.fishPictures[i], 48, 5 * 96});
+  for (size_t i = 0; i < table.farmPictures.size(); ++i)
+    slots.push_back({"farm " + std::to_string(i), &table.farmPictures[i], 0, 0});
+  for (size_t i = 0; i < table.stallPictures.size(); ++i)
+    slots.push_back({"stall " + std::to_string(i), &table.stallPictures[i], 0, 0});
+  slots.push_back({"sign", &table.signPicture, 0, 0});
+  for (const TSlot& s : slots) {
+    ASSERT_NE(*s.slot, nullptr) << s.name;
+    EXPECT_FALSE((*s.slot)->Empty()) << s.name;
+    if (s.width == 0) continue;
+    EXPECT_EQ((*s.slot)->Width(), s.width) << s.name;
+    EXPECT_EQ((*s.slot)->Height(), s.height) << s.name;
+  }
+  // The stall bubble's pictures are UI pictures.
+  ASSERT_NE(CachePicDB, nullptr);
+  CachePicDB->ClearUnfoundNames();
+  for (const char* name : {"vendor03", "vendor04"}) EXPECT_GE(CachePicDB->FindPicture(name), 0) << name;
+  EXPECT_EQ(CachePicDB->UnfoundNames(), std::vector<std::string>{});
   EXPECT_EQ(ErrorLogText(work.Path()), "");
 }
 

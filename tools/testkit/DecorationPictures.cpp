@@ -8,6 +8,7 @@
 #include "testkit/FlashPicWriter.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
+#include "testkit/WorldObjectPictures.h"
 
 namespace testkit {
 namespace {
@@ -83,6 +84,7 @@ bool WriteDecorationData(const std::string& data, std::string& error) {
       snow.Add("snow" + std::to_string(r) + "_" + std::to_string(f),
                Flake(std::max(0, 1 + r / 2 - (f - 1) / 2), Rgb565(250 - 20 * (f - 1), 250 - 20 * (f - 1), 255)));
   AddHeartSheets(snow);
+  AddWorldObjectPictures(snow);
   if (!DecorationPicturesWrite(snow, data, "pic\\ItemNpc1.mrg", error)) return false;
 
   // Rain, its splashes and the battle fog.

@@ -8,6 +8,7 @@
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
 #include "testkit/StablePictures.h"
+#include "testkit/WorldObjectPictures.h"
 
 namespace testkit {
 
@@ -88,8 +89,10 @@ MrgWriter LightPreviewLightArchive(const std::vector<int32_t>& lights) {
 }
 
 bool WriteLightPreviewArchives(const std::string& dataFolder, std::string& error) {
-  return LightPreviewWrite(LightPreviewLightArchive(kLightPreviewFirstArchiveLights), dataFolder, "pic\\KongFu6.mrg",
-                           error) &&
+  // The sixth skill archive also holds a sandcastle's finishing effect.
+  MrgWriter six = LightPreviewLightArchive(kLightPreviewFirstArchiveLights);
+  AddSandcastleEffectsSix(six);
+  return LightPreviewWrite(six, dataFolder, "pic\\KongFu6.mrg", error) &&
          LightPreviewWrite(LightPreviewLightArchive(kLightPreviewSecondArchiveLights), dataFolder, "pic\\KongFu7.mrg",
                            error);
 }

@@ -14,6 +14,7 @@
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
 #include "testkit/SkillEffectSamples.h"
+#include "testkit/WorldObjectPictures.h"
 #include "testkit/SpriteWriter.h"
 
 namespace testkit {
@@ -422,6 +423,7 @@ bool WriteMapSprites(const std::string& data, std::string& error) {
   AddHolyBeastSprites(figures);
   AddChildVisitFigures(figures);
   AddSampleEffectPictures(kongFu);
+  AddSandcastleEffects(kongFu);
   // The four glow pairs: soft discs, the second picture of a pair larger.
   MrgWriter masks;
   const uint16_t glowColours[4] = {Rgb565(60, 50, 20), Rgb565(20, 40, 60), Rgb565(50, 20, 50), Rgb565(20, 50, 30)};

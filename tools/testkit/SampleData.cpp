@@ -77,6 +77,7 @@
 #include "testkit/SampleFonts.h"
 #include "testkit/SceneMapWriter.h"
 #include "testkit/SkillEffectSamples.h"
+#include "testkit/WorldObjectPictures.h"
 #include "testkit/SkillTables.h"
 #include "testkit/SheetPictures.h"
 #include "testkit/GroupStripPictures.h"
@@ -392,6 +393,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   if (!WriteTileMapData(data, error)) return false;
   if (!WriteSampleSceneMap(data, error)) return false;
   if (!WriteDecorationData(data, error)) return false;
+  if (!WriteSecondWorldObjectArchive(data, error)) return false;
   if (!WriteCelebrationData(data, request.programFolder, error)) return false;
   if (!WriteSampleSkillShowPicture(data, error) || !WriteSampleEffectScripts(data, error)) return false;
   if (!WriteRadarSounds(data, error)) return false;
