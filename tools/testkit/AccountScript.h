@@ -189,6 +189,11 @@
 //   [6A] printed without the credentials and answered with [122], its
 //   [A0 05] entries printed without the credentials; [31 A8], [50] and
 //   [4F 07] printed.
+// - The world objects of testkit/WorldObjectScript.h: "#campfire",
+//   "#wishtree", "#wish TEXT", "#sandcastle" (its progress sent by
+//   WorldObjects.Step), "#nodes", "#stall" and "#unstall" send the camp
+//   fires, the wish tree and a wish, a sandcastle, resource nodes and a
+//   player's stall ([184] and [189]).
 // - The roasting demo of testkit/RoastingScript.h: "#barefire" lights the
 //   own camp fire without a grill; [98 11], [98 12] and [98 14] are answered
 //   with the grill, the grill list and the roast ([184] 22, 26, 27-30),
@@ -242,6 +247,8 @@
 #include "testkit/RewardScript.h"
 // The small service windows.
 #include "testkit/SmallServiceScript.h"
+// The world objects on the map.
+#include "testkit/WorldObjectScript.h"
 #include "testkit/GroundScript.h"
 #include "testkit/ItemLinkScript.h"
 #include "testkit/LightPreviewScript.h"
@@ -502,6 +509,10 @@ class AccountScript {
   // requests printed, and the strengthening result of "#strengthen R L"
   // (testkit/SmallServiceScript.h).
   SmallServiceScript SmallServices;
+  // The camp fires, the wish tree and wishes, the sandcastle, the resource
+  // nodes and the stall of the chat commands (testkit/WorldObjectScript.h;
+  // WorldObjects.Step sends the sandcastle's progress).
+  WorldObjectScript WorldObjects;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }
