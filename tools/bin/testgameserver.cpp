@@ -128,8 +128,8 @@ int main(int argc, char** argv) {
     accounts.Pets.Step(server, platform::clock().MonotonicMs());
     accounts.Battles.Step(server, platform::clock().MonotonicMs());
     accounts.Training.Step(server, platform::clock().MonotonicMs());
-    accounts.Roasting.Step(server, platform::clock().MonotonicMs());
     accounts.WorldObjects.Step(server, platform::clock().MonotonicMs());
+    accounts.Roasting.Step(server, platform::clock().MonotonicMs());
     // In the order they happened: a client that left is reported before
     // the next one connects.
     while (connections < server.Connections || disconnections < server.Disconnections) {

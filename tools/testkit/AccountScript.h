@@ -189,15 +189,15 @@
 //   [6A] printed without the credentials and answered with [122], its
 //   [A0 05] entries printed without the credentials; [31 A8], [50] and
 //   [4F 07] printed.
-// - The roasting demo of testkit/RoastingScript.h: "#barefire" lights the
-//   own camp fire without a grill; [98 11], [98 12] and [98 14] are answered
-//   with the grill, the grill list and the roast ([184] 22, 26, 27-30),
-//   [98 13] counted, [A0 07] for the own ore node answered with [189] 9.
 // - The world objects of testkit/WorldObjectScript.h: "#campfire",
 //   "#wishtree", "#wish TEXT", "#sandcastle" (its progress sent by
 //   WorldObjects.Step), "#nodes", "#stall" and "#unstall" send the camp
 //   fires, the wish tree and a wish, a sandcastle, resource nodes and a
 //   player's stall ([184] and [189]).
+// - The roasting demo of testkit/RoastingScript.h: "#barefire" lights the
+//   own camp fire without a grill; [98 11], [98 12] and [98 14] are answered
+//   with the grill, the grill list and the roast ([184] 22, 26, 27-30),
+//   [98 13] counted, [A0 07] for the own ore node answered with [189] 9.
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
