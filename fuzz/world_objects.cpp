@@ -1,12 +1,15 @@
 // The world-object messages on arbitrary bytes: the camp fires, the
 // sandcastles and the wish tree of the multi-feature message (184
-// sub-codes 20-25, 90-95, 162, 163) and the resource nodes, work permits
+// sub-codes 20-25, 90-95, 162, 163), the roasting window's (26-30, with
+// the window open and closed, and presses, moves and releases of the mouse
+// on it) and the resource nodes, work permits
 // and stalls of the resource-area message (189 sub-codes 2, 9, 26, 27, 46,
 // 47), between scene entries, ticks and frames. Each input starts with a
 // fresh world on an injected clock: the own character and two others on
 // map 1000 with their player records (one in an organisation), the own
 // role with the wish and sandcastle items in its bags, the ground items,
-// the window manager, the map viewport, the chat log; no world-object
+// the window manager, the map viewport, the chat log, the command panel's
+// state and the cursor, the roasting window's hooks; no world-object
 // table (the first message that needs one makes it). The picture archives
 // of the object groups lie in the data folder, written once: pictures of
 // the sizes the drawing expects, smaller ones (frames outside them), tiny
@@ -15,7 +18,7 @@
 //
 // An input is a sequence of steps: a selector byte, a length byte (255: a
 // 16-bit little-endian length follows) and that many body bytes (as many
-// as remain). The selector (modulo 28) picks:
+// as remain). The selector (modulo 32) picks:
 // - 0..13: message 184 with the sub-code 20, 21, 22, 23, 24, 25, 90, 91,
 //   92, 93, 94, 95, 162 or 163 and the body after it;
 // - 14..19: message 189 with the sub-code 2, 9, 26, 27, 46 or 47;
@@ -36,7 +39,18 @@
 //   the map, else comes into view or moves there);
 // - 26: the table filled to its last slot with objects of the body's first
 //   byte's kind (the table made if there is none);
-// - 27: the scene's map number and the own character's (16-bit each).
+// - 27: the scene's map number and the own character's (16-bit each);
+// - 28: message 184 with the sub-code 26 + (the body's first byte modulo
+//   5) and the body's rest: the roasting window's list (made when closed),
+//   an item put on or taken off its grill, an item gone onto the grill or
+//   back roasted;
+// - 29: the command panel's remembered object id (32-bit): the fire the
+//   next list opens the window at;
+// - 30: the mouse at x, y (16-bit signed), then by the third byte's low two
+//   bits a move, a left press, a left release or a press and release, each
+//   followed by a frame of the windows (their hover pass and painting):
+//   clicks on grill places and the close box, drags from the cells;
+// - 31: a frame of the windows alone (the roasting window draws its fire).
 // A malformed message may raise the protocol error; nothing may be read or
 // written out of bounds, and after every step each occupied slot lies
 // below highWater (at most 2500), every object is of a kind the messages
@@ -60,15 +74,21 @@
 #include "handlers/CharacterMessages.h"
 #include "handlers/ResourceAreaMessages.h"
 #include "handlers/MiscFeatureMessages.h"
+#include "media/DataFolders.h"
 #include "media/Tqo_PlainPic.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
+#include "platform/Input.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TCommandPanelState.h"
 #include "session/TNoteLog.h"
 #include "testkit/MrgWriter.h"
+#include "testkit/WorldTableWriters.h"
 #include "testkit/NullDrawSink.h"
 #include "testkit/PictureEncoders.h"
+#include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "windows/TDru_Barbecue.h"
 #include "windows/Tqo_NoteForm.h"
 #include "world/ItemTable.h"
 #include "world/TDru_ItemNpc.h"
@@ -105,9 +125,16 @@ enum : uint8_t {
   kCharacter,
   kFill,
   kMaps,
+  kRoasting,
+  kRemember,
+  kMouse,
+  kWindowsFrame,
   kSelectors
 };
-static_assert(kSceneEntry == 20 && kSelectors == 28, "the seeds' generator counts the selectors so");
+static_assert(kSceneEntry == 20 && kRoasting == 28 && kSelectors == 32, "the seeds' generator counts the selectors so");
+constexpr uint8_t kFirstRoastingSub = 26, kRoastingSubs = 5;
+constexpr uint16_t kFoods[] = {44051, 44052, 44053, 44270};
+constexpr uint8_t kFoodKind = 20;
 
 platform::FakeClock fuzzClock;
 
@@ -204,7 +231,13 @@ uint64_t MakeOnce() {
   WriteArchives(FuzzPictures().Folder);
   FuzzPictures().Archives = platform::ListDirectory(FuzzPictures().Folder);
   std::sort(FuzzPictures().Archives.begin(), FuzzPictures().Archives.end());
-  // The built-in items only: the nodes' resource names, the removed items.
+  // The built-in items (the nodes' resource names, the removed items) and
+  // the roastable foods the bags hold for the roasting window (bag 3).
+  platform::CreateDirectories(DataPath("Dat"));
+  std::string foods = testkit::ItemFileHeader();
+  for (const uint16_t id : kFoods)
+    foods += testkit::ItemFileRecord(id, "food" + std::to_string(id), kFoodKind, 0, 0, 0, 1);
+  platform::WriteFileAtomic(DataPath("Dat\\Item4.dat"), foods);
   LoadItemTable(0);
   BuildItemIdIndex();
   return StageLifetime().Mark();
@@ -248,6 +281,18 @@ void Fresh() {
   CreateFuzzGlobal(StageLifetime(), NoteLog, "NoteLog");
   CreateFuzzGlobal(StageLifetime(), NoteForm, "NoteForm");
   CreateFuzzGlobal(StageLifetime(), GdItemManager, "GdItemManager");
+  CreateFuzzGlobal(StageLifetime(), CommandPanelState, "CommandPanelState");
+  CreateFuzzGlobal(StageLifetime(), Cursor, "Cursor");
+  // The item table goes with the program lifetime at the end of each
+  // input: read again, with the foods.
+  LoadItemTable(0);
+  BuildItemIdIndex();
+  // The roastable items of the bags the window lists, the shown and the
+  // hidden ones.
+  Role->AddItem(44051, 1, 0, 200);
+  Role->AddItem(44052, 2, 128, 200);
+  Role->AddItem(44270, 3, 5, 200);
+  InstallBarbecueHooks();
 }
 
 void EndInput(uint64_t mark) {
@@ -321,6 +366,25 @@ void Fill(const std::string& b) {
   Check(table.AddObject(1, kind, 0, 0, 0, 0) == -1);
 }
 
+// A frame of the windows: the hover pass and their painting, then what
+// they left for after the frame (a closed window is freed).
+void WindowsFrame() {
+  static Tqo_PlainPic frame(800, 600);
+  MenuHandler->BeginHoverPass();
+  MenuHandler->PaintWindowsOn(frame.View());
+  MenuHandler->ProcessDeferred();
+}
+
+void Mouse(const std::string& b) {
+  const auto x = static_cast<int16_t>(WordAt(b, 0)), y = static_cast<int16_t>(WordAt(b, 2));
+  MenuHandler->MouseMove(0, x, y);
+  WindowsFrame();
+  const uint8_t how = ByteAt(b, 4) & 3;
+  if (how & 1) MenuHandler->MouseDown(platform::mbLeft, 0, x, y);
+  if (how & 2) MenuHandler->MouseUp(platform::mbLeft, 0, x, y);
+  WindowsFrame();
+}
+
 void Step(const TStep& step) {
   const uint8_t selector = step.Selector % kSelectors;
   const std::string& b = step.Body;
@@ -351,6 +415,13 @@ void Step(const TStep& step) {
       break;
     case kCharacter: Character(b); break;
     case kFill: Fill(b); break;
+    case kRoasting:
+      OnMiscFeatures(std::string(1, static_cast<char>(kFirstRoastingSub + ByteAt(b, 0) % kRoastingSubs)) +
+                     b.substr(b.empty() ? 0 : 1));
+      break;
+    case kRemember: CommandPanelState->RememberedObjectId = LongAt(b, 0); break;
+    case kMouse: Mouse(b); break;
+    case kWindowsFrame: WindowsFrame(); break;
     default:
       SceneCtrl->MapNumber = WordAt(b, 0);
       if (qo_Mans->MyRole) qo_Mans->MyRole->SetMapNo(WordAt(b, 2));
@@ -378,6 +449,17 @@ void CheckTable() {
     Check(o->advertCount <= TDru_ItemNpc::kAdvertLines);
     for (const std::string& line : o->adverts) Check(line.size() <= TDru_ItemNpc::kAdvertBytes);
   }
+}
+
+// The open window's lists: names beside numbers, the entries within their
+// array, the scroll within its rows.
+void CheckWindow() {
+  const TDru_Barbecue* w = Dru_Barbecue;
+  if (!w) return;
+  Check(w->grillNames.size() == w->grillItems.size());
+  Check(w->entryCount >= 0 && w->entryCount <= TDru_Barbecue::kMaxEntries);
+  Check(w->maxRow >= 0 && w->scrollRow >= 0);
+  Check(w->fireSlot >= -1 && w->fireSlot < TDru_ItemNpcManager::kSlots);
 }
 
 void CheckGroundAndBags() {
@@ -409,6 +491,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       // a malformed message is dropped
     }
     CheckTable();
+    CheckWindow();
     CheckGroundAndBags();
   }
   EndInput(mark);

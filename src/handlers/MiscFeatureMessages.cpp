@@ -4,13 +4,17 @@
 
 #include "core/FileLog.h"
 #include "core/ProtocolError.h"
+#include "core/TextUtils.h"
 #include "handlers/EffectMessages.h"
 #include "net/TPayloadReader.h"
 #include "shell/MessageTable.h"
+#include "session/TCommandPanelState.h"
 #include "session/TNoteLog.h"
+#include "windows/TDru_Barbecue.h"
 #include "windows/TDru_Form.h"
 #include "windows/TDru_RecordWugon.h"
 #include "windows/TDru_SuperPiLi.h"
+#include "world/ItemTable.h"
 #include "world/TDru_ItemNpcManager.h"
 #include "world/Tqo_Role.h"
 
@@ -154,6 +158,51 @@ void CampFireOut(const std::string& body) {
   if (Dru_ItemNpcManager) Dru_ItemNpcManager->RemoveObject(id, TDru_ItemNpc::kCampFire);
 }
 
+// --- The roasting window (windows/TDru_Barbecue.h) ----------------------------------------
+
+constexpr size_t kGrillNoticeBytes = 78;
+constexpr size_t kRoastedNameBytes = 80, kRoastedNoticeBytes = 100;
+
+// 26: the grill's items; the window opens with them when it is closed.
+void GrillList(const std::string& body) { OpenBarbecueWindow(body); }
+
+// 27, 28: an item more on the grill, an item taken off.
+void GrillItemAdded(const std::string& body) {
+  const uint16_t item = TPayloadReader(body).Word(0);
+  if (Dru_Barbecue) Dru_Barbecue->AddGrillItem(item);
+}
+
+void GrillItemRemoved(const std::string& body) {
+  const uint16_t item = TPayloadReader(body).Word(0);
+  if (Dru_Barbecue) Dru_Barbecue->RemoveGrillItem(item);
+}
+
+// 29: the server took the item onto the grill: it leaves the own bags.
+void PutOnGrill(const std::string& body) {
+  const TPayloadReader r(body);
+  const uint16_t item = r.Word(0);
+  const auto extra = static_cast<int16_t>(r.Word(2));
+  const uint8_t key = r.Byte(4);
+  Notice(CutTextAt(ItemNameOf(item) + "已经置入烤肉架", kGrillNoticeBytes));
+  if (Role && !Role->RemoveItem(item, extra, Tqo_Role::kNormal, key))
+    Role->RemoveItem(item, extra, Tqo_Role::kOnShortcut, key);
+}
+
+// 30: a roasted item comes back into the own bags; the same item twice in a
+// row is told once.
+void RoastedItemBack(const std::string& body) {
+  const TPayloadReader r(body);
+  const uint16_t item = r.Word(0);
+  const auto extra = static_cast<int16_t>(r.Word(2));
+  const uint8_t key = r.Byte(4);
+  if (!CommandPanelState || CommandPanelState->LastRoastedItem != item) {
+    const std::string named = CutTextAt("香喷喷，热腾腾的" + ItemNameOf(item), kRoastedNameBytes);
+    Notice(CutTextAt(named + "，好烫哦！趁热吃吧！", kRoastedNoticeBytes));
+    if (CommandPanelState) CommandPanelState->LastRoastedItem = item;
+  }
+  if (Role) Role->AddItem(item, extra, Tqo_Role::kNormal, key);
+}
+
 template <uint8_t Sub>
 void Sandcastle(const std::string& body) {
   WorldObjects(TDru_ItemNpcManager::kSandcastleGroup).HandleSandcastleMessage(Sub, body);
@@ -179,6 +228,11 @@ const TMiscFeatureRow kRows[] = {
     {23, CampFireSize},
     {24, GrillContent},
     {25, CampFireOut},
+    {26, GrillList},
+    {27, GrillItemAdded},
+    {28, GrillItemRemoved},
+    {29, PutOnGrill},
+    {30, RoastedItemBack},
     {90, Sandcastle<90>},
     {91, Sandcastle<91>},
     {92, Sandcastle<92>},

@@ -26,12 +26,22 @@
 //   23        id, fire: the fire's size
 //   24        id, grill: the grill's content (0 none)
 //   25        id: the fire goes
+// The roasting window (windows/TDru_Barbecue.h):
+//   26        the grill's items (16-bit numbers): the window, made and
+//             opened when closed, shows them
+//   27, 28    item: put on, taken off the grill, while the window is open
+//   29        item, extra, key: item name + "已经置入烤肉架" (cut to 78
+//             bytes); the item leaves the own bags (state 0, else 20)
+//   30        item, extra, key: "香喷喷，热腾腾的" + name (cut to 80 bytes) +
+//             "，好烫哦！趁热吃吧！" (the whole cut to 100), unless the item
+//             is the one told last, which it becomes; the item comes into
+//             the own bags (state 0)
 //   90-95     the sandcastle contest (HandleSandcastleMessage)
 //   162       the wish tree (id, x, y, light-show value)
 //   163       a wish (character id, text), only while the table exists
 // A list's trailing part shorter than a pair or record is logged and left
 // unread.
-// Least version: only the sub-codes 1, 5, 20-25, 90-95, 151, 152, 162, 163 and 177-180 are built; the other features of the family (poison marks, the barbecue window, other festival objects, quizzes, the waist pack, guises, point pills, the game tables) take their message and change nothing until the second-level handler subsystem is built
+// Least version: only the sub-codes 1, 5, 20-30, 90-95, 151, 152, 162, 163 and 177-180 are built; the other features of the family (poison marks, other festival objects, quizzes, the waist pack, guises, point pills, the game tables) take their message and change nothing until the second-level handler subsystem is built
 #include <string>
 
 class TMessageTable;

@@ -103,6 +103,8 @@ void Tqo_MsgSender::SendPermitWorker(int32_t zone, int32_t characterId) {
   TRequestWriter{0xA0, 0x03}.UInt16(zone).Int32(characterId).Send();
 }
 
+void Tqo_MsgSender::SendPermitListQuery(int32_t node) { TRequestWriter{0xA0, 0x07}.UInt16(node).Send(); }
+
 // --- 0xA2 -----------------------------------------------------------------------
 
 void Tqo_MsgSender::SendFamilyA2(int32_t sub) { TRequestWriter{0xA2}.UInt8(sub).Send(); }

@@ -545,6 +545,9 @@ class Tqo_MsgSender {
   // A zone owner lets a character work in the zone: [A0 03] + uint16 zone +
   // int32 character id.
   void SendPermitWorker(int32_t zone, int32_t characterId);
+  // A node owner asks for the node's permitted workers: [A0 07] + uint16
+  // node.
+  void SendPermitListQuery(int32_t node);
   void SendFamilyA2(int32_t sub);
   void SendChooseWord(int32_t word);
   void SendBallCardAnswer(int32_t answer, int32_t player);

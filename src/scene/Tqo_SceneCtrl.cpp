@@ -73,6 +73,7 @@
 #include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"
 #include "world/Tux_AirLight.h"
+#include "world/WorldObjectActions.h"
 
 Tqo_SceneCtrl* SceneCtrl = nullptr;
 TLightPreviewHooks LightPreviewHooks;
@@ -184,10 +185,12 @@ Tqo_SceneCtrl::~Tqo_SceneCtrl() {
 // --- World ---------------------------------------------------------------------------
 
 // The action-complete step of the advanced work's cursor: the work object's
-// continue-or-stop step.
+// continue-or-stop step; its map click hands a hovered world object its
+// click (the kind stays).
 void Tqo_SceneCtrl::InstallAdvancedWorkStep() {
   if (!Cursor) return;
   TCursorKindActions actions;
+  actions.MapClick = [](TPoint) { return WorldObjectCursorClick(kAdvancedWorkCursor); };
   actions.Complete = [] {
     if (mek_HighLevelSkill) mek_HighLevelSkill->WorkStepDue();
   };
@@ -235,6 +238,7 @@ void Tqo_SceneCtrl::CreateWorld() {
   InstallNpcClick(*MapClick);
   InstallFollowerClick(*MapClick);
   InstallWishLanternClick(*MapClick);
+  InstallWorldObjectClicks(*MapClick);
   InstallThrowClick();
   InstallAdvancedWorkStep();
 }

@@ -71,9 +71,18 @@ class TCommandPanelState {
   int32_t NpcKind = 0;
   uint8_t SiegeFlag = 0;
   uint8_t WaitingFlag = 0;
-  // The world object whose list was asked for last: the resource zone
-  // whose permitted workers the owner asked for (0 none).
+  // The world object a click asked the server about last: the resource
+  // zone whose permitted workers the owner asked for, or the camp fire
+  // whose roasting window was asked for (0 none).
   int32_t RememberedObjectId = 0;
+  // The roasted item whose return was announced last: the server's repeat
+  // of the same item adds it without a second notice; the roasting
+  // window's close forgets it (0 none).
+  uint16_t LastRoastedItem = 0;
+  // The text the next map click sends: the wish waiting for its click on
+  // the wish tree (at most 32 bytes), or the name a talisman removal asked
+  // for.
+  std::string PendingText;
   // The three-way fight setting (0 peace, 1 service, 2 all) that the
   // server changes; the battle's button 34 shows it.
   uint8_t FightSetting = 0;

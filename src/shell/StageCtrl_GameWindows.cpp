@@ -40,6 +40,8 @@
 #include "windows/TZil_MapForm.h"
 #include "windows/Tmek_ImportantMes.h"
 #include "windows/Tmek_Radar.h"
+#include "windows/Tmek_PermitWorkerForm.h"
+#include "windows/TDru_Barbecue.h"
 #include "windows/Tmek_WishWindows.h"
 #include "windows/Tqo_ChannelPop.h"
 #include "windows/Tqo_CommandForm.h"
@@ -157,6 +159,8 @@ void InstallGameWindowHooks() {
   InstallPetBankHooks();
   InstallRadarHooks();
   InstallCartWindowHooks();
+  InstallBarbecueHooks();
+  InstallPermitWorkerHooks();
   // The item grids' view of the own bags.
   InstallGridBagData();
 }

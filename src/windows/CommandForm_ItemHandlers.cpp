@@ -2,7 +2,7 @@
 // the text of the character firework, the wish, the hunt order, the map
 // clicks that place a campfire, a pumpkin, a peace tree, a snowman or a
 // sandcastle ([98 10] for the fire, [98 5A] for the others, with the map
-// point), the empty barbecue click and the point a boat is put to sea at
+// point), the grill's click on a camp fire and the point a boat is put to sea at
 // ([9C 36] + point).
 // The hunt order sends [9E 57] + the hunted player's id + the order item's
 // number, second word and key byte.
@@ -28,6 +28,7 @@
 #include "world/Tqo_OrgManager.h"
 #include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"
+#include "world/WorldObjectActions.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ void Tqo_CommandForm::OnFireworkText(bool ok, const std::string& text) {
 
 void Tqo_CommandForm::OnWishText(bool ok, const std::string& text) {
   if (ok && !TrimWideBlanks(text).empty()) {
-    PendingText = text.substr(0, kWishBytes);
+    if (CommandPanelState) CommandPanelState->PendingText = text.substr(0, kWishBytes);
     const int32_t slot = PendingSlot();
     if (slot >= 0 && Role) Role->ClearShortcut(slot);
     if (Cursor) {
@@ -199,9 +200,11 @@ bool Place(const TPlacing& member, int32_t x, int32_t y, const std::function<voi
   return true;
 }
 
-// The figures' map click of the cursor kinds 59 and 102: taken only while
-// the own character has no figure of that kind standing.
-bool FigureClick(TPoint p, int32_t objectKind, void (Tqo_CommandForm::*place)(int32_t, int32_t)) {
+// The figures' map click of the cursor kinds 59 and 102: a hovered world
+// object takes it (and the kind ends at 0); else it places the figure, only
+// while the own character has no figure of that kind standing.
+bool FigureClick(TPoint p, int32_t cursorKind, int32_t objectKind, void (Tqo_CommandForm::*place)(int32_t, int32_t)) {
+  if (WorldObjectCursorClick(cursorKind)) return true;
   if (!CommandForm || OwnWorldObject(objectKind)) return false;
   (CommandForm->*place)(p.X, p.Y);
   return true;
@@ -213,7 +216,12 @@ void Tqo_CommandForm::OnCampfirePlaced(int32_t mapX, int32_t mapY) {
   item_handlers::Place(item_handlers::kCampfire, mapX, mapY, nullptr);
 }
 
-void Tqo_CommandForm::OnBarbecueClick(int32_t /*mapX*/, int32_t /*mapY*/) {}
+void Tqo_CommandForm::OnBarbecueClick(int32_t mapX, int32_t mapY) {
+  constexpr int32_t kRoastCursor = 52;
+  if (Cursor && Cursor->Kind == kRoastCursor) return GrillCursorClick(TPoint{mapX, mapY});
+  // Not over a camp fire yet: the grill waits for the next click.
+  ArmMapClick(&Tqo_CommandForm::OnBarbecueClick);
+}
 
 void Tqo_CommandForm::OnPlantPlaced(int32_t mapX, int32_t mapY) {
   if (CommandPanelState && CommandPanelState->UsedItemNumber == item_handlers::kSapling)
@@ -242,11 +250,14 @@ void Tqo_CommandForm::InstallFigureClicks() {
   if (!Cursor) return;
   using item_handlers::FigureClick;
   TCursorKindActions snowman;
-  snowman.MapClick = [](TPoint p) { return FigureClick(p, item_handlers::kSnowmanKind, &Tqo_CommandForm::PlaceSnowman); };
+  snowman.MapClick = [](TPoint p) {
+    return FigureClick(p, item_handlers::kSnowmanCursor, item_handlers::kSnowmanKind, &Tqo_CommandForm::PlaceSnowman);
+  };
   Cursor->SetKindActions(item_handlers::kSnowmanCursor, std::move(snowman));
   TCursorKindActions sandcastle;
   sandcastle.MapClick = [](TPoint p) {
-    return FigureClick(p, item_handlers::kSandcastleKind, &Tqo_CommandForm::PlaceSandcastle);
+    return FigureClick(p, item_handlers::kSandcastleCursor, item_handlers::kSandcastleKind,
+                       &Tqo_CommandForm::PlaceSandcastle);
   };
   Cursor->SetKindActions(item_handlers::kSandcastleCursor, std::move(sandcastle));
 }

@@ -1,8 +1,8 @@
 #include "windows/TalismanClicks.h"
 
 #include "requests/Tqo_MsgSender.h"
+#include "session/TCommandPanelState.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/Tqo_CommandForm.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_PlayerManager.h"
 
@@ -15,6 +15,6 @@ void TalismanRemovalClick(bool ice) {
   const auto* man = MenuHandler ? dynamic_cast<const Tqo_Man*>(MenuHandler->HoverObject) : nullptr;
   if (!man) return;
   if (const Tqo_Player* player = PlayerManager ? PlayerManager->PlayerOfId(man->Id) : nullptr)
-    if (CommandForm) CommandForm->PendingText = player->Name();
+    if (CommandPanelState) CommandPanelState->PendingText = player->Name();
   if (MsgSender) MsgSender->SendFamily94(ice ? kRemoveIceTalisman : kRemoveTalisman, man->Id, std::string(), 0);
 }

@@ -19,6 +19,7 @@
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_PlayerManager.h"
+#include "world/WorldObjectHooks.h"
 
 Tmek_PermitWorkerForm* mek_PermitWorkerForm = nullptr;
 
@@ -112,4 +113,9 @@ void ShowPermittedWorkers(uint16_t zone, const std::vector<int32_t>& ids) {
     if (const Tqo_Player* player = PlayerManager ? PlayerManager->PlayerOfId(id) : nullptr)
       mek_PermitWorkerForm->Names.push_back(PlayerName(*player));
   mek_PermitWorkerForm->Show();
+}
+
+void InstallPermitWorkerHooks() {
+  WorldObjectHooks.PermitWindowOpen.Set([] { return mek_PermitWorkerForm != nullptr; });
+  StageLifetime().Record("permit window hooks", nullptr, [](void*) { WorldObjectHooks.PermitWindowOpen.Clear(); });
 }

@@ -57,3 +57,7 @@ extern Tmek_PermitWorkerForm* mek_PermitWorkerForm;
 // those of the ids the players directory knows among the four, and it is
 // shown.
 void ShowPermittedWorkers(uint16_t zone, const std::vector<int32_t>& ids);
+
+// Sets the world-object table's question whether the window is open, for
+// the game stage (cleared with it).
+void InstallPermitWorkerHooks();

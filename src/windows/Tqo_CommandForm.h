@@ -212,8 +212,10 @@ class Tqo_CommandForm : public Tqo_Form {
   // point clicked.
   void ShrineClick(TPoint mapPoint) { ShrineTarget = mapPoint; }
   TPoint ShrineTarget{};
-  // The map click of the barbecue meat (45029): nothing; a click on a
-  // campfire with its cursor is the world object's.
+  // The map click of the grill item (45029): over a camp fire (cursor kind
+  // 52) the world objects' grill click (GrillCursorClick: kind 0, the
+  // distance to the clicked point, the grill put on the own fire); under
+  // kind 51 the click waits armed for the next one.
   void OnBarbecueClick(int32_t mapX, int32_t mapY);
   void OnPlantPlaced(int32_t mapX, int32_t mapY);
   // The cursor's next map click goes to one of these click handlers of the
@@ -525,8 +527,6 @@ class Tqo_CommandForm : public Tqo_Form {
   uint16_t CreationArt = 0;
   // The text of the next character firework.
   std::string FireworkText;
-  // The wish waiting for its map click (at most 32 bytes).
-  std::string PendingText;
   // The refuse-list change waiting for the server's result (one at a
   // time): the name of an addition, the row of a removal (-1 none).
   std::string PendingRefuseName;
@@ -559,7 +559,8 @@ class Tqo_CommandForm : public Tqo_Form {
 
  private:
   // The snowman and sandcastle cursors' map clicks (kinds 59 and 102),
-  // registered with the cursor while the panel lives: PlaceSnowman or
+  // registered with the cursor while the panel lives: a hovered world
+  // object takes the click (its click, then kind 0); else PlaceSnowman or
   // PlaceSandcastle while the own character has no snowman (world object
   // kind 4) or sandcastle (kind 6) standing; otherwise the click is not
   // taken.

@@ -95,6 +95,7 @@
 // The small service windows.
 #include "windows/LBW_LotteryHandle.h"
 #include "windows/TFal_Inlay.h"
+#include "windows/TDru_Barbecue.h"
 #include "windows/TZil_ZoneStoreResForm.h"
 #include "windows/Tux_PureListForm.h"
 #include "windows/Tux_PetForm.h"
@@ -434,6 +435,7 @@ const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(EminentFight_SelectNpc),
     QO_GLOBAL(ExchangePoint),
     QO_GLOBAL(Fal_Inlay),
+    QO_GLOBAL(Dru_Barbecue),
     QO_GLOBAL(ApplyStrongBox),
     QO_GLOBAL(SaveStuffForm),
     // The storage boxes' deposit window.

@@ -14,6 +14,7 @@
 #include "world/TDru_ItemNpc.h"
 #include "world/TDru_ItemNpcManager.h"
 #include "world/Tqo_MapCtrl.h"
+#include "world/WorldObjectActions.h"
 #include "world/WorldObjectDrawing.h"
 
 namespace {
@@ -153,6 +154,8 @@ void TDru_ItemNpcManager::AnimateAll() {
     AnimateWorldObject(*object);
   }
   if (!anyHovered && Cursor && Cursor->Kind == kWorldObjectFireCursor) Cursor->SetKind(kWorldObjectKindlingCursor);
+  // The roasting window's fire went (or its slot holds another object now).
+  CloseRoastingWindowWhenFireGone();
 }
 
 void TDru_ItemNpcManager::AddToDrawList(Tqo_MapCtrl& view, int32_t viewX, int32_t viewY) {

@@ -5,6 +5,7 @@
 #include "CommandTestSupport.h"
 #include "core/Lifetime.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TCommandPanelState.h"
 #include "session/TGameSession.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
@@ -282,12 +283,12 @@ TEST_F(FightCommands, TalismanRemovalClicksNameTheCharacterAndAskTheServer) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);
-    CommandForm->PendingText.clear();
+    CommandPanelState->PendingText.clear();
     Run(c.command);
     ASSERT_EQ(Cursor->Kind, 6);
     MenuHandler->HoverObject = c.target;
     ASSERT_TRUE(Cursor->FireClick({0, 0}));
-    EXPECT_EQ(CommandForm->PendingText, c.pendingText);
+    EXPECT_EQ(CommandPanelState->PendingText, c.pendingText);
     EXPECT_EQ(TakeRequests(), c.requests);
     MenuHandler->HoverObject = nullptr;
     Cursor->Reset();

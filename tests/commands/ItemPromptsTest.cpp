@@ -150,11 +150,11 @@ TEST_F(ItemPrompts, AWishOfBlanksIsNoWishAndEveryAnswerNarrowsTheEditorAgain) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    CommandForm->PendingText.clear();
+    CommandPanelState->PendingText.clear();
     Cursor->Kind = 0;
     TextInputForm->Editor->SetMaxLength(32);
     CommandForm->OnWishText(c.ok, c.text);
-    EXPECT_EQ(CommandForm->PendingText, c.wish);
+    EXPECT_EQ(CommandPanelState->PendingText, c.wish);
     EXPECT_EQ(Cursor->Kind, c.wish.empty() ? 0 : 58);
     EXPECT_EQ(TextInputForm->Editor->MaxLength, 16);
   }

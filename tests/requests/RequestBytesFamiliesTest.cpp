@@ -322,6 +322,8 @@ TEST(RequestBytes, Families9FA0A2) {
       {"[A0 02] zone too large: nothing", [](S& s) { s.SendRadarAction(70000, 1); }, ""},
       {"[A0 03] permit worker", [](S& s) { s.SendPermitWorker(9, -2); }, "[A0 03] + uint16 9 + int32 -2"},
       {"[A0 03] zone too large: nothing", [](S& s) { s.SendPermitWorker(-1, 5000); }, ""},
+      {"[A0 07] permit list", [](S& s) { s.SendPermitListQuery(40001); }, "[A0 07] + uint16 40001"},
+      {"[A0 07] node too large: nothing", [](S& s) { s.SendPermitListQuery(65536); }, ""},
       {"[A0 04] work step, sub 0", [](S& s) { s.SendWorkStep(1, 2, 3, 4, 5, 6, 0); },
        "[A0 04] + seq + uint8 1 + uint8 2 + uint16 3 + uint16 4 + uint16 5 + uint8 6 + chk"},
       {"[A0 20] work step, sub 20", [](S& s) { s.SendWorkStep(1, 2, 3, 4, 5, 6, 0x20); },

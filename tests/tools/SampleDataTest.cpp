@@ -53,6 +53,7 @@
 #include "ui/WidgetRoutines.h"
 #include "windows/LBW_DelSKillForm.h"
 #include "windows/LBW_LotteryHandle.h"
+#include "windows/TDru_Barbecue.h"
 #include "windows/TDru_Simulate.h"
 #include "windows/TFal_BallForm.h"
 #include "windows/TFal_Inlay.h"
@@ -579,6 +580,28 @@ TEST_F(SampleDataClient, TheSmallServiceWindowsFindEveryPictureTheyLoad) {
         std::tuple{"Btn201", 252, 32}, std::tuple{"Suit002", 40, 20}, std::tuple{"Suit001", 402, 500},
         std::tuple{"Back002", 450, 300}, std::tuple{"teach01", 750, 408}, std::tuple{"teach08", 240, 24},
         std::tuple{"seaf19", 130, 26}}) {
+    const std::unique_ptr<Tqo_PlainPic> picture = LoadUiPicture(menu, menu.IndexOf(name));
+    ASSERT_NE(picture, nullptr) << name;
+    EXPECT_EQ(picture->Width(), width) << name;
+    EXPECT_EQ(picture->Height(), height) << name;
+  }
+  EXPECT_EQ(ErrorLogText(work.Path()), "");
+}
+
+TEST_F(SampleDataClient, TheRoastingWindowFindsEveryPictureItLoads) {
+  ASSERT_FALSE(step.stop);
+  ASSERT_NE(CachePicDB, nullptr);
+  CachePicDB->ClearUnfoundNames();
+  { TDru_Barbecue roasting; }
+  std::vector<std::string> unfound;
+  for (const std::string& name : CachePicDB->UnfoundNames())
+    if (name.rfind("brd", 0) != 0) unfound.push_back(name);
+  EXPECT_EQ(unfound, std::vector<std::string>{});
+  // The window cuts the grid's backdrop out of "merc08" and lays the grill
+  // places' frames 44 pixels square.
+  Tqo_MrgFile menu("pic\\menu.mrg");
+  for (const auto& [name, width, height] : {std::tuple{"merc02", 599, 422}, std::tuple{"merc08", 400, 232},
+                                            std::tuple{"itmcell", 44, 44}}) {
     const std::unique_ptr<Tqo_PlainPic> picture = LoadUiPicture(menu, menu.IndexOf(name));
     ASSERT_NE(picture, nullptr) << name;
     EXPECT_EQ(picture->Width(), width) << name;

@@ -15,7 +15,8 @@ OUT = "fuzz/seeds/world_objects"
 
 MISC_SUBS = [20, 21, 22, 23, 24, 25, 90, 91, 92, 93, 94, 95, 162, 163]
 AREA_SUBS = [2, 9, 26, 27, 46, 47]
-SCENE_ENTRY, CLEAR, TICK, FRAME, QUESTIONS, CHARACTER, FILL, MAPS = range(20, 28)
+SCENE_ENTRY, CLEAR, TICK, FRAME, QUESTIONS, CHARACTER, FILL, MAPS, ROASTING, REMEMBER, MOUSE, WINDOWS = range(20, 32)
+ROASTING_SUBS = [26, 27, 28, 29, 30]
 
 OWN = 5000
 OTHER = 10002
@@ -42,6 +43,31 @@ def misc(sub, body=b""):
 
 def area(sub, body=b""):
     return step(len(MISC_SUBS) + AREA_SUBS.index(sub), body)
+
+
+def roasting(sub, body=b""):
+    return step(ROASTING, bytes([ROASTING_SUBS.index(sub)]) + body)
+
+
+def remember(ident):
+    return step(REMEMBER, le32(ident))
+
+
+# The mouse at (x, y): 0 a move, 1 a press, 2 a release, 3 both.
+def mouse(x, y, how=0):
+    return step(MOUSE, le16(x) + le16(y) + bytes([how]))
+
+
+def drag(from_x, from_y, to_x, to_y):
+    return mouse(from_x, from_y) + mouse(from_x, from_y, 1) + mouse(to_x, to_y) + mouse(to_x, to_y, 2)
+
+
+def items(*numbers):
+    return b"".join(le16(n) for n in numbers)
+
+
+def piece(item, extra, key):
+    return le16(item) + le16(extra) + bytes([key])
 
 
 def tick(ms):
@@ -194,6 +220,29 @@ def seeds():
                        + misc(91, le32(10004) + bytes([100])) + misc(163, le32(OTHER) + gbk("愿望")) + area(9, le16(601) + le32(OWN))
                        + area(26, stall26(10003, 2, GOODS, LINES)) + look() + character(OTHER, 0, 0, 0) + look()
                        + area(27, le32(10003)) + area(47, le32(OTHER)) + misc(25, le32(OWN)) + misc(93, le32(10004)) + look())
+    # The roasting window: its messages while closed, the list that opens it
+    # at the own fire (remembered), the list again while open, items put on,
+    # taken off, gone onto the grill and back roasted (twice the same), cut
+    # messages; drags from the cells onto grill places, the ring's middle
+    # and elsewhere, clicks on the grill items and the close box, and the
+    # fire's removal, after which the tick closes the window.
+    own_fire = misc(20, fire(OWN, 1000, 800, 1, 0))
+    closed = (roasting(27, le16(44051)) + roasting(28, le16(44051)) + roasting(29, piece(44051, 1, 200))
+              + roasting(30, piece(44051, 1, 200)) + roasting(30, piece(44051, 1, 200)))
+    opened = own_fire + remember(OWN) + roasting(26, items(44052, 44053)) + step(WINDOWS)
+    s["roast26_closed_then_open"] = (closed + opened + roasting(26, items(*range(44051, 44064)) + b"\x01") + step(WINDOWS)
+                                      + roasting(27, le16(44270)) + roasting(28, le16(44052)) + roasting(28, le16(9))
+                                      + closed + tick(200) + step(WINDOWS))
+    s["roast_cut"] = (opened + roasting(27, b"\x01") + roasting(28) + roasting(29, piece(44051, 1, 200)[:4])
+                      + roasting(30, b"\x05") + step(ROASTING) + roasting(26, b"\x01") + step(WINDOWS))
+    s["roast_drops"] = (opened + drag(428, 198, 264, 164) + drag(468, 198, 300, 250) + drag(428, 198, 20, 20)
+                        + drag(428, 238, 346, 328) + mouse(264, 164, 3) + mouse(264, 164) + tick(500)
+                        + mouse(665, 78, 3) + step(WINDOWS) + tick(100))
+    s["roast_fire_gone"] = (opened + misc(25, le32(OWN)) + misc(21, le32(OTHER) + le16(1000) + le16(800))
+                            + step(WINDOWS) + tick(100) + step(WINDOWS) + remember(OTHER) + roasting(26)
+                            + step(CLEAR) + tick(100) + step(WINDOWS))
+    s["roast_unknown_fire"] = (remember(777) + roasting(26, items(44051)) + step(WINDOWS) + drag(428, 198, 264, 164)
+                               + tick(100) + step(WINDOWS))
     return s
 
 

@@ -102,6 +102,9 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   // The auction hall's requests, before the scripts that take other
   // sub-codes of the families 24 and 94.
   if (Auctions.Handle(server, request)) return true;
+  // The roasting window's requests and the permit list query, before the
+  // scripts that take other sub-codes of the families 98 and A0.
+  if (Roasting.Handle(server, request)) return true;
   // Before the scripts that take other sub-codes of the families 98 and 94.
   if (MapClicks.Handle(server, request)) return true;
   if (Social.Handle(server, request)) return true;
@@ -439,6 +442,8 @@ bool AccountScript::EchoWorldChat(TestGameServer& server, const std::string& req
   if (PrizeHeroes.Command(server, request.substr(textAt))) return true;
   if (Boards.Command(server, request.substr(textAt))) return true;
   if (Maps.Command(server, request.substr(textAt))) return true;
+  // The own bare camp fire of the roasting demo.
+  if (Roasting.Command(server, request.substr(textAt))) return true;
   // The card market's offers.
   if (Exchanges.Command(server, request.substr(textAt))) return true;
   // The strong box of the player services.
@@ -480,6 +485,8 @@ bool AccountScript::NearChatCommand(TestGameServer& server, const std::string& r
          // The tournament prizes and hero roles.
          PrizeHeroes.Command(server, text) || Boards.Command(server, text) ||
          Maps.Command(server, text) ||
+         // The own bare camp fire of the roasting demo.
+         Roasting.Command(server, text) ||
          // The card market's offers.
          Exchanges.Command(server, text) ||
          // The strong box of the player services.

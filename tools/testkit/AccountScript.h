@@ -198,6 +198,10 @@
 //   WorldObjects.Step), "#nodes", "#stall" and "#unstall" send the camp
 //   fires, the wish tree and a wish, a sandcastle, resource nodes and a
 //   player's stall ([184] and [189]).
+// - The roasting demo of testkit/RoastingScript.h: "#barefire" lights the
+//   own camp fire without a grill; [98 11], [98 12] and [98 14] are answered
+//   with the grill, the grill list and the roast ([184] 22, 26, 27-30),
+//   [98 13] counted, [A0 07] for the own ore node answered with [189] 9.
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -256,6 +260,7 @@
 #include "testkit/TournamentScript.h"
 #include "testkit/MapScript.h"
 #include "testkit/MapClickScript.h"
+#include "testkit/RoastingScript.h"
 #include "testkit/ListScript.h"
 #include "testkit/MapCharacters.h"
 #include "testkit/MonsterScript.h"
@@ -427,6 +432,10 @@ class AccountScript {
   // The armed map clicks' placings, sea points, talisman removals and the
   // public-enemy check answered positively (testkit/MapClickScript.h).
   MapClickScript MapClicks;
+  // The camp fire's grill, roasting window and roasts, and the own node's
+  // permit list (testkit/RoastingScript.h; Roasting.Step gives the roasted
+  // items back).
+  RoastingScript Roasting;
   // The boosts' starts and end requests (testkit/BoostScript.h).
   BoostScript Boosts;
   // The practice books and items: progress and results

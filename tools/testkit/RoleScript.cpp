@@ -6,6 +6,7 @@
 #include "testkit/GroundScript.h"
 #include "testkit/GrowthDemo.h"
 #include "testkit/AdvancedWorkScript.h"
+#include "testkit/RoastingScript.h"
 #include "testkit/BoostScript.h"
 #include "testkit/ChildScript.h"
 #include "testkit/ChildVisitPictures.h"
@@ -150,6 +151,7 @@ RoleScript::RoleScript() {
   for (const RoleItem& item : GrowthDemoBagItems()) Bags.push_back(item);
   for (const RoleItem& item : HolyBeastDemoBagItems()) Bags.push_back(item);
   for (const RoleItem& item : AdvancedWorkDemoBagItems()) Bags.push_back(item);
+  for (const RoleItem& item : RoastingDemoBagItems()) Bags.push_back(item);
   for (const RoleItem& item : PracticeDemoBagItems()) Bags.push_back(item);
   for (const RoleItem& item : GoodsDemoBagItems()) Bags.push_back(item);
   for (const RoleItem& item : BoostDemoBagItems()) Bags.push_back(item);

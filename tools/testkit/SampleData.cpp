@@ -33,6 +33,7 @@
 #include "testkit/GrowthDemo.h"
 #include "testkit/GuardianPictures.h"
 #include "testkit/AdvancedWorkScript.h"
+#include "testkit/RoastingScript.h"
 #include "testkit/BoostScript.h"
 #include "testkit/FurnaceScript.h"
 #include "testkit/ServiceScript.h"
@@ -73,6 +74,7 @@
 #include "testkit/PetTradeDemo.h"
 #include "testkit/PlugInScript.h"
 #include "testkit/RadarPictures.h"
+#include "testkit/RoastingPictures.h"
 #include "testkit/RoutePictures.h"
 #include "testkit/SampleFonts.h"
 #include "testkit/SceneMapWriter.h"
@@ -288,7 +290,7 @@ bool WriteChecksummedFiles(const std::string& data, std::string& error) {
   if (!WriteFile(SampleDataUnder(data, "Dat\\Item4.Dat"), GroundDemoItemFile() + ChildDemoItemFile() + PlugInDemoItemFile() + StableDemoItemFile() + ItemCardDemoItemFile() +
                                                     InventoryDemoItemFile() + PetDemoItemFile() + PetBankDemoItemFile() +
                                                     ListDemoItemFile() + GrowthDemoItemFile() + FeatureListDemoItemFile() +
-                                                    HolyBeastDemoItemFile() + AdvancedWorkDemoItemFile() + PracticeDemoItemFile() +
+                                                    HolyBeastDemoItemFile() + AdvancedWorkDemoItemFile() + RoastingDemoItemFile() + PracticeDemoItemFile() +
                                                     BoostDemoItemFile() + GunDemoItemFile() + RepairBoxDemoItemFile() +
                                                     FurnaceDemoItemFile() + RepairDemoItemFile() + WeddingDemoItemFile() +
                                                     GoodsDemoItemFile() + ChildVisitDemoItemFile() +
@@ -355,6 +357,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   for (UiPicture& p : HolyBeastPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : LightChooserPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : ArtWizardPictures(label)) pictures.push_back(std::move(p));
+  for (UiPicture& p : RoastingPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : RadarPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : SocialAndCraftPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : SiegePictures(label)) pictures.push_back(std::move(p));
