@@ -325,40 +325,14 @@ void TCartLineTables::ParsePaths(std::string_view bytes) {
       points = kMaxCartPathPoints;
     }
     const uint8_t* elements = p + kCartPathElementsOffset;
-    switch (p[0]) {
-      case 1: StorePathLine1(p[1], points, elements); break;
-      case 2: StorePathLine2(p[1], points, elements); break;
-      case 3: StorePathLine3(p[1], points, elements); break;
-      case 4: StorePathLine4(p[1], points, elements); break;
-      case 5: StorePathLine5(p[1], points, elements); break;
-      case 6: StorePathLine6(p[1], points, elements); break;
-      default: break;  // not a line: the record is skipped
-    }
+    // A record of no line (its first byte outside 1..6) is skipped.
+    if (p[0] >= 1 && p[0] <= kCartLineCount) StorePathLine(p[0], p[1], points, elements);
   }
 }
 
 void TCartLineTables::StorePathLine(int32_t line, int32_t slot, int32_t pointCount, const uint8_t* elements) {
   if (slot < 1 || slot > LinePathSlotCount(line)) return;
   CopyPathPoints(Paths[line - 1][slot - 1], elements, std::clamp(pointCount, 0, kMaxCartPathPoints));
-}
-
-void TCartLineTables::StorePathLine1(int32_t slot, int32_t pointCount, const uint8_t* elements) {
-  StorePathLine(1, slot, pointCount, elements);
-}
-void TCartLineTables::StorePathLine2(int32_t slot, int32_t pointCount, const uint8_t* elements) {
-  StorePathLine(2, slot, pointCount, elements);
-}
-void TCartLineTables::StorePathLine3(int32_t slot, int32_t pointCount, const uint8_t* elements) {
-  StorePathLine(3, slot, pointCount, elements);
-}
-void TCartLineTables::StorePathLine4(int32_t slot, int32_t pointCount, const uint8_t* elements) {
-  StorePathLine(4, slot, pointCount, elements);
-}
-void TCartLineTables::StorePathLine5(int32_t slot, int32_t pointCount, const uint8_t* elements) {
-  StorePathLine(5, slot, pointCount, elements);
-}
-void TCartLineTables::StorePathLine6(int32_t slot, int32_t pointCount, const uint8_t* elements) {
-  StorePathLine(6, slot, pointCount, elements);
 }
 
 const CartPathList* TCartLineTables::PathOfSlot(int32_t line, int32_t slot) const {

@@ -148,15 +148,11 @@ class TCartLineTables {
   void ParseLines(std::string_view bytes);
   void ParsePaths(std::string_view bytes);
 
-  // One path record's points into slot 1.. of the line; a slot outside the
-  // line's range is skipped. pointCount is held at 49 (logged by the
-  // caller). `elements` is the record's 50 point elements.
-  void StorePathLine1(int32_t slot, int32_t pointCount, const uint8_t* elements);
-  void StorePathLine2(int32_t slot, int32_t pointCount, const uint8_t* elements);
-  void StorePathLine3(int32_t slot, int32_t pointCount, const uint8_t* elements);
-  void StorePathLine4(int32_t slot, int32_t pointCount, const uint8_t* elements);
-  void StorePathLine5(int32_t slot, int32_t pointCount, const uint8_t* elements);
-  void StorePathLine6(int32_t slot, int32_t pointCount, const uint8_t* elements);
+  // One path record's points into slot 1.. of line 1..6 (one routine for
+  // the six lines); a slot outside the line's range is skipped. pointCount
+  // is held at 49 (logged by the caller). `elements` is the record's 50
+  // point elements.
+  void StorePathLine(int32_t line, int32_t slot, int32_t pointCount, const uint8_t* elements);
 
   // The path of a line's segment (from node, to node); nullptr when the
   // segment has no path slot. An empty list is a path of no points.
@@ -197,9 +193,6 @@ class TCartLineTables {
   std::array<std::vector<CartPathList>, kCartLineCount> Paths;
 
   TCartLineTables();
-
- private:
-  void StorePathLine(int32_t line, int32_t slot, int32_t pointCount, const uint8_t* elements);
 };
 
 // The path of the cart's current segment (its line, from node and to node)
