@@ -67,8 +67,8 @@ void MakeWorld() {
   CreateGlobal(ProgramLifetime(), EffectTBManager, "EffectTBManager");
   Check(EffectTBManager->Load(DataPath("dat\\Effect.dat")));
   MakeFuzzDialogWorld(kOwnId);
-  CreateGlobal(StageLifetime(), PlayerManager, "PlayerManager");
-  PlayerManager->AddPlayer(kOwnId);
+  // The scene's world made the directory with the own record; the inviter
+  // joins it.
   SetPlayerName(*PlayerManager->PlayerAt(PlayerManager->AddPlayer(10002)), "邀请人");
   StageMark() = StageLifetime().Mark();
 }
