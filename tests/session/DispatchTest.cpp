@@ -10,6 +10,7 @@
 #include "SessionTestSupport.h"
 #include "core/ProtocolError.h"
 #include "handlers/MessageRoutines.h"
+#include "handlers/NoticeMessages.h"
 #include "handlers/WorldMessages.h"
 #include "net/Tqo_Commute.h"
 #include "session/TGameSession.h"
