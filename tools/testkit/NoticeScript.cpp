@@ -83,6 +83,7 @@ std::vector<std::string> NoticeScript::KillBoardPayloads() {
 }
 
 void NoticeScript::Send(TestGameServer& server, const std::string& payload) {
+  Sent.emplace_back(kNoticeMessage, payload);
   server.SendFrame(kNoticeMessage, payload);
 }
 

@@ -16,7 +16,8 @@
 // - "#killboard" sends the kill-value board: the own value ([93] 08 01),
 //   three players ([93] 08 02) and two sects ([93] 08 03).
 // A command with missing or extra words is a fault of the run (Faults) and
-// sends nothing; a [C1 07 02] of another length is a fault too.
+// sends nothing; a [C1 07 02] of another length is a fault too. Every frame
+// sent is also kept in Sent.
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -76,6 +77,8 @@ class NoticeScript {
   // The daily gift's state, kept by the exchange script.
   ExchangeScript* Gifts = nullptr;
   std::vector<SparAnswer> SparAnswers;
+  // Every frame the script sent (opcode, payload).
+  std::vector<std::pair<uint8_t, std::string>> Sent;
   int NumberedSent = 0, KindedSent = 0, EffectsStarted = 0, EffectsEnded = 0, InvitationsSent = 0, GiftsSent = 0,
       BoardsSent = 0;
 
