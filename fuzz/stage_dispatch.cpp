@@ -107,6 +107,7 @@
 #include "world/TDru_CartManager.h"
 #include "world/TDru_ChildManager.h"
 #include "world/TDru_KidManager.h"
+#include "world/TEffectManager.h"
 #include "world/TMapClick.h"
 #include "world/Tmek_HighLevelSkill.h"
 #include "world/Tmek_homeHandle.h"
@@ -329,6 +330,8 @@ void ResetKeptGame() {
     BackHandle->FirstOpen = 1;
   }
   if (BackFormReciveObj) BackFormReciveObj->ClearList();
+  // The timed effects the notice message started or ended.
+  if (EffectManager) EffectManager->Clear();
   // The sender, which a fresh stage makes anew too.
   FreeGlobal(&MsgSender);
   CreateGlobal(ProgramLifetime(), MsgSender, "MsgSender");

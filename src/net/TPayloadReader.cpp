@@ -79,6 +79,12 @@ int32_t TPayloadReader::ReadInt32() {
   return v;
 }
 
+int64_t TPayloadReader::ReadInt64() {
+  int64_t v = Int64(position_);
+  position_ += 8;
+  return v;
+}
+
 std::string TPayloadReader::ReadBytes(size_t count) {
   std::string v = Bytes(position_, count);
   position_ += count;

@@ -43,6 +43,7 @@ class TPayloadReader {
   uint8_t ReadByte();
   uint16_t ReadWord();
   int32_t ReadInt32();
+  int64_t ReadInt64();
   std::string ReadBytes(size_t count);
   // A length byte, then that many bytes.
   std::string ReadShortText();

@@ -95,7 +95,7 @@ void TDay_Login::Claim() {
 TDailyLoginDay TDay_Login::ShownDay() const {
   if (!Role) return {};
   const int32_t count = DayLoginItemTBManager ? DayLoginItemTBManager->Count() : 0;
-  return DailyLoginShownDay(Role->DailyLoginWord, Role->DailyLoginDay, DailyLoginToday(), count);
+  return DailyLoginShownDay(Role->DailyGiftWord, Role->DailyGiftClaimDay, DailyLoginToday(), count);
 }
 
 std::vector<int32_t> TDay_Login::ShownKeys() const {

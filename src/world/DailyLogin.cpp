@@ -29,9 +29,9 @@ int32_t DailyLoginToday() { return static_cast<int32_t>(std::floor(NowDateTime()
 
 TDailyClaim CheckDailyClaim(int32_t today) {
   if (!Role || !DayLoginItemTBManager) return TDailyClaim::Refused;
-  const int32_t key = Role->DailyLoginWord & 0xFF;
-  const bool claimed = (Role->DailyLoginWord >> 8) != 0;
-  if (today == Role->DailyLoginDay && claimed) return TDailyClaim::AlreadyClaimed;
+  const int32_t key = Role->DailyGiftWord & 0xFF;
+  const bool claimed = (Role->DailyGiftWord >> 8) != 0;
+  if (today == Role->DailyGiftClaimDay && claimed) return TDailyClaim::AlreadyClaimed;
   const TDayLoginItemRecord* record = DayLoginItemTBManager->FindByKey(key);
   if (!record) return TDailyClaim::Refused;
   const uint16_t items[3] = {record->Item1, record->Item2, record->Item3};

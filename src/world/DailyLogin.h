@@ -2,8 +2,8 @@
 // The daily-login reward's rules on the own character's state: the day the
 // schedule shows today and the local checks of a claim. The role keeps the
 // server's word (low byte the day key, high byte 1 once today's reward is
-// taken) in DailyLoginWord and the day number of that record (days since
-// 30 December 1899) in DailyLoginDay.
+// taken) in DailyGiftWord and the day number of that record (days since
+// 30 December 1899) in DailyGiftClaimDay.
 #include <cstdint>
 
 struct TDailyLoginDay {

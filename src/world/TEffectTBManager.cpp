@@ -54,6 +54,7 @@ void ParseTexts(TEffectRecord& r) {
 int32_t TEffectRecord::EffectId() const { return GetI32(Bytes + kEffectId); }
 int32_t TEffectRecord::EffectType() const { return GetI32(Bytes + kEffectType); }
 std::string TEffectRecord::EffectName() const { return GetShortString(Bytes + kEffectName, 644); }
+std::string TEffectRecord::StartText() const { return GetShortString(Bytes + kStartText, 256); }
 int32_t TEffectRecord::ListCount(int list) const { return GetI32(Bytes + kCondCount + 4 * list); }
 int32_t TEffectRecord::ListKind(int list, int entry) const { return GetI32(Bytes + kLists[list].list + 8 * entry); }
 int32_t TEffectRecord::ListValue(int list, int entry) const {

@@ -16,6 +16,7 @@ struct TEffectRecord {
     kEffectId = 0,      // int32
     kEffectType = 4,    // int32
     kEffectName = 8,    // short string, 644 bytes
+    kStartText = 396,   // short string, 256 bytes, inside the name's field
     kCondText = 652,    // short string, 261 bytes
     kText2 = 913,       // short string, 256 bytes
     kText3 = 1169,
@@ -31,6 +32,9 @@ struct TEffectRecord {
   int32_t EffectId() const;
   int32_t EffectType() const;
   std::string EffectName() const;
+  // The notice shown when the effect starts; it lies past the longest name
+  // a length byte allows, in the tail of the name's field.
+  std::string StartText() const;
   // List 0 is CondList, 1..3 are List2..List4.
   int32_t ListCount(int list) const;
   int32_t ListKind(int list, int entry) const;

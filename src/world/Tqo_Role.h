@@ -1061,11 +1061,11 @@ class Tqo_Role {
   double TailDate = 0;
   // The daily-login window opened by itself since the role was made (the
   // daily gift state opens it at most once while this is set).
-  uint8_t DayLoginFlag = 0;
+  uint8_t DailyGiftShown = 0;
   // The server's daily-login word (low byte the day key, high byte 1 once
   // today's reward is taken) and the day number of that record.
-  uint16_t DailyLoginWord = 0;
-  int32_t DailyLoginDay = 0;
+  uint16_t DailyGiftWord = 0;
+  int32_t DailyGiftClaimDay = 0;
   uint32_t StateFlags = 0;
   uint8_t WorkActivity = 0;
   // The work step: 1 while a resumed training runs, 2 while a resumed work

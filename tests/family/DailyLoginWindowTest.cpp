@@ -42,8 +42,8 @@ class DailyLoginWindow : public reward_windows_test::RewardWindowsWorld {
   ~DailyLoginWindow() override { FreeGlobal(&Day_Login); }
 
   TDay_Login& Open(uint16_t word, int32_t lastDay) {
-    Role->DailyLoginWord = word;
-    Role->DailyLoginDay = static_cast<uint16_t>(lastDay);
+    Role->DailyGiftWord = word;
+    Role->DailyGiftClaimDay = static_cast<uint16_t>(lastDay);
     GlobalWindowOnce(Day_Login, "Day_Login").Show();
     return *Day_Login;
   }

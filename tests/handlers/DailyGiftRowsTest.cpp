@@ -28,18 +28,18 @@ class DailyGiftRows : public command_test::CommandWorld {
 
 TEST_F(DailyGiftRows, TheStateIsStoredAndOpensTheWindowOnceWhileNotClaimed) {
   HandleNoticeMessage(State(0x0103, 46001));
-  EXPECT_EQ(Role->DailyLoginWord, 0x0103);
-  EXPECT_EQ(Role->DailyLoginDay, 46001);
+  EXPECT_EQ(Role->DailyGiftWord, 0x0103);
+  EXPECT_EQ(Role->DailyGiftClaimDay, 46001);
   EXPECT_EQ(Day_Login, nullptr);  // claimed today: no window
-  EXPECT_EQ(Role->DayLoginFlag, 1);
+  EXPECT_EQ(Role->DailyGiftShown, 1);
   HandleNoticeMessage(State(0x0003, 46002));
   EXPECT_EQ(Day_Login, nullptr);  // the flag was set by the first state
-  EXPECT_EQ(Role->DailyLoginWord, 0x0003);
+  EXPECT_EQ(Role->DailyGiftWord, 0x0003);
 }
 
 TEST_F(DailyGiftRows, AnUnclaimedFirstStateOpensTheWindowAndASecondOpensNothing) {
   HandleNoticeMessage(State(0x0003, 0xFFFF));
-  EXPECT_EQ(Role->DailyLoginDay, 0xFFFF);  // zero-extended
+  EXPECT_EQ(Role->DailyGiftClaimDay, 0xFFFF);  // zero-extended
   ASSERT_NE(Day_Login, nullptr);
   EXPECT_TRUE(Day_Login->Visible);
   Day_Login->SetVisible(false);

@@ -351,7 +351,7 @@ TEST_F(RewardBag, TheEarlyRefreshAnswerIsANotice) {
 TEST_F(RewardBag, OtherRowsOfTheNoticeMessageChangeNothing) {
   HandleNoticeMessage(List(Five()));
   TakeNotices();
-  for (const std::string& message : {Byte(1) + Byte(9), Byte(2) + Byte(1) + Byte(1) + Le32(5), Byte(5) + Le16(20) + Byte(0),
+  for (const std::string& message : {Byte(1) + Byte(9), Byte(2) + Byte(1) + Byte(6) + Le32(5), Byte(5) + Le16(21) + Byte(0),
                                      Byte(99), Byte(7) + Byte(4) + Le16(3)}) {
     HandleNoticeMessage(message);
     EXPECT_EQ(Bag().Count, 5);

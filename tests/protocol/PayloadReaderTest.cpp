@@ -52,3 +52,12 @@ TEST(PayloadReader, AFieldPastTheEndRaisesAProtocolError) {
   p.Seek(2);
   EXPECT_THROW(p.ReadShortText(), TProtocolError);  // 3 bytes announced, none left
 }
+
+TEST(PayloadReader, AnEightByteFieldIsReadInOrderAndACutOneLeavesThePosition) {
+  const std::string payload = Bytes({0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x10, 0x27, 0, 0, 0, 0, 0});
+  TPayloadReader p(payload);
+  EXPECT_EQ(p.ReadInt64(), -2);
+  EXPECT_EQ(p.Position(), 8u);
+  EXPECT_THROW(p.ReadInt64(), TProtocolError);  // seven bytes left
+  EXPECT_EQ(p.Position(), 8u);
+}

@@ -74,7 +74,7 @@ TEST_F(ExchangeLoopback, TheDailyLoginWindowOpensOnceAtTheWorldEntryAndClaimsTod
   ASSERT_NE(DayLoginItemTBManager, nullptr);
   ASSERT_EQ(DayLoginItemTBManager->Count(), Script::kScheduleDays);
   EXPECT_EQ(MenuHandler->ModalWindow, Day_Login);
-  EXPECT_EQ(Role->DailyLoginWord, 1);
+  EXPECT_EQ(Role->DailyGiftWord, 1);
   EXPECT_EQ(window.ShownDay().Key, 1);
   EXPECT_FALSE(window.ShownDay().Claimed);
   ASSERT_EQ(window.ShownKeys().size(), static_cast<size_t>(TDay_Login::kShownDays));
@@ -86,8 +86,8 @@ TEST_F(ExchangeLoopback, TheDailyLoginWindowOpensOnceAtTheWorldEntryAndClaimsTod
   ASSERT_TRUE(StepUntil([] { return Noticed("领取每日奖励成功"); })) << world.ErrorLog();
   EXPECT_EQ(accounts.Exchanges.Claims, 1);
   // The state again, now claimed today: the window stays, the day marked.
-  ASSERT_TRUE(StepUntil([] { return Role->DailyLoginWord == 0x0101; }));
-  EXPECT_EQ(Role->DailyLoginDay, DailyLoginToday());
+  ASSERT_TRUE(StepUntil([] { return Role->DailyGiftWord == 0x0101; }));
+  EXPECT_EQ(Role->DailyGiftClaimDay, DailyLoginToday());
   EXPECT_TRUE(window.ShownDay().Claimed);
   // A second claim is held by the client.
   session_test::PressThroughWindows(platform::mbLeft, window.Left + 400, window.Top + 410);
@@ -102,7 +102,7 @@ TEST_F(ExchangeLoopback, TheDailyLoginWindowOpensOnceAtTheWorldEntryAndClaimsTod
   ASSERT_EQ(Day_Login, nullptr);
   accounts.Exchanges.GiftClaimed = false;
   accounts.Exchanges.SendGiftState(server);
-  ASSERT_TRUE(StepUntil([] { return Role->DailyLoginWord == 1; }));
+  ASSERT_TRUE(StepUntil([] { return Role->DailyGiftWord == 1; }));
   Frame();
   EXPECT_EQ(Day_Login, nullptr);
   EXPECT_TRUE(server.Faults.empty());

@@ -40,8 +40,8 @@ TEST(DailyLogin, TheDayShownFollowsTheLastRecord) {
 TEST(DailyLogin, AClaimIsRefusedWhenTakenTodayOrWithoutARecord) {
   EXPECT_EQ(CheckDailyClaim(kToday), TDailyClaim::Refused);  // no character
   CreateGlobal(StageLifetime(), Role, "Role");
-  Role->DailyLoginWord = Word(2, true);
-  Role->DailyLoginDay = kToday;
+  Role->DailyGiftWord = Word(2, true);
+  Role->DailyGiftClaimDay = kToday;
   EXPECT_EQ(CheckDailyClaim(kToday), TDailyClaim::Refused);  // no reward table
   EndAllLifetimes();
 }

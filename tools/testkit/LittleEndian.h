@@ -27,6 +27,12 @@ inline std::string Le32(uint32_t v) {
   Put32(out, v);
   return out;
 }
+inline std::string Le64(uint64_t v) {
+  std::string out;
+  Put32(out, static_cast<uint32_t>(v));
+  Put32(out, static_cast<uint32_t>(v >> 32));
+  return out;
+}
 inline std::string Byte(int v) { return std::string(1, static_cast<char>(v)); }
 
 }  // namespace testkit

@@ -97,6 +97,7 @@ std::string EffectFile(const std::vector<EffectEntry>& records, int32_t declared
     PutU32(r + TEffectRecord::kEffectId, static_cast<uint32_t>(e.id));
     PutU32(r + TEffectRecord::kEffectType, static_cast<uint32_t>(e.type));
     PutShortString(r + TEffectRecord::kEffectName, 644, e.name);
+    if (!e.startText.empty()) PutShortString(r + TEffectRecord::kStartText, 256, e.startText);
     PutShortString(r + TEffectRecord::kCondText, 261, e.condText);
     PutShortString(r + TEffectRecord::kText2, 256, e.text2);
     PutShortString(r + TEffectRecord::kText3, 256, e.text3);

@@ -99,6 +99,7 @@ struct EffectEntry {
   std::string name;
   std::string condText;  // "name:value;name:value"
   std::string text2, text3, text4;
+  std::string startText;  // written only when not empty
 };
 // "dat\Effect.dat": the count, then the records. `declaredCount` < 0 writes
 // the real count.
