@@ -99,6 +99,20 @@ TEST_F(NoticeLoopback, NumberedAndKindedNoticesScrollAndReachTheChatLog) {
   EXPECT_TRUE(server.Faults.empty());
 }
 
+TEST_F(NoticeLoopback, TheEffectsStartTextShowsItsRemainingTimeAndItEndsTenSecondsLater) {
+  ASSERT_NO_FATAL_FAILURE(Enter());
+  const TEffectRecord* record = EffectTBManager->FindById(Script::kEffectId);
+  ASSERT_NE(record, nullptr);
+  ASSERT_FALSE(record->StartText().empty());
+  Chat("#timedeffect");
+  const std::string started = record->StartText() + ",剩余时间为10秒";
+  ASSERT_TRUE(StepWithServer([&started] { return Noticed(started); })) << world.ErrorLog();
+  const std::string ended = record->EffectName() + "效果到达使用时间";
+  EXPECT_FALSE(Noticed(ended));
+  ASSERT_TRUE(StepWithServer([&ended] { return Noticed(ended); })) << world.ErrorLog();
+  EXPECT_EQ(accounts.Notices.EffectsEnded, 1);
+}
+
 TEST_F(NoticeLoopback, TheSparringQuestionCountsDownFromSixtyAndRefusesByItself) {
   ASSERT_NO_FATAL_FAILURE(Enter());
   const std::string name = PlayerName(*PlayerManager->PlayerOfId(Script::kInviter));

@@ -56,11 +56,9 @@ std::string NoticeScript::KindedPayload(uint8_t kind, uint16_t number, const std
 
 std::string NoticeScript::EffectStartPayload(int32_t effect, int64_t remainingMs) {
   constexpr uint8_t kNoticeModeTimed = 0;
-  const auto ms = static_cast<uint64_t>(remainingMs);
   // One entry: id, notice mode, remaining time (8 bytes), three values.
   return Byte(kEffects) + Byte(kEffectList) + Byte(kEffectStarts) + Byte(1) + Le32(static_cast<uint32_t>(effect)) +
-         Byte(kNoticeModeTimed) + Le32(static_cast<uint32_t>(ms)) + Le32(static_cast<uint32_t>(ms >> 32)) + Le32(0) +
-         Le32(0) + Le32(0);
+         Byte(kNoticeModeTimed) + Le64(static_cast<uint64_t>(remainingMs)) + Le32(0) + Le32(0) + Le32(0);
 }
 
 std::string NoticeScript::EffectEndPayload(int32_t effect) {
