@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/model/BattleClocks.h"
@@ -40,13 +41,13 @@ namespace {
 // notice 22 names a sect by its first parameter.
 constexpr uint16_t kItemStillWorkingNotice = 20, kSilentNotice = 21, kSectNotice = 22;
 // The kinded notice of kind 4 carries nothing after its number.
-constexpr uint8_t kKindWithoutParams = 4;
+constexpr uint8_t kNoticeRowsKindWithoutParams = 4;
 // The kill-value board is the second of the role's rankings; ranks 1-5.
-constexpr size_t kKillBoard = 1;
-constexpr int32_t kFirstRank = 1, kLastRank = 5;
-constexpr int32_t kSparQuestionSeconds = 60;
-constexpr int32_t kSparNoLeft = 100;
-constexpr int32_t kSparAccept = 1, kSparRefuse = 2;
+constexpr size_t kNoticeRowsKillBoard = 1;
+constexpr int32_t kNoticeRowsFirstRank = 1, kNoticeRowsLastRank = 5;
+constexpr int32_t kNoticeRowsSparSeconds = 60;
+constexpr int32_t kNoticeRowsSparNoLeft = 100;
+constexpr int32_t kNoticeRowsSparAccept = 1, kNoticeRowsSparRefuse = 2;
 
 // Reads a parameter count and that many parameters (value, 16-bit-length
 // text); every parameter is read, the first five are kept.
@@ -69,12 +70,12 @@ void StoreNoticeParams(const std::vector<TNetSimpleMessage>& params) {
 }
 
 // A board value of 32 bits kept in the board's 16-bit field.
-uint16_t BoardValue(int32_t value) { return static_cast<uint16_t>(std::clamp<int32_t>(value, 0, 0xFFFF)); }
+uint16_t NoticeRowsBoardValue(int32_t value) { return static_cast<uint16_t>(std::clamp<int32_t>(value, 0, 0xFFFF)); }
 
-bool IsBoardRank(int32_t rank) { return rank >= kFirstRank && rank <= kLastRank; }
+bool IsNoticeRowsBoardRank(int32_t rank) { return rank >= kNoticeRowsFirstRank && rank <= kNoticeRowsLastRank; }
 
 // The own map character's second status byte; 0 without the character.
-uint8_t OwnSecondStatusByte() {
+uint8_t NoticeRowsOwnSecondStatusByte() {
   const Tqo_Man* own = OwnMan();
   return own ? own->PlayerBattleLook() : 0;
 }
@@ -110,7 +111,7 @@ void ShowSkillGain(TPayloadReader& reader) {
 void ShowKindedNotice(TPayloadReader& reader) {
   const uint8_t kind = reader.ReadByte();
   const uint16_t number = reader.ReadWord();
-  if (kind == kKindWithoutParams) return;
+  if (kind == kNoticeRowsKindWithoutParams) return;
   const std::vector<TNetSimpleMessage> params = ReadNoticeParams(reader);
   StoreNoticeParams(params);
   std::string text = NoticeText(number);
@@ -125,7 +126,7 @@ void ShowKindedNotice(TPayloadReader& reader) {
 
 void ReadOwnKillValue(TPayloadReader& reader) {
   const uint16_t value = reader.ReadWord();
-  if (Role) Role->Rankings[kKillBoard].OwnValue = value;
+  if (Role) Role->Rankings[kNoticeRowsKillBoard].OwnValue = value;
 }
 
 void ReadKillTopPlayers(TPayloadReader& reader) {
@@ -145,10 +146,10 @@ void ReadKillTopPlayers(TPayloadReader& reader) {
   }
   if (!Role) return;
   for (Entry& e : entries) {
-    if (!IsBoardRank(e.rank)) continue;
-    TRankingEntry& slot = Role->Rankings[kKillBoard].Entries[static_cast<size_t>(e.rank - kFirstRank)];
+    if (!IsNoticeRowsBoardRank(e.rank)) continue;
+    TRankingEntry& slot = Role->Rankings[kNoticeRowsKillBoard].Entries[static_cast<size_t>(e.rank - kNoticeRowsFirstRank)];
     slot.Name = std::move(e.name);
-    slot.Value = BoardValue(e.value);
+    slot.Value = NoticeRowsBoardValue(e.value);
   }
 }
 
@@ -169,10 +170,10 @@ void ReadKillTopSects(TPayloadReader& reader) {
   }
   if (!Role) return;
   for (const Entry& e : entries) {
-    if (!IsBoardRank(e.rank)) continue;
-    TSectRankingEntry& slot = Role->SectRanking[static_cast<size_t>(e.rank - kFirstRank)];
+    if (!IsNoticeRowsBoardRank(e.rank)) continue;
+    TSectRankingEntry& slot = Role->SectRanking[static_cast<size_t>(e.rank - kNoticeRowsFirstRank)];
     slot.SectCode = e.sect;
-    slot.Value = BoardValue(e.value);
+    slot.Value = NoticeRowsBoardValue(e.value);
   }
 }
 
@@ -213,13 +214,13 @@ void ShowSparInvitation(TPayloadReader& reader) {
   if (!player) return;
   const std::string question = PlayerName(*player) + "邀请你单人切磋" + "，需扣除一张比武帖";
   if (CommandForm) CommandForm->ChallengeKind = 0;
-  if (IsMerchantStatusByte(OwnSecondStatusByte())) return;
+  if (IsMerchantStatusByte(NoticeRowsOwnSecondStatusByte())) return;
   if (Dru_OKCancelForm) {
     if (Session) Session->ChallengeDialogOpen = 1;
     Dru_OKCancelForm->Counting = 1;
-    Dru_OKCancelForm->AskWithCountdown(inviter, question, kSparQuestionSeconds, &Tqo_StageCtrl::AnswerSparInvitation,
+    Dru_OKCancelForm->AskWithCountdown(inviter, question, kNoticeRowsSparSeconds, &Tqo_StageCtrl::AnswerSparInvitation,
                                        StageCtrl);
-    if (Dru_OKCancelForm->CancelButton) Dru_OKCancelForm->CancelButton->SetLeft(kSparNoLeft);
+    if (Dru_OKCancelForm->CancelButton) Dru_OKCancelForm->CancelButton->SetLeft(kNoticeRowsSparNoLeft);
   }
   if (Dru_Form && Dru_Form->Visible) Dru_Form->Close();
 }
@@ -227,9 +228,9 @@ void ShowSparInvitation(TPayloadReader& reader) {
 void Tqo_StageCtrl::AnswerSparInvitation(bool ok, int32_t inviterId) {
   bool accept = ok;
   if (SceneCtrl && IsSparringBannedMap(SceneCtrl->MapNumber)) accept = false;
-  if (inviterId == OwnCharacterId() && IsMerchantStatusByte(OwnSecondStatusByte())) accept = false;
+  if (inviterId == OwnCharacterId() && IsMerchantStatusByte(NoticeRowsOwnSecondStatusByte())) accept = false;
   if (Session) Session->ChallengeDialogOpen = 0;
-  SendSparReply(inviterId, accept ? kSparAccept : kSparRefuse);
+  SendSparReply(inviterId, accept ? kNoticeRowsSparAccept : kNoticeRowsSparRefuse);
 }
 
 // The battle's countdown text (kind, seconds); outside a battle nothing.
