@@ -314,6 +314,10 @@ class TGameSession {
   // A sparring invitation waits for the other player's answer (its answer
   // or the battle presses the countdown dialog's Cancel and clears it).
   uint8_t WaitingForAnswer = 0;
+  // Another player's sparring question is open in the countdown dialog
+  // (set when it is asked, cleared when it is answered or runs out).
+  // Least version: the ends of a pending challenge reported by the server (a sparring battle's start, a refusal, a withdrawal) do not press the dialog's No yet; its own answer clears the flag
+  uint8_t ChallengeDialogOpen = 0;
   // The player who asked to become the own character's apprentice.
   int32_t ApprenticeRequester = 0;
   // The master whose offer the apprentice's teaching page shows and

@@ -133,6 +133,14 @@ class Tqo_StageCtrl {
   // The combined-skill invitation of `inviter` answered (false also when
   // its countdown ran out).
   void AnswerComboSkillInvite(bool ok, int32_t inviter);
+  // Another player's one-on-one sparring invitation answered (false also
+  // when its countdown ran out): [C1 07 02] + inviter id + 1 (accept) or 2
+  // (refuse). On the maps without sparring (IsSparringBannedMap), and for
+  // an invitation carrying the own id while the own second status byte is
+  // a merchant's, the answer is 2 whatever was chosen. The open-question
+  // flag (Session->ChallengeDialogOpen) is cleared. It needs no controller
+  // state, so the question answers also where no controller runs.
+  static void AnswerSparInvitation(bool ok, int32_t inviterId);
   // One of each sect item (53818..53842) leaves the bags.
   void RemoveSectItems();
   // Shows a message that ends the game when it is closed.

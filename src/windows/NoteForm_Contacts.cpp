@@ -28,6 +28,7 @@
 #include "windows/TDru_OKCancelForm.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_NoteForm.h"
+#include "world/GameRules.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_PlayerManager.h"
@@ -43,12 +44,6 @@ constexpr int32_t kNoteFormContactsSparSeconds = 60;
 constexpr int32_t kSparCancelLeft = 70;
 constexpr uint16_t kTicketMap = 2807;
 constexpr std::array<uint16_t, 4> kSpecialMaps = {1741, 1742, 1743, 6457};
-constexpr std::array<uint16_t, 15> kNoSparMaps = {1206, 2106, 2206, 2446, 2505, 3102, 4103, 4306,
-                                                  4385, 5102, 5202, 6460, 6461, 6462, 17108};
-
-bool IsMerchant(uint8_t statusByte) {
-  return (statusByte >= 11 && statusByte <= 18) || (statusByte >= 138 && statusByte <= 145);
-}
 
 }  // namespace
 
@@ -142,7 +137,7 @@ void Tqo_NoteForm::InviteSelectedToSpar() {
     Notice("特殊场景不能使用此指令");
     return;
   }
-  if (std::find(kNoSparMaps.begin(), kNoSparMaps.end(), map) != kNoSparMaps.end()) {
+  if (IsSparringBannedMap(map)) {
     Notice("此场景不能使用此指令");
     return;
   }
@@ -158,7 +153,7 @@ void Tqo_NoteForm::InviteSelectedToSpar() {
       return;
     }
     const Tqo_Man* man = qo_Mans ? qo_Mans->ManAt(qo_Mans->IndexOfId(target)) : nullptr;
-    if (man && IsMerchant(man->PlayerLook())) {
+    if (man && IsMerchantStatusByte(man->PlayerLook())) {
       Notice("无法与商人进行切磋");
       return;
     }
@@ -168,13 +163,13 @@ void Tqo_NoteForm::InviteSelectedToSpar() {
       return;
     }
   }
-  if (CommandForm) CommandForm->TagByte = 0;
+  if (CommandForm) CommandForm->ChallengeKind = 0;
   if (Dru_OKCancelForm) {
     std::string text = "等待对方回应中";
     if (map == kTicketMap && !inTeam) text += "，需扣除一张生死帖";
     Dru_OKCancelForm->Counting = 1;
     Dru_OKCancelForm->AskWithCountdown(
-        CommandForm ? CommandForm->TagByte : 0, text, kNoteFormContactsSparSeconds,
+        CommandForm ? CommandForm->ChallengeKind : 0, text, kNoteFormContactsSparSeconds,
         [](bool ok, int32_t tag) {
           if (CommandForm) CommandForm->SparWaitAnswer(ok, tag);
         },

@@ -17,6 +17,7 @@
 #include "windows/family/TDru_TextInputForm.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_OKCancelForm.h"
+#include "world/GameRules.h"
 #include "world/ItemTable.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
@@ -46,8 +47,6 @@ constexpr uint16_t kFurnaceToken = 58239;
 constexpr int32_t kFurnaceExchangeSub = 18;
 constexpr uint8_t kFurnaceMark = 0xC8;
 
-bool SparCallbacksIsMerchantLook(uint8_t look) { return (look >= 11 && look <= 18) || (look >= 138 && look <= 145); }
-
 void SparPending() {
   if (Session) Session->WaitingForAnswer = 1;
 }
@@ -66,7 +65,7 @@ void AskSparWaiting(int32_t tag, const std::string& text, int32_t cancelLeft) {
 
 void OnSparMethodChosen(Tqo_CommandForm* owner, int32_t choice) {
   if (choice == 1) {
-    if (owner) owner->TagByte = 0;
+    if (owner) owner->ChallengeKind = 0;
     if (!Cursor) return;
     Cursor->SetKind(kSparCursorKind);
     Cursor->SetClickHandler([](TPoint) {
@@ -89,7 +88,7 @@ void OnSparNameEntered(Tqo_CommandForm* owner, bool ok, const std::string& name)
   const int32_t ownId = OwnCharacterId();
   if (player->Id == ownId) return Notice("切磋对象不能是自己");
   if (const Tqo_Man* man = qo_Mans ? qo_Mans->ManAt(qo_Mans->IndexOfId(player->Id)) : nullptr;
-      man && SparCallbacksIsMerchantLook(man->PlayerLook()))
+      man && IsMerchantStatusByte(man->PlayerLook()))
     return Notice("无法与商人进行切磋");
   const std::string target = Int32ToBytes(static_cast<uint32_t>(player->Id));
   if (Role && Role->Team.InTeam) {
@@ -97,10 +96,10 @@ void OnSparNameEntered(Tqo_CommandForm* owner, bool ok, const std::string& name)
     if (Role->Team.MemberCount <= 0) return Notice("人数不对");
     AskSparWaiting(1, "等待对方回应中", kSparCallbacksTeamCancelLeft);
     if (MsgSender) MsgSender->SendFamily9B(kTeamInvite, target);
-    if (owner) owner->TagByte = 0;
+    if (owner) owner->ChallengeKind = 0;
     return SparPending();
   }
-  if (owner) owner->TagByte = 0;
+  if (owner) owner->ChallengeKind = 0;
   std::string text = "等待对方回应中";
   if (SceneCtrl && SceneCtrl->MapNumber == kSparCallbacksLifeAndDeathMap) text += "，需扣除一张生死帖";
   AskSparWaiting(0, text, kSparCallbacksSingleCancelLeft);

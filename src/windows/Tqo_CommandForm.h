@@ -428,8 +428,10 @@ class Tqo_CommandForm : public Tqo_Form {
   // Least version: nothing sets the master-study choices yet (the command panel's master choices are not built); the study window's close clears them
   uint8_t MasterStudyChoiceA = 0;
   uint8_t MasterStudyChoiceB = 0;
-  // Handed to the countdown dialog as its tag.
-  uint8_t TagByte = 0;
+  // The kind of the challenge or sparring request pending from this client
+  // (0 a single sparring, 1 a team's, 2 a ticket duel), handed to the
+  // countdown dialog as its tag; a sparring invitation received sets it to 0.
+  uint8_t ChallengeKind = 0;
   // The own sect window's last tab (1 leader, 2 duty holders, 3 members),
   // written by that window and read when it opens and by the sect status
   // answer; and the flag the wedding-booking window leaves when it opens.

@@ -1,6 +1,7 @@
 #include "world/GameRules.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "battle/model/TVH.h"
 #include "session/TGameSession.h"
@@ -25,6 +26,16 @@ std::string UltimateArtCheck(int32_t /*skill*/, uint16_t /*value*/) { return {};
 bool IsCommandBannedMap(int32_t map) {
   constexpr int32_t kTrainingMap = 10718;
   return map == kTrainingMap;
+}
+
+bool IsSparringBannedMap(int32_t map) {
+  static constexpr int32_t kNoSparringMaps[] = {1206, 2106, 2206, 2446, 2505, 3102, 4103, 4306,
+                                                4385, 5102, 5202, 6460, 6461, 6462, 17108};
+  return std::find(std::begin(kNoSparringMaps), std::end(kNoSparringMaps), map) != std::end(kNoSparringMaps);
+}
+
+bool IsMerchantStatusByte(uint8_t statusByte) {
+  return (statusByte >= 11 && statusByte <= 18) || (statusByte >= 138 && statusByte <= 145);
 }
 
 bool HasInvitationCard() {

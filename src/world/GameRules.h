@@ -22,6 +22,16 @@ bool IsStaffBandId(int32_t id);
 // window trains (map 10718).
 bool IsCommandBannedMap(int32_t map);
 
+// The maps where no one-on-one sparring is asked for or accepted: the
+// contacts' invitation is refused there and an invitation received there is
+// answered No whatever the player chose.
+bool IsSparringBannedMap(int32_t map);
+
+// A merchant's status byte (11-18 and 138-145): a merchant is not invited
+// to spar, and the own character with such a second status byte neither
+// sees a sparring question nor accepts one from its own id.
+bool IsMerchantStatusByte(uint8_t statusByte);
+
 // Whether any bag entry of the own character holds the wedding invitation
 // card (item 40386); false without the own character.
 bool HasInvitationCard();

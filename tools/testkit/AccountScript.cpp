@@ -88,6 +88,7 @@ AccountScript::AccountScript(TestGameServer& server) {
   Pets.Money = Role.Values.money;
   Teams.Battles = &Battles;
   for (const auto& [id, level] : Role.Values.arts) Training.Levels[id] = level;
+  Notices.Gifts = &Exchanges;
 }
 
 bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request) {
@@ -166,6 +167,8 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (Mall.Handle(server, request)) return true;
   // The item exchange, daily-login reward and card market.
   if (Exchanges.Handle(server, request)) return true;
+  // The answer to the sparring invitation of "#spar".
+  if (Notices.Handle(server, request)) return true;
   if (Boards.Handle(server, request)) return true;
   if (Maps.Handle(server, request)) return true;
   // The slot machine.
@@ -456,6 +459,8 @@ bool AccountScript::EchoWorldChat(TestGameServer& server, const std::string& req
   if (SmallServices.Command(server, request.substr(textAt))) return true;
   // The world objects on the map.
   if (WorldObjects.Command(server, request.substr(textAt))) return true;
+  // The notice messages.
+  if (Notices.Command(server, request.substr(textAt))) return true;
   WorldChat.push_back(request.substr(textAt));
   std::string line(1, static_cast<char>(kWorldChannel));
   for (int shift = 0; shift < 32; shift += 8) line += static_cast<char>((server.CharacterId >> shift) & 0xFF);
@@ -498,7 +503,9 @@ bool AccountScript::NearChatCommand(TestGameServer& server, const std::string& r
          // The small service windows.
          SmallServices.Command(server, text) ||
          // The world objects on the map.
-         WorldObjects.Command(server, text);
+         WorldObjects.Command(server, text) ||
+         // The notice messages.
+         Notices.Command(server, text);
 }
 
 void AccountScript::DealBaseValues(TestGameServer& server) {

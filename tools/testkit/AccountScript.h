@@ -202,6 +202,10 @@
 //   own camp fire without a grill; [98 11], [98 12] and [98 14] are answered
 //   with the grill, the grill list and the roast ([184] 22, 26, 27-30),
 //   [98 13] counted, [A0 07] for the own ore node answered with [189] 9.
+// - The notice messages of testkit/NoticeScript.h: "#notice N [VALUE
+//   TEXT]...", "#kinded K N", "#timedeffect" (its end Notices.Step sends),
+//   "#spar" (the answer [C1 07 02] recorded), "#gift" and "#killboard" send
+//   [93] with their codes.
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -261,6 +265,9 @@
 #include "testkit/MapScript.h"
 #include "testkit/MapClickScript.h"
 #include "testkit/RoastingScript.h"
+// The notice messages: numbered and kinded notices, a timed effect, a
+// sparring invitation, the daily gift and the kill board.
+#include "testkit/NoticeScript.h"
 #include "testkit/ListScript.h"
 #include "testkit/MapCharacters.h"
 #include "testkit/MonsterScript.h"
@@ -492,6 +499,10 @@ class AccountScript {
   // The item exchange, the daily-login reward and the card market
   // (testkit/ExchangeScript.h).
   ExchangeScript Exchanges;
+  // "#notice", "#kinded", "#timedeffect", "#spar", "#gift" and "#killboard"
+  // and the recorded sparring answers (testkit/NoticeScript.h; Notices.Step
+  // ends the timed effect).
+  NoticeScript Notices;
   // The top-ten boards, the bounties, the hunter's permit and the bounty
   // list of "#bounties" (testkit/BoardScript.h).
   BoardScript Boards;

@@ -147,6 +147,9 @@ bool WriteStartupTables(const std::string& dataFolder) {
   effect.type = 8;
   effect.name = "双倍经验";
   effect.condText = "CheckPlayTime:10";
+  // What the notice line says when the effect starts (the notice script's
+  // "#timedeffect", testkit/NoticeScript.h).
+  effect.startText = "双倍经验开始生效";
   DayLoginEntry day{1, 1001, 1, 0, 0, 0, 0};
   // The two swords (kind 2) the demo battle's formation asks for: the own
   // role's and the one the scripted players wear (testkit/MapSprites.h).

@@ -123,9 +123,9 @@ std::string MoveMapFile(const std::vector<MoveMapEntry>& records);
 
 // Writes a small valid set of the start-up tables into a data folder:
 // "Dat\Item3.dat" (a header and two items), "Dat\Npc3.Dat" (a header and
-// one NPC), "Dat\Npc4.Dat" (a header only), "dat\Effect.dat" (one effect)
-// "dat\DayLoginItem.dat" (one day) and "Dat\PlugIn_MoveMap.dat" (no
-// places). False when a file could not be written.
+// one NPC), "Dat\Npc4.Dat" (a header only), "dat\Effect.dat" (one effect,
+// with a start text), "dat\DayLoginItem.dat" (one day) and
+// "Dat\PlugIn_MoveMap.dat" (no places). False when a file could not be written.
 bool WriteStartupTables(const std::string& dataFolder);
 
 // The expansion archives "role\npc31.mrg" and "role\npc32.mrg" at their
