@@ -57,7 +57,6 @@ void MgrNotice(const std::string& text) {
 
 bool MgrValidLine(int32_t line) { return line >= 1 && line <= kCartLineCount; }
 bool MgrValidSeat(int32_t seat) { return seat >= 1 && seat <= TDru_Cart::kSeats; }
-bool MgrIsBoatLine(int32_t line) { return line == 5 || line == 6; }
 
 Tqo_Man* MgrOwn() { return qo_Mans ? qo_Mans->MyRole : nullptr; }
 

@@ -257,9 +257,9 @@ TEST_F(InventoryItemUse, EffectItemsNeedTheirEffectAndAskBeforeReplacingOneOfTyp
   EXPECT_EQ(Use(kEffectItem), std::vector<std::string>{"效果添加失败"});
   EXPECT_EQ(Use(kTrainingEffectItem), std::vector<std::string>{"效果添加失败"}) << "no effect table";
 
-  data_.Write("Dat\\Effect.dat", testkit::EffectFile({{700, 12, "", "", "", "", ""},
-                                                      {701, 14, "", "", "", "", ""},
-                                                      {702, 14, "双倍经验", "", "", "", ""}}));
+  data_.Write("Dat\\Effect.dat", testkit::EffectFile({{700, 12, "", "", "", "", "", ""},
+                                                      {701, 14, "", "", "", "", "", ""},
+                                                      {702, 14, "双倍经验", "", "", "", "", ""}}));
   TEffectTBManager table;
   ASSERT_TRUE(table.Load(data_.File("Dat\\Effect.dat")));
   TEffectTBManager* kept = EffectTBManager;

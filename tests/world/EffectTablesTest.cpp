@@ -12,9 +12,9 @@ TEST(EffectTable, LoadParsesTheConditionTexts) {
   TempDir dir;
   dir.Write("Effect.dat", testkit::EffectFile({
                               {7, 100, "双倍经验", "CheckPlayTime:10;CheckPlayTimeLowTo:200", "Unknown:5",
-                               "AddMaxLife:x", "a:1;b:2;c:3;d:4;e:5;f:6;g:7;h:8;i:9"},
-                              {8, 101, "second", "", "", "", ""},
-                              {7, 102, "duplicate", "", "", "", ""},
+                               "AddMaxLife:x", "a:1;b:2;c:3;d:4;e:5;f:6;g:7;h:8;i:9", ""},
+                              {8, 101, "second", "", "", "", "", ""},
+                              {7, 102, "duplicate", "", "", "", "", ""},
                           }));
   TEffectTBManager table;
   EXPECT_TRUE(table.Load(dir.File("Effect.dat")));
@@ -45,7 +45,7 @@ TEST(EffectTable, MissingFileIsFalseAndAShortFileKeepsItsWholeRecords) {
   TempDir dir;
   TEffectTBManager table;
   EXPECT_FALSE(table.Load(dir.File("Effect.dat")));
-  std::string file = testkit::EffectFile({{1, 0, "a", "", "", "", ""}, {2, 0, "b", "", "", "", ""}}, 5);
+  std::string file = testkit::EffectFile({{1, 0, "a", "", "", "", "", ""}, {2, 0, "b", "", "", "", "", ""}}, 5);
   dir.Write("Effect.dat", file.substr(0, file.size() - 10));
   EXPECT_TRUE(table.Load(dir.File("Effect.dat")));
   EXPECT_EQ(table.Count(), 1u);

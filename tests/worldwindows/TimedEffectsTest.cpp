@@ -28,10 +28,10 @@ class TimedEffects : public window_test::RoleWindowWorld {
     CreateGlobal(ProgramLifetime(), EffectTBManager, "EffectTBManager");
     CreateGlobal(ProgramLifetime(), EffectManager, "EffectManager");
     dir.Write("Effect.dat", testkit::EffectFile({
-                                {5, 300, "online", "CheckPlayTime:10;CheckPlayTimeLowTo:200", "", "", ""},
-                                {6, 301, "unknown", "Unknown:3", "", "", ""},
-                                {7, 302, "plain", "AddMaxLife:5", "", "", ""},
-                                {8, 303, "low", "CheckPlayTimeLowTo:0;CheckPlayTime:0", "", "", ""},
+                                {5, 300, "online", "CheckPlayTime:10;CheckPlayTimeLowTo:200", "", "", "", ""},
+                                {6, 301, "unknown", "Unknown:3", "", "", "", ""},
+                                {7, 302, "plain", "AddMaxLife:5", "", "", "", ""},
+                                {8, 303, "low", "CheckPlayTimeLowTo:0;CheckPlayTime:0", "", "", "", ""},
                             }));
     EXPECT_TRUE(EffectTBManager->Load(dir.File("Effect.dat")));
   }
