@@ -202,6 +202,10 @@
 //   own camp fire without a grill; [98 11], [98 12] and [98 14] are answered
 //   with the grill, the grill list and the roast ([184] 22, 26, 27-30),
 //   [98 13] counted, [A0 07] for the own ore node answered with [189] 9.
+// - The held kite and the fighters' marks of testkit/FighterScript.h:
+//   "#kite" sends [190] 23 with a new kite for the own character, "#kite 0"
+//   the broken kite's one zero byte, "#fightmode ID MODE" [185] 29 with
+//   the mode mark of player ID.
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -254,6 +258,8 @@
 #include "testkit/SmallServiceScript.h"
 // The world objects on the map.
 #include "testkit/WorldObjectScript.h"
+// The held kite and the fighters' marks.
+#include "testkit/FighterScript.h"
 #include "testkit/GroundScript.h"
 #include "testkit/ItemLinkScript.h"
 #include "testkit/LightPreviewScript.h"
@@ -518,6 +524,9 @@ class AccountScript {
   // nodes and the stall of the chat commands (testkit/WorldObjectScript.h;
   // WorldObjects.Step sends the sandcastle's progress).
   WorldObjectScript WorldObjects;
+  // "#kite", "#kite 0" and "#fightmode ID MODE": the kite reports and the
+  // fighters' marks (testkit/FighterScript.h).
+  FighterScript Fighters;
   // The coach line of "#coach" and "#board", its departure and arrival
   // (Coaches.Step) and the get-off answer (testkit/CoachScript.h).
   CoachScript Coaches;
