@@ -23,7 +23,7 @@
 #include "handlers/WorldMessages.h"
 #include "net/TPayloadReader.h"
 #include "requests/Tqo_MsgSender.h"
-#include "scene/BattleWeather.h"
+#include "world/BattleKindRules.h"
 #include "scene/MapDecorations.h"
 #include "scene/MapRules.h"
 #include "scene/SceneRequests.h"
@@ -125,10 +125,11 @@ void ShowWarModePanel() {
 }
 
 void StartBattleWeather() {
-  if (BattleWeatherKind() == 0 || !SceneCtrl) return;
+  const int32_t intensity = BattleWeatherIntensity();
+  if (intensity == 0 || !SceneCtrl) return;
   SceneCtrl->SceneWeather = SceneCtrl->WeatherOn ? 1 : 2;
   if (!WeatherManager) CreateGlobal(StageLifetime(), WeatherManager, "WeatherManager");
-  WeatherManager->Start(1, 3);
+  WeatherManager->Start(1, intensity);
 }
 
 void LeaveBoat() {

@@ -16,11 +16,6 @@ std::string SkillItemRequirementText(uint16_t item) {
   return {};
 }
 
-bool MeetsMapBattleLevel() {
-  constexpr uint8_t kSafeZone = 90;
-  return VH_Fight && VH_Fight->SafeZone >= kSafeZone;
-}
-
 bool IsFrostTalismanQualified() {
   constexpr uint16_t kSect = 36;
   constexpr uint16_t kLevel = 50;

@@ -12,7 +12,7 @@
 #include "core/GameTickMs.h"
 #include "core/Timers.h"
 #include "scene/BattleItemRequirements.h"
-#include "scene/BattleItemRules.h"
+#include "world/BattleKindRules.h"
 #include "session/TNoteLog.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/BagItemUse.h"
@@ -535,7 +535,7 @@ TBagNext LimitedItem(TBagUse& use) {
   if (InBattle() && (In(item, 58027, 58031) || item == kFrostTalisman) && VH_Fight->CanAct() &&
       VH_Fight->ItemLock != 1) {
     if (item == kFrostTalisman && !IsFrostTalismanQualified()) return Refuse("资格不符,无法使用");
-    if (WarKind() == kHeadquartersWar && MeetsMapBattleLevel())
+    if (WarKind() == kHeadquartersWar && LocalFighterInSafeZone())
       return Refuse(item == kFrostTalisman ? "安全区内无法使用寒冰生死符" : "安全区内无法使用蛊雷");
     BattleTargeting(use);
     Hide();

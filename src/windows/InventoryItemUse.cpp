@@ -11,8 +11,8 @@
 #include "battle/model/TVH_Fight.h"
 #include "core/GameTickMs.h"
 #include "net/Tqo_Commute.h"
-#include "scene/BattleItemRules.h"
-#include "scene/UniformItems.h"
+#include "world/BattleKindRules.h"
+#include "world/UniformEquipment.h"
 #include "scene/EventRules.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_BoatManager.h"
@@ -346,7 +346,7 @@ TBagNext Filters(TBagUse& use) {
   constexpr uint16_t kSceneItems[] = {28055, 28056, 28168, 28173, 28205, 28267, 28268, 28331, 48016};
   if (std::find(std::begin(kSceneItems), std::end(kSceneItems), item) != std::end(kSceneItems)) {
     if (OwnMap() == 1744 || OwnMap() == 1755) return Refuse("特殊场景,不能使用此物品");
-    if (IsBattleKind14Map()) return Refuse("特殊战役不能使用此物品");
+    if (IsSpecialCampaign()) return Refuse("特殊战役不能使用此物品");
   }
   constexpr uint16_t kShipItems[] = {45001, 45002, 45018, 45033, 45037, 45211, 45405, 45425};
   if (std::find(std::begin(kShipItems), std::end(kShipItems), item) != std::end(kShipItems) && Dru_BoatManager &&
@@ -426,7 +426,6 @@ bool OneOf(uint16_t v, std::initializer_list<uint16_t> list) {
 }
 
 bool TournamentServer() { return Commute && Commute->ContestMode != 0; }
-bool CrossServer() { return Commute && Commute->WcgMode != 0; }
 
 // Pieces the tournament server keeps off.
 bool TournamentForbidden(uint16_t item) {
@@ -442,11 +441,7 @@ void PutOn(const TBagUse& use) {
   if ((map == 1744 || map == 1755) && !Tqo_Role::IsSectEquipment(item)) return Notice("特殊场景,请装备统一装备");
   if (In(map, 1706, 1721) && Tqo_Role::IsRestrictedEquipment(item)) return Notice("特殊场景,不得装备此装备");
   if (!Role) return;
-  if (CrossServer() && !TournamentServer() && IsUniformItem(item))
-    for (int32_t place = 1; place <= 9; ++place) {
-      const uint16_t worn = Role->Equipment[static_cast<size_t>(place)].ItemId;
-      if (worn != 0 && !IsUniformItem(worn)) Role->Unequip(place);
-    }
+  if (UniformEquipRefused(item)) return;
   const uint8_t place = use.Record ? use.Record->EquipPlace() : 0;
   if (place != 0) Role->EquipFromBag(place, use.Bag, use.Slot);
 }

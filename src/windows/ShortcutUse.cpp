@@ -17,7 +17,7 @@
 #include "net/Tqo_Commute.h"
 #include "requests/Tqo_MsgSender.h"
 #include "scene/BattleItemRequirements.h"
-#include "scene/BattleItemRules.h"
+#include "world/BattleKindRules.h"
 #include "scene/EventRules.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_BoatManager.h"
@@ -1341,7 +1341,7 @@ bool UseLimited(TShortcutUse& u) {
   if (InBattle() && (ShortcutUseIn(u.Item, 58027, 58031) || u.Item == kFrostTalisman)) {
     if (!VH_Fight->CanAct() || VH_Fight->ItemLock == 1) return false;
     if (u.Item == kFrostTalisman && !IsFrostTalismanQualified()) return Notice("资格不符,无法使用"), false;
-    if (WarKind() == kHeadquartersWar && MeetsMapBattleLevel())
+    if (WarKind() == kHeadquartersWar && LocalFighterInSafeZone())
       return Notice(u.Item == kFrostTalisman ? "安全区内无法使用寒冰生死符" : "安全区内无法使用蛊雷"), false;
     VH_Fight->BeginItemTargeting(u.Item, u.Serial, u.Key);
     u.MarkPending();
@@ -1428,7 +1428,7 @@ bool PassesGates(TShortcutUse& u) {
   constexpr uint16_t kSceneItems[] = {28055, 28056, 28168, 28173, 28205, 28267, 28268, 28331, 48016};
   if (OneOf(u.Item, kSceneItems) && (ShortcutUseOwnMap() == 1744 || ShortcutUseOwnMap() == 1755))
     return Notice("特殊场景,不能使用此物品"), false;
-  if (OneOf(u.Item, kSceneItems) && IsBattleKind14Map()) return Notice("特殊战役不能使用此物品"), false;
+  if (OneOf(u.Item, kSceneItems) && IsSpecialCampaign()) return Notice("特殊战役不能使用此物品"), false;
   const bool workTool = ShortcutUseIn(u.Item, 45201, 45306) || ShortcutUseIn(u.Item, 45308, 45358);
   const bool levelTool = ShortcutUseIn(u.Item, 45401, 45440);
   if (workTool || levelTool) {

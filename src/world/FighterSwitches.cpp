@@ -6,8 +6,8 @@
 #include "battle/model/TVH_Fight.h"
 #include "core/FileLog.h"
 #include "net/TPayloadReader.h"
-#include "scene/BattleItemRules.h"
 #include "session/TNoteLog.h"
+#include "world/BattleKindRules.h"
 
 namespace {
 

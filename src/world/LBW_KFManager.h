@@ -312,9 +312,11 @@ class LBW_KFManager {
   std::array<TSelfMadePower, teaching::kSelfMadePowers> SelfMadeArtTable{};
   // The level caps the own master set for his apprentices' self-made arts.
   std::array<TApprenticeLimit, teaching::kApprenticeLimits> ApprenticeLimits{};
+  // The first record of the self-made list with art id `id`; null when
+  // the list holds none.
+  const TSelfMadeArt* FindOwnArt(int32_t id) const;
 
  private:
-  const TSelfMadeArt* FindOwnArt(int32_t id) const;
   const TSelfMadeArt* FindGroupArt(int32_t group, int32_t id) const;
   LBW_KFHandle& NewHandle(int32_t entry);
   void BuildLightEffect(LBW_KFHandle& handle, int32_t skillId);

@@ -177,7 +177,8 @@ TEST_F(ActionWorld, TheSameMoveSoonerThanItsRepeatDelayIsHeldBackAndAnotherMoveP
   ASSERT_EQ(Sent().size(), 29u);
   const double firstPassed = ActionPacing.lastActionTime;
   EXPECT_NE(firstPassed, 0);
-  // 200 ms later the same move waits (its delay is 0 + 500 ms).
+  // 200 ms later the same move waits (its delay is the absent move's 300 ms
+  // animation + 500 ms).
   Advance(200);
   Paced(1);
   EXPECT_EQ(Sent(), "");
@@ -192,7 +193,11 @@ TEST_F(ActionWorld, TheSameMoveSoonerThanItsRepeatDelayIsHeldBackAndAnotherMoveP
   EXPECT_EQ(ActionPacing.actionPacingFlag, 0);
   EXPECT_EQ(Local().sendToken, 0);
   // The repeated move passes once its delay has gone by since that one.
-  Advance(600);
+  Advance(799);
+  Paced(1);
+  Local().moveCode = 100101;
+  EXPECT_EQ(Sent(), "") << "1 ms short of its delay";
+  Advance(1);
   Paced(1);
   Local().moveCode = 100101;
   ASSERT_EQ(Sent().size(), 29u);
@@ -200,24 +205,27 @@ TEST_F(ActionWorld, TheSameMoveSoonerThanItsRepeatDelayIsHeldBackAndAnotherMoveP
   EXPECT_EQ(ActionPacing.lastActionTime, BattleWallClock());
 }
 
-TEST_F(ActionWorld, TheRepeatDelayFollowsSkill3004AndTheMovesWithoutDelay) {
+TEST_F(ActionWorld, TheRepeatDelayIsTheAnimationTimeAndAWaitByTheSpeedClass) {
   struct Case {
     const char* name;
     bool quickHands;
     int32_t move;
     int16_t param;
-    int32_t delay;
+    int32_t delay;  // after the animation
+    int32_t time;   // the animation time
   } cases[] = {
-      {"plain", false, 100101, 50, 500},
-      {"a move without delay", false, 550001, 50, 500 / 11},
-      {"3004, parameter 10", true, 100101, 10, 500 / 1},
-      {"3004, parameter 25", true, 100101, 25, 500 / 2},
-      {"3004, parameter 50", true, 100101, 50, 500 / 3},
-      {"3004, parameter 70", true, 100101, 70, 500 / 5},
-      {"3004, parameter 90", true, 100101, 90, 500 / 7},
-      {"3004, parameter 200", true, 100101, 200, 500 / 9},
-      {"3004, parameter 600", true, 100101, 600, 500 / 11},
-      {"3004, parameter 601", true, 100101, 601, 500 / 1},
+      {"plain", false, 100101, 50, 500, 300},
+      {"a move without delay", false, 550001, 50, 500 / 11, 940},
+      {"3004, parameter 10", true, 100101, 10, 500 / 1, 300},
+      {"3004, parameter 25", true, 100101, 25, 500 / 2, 300},
+      {"3004, parameter 50", true, 100101, 50, 500 / 3, 300},
+      {"3004, parameter 70", true, 100101, 70, 500 / 5, 300},
+      {"3004, parameter 90", true, 100101, 90, 500 / 7, 300},
+      {"3004, parameter 200", true, 100101, 200, 500 / 9, 300},
+      {"3004, parameter 600", true, 100101, 600, 500 / 11, 300},
+      {"3004, parameter 601", true, 100101, 601, 500 / 1, 300},
+      {"3004, parameter 200, a timed move", true, 100601, 200, 500 / 9, 10 * (47 + 1) + 9 * (47 + 6)},
+      {"a timed move without 3004", false, 100601, 200, 500, 10 * (47 + 5) + 9 * (47 + 30)},
   };
   for (const Case& c : cases) {
     Role->Arts = {};
@@ -225,8 +233,8 @@ TEST_F(ActionWorld, TheRepeatDelayFollowsSkill3004AndTheMovesWithoutDelay) {
     Local().moveCode = F().lastEffectMove = c.move;
     Local().actionParam = c.param;
     ActionPacing.actionDuration = -1;
-    EXPECT_EQ(F().ActionRepeatDelay(), c.delay) << c.name;
-    EXPECT_EQ(ActionPacing.actionDuration, 0) << c.name;  // AttackAnimTime's answer
+    EXPECT_EQ(F().ActionRepeatDelay(), c.time + c.delay) << c.name;
+    EXPECT_EQ(ActionPacing.actionDuration, c.time) << c.name;
   }
 }
 

@@ -559,14 +559,16 @@ TEST_F(BagConsumableRowsTest, ItemsWithUseLimitsInABattle) {
        .Setup = [this, qualify] {
          qualify();
          Battle(5);
-         VH_Fight->SafeZone = 90;
+         Own().SetMapNo(9606);
+         VH_Fight->sideA[0].cellY = 149;
        },
        .Notices = {"安全区内无法使用寒冰生死符"}},
       {.Name = "58027 in a headquarters war's safe zone",
        .Item = 58027,
        .Setup = [this] {
          Battle(5);
-         VH_Fight->SafeZone = 90;
+         Own().SetMapNo(9606);
+         VH_Fight->sideA[0].cellY = 149;
        },
        .Notices = {"安全区内无法使用蛊雷"}},
       {.Name = "58179 qualified is aimed",

@@ -215,6 +215,23 @@ TEST_F(InventoryItemUse, AUniformOnTheCrossServerMapTakesOffEveryOtherPieceFirst
   EXPECT_EQ(Role->Equipment[1].ItemId, kUniform);
 }
 
+TEST_F(InventoryItemUse, APlainPieceIsRefusedWhileAUniformIsWornOnTheCrossServerMap) {
+  Role->Equipment[1] = {kUniform, 1, 100};
+  Commute->WcgMode = 1;
+  EXPECT_EQ(Use(kOtherArmour), std::vector<std::string>{"请先卸下统一装备"});
+  EXPECT_EQ(Role->Equipment[2].ItemId, 0);
+  Commute->ContestMode = 1;
+  Wait(1000);
+  EXPECT_TRUE(Use(kOtherArmour).empty()) << "the special server mode keeps the uniform rule off";
+  EXPECT_EQ(Role->Equipment[2].ItemId, kOtherArmour);
+  Role->Equipment[2] = {};
+  Commute->ContestMode = 0;
+  Commute->WcgMode = 0;
+  Wait(1000);
+  EXPECT_TRUE(Use(kOtherArmour).empty()) << "without the cross-server flag";
+  EXPECT_EQ(Role->Equipment[2].ItemId, kOtherArmour);
+}
+
 TEST_F(InventoryItemUse, TheGateRefusesByBattleTeamAndStatus) {
   OwnMan()->GroupId = 7001;
   EXPECT_EQ(Use(58521), std::vector<std::string>{"组队状态下不可使用此物品"});

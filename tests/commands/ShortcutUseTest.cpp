@@ -734,12 +734,19 @@ TEST_F(ShortcutUseTest, KindThirtyItems) {
     Role->SetProfession(36);
     Role->Arts[1] = {0, 50, 0, 3616};
   };
+  // Headquarters map 9606 is safe from grid row 149.
+  const auto safe = [this](uint8_t row) {
+    Own().SetMapNo(9606);
+    VH_Fight->sideA[0].cellY = row;
+  };
   const TRow rows[] = {
       {.name = "58179 not qualified", .item = 58179, .setup = battle(3), .notice = "资格不符,无法使用"},
       {.name = "58179 in a safe zone", .item = 58179,
-       .setup = [&] { battle(5)(); VH_Fight->SafeZone = 90; qualified(); }, .notice = "安全区内无法使用寒冰生死符"},
-      {.name = "58027 in a safe zone", .item = 58027, .setup = [&] { battle(5)(); VH_Fight->SafeZone = 90; },
+       .setup = [&] { battle(5)(); safe(149); qualified(); }, .notice = "安全区内无法使用寒冰生死符"},
+      {.name = "58027 in a safe zone", .item = 58027, .setup = [&] { battle(5)(); safe(149); },
        .notice = "安全区内无法使用蛊雷"},
+      {.name = "58027 a row before the safe zone is aimed", .item = 58027, .setup = [&] { battle(5)(); safe(148); },
+       .check = [] { EXPECT_EQ(static_cast<uint16_t>(VH_Fight->sideA[0].itemInUse), 58027); }},
       {.name = "58179 while the items are locked", .item = 58179,
        .setup = [&] { battle(3)(); VH_Fight->ItemLock = 1; qualified(); }},
       {.name = "58179 is aimed", .item = 58179, .setup = [&] { battle(3)(); qualified(); },

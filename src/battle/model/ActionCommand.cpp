@@ -56,11 +56,6 @@ constexpr uint16_t kDoubleBarrel = 14905;
 constexpr int32_t kWeaponPlace = 6;
 constexpr int32_t kRefreshRangeMode = 3;
 
-// Skill 3004 shortens the wait between two strikes of the same move.
-constexpr uint16_t kQuickHandsSkill = 3004;
-constexpr int32_t kSlowestSpeed = 10;
-constexpr int32_t kPlainRepeatWait = 500;
-
 bool In(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
 
 // The moves that sweep an area go out as state 16.
@@ -95,26 +90,6 @@ void Notice(const std::string& text) {
 }
 
 uint16_t ItemOf(const Human& h) { return static_cast<uint16_t>(h.itemInUse); }
-
-bool KnowsQuickHands() {
-  if (!Role) return false;
-  for (const TArt& art : Role->Arts)
-    if (art.SkillId == kQuickHandsSkill) return true;
-  return false;
-}
-
-// The speed 0..10 of a repeated move by the action parameter, for one who
-// knows skill 3004.
-int32_t QuickHandsSpeed(int32_t param) {
-  if (param < 20) return 10;
-  if (param < 40) return 9;
-  if (param < 60) return 8;
-  if (param < 80) return 6;
-  if (param < 100) return 4;
-  if (param < 300) return 2;
-  if (param <= 600) return 0;
-  return 10;
-}
 
 // --- War kind 15: the shot at a cell --------------------------------------------------
 
@@ -394,13 +369,9 @@ bool CountsFighterActions(const TVH_Fight& fight) {
 }
 
 int32_t TVH_Fight::ActionRepeatDelay() {
-  namespace a = action_command;
   const Human& local = sideA[0];
   if (local.moveCode != lastEffectMove) return 0;
-  const bool quick = a::KnowsQuickHands();
-  int32_t speed = quick ? a::QuickHandsSpeed(local.actionParam) : a::kSlowestSpeed;
-  if (IsNoDelaySkillMove(local.moveCode)) speed = 0;
-  ActionPacing.actionDuration = AttackAnimTime(local.moveCode, speed);
-  if (quick || speed == 0) return ActionPacing.actionDuration + a::kPlainRepeatWait / (11 - speed);
-  return ActionPacing.actionDuration + a::kPlainRepeatWait;
+  const TShownAttackTiming timing = ShownAttackTiming(local.moveCode, local.actionParam);
+  ActionPacing.actionDuration = timing.animTime;
+  return timing.wait;
 }
