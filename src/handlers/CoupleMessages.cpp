@@ -1,8 +1,9 @@
 // The couple and gear messages of opcode 190: the copy book of recorded
 // martial arts, the loss of art levels, the two list windows, loading and
 // unloading a gun's ammunition, the intimacy request and its effects on the
-// map, the child question, the search for another player, and the item
-// results handed to other features. A body shorter than a fixed field, or
+// map, the child question, the search for another player, the advance of
+// the fighters' modes, the broken or replaced firearm and kite, and the
+// item results handed to other features. A body shorter than a fixed field, or
 // a negative id where none may be, ends the handler at that field.
 #include <string>
 #include <vector>
@@ -27,6 +28,8 @@
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ItemForm.h"
 #include "windows/Tqo_OKCancelForm.h"
+#include "world/FighterSwitches.h"
+#include "world/HeldItemState.h"
 #include "world/LBW_KFManager.h"
 #include "world/NpcTable.h"
 #include "world/Tqo_Man.h"
@@ -240,7 +243,7 @@ void OnCoupleMessage(const std::string& payload) {
       SearchResult(r);
       return;
     case 18:
-      BattleItemBanCheck();
+      AdvanceFighterModes();
       return;
     case 19: {
       constexpr uint16_t kOwlLetter = 58204;
@@ -255,10 +258,10 @@ void OnCoupleMessage(const std::string& payload) {
       OnLifelongNpcSect(sub, body);
       return;
     case 22:
-      HandleBattleItemUse(body);
+      ApplyFirearmState(body);
       return;
     case 23:
-      HandleBattleItemResult(body);
+      ApplyKiteState(body);
       return;
     case 24:
     case 25:

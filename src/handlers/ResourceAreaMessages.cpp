@@ -3,7 +3,8 @@
 // skills' work and practice, the equipment repair (handlers/RepairMessages.h),
 // the portable stalls (handlers/StallMessages.h), the alchemy furnace
 // (handlers/FurnaceMessages.h), the timed question and the inner pill
-// (handlers/InnerPillMessages.h).
+// (handlers/InnerPillMessages.h), the fighters' status list
+// (world/FighterSwitches.h).
 #include "handlers/ResourceAreaMessages.h"
 
 #include "handlers/FurnaceMessages.h"
@@ -12,6 +13,7 @@
 #include "handlers/ResourceZoneMessages.h"
 #include "handlers/StallMessages.h"
 #include "net/TPayloadReader.h"
+#include "world/FighterSwitches.h"
 #include "world/TDru_ItemNpcManager.h"
 #include "world/Tmek_HighLevelSkill.h"
 
@@ -19,7 +21,7 @@
 // handlers, the resource nodes (2) to the world-object table (made when
 // there is none), the advanced skills' records (4), the work results (6), the
 // practice progress (8) and the practice results (19) to the advanced-skill
-// object, the alchemy skill (34), the furnace's burning (35) and its
+// object, the fighters' status list (20) to the running battle's fighters, the alchemy skill (34), the furnace's burning (35) and its
 // results (36) to the furnace's handlers, the repair's sub-codes 11-17 to
 // handlers/RepairMessages.h, the stalls' sub-codes 21-33 and 41-58 to
 // handlers/StallMessages.h, the timed question (66) and the inner pill
@@ -27,7 +29,7 @@
 // sub-code.
 void OnResourceArea(const std::string& payload) {
   constexpr uint8_t kProspectResult = 1, kResourceNodes = 2, kAdvancedRecords = 4, kWorkResult = 6, kPracticeProgress = 8,
-                    kWorkPermitList = 9, kPracticeResult = 19;
+                    kWorkPermitList = 9, kPracticeResult = 19, kFighterStatusList = 20;
   constexpr uint8_t kRepairOpened = 11, kRepairItemPlaced = 12, kRepairCrystalAdded = 13, kRepairCrystalRemoved = 14,
                     kRepairGivenItem = 15, kRepairMoney = 16, kRepairEnded = 17;
   constexpr uint8_t kAlchemySkill = 34, kFurnaceBurning = 35, kFurnaceResult = 36;
@@ -49,6 +51,7 @@ void OnResourceArea(const std::string& payload) {
       if (mek_HighLevelSkill) mek_HighLevelSkill->ShowPracticeResult(r.Rest(1));
       return;
     case kWorkPermitList: return OnWorkPermitList(r.Rest(1));
+    case kFighterStatusList: return ApplyFighterStatusList(r.Rest(1));
     // The repair of advanced equipment between two players.
     case kRepairOpened: return OnRepairRequest(r.Rest(1));
     case kRepairItemPlaced: return OnRepairOwnItem(r.Rest(1));

@@ -1,5 +1,6 @@
 #include "handlers/SecondLevelRoutines.h"
 
+#include "handlers/FighterSwitchMessages.h"
 #include "handlers/HorseMessages.h"
 
 #include <utility>
@@ -130,13 +131,11 @@ void OnOfferText(const std::string& body) {
 void OnMentorAndStrongBox(uint8_t sub, const std::string& body) {
   constexpr uint8_t kApprenticeRequest = 16;
   constexpr uint8_t kFirstStrongBox = 34, kLastStrongBox = 40;
-  constexpr uint8_t kTeachingList = 12, kOfferText = 15;
+  constexpr uint8_t kTeachingList = 12, kOfferText = 15, kCharacterMarks = 29;
   if (sub == kTeachingList) return OnTeachingList(body);
+  if (sub == kCharacterMarks) return OnFighterSwitches(body);
   if (sub == kOfferText) return OnOfferText(body);
   if (sub == kApprenticeRequest) return AskApprenticeRequest(body);
   if (sub >= kFirstStrongBox && sub <= kLastStrongBox) return OnStrongBoxMessage(sub, body);
   SecondLevelRoutinesRecord("OnMentorAndStrongBox", sub, body);
 }
-void HandleBattleItemUse(const std::string& body) { SecondLevelRoutinesRecord("HandleBattleItemUse", 0, body); }
-void HandleBattleItemResult(const std::string& body) { SecondLevelRoutinesRecord("HandleBattleItemResult", 0, body); }
-void BattleItemBanCheck() { SecondLevelRoutinesRecord("BattleItemBanCheck", 0, std::string()); }

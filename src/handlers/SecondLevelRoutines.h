@@ -2,13 +2,13 @@
 // The second-level feature routines that the ship, couple, service and
 // cart messages hand parts of their payloads to: the sea-zone equipment
 // list, the lifelong NPC sects, the ended bonus states, inlays, the
-// teleport memories, the master-and-apprentice and strong-box routines,
-// the battle items and the rest of the game-master record messages.
+// teleport memories, the master-and-apprentice and strong-box routines
+// and the rest of the game-master record messages.
 #include <cstdint>
 #include <string>
 #include <vector>
 
-// Least version: each routine only records its call ("Name sub body-length") in SecondLevelCalls; none changes anything but the horse list (sub-message 8 of OnFeatures172, handlers/HorseMessages.h), the teaching list and the master's introduction (sub-codes 12 and 15 of the master-and-apprentice routines, below), the apprentice request (sub-code 16 of the master-and-apprentice routines), which keeps the asker and asks "<name>要拜你为师", and the strong-box and porter-storage sub-codes 34-40 (handlers/StrongBoxMessages.h)
+// Least version: each routine only records its call ("Name sub body-length") in SecondLevelCalls; none changes anything but the horse list (sub-message 8 of OnFeatures172, handlers/HorseMessages.h), the teaching list and the master's introduction (sub-codes 12 and 15 of the master-and-apprentice routines, below), the character marks (sub-code 29, handlers/FighterSwitchMessages.h), the apprentice request (sub-code 16 of the master-and-apprentice routines), which keeps the asker and asks "<name>要拜你为师", and the strong-box and porter-storage sub-codes 34-40 (handlers/StrongBoxMessages.h)
 void OnFeatures172(const std::string& payload);
 void HandleSeaZoneEquipmentList(const std::string& text);
 void OnLifelongNpcSect(uint8_t sub, const std::string& body);
@@ -30,9 +30,6 @@ void OnTeachingList(const std::string& body);
 // when absent) opens with it; otherwise it becomes TeachingIntro (cut to
 // 100 bytes) and TeachingReady is set.
 void OnOfferText(const std::string& body);
-void HandleBattleItemUse(const std::string& body);
-void HandleBattleItemResult(const std::string& body);
-void BattleItemBanCheck();
 
 // The calls the routines received, in order (cleared with the stage).
 extern std::vector<std::string> SecondLevelCalls;

@@ -273,7 +273,7 @@ bool Trov_PetBankForm::Deposit(int32_t tab, int32_t bagSlot) {
   if (PetItemCount >= kMaxPetItems) return false;
   if (pet_bank::IsManual(item)) return Notice("秘笈手札只能存放于书柜", 0), false;
   if (capacity < PetLoad + ItemWeight(item)) return Notice("宠物负重量不足", 2), false;
-  if (tab == 3 && item == kPetBackpackItem && GridHasBackpack()) return Notice("宠物身上已背背包", 2), false;
+  if (tab == 3 && item == kPetBackpackItem && PetBankHasBackpack()) return Notice("宠物身上已背背包", 2), false;
   if (IsItemActivated(item, extra, key)) return false;
   if (!Role->RemoveItem(item, static_cast<int16_t>(extra), 0, key)) return false;
   AddToPet(item, extra, key, 0);

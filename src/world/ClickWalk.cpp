@@ -26,6 +26,7 @@
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "world/GridPaths.h"
+#include "world/HeldItemState.h"
 #include "world/LBW_KFManager.h"
 #include "world/TMapDrawSink.h"
 #include "world/Tqo_FindPath.h"
@@ -38,7 +39,6 @@
 namespace {
 
 constexpr uint16_t kHorseRaceMap = 6457;
-constexpr uint16_t kJumpBoots = 45307;   // equipment place 3
 constexpr uint16_t kJumpCharm = 26099;   // equipment place 9
 constexpr int32_t kLightFootInnerForce = 5;
 
@@ -362,7 +362,6 @@ bool Tqo_ManManager::ReachSquare(const Tqo_Man& other, int32_t shrink) {
 
 namespace {
 
-bool WearsJumpBoots() { return Role && Role->Equipment[3].ItemId == kJumpBoots; }
 bool WearsJumpCharm() { return Role && Role->Equipment[9].ItemId == kJumpCharm; }
 
 }  // namespace
@@ -370,7 +369,7 @@ bool WearsJumpCharm() { return Role && Role->Equipment[9].ItemId == kJumpCharm; 
 void Tqo_ManManager::SwitchLightFootOn() {
   if (!MyRole || ClickWalkMode() != 0 || MyRole->Horse || MyRole->AboardBoat || BoatViewActive()) return;
   if (Role && Role->CoachId != 0) return;
-  if (WearsJumpBoots() || WearsJumpCharm() || (Role && Role->InnerForce >= kLightFootInnerForce)) {
+  if (KiteSpeedClass() != 0 || WearsJumpCharm() || (Role && Role->InnerForce >= kLightFootInnerForce)) {
     LightFootMode = 1;
     return;
   }
@@ -413,7 +412,8 @@ void Tqo_ManManager::DrawLightFootRange(int32_t viewLeft, int32_t viewTop) {
   if (!MyRole) return;
   if (LightFootRange == 0) {
     int32_t range = 0;
-    if (WearsJumpBoots()) range = 12;
+    // A kite's walking class jumps twice its cells.
+    if (const uint8_t kite = KiteSpeedClass(); kite != 0) range = 2 * kite;
     else if (WearsJumpCharm()) range = 10;
     else range = 2 * JumpRangeOfArt();
     LightFootRange = static_cast<uint8_t>(std::clamp(range, 0, 255));

@@ -4,4 +4,4 @@ TPetStorageWindowHooks PetStorageWindowHooks;
 
 void TPetStorageWindowHooks::Clear() { GridHasBackpack.Clear(); }
 
-bool PetGridHasBackpack() { return PetStorageWindowHooks.GridHasBackpack(); }
+bool PetBankHasBackpack() { return PetStorageWindowHooks.GridHasBackpack(); }

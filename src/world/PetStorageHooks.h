@@ -18,6 +18,8 @@ extern TPetStorageWindowHooks PetStorageWindowHooks;
 // The pet backpack's item number.
 constexpr uint16_t kPetBackpackItem = 58205;
 
-// True when the backpack storage window exists and any of its 100 pet-grid
-// entries holds the pet backpack.
-bool PetGridHasBackpack();
+// True when the backpack storage window exists and any of its 4 x 25
+// carried-item places of the pets holds the pet backpack. The role's
+// carrying bonus asks it, and the window refuses a second backpack on a pet
+// with "宠物身上已背背包" while it holds.
+bool PetBankHasBackpack();

@@ -239,7 +239,7 @@ int32_t Tqo_Role::PetCarryCapacity() const {
   int32_t capacity = (p.Strength + p.Stamina) / 6;
   // The backpack counts while the storage window's grid holds it, or while
   // the errands window is open and the own pet carries it.
-  bool bonus = PetGridHasBackpack();
+  bool bonus = PetBankHasBackpack();
   if (!bonus && PetWorkWindowOpenHook && PetWorkWindowOpenHook()) {
     const Tux_Pet* pet = OwnPet();
     bonus = pet && pet->Backpack == 1;

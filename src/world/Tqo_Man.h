@@ -443,9 +443,11 @@ class Tqo_Man : public TMapObject {
   uint32_t VanishTime = 0;
   uint8_t StatusByte = 0;
   uint8_t OldStatusByte = 0;  // the work state before the last change
-  // The state bytes of the battle statuses 21..27 (index 0 is status 21):
-  // 0 or 1 are copied into the character's fighter, other values are not
-  // known.
+  // The server's character marks (opcode 185 sub-code 29, 1 on, 0 off):
+  // marks 1..3, and marks 4..10, which are the battle statuses 21..27
+  // (index 0 is status 21) that are copied into the character's fighter
+  // (a byte other than 0 or 1 is not copied).
+  std::array<uint8_t, 3> MarkFlags{};
   std::array<uint8_t, 7> BattleStatusBytes{};
   uint8_t ShapeFlags = 0;
   uint8_t Uniform = 0;

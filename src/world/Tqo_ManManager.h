@@ -221,9 +221,12 @@ class Tqo_ManManager {
   bool CanReach(int32_t id);
   bool CanReachMan(const Tqo_Man* man);
   // The Alt hotkey: switches the light-foot mode on (tile maps, no horse,
-  // coach or boat; the jump items, or inner force 5) or tells why not.
+  // coach or boat; a kite with a walking class, the jump charm, or inner
+  // force 5) or tells why not.
   void SwitchLightFootOn();
-  // The cells the jump reaches, marked around the own character.
+  // The cells the jump reaches, marked around the own character: twice the
+  // kite's walking class (KiteSpeedClass) when it has one, else 10 with
+  // the jump charm (item 26099 in place 9), else twice the lightness art's.
   void DrawLightFootRange(int32_t viewLeft, int32_t viewTop);
   // The range of the equipped lightness art (0 with the notice when none).
   int32_t JumpRangeOfArt();

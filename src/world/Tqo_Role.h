@@ -791,7 +791,7 @@ class Tqo_Role {
   static int32_t PetJobSkillLevel(int32_t proficiency);
   // (strength + stamina) div 6 of the current pet, plus 20 while the pet
   // backpack (58205) counts as carried: the storage window's pet grid holds
-  // it (PetGridHasBackpack), or the pet work window is open and the own
+  // it (PetBankHasBackpack), or the pet work window is open and the own
   // pet's backpack flag is set; 0 without a current pet.
   int32_t PetCarryCapacity() const;
   // The profession code of the current pet's kind (0 for other kinds).

@@ -170,13 +170,13 @@ TEST_F(PetStorage, CancelPutsTheBagsBackAsBeforeTheWindow) {
 TEST_F(PetStorage, TheBackpackComesOffOnlyWhenItIsAlone) {
   OnPet({{kBackpack, 0, 0}});
   Trov_PetBankForm& alone = Open();
-  EXPECT_TRUE(PetGridHasBackpack());
+  EXPECT_TRUE(PetBankHasBackpack());
   EXPECT_EQ(Role->PetCarryCapacity(), 40);
   ASSERT_TRUE(alone.Withdraw(0, 0));
-  EXPECT_FALSE(PetGridHasBackpack());
+  EXPECT_FALSE(PetBankHasBackpack());
   alone.CancelPressed();
   Frame();
-  EXPECT_FALSE(PetGridHasBackpack());  // no window
+  EXPECT_FALSE(PetBankHasBackpack());  // no window
 
   OnPet({{kStone, 1, 1}});
   Hold({{kOre, 1, 1}});
@@ -188,6 +188,24 @@ TEST_F(PetStorage, TheBackpackComesOffOnlyWhenItIsAlone) {
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"取下宠物背包失败,请先清空宠物身上其他物品"});
   EXPECT_EQ(PetBankForm, nullptr);  // undone and closed
   EXPECT_EQ(Bag3(), before);
+}
+
+TEST_F(PetStorage, TheBackpackIsFoundInAnyOfTheFourPetsTwentyFivePlaces) {
+  for (size_t place : {size_t{0}, size_t{24}, size_t{25}, size_t{74}, size_t{99}}) {
+    SCOPED_TRACE(place);
+    Session->PetStorage = {};
+    Session->PetStorage[place].ItemNumber = kBackpack;
+    Trov_PetBankForm& w = Open();
+    EXPECT_TRUE(PetBankHasBackpack());
+    w.CancelPressed();
+    Frame();
+  }
+  Session->PetStorage = {};
+  Session->PetStorage[99].ItemNumber = kOre;
+  Trov_PetBankForm& w = Open();
+  EXPECT_FALSE(PetBankHasBackpack());
+  w.CancelPressed();
+  Frame();
 }
 
 TEST_F(PetStorage, DepositRefusalsInOrder) {

@@ -461,6 +461,8 @@ bool AccountScript::EchoWorldChat(TestGameServer& server, const std::string& req
   if (WorldObjects.Command(server, request.substr(textAt))) return true;
   // The notice messages.
   if (Notices.Command(server, request.substr(textAt))) return true;
+  // The held kite and the fighters' marks.
+  if (Fighters.Command(server, request.substr(textAt))) return true;
   WorldChat.push_back(request.substr(textAt));
   std::string line(1, static_cast<char>(kWorldChannel));
   for (int shift = 0; shift < 32; shift += 8) line += static_cast<char>((server.CharacterId >> shift) & 0xFF);
@@ -505,7 +507,9 @@ bool AccountScript::NearChatCommand(TestGameServer& server, const std::string& r
          // The world objects on the map.
          WorldObjects.Command(server, text) ||
          // The notice messages.
-         Notices.Command(server, text);
+         Notices.Command(server, text) ||
+         // The held kite and the fighters' marks.
+         Fighters.Command(server, text);
 }
 
 void AccountScript::DealBaseValues(TestGameServer& server) {

@@ -206,6 +206,10 @@
 //   TEXT]...", "#kinded K N", "#timedeffect" (its end Notices.Step sends),
 //   "#spar" (the answer [C1 07 02] recorded), "#gift" and "#killboard" send
 //   [93] with their codes.
+// - The held kite and the fighters' marks of testkit/FighterScript.h:
+//   "#kite" sends [190] 23 with a new kite for the own character, "#kite 0"
+//   the broken kite's one zero byte, "#fightmode ID MODE" [185] 29 with
+//   the mode mark of player ID.
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -258,6 +262,8 @@
 #include "testkit/SmallServiceScript.h"
 // The world objects on the map.
 #include "testkit/WorldObjectScript.h"
+// The held kite and the fighters' marks.
+#include "testkit/FighterScript.h"
 #include "testkit/GroundScript.h"
 #include "testkit/ItemLinkScript.h"
 #include "testkit/LightPreviewScript.h"
@@ -529,6 +535,9 @@ class AccountScript {
   // nodes and the stall of the chat commands (testkit/WorldObjectScript.h;
   // WorldObjects.Step sends the sandcastle's progress).
   WorldObjectScript WorldObjects;
+  // "#kite", "#kite 0" and "#fightmode ID MODE": the kite reports and the
+  // fighters' marks (testkit/FighterScript.h).
+  FighterScript Fighters;
   // The coach line of "#coach" and "#board", its departure and arrival
   // (Coaches.Step) and the get-off answer (testkit/CoachScript.h).
   CoachScript Coaches;

@@ -196,7 +196,21 @@ struct Human {
   int32_t actionLevel = 0;
   uint8_t attackRange = 0, areaRange = 0;
   int32_t energy = 0;
+  // Entries 21..27 are the switch words the server sets per player
+  // fighter (0 or 1).
   std::array<int16_t, 28> status{};
+  // The fighter's mode as the server sets it (a reported 2 is kept as 0);
+  // the server's advance turns every 1 into 2.
+  uint8_t mode = 0;
+  // The four status slots the server's status list fills (index 0 is
+  // slot 1): the effect code, the record's kind, whether it is active and
+  // two copies of its value.
+  struct TStatusSlot {
+    uint8_t effectCode = 0, kind = 0, active = 0;
+    int32_t value1 = 0, value2 = 0;
+    bool operator==(const TStatusSlot&) const = default;
+  };
+  std::array<TStatusSlot, 4> statusSlots{};
   // War kind 19: the war-mode effect flags, entries 1..74 (0 unused),
   // non-zero = in effect; 35 sees the stealthed, 36 is stealthed.
   std::array<uint8_t, 75> warModeEffects{};
