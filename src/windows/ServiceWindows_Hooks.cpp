@@ -100,12 +100,14 @@ void SetWindowSteps(TServiceWindowHooks& h) {
   h.ShowLabaSelect.Set([] { WindowWhenAbsent(Laba_Select2, "Laba_Select2").Show(); });
   h.ShowLogoutStudy.Set([] { WindowWhenAbsent(LogoutStudy, "LogoutStudy").Show(); });
   h.ShowGameBoard.Set([] { WindowWhenAbsent(Game_BoardForm, "Game_BoardForm").ShowWith("Show"); });
-  h.OpenCartTicket.Set([](int32_t line) {
-    if (!Dru_CartTicket) NewWindow(Dru_CartTicket, "Dru_CartTicket").Open(line);
+  h.OpenCartTicket.Set([](int32_t station) {
+    if (!Dru_CartTicket) NewWindow(Dru_CartTicket, "Dru_CartTicket").Open(station);
   });
-  h.OpenCartSchedule.Set([](int32_t line) {
-    if (!Dru_CartSchedule) NewWindow(Dru_CartSchedule, "Dru_CartSchedule").Open(line);
+
+  h.OpenCartSchedule.Set([](int32_t station) {
+    if (!Dru_CartSchedule) NewWindow(Dru_CartSchedule, "Dru_CartSchedule").Open(station);
   });
+
   h.OpenFamousBuyItem.Set([] {
     if (!Famous_BuyItem) NewWindow(Famous_BuyItem, "Famous_BuyItem").ShowWith("Show");
   });
