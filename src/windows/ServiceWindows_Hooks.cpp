@@ -12,6 +12,7 @@
 #include "windows/LBW_PrizeHunterHandle.h"
 #include "windows/Tmek_ApplyStrongBox.h"
 #include "windows/ServiceWindows.h"
+#include "windows/TDru_CartTicket.h"
 #include "windows/LBW_LotteryHandle.h"
 #include "windows/TFal_Inlay.h"
 #include "windows/TZil_ZoneStoreResForm.h"
