@@ -6,6 +6,7 @@
 #include "testkit/LittleEndian.h"
 #include "testkit/SmallServiceScript.h"
 #include "testkit/TestGameServer.h"
+#include "world/CartTickets.h"
 
 namespace testkit {
 
@@ -15,6 +16,10 @@ const char* const CoachScript::kBoardCommand = "#board";
 namespace coach_script {
 
 constexpr size_t kGetOffBytes = 6;  // family, sub-code, cart id, station, seat
+constexpr uint8_t kTicketPurchase = 0x05;
+constexpr size_t kPurchaseBytes = 6;  // family, sub-code, line, from stop, to stop, kind code
+constexpr uint8_t kTicketResult = 11, kTicketBought = 1, kTicketFailed = 2;
+constexpr uint8_t kCoupleMessage = 190, kItemAdded = 51, kTicketKey = 1;
 
 std::string Head(uint8_t sub) { return Byte(sub) + Le16(CoachScript::kDemoCart); }
 
@@ -30,6 +35,7 @@ void CoachScript::Send(TestGameServer& server, const std::string& payload) {
 bool CoachScript::Handle(TestGameServer& server, const ClientRequest& request) {
   using namespace coach_script;
   const std::string& r = request.request;
+  if (BuyTicket(server, r)) return true;
   if (r.size() < 2 || static_cast<uint8_t>(r[0]) != kRideFamily || static_cast<uint8_t>(r[1]) != kGetOff) return false;
   Printed.push_back(SmallServiceScript::PrintedLine(r, 2));
   std::printf("%s\n", Printed.back().c_str());
@@ -42,6 +48,30 @@ bool CoachScript::Handle(TestGameServer& server, const ClientRequest& request) {
   const TPayloadReader reader(r);
   Send(server, Byte(kCartArrives) + Le16(reader.Word(2)) + Byte(reader.Byte(4)) +
                                      Passenger(server, reader.Byte(5)));
+  return true;
+}
+
+bool CoachScript::BuyTicket(TestGameServer& server, const std::string& r) {
+  using namespace coach_script;
+  if (r.size() < 2 || static_cast<uint8_t>(r[0]) != kRideFamily || static_cast<uint8_t>(r[1]) != kTicketPurchase)
+    return false;
+  Printed.push_back(SmallServiceScript::PrintedLine(r, 2));
+  std::printf("%s\n", Printed.back().c_str());
+  std::fflush(stdout);
+  if (r.size() != kPurchaseBytes) {
+    server.Faults.push_back("ticket purchase of " + std::to_string(r.size()) + " bytes");
+    return true;
+  }
+  const TPayloadReader reader(r);
+  const uint16_t item = CartTicketItem(reader.Byte(2));
+  if (item == 0) {
+    Send(server, Byte(kTicketResult) + Byte(kTicketFailed));
+    return true;
+  }
+  const uint16_t value = PackTicketValue(reader.Byte(3), reader.Byte(5), reader.Byte(4));
+  Send(server, Byte(kTicketResult) + Byte(kTicketBought));
+  server.SendFrame(kCoupleMessage, Byte(kItemAdded) + Le16(item) + Le16(value) + Byte(kTicketKey));
+  TicketsSold.emplace_back(item, value);
   return true;
 }
 
