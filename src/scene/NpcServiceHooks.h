@@ -63,7 +63,7 @@ struct TServiceWindowHooks {
   THook<void()> ShowGameBoard{"ServiceWindowHooks.ShowGameBoard"};
   // The coach ticket and schedule of the line; nothing while one is open.
   THook<void(int32_t line)> OpenCartTicket{"ServiceWindowHooks.OpenCartTicket"};
-  THook<void(int32_t line)> OpenCartSchedule{"ServiceWindowHooks.OpenCartSchedule"};
+  THook<void(int32_t station)> OpenCartSchedule{"ServiceWindowHooks.OpenCartSchedule"};
   // The famous-sect war's goods and NPC hiring; nothing while open.
   THook<void()> OpenFamousBuyItem{"ServiceWindowHooks.OpenFamousBuyItem"};
   THook<void()> OpenFamousSelNpc{"ServiceWindowHooks.OpenFamousSelNpc"};
