@@ -13,6 +13,7 @@
 #include "windows/Tmek_ApplyStrongBox.h"
 #include "windows/ServiceWindows.h"
 #include "windows/TDru_CartSchedule.h"
+#include "windows/TDru_CartTicket.h"
 #include "windows/LBW_LotteryHandle.h"
 #include "windows/TFal_Inlay.h"
 #include "windows/TZil_ZoneStoreResForm.h"
@@ -101,8 +102,8 @@ void SetWindowSteps(TServiceWindowHooks& h) {
   h.ShowLabaSelect.Set([] { WindowWhenAbsent(Laba_Select2, "Laba_Select2").Show(); });
   h.ShowLogoutStudy.Set([] { WindowWhenAbsent(LogoutStudy, "LogoutStudy").Show(); });
   h.ShowGameBoard.Set([] { WindowWhenAbsent(Game_BoardForm, "Game_BoardForm").ShowWith("Show"); });
-  h.OpenCartTicket.Set([](int32_t line) {
-    if (!Dru_CartTicket) NewWindow(Dru_CartTicket, "Dru_CartTicket").Open(line);
+  h.OpenCartTicket.Set([](int32_t station) {
+    if (!Dru_CartTicket) NewWindow(Dru_CartTicket, "Dru_CartTicket").Open(station);
   });
   h.OpenCartSchedule.Set([](int32_t station) {
     if (!Dru_CartSchedule) NewWindow(Dru_CartSchedule, "Dru_CartSchedule").Open(station);
