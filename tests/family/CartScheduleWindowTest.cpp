@@ -195,7 +195,7 @@ TEST_F(CartScheduleWindow, BoatStationsShowLine5AtOnce) {
   EXPECT_EQ(w.Pop->Entries, (std::vector<std::string>{LineNames(5), LineNames(6)}));
   EXPECT_EQ(w.HighlightStop, 2);
   ASSERT_EQ(w.RowCount, 3);
-  EXPECT_EQ(w.RowTimes[1], "约 寅时3,7刻");
+  EXPECT_EQ(w.RowTimes[1], "约 卯时3,7刻");
   const std::vector<TDrawnText> rows = RowTexts(w);
   ASSERT_EQ(rows.size(), 6u);
   EXPECT_EQ(rows[0].Colour, kCyan);
