@@ -289,7 +289,8 @@ void TDru_CartTicket::LineChosen(uint8_t station) {
   const int32_t line = ChosenLine();
   const int32_t from = StopOfStation(line, station);
   if (from > 0)
-    for (int32_t stop = from + 1; stop <= LineStopNameCount(line); ++stop) Destinations.push_back(LineStopNames(line, stop));
+    for (int32_t stop = from + 1; stop <= LineStopNameCount(line); ++stop)
+      Destinations.push_back(LineStopNames(line, stop));
   DestinationList->SetItemCount(static_cast<int32_t>(Destinations.size()));
 }
 
