@@ -10,6 +10,7 @@
 #include "commands/CommandTestSupport.h"
 #include "core/Lifetime.h"
 #include "platform/Input.h"
+#include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TDru_CartGoal.h"
 #include "windows/TDru_CartGoalPop.h"

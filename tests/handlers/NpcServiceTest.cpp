@@ -26,6 +26,8 @@
 #include "support/NpcWorld.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/Tqo_Cursor.h"
+#include "ui/StageWindows.h"
+#include "windows/LBW_BankHandle.h"
 #include "windows/TDru_CartSchedule.h"
 #include "windows/TDru_billboard.h"
 #include "windows/LBW_EscortSessions.h"
