@@ -11,8 +11,6 @@ Trov_Pop_5* Rov_Pop_5 = nullptr;
 TEminentFight_SelectNpc* EminentFight_SelectNpc = nullptr;
 TRov_DotaStore* Rov_DotaStore = nullptr;
 Tmek_Game_BoardForm* Game_BoardForm = nullptr;
-
-TDru_CartSchedule* Dru_CartSchedule = nullptr;
 Trov_Famous_BuyItem* Famous_BuyItem = nullptr;
 Trov_FamousSelNpc* FamousSelNpc = nullptr;
 TDru_Laba* Dru_Laba = nullptr;

@@ -12,6 +12,7 @@
 #include "windows/LBW_PrizeHunterHandle.h"
 #include "windows/Tmek_ApplyStrongBox.h"
 #include "windows/ServiceWindows.h"
+#include "windows/TDru_CartSchedule.h"
 #include "windows/TDru_CartTicket.h"
 #include "windows/LBW_LotteryHandle.h"
 #include "windows/TFal_Inlay.h"
@@ -104,11 +105,9 @@ void SetWindowSteps(TServiceWindowHooks& h) {
   h.OpenCartTicket.Set([](int32_t station) {
     if (!Dru_CartTicket) NewWindow(Dru_CartTicket, "Dru_CartTicket").Open(station);
   });
-
   h.OpenCartSchedule.Set([](int32_t station) {
     if (!Dru_CartSchedule) NewWindow(Dru_CartSchedule, "Dru_CartSchedule").Open(station);
   });
-
   h.OpenFamousBuyItem.Set([] {
     if (!Famous_BuyItem) NewWindow(Famous_BuyItem, "Famous_BuyItem").ShowWith("Show");
   });

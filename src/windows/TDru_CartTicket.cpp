@@ -16,6 +16,7 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/Tqo_ScrollButton.h"
 #include "ui/WidgetRoutines.h"
+#include "windows/WugonScrollParts.h"
 #include "world/CartLines.h"
 #include "world/CartTickets.h"
 #include "world/Tqo_Role.h"
@@ -43,10 +44,6 @@ struct RowPlaces {
 };
 constexpr RowPlaces kLineRows = {8, 8, 8};
 constexpr RowPlaces kOtherRows = {15, 20, 15};
-
-// The track of the destination list: its body and its foot, cut from
-// "cwugon21".
-constexpr int32_t kTrackWidth = 15, kTrackFootTop = 190, kTrackFootBottom = 200;
 
 // The window's texts.
 constexpr int32_t kTextLineHeight = 20;
@@ -157,10 +154,7 @@ TDru_CartTicketPop2::TDru_CartTicketPop2(TDru_CartTicket* owner) : owner_(owner)
 
 void TDru_CartTicketPop2::Init() {
   TDru_PopForm::Init();
-  TrackPicture = UiPicture("cwugon21");
-  if (UpButton) UpButton->PictureId = UiPicture("cwugon22");
-  if (DownButton) DownButton->PictureId = UiPicture("cwugon23");
-  if (Thumb) Thumb->PictureId = UiPicture("cwugon24");
+  DressWugonScrollParts(*this);
   Selection = -1;
 }
 
@@ -184,12 +178,7 @@ void TDru_CartTicketPop2::Paint(const TPaintContext& ctx) {
   using namespace cart_ticket;
   if (!Visible) return;
   DrawBackground(*this, ctx);
-  if (CachePicDB) {
-    CachePicDB->DrawPictureRect(TrackPicture, ctx.Target, Left + Width - 16, Top + 20,
-                                TRect{0, 0, kTrackWidth, Height - 49}, 0);
-    CachePicDB->DrawPictureRect(TrackPicture, ctx.Target, Left + Width - 16, Top + Height - 29,
-                                TRect{0, kTrackFootTop, kTrackWidth, kTrackFootBottom}, 0);
-  }
+  DrawWugonScrollTrack(*this, ctx);
   DrawRowsAndClaim(*this, ctx, FrameTexts(ctx.MouseX, ctx.MouseY));
   PaintChildren(ctx);
 }

@@ -12,6 +12,7 @@
 #include "session/ModelGlobalPointers.h"
 #include "windows/CompanionWindows.h"
 #include "windows/TDru_CartGoal.h"
+#include "windows/TDru_CartSchedule.h"
 #include "windows/TDru_ViewChild.h"
 #include "windows/TDru_RcvInvit.h"
 #include "windows/TDru_ReadInvit.h"

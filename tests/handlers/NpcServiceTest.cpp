@@ -27,6 +27,9 @@
 #include "testkit/WorldTableWriters.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Cursor.h"
+#include "ui/StageWindows.h"
+#include "windows/LBW_BankHandle.h"
+#include "windows/TDru_CartSchedule.h"
 #include "windows/TDru_billboard.h"
 #include "windows/LBW_BankHandle.h"
 #include "windows/LBW_EscortSessions.h"
@@ -672,6 +675,14 @@ TEST_F(NpcServiceTest, WindowsAreMadeWhenAbsentAndRecordWhatTheyShow) {
   ASSERT_TRUE(Dru_Form->Shown);
   EXPECT_EQ(Dru_Form->Title, "产婆功能");
   Dru_Form->Close();
+  // The timetable keeper's effect hands its station through: a boat
+  // station shows its first boat line at once.
+  Run(27, 6, 15);
+  ASSERT_NE(Dru_CartSchedule, nullptr);
+  EXPECT_EQ(Dru_CartSchedule->Station, 15);
+  EXPECT_EQ(Dru_CartSchedule->Shown, 5);
+  EXPECT_EQ(MenuHandler->ModalWindow, Dru_CartSchedule);
+  Dru_CartSchedule->Close();
   // The socketing window is made anew each time: the second does not
   // keep what the first held.
   Run(19, 150);

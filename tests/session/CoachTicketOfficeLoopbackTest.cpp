@@ -16,7 +16,7 @@
 #include "testkit/CoachSamples.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/ServiceWindows.h"
+#include "windows/TDru_CartSchedule.h"
 #include "windows/TDru_CartTicket.h"
 #include "world/CartTickets.h"
 #include "world/Tqo_Man.h"
