@@ -205,6 +205,32 @@ void Tqo_MsgSender::SendCartAlightWithTeam(uint16_t cartId, uint8_t station, int
   w.Send();
 }
 
+namespace msg_sender_companions {
+
+TRequestWriter& CartBoardingHead(TRequestWriter& w, uint16_t cartId, uint8_t station, uint16_t item, uint16_t value,
+                                 uint8_t key, uint8_t passDestination) {
+  w.UInt16(cartId).UInt8(station).UInt16(item).UInt16(value).UInt8(key);
+  if (passDestination != 0) w.UInt8(passDestination);
+  return w;
+}
+
+}  // namespace msg_sender_companions
+
+void Tqo_MsgSender::SendCartBoard(uint16_t cartId, uint8_t station, uint16_t item, uint16_t value, uint8_t key,
+                                  uint8_t passDestination) {
+  TRequestWriter w{0x99, 0x01};
+  msg_sender_companions::CartBoardingHead(w, cartId, station, item, value, key, passDestination).Send();
+}
+
+void Tqo_MsgSender::SendCartBoardWithTeam(uint16_t cartId, uint8_t station, uint16_t item, uint16_t value,
+                                          uint8_t key, uint8_t passDestination, int32_t ownId,
+                                          const std::vector<int32_t>& members) {
+  TRequestWriter w{0x99, 0x03};
+  msg_sender_companions::CartBoardingHead(w, cartId, station, item, value, key, passDestination).Int32(ownId);
+  for (int32_t id : members) w.Int32(id);
+  w.Send();
+}
+
 void Tqo_MsgSender::SendStrongBoxRent(const std::string& code) { TRequestWriter{0x99, 0x24}.Str8(code).Send(); }
 
 void Tqo_MsgSender::SendStoragePut(int32_t item, int32_t count, int32_t kind) {

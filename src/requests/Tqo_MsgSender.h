@@ -483,6 +483,15 @@ class Tqo_MsgSender {
   // of the team members who sit in the cart: getting off with the team.
   void SendCartAlightWithTeam(uint16_t cartId, uint8_t station, int32_t ownId, uint8_t seat,
                               const std::vector<std::pair<int32_t, uint8_t>>& members);
+  // [99 01] + cart id + the cart's station + the ticket's item, value and
+  // key, then the destination stop when a pass is used (passDestination
+  // not 0): boarding alone.
+  void SendCartBoard(uint16_t cartId, uint8_t station, uint16_t item, uint16_t value, uint8_t key,
+                     uint8_t passDestination);
+  // [99 03] + the same fields + own player id + each member's id: boarding
+  // with the team.
+  void SendCartBoardWithTeam(uint16_t cartId, uint8_t station, uint16_t item, uint16_t value, uint8_t key,
+                             uint8_t passDestination, int32_t ownId, const std::vector<int32_t>& members);
   void SendStrongBoxRent(const std::string& code);
   void SendStoragePut(int32_t item, int32_t count, int32_t kind);
   void SendStrongBoxCancel(const std::string& code);

@@ -61,9 +61,12 @@ struct TServiceWindowHooks {
   THook<void()> ShowLabaSelect{"ServiceWindowHooks.ShowLabaSelect"};
   THook<void()> ShowLogoutStudy{"ServiceWindowHooks.ShowLogoutStudy"};
   THook<void()> ShowGameBoard{"ServiceWindowHooks.ShowGameBoard"};
-  // The coach ticket and schedule of the line; nothing while one is open.
-  THook<void(int32_t line)> OpenCartTicket{"ServiceWindowHooks.OpenCartTicket"};
-  THook<void(int32_t line)> OpenCartSchedule{"ServiceWindowHooks.OpenCartSchedule"};
+  // The coach ticket window of a station's office; nothing while one is
+  // open.
+  THook<void(int32_t station)> OpenCartTicket{"ServiceWindowHooks.OpenCartTicket"};
+
+  // The coach timetable window of a station; nothing while one is open.
+  THook<void(int32_t station)> OpenCartSchedule{"ServiceWindowHooks.OpenCartSchedule"};
   // The famous-sect war's goods and NPC hiring; nothing while open.
   THook<void()> OpenFamousBuyItem{"ServiceWindowHooks.OpenFamousBuyItem"};
   THook<void()> OpenFamousSelNpc{"ServiceWindowHooks.OpenFamousSelNpc"};

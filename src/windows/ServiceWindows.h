@@ -59,18 +59,6 @@ class TRov_DotaStore : public TServiceWindow {
 // Least version: shown; no house game board
 class Tmek_Game_BoardForm : public TServiceWindow {};
 
-// Least version: Open records the coach line and shows; no tickets
-class TDru_CartTicket : public TServiceWindow {
- public:
-  void Open(int32_t line) { ShowWith("Open", {line}); }
-};
-
-// Least version: Open records the coach line and shows; no schedule
-class TDru_CartSchedule : public TServiceWindow {
- public:
-  void Open(int32_t line) { ShowWith("Open", {line}); }
-};
-
 // Least version: shown; no famous-sect war goods
 class Trov_Famous_BuyItem : public TServiceWindow {};
 
@@ -96,8 +84,6 @@ extern Trov_Pop_5* Rov_Pop_5;
 extern TEminentFight_SelectNpc* EminentFight_SelectNpc;
 extern TRov_DotaStore* Rov_DotaStore;
 extern Tmek_Game_BoardForm* Game_BoardForm;
-extern TDru_CartTicket* Dru_CartTicket;
-extern TDru_CartSchedule* Dru_CartSchedule;
 extern Trov_Famous_BuyItem* Famous_BuyItem;
 extern Trov_FamousSelNpc* FamousSelNpc;
 extern TDru_Laba* Dru_Laba;

@@ -12,6 +12,8 @@
 #include "windows/LBW_PrizeHunterHandle.h"
 #include "windows/Tmek_ApplyStrongBox.h"
 #include "windows/ServiceWindows.h"
+#include "windows/TDru_CartSchedule.h"
+#include "windows/TDru_CartTicket.h"
 #include "windows/LBW_LotteryHandle.h"
 #include "windows/TFal_Inlay.h"
 #include "windows/TZil_ZoneStoreResForm.h"
@@ -100,11 +102,11 @@ void SetWindowSteps(TServiceWindowHooks& h) {
   h.ShowLabaSelect.Set([] { WindowWhenAbsent(Laba_Select2, "Laba_Select2").Show(); });
   h.ShowLogoutStudy.Set([] { WindowWhenAbsent(LogoutStudy, "LogoutStudy").Show(); });
   h.ShowGameBoard.Set([] { WindowWhenAbsent(Game_BoardForm, "Game_BoardForm").ShowWith("Show"); });
-  h.OpenCartTicket.Set([](int32_t line) {
-    if (!Dru_CartTicket) NewWindow(Dru_CartTicket, "Dru_CartTicket").Open(line);
+  h.OpenCartTicket.Set([](int32_t station) {
+    if (!Dru_CartTicket) NewWindow(Dru_CartTicket, "Dru_CartTicket").Open(station);
   });
-  h.OpenCartSchedule.Set([](int32_t line) {
-    if (!Dru_CartSchedule) NewWindow(Dru_CartSchedule, "Dru_CartSchedule").Open(line);
+  h.OpenCartSchedule.Set([](int32_t station) {
+    if (!Dru_CartSchedule) NewWindow(Dru_CartSchedule, "Dru_CartSchedule").Open(station);
   });
   h.OpenFamousBuyItem.Set([] {
     if (!Famous_BuyItem) NewWindow(Famous_BuyItem, "Famous_BuyItem").ShowWith("Show");

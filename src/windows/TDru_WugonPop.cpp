@@ -4,11 +4,10 @@
 #include "media/Tqo_CachePicDB.h"
 #include "media/Tqo_Chinese.h"
 #include "ui/TPaintContext.h"
-#include "ui/Tqo_Button.h"
-#include "ui/Tqo_ScrollButton.h"
 #include "ui/WidgetRoutines.h"
 #include "windows/TDru_LightForm.h"
 #include "windows/TDru_MainWugon.h"
+#include "windows/WugonScrollParts.h"
 
 namespace wugon_pop {
 
@@ -16,7 +15,6 @@ using P = TDru_WugonPop;
 
 constexpr int32_t kLineHeight = 15, kTextWidth = 200;
 constexpr uint16_t kHotBack = 0xF800, kHotText = 2016, kText = 31, kLowLevelText = 0xF800;
-constexpr int32_t kTrackWidth = 15, kTrackFootTop = 190, kTrackFootBottom = 200;
 
 }  // namespace wugon_pop
 
@@ -29,10 +27,7 @@ TDru_WugonPop::TDru_WugonPop(int32_t mode) : Mode(mode) {
 
 void TDru_WugonPop::Init() {
   TDru_PopForm::Init();
-  TrackPicture = UiPicture("cwugon21");
-  if (UpButton) UpButton->PictureId = UiPicture("cwugon22");
-  if (DownButton) DownButton->PictureId = UiPicture("cwugon23");
-  if (Thumb) Thumb->PictureId = UiPicture("cwugon24");
+  DressWugonScrollParts(*this);
 }
 
 int32_t TDru_WugonPop::RowAt(int32_t x, int32_t y) const {
@@ -46,13 +41,8 @@ int32_t TDru_WugonPop::RowAt(int32_t x, int32_t y) const {
 void TDru_WugonPop::Paint(const TPaintContext& ctx) {
   using namespace wugon_pop;
   if (!Visible) return;
-  if (CachePicDB) {
-    CachePicDB->DrawPictureRect(PictureId, ctx.Target, Left, Top, TRect{0, 0, Width, Height}, 0);
-    CachePicDB->DrawPictureRect(TrackPicture, ctx.Target, Left + Width - 16, Top + 20,
-                                TRect{0, 0, kTrackWidth, Height - 49}, 0);
-    CachePicDB->DrawPictureRect(TrackPicture, ctx.Target, Left + Width - 16, Top + Height - 29,
-                                TRect{0, kTrackFootTop, kTrackWidth, kTrackFootBottom}, 0);
-  }
+  if (CachePicDB) CachePicDB->DrawPictureRect(PictureId, ctx.Target, Left, Top, TRect{0, 0, Width, Height}, 0);
+  DrawWugonScrollTrack(*this, ctx);
   // The wizard's level list goes with its rows; the sound rows have none.
   const std::vector<uint16_t>* levels =
       Mode == kWizardRows && Dru_MainWugon && !Dru_MainWugon->ReferenceLevels.empty() ? &Dru_MainWugon->ReferenceLevels

@@ -8,6 +8,7 @@
 #include "ui/StageWindows.h"
 #include "ui/TFal_Scroll2.h"
 #include "ui/TPaintContext.h"
+#include "ui/TWindowLayout.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"

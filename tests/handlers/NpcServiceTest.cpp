@@ -27,6 +27,9 @@
 #include "testkit/WorldTableWriters.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Cursor.h"
+#include "ui/StageWindows.h"
+#include "windows/LBW_BankHandle.h"
+#include "windows/TDru_CartSchedule.h"
 #include "windows/TDru_billboard.h"
 #include "windows/LBW_BankHandle.h"
 #include "windows/LBW_EscortSessions.h"
@@ -34,6 +37,7 @@
 #include "windows/LBW_PostOfficeHandle.h"
 #include "windows/LBW_PostOfficeWorkForm.h"
 #include "windows/ServiceWindows.h"
+#include "windows/TDru_CartTicket.h"
 #include "windows/TFal_Inlay.h"
 #include "windows/TZil_ZoneStoreResForm.h"
 #include "windows/Tux_PureListForm.h"
@@ -658,12 +662,27 @@ TEST_F(NpcServiceTest, WindowsAreMadeWhenAbsentAndRecordWhatTheyShow) {
   Run(27, 9, 33);
   EXPECT_EQ(FactionRaceForm->SectCode, 33);
   EXPECT_EQ(FactionRaceForm->SectName, "星宿派");
+  // The ticket office of station 4 (西夏站): the effect's argument is the
+  // station, and the window is modal until it closes.
   Run(27, 5, 4);
-  EXPECT_EQ(Dru_CartTicket->LastCall(), "Open 4");
+  ASSERT_NE(Dru_CartTicket, nullptr);
+  EXPECT_EQ(Dru_CartTicket->Station, 4);
+  EXPECT_EQ(Dru_CartTicket->StationName, "西夏站");
+  EXPECT_EQ(MenuHandler->ModalWindow, Dru_CartTicket);
+  Dru_CartTicket->Close();
+  EXPECT_EQ(Dru_CartTicket, nullptr);
   Run(27, 32);
   ASSERT_TRUE(Dru_Form->Shown);
   EXPECT_EQ(Dru_Form->Title, "产婆功能");
   Dru_Form->Close();
+  // The timetable keeper's effect hands its station through: a boat
+  // station shows its first boat line at once.
+  Run(27, 6, 15);
+  ASSERT_NE(Dru_CartSchedule, nullptr);
+  EXPECT_EQ(Dru_CartSchedule->Station, 15);
+  EXPECT_EQ(Dru_CartSchedule->Shown, 5);
+  EXPECT_EQ(MenuHandler->ModalWindow, Dru_CartSchedule);
+  Dru_CartSchedule->Close();
   // The socketing window is made anew each time: the second does not
   // keep what the first held.
   Run(19, 150);

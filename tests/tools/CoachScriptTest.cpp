@@ -76,7 +76,7 @@ TEST_F(CoachScriptTest, BoardingAndGettingOff) {
 }
 
 TEST_F(CoachScriptTest, OtherRequestsAreNotTheScriptsAndMalformedGetOffsAreFaults) {
-  EXPECT_FALSE(script.Handle(server, testkit::ReadRequestOf("\x99\x01")));
+  EXPECT_FALSE(script.Handle(server, testkit::ReadRequestOf("\x99\x09")));
   EXPECT_FALSE(script.Handle(server, testkit::ReadRequestOf("\x98\x02")));
   EXPECT_FALSE(script.Handle(server, testkit::ReadRequestOf("\x99")));
   EXPECT_TRUE(script.Printed.empty());
@@ -86,6 +86,45 @@ TEST_F(CoachScriptTest, OtherRequestsAreNotTheScriptsAndMalformedGetOffsAreFault
   EXPECT_EQ(script.GetOffs, 0);
   EXPECT_TRUE(script.Sent.empty());
   EXPECT_EQ(script.Printed.size(), 2u) << "malformed requests are printed too";
+}
+
+// The boarding requests seat the characters they list on the request's
+// cart; requests of a wrong length are faults.
+TEST_F(CoachScriptTest, BoardingRequestsSeatTheirCharacters) {
+  const std::string ticket = Le16(101) + Byte(1) + Le16(38001) + Le16(0x1208) + Byte(200);
+  const std::string head = Byte(4) + Le16(101) + Byte(0);
+  struct Case {
+    const char* Name;
+    std::string Request;
+    std::string Answer;
+  };
+  const Case cases[] = {
+      {"alone", std::string("\x99\x01", 2) + ticket, head + Le32(server.CharacterId) + Byte(1)},
+      {"alone with a pass", std::string("\x99\x01", 2) + ticket + Byte(3), head + Le32(server.CharacterId) + Byte(1)},
+      {"with the team", std::string("\x99\x03", 2) + ticket + Le32(7001) + Le32(7002) + Le32(7003),
+       head + Le32(7001) + Byte(1) + Le32(7002) + Byte(2) + Le32(7003) + Byte(3)},
+      {"with the team and a pass", std::string("\x99\x03", 2) + ticket + Byte(3) + Le32(7001) + Le32(7002),
+       head + Le32(7001) + Byte(1) + Le32(7002) + Byte(2)},
+  };
+  for (const Case& c : cases) {
+    script.Sent.clear();
+    EXPECT_TRUE(script.Handle(server, testkit::ReadRequestOf(c.Request))) << c.Name;
+    EXPECT_EQ(script.Sent, std::vector<std::string>{c.Answer}) << c.Name;
+  }
+  EXPECT_EQ(script.Boardings, 4);
+  EXPECT_TRUE(server.Faults.empty());
+  EXPECT_EQ(script.Printed.front(), "[99 01] 65 00 01 71 94 08 12 C8");
+  script.Sent.clear();
+  const std::string malformed[] = {
+      std::string("\x99\x01", 2) + Le16(101),
+      std::string("\x99\x01", 2) + ticket + Byte(3) + Byte(4),
+      std::string("\x99\x03", 2) + ticket,
+      std::string("\x99\x03", 2) + ticket + Le16(7),
+  };
+  for (const std::string& r : malformed) EXPECT_TRUE(script.Handle(server, testkit::ReadRequestOf(r)));
+  EXPECT_EQ(server.Faults.size(), 4u);
+  EXPECT_EQ(script.Boardings, 4);
+  EXPECT_TRUE(script.Sent.empty());
 }
 
 }  // namespace coach_script_test

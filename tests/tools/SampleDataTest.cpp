@@ -35,6 +35,7 @@
 #include "shell/Tqo_StageCtrl.h"
 #include "support/TestSupport.h"
 #include "testkit/ChildVisitPictures.h"
+#include "testkit/CoachSamples.h"
 #include "testkit/AccountScript.h"
 #include "testkit/FeatureListScript.h"
 #include "testkit/MapSprites.h"
@@ -54,6 +55,8 @@
 #include "windows/LBW_DelSKillForm.h"
 #include "windows/LBW_LotteryHandle.h"
 #include "windows/TDru_Barbecue.h"
+#include "windows/TDru_CartTicket.h"
+#include "world/CartTickets.h"
 #include "windows/TDru_Simulate.h"
 #include "windows/TFal_BallForm.h"
 #include "windows/TFal_Inlay.h"
@@ -287,9 +290,9 @@ TEST_F(SampleDataClient, StartUpFindsEveryFileItNeeds) {
       // and the teacher; on map 1000 also the headquarters guard, the
       // summit guard, the jail warden, the mercenary merchant, the
       // appearance NPC, the tournament herald, the escort agency's keeper,
-      // the post office's master, the amusement host, the lottery seller and
-      // the skills master.
-      ASSERT_EQ(pack.NpcCount, map == 1000 ? 17 : 6) << map;
+      // the post office's master, the amusement host, the lottery seller,
+      // the skills master, the ticket clerk and the timetable keeper.
+      ASSERT_EQ(pack.NpcCount, map == 1000 ? 19 : 6) << map;
       EXPECT_EQ(pack.NpcDirectory[1].WanderMode, 1);
       EXPECT_EQ(pack.EventText(pack.NpcDirectory[0].NpcValues[0]), "打铁咯！上好的刀剑！");
     }
@@ -607,6 +610,33 @@ TEST_F(SampleDataClient, TheRoastingWindowFindsEveryPictureItLoads) {
     EXPECT_EQ(picture->Width(), width) << name;
     EXPECT_EQ(picture->Height(), height) << name;
   }
+  EXPECT_EQ(ErrorLogText(work.Path()), "");
+}
+
+TEST_F(SampleDataClient, TheCoachTicketWindowFindsEveryPictureAndTicketItNeeds) {
+  ASSERT_FALSE(step.stop);
+  ASSERT_NE(CachePicDB, nullptr);
+  CachePicDB->ClearUnfoundNames();
+  { TDru_CartTicket ticket; }
+  // The border set every window looks up is drawn by none of these.
+  std::vector<std::string> unfound;
+  for (const std::string& name : CachePicDB->UnfoundNames())
+    if (name.rfind("brd", 0) != 0) unfound.push_back(name);
+  EXPECT_EQ(unfound, std::vector<std::string>{});
+  Tqo_MrgFile menu("pic\\menu.mrg");
+  for (const auto& [name, width, height] : {std::tuple{"ctg001s", 738, 351}, std::tuple{"Ctg002", 129, 151},
+                                            std::tuple{"Ctg003", 75, 25}, std::tuple{"Ctg004", 291, 30}}) {
+    const std::unique_ptr<Tqo_PlainPic> picture = LoadUiPicture(menu, menu.IndexOf(name));
+    ASSERT_NE(picture, nullptr) << name;
+    EXPECT_EQ(picture->Width(), width) << name;
+    EXPECT_EQ(picture->Height(), height) << name;
+  }
+  // The six tickets priced per stop and the five passes, all in bag 3.
+  for (int32_t line = 1; line <= 6; ++line) {
+    EXPECT_EQ(TicketPricePerStop(line), line <= 4 ? testkit::kCoachTicketPrice : testkit::kBoatTicketPrice) << line;
+    EXPECT_EQ(ItemRecord(CartTicketItem(line)).Kind(), testkit::kCoachTicketKind) << line;
+  }
+  for (uint16_t pass = kFirstCartPass; pass <= kLastCartPass; ++pass) EXPECT_NE(ItemIndexOf(pass), 0) << pass;
   EXPECT_EQ(ErrorLogText(work.Path()), "");
 }
 

@@ -4,6 +4,9 @@
 
 #include "platform/Files.h"
 #include "testkit/CursorWriter.h"
+#include "testkit/WorldTableWriters.h"
+#include "world/CartLines.h"
+#include "world/CartTickets.h"
 
 namespace testkit {
 
@@ -38,6 +41,17 @@ std::string Under(const std::string& folder, std::string name) {
 }  // namespace coach_samples
 
 std::string CoachWaitingCursor() { return EncodeAni({coach_samples::Hourglass(true), coach_samples::Hourglass(false)}, 20); }
+
+std::string CoachTicketItemFile() {
+  static const char* const kPassNames[] = {"车船通行证一", "车船通行证二", "车船通行证三", "车船通行证四", "车船通行证五"};
+  std::string file;
+  for (int32_t line = 1; line <= 6; ++line)
+    file += ItemFileRecord(CartTicketItem(line), std::string(LineNames(line)) + (line <= 4 ? "车票" : "船票"),
+                           kCoachTicketKind, line <= 4 ? kCoachTicketPrice : kBoatTicketPrice);
+  for (uint16_t pass = kFirstCartPass; pass <= kLastCartPass; ++pass)
+    file += ItemFileRecord(pass, kPassNames[pass - kFirstCartPass], kCoachTicketKind);
+  return file;
+}
 
 bool WriteCoachSamples(const std::string& programFolder, std::string& error) {
   const std::string path = coach_samples::Under(programFolder, "cursor\\cur40_02.ani");

@@ -18,8 +18,22 @@
 // answered with the arrival [185] 02 at the request's station unloading
 // the own character from its seat; a get-off of another length is a fault
 // of the run (still printed).
+// The boarding requests [99 01] (alone: cart id, station, ticket item,
+// value, key, the destination after a pass) and [99 03] (the same, then
+// the player ids of the team) are printed and answered with [185] 04
+// seating the listed characters (the own one alone for [99 01]) on seats
+// 1, 2, ... of the request's cart; a request of another length is a fault
+// of the run (still printed).
+//
+// The ticket purchase [99 05] (line, from stop, to stop, kind code) is
+// printed and answered with the purchase result [185] 0B 01 and the ticket
+// put into the bag ([190] 51: item 38000 + line, the value packing the
+// from stop, kind and to stop, key 1); a purchase of a line outside 1..6
+// is answered with the result 2 (failed) and nothing else, one of another
+// length is a fault of the run (still printed).
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testkit {
@@ -32,6 +46,7 @@ class CoachScript {
   static constexpr uint8_t kCartMessage = 185;
   static constexpr uint8_t kCartList = 1, kCartArrives = 2, kCartDeparts = 3, kPassengersBoard = 4;
   static constexpr uint8_t kRideFamily = 0x99, kGetOff = 0x02;
+  static constexpr uint8_t kBoardAlone = 0x01, kBoardWithTeam = 0x03;
   static constexpr uint16_t kDemoCart = 101;
   static constexpr uint8_t kFirstStopCode = 1;
   static constexpr uint8_t kFirstStation = 1, kNextStation = 10;
@@ -50,12 +65,19 @@ class CoachScript {
   // The payloads of the cart messages sent, oldest first.
   std::vector<std::string> Sent;
   int GetOffs = 0;
+  int Boardings = 0;
+  // The tickets put into the bag: their items and values, oldest first.
+  std::vector<std::pair<uint16_t, uint16_t>> TicketsSold;
   // Where the cart is in the demo: 0 none, 1 docked at the first stop, 2
   // under way, 3 docked at the next stop.
   int Phase = 0;
 
  private:
   void Send(TestGameServer& server, const std::string& payload);
+  // [99 01] and [99 03]: false for another request.
+  bool HandleBoarding(TestGameServer& server, const std::string& request);
+  // The ticket purchase; false for any other request.
+  bool BuyTicket(TestGameServer& server, const std::string& request);
   bool started_ = false;
   int64_t dueMs_ = -1;
 };

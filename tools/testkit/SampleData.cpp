@@ -45,6 +45,7 @@
 #include "testkit/CardSamples.h"
 #include "testkit/CartLineSamples.h"
 #include "testkit/CoachSamples.h"
+#include "testkit/CoachTicketPictures.h"
 #include "testkit/CraftData.h"
 #include "testkit/StallScript.h"
 #include "testkit/HolyBeastDemo.h"
@@ -302,7 +303,9 @@ bool WriteChecksummedFiles(const std::string& data, std::string& error) {
                                                     // The portable stall item.
                                                     StallDemoItemFile() +
                                                     // The card album's cards, album item and reward.
-                                                    CardDemoItemFile(),
+                                                    CardDemoItemFile() +
+                                                    // The coach and boat tickets and the passes.
+                                                    CoachTicketItemFile(),
                  error))
     return false;
   return WriteFile(SampleDataUnder(data, "FightDat\\RandomTab.Dat"), RandomTable(), error);
@@ -383,6 +386,8 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   for (UiPicture& p : RewardGamePictures(label)) pictures.push_back(std::move(p));
   // The skill removal, lottery, zodiac, area map, service and teaching windows.
   for (UiPicture& p : SmallServicePictures(label)) pictures.push_back(std::move(p));
+  // The coach ticket window.
+  for (UiPicture& p : CoachTicketPictures(label)) pictures.push_back(std::move(p));
   if (!WriteUiArchive(SampleDataUnder(data, "pic\\menu.mrg"), pictures)) {
     error = "cannot write pic/menu.mrg";
     return false;

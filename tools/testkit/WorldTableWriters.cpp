@@ -232,6 +232,11 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
       // On the tile map 1000 only, north-east of the arrival point: the
       // skills master, in the grocer's figure.
       {kSkillMasterNumber, 20004, "技艺师傅", 0, {kSkillMasterX, kSkillMasterY}, {kSkillMasterX, kSkillMasterY}, 0},
+      // On the tile map 1000 only, beside the coach's dock: the ticket clerk
+      // and the timetable keeper of station 1, in the grocer's figure.
+      {kTicketClerkNumber, 20004, "售票员", 0, {kTicketClerkX, kTicketClerkY}, {kTicketClerkX, kTicketClerkY}, 0},
+      {kTimetableKeeperNumber, 20004, "报时员", 0, {kTimetableKeeperX, kTimetableKeeperY},
+       {kTimetableKeeperX, kTimetableKeeperY}, 0},
   };
   const std::vector<std::pair<int32_t, std::string>> texts = {
       {100, "打铁咯！上好的刀剑！"}, {101, "客官，看看兵器吧。"},   {102, "铁要趁热打。"},
@@ -449,6 +454,17 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
   // removal (event 141, NPC service 17) and the offline study (142,
   // service 206).
   addServiceTalk(kSkillMasterTalk, 820, {{821, 17}, {822, 206}});
+  // The ticket clerk's click (event 150) and the timetable keeper's (151)
+  // run the NPC services 5 and 6 of the second family (effect 27) with the
+  // station number 1 as their argument.
+  for (const auto& [event, service] : {std::pair{kTicketClerkEvent, 5}, std::pair{kTimetableKeeperEvent, 6}}) {
+    if (events.size() <= event) events.resize(event + 1);
+    if (effects.size() <= event) effects.resize(event + 1);
+    events[event].EffectIds = {static_cast<int32_t>(event)};
+    effects[event].EffType = 27;
+    effects[event].CodeArg = service;
+    effects[event].EventArg = 1;
+  }
   const std::string pack = PackedEntry(EventPackFile(events, conditions, effects));
 
   MrgWriter objectArchive, eventArchive;
@@ -486,6 +502,8 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
       if (n.number == kAmusementHostNumber) o.EventIds = {static_cast<int32_t>(kAmusementHostTalk)};
       if (n.number == kLotterySellerNumber) o.EventIds = {static_cast<int32_t>(kLotterySellerTalk)};
       if (n.number == kSkillMasterNumber) o.EventIds = {static_cast<int32_t>(kSkillMasterTalk)};
+      if (n.number == kTicketClerkNumber) o.EventIds = {static_cast<int32_t>(kTicketClerkEvent)};
+      if (n.number == kTimetableKeeperNumber) o.EventIds = {static_cast<int32_t>(kTimetableKeeperEvent)};
       objects.push_back(o);
     }
     TZil_Object door;

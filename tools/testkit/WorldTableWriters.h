@@ -92,6 +92,15 @@ constexpr size_t kLotterySellerTalk = 130;
 constexpr uint16_t kSkillMasterNumber = 44;
 constexpr int32_t kSkillMasterX = 1350, kSkillMasterY = 880;
 constexpr size_t kSkillMasterTalk = 140;
+// Map 1000 also holds, east of the coach's dock at station 1 (京城站), the
+// ticket clerk 售票员 (NPC 50), whose click runs the NPC service 5 of the
+// second family for station 1 (the coach ticket window), and the timetable
+// keeper 报时员 (NPC 51), whose click runs its service 6 for station 1 (the
+// timetable window); their events.
+constexpr uint16_t kTicketClerkNumber = 50, kTimetableKeeperNumber = 51;
+constexpr int32_t kTicketClerkX = 1000, kTicketClerkY = 1300;
+constexpr int32_t kTimetableKeeperX = 1100, kTimetableKeeperY = 1300;
+constexpr size_t kTicketClerkEvent = 150, kTimetableKeeperEvent = 151;
 
 struct EffectEntry {
   int32_t id = 0;
