@@ -1,5 +1,7 @@
 #include "world/HeadquartersItems.h"
 
+#include <cstddef>
+
 namespace headquarters_items {
 
 constexpr uint16_t kFirstNecklace = 24034, kLastNecklace = 24038;
