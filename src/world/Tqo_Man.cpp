@@ -213,7 +213,7 @@ bool Tqo_Man::HasGlowPiece() const {
   return false;
 }
 
-bool Tqo_Man::HasActivityBanner() const { return Player && Player->ActivityMark >= 4 && Player->ActivityMark <= 10; }
+bool Tqo_Man::HasActivityBanner() const { return Player && Player->MarkerByte >= 4 && Player->MarkerByte <= 10; }
 
 // --- Target ids --------------------------------------------------------------------------
 

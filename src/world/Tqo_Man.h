@@ -396,7 +396,7 @@ class Tqo_Man : public TMapObject {
   int16_t GlowFrame1 = 0;
   int16_t GlowFrame2 = 0;
   uint32_t BannerClock = 0;
-  std::array<int16_t, 7> BannerFrames{};  // ActivityMark 4..10
+  std::array<int16_t, 7> BannerFrames{};  // MarkerByte 4..10
   std::array<TBadge, 7> Badges{};
 
  private:
