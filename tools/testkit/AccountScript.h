@@ -202,6 +202,9 @@
 //   own camp fire without a grill; [98 11], [98 12] and [98 14] are answered
 //   with the grill, the grill list and the roast ([184] 22, 26, 27-30),
 //   [98 13] counted, [A0 07] for the own ore node answered with [189] 9.
+// - The activity messages of testkit/ActivityScript.h: "#act SUB HEX" sends
+//   any sub-code with its body, "#schedule" the tournament's next match
+//   (86, S = 1), "#deletion" the deletion notice (123) ([50]).
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -209,6 +212,7 @@
 #include <string>
 #include <vector>
 
+#include "testkit/ActivityScript.h"
 #include "testkit/AppearanceScript.h"
 #include "testkit/ArtLightScript.h"
 #include "testkit/ArtWizardScript.h"
@@ -436,6 +440,9 @@ class AccountScript {
   // permit list (testkit/RoastingScript.h; Roasting.Step gives the roasted
   // items back).
   RoastingScript Roasting;
+  // The activity messages "#act", "#schedule" and "#deletion"
+  // (testkit/ActivityScript.h).
+  ActivityScript Activities;
   // The boosts' starts and end requests (testkit/BoostScript.h).
   BoostScript Boosts;
   // The practice books and items: progress and results
