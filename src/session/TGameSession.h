@@ -286,6 +286,8 @@ class TGameSession {
   // commands and dropping items are refused.
   uint8_t InMatch = 0;
   uint8_t TradeBlockFlag = 0;  // set while the safe-trade command may not run
+  // Set before the auction window is closed by a scene change.
+  bool AuctionLeaving = false;
   // The stage controller's input block: while set no battle NPC thinks.
   uint8_t InputBlocked = 0;
   // The eight headquarters (1..8 at [1..8]): the holy-beast line, which is

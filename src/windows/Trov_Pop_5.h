@@ -93,6 +93,9 @@ class Trov_Pop_5 : public Tqo_Form {
   std::vector<const char*> RowTexts() const;
   // The list rows shown: the row count, never more than the kind's list.
   int32_t ShownRows() const;
+  // The siege vehicle item whose picture a hovered row of kinds 11..13
+  // shows; 0 for the direct entry, no row or another kind.
+  uint16_t VehicleItem(int32_t row) const;
 
   // The task table's entry of a kind; nullptr for a kind without one.
   static const TTask* TaskOf(int32_t kind);

@@ -458,6 +458,9 @@ class Tqo_Role {
   bool FindFreeShortcutPlace(int32_t& page, int32_t& slot) const;
   void RemoveShortcutEntries(uint16_t itemId, int32_t count);
   bool ShortcutsEmpty() const;
+  // The visible slots read again from their saved page (through the
+  // control bar when it exists).
+  static void ReloadShortcutPage();
 
   // --- Attribute codes, arts and skill tests (RoleArts.cpp) ----------------------
   static uint8_t FoldAttributeCode(uint8_t code);
@@ -997,7 +1000,10 @@ class Tqo_Role {
   uint8_t NoHungerNoThirst = 0;
   uint8_t AwaitingAnswer = 0;
   uint8_t ItemWindowFlag = 0;
-  uint8_t KongFuEffectShown = 0;
+  uint8_t KongFuEffectShown = 0;  // the own map character's martial-art effect plays
+  // The state byte the stage controller keeps with its scene state; the
+  // scene-change reset clears it.
+  uint8_t SceneStateByte = 0;
   uint8_t ActivityFlag = 0;
   uint8_t Map6457FlagA = 0;
   bool Map6457FlagB = false;  // the race is under way

@@ -27,6 +27,7 @@
 #include "world/TDru_ChildMan.h"
 #include "world/TDru_ChildManager.h"
 #include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
 #include "world/Tqo_Role.h"
 
 namespace kids_menu_test {
