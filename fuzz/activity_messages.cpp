@@ -53,7 +53,7 @@
 #include "session/TGameSession.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TDru_Form.h"
-#include "windows/ServiceWindows.h"
+#include "windows/Trov_Pop_5.h"
 #include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"
 

@@ -18,6 +18,7 @@
 #include "session/TNoteLog.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TDru_Form.h"
+#include "windows/Trov_Pop_5.h"
 #include "world/LBW_KFManager.h"
 #include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"
@@ -170,7 +171,14 @@ void OnTournamentAnswer(const TPayloadReader& p) {
     lines.push_back(" 第 " + std::to_string(shown) + " 届 比赛成绩");
     for (size_t i = 0; i < results.size(); ++i) lines.push_back("   " + std::to_string(i + 1) + " " + results[i]);
   }
-  (void)held; (void)shown;
+  Trov_Pop_5& pop = Pop5Window();
+  pop.Show(0, Trov_Pop_5::kServerAnswerBase + s);
+  if (s == 1) pop.NextMatchTime = nextMatch;
+  if (s == 3) {
+    pop.EditionsHeld = held;
+    pop.EditionShown = shown;
+  }
+  if (s >= 1 && s <= 3) pop.InfoLines = lines;
 }
 
 void OnPlayerMarkers(const TPayloadReader& p) {

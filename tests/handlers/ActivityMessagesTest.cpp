@@ -24,7 +24,7 @@
 #include "session/TGameSession.h"
 #include "testkit/SkillTables.h"
 #include "windows/TDru_Form.h"
-#include "windows/ServiceWindows.h"
+#include "windows/Trov_Pop_5.h"
 #include "world/LBW_KFManager.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_PlayerManager.h"
@@ -67,6 +67,7 @@ class ActivityMessages : public command_test::CommandWorld {
     TakeNotices();
   }
   ~ActivityMessages() override {
+    if (Rov_Pop_5) Rov_Pop_5->Close();
     if (Dru_Form && Dru_Form->Shown) Dru_Form->Close();
   }
   static Tqo_Player* Player(int32_t id) { return PlayerManager->PlayerOfId(id); }
@@ -290,6 +291,49 @@ TEST_F(ActivityMessages, DatesOutsideTheCalendarAreRefused) {
 TEST_F(ActivityMessages, TheNextMatchTextHasItsPattern) {
   EXPECT_EQ(NextMatchText(46451.0 + (14 * 3600 + 5 * 60 + 9) / 86400.0), "2027/3/5 , 14:05:09");
   EXPECT_EQ(NextMatchText(-693593.0), "0001/1/1 , 00:00:00");
+}
+
+TEST_F(ActivityMessages, TheTournamentAnswersFillThePopUp) {
+  HandleActivityMessage(B({86, 1}) + Date(46451.5) + "华山派");
+  ASSERT_NE(Rov_Pop_5, nullptr);
+  EXPECT_EQ(Rov_Pop_5->Kind, 252);
+  EXPECT_EQ(Rov_Pop_5->RowCount, 0);
+  EXPECT_EQ(Rov_Pop_5->NextMatchTime, "2027/3/5 , 12:00:00");
+  EXPECT_EQ(Rov_Pop_5->InfoLines, std::vector<std::string>{"华山派"});
+
+  HandleActivityMessage(B({86, 2}) + Text("one") + Text("") + Text("three"));
+  EXPECT_EQ(Rov_Pop_5->Kind, 253);
+  EXPECT_EQ(Rov_Pop_5->InfoLines, (std::vector<std::string>{"one", "", "three"}));
+  HandleActivityMessage(B({86, 2}));
+  EXPECT_TRUE(Rov_Pop_5->InfoLines.empty());
+
+  HandleActivityMessage(B({86, 3}) + Le16(12) + Le16(11) + Text("first") + Text("second"));
+  EXPECT_EQ(Rov_Pop_5->Kind, 254);
+  EXPECT_EQ(Rov_Pop_5->EditionsHeld, 12);
+  EXPECT_EQ(Rov_Pop_5->EditionShown, 11);
+  EXPECT_EQ(Rov_Pop_5->InfoLines,
+            (std::vector<std::string>{"比赛已举办 12 届", " 第 11 届 比赛成绩", "   1 first", "   2 second"}));
+
+  for (int s : {0, 4}) {
+    HandleActivityMessage(B({86, s}) + "ignored");
+    EXPECT_EQ(Rov_Pop_5->Kind, 251 + s);
+    EXPECT_EQ(Rov_Pop_5->InfoLines.size(), 4u) << "only shown";
+  }
+  EXPECT_TRUE(TakeRequests().empty());
+}
+
+TEST_F(ActivityMessages, ABadTournamentAnswerMakesNoPopUp) {
+  for (const std::string& m : {B({86}), B({86, 5}), B({86, 255}), B({86, 2}) + Text("ok") + B({3, 'a'}),
+                               B({86, 3}) + Le16(1) + B({1}), B({86, 3}) + Le16(1) + Le16(1) + B({9}),
+                               B({86, 1}) + Date(46000).substr(0, 5)}) {
+    SCOPED_TRACE(testing::PrintToString(m));
+    EXPECT_THROW(HandleActivityMessage(m), TProtocolError);
+    EXPECT_EQ(Rov_Pop_5, nullptr);
+  }
+  HandleActivityMessage(B({86, 2}) + Text("kept"));
+  ASSERT_NE(Rov_Pop_5, nullptr);
+  EXPECT_THROW(HandleActivityMessage(B({86, 2}) + Text("new") + B({200})), TProtocolError);
+  EXPECT_EQ(Rov_Pop_5->InfoLines, std::vector<std::string>{"kept"});
 }
 
 }  // namespace activity_messages_test

@@ -22,6 +22,7 @@
 #include "testkit/TestGameServer.h"
 #include "windows/TDru_Form.h"
 #include "windows/Tqo_CommandForm.h"
+#include "windows/Trov_Pop_5.h"
 #include "world/Tqo_Role.h"
 
 namespace activity_loopback_test {
@@ -41,6 +42,13 @@ TEST_F(ActivityLoopback, TheScheduleShowsItsDateAndTheDeletionNoticeCancels) {
   world.LoginAtLoopback(server.Port());
   ASSERT_TRUE(StepUntil([] { return SceneCtrl && SceneCtrl->SceneChanging == 0 && CommandForm && Role && Dru_Form; }))
       << world.ErrorLog();
+
+  Chat("#schedule");
+  ASSERT_TRUE(StepUntil([] { return Rov_Pop_5 != nullptr; })) << world.ErrorLog();
+  EXPECT_EQ(Rov_Pop_5->Kind, Trov_Pop_5::kNextMatch);
+  EXPECT_EQ(Rov_Pop_5->NextMatchTime, "2027/3/5 , 14:05:09");
+  EXPECT_EQ(Rov_Pop_5->InfoLines, std::vector<std::string>{Script::kScheduleOpponent});
+  Rov_Pop_5->Close();
 
   Chat("#deletion");
   ASSERT_TRUE(StepUntil([] { return Dru_Form->Shown; })) << world.ErrorLog();

@@ -23,6 +23,7 @@
 #include "windows/TZUB_KeyKing.h"
 #include "windows/TZUB_Laba.h"
 #include "windows/Tqo_CommandForm.h"
+#include "windows/Tqo_ControlForm.h"
 #include "world/Tqo_Role.h"
 
 namespace reward_box_loopback_test {

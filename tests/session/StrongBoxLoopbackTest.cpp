@@ -23,6 +23,7 @@
 #include "windows/Tmek_ApplyStrongBox.h"
 #include "windows/Tmek_SaveStuffForm.h"
 #include "windows/Tqo_CommandForm.h"
+#include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "world/ItemTable.h"
 #include "world/Tqo_Role.h"
