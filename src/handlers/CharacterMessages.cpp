@@ -114,7 +114,6 @@ void SetShown(Tqo_GrBasic* window, bool shown) {
   if (window) window->SetVisible(shown);
 }
 
-
 // The windows of the war mode take the place of the bottom bar and the
 // second message log; leaving it brings them back.
 void ArrangeWarModeWindows(uint16_t map) {

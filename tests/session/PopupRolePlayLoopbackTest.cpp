@@ -15,7 +15,9 @@
 #include "SessionTestSupport.h"
 #include "platform/Input.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "core/Lifetime.h"
 #include "testkit/StringTableWriter.h"
+#include "text/StringTables.h"
 #include "testkit/WorldTableWriters.h"
 #include "windows/TEminentFight_SelectNpc.h"
 #include "windows/Tqo_WugonRaceForm.h"
@@ -30,7 +32,10 @@ struct PopupRolePlayLoopback : session_test::LoopbackDemo {
   void LogIn() {
     ASSERT_TRUE(testkit::WriteStartupTables(world.Data().Path()));
     ASSERT_TRUE(testkit::WriteSampleMapNpcs(world.Data().Path()));
-    ASSERT_TRUE(testkit::WriteSampleStringTables(world.Data().Path()));
+    // The fighters' names from the sample string tables.
+    std::string fault;
+    if (!StringTables) CreateGlobal(ProgramLifetime(), StringTables, "StringTables");
+    ASSERT_TRUE(StringTables->LoadBytes(testkit::EncodeStringTables(testkit::SampleStringTables()), fault)) << fault;
     ASSERT_TRUE(LogInAtSampleArrival());
     ASSERT_TRUE(StepUntil([] { return SceneCtrl && SceneCtrl->MapNumber == 1000 && SceneCtrl->SceneChanging == 0 && Role; }))
         << world.ErrorLog();

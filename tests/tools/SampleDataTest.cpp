@@ -287,9 +287,9 @@ TEST_F(SampleDataClient, StartUpFindsEveryFileItNeeds) {
       // and the teacher; on map 1000 also the headquarters guard, the
       // summit guard, the jail warden, the mercenary merchant, the
       // appearance NPC, the tournament herald, the escort agency's keeper,
-      // the post office's master, the amusement host, the lottery seller and
-      // the skills master.
-      ASSERT_EQ(pack.NpcCount, map == 1000 ? 17 : 6) << map;
+      // the post office's master, the amusement host, the lottery seller,
+      // the skills master, the tournament clerk and the role-play host.
+      ASSERT_EQ(pack.NpcCount, map == 1000 ? 19 : 6) << map;
       EXPECT_EQ(pack.NpcDirectory[1].WanderMode, 1);
       EXPECT_EQ(pack.EventText(pack.NpcDirectory[0].NpcValues[0]), "打铁咯！上好的刀剑！");
     }
