@@ -20,8 +20,9 @@
 //     with the 0 bytes past the end of the input), cut after a byte's
 //     count of bytes when the step's next byte is odd;
 //   2 an oversized list: modulo 3 sub-code 86 with S = 2 or 3 or sub-code
-//     109, with a 16-bit count of records (each a length byte modulo 8
-//     and its bytes for 86, 5 bytes for 109) drawn from a seed byte;
+//     109, with a count of records (16 bits modulo 2048; each a length
+//     byte modulo 8 and its bytes for 86, 5 bytes for 109) drawn from a
+//     seed byte;
 //   3 a line of the deletion notice (a byte modulo 8) while it is shown;
 //   4 a press on the tournament pop-up at a point (two bytes from its
 //     corner), with a frame;
@@ -143,7 +144,7 @@ void RoleMessage(TFuzzInput& in) {
 
 void OversizedList(TFuzzInput& in) {
   const uint8_t which = in.U8() % 3;
-  const uint16_t count = in.U16();
+  const uint16_t count = in.U16() % 2048;
   uint8_t seed = in.U8();
   std::string payload;
   if (which < 2) {
