@@ -23,6 +23,7 @@
 #include "session/TControlBarState.h"
 #include "session/TGameSession.h"
 #include "testkit/SkillTables.h"
+#include "ui/Tqo_MenuHandler.h"
 #include "windows/TDru_Form.h"
 #include "windows/Trov_Pop_5.h"
 #include "world/LBW_KFManager.h"
@@ -220,6 +221,22 @@ TEST_F(ActivityMessages, TheItemEffectFlagNeedsTwelveHundredOnlineUnits) {
   }
   EXPECT_TRUE(TakeRequests().empty());
   EXPECT_THROW(HandleActivityMessage(B({82})), TProtocolError);
+}
+
+TEST_F(ActivityMessages, TheItemEffectsEndCancelsTheCurrentActionAsARightPress) {
+  std::vector<std::string> cancels;
+  const int32_t id = MenuHandler->AddCancelHandler([&cancels](uint8_t button, int32_t x, int32_t y, uint8_t shift) {
+    cancels.push_back(std::to_string(button) + " " + std::to_string(x) + " " + std::to_string(y) + " " +
+                      std::to_string(shift));
+    return true;
+  });
+  HandleActivityMessage(B({82, 1}));
+  HandleActivityMessage(B({82, 2}));
+  EXPECT_TRUE(cancels.empty());
+  HandleActivityMessage(B({82, 0}));
+  HandleActivityMessage(B({82, 9}));
+  MenuHandler->RemoveCancelHandler(id);
+  EXPECT_EQ(cancels, (std::vector<std::string>{"1 0 0 16", "1 0 0 16"}));
 }
 
 TEST_F(ActivityMessages, TheMarkerBytesGoOnlyToKnownPlayers) {
