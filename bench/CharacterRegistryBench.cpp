@@ -35,7 +35,7 @@ struct RegistryFullMap {
     for (int32_t i = 0; i < Tqo_ManManager::kCapacity; ++i) {
       Tqo_Man& man = *qo_Mans->ManAt(qo_Mans->AddMan(100000 + i));
       man.SetCharacterPiece(1, 12020, 0, 0);
-      man.Player->ActivityMark = 4 + i % 7;
+      man.Player->MarkerByte = 4 + i % 7;
       for (TBadge& badge : man.Badges) badge = {1, 0, 0, 0};
       man.PlaceAt(1000 + (i % 50) * 40, 1000 + (i / 50) * 40, 4);
       if (walking) man.WalkTo(man.X() + 600, man.Y() + 300);

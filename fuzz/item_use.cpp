@@ -418,7 +418,7 @@ void PutWorldState(Reader& in) {
   }
   Session->CurrentGuardian = in.U8();
   Session->JadeEffect = in.U8();
-  r.ItemInUseFlag = in.U8();
+  r.ItemEffectInUse = in.U8();
   r.MoneyLocked = in.U8() != 0;
   TRoleEquipment& weapon = r.Equipment[6];
   weapon.ItemId = in.U16();

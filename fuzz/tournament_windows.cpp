@@ -20,8 +20,8 @@
 //     byte modulo 5);
 //   3 the prompt's answer: a byte (even OK) and a byte-counted text;
 //   4 a close box: the window (a byte modulo 5);
-//   5 the pop-up: the kind (a byte modulo 4, less 1) and the row (a byte
-//     modulo 6);
+//   5 the pop-up: the kind (a byte), the row count and the row (a byte
+//     modulo 8 each), shown and its row pressed;
 //   6 a clock step (a 16-bit count of 10 ms) and a painted frame;
 //   7 a press and release anywhere on the screen (two coordinates).
 //
@@ -56,6 +56,7 @@
 #include "windows/Tqo_WugonHistoryForm.h"
 #include "windows/Tqo_WugonRaceForm.h"
 #include "windows/Trov_NpcRaceForm.h"
+#include "windows/Trov_Pop_5.h"
 #include "world/Tqo_Role.h"
 
 namespace tournament_windows {
@@ -145,10 +146,10 @@ void CloseBox(TFuzzInput& in) {
 }
 
 void PopupRow(TFuzzInput& in) {
-  const int32_t kind = in.U8() % 4 - 1;
-  const int32_t row = in.U8() % 6;
-  CreateGlobalWindow(Rov_Pop_5, "Rov_Pop_5", true);
-  Rov_Pop_5->Kind = kind;
+  const int32_t kind = in.U8();
+  const int32_t rows = in.U8() % 8;
+  const int32_t row = in.U8() % 8;
+  Pop5Window().Show(rows, kind);
   Rov_Pop_5->PressRow(row);
 }
 

@@ -158,6 +158,10 @@ std::string DateTimeToLocalText(double dateTime) {
   return buf;
 }
 
+std::string ShortDateText(double dateTime) {
+  const platform::LocalTime t = platform::DecodeDateTime(dateTime);
+  return std::to_string(t.year) + "-" + std::to_string(t.month) + "-" + std::to_string(t.day);
+}
 
 std::string CutTextAt(const std::string& text, size_t n) {
   if (text.size() <= n) return text;

@@ -56,6 +56,8 @@ std::string PadLeft(const std::string& text, size_t width);
 
 // The date and time as "yyyy-m-d h:nn:ss" in GB text.
 std::string DateTimeToLocalText(double dateTime);
+// The date alone as the short date "yyyy-m-d" (the year unpadded).
+std::string ShortDateText(double dateTime);
 // Whether an 8-byte floating date (days since 30 Dec 1899) lies in the
 // calendar, years 1..9999: false for a value that is not a number or is
 // infinite. Dates from the wire outside it are never shown.

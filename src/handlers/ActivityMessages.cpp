@@ -1,22 +1,33 @@
-// The activity message (opcode 50, sub-codes 12 and above): the sub-codes
-// that move the client to another game server (66, 67, 69), the home
-// servers and records of the characters in a cross-server area (56) and the
-// organisation names of the other servers (63), the skill-point caps of the
-// allocation window (23), and the flashing pictures of characters (130) are
-// handled. Sub-code 66 also puts the chat in WCG mode, whose channels and
-// rules the chat bar reads from the connection. Sub-codes 72 (the extra
-// prize or its refusal), 94 (the virtual goods' exchange), 100 (the poke
-// game's jackpot) and 114 open the feature list. The slot machines' rows
-// (96-99, 112, 113) are handlers/SlotMachineMessages.h. Sub-codes 101-104
-// load, update, answer and close the poke board, 115, 116 and 119 run the
-// treasure boxes and 120 fills the box ranking (handlers/RewardBoxMessages.h).
-// Least version: the other sub-codes (the events, the quiz and the contests) take their message and change nothing until the game rules' event windows exist
+// The activity message (opcode 50, sub-codes 12 and above): one switch
+// over the sub-code. Sub-codes 30, 73, 76, 80, 89, 111, 122, 124, 126-129
+// and every one above 130 do nothing. The sub-codes of no family (the own
+// role's values, the fixed replies, the notices, the tournament pop-up's
+// answers, the player markers and the deletion notice) are
+// handlers/ActivityRoleMessages.h; the families not built yet take their
+// message and change nothing (handlers/ActivityFamilies.h). Here: the
+// sub-codes that move the client to another game server (66, 67, 69), the
+// home servers and records of the characters in a cross-server area (56)
+// and the organisation names of the other servers (63), the skill-point
+// caps of the allocation window (23), and the flashing pictures of
+// characters (130). Sub-code 66 also puts the chat in WCG mode, whose
+// channels and rules the chat bar reads from the connection. Sub-codes 72
+// (the extra prize or its refusal), 94 (the virtual goods' exchange), 100
+// (the poke game's jackpot) and 114 open the feature list. The slot
+// machines' rows (96-99, 112, 113) are handlers/SlotMachineMessages.h.
+// Sub-codes 101-104 load, update, answer and close the poke board, 115, 116
+// and 119 run the treasure boxes and 120 fills the box ranking
+// (handlers/RewardBoxMessages.h).
+//
+// A message cut short, or a value outside its table, is a protocol error:
+// every field is read before anything changes.
 #include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/ProtocolError.h"
+#include "handlers/ActivityFamilies.h"
+#include "handlers/ActivityRoleMessages.h"
 #include "handlers/MessageRoutines.h"
 #include "handlers/RewardBoxMessages.h"
 #include "handlers/SlotMachineMessages.h"
@@ -74,8 +85,12 @@ void OnFlashPictures(const TPayloadReader& p) {
     pairs.push_back({p.Word(6), 0});
   } else {
     const int count = kind == 1 ? 3 : 1;
-    for (int i = 0; i < count; ++i)
-      pairs.push_back({p.Word(6 + 6 * static_cast<size_t>(i)), static_cast<uint32_t>(p.Int32(8 + 6 * static_cast<size_t>(i)))});
+    for (int i = 0; i < count; ++i) {
+      const int32_t duration = p.Int32(8 + 6 * static_cast<size_t>(i));
+      // A negative duration would become a time of nearly 50 days.
+      if (duration < 0) throw TProtocolError("activity 130: a negative flashing duration");
+      pairs.push_back({p.Word(6 + 6 * static_cast<size_t>(i)), static_cast<uint32_t>(duration)});
+    }
   }
   Tqo_Man* man = nullptr;
   const Tqo_Man* own = OwnMan();
@@ -266,6 +281,45 @@ void HandleActivityMessage(const std::string& payload) {
     case 99: HandleSlotMachinePurchase(p); break;
     case 112: HandleOnlineSlotCells(p); break;
     case 113: HandleOnlineSlotPrize(p); break;
+    // The own role's values, the fixed replies and the notices.
+    case 24: OnSkillRecords(p); break;
+    case 25: OnBattleCarryValue(p); break;
+    case 26:
+    case 27:
+    case 28:
+    case 29: SendActivityFixedReply(p.Byte(0)); break;
+    case 42: OnSpecialSkillPermit(p); break;
+    case 43: OnUniqueSkillPoints(p); break;
+    case 44: OnUniqueSkillPointsLeft(p); break;
+    case 70: OnMartialArtCapacity(p); break;
+    case 71: OnInMatch(p); break;
+    case 78: OnAttributeSetting(p); break;
+    case 82: OnItemEffect(p); break;
+    case 86: OnTournamentAnswer(p); break;
+    case 109: OnPlayerMarkers(p); break;
+    case 110: OnPlayerMarker(p); break;
+    case 117: OnMartialArtGained(p); break;
+    case 118: OnMartialArtExperience(p); break;
+    case 121: OnCombatExperienceUnits(p); break;
+    case 123: OnDeletionDate(p); break;
+    // The families.
+    case 12: case 13: case 14: case 15: case 16: case 17: case 45:
+    case 31: case 32: case 33: case 34: case 35: case 36: case 37: case 38: case 39: case 40: case 41: case 46:
+      HandleQuizAndWarMessage(p);
+      break;
+    case 47: case 48: case 49: case 50: case 51: case 52: case 53: case 54: case 55:
+    case 57: case 58: case 59: case 60: case 61: case 62: case 64: case 65: case 68:
+      HandleCrossServerMessage(p);
+      break;
+    case 18: case 19: case 20: case 21: case 22: case 90: case 92: case 93:
+    case 79: case 81: case 84: case 85: case 87: case 88: case 91:
+    case 74: case 75: case 77: case 83: case 105: case 106: case 107: case 108:
+      HandleEventNpcMessage(p);
+      break;
+    case 125:
+      HandleLotteryMessage(p);
+      break;
+    // 30, 73, 76, 80, 89, 111, 122, 124, 126-129 and everything above 130.
     default:
       break;
   }

@@ -38,6 +38,7 @@
 #include "windows/HideSocialWindows.h"
 #include "windows/TDru_LightForm.h"
 #include "windows/TDru_MainWugon.h"
+#include "windows/Trov_Pop_5.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Trov_Warkind_19_Form.h"
@@ -178,6 +179,8 @@ void OnBattleStart(const std::string& payload) {
   if (Cursor && Cursor->ActionMode && CommandForm) CommandForm->CancelCursorAction();
   if (m.WarKind == kSeaWar) LeaveBoat();
   if (m.WarKind != kSelfMadeArtWar) CloseSelfMadeArt();
+  // The siege entry's pop-up waits for this start; every other kind goes too.
+  ClosePop5();
   if (VH) VH->EnterBattle();
   if (Role)
     for (auto& row : Role->BattleCellMarks) row.fill(TBattleCellMark{});

@@ -32,11 +32,13 @@
 #include "windows/Tqo_ItemForm.h"
 #include "windows/Tqo_NoteForm2.h"
 #include "windows/Tqo_SysForm.h"
+#include "windows/Trov_Pop_5.h"
 #include "windows/Trov_Warkind_19_Form.h"
 #include "world/TDru_CartManager.h"
 #include "world/TDru_ChildManager.h"
 #include "world/TDru_ItemNpcManager.h"
 #include "world/TDru_KidManager.h"
+#include "world/SceneInteractions.h"
 #include "world/Tmek_HighLevelSkill.h"
 #include "world/Tqo_Car.h"
 #include "world/Tqo_GroupManager.h"
@@ -112,15 +114,6 @@ void SetShown(Tqo_GrBasic* window, bool shown) {
   if (window) window->SetVisible(shown);
 }
 
-bool IsTeamWarMap(uint16_t map) { return map >= 17011 && map <= 17090; }
-
-// What the own character was doing with the cursor stops before a team
-// war, and the alchemy furnace closes.
-void StopOngoingActivities() {
-  Tmek_GoldStoveForm::CloseWithCursorReset();
-  if (Cursor) Cursor->Reset();
-}
-
 // The windows of the war mode take the place of the bottom bar and the
 // second message log; leaving it brings them back.
 void ArrangeWarModeWindows(uint16_t map) {
@@ -133,14 +126,15 @@ void ArrangeWarModeWindows(uint16_t map) {
     if (ChannelPop) ChannelPop->SetLeft(kWarChannelLeft);
     SetShown(NoteForm2, false);
     if (Role) Role->HeroChosen = 0;
-    if (IsTeamWarMap(map)) {
+    if (IsResetSceneMap(map)) {
       // The team war takes the whole screen.
       SetShown(InfoForm, false);
       SetShown(InfoForm2, false);
       SetShown(CommandForm, false);
       SetShown(SysForm, false);
       SetShown(ItemForm, false);
-      StopOngoingActivities();
+      // What the own character was doing stops before a team war.
+      ResetSceneInteractions();
     }
     return;
   }
@@ -283,6 +277,9 @@ void OnSceneEnter(const std::string& payload) {
   if (own && Role && Role->MarkValue != 0) qo_Mans->SetEffectMark(own->Id);
   if (SceneCtrl) SceneCtrl->ChangeScene(map);
   HideSocialWindowsOnSceneEnter();
+  // A task decision pop-up of kinds 3 and 4 belongs to the map it was
+  // asked on.
+  ClosePop5OnSceneEntry();
   if (MenuHandler) {
     MenuHandler->HoverObject = nullptr;
     MenuHandler->SceneChangeTime = GameClockMs();

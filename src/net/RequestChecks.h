@@ -72,6 +72,12 @@ constexpr int32_t kExtraChannelBound = kLastGmPlayerId + 1;
 // key (ScramblePassword); the re-login reads it back the same way.
 constexpr uint8_t kReloginPasswordKey = 0x5A;
 
+// The activity message's fixed replies whose values the server expects:
+// sub-code 28 is answered with a team-name request [26] carrying this
+// 8-character text, sub-code 82 with value 2 by [1F] and this 32-bit value.
+constexpr std::string_view kActivityTeamNameReply = "QO7K2M9X";
+constexpr uint32_t kActivityItemEffectReply = 0x31464551u;
+
 // Probe values: a server message that carries one is answered at once with
 // a fixed short reply and is not otherwise used.
 // - A walk record [6] whose x and y are kWalkProbeX and kWalkProbeY.

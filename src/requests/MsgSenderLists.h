@@ -40,6 +40,7 @@
   X(SendQuickStudyStart, 0x98, 0xAA)               \
   X(SendBecomeMaster, 0x99, 0x0F)                  \
   X(SendHolyBeastQuery, 0x9B, 0x21)                \
+  X(SendCancelDeletion, 0x31, 0xC3)                \
   X(SendSellHouse, 0x9E, 0x03)                     \
   X(SendHouseRevokeAll, 0x9E, 0x06)                \
   X(SendHouseAuthorisationList, 0x9E, 0x07)        \

@@ -160,6 +160,8 @@ void Tqo_MsgSender::SendValueList11(int32_t target, int32_t action, std::span<co
 
 void Tqo_MsgSender::SendTeamState(int32_t state) { TRequestWriter{0x12}.UInt8(state).Send(); }
 
+void Tqo_MsgSender::SendItemEffectAnswer(uint32_t value) { TRequestWriter{0x1F}.UInt32(value).Send(); }
+
 void Tqo_MsgSender::SendChangePassword(const std::string& account, const std::string& oldPassword,
                                        const std::string& newPassword) {
   TRequestWriter{0x14}

@@ -149,6 +149,8 @@ class Tqo_MsgSender {
   void SendPickUpItem(int32_t x, int32_t y, int32_t key, int32_t item, int32_t extra);
   void SendValueList11(int32_t target, int32_t action, std::span<const int32_t> viewers);
   void SendTeamState(int32_t state);
+  // [1F] + the 32-bit value, the answer to the server's item-effect check.
+  void SendItemEffectAnswer(uint32_t value);
   void SendChangePassword(const std::string& account, const std::string& oldPassword, const std::string& newPassword);
   void SendEquip(int32_t slot, int32_t item, int32_t extra, int32_t key);
   void SendUnequip(int32_t slot);

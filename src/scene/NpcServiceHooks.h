@@ -34,8 +34,9 @@ struct TServiceWindowHooks {
   THook<void(int32_t first, int32_t second)> ShowFaceChoice{"ServiceWindowHooks.ShowFaceChoice"};
   THook<void()> ShowZoneStore{"ServiceWindowHooks.ShowZoneStore"};
   THook<void()> ShowPetStore{"ServiceWindowHooks.ShowPetStore"};
-  // The pop-up with its two values; nothing while one is open.
-  THook<void(int32_t first, int32_t second)> OpenPop5{"ServiceWindowHooks.OpenPop5"};
+  // The multi-kind pop-up with its row count and kind; nothing while one is
+  // open.
+  THook<void(int32_t rows, int32_t kind)> OpenPop5{"ServiceWindowHooks.OpenPop5"};
   // The multi-kind pop-up, made when absent and shown with the kind and rows.
   THook<void(int32_t kind, int32_t rows)> ShowPop5{"ServiceWindowHooks.ShowPop5"};
   // The pet-skill choice.
@@ -46,9 +47,9 @@ struct TServiceWindowHooks {
   THook<void(int32_t mode)> ShowDeleteRole{"ServiceWindowHooks.ShowDeleteRole"};
   // The sect contest window of the sect.
   THook<void(int32_t sect)> ShowFactionRace{"ServiceWindowHooks.ShowFactionRace"};
-  // A new eminent-fight NPC choice of the kind with its two values; nothing
-  // while one is open.
-  THook<void(int32_t kind, int32_t first, int32_t second)> OpenEminentFight{
+  // A new role-play fighter choice with its selected row, side and event
+  // kind; nothing while one is open.
+  THook<void(int32_t selectedRow, int32_t side, int32_t eventKind)> OpenEminentFight{
       "ServiceWindowHooks.OpenEminentFight"};
   // The point exchange window, made when absent.
   THook<void()> OpenExchangePoint{"ServiceWindowHooks.OpenExchangePoint"};

@@ -1362,7 +1362,7 @@ constexpr TServiceRow kSecondServices[] = {
     {37, FamousSectWar},
     {38,
      [](TService& s) {
-       if (s.P() == 1 || s.P() == 2) ServiceWindowHooks.OpenEminentFight(0, s.P(), 0);
+       if (s.P() == 1 || s.P() == 2) ServiceWindowHooks.OpenEminentFight(1, s.P(), 0);
      }},
     {39,
      [](TService& s) {

@@ -72,7 +72,7 @@ std::string AttributeWeaponLine(uint8_t kind, uint8_t value, uint16_t skillId) {
   return kNoAttribute;
 }
 
-std::string NamedWeaponAttributeText(int32_t record, int32_t line) {
+std::string SpecialWeaponAttributeText(int32_t record, int32_t line) {
   if (!Session || record < 1 || record > static_cast<int32_t>(TGameSession::kRaisedWeapons)) return kNoAttribute;
   return LineOf(Session->RaisedWeapons[static_cast<size_t>(record)], line);
 }

@@ -18,7 +18,7 @@ TGameSession::TRaisedWeapon ReadRaisedWeapon(const uint8_t* bytes);
 TGameSession::TAncientWeapon ReadAncientWeapon(const uint8_t* bytes);
 
 // Named weapon record 1..4, line 1 (first attribute) or 2 (second).
-std::string NamedWeaponAttributeText(int32_t record, int32_t line);
+std::string SpecialWeaponAttributeText(int32_t record, int32_t line);
 // Ancient weapon record 1..40, line 1 or 2.
 std::string WeaponAttributeText(int32_t record, int32_t line);
 // The line of one attribute's kind, value and skill.

@@ -57,6 +57,9 @@ class TCommandPanelState {
   // Set by the server while the own organisation may not enter its
   // headquarters: the siege entry request is refused locally.
   bool HqEntryBlock = false;
+  // When the own character will be deleted (days since 30 December 1899;
+  // 0 = no deletion set), as the server last reported it (activity 123).
+  double DeletionDate = 0;
   // An item use started the running mini-game (game 50).
   bool ItemStartedGame = false;
   // The weapon class (item id div 1000) chosen for a self-created art; 18

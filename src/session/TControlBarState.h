@@ -65,6 +65,9 @@ class TControlBarState {
   uint8_t CycleCode = 0;
   std::string PendingRequest;
   uint32_t WarningTime = 0;
+  // How many martial arts the own character may hold (activity 70);
+  // learning is refused once that many are held.
+  uint16_t MaxMartialArts = 16;
   // The own side in the event (1 or 2): which event NPCs it may fight.
   uint8_t EventSide = 0;
   // The last event-NPC list built and the last event-NPC fight asked for.

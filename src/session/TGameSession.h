@@ -152,7 +152,7 @@ class TGameSession {
   // From the own role block of the world entry: the online time (steps of
   // 75 s) the item-use conditions test, and the combat-experience overflow units.
   int32_t OnlineCounter = 0;
-  uint8_t CombatExpOverflow = 0;
+  uint8_t CombatExperienceUnits = 0;
   int32_t OnlineSeconds = 0;  // the online time of message 51
   // Least version: no message fills the attribute-weapon, boarding and guardian-god records or sets the jade-effect flag; tests set them
   // The attribute weapons the server reports: the named weapons 1..4
@@ -282,8 +282,12 @@ class TGameSession {
   std::vector<int32_t> HiddenTitleIds;
   // The inviter of the open partner-invitation question.
   int32_t PendingPartnerInviter = 0;
-  uint8_t ContestFlag = 0;     // set while a contest runs (the contest messages set it)
+  // Set while the own character is in a match (activity 71): listed
+  // commands and dropping items are refused.
+  uint8_t InMatch = 0;
   uint8_t TradeBlockFlag = 0;  // set while the safe-trade command may not run
+  // Set before the auction window is closed by a scene change.
+  bool AuctionLeaving = false;
   // The stage controller's input block: while set no battle NPC thinks.
   uint8_t InputBlocked = 0;
   // The eight headquarters (1..8 at [1..8]): the holy-beast line, which is

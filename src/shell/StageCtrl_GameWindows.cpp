@@ -19,6 +19,7 @@
 #include "ui/StageWindows.h"
 #include "ui/Tqo_DragButton.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "windows/SceneReset_Hooks.h"
 #include "windows/FeatureListWindow.h"
 #include "windows/GameMasterKeys.h"
 #include "windows/LBW_BackHandle.h"
@@ -136,6 +137,7 @@ void InstallGameWindowHooks() {
   InstallCraftWindowHooks();
   InstallDrillWindowHooks();
   InstallFurnaceWindowHooks();
+  InstallSceneResetHooks();
   InstallEventWindowHooks();
   InstallHorseNameWindowHooks();
   InstallImportantNewsHooks();

@@ -198,7 +198,7 @@ TBagNext BankMenu(TBagUse& use) {
 // --- The merchants' items ----------------------------------------------------------------------
 
 // The in-use flag of a merchant tool (cleared by the server's answer).
-bool MerchantToolInUse() { return Role && Role->ItemInUseFlag == 1; }
+bool MerchantToolInUse() { return Role && Role->ItemEffectInUse == 1; }
 
 TBagNext MerchantTool58593(TBagUse& use) {
   if (MerchantToolInUse()) return Refuse("已经在使用中...");
@@ -210,7 +210,7 @@ TBagNext MerchantTool58641(TBagUse& use) {
   if (!IsMerchant(true)) return Refuse("此角色无法使用...");
   if (MerchantToolInUse()) return Refuse("已经在使用中...");
   PlainUse(use);
-  if (Role) Role->ItemInUseFlag = 1;
+  if (Role) Role->ItemEffectInUse = 1;
   return Stop;
 }
 

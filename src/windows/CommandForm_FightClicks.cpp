@@ -61,7 +61,7 @@ bool IsNoAttackMap(int32_t map) {
   return map == 1312 || map == 1315 || map == 2804 || map == 2827 || map == 3312 || map == 3315 || map == 8107 ||
          map == 8116 || map == 8117 || map == 8122 || CommandFormFightClicksIn(map, 10710, 10713);
 }
-bool CommandFormFightClicksContest() { return Session && Session->ContestFlag != 0; }
+bool CommandFormFightClicksContest() { return Session && Session->InMatch != 0; }
 int32_t ArmedKind() { return Cursor ? Cursor->Kind : 0; }
 void CommandFormFightClicksResetCursor() {
   if (Cursor) Cursor->Reset();

@@ -341,7 +341,7 @@ bool Tqo_CommandForm::RunFightCommand(int32_t command) {
       return true;
     case 2018:
       if (Staff(*own)) return true;
-      if (Session && Session->ContestFlag) return Notice("比赛中无法使用本指令"), true;
+      if (Session && Session->InMatch) return Notice("比赛中无法使用本指令"), true;
       if (Role && (Role->PetMoney() > 0 || Role->PetHasItems())) return Notice("目前Q宝还有金钱或物品,无法进行Q宝交易"), true;
       if (!CommandFormFightCommandsPetFollows(*own)) return Notice("目前无Q宝跟随,无法使用此指令"), true;
       if (CommandFormFightCommandsPetAway(*own)) return Notice("Q宝外出或修行去,无法使用此指令"), true;

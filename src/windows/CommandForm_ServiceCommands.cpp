@@ -69,7 +69,7 @@ constexpr int32_t kAuctionSearchFee = 10000;
 constexpr int32_t kServerMoveKind = 18;
 
 bool OnAlternate() { return Commute && Commute->UseAlternate; }
-bool CommandFormServiceCommandsContest() { return Session && Session->ContestFlag != 0; }
+bool CommandFormServiceCommandsContest() { return Session && Session->InMatch != 0; }
 
 // Not empty, and no byte of 32 or below outside a double-byte character.
 bool CommandFormServiceCommandsIsValidNameText(const std::string& text) {

@@ -157,7 +157,7 @@ const char* ResistanceName(int32_t tag) {
 }
 
 void ResistancePointClick(int32_t tag) {
-  if (tag < 1 || tag > 5 || !Role || Role->UniquePoints[static_cast<size_t>(tag)] == 0 || !OKCancelForm) return;
+  if (tag < 1 || tag > 5 || !Role || Role->UniqueSkillPoints[static_cast<size_t>(tag)] == 0 || !OKCancelForm) return;
   OKCancelForm->AskYesNo(tag, std::string("确定扣除「") + ResistanceName(tag) + "」" + "属性" + "的点数",
                          ResistancePointConfirmed, nullptr);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The windows and handler objects an NPC's services open that are not
-// built yet (the tournament pop-up, the stores, the event windows
-// and the rest; the built ones have units of their own). Each
+// built yet (the stores, the event windows and the rest; the built ones
+// have units of their own, included here for the services' hooks). Each
 // is one global, made when a service first needs it (CreateGlobalWindow
 // for the windows, the stage lifetime for the handler objects). Today each
 // keeps what it was asked to show: the calls it received in order, as
@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "ui/Tqo_Form.h"
+#include "windows/TEminentFight_SelectNpc.h"
+#include "windows/Trov_Pop_5.h"
 
 // A window of a service that keeps what it was asked.
 class TServiceWindow : public Tqo_Form {
@@ -23,30 +25,6 @@ class TServiceWindow : public Tqo_Form {
   // The last call recorded; empty when none.
   std::string LastCall() const { return Calls.empty() ? std::string() : Calls.back(); }
   std::vector<std::string> Calls;
-};
-
-// Least version: Show records its two values and shows; keeps the decision countdown a talk hands it; only the rows 1..3 of the tournament menus act; no other pop-up content
-class Trov_Pop_5 : public TServiceWindow {
- public:
-  // The tournament menus' kinds: the history (hero list) query and the
-  // martial tournament's query window.
-  static constexpr int32_t kHistoryMenu = 0, kRaceMenu = 1;
-  void Show(int32_t first, int32_t second) { ShowWith("Show", {first, second}); }
-  // A row 1..3 of a tournament menu (the division): the history menu
-  // stores it in Tqo_Role::HistoryDivision and sends [9B 04 00 00] +
-  // division, the race menu shows Tqo_WugonRaceForm for it (made when
-  // needed); either closes the pop-up. Any other row or kind does nothing.
-  void PressRow(int32_t row);
-  uint32_t DecisionStart = 0;    // game clock the decision time runs from
-  int32_t RemainingSeconds = 0;  // of the decision time
-  int32_t Kind = -1;             // the menu kind its opener gave; -1 none
-};
-
-// Least version: keeps its kind; Show records its two values and shows; no NPC choice or fight
-class TEminentFight_SelectNpc : public TServiceWindow {
- public:
-  void Show(int32_t first, int32_t second) { ShowWith("Show", {first, second}); }
-  int32_t Kind = 0;
 };
 
 // Least version: keeps its kind and is shown; no war-mode goods
@@ -80,8 +58,6 @@ class TDru_Laba : public TServiceWindow {
 void InstallServiceWindowHooks();
 
 
-extern Trov_Pop_5* Rov_Pop_5;
-extern TEminentFight_SelectNpc* EminentFight_SelectNpc;
 extern TRov_DotaStore* Rov_DotaStore;
 extern Tmek_Game_BoardForm* Game_BoardForm;
 extern Trov_Famous_BuyItem* Famous_BuyItem;

@@ -78,23 +78,13 @@ void SetWindowSteps(TServiceWindowHooks& h) {
       [](int32_t first, int32_t second) { WindowWhenAbsent(FaceOffForm, "FaceOffForm").ShowChoice(first, second, 0); });
   h.ShowZoneStore.Set(OpenZoneStoreMaterials);
   h.ShowPetStore.Set([] { OpenPetStore(); });
-  h.OpenPop5.Set([](int32_t first, int32_t second) {
-    if (Rov_Pop_5) return;
-    // The NPC services open the tournament menus with (rows, kind).
-    NewWindow(Rov_Pop_5, "Rov_Pop_5").Kind = second;
-    Rov_Pop_5->Show(first, second);
-  });
-  h.ShowPop5.Set([](int32_t kind, int32_t rows) { WindowWhenAbsent(Rov_Pop_5, "Rov_Pop_5").Show(kind, rows); });
+  h.OpenPop5.Set([](int32_t rows, int32_t kind) { OpenPop5WhenClosed(rows, kind); });
+  h.ShowPop5.Set([](int32_t kind, int32_t rows) { Pop5Window().Show(rows, kind); });
   h.ShowSkillChoice.Set([] { WindowWhenAbsent(SelSkillForm, "SelSkillForm").Show(); });
   h.ShowNpcRace.Set([] { WindowWhenAbsent(NpcRaceForm, "NpcRaceForm").Show(); });
   h.ShowDeleteRole.Set([](int32_t mode) { WindowWhenAbsent(DeleteRoleForm, "DeleteRoleForm").Show(mode); });
   h.ShowFactionRace.Set([](int32_t sect) { WindowWhenAbsent(FactionRaceForm, "FactionRaceForm").Show(sect); });
-  h.OpenEminentFight.Set([](int32_t kind, int32_t first, int32_t second) {
-    if (EminentFight_SelectNpc) return;
-    TEminentFight_SelectNpc& w = NewWindow(EminentFight_SelectNpc, "EminentFight_SelectNpc");
-    w.Kind = kind;
-    w.Show(first, second);
-  });
+  h.OpenEminentFight.Set(OpenEminentFightChoice);
   h.OpenExchangePoint.Set(OpenExchangePoint);
   h.ShowInlay.Set(OpenInlayWindow);
   h.ShowStrongBox.Set([](int32_t page) { WindowWhenAbsent(ApplyStrongBox, "ApplyStrongBox").Show(page); });

@@ -191,11 +191,11 @@ void DrawUniquePoints(const TPaintContext& ctx, bool highCap, int32_t remainingX
   text(370, 170, "绝技", kYellow, 1);
   for (int32_t i = 1; i <= kResistances; ++i) {
     text(380, 175 + 20 * i, UniqueAttributeName(i), kYellow);
-    text(510, 175 + 20 * i, std::to_string(Role ? Role->UniquePoints[static_cast<size_t>(i)] : 0), kWhite);
+    text(510, 175 + 20 * i, std::to_string(Role ? Role->UniqueSkillPoints[static_cast<size_t>(i)] : 0), kWhite);
   }
   text(380, 335, "-------------------", kYellow);
   text(380, 350, "剩余点数", kYellow);
-  text(remainingX, 350, std::to_string(Role ? Role->UniqueSkillPoints : 0), kWhite);
+  text(remainingX, 350, std::to_string(Role ? Role->UniqueSkillPointsLeft : 0), kWhite);
   text(530, 350, highCap ? "/250" : "/210", kYellow);
 }
 

@@ -108,8 +108,8 @@ void DrawPortraitAndBody(const TPaintContext& ctx, int32_t left, int32_t top, Tq
 // "易筋经", "洗髓经"; empty for other numbers.
 const char* UniqueAttributeName(int32_t number);
 constexpr int32_t kResistances = 5;
-// The own character's unique-skill points (Tqo_Role::UniquePoints and the
-// points left, UniqueSkillPoints; 0 without a role) at screen positions,
+// The own character's unique-skill points (Tqo_Role::UniqueSkillPoints and the
+// points left, UniqueSkillPointsLeft; 0 without a role) at screen positions,
 // small font, 30 px lines wrapped at 250 px: "绝技" (370, 170) outlined
 // yellow; the five resistance names at (380, 175 + 20 i) yellow with their
 // points at (510, same y) white; "-------------------" (380, 335) and

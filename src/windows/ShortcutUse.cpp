@@ -540,7 +540,7 @@ TShortcutCase Send9E40ThenByKind(TShortcutUse&) {
 }
 
 TShortcutCase MerchantOnly58593(TShortcutUse& u) {
-  if (Role->ItemInUseFlag == 1) return Notice("已经在使用中..."), TShortcutCase::Done;
+  if (Role->ItemEffectInUse == 1) return Notice("已经在使用中..."), TShortcutCase::Done;
   if (!OwnIsMerchant()) return Notice("非商人不能用..."), TShortcutCase::Done;
   u.Use();
   return TShortcutCase::Done;
@@ -554,14 +554,14 @@ TShortcutCase NotForMerchants(TShortcutUse& u) {
 
 TShortcutCase MerchantOnly58641(TShortcutUse& u) {
   if (!OwnIsMerchant()) return Notice("此角色无法使用..."), TShortcutCase::Done;
-  if (Role->ItemInUseFlag == 1) return Notice("已经在使用中..."), TShortcutCase::Done;
+  if (Role->ItemEffectInUse == 1) return Notice("已经在使用中..."), TShortcutCase::Done;
   if (!u.Find()) {
     u.EmptySlot();
     return TShortcutCase::Done;
   }
   Role->ClearShortcut(u.Slot);
   Role->UseBagItem(static_cast<uint8_t>(u.Bag), u.BagSlot, 0);
-  Role->ItemInUseFlag = 1;
+  Role->ItemEffectInUse = 1;
   return TShortcutCase::Done;
 }
 

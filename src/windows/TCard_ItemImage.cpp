@@ -3,6 +3,7 @@
 #include "core/GameTickMs.h"
 #include "media/Tqo_DXSurItemDB.h"
 #include "requests/Tqo_MsgSender.h"
+#include "ui/TPaintContext.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TCard_System.h"
 #include "windows/Tqo_ItemInfoForm.h"

@@ -358,7 +358,7 @@ void TDru_NpcTalk::EndStory() {
   Rov_Pop_5->DecisionStart = CountdownStart;
   const int64_t elapsed = static_cast<int64_t>(GameClockMs() - CountdownStart) / 1000;
   Rov_Pop_5->RemainingSeconds = static_cast<int32_t>(std::max<int64_t>(0, kStoryMs / 1000 - elapsed));
-  Rov_Pop_5->Show(StoryPopupKind(TalkKind), kPopupRows);
+  Rov_Pop_5->Show(kPopupRows, StoryPopupKind(TalkKind));
   Close();
 }
 

@@ -53,8 +53,7 @@ bool TDru_SetOrgFightDay::Decode(const std::string& payload, TSiegeBookingPayloa
 }
 
 std::string TDru_SetOrgFightDay::ShortDateText(uint16_t days) {
-  const platform::LocalTime t = platform::DecodeDateTime(static_cast<double>(days));
-  return std::to_string(t.year) + "-" + std::to_string(t.month) + "-" + std::to_string(t.day);
+  return ::ShortDateText(static_cast<double>(days));
 }
 
 TDru_SetOrgFightDay::TDru_SetOrgFightDay() {

@@ -207,7 +207,7 @@ void Tmek_GoldStoveForm::SelectRecipe(int32_t row) {
     const int32_t possible = Role->SlotCountOfItem(ingredient.Item) / ingredient.Count;
     limit = std::min(limit, possible);
     if (firstOnly) break;
-    if (Role->ItemInUseFlag != 0 || WearsAutoComposer()) {
+    if (Role->ItemEffectInUse != 0 || WearsAutoComposer()) {
       Limit = kAutoCount;
       return QuantityEntered(true, std::to_string(kAutoCount));
     }

@@ -586,8 +586,8 @@ void Tqo_ItemInfoForm::ShowNamedWeaponCard(const TItemRecord& record) {
     const auto [strength, armour] = StrengthAndArmour(w);
     ShowWeaponLines(record, strength, armour, w.Durability, w.MaxDurability);
     RefreshUseConditions();
-    SetLineAt(kWarning1, NamedWeaponAttributeText(static_cast<int32_t>(n), 1), kItemInfoFormRed, 12, Height - 80);
-    SetLineAt(kWarning2, NamedWeaponAttributeText(static_cast<int32_t>(n), 2), kItemInfoFormRed, 12, Height - 60);
+    SetLineAt(kWarning1, SpecialWeaponAttributeText(static_cast<int32_t>(n), 1), kItemInfoFormRed, 12, Height - 80);
+    SetLineAt(kWarning2, SpecialWeaponAttributeText(static_cast<int32_t>(n), 2), kItemInfoFormRed, 12, Height - 60);
     SetLineAt(kExtra7, (w.Flags & 2) ? "已使用过还原粉" : "", kItemInfoFormYellow, 90, 250);
     return;
   }

@@ -75,7 +75,7 @@ void Trov_ExchangePoint::Show() {
 void Trov_ExchangePoint::AddPoint(int32_t skill) {
   if (!Role || skill < 1 || skill > info_sheet::kResistances) return;
   if (Role->LearningPoints < kLeastLearningPoints) return Notice("学点不足");
-  if (Role->UniquePoints[static_cast<size_t>(skill)] >= kMostPoints) return Notice("此绝技点数已达上限！");
+  if (Role->UniqueSkillPoints[static_cast<size_t>(skill)] >= kMostPoints) return Notice("此绝技点数已达上限！");
   OpenModeConfirmation(Trov_OkCancelForm::kUniquePointMode, skill);
 }
 

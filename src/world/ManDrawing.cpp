@@ -270,7 +270,7 @@ void Tqo_Man::DrawBody(int32_t viewLeft, int32_t viewTop) {
         Additive(qo_Mans->KingSheet.get(), qo_Mans->ShapeCounter, 160, 180, x - 80, y - 150);
     }
     if (HasActivityBanner() && qo_Mans && Player) {
-      const int32_t r = Player->ActivityMark;
+      const int32_t r = Player->MarkerByte;
       const int32_t side = r == 7 ? 210 : 200;
       Additive(qo_Mans->FlashSheets[static_cast<size_t>(14 + r)].get(), BannerFrames[static_cast<size_t>(r - 4)],
                side, side, x - 102, y - 137);

@@ -7,6 +7,7 @@
 #include "net/Tqo_Commute.h"
 #include "platform/Input.h"
 #include "requests/Tqo_MsgSender.h"
+#include "scene/NpcServiceHooks.h"
 #include "scene/TZil_EventPack.h"
 #include "session/TControlBarState.h"
 #include "session/TGameSession.h"
@@ -28,6 +29,9 @@ TNormalFormHooks NormalFormHooks;
 namespace {
 
 constexpr const char* kTooFar = "距离太远，无法合成物品";
+constexpr uint16_t kCoinExchangeMap = 8000, kCoinExchangerKind = 39007;
+constexpr uint8_t kCoinExchangerType = 199;
+constexpr int32_t kCoinExchangePopup = 251;
 
 // The login's account name for the log lines (never the password).
 std::string Account() { return Session ? Session->Account : std::string(); }
@@ -96,7 +100,10 @@ void Tqo_NPC::DoSelect() {
     ControlBarState->PendingRequest = NpcClickBytes({0x31, 0xBA}) + NpcClickWord(KindId) + NpcClickWord(HomeX) + NpcClickWord(HomeY);
   // 6.
   if (ArenaMap(map) && Visible && !InBout() && KindId == 60265) Send(NpcClickBytes({0xD1, 0x02, 0x03, 0x00}));
-  // 7: by kind.
+  // 7: by kind. The coin exchanger of map 8000 (kind 39007 of type 199)
+  // asks first.
+  if (map == kCoinExchangeMap && KindId == kCoinExchangerKind && Sect == kCoinExchangerType)
+    ServiceWindowHooks.OpenPop5(2, kCoinExchangePopup);
   if ((KindId == 41073 || KindId == 41074) && map == 15195 && ControlBarState) ControlBarState->ShuffleEventNpcs(2);
   if (KindId == 41231 && npc_rules::In(map, 15462, 15468) && ControlBarState) ControlBarState->ShuffleEventNpcs(1);
   if (npc_rules::In(KindId, 41262, 41267)) {

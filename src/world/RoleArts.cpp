@@ -334,6 +334,6 @@ void Tqo_Role::DeletePractice(uint8_t kind, uint8_t index) {
 
 uint16_t Tqo_Role::UniquePointsUsed() const {
   uint16_t sum = 0;
-  for (int32_t i = 1; i <= 5; ++i) sum = static_cast<uint16_t>(sum + UniquePoints[i]);
+  for (int32_t i = 1; i <= 5; ++i) sum = static_cast<uint16_t>(sum + UniqueSkillPoints[i]);
   return sum;
 }

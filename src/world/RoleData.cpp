@@ -247,7 +247,7 @@ void Tqo_Role::LoadFullRoleData(const std::string& data) {
   TailStageValue = r.ReadInt32();
   TailShellValue = r.ReadWord();
   const uint8_t overflow = r.ReadByte();
-  if (Session) Session->CombatExpOverflow = overflow;
+  if (Session) Session->CombatExperienceUnits = overflow;
 
   FinishRoleData(true);
   if (own) {

@@ -107,6 +107,8 @@ bool IsBag3InUseKind(uint16_t id) { return ItemRecord(id).Kind() == 35 && id != 
 
 }  // namespace
 
+void Tqo_Role::ReloadShortcutPage() { LoadPage(); }
+
 void Tqo_Role::PlaceOnShortcut(int32_t bag, int32_t slot) {
   if (bag < 1 || bag > 4 || slot < 0 || slot >= kBagSlots || !GameSet) return;
   TBagSlot& item = Bags[bag].Slots[slot];

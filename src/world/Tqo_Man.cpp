@@ -213,7 +213,7 @@ bool Tqo_Man::HasGlowPiece() const {
   return false;
 }
 
-bool Tqo_Man::HasActivityBanner() const { return Player && Player->ActivityMark >= 4 && Player->ActivityMark <= 10; }
+bool Tqo_Man::HasActivityBanner() const { return Player && Player->MarkerByte >= 4 && Player->MarkerByte <= 10; }
 
 // --- Target ids --------------------------------------------------------------------------
 
@@ -501,3 +501,16 @@ bool Tqo_Man::InItemRange(int32_t itemId, int32_t sx, int32_t sy) const {
 }
 
 bool Tqo_Man::WithinScreenReach(int64_t limit, int32_t sx, int32_t sy) const { return WithinReach(*this, limit, sx, sy); }
+
+void Tqo_Man::SetKongFuEffect(bool on) {
+  if (on) {
+    if (!KongFuEffectState) KongFuEffectRow = Y();
+    KongFuEffectState = 1;
+  } else {
+    if (!KongFuEffectState) return;
+    KongFuEffectState = 0;
+    SetY(KongFuEffectRow);
+    Changed = true;
+  }
+  if (Role && IsOwn()) Role->KongFuEffectShown = on ? 1 : 0;
+}

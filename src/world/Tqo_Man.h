@@ -224,6 +224,14 @@ class Tqo_Man : public TMapObject {
   int32_t Y() const { return FY; }
   void SetX(int32_t x) { FX = x; }
   void SetY(int32_t y) { FY = y; }
+  // Least version: the martial-art effect's state, saved row and changed mark are kept; nothing draws the effect yet
+  // On: the effect plays and the row it started on is saved. Off: the
+  // effect ends, the character goes back to the saved row and is marked
+  // changed. The own character's flag in Tqo_Role follows.
+  void SetKongFuEffect(bool on);
+  uint8_t KongFuEffectState = 0;
+  int32_t KongFuEffectRow = 0;
+  bool Changed = false;
   void PlaceAt(int32_t x, int32_t y, uint8_t direction);
   void PlaceAtAndFace(int32_t x, int32_t y);
   void StopWalking();
@@ -396,7 +404,7 @@ class Tqo_Man : public TMapObject {
   int16_t GlowFrame1 = 0;
   int16_t GlowFrame2 = 0;
   uint32_t BannerClock = 0;
-  std::array<int16_t, 7> BannerFrames{};  // ActivityMark 4..10
+  std::array<int16_t, 7> BannerFrames{};  // MarkerByte 4..10
   std::array<TBadge, 7> Badges{};
 
  private:

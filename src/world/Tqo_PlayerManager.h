@@ -88,7 +88,7 @@ class Tqo_Player {
   uint32_t BattleValue = kStartBattleValue;
   bool EffectMark = false;  // the map character shows the glow
   bool ChildShown = false;  // this player's child is shown
-  uint8_t ActivityMark = 0;
+  uint8_t MarkerByte = 0;  // the activity messages set it; the map character draws by it
   std::string HomeServer;  // on cross-server maps
   std::string ContestTeam;  // the contest team the contest messages put it in
   TMercenaryMirror MercenaryMirror;

@@ -299,6 +299,6 @@ bool Tqo_Role::AllowAction() {
 }
 
 int64_t Tqo_Role::TotalCombatExp() const {
-  const int64_t units = Session ? Session->CombatExpOverflow : 0;
+  const int64_t units = Session ? Session->CombatExperienceUnits : 0;
   return units * 2000000000LL + static_cast<int64_t>(CombatExp);
 }

@@ -458,6 +458,9 @@ class Tqo_Role {
   bool FindFreeShortcutPlace(int32_t& page, int32_t& slot) const;
   void RemoveShortcutEntries(uint16_t itemId, int32_t count);
   bool ShortcutsEmpty() const;
+  // The visible slots read again from their saved page (through the
+  // control bar when it exists).
+  static void ReloadShortcutPage();
 
   // --- Attribute codes, arts and skill tests (RoleArts.cpp) ----------------------
   static uint8_t FoldAttributeCode(uint8_t code);
@@ -923,7 +926,7 @@ class Tqo_Role {
   int32_t Attr47 = 0, Attr48 = 0;
   uint16_t Load = 0;
   uint16_t HealItemCount = 0;
-  uint16_t UniqueSkillPoints = 0;
+  uint16_t UniqueSkillPointsLeft = 0;  // the unique-skill points not yet given (activity 44)
   uint16_t LiteracyLevel = 0;
   uint16_t TradeLevel = 0;
   uint16_t CoachId = 0;
@@ -997,7 +1000,10 @@ class Tqo_Role {
   uint8_t NoHungerNoThirst = 0;
   uint8_t AwaitingAnswer = 0;
   uint8_t ItemWindowFlag = 0;
-  uint8_t KongFuEffectShown = 0;
+  uint8_t KongFuEffectShown = 0;  // the own map character's martial-art effect plays
+  // The state byte the stage controller keeps with its scene state; the
+  // scene-change reset clears it.
+  uint8_t SceneStateByte = 0;
   uint8_t ActivityFlag = 0;
   uint8_t Map6457FlagA = 0;
   bool Map6457FlagB = false;  // the race is under way
@@ -1136,7 +1142,7 @@ class Tqo_Role {
   int32_t BeltBagItemId = 0;
   uint8_t BeltBagState = 0;
   std::array<int16_t, kConditions> Conditions{};
-  std::array<uint8_t, 6> UniquePoints{};  // [1..5]
+  std::array<uint8_t, 6> UniqueSkillPoints{};  // [1..5], points per unique skill (activity 43)
   // The seven true-martial values the server sets one by one (the list of
   // the true-martial effects shows each against its maximum).
   std::array<uint16_t, 8> TrueMartialValues{};  // [1..7]
@@ -1245,9 +1251,11 @@ class Tqo_Role {
   // A hero of the war mode is chosen (cleared on the war maps and on
   // entering map 17347; nothing sets it yet).
   uint8_t HeroChosen = 0;
-  // The role's special flag: 1 gives the skills 1322, 1905 and 1906 the
-  // area that sect 19 gives them in battle (nothing sets it yet).
-  uint8_t SpecialFlag = 0;
+  // The special-skill permit (activity 42): 1 gives the skills 1322, 1905
+  // and 1906 the area that sect 19 gives them in battle.
+  uint8_t SpecialSkillPermit = 0;
+  // The value every battle start copies into the battle model (activity 25).
+  uint16_t BattleCarryValue = 0;
   // The arts in use: the reach of a click on a target depends on them.
   int32_t CurrentArt = 0;
   int32_t SecondArt = 0;
@@ -1303,7 +1311,7 @@ class Tqo_Role {
   // flag of item 28343.
   uint8_t TrainingPillInBattle = 0;
   uint8_t InnerTrainingPillInBattle = 0;
-  uint8_t ItemInUseFlag = 0;
+  uint8_t ItemEffectInUse = 0;
   uint16_t ChestKeyItem = 0;  // the key the treasure-box window opens with
   // The secret-book question clears it before it is asked.
   uint8_t PendingBook = 0;

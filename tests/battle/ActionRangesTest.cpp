@@ -216,7 +216,7 @@ TEST_F(ActionRangesTest, SectNineteenOrTheSpecialFlagGivesTheSectSkillsTheirArea
     int16_t level;
     uint8_t area;
   } cases[] = {{9, 0}, {10, 1}, {39, 1}, {40, 2}, {80, 3}, {120, 4}, {600, 4}, {601, 0}};
-  Role->SpecialFlag = 1;
+  Role->SpecialSkillPermit = 1;
   for (const Case& c : cases) {
     Local(1, 190501, c.level, 2);
     EXPECT_EQ(Own().areaRange, c.area) << c.level;

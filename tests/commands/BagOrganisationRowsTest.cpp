@@ -60,7 +60,7 @@ class BagOrganisationRows : public BagUseWorld {
     Session->CurrentGuardian = 0;
     Role->SetOrgId(0);
     Role->SetProfession(0);
-    Role->ItemInUseFlag = 0;
+    Role->ItemEffectInUse = 0;
     Role->MoneyLocked = false;
     Role->CurrentPet = 0;
     Role->Sex = 0;
@@ -403,14 +403,14 @@ TEST_F(BagOrganisationRows, TheMerchantItem58641IsInUseAfterItsFirstUse) {
   Merchant(0, kMerchantLook);
   EXPECT_EQ(Use(58641), kNone);
   EXPECT_TRUE(Used(58641));
-  EXPECT_EQ(Role->ItemInUseFlag, 1);
+  EXPECT_EQ(Role->ItemEffectInUse, 1);
   EXPECT_FALSE(HideQueued());
   EXPECT_EQ(Use(58641), std::vector<std::string>{"已经在使用中..."});
   EXPECT_TRUE(TakeRequests().empty());
-  Role->ItemInUseFlag = 0;
+  Role->ItemEffectInUse = 0;
   Merchant(kMerchantLook, 0);
   EXPECT_EQ(Use(58641), std::vector<std::string>{"此角色无法使用..."}) << "the second status byte counts";
-  EXPECT_EQ(Role->ItemInUseFlag, 0);
+  EXPECT_EQ(Role->ItemEffectInUse, 0);
 }
 
 TEST_F(BagOrganisationRows, TheMerchantItem58593NeedsAFreeFlagAndAMerchant) {
@@ -427,13 +427,13 @@ TEST_F(BagOrganisationRows, TheMerchantItem58593NeedsAFreeFlagAndAMerchant) {
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);
-    Role->ItemInUseFlag = c.flag;
+    Role->ItemEffectInUse = c.flag;
     Merchant(c.first, c.second);
     ClearHide();
     EXPECT_EQ(Use(58593), c.notices);
     EXPECT_EQ(Used(58593), c.used);
     EXPECT_EQ(HideQueued(), c.used);
-    EXPECT_EQ(Role->ItemInUseFlag, c.flag) << "this item leaves the flag";
+    EXPECT_EQ(Role->ItemEffectInUse, c.flag) << "this item leaves the flag";
   }
 }
 
@@ -453,7 +453,7 @@ TEST_F(BagOrganisationRows, TheMerchantItem63065LooksAtTheWornToolAndTheFirstByt
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);
-    Role->ItemInUseFlag = c.flag;
+    Role->ItemEffectInUse = c.flag;
     Role->Equipment[8].ItemId = c.worn;
     Merchant(c.first, c.second);
     ClearHide();

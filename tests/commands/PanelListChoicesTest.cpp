@@ -98,7 +98,7 @@ TEST_F(PanelListChoicesTest, TheSectListAndTheMergeAnswer) {
 TEST_F(PanelListChoicesTest, ResistancePointsAndTheWeaponAttributes) {
   ResistancePointClick(3);
   EXPECT_FALSE(OKCancelForm->Visible) << "no points in it";
-  Role->UniquePoints[3] = 4;
+  Role->UniqueSkillPoints[3] = 4;
   ResistancePointClick(3);
   EXPECT_EQ(OKCancelForm->Prompt, "确定扣除「抗麻痹」属性的点数");
   OKCancelForm->Confirm();

@@ -51,7 +51,7 @@ class ExchangePointWindow : public PointWindowsWorld {
   // The screen point inside add button i.
   static TPoint AddButtonPoint(int32_t i) { return {W::kLeft + 385 + 5, W::kTop + 147 + 20 * i + 5}; }
   static void SetPoints(std::array<uint8_t, 5> points) {
-    for (size_t i = 0; i < points.size(); ++i) Role->UniquePoints[i + 1] = points[i];
+    for (size_t i = 0; i < points.size(); ++i) Role->UniqueSkillPoints[i + 1] = points[i];
   }
 };
 
@@ -116,7 +116,7 @@ TEST_F(ExchangePointWindow, AddPointChecksTheLearningPointsThenTheCapThenOpensTh
       SCOPED_TRACE("skill " + std::to_string(skill) + " learning " + std::to_string(c.learning) + " points " +
                    std::to_string(c.points));
       Role->LearningPoints = c.learning;
-      Role->UniquePoints[static_cast<size_t>(skill)] = c.points;
+      Role->UniqueSkillPoints[static_cast<size_t>(skill)] = c.points;
       w.AddPoint(skill);
       EXPECT_EQ(LastNotice(), c.notice);
       if (*c.notice != 0) {
@@ -196,7 +196,7 @@ TEST_F(ExchangePointWindow, TheCloseBoxReleasesTheModalStateAndFreesTheWindow) {
 
 TEST_F(ExchangePointWindow, TheFrameShowsThePointsTheirTotalAndTheName) {
   SetPoints({80, 7, 0, 12, 1});
-  Role->UniqueSkillPoints = 43;
+  Role->UniqueSkillPointsLeft = 43;
   Tqo_Player* player = PlayerManager->PlayerAt(PlayerManager->IndexOfId(command_test::kOwnId));
   ASSERT_NE(player, nullptr);
   SetPlayerName(*player, "侠客");

@@ -299,7 +299,7 @@ TEST_F(GoldStove, TheWornItem23062Starts144WithoutAQuestion) {
 TEST_F(GoldStove, TheAutomaticCompositionFlagStarts144Too) {
   Carry(kHerb, 2);
   Carry(kOre, 1);
-  Role->ItemInUseFlag = 1;
+  Role->ItemEffectInUse = 1;
   Open();
   mek_GoldStoveForm->SelectRecipe(1);
   EXPECT_FALSE(Asking());

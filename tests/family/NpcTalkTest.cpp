@@ -330,7 +330,8 @@ TEST_F(NpcTalk, TheLastPageHandsTheCountdownToTheContestPopup) {
   Wait(30500);
   for (int32_t i = 0; i < 5; ++i) talk.NextPage();
   ASSERT_NE(Rov_Pop_5, nullptr);
-  EXPECT_EQ(Rov_Pop_5->LastCall(), "Show 3 2");
+  EXPECT_EQ(Rov_Pop_5->Kind, 3);
+  EXPECT_EQ(Rov_Pop_5->RowCount, 2);
   EXPECT_EQ(Rov_Pop_5->RemainingSeconds, 150);
   EXPECT_EQ(Rov_Pop_5->DecisionStart, talk.CountdownStart);
   EXPECT_TRUE(ClosedAfterFrame());
@@ -339,7 +340,7 @@ TEST_F(NpcTalk, TheLastPageHandsTheCountdownToTheContestPopup) {
   W& second = Open(18);
   for (int32_t i = 0; i < 7; ++i) second.NextPage();
   EXPECT_EQ(Dru_NpcTalk, &second);
-  EXPECT_EQ(Rov_Pop_5->LastCall(), "Show 3 2");
+  EXPECT_EQ(Rov_Pop_5->Kind, 3);
 }
 
 TEST_F(NpcTalk, TheFinalStoryEndsTheStageAndTimesOutSilently) {

@@ -17,6 +17,7 @@
 #include "media/TsoundForm.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "windows/Trov_Pop_5.h"
 #include "windows/HeadquartersWindows.h"
 #include "windows/HolyBeastWindows.h"
 #include "windows/TDru_BuildLight.h"
@@ -97,6 +98,14 @@ TEST_F(BattleStartEndsTest, ThePageBoyTheHolyBeastWindowAndThePopUpGo) {
   EXPECT_EQ(Role->PageBoyHired, 0);
   EXPECT_EQ(GYT_FeedStBeast, nullptr);
   EXPECT_FALSE(MenuHandler->PopupShown());
+}
+
+TEST_F(BattleStartEndsTest, TheMultiKindPopupOfAnyKindCloses) {
+  for (int32_t kind : {0, 5, 11, 252, 255}) {
+    Pop5Window().Show(3, kind);
+    OnBattleStart(Start(1));
+    EXPECT_EQ(Rov_Pop_5, nullptr) << kind;
+  }
 }
 
 TEST_F(BattleStartEndsTest, TheShownListAndTheCrossServerWindowsOnTheAlternateConnectionClose) {

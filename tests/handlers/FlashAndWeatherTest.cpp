@@ -224,6 +224,31 @@ TEST_F(FlashTest, TheActivityMessageStartsAndStopsFlashesOnACharacter) {
   EXPECT_EQ(Own().FlashPictures[2]->PictureId(), 0);
 }
 
+// A negative duration would be a time of nearly 50 days: the whole message
+// is refused, the pairs before it included; kind 0 reads no id and three
+// zero pictures start nothing.
+TEST_F(FlashTest, TheActivityMessageRefusesANegativeDuration) {
+  Standard();
+  auto le = [](uint32_t v, int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
+    return s;
+  };
+  const std::string own = le(kOwnId, 4);
+  const std::string refused[] = {
+      "\x82\x01" + own + le(1, 2) + le(1000, 4) + le(3, 2) + le(0xFFFFFFFFu, 4) + le(0, 2) + le(0, 4),
+      "\x82\x02" + own + le(5, 2) + le(0x80000000u, 4),
+      "\x82\x04" + own + le(5, 2) + le(0xFFFFFC18u, 4),
+  };
+  for (const std::string& m : refused) EXPECT_THROW(HandleActivityMessage(m), TProtocolError);
+  HandleActivityMessage(std::string("\x82\x00", 2));
+  HandleActivityMessage("\x82\x01" + own + le(0, 2) + le(100, 4) + le(0, 2) + le(100, 4) + le(0, 2) + le(100, 4));
+  for (const auto& slot : Own().FlashPictures) EXPECT_TRUE(!slot || slot->PictureId() == 0);
+  // The same pairs with their durations whole start.
+  HandleActivityMessage("\x82\x04" + own + le(5, 2) + le(1000, 4));
+  EXPECT_EQ(Own().FlashPictures[0]->PictureId(), 5);
+}
+
 // The frame goes through the map's draw sink, added onto the map picture:
 // at the character's screen point moved by the anchor, then by the
 // placement of the scene mode (tile maps: mode 0, battles: mode 2).

@@ -425,7 +425,7 @@ TEST_F(NpcServiceTable, ChecksNoticesRequestsAndPopsOfTheSecondHalf) {
        "实战不足500万", 0, {}, true},
       {"merit by the 64-bit total", 19, 222, 0,
        [](NpcServiceTest&) {
-         Session->CombatExpOverflow = 1;
+         Session->CombatExperienceUnits = 1;
          Role->Money = 50000;
        },
        "上线时间不足25小时", 0, {}, true},
@@ -447,7 +447,7 @@ TEST_F(NpcServiceTable, ChecksNoticesRequestsAndPopsOfTheSecondHalf) {
     Role->Bags[3].Length = Role->Bags[5].Length = 0;
     Role->Team = TOwnTeam{};
     Session->OnlineCounter = 0;
-    Session->CombatExpOverflow = 0;
+    Session->CombatExperienceUnits = 0;
     GameSet->FeatureSwitchB = 0;
     ProgramSettings->EditionFlag3 = 0;
     GroupManager->Clear();

@@ -376,7 +376,7 @@ TEST_F(WearTest, PracticeEntriesTotalsAndCounts) {
   EXPECT_EQ(R().PracticeSlot(5, 3), 7);
   EXPECT_EQ(R().PracticeSlot(5, 4), 255);
 
-  Session->CombatExpOverflow = 3;
+  Session->CombatExperienceUnits = 3;
   R().CombatExp = 5;
   EXPECT_EQ(R().TotalCombatExp(), 6000000005LL);
 

@@ -381,16 +381,14 @@ TEST_F(TournamentWindows, TheCloseBoxHidesAndTheNextShowReuses) {
 }
 
 TEST_F(TournamentWindows, ThePopupsTournamentRows) {
-  CreateGlobalWindow(Rov_Pop_5, "Rov_Pop_5", true);
-  Rov_Pop_5->Kind = Trov_Pop_5::kRaceMenu;
+  Pop5Window().Show(3, Trov_Pop_5::kRaceMenu);
   Rov_Pop_5->PressRow(2);
   Frame();
   EXPECT_EQ(Rov_Pop_5, nullptr);
   ASSERT_NE(WugonRaceForm, nullptr);
   EXPECT_EQ(WugonRaceForm->Division, 2);
   EXPECT_TRUE(WugonRaceForm->Visible);
-  CreateGlobalWindow(Rov_Pop_5, "Rov_Pop_5", true);
-  Rov_Pop_5->Kind = Trov_Pop_5::kHistoryMenu;
+  Pop5Window().Show(3, Trov_Pop_5::kHistoryMenu);
   Rov_Pop_5->PressRow(3);
   Frame();
   EXPECT_EQ(Rov_Pop_5, nullptr);
@@ -398,10 +396,9 @@ TEST_F(TournamentWindows, ThePopupsTournamentRows) {
   EXPECT_EQ(TakeRequests(), Lines{Request("[9B 04 00 00 03]")});
   const struct {
     int32_t kind, row;
-  } inert[] = {{0, 0}, {0, 4}, {1, 4}, {2, 1}, {-1, 1}};
+  } inert[] = {{0, 0}, {0, 4}, {1, 4}, {16, 1}, {30, 1}, {250, 2}};
   for (const auto& c : inert) {
-    CreateGlobalWindow(Rov_Pop_5, "Rov_Pop_5", true);
-    Rov_Pop_5->Kind = c.kind;
+    Pop5Window().Show(3, c.kind);
     Rov_Pop_5->PressRow(c.row);
     Frame();
     EXPECT_NE(Rov_Pop_5, nullptr) << c.kind << " " << c.row;

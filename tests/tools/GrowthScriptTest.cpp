@@ -93,7 +93,7 @@ TEST_F(GrowthScriptTest, PracticeChoicePointAndModeAreRecorded) {
   ASSERT_TRUE(Handle(Byte(0x31) + Byte(0x5B) + Le16(5500) + Le16(0) + Le16(3827)));
   EXPECT_EQ(script.PracticeChoices, (std::vector<std::array<uint16_t, 3>>{{5500, 0, 3827}}));
   ASSERT_TRUE(Handle(Byte(0x31) + Byte(0x1E) + Byte(4)));
-  EXPECT_EQ(script.UniquePoints, std::vector<uint8_t>{4});
+  EXPECT_EQ(script.UniqueSkillPoints, std::vector<uint8_t>{4});
   ASSERT_TRUE(Handle(Byte(0x9B) + Byte(0x3F) + Byte(1) + Byte(0)));
   EXPECT_EQ(script.FightingModes, (std::vector<std::array<uint8_t, 2>>{{1, 0}}));
   EXPECT_TRUE(server.Faults.empty());

@@ -291,8 +291,9 @@ TEST_F(SampleDataClient, StartUpFindsEveryFileItNeeds) {
       // summit guard, the jail warden, the mercenary merchant, the
       // appearance NPC, the tournament herald, the escort agency's keeper,
       // the post office's master, the amusement host, the lottery seller,
-      // the skills master, the ticket clerk and the timetable keeper.
-      ASSERT_EQ(pack.NpcCount, map == 1000 ? 19 : 6) << map;
+      // the skills master, the ticket clerk, the timetable keeper, the
+      // tournament clerk and the role-play host.
+      ASSERT_EQ(pack.NpcCount, map == 1000 ? 21 : 6) << map;
       EXPECT_EQ(pack.NpcDirectory[1].WanderMode, 1);
       EXPECT_EQ(pack.EventText(pack.NpcDirectory[0].NpcValues[0]), "打铁咯！上好的刀剑！");
     }

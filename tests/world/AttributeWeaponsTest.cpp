@@ -67,10 +67,10 @@ TEST(AttributeWeapons, AttributeLines) {
   Session->RaisedWeapons[4].Attribute1Kind = 2;
   Session->RaisedWeapons[4].Attribute1Level = 6;
   EXPECT_EQ(WeaponAttributeText(40, 2), "属性:吸 +4");
-  EXPECT_EQ(NamedWeaponAttributeText(4, 1), "属性:隐 +6");
+  EXPECT_EQ(SpecialWeaponAttributeText(4, 1), "属性:隐 +6");
   for (int32_t outside : {0, 41, -1}) EXPECT_EQ(WeaponAttributeText(outside, 1), "尚未设定武器属性");
-  EXPECT_EQ(NamedWeaponAttributeText(5, 1), "尚未设定武器属性");
-  EXPECT_EQ(NamedWeaponAttributeText(4, 3), "尚未设定武器属性");
+  EXPECT_EQ(SpecialWeaponAttributeText(5, 1), "尚未设定武器属性");
+  EXPECT_EQ(SpecialWeaponAttributeText(4, 3), "尚未设定武器属性");
   EndAllLifetimes();
 }
 

@@ -291,7 +291,7 @@ TEST_F(Registry, EachCharacterStepsItsGlowBannerAndBadgeFrames) {
   Tqo_ManManager& mans = *qo_Mans;
   Tqo_Man& man = Man(700);
   man.SetCharacterPiece(1, 12020, 0, 0);
-  man.Player->ActivityMark = 5;
+  man.Player->MarkerByte = 5;
   man.GlowClock = man.BannerClock = Now();
   mans.GenFlash[1].FrameCount = 3;
   mans.GenFlash[1].FrameTime = 100;
@@ -314,7 +314,7 @@ TEST_F(Registry, EachCharacterStepsItsGlowBannerAndBadgeFrames) {
   // Without a glow piece or a banner mark the frames stay.
   const int16_t glow = man.GlowFrame1, banner = man.BannerFrames[1];
   man.ClearCharacterPieces();
-  man.Player->ActivityMark = 0;
+  man.Player->MarkerByte = 0;
   Advance(101);
   mans.Update();
   EXPECT_EQ(man.GlowFrame1, glow);

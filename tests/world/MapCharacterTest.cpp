@@ -174,7 +174,7 @@ TEST_F(Character, WornPiecesTellTheHookFirst) {
 TEST_F(Character, ActivityBannersForMarksFourToTen) {
   Tqo_Man& man = Man(700);
   for (uint8_t mark : {0, 3, 4, 10, 11}) {
-    man.Player->ActivityMark = mark;
+    man.Player->MarkerByte = mark;
     EXPECT_EQ(man.HasActivityBanner(), mark >= 4 && mark <= 10) << int(mark);
   }
 }

@@ -287,6 +287,6 @@ TEST_F(RoleWorld, PracticeEntriesAndUniquePoints) {
   R().DeletePractice(9, 9);
   EXPECT_EQ(NoteLog->SystemMessages.size(), 1u);
 
-  R().UniquePoints = {99, 100, 50, 60, 40, 10};
+  R().UniqueSkillPoints = {99, 100, 50, 60, 40, 10};
   EXPECT_EQ(R().UniquePointsUsed(), 260) << "places 1..5 only";
 }

@@ -276,7 +276,7 @@ TEST_F(RoleWorld, TheWorldEntryTakesEquipmentOutOfTheBagsAndReadsItsTail) {
   EXPECT_EQ(R().TailBattleValue, -8);
   EXPECT_EQ(R().TailStageValue, 1234);
   EXPECT_EQ(R().TailShellValue, 777);
-  EXPECT_EQ(Session->CombatExpOverflow, 6);
+  EXPECT_EQ(Session->CombatExperienceUnits, 6);
   EXPECT_EQ(Session->OnlineCounter, GoldenValue(137, 4));
   // The cart and the mercenary of the bags walk with the own character.
   ASSERT_NE(Own().Car, nullptr);

@@ -447,6 +447,8 @@ bool AccountScript::EchoWorldChat(TestGameServer& server, const std::string& req
   if (Maps.Command(server, request.substr(textAt))) return true;
   // The own bare camp fire of the roasting demo.
   if (Roasting.Command(server, request.substr(textAt))) return true;
+  // The activity messages.
+  if (Activities.Command(server, request.substr(textAt))) return true;
   // The card market's offers.
   if (Exchanges.Command(server, request.substr(textAt))) return true;
   // The strong box of the player services.
@@ -494,6 +496,8 @@ bool AccountScript::NearChatCommand(TestGameServer& server, const std::string& r
          Maps.Command(server, text) ||
          // The own bare camp fire of the roasting demo.
          Roasting.Command(server, text) ||
+         // The activity messages.
+         Activities.Command(server, text) ||
          // The card market's offers.
          Exchanges.Command(server, text) ||
          // The strong box of the player services.

@@ -210,6 +210,9 @@
 //   "#kite" sends [190] 23 with a new kite for the own character, "#kite 0"
 //   the broken kite's one zero byte, "#fightmode ID MODE" [185] 29 with
 //   the mode mark of player ID.
+// - The activity messages of testkit/ActivityScript.h: "#act SUB HEX" sends
+//   any sub-code with its body, "#schedule" the tournament's next match
+//   (86, S = 1), "#deletion" the deletion notice (123) ([50]).
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -217,6 +220,7 @@
 #include <string>
 #include <vector>
 
+#include "testkit/ActivityScript.h"
 #include "testkit/AppearanceScript.h"
 #include "testkit/ArtLightScript.h"
 #include "testkit/ArtWizardScript.h"
@@ -449,6 +453,9 @@ class AccountScript {
   // permit list (testkit/RoastingScript.h; Roasting.Step gives the roasted
   // items back).
   RoastingScript Roasting;
+  // The activity messages "#act", "#schedule" and "#deletion"
+  // (testkit/ActivityScript.h).
+  ActivityScript Activities;
   // The boosts' starts and end requests (testkit/BoostScript.h).
   BoostScript Boosts;
   // The practice books and items: progress and results

@@ -68,7 +68,7 @@ bool GrowthScript::Handle(TestGameServer& server, const ClientRequest& request, 
         server.Faults.push_back("unique-skill point of " + std::to_string(r.size()) + " bytes");
         return true;
       }
-      UniquePoints.push_back(static_cast<uint8_t>(r[2]));
+      UniqueSkillPoints.push_back(static_cast<uint8_t>(r[2]));
       server.SendTextNotice(kUniquePointText);
       return true;
     default:

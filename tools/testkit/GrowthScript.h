@@ -67,7 +67,7 @@ class GrowthScript {
   std::vector<Allocation> Allocations;
   std::vector<InnerPowerUse> InnerPowerUses;
   std::vector<std::array<uint16_t, 3>> PracticeChoices;
-  std::vector<uint8_t> UniquePoints;
+  std::vector<uint8_t> UniqueSkillPoints;
   std::vector<std::array<uint8_t, 2>> FightingModes;
 
  private:

@@ -237,6 +237,12 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
       {kTicketClerkNumber, 20004, "售票员", 0, {kTicketClerkX, kTicketClerkY}, {kTicketClerkX, kTicketClerkY}, 0},
       {kTimetableKeeperNumber, 20004, "报时员", 0, {kTimetableKeeperX, kTimetableKeeperY},
        {kTimetableKeeperX, kTimetableKeeperY}, 0},
+      // On the tile map 1000 only, east of the skills master: the
+      // tournament clerk and the role-play host, in the grocer's figure.
+      {kTournamentClerkNumber, 20004, "赛程书记", 0, {kTournamentClerkX, kTournamentClerkY},
+       {kTournamentClerkX, kTournamentClerkY}, 0},
+      {kRolePlayHostNumber, 20004, "名人战主持", 0, {kRolePlayHostX, kRolePlayHostY}, {kRolePlayHostX, kRolePlayHostY},
+       0},
   };
   const std::vector<std::pair<int32_t, std::string>> texts = {
       {100, "打铁咯！上好的刀剑！"}, {101, "客官，看看兵器吧。"},   {102, "铁要趁热打。"},
@@ -267,6 +273,9 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
       {800, "三个号码一张彩票，每个号码从0到31，试试手气吧。"}, {801, "购买彩票"}, {802, "猜生肖"},
       // The skills master's talk.
       {820, "技艺生疏了可以重练，武功也可离线修练。"}, {821, "删除技能"}, {822, "离线练功"},
+      // The tournament clerk's and the role-play host's talks.
+      {850, "武林大会的赛程，都记在我这里。"}, {851, "查询本届赛程"},
+      {860, "名人战开打了，选一位名人扮演吧。"}, {861, "扮演名人"},
   };
   const std::string kinds = NpcFileHeader() + NpcFileRecord(12, "店小二", 3) + DuelSpeakerNpcRecords() +
                             NpcFileRecord(20002, "巡城卫兵", 10502, 13, 400) +
@@ -465,6 +474,14 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
     effects[event].CodeArg = service;
     effects[event].EventArg = 1;
   }
+  // The tournament clerk's talk (event 170, text 850) opens the schedule
+  // menu of the tournament pop-up (event 171, NPC service 51); the
+  // role-play host's talk (event 175, text 860) opens the fighter choice
+  // for side 1 (event 176, service 38 of the second family, argument 1).
+  addServiceTalk(kTournamentClerkTalk, 850, {{851, 51}});
+  addServiceTalk(kRolePlayHostTalk, 860, {{861, 38}});
+  effects[kRolePlayHostTalk + 1].EffType = 27;
+  effects[kRolePlayHostTalk + 1].EventArg = 1;
   const std::string pack = PackedEntry(EventPackFile(events, conditions, effects));
 
   MrgWriter objectArchive, eventArchive;
@@ -504,6 +521,8 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
       if (n.number == kSkillMasterNumber) o.EventIds = {static_cast<int32_t>(kSkillMasterTalk)};
       if (n.number == kTicketClerkNumber) o.EventIds = {static_cast<int32_t>(kTicketClerkEvent)};
       if (n.number == kTimetableKeeperNumber) o.EventIds = {static_cast<int32_t>(kTimetableKeeperEvent)};
+      if (n.number == kTournamentClerkNumber) o.EventIds = {static_cast<int32_t>(kTournamentClerkTalk)};
+      if (n.number == kRolePlayHostNumber) o.EventIds = {static_cast<int32_t>(kRolePlayHostTalk)};
       objects.push_back(o);
     }
     TZil_Object door;

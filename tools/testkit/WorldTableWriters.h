@@ -101,6 +101,14 @@ constexpr uint16_t kTicketClerkNumber = 50, kTimetableKeeperNumber = 51;
 constexpr int32_t kTicketClerkX = 1000, kTicketClerkY = 1300;
 constexpr int32_t kTimetableKeeperX = 1100, kTimetableKeeperY = 1300;
 constexpr size_t kTicketClerkEvent = 150, kTimetableKeeperEvent = 151;
+// Map 1000 also holds, east of the skills master, the tournament clerk
+// 赛程书记 (NPC 57, whose talk opens the tournament pop-up's schedule menu,
+// NPC service 51) and the role-play host 名人战主持 (NPC 58, whose talk opens
+// the role-play fighter choice for side 1, service 38 of the second family).
+constexpr uint16_t kTournamentClerkNumber = 57, kRolePlayHostNumber = 58;
+constexpr int32_t kTournamentClerkX = 1450, kTournamentClerkY = 880;
+constexpr int32_t kRolePlayHostX = 1550, kRolePlayHostY = 880;
+constexpr size_t kTournamentClerkTalk = 170, kRolePlayHostTalk = 175;
 
 struct EffectEntry {
   int32_t id = 0;

@@ -209,7 +209,7 @@ void TVH_Fight::ComputeActionRanges(bool forSideB, uint8_t slot) {
     } else if (skill == 1322 || skill == 1905 || skill == 1906) {
       const Tqo_Man* man = OwnMan();
       const bool sect19 = man && man->Player && man->Player->SectId == 19;
-      const bool flagged = Role && Role->SpecialFlag == 1;
+      const bool flagged = Role && Role->SpecialSkillPermit == 1;
       const int32_t p = own.actionParam;
       if (!sect19 && !flagged) {
         if (p < 61 || skill == 1905) {

@@ -1,0 +1,107 @@
+#!/usr/bin/env python3
+"""Writes the seeds of the activity_messages fuzz target
+(fuzz/activity_messages.cpp): the sub-codes without a branch and of the
+families not built yet; the fixed replies; the role values with whole and
+cut bodies; the martial-art records whole and cut; the tournament pop-up's
+answers (the next match, the best eight, the editions' results) with a
+press on the pop-up; oversized lists of 86 and 109; the deletion notice and
+its lines; the flashing pictures with a negative duration. Run from the
+repository's top folder; the output is committed."""
+import os
+import struct
+
+OUT = "fuzz/seeds/activity_messages"
+OWN = 10001
+
+
+def le16(v):
+    return struct.pack("<H", v)
+
+
+def le32(v):
+    return struct.pack("<i", v) if v < 0 else struct.pack("<I", v)
+
+
+def date(d):
+    return struct.pack("<d", d)
+
+
+def text(t):
+    return bytes([len(t)]) + t
+
+
+def any_message(sub, body=b""):
+    # Step 0: the sub-code is 12 + the byte modulo 244.
+    assert 12 <= sub <= 255 and len(body) < 256
+    return bytes([0, sub - 12, len(body)]) + body
+
+
+ROLE_SUBS = [24, 25, 26, 27, 28, 29, 42, 43, 44, 70, 71, 72, 78, 82, 86, 94, 100, 109, 110, 114, 117, 118, 121, 123]
+
+
+def role_message(sub, body, cut=None):
+    # Step 1: the index, the 16-bit length and the body, then the cut.
+    head = bytes([1, ROLE_SUBS.index(sub)]) + le16(len(body)) + body
+    return head + (bytes([1, cut]) if cut is not None else b"\x00")
+
+
+def oversized(which, count, seed=0):
+    return bytes([2, which]) + le16(count) + bytes([seed])
+
+
+def deletion_line(line):
+    return bytes([3, line])
+
+
+def press(x, y):
+    return bytes([4, x // 2, y // 2])
+
+
+def frame(tenths):
+    return bytes([5, tenths])
+
+
+def records():
+    return b"".join(bytes([i % 2]) + le16(100 + i) + le32(1000 * i) + le16(2000 + i) for i in range(50))
+
+
+def seed(name, steps):
+    with open(os.path.join(OUT, name), "wb") as f:
+        f.write(b"".join(steps))
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    seed("no_branch", [any_message(s, b"\x01\x02\x03") for s in (30, 73, 76, 80, 89, 111, 122, 124, 126, 131, 255)])
+    seed("families", [any_message(s, b"\x01\x00\x02\x00\x03\x00") for s in
+                      (12, 13, 14, 18, 21, 22, 31, 33, 41, 45, 46, 47, 54, 57, 59, 62, 64, 68, 74, 79, 90, 93, 105, 125)])
+    seed("fixed_replies", [role_message(s, b"") for s in (26, 27, 28, 29)] +
+         [role_message(82, bytes([v])) for v in (2, 1, 0, 3)])
+    seed("role_values", [role_message(25, le16(500)), role_message(42, b""), role_message(43, bytes([1, 2, 3, 4, 80])),
+                         role_message(44, le16(250)), role_message(70, le16(50)), role_message(70, le16(51)),
+                         role_message(71, b"\x01"), role_message(71, b"\x03"), role_message(71, b"\x02"),
+                         role_message(121, b"\x02"), role_message(43, b"\x01\x02", 1)])
+    seed("notices", [role_message(78, bytes([v])) for v in range(0, 8)] +
+         [role_message(72, bytes([v])) for v in (1, 2, 3)] +
+         [role_message(117, le16(1201)), role_message(118, le16(1201) + le32(-7)), role_message(118, le16(1), 2)])
+    seed("skill_records", [role_message(24, records()), role_message(24, records()[::-1], 200),
+                           role_message(24, records()[:449])])
+    seed("tournament", [role_message(86, b"\x01" + date(46451.5) + "华山派".encode("gbk")),
+                        frame(1), press(60, 45), press(100, 300),
+                        role_message(86, b"\x02" + text(b"one") + text(b"two")), frame(2),
+                        role_message(86, b"\x03" + le16(12) + le16(11) + text(b"first") + text(b"second")),
+                        press(62, 84), frame(3), role_message(86, b"\x04"), press(20, 47),
+                        role_message(86, b"\x05"), role_message(86, b"\x01" + date(float("nan")))])
+    seed("oversized", [oversized(0, 3000, 5), oversized(1, 4000, 9), oversized(2, 5000, 1), frame(1)])
+    seed("deletion", [role_message(123, date(0)), deletion_line(4), role_message(123, date(46389.75)),
+                      deletion_line(1), deletion_line(4), role_message(123, date(1e300)), deletion_line(4)])
+    seed("markers", [role_message(109, le32(OWN + 1) + b"\x04" + le32(OWN + 9) + b"\x05"),
+                     role_message(110, le32(OWN + 2) + b"\x07"), role_message(109, le32(OWN + 1) + b"\x01\x02", 7)])
+    own = le32(OWN)
+    seed("flashes", [any_message(130, b"\x00"), any_message(130, b"\x01" + own + (le16(0) + le32(5)) * 3),
+                     any_message(130, b"\x02" + own + le16(5) + le32(-1)),
+                     any_message(130, b"\x04" + own + le16(5) + le32(1000)), frame(20)])
+
+
+if __name__ == "__main__":
+    main()
