@@ -164,6 +164,7 @@ void OnBattleStart(const std::string& payload) {
     VH->battleNumber = m.SceneNumber;
     VH->battleMapId = m.BattleNumber;
     VH->warKind = m.WarKind;
+    VH->battleCarryValue = Role ? Role->BattleCarryValue : 0;
   }
   if (Role && Role->BattleFlagFixed == 0) Role->BattleFlag = RestrictedBattle(m) ? 1 : 0;
   if (m.WarKind == kEventWar) ClearEventCounters(m.BattleNumber);

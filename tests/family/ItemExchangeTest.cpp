@@ -9,6 +9,7 @@
 #include "RewardWindowsWorld.h"
 #include "core/Lifetime.h"
 #include "platform/Input.h"
+#include "ui/StageWindows.h"
 #include "ui/TDru_ScrollBar.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"

@@ -100,6 +100,15 @@ TEST_F(BattleStartEndsTest, ThePageBoyTheHolyBeastWindowAndThePopUpGo) {
   EXPECT_FALSE(MenuHandler->PopupShown());
 }
 
+TEST_F(BattleStartEndsTest, EveryStartCopiesTheRolesCarriedValueIntoTheModel) {
+  for (const uint16_t value : {uint16_t{513}, uint16_t{0}, uint16_t{65535}}) {
+    Role->BattleCarryValue = value;
+    OnBattleStart(Start(1));
+    ASSERT_NE(VH, nullptr);
+    EXPECT_EQ(VH->battleCarryValue, value);
+  }
+}
+
 TEST_F(BattleStartEndsTest, TheMultiKindPopupOfAnyKindCloses) {
   for (int32_t kind : {0, 5, 11, 252, 255}) {
     Pop5Window().Show(3, kind);

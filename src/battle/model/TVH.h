@@ -302,6 +302,8 @@ class TVH {
   uint8_t requestMode = 0;  // 6: a watched battle
   int32_t battleMapId = 0;
   int32_t requestValue = 0;
+  // The role's carried value (activity message 25), copied at every start.
+  uint16_t battleCarryValue = 0;
   // The battle screen's animation counters (entries 84..90: the effect
   // slots set to -1 at battle start).
   std::array<int32_t, 136> screenState{};
