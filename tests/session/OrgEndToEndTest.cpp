@@ -37,10 +37,14 @@ TEST(OrgEndToEnd, TheDemoFoundsAnOrganisationAnswersTheWarAndRecruits) {
   ASSERT_GT(port, 0);
   auto tickUntil = [&](const std::function<bool()>& done) { return world.StepUntil(done, 100); };
   world.LoginAtLoopback(port);
-  ASSERT_TRUE(tickUntil([] {
-    return Role && Role->RecommendValue == testkit::OrgScript::kRecommendations && OrgManager &&
-           OrgManager->OwnRankTitle() == 1 && CommandForm;
-  })) << world.ErrorLog();
+  ASSERT_TRUE(tickUntil([] { return Role && OrgManager && OrgManager->OwnRankTitle() == 1 && CommandForm; }))
+      << world.ErrorLog();
+  // No recommendation before "#recommend", which brings all thirty.
+  world.TickAfter(1000);
+  EXPECT_EQ(Role->RecommendValue, 0);
+  EXPECT_TRUE(accounts.Organisations.Command(server, "#recommend"));
+  ASSERT_TRUE(tickUntil([] { return Role->RecommendValue == testkit::OrgScript::kRecommendations; }))
+      << world.ErrorLog();
   EXPECT_EQ(Role->Fame, 200u);
 
   // The leader of the escort agency founds nothing before handing it over.

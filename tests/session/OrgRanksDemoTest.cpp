@@ -62,10 +62,11 @@ TEST_F(OrgRanksDemo, TheLeaderReadsTheChartSetsARankAndEditsARule) {
   accounts.Accounts["player"] = {"secret1", "侠客"};
   ASSERT_GT(server.Start(), 0);
   world.LoginAtLoopback(server.Port());
-  ASSERT_TRUE(StepUntil([] {
-    return Role && Role->RecommendValue == Script::kRecommendations && OrgManager && OrgManager->OwnRankTitle() == 1 &&
-           CommandForm;
-  })) << world.ErrorLog();
+  ASSERT_TRUE(StepUntil([] { return Role && OrgManager && OrgManager->OwnRankTitle() == 1 && CommandForm; }))
+      << world.ErrorLog();
+  // "#recommend"
+  accounts.Organisations.Recommend(server);
+  ASSERT_TRUE(StepUntil([] { return Role->RecommendValue == Script::kRecommendations; })) << world.ErrorLog();
 
   // The escort agency handed over, a new organisation founded, its war
   // declaration accepted and the scripted member recruited.

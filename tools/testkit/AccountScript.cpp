@@ -365,7 +365,6 @@ void AccountScript::EnterGame(TestGameServer& server, const std::string& request
   Children.Start(server);
   World.Entered(server);
   Probes.Start(server, server.CharacterId);
-  Organisations.Start(server);
   HolyBeasts.Start(server);
   AdvancedWork.Start(server);
   Furnaces.Start(server);

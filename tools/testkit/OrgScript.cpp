@@ -30,7 +30,7 @@ uint32_t IdAt(const std::string& r, size_t at) {
 
 const char* const OrgScript::kWarName = "黑风寨";
 
-void OrgScript::Start(TestGameServer& server) {
+void OrgScript::Recommend(TestGameServer& server) {
   for (int i = 0; i < kRecommendations; ++i) {
     std::string p;
     Put32(p, kRecommender);
@@ -166,6 +166,7 @@ std::vector<OnlineMember> OrgScript::OnlineMembers(const std::string& ownName) {
 }
 
 bool OrgScript::Command(TestGameServer& server, const std::string& text) {
+  if (text == "#recommend") return Recommend(server), true;
   if (text != "#orginvite") return false;
   server.SendFrame(org_invitation::kInvitation, Le32(kInviter) + OrgProfileBlock(InvitingProfile()));
   return true;

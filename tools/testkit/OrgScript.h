@@ -1,9 +1,12 @@
 #pragma once
 // The test game server's organisations (docs/formats.md "The scripted
 // organisations"):
-// - After the world entry the scripted players recommend the demo
+// - "#recommend" in the chat makes the scripted players recommend the demo
 //   character kRecommendations times ([78]), enough to found an
 //   organisation (the role block gives it the fame, testkit/RoleScript.h).
+//   They wait for the command: each recommendation is a notice of the
+//   ticker, and thirty of them at the world entry held every later notice
+//   back for minutes.
 // - A hand-over [47] + player id is answered with [80]: the own character
 //   hands its organisation (testkit::kScriptedGuildId) to that player.
 // - A founding request [45] + name is answered with [79] (the own id, the
@@ -76,8 +79,8 @@ class OrgScript {
   static constexpr uint32_t kRecruit = 10003;
   static const char* const kWarName;
 
-  // The recommendations after the world entry.
-  void Start(TestGameServer& server);
+  // The recommendations of "#recommend".
+  void Recommend(TestGameServer& server);
   // The organisation requests; false for any other request.
   bool Handle(TestGameServer& server, const ClientRequest& request);
   // [51 02], [51 03] and [46]; false for any other request.
@@ -108,7 +111,8 @@ class OrgScript {
   static OrgProfile InvitingProfile();
   // The members [92] lists; `ownName` is the own character's.
   static std::vector<OnlineMember> OnlineMembers(const std::string& ownName);
-  // The chat commands of the organisations; false for any other text.
+  // The chat commands of the organisations ("#recommend", "#orginvite");
+  // false for any other text.
   bool Command(TestGameServer& server, const std::string& text);
 
   std::vector<std::string> RankRequests;    // each [48] whole
