@@ -13,7 +13,6 @@
 #include "core/GameTickMs.h"
 #include "core/Lifetime.h"
 #include "core/Timers.h"
-#include "scene/ArtItemRules.h"
 #include "scene/EventRules.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TCommandPanelState.h"
@@ -34,6 +33,7 @@
 #include "windows/Tqo_OKCancelForm.h"
 #include "world/ItemTable.h"
 #include "world/LBW_KFManager.h"
+#include "world/ManualRequirements.h"
 #include "world/Tmek_HighLevelSkill.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
@@ -138,41 +138,15 @@ TBagNext StudyBookWithOil(TBagUse& use) {
   return TBagNext::Stop;
 }
 
-// The arts the secret books teach, by the index of their display name; the
-// names are the catalogue's.
-constexpr uint16_t kSecretBookArts[] = {5508, 5500, 5501, 5502, 5510, 5507, 5509, 5504, 5503,
-                                        5521, 5505, 5522, 5523, 5524, 5525, 5527, 5528, 5529};
-
-// The name index of the books First..Last: Index + Step x (item - First).
-struct TSecretBookNames {
-  uint16_t First, Last;
-  uint8_t Index, Step;
-};
-constexpr TSecretBookNames kSecretBookNames[] = {
-    {33612, 33613, 13, 0}, {33614, 33615, 14, 0}, {33706, 33707, 15, 0}, {33708, 33709, 16, 0},
-    {33818, 33819, 17, 0}, {57967, 57977, 1, 1},  {57978, 57978, 11, 0}, {57979, 57980, 12, 0},
-    {58668, 58678, 0, 1},
-};
-
-// Empty for 33704 and 33705, which name no art.
-std::string SecretBookArtName(uint16_t item) {
-  for (const TSecretBookNames& r : kSecretBookNames) {
-    if (!In(item, r.First, r.Last)) continue;
-    const size_t index = r.Index + static_cast<size_t>(r.Step) * static_cast<size_t>(item - r.First);
-    return index < std::size(kSecretBookArts) ? SkillNameOf(kSecretBookArts[index]) : std::string();
-  }
-  return {};
-}
-
 TBagNext SecretBook(TBagUse& use) {
   if (InBattle()) return Refuse(kInBattle);
-  if (const std::string full = LearnSlotsFullText(); !full.empty()) return Refuse(full);
-  const int32_t level = SecretBookGrantLevel(use.Item);
+  if (const std::string full = ArtSlotsFullText(); !full.empty()) return Refuse(full);
+  const int32_t level = SecretManualLevel(use.Item);
   if (level <= 0) return Refuse("条件不足,无法阅读");
   if (Role) Role->PendingBook = 0;
   if (OKCancelForm)
     OKCancelForm->AskYesNo(use.Slot,
-                           "「使用秘笈,将可获得" + SecretBookArtName(use.Item) + "武功" + std::to_string(level) +
+                           "「使用秘笈,将可获得" + SecretManualArtName(use.Item) + "武功" + std::to_string(level) +
                                "级，确定要使用吗？」",
                            [](bool ok, int32_t slot) {
                              if (CommandForm) CommandForm->SecretBookAnswer(ok, slot);
@@ -243,25 +217,25 @@ TBagNext TrainingDummy(TBagUse& use) {
 
 struct TArtBook {
   uint16_t Item;
-  const char* Skill;  // the skill id, as the rules take it
+  uint16_t Skill;  // the art the book teaches
 };
 constexpr TArtBook kArtBooks[] = {
-    {57981, "4247"}, {58662, "4021"}, {58663, "3827"}, {58664, "4019"}, {58665, "4018"},
-    {58666, "4010"}, {58667, "4020"}, {58451, "3809"}, {58452, "3879"},
+    {57981, 4247}, {58662, 4021}, {58663, 3827}, {58664, 4019}, {58665, 4018},
+    {58666, 4010}, {58667, 4020}, {58451, 3809}, {58452, 3879},
 };
 
 TBagNext ArtBook(TBagUse& use) {
   if (InBattle()) return Refuse(kInBattle);
   const TArtBook* book = RowOf(kArtBooks, use.Item);
   if (!book) return TBagNext::Stop;
-  if (const std::string refusal = LearnArtRefusal(book->Skill); !refusal.empty()) return Refuse(refusal);
+  if (const std::string refusal = LearnArtRequirementText(book->Skill); !refusal.empty()) return Refuse(refusal);
   PlainUse(use);
   Hide();
   return TBagNext::Stop;
 }
 
 TBagNext SpecialArtBook(TBagUse& use) {
-  if (const std::string refusal = SpecialArtRefusal(use.Item); !refusal.empty()) return Refuse(refusal);
+  if (const std::string refusal = SpecialArtItemRequirementText(use.Item); !refusal.empty()) return Refuse(refusal);
   if (!Role || Role->ArtCount >= Tqo_Role::kArts) return Refuse("可以学习的特殊武功已经满了");
   PlainUse(use);
   Hide();

@@ -11,9 +11,9 @@
 #include "BagUseTestSupport.h"
 #include "core/GameTickMs.h"
 #include "core/Lifetime.h"
-#include "scene/ArtItemRules.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TCommandPanelState.h"
+#include "session/TGameSession.h"
 #include "testkit/SkillTables.h"
 #include "text/BookTables.h"
 #include "ui/Tqo_Cursor.h"
@@ -60,6 +60,7 @@ class BagBookRows : public BagUseWorld {
         {28389, kPlainCategory},         {57981, kPlainCategory},        {58652, kPlainCategory},
         {58679, kPlainCategory},         {63200, kPlainCategory},        {48035, kPlainCategory},
         {37368, kPlainCategory},         {58521, kPlainCategory},        {33542, kPlainCategory},
+        {58998, kPlainCategory},
     };
     for (uint16_t book = 57001; book <= 57020; ++book) items.push_back({book, kPlainCategory});
     LoadItems(items);
@@ -67,9 +68,7 @@ class BagBookRows : public BagUseWorld {
     SetBookSkill(kNpcSectBook, kNpcSkill);
     CreateGlobal(ProgramLifetime(), KFManager, "KFManager");
     KFManager->LoadNameTable(testkit::EncodeSkillNames({{kBookSkill, "独孤九剑"}, {kNpcSkill, "降龙掌"}, {5524, "大金刚掌"}}));
-    ArtItemRuleSource = {};
   }
-  ~BagBookRows() override { ArtItemRuleSource = {}; }
 
   static void SetBookSkill(uint16_t item, uint16_t skill) {
     uint8_t* bytes = ItemTable[ItemIndexOf(item)].Bytes + TItemRecord::kAntidoteMode;
@@ -241,18 +240,18 @@ TEST_F(BagBookRows, StudyBooksWithoutOilTakeTheStudyTest) {
 
 TEST_F(BagBookRows, SecretBooksAskWithTheArtNameAndTheGrantedLevel) {
   Role->PendingBook = 1;
+  Session->OnlineCounter = 215999;
   EXPECT_EQ(Use(33704), std::vector<std::string>{"条件不足,无法阅读"}) << "level 0 refuses";
   EXPECT_FALSE(OKCancelForm->Visible);
-  ArtItemRuleSource.GrantLevel = [](uint16_t) { return 200; };
+  Session->OnlineCounter = 216000;
   EXPECT_TRUE(Use(33704).empty());
   ASSERT_TRUE(OKCancelForm->Visible);
-  EXPECT_EQ(OKCancelForm->Prompt, "「使用秘笈,将可获得武功200级，确定要使用吗？」");
+  EXPECT_EQ(OKCancelForm->Prompt, "「使用秘笈,将可获得武功200级，确定要使用吗？」") << "33704 names no art";
   EXPECT_EQ(Role->PendingBook, 0);
   OKCancelForm->Confirm();
   EXPECT_TRUE(UsedItem(33704)) << "OK uses the book";
-  ArtItemRuleSource.GrantLevel = [](uint16_t) { return 150; };
   Use(33612);
-  EXPECT_EQ(OKCancelForm->Prompt, "「使用秘笈,将可获得大金刚掌武功150级，确定要使用吗？」");
+  EXPECT_EQ(OKCancelForm->Prompt, "「使用秘笈,将可获得大金刚掌武功200级，确定要使用吗？」");
   OKCancelForm->Cancel();
   EXPECT_TRUE(TakeRequests().empty());
   for (TArt& art : Role->Arts) art.SkillId = 1001;
@@ -515,24 +514,36 @@ TEST_F(BagBookRows, PracticeBooksStartTheirKindOfPractice) {
 }
 
 TEST_F(BagBookRows, ArtBooksAskTheRulesByTheSkillTheyTeach) {
-  static std::string asked;
-  ArtItemRuleSource.LearnRefusal = [](const std::string& skill) {
-    asked = skill;
-    return std::string("身上已有此套武学");
-  };
+  EXPECT_EQ(Use(57981), std::vector<std::string>{"条件不足"}) << "the general needs are not met";
+  Role->CombatExp = 40000000;
+  Role->Worldliness = 30000;
+  Session->OnlineCounter = 192000;
+  Role->BasicSkills[5].Level = 130;   // inner
+  Role->BasicSkills[13].Level = 130;  // parry
+  EXPECT_EQ(Use(57981), std::vector<std::string>{"条件不足"}) << "4247 asks spear 130";
+  Role->BasicSkills[1].Level = 130;
+  Learn(4247, 1);
   EXPECT_EQ(Use(57981), std::vector<std::string>{"身上已有此套武学"});
-  EXPECT_EQ(asked, "4247");
-  ArtItemRuleSource.LearnRefusal = nullptr;
+  Role->Arts = {};
+  Role->ArtCount = 0;
   EXPECT_TRUE(Use(57981).empty());
   EXPECT_TRUE(UsedItem(57981));
-  ArtItemRuleSource.SpecialRefusal = [](uint16_t) { return std::string("『条件不合，无法使用』！"); };
+  StartBattle();
+  EXPECT_EQ(Use(57981), std::vector<std::string>{"战斗中不能使用此物品"});
+  EndBattle();
+}
+
+TEST_F(BagBookRows, SpecialArtBooksAskTheirNeedsThenTheCountOfSpecialArts) {
   EXPECT_EQ(Use(58652), std::vector<std::string>{"『条件不合，无法使用』！"});
-  ArtItemRuleSource.SpecialRefusal = nullptr;
+  EXPECT_EQ(Use(58998), std::vector<std::string>{"『条件不合，无法使用』！"});
+  Role->CombatExp = 100000000;
   Role->ArtCount = Tqo_Role::kArts;
-  EXPECT_EQ(Use(58652), std::vector<std::string>{"可以学习的特殊武功已经满了"});
+  EXPECT_EQ(Use(58998), std::vector<std::string>{"可以学习的特殊武功已经满了"});
   Role->ArtCount = 0;
-  EXPECT_TRUE(Use(58652).empty());
-  EXPECT_TRUE(UsedItem(58652));
+  EXPECT_TRUE(Use(58998).empty());
+  EXPECT_TRUE(UsedItem(58998));
+  StartBattle();
+  EXPECT_EQ(Use(58998), std::vector<std::string>{"战斗中不能使用此物品"});
 }
 
 TEST_F(BagBookRows, OtherRowsOpenTheirWindows) {
