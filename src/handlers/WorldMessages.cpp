@@ -198,13 +198,18 @@ void OnEmote(const std::string& payload) {
   if (Tqo_Man* man = qo_Mans->ManAt(qo_Mans->IndexOfId(id))) man->ShowEmote(expression, target);
 }
 void OnOnlineTime(const std::string& payload) {
-  // The clock base (4) and the online seconds (4), both read before either
-  // is applied.
+  // The clock base (4) and the online time (4, steps of 75 seconds), both
+  // read before either is applied. The online time is also the online
+  // counter the item-use and reading rules ask, as the world entry's role
+  // block sets it.
   TPayloadReader r(payload);
   const int32_t clock = r.Int32(0);
   const int32_t seconds = r.Int32(4);
   if (SceneCtrl) SceneCtrl->SetGameClockBase(clock);
-  if (Session) Session->OnlineSeconds = seconds;
+  if (Session) {
+    Session->OnlineSeconds = seconds;
+    Session->OnlineCounter = seconds;
+  }
   if (HunterManager) HunterManager->ResetAll();
 }
 void OnWeddingMessage(const std::string& payload) {

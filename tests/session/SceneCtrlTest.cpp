@@ -341,6 +341,7 @@ TEST(GameCalendar, TheEnterGameValueCountsPassedStepsTheClockMessageDoesNot) {
   EXPECT_EQ(SceneCtrl->Day, 1);
   EXPECT_EQ(SceneCtrl->Shichen, 4);
   EXPECT_EQ(Session->OnlineSeconds, 10);
+  EXPECT_EQ(Session->OnlineCounter, 10) << "the online counter the rules ask";
   // A cut message changes nothing.
   w.world.Stage().DispatchMessage(51, Bytes({1, 0, 0, 0}));
   EXPECT_EQ(ClockSteps, 34688);

@@ -464,6 +464,8 @@ bool AccountScript::EchoWorldChat(TestGameServer& server, const std::string& req
   if (Notices.Command(server, request.substr(textAt))) return true;
   // The held kite and the fighters' marks.
   if (Fighters.Command(server, request.substr(textAt))) return true;
+  // The online counter the manual asks.
+  if (Manuals.Command(server, Role, request.substr(textAt))) return true;
   WorldChat.push_back(request.substr(textAt));
   std::string line(1, static_cast<char>(kWorldChannel));
   for (int shift = 0; shift < 32; shift += 8) line += static_cast<char>((server.CharacterId >> shift) & 0xFF);
@@ -512,7 +514,9 @@ bool AccountScript::NearChatCommand(TestGameServer& server, const std::string& r
          // The notice messages.
          Notices.Command(server, text) ||
          // The held kite and the fighters' marks.
-         Fighters.Command(server, text);
+         Fighters.Command(server, text) ||
+         // The online counter the manual asks.
+         Manuals.Command(server, Role, text);
 }
 
 void AccountScript::DealBaseValues(TestGameServer& server) {

@@ -108,6 +108,8 @@
 //   the world entry; the work steps answered with work results.
 // - The boosts of testkit/BoostScript.h: a boost's start and its end
 //   request answered with the boost message.
+// - The manual of testkit/ManualScript.h: manual 33612 in the bags;
+//   "#online N" sets the online counter and enters the world again.
 // - The practices of testkit/PracticeScript.h: a practice book and a
 //   life-skill item in the bags; their requests answered with progress and
 //   results.
@@ -294,6 +296,7 @@
 #include "testkit/StableScript.h"
 #include "testkit/TeamScript.h"
 #include "testkit/TrainingScript.h"
+#include "testkit/ManualScript.h"
 #include "testkit/WeddingScript.h"
 #include "testkit/WorkScript.h"
 #include "testkit/WorldScript.h"
@@ -458,6 +461,8 @@ class AccountScript {
   ActivityScript Activities;
   // The boosts' starts and end requests (testkit/BoostScript.h).
   BoostScript Boosts;
+  // "#online N" and the martial-art manual (testkit/ManualScript.h).
+  ManualScript Manuals;
   // The practice books and items: progress and results
   // (testkit/PracticeScript.h).
   PracticeScript Practice;

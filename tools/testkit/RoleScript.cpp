@@ -8,6 +8,7 @@
 #include "testkit/AdvancedWorkScript.h"
 #include "testkit/RoastingScript.h"
 #include "testkit/BoostScript.h"
+#include "testkit/ManualScript.h"
 #include "testkit/ChildScript.h"
 #include "testkit/ChildVisitPictures.h"
 #include "testkit/ServiceScript.h"
@@ -78,6 +79,7 @@ std::string RoleBlock(const RoleValues& v) {
   At32(b, 87, v.money);
   At32(b, 91, v.fame);
   for (size_t c = 0; c < v.conditions.size(); ++c) At16(b, 95 + 2 * c, static_cast<uint16_t>(v.conditions[c]));
+  At32(b, 137, static_cast<uint32_t>(v.onlineCounter));
   At32(b, 156, v.worldExperience);
   b[145] = static_cast<char>(v.sex);
   At16(b, 160, static_cast<uint16_t>(v.goodEvil + 2000));
@@ -169,6 +171,8 @@ RoleScript::RoleScript() {
   // The stall item and the three swords to put into the stall
   // (testkit/StallScript.h).
   for (const RoleItem& item : StallDemoBagItems()) Bags.push_back(item);
+  // The martial-art manual (testkit/ManualScript.h).
+  for (const RoleItem& item : ManualDemoBagItems()) Bags.push_back(item);
   Equipment[0] = {1002, 1, 200};  // place 1: the clothes
   Equipment[5] = {1001, 1, 180};  // place 6: the weapon
   Values.maxEssence = 120;

@@ -34,6 +34,8 @@ struct RoleValues {
   uint16_t learningPoints = 0;
   uint32_t combatExperience = 0;
   uint32_t worldExperience = 0;  // 江湖历练
+  // The online time in steps of 75 seconds (48 an hour).
+  int32_t onlineCounter = 0;
   uint16_t literacy = 0;  // the reading skill's level
   uint32_t money = 0, fame = 0;
   uint8_t sex = 0;

@@ -35,6 +35,7 @@
 #include "testkit/AdvancedWorkScript.h"
 #include "testkit/RoastingScript.h"
 #include "testkit/BoostScript.h"
+#include "testkit/ManualScript.h"
 #include "testkit/FurnaceScript.h"
 #include "testkit/ServiceScript.h"
 #include "testkit/PracticeScript.h"
@@ -298,6 +299,8 @@ bool WriteChecksummedFiles(const std::string& data, std::string& error) {
                                                     StorageBagDemoItemFile() +
                                                     // The treasure box's gems.
                                                     TreasureDemoItemFile() +
+                                                    // The martial-art manual.
+                                                    ManualDemoItemFile() +
                                                     // The crafting windows' products, tool and materials.
                                                     CraftDemoItemFile() +
                                                     // The portable stall item.
