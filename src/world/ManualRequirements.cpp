@@ -438,9 +438,11 @@ const char* OtherArtRefusal(const Tqo_Role& r, uint16_t skill) {
 
 }  // namespace manual_requirements
 
-using namespace manual_requirements;
+// The namespace is opened inside each routine: in a unity build a file-wide
+// using-directive would reach the files compiled after this one.
 
 bool HasSkillAtLevel(int32_t skill, uint16_t level) {
+  using namespace manual_requirements;
   if (!Role || skill <= 0 || skill > UINT16_MAX) return false;
   return std::any_of(Role->Arts.begin(), Role->Arts.end(), [skill, level](const TArt& a) {
     return a.SkillId != 0 && a.SkillId == skill && a.Level >= level;
@@ -448,6 +450,7 @@ bool HasSkillAtLevel(int32_t skill, uint16_t level) {
 }
 
 bool UltimateSkillPrerequisite(int32_t skill, uint8_t tier) {
+  using namespace manual_requirements;
   if (!Role || (tier != 1 && tier != 3)) return false;
   for (const TPrerequisite& p : kPrerequisites) {
     if (p.Skill != skill || !SectQualifies(p, *Role)) continue;
@@ -458,6 +461,7 @@ bool UltimateSkillPrerequisite(int32_t skill, uint8_t tier) {
 }
 
 int32_t SecretManualLevel(int32_t item) {
+  using namespace manual_requirements;
   if (!Role) return 0;
   const Tqo_Role& r = *Role;
   const bool onlineManual = std::find(std::begin(kOnlineManuals), std::end(kOnlineManuals), item) !=
@@ -474,6 +478,7 @@ int32_t SecretManualLevel(int32_t item) {
 }
 
 std::string SecretManualArtName(int32_t item) {
+  using namespace manual_requirements;
   for (const TManualNames& n : kManualNames) {
     if (item < n.First || item > n.Last) continue;
     const size_t index = n.Index + static_cast<size_t>(n.Step) * static_cast<size_t>(item - n.First);
@@ -483,6 +488,7 @@ std::string SecretManualArtName(int32_t item) {
 }
 
 std::string SpecialArtItemRequirementText(int32_t item) {
+  using namespace manual_requirements;
   if (InBattle()) return kInBattle;
   if (!Role) return kNotMet;
   const Tqo_Role& r = *Role;
@@ -497,6 +503,7 @@ std::string SpecialArtItemRequirementText(int32_t item) {
 }
 
 std::string LearnArtRequirementText(int32_t skill) {
+  using namespace manual_requirements;
   if (!Role) return kShort;
   const Tqo_Role& r = *Role;
   const int32_t used = static_cast<int32_t>(
@@ -511,6 +518,7 @@ std::string LearnArtRequirementText(int32_t skill) {
 }
 
 std::string ArtSlotsFullText() {
+  using namespace manual_requirements;
   if (!Role) return kArtsFull;
   const bool full = std::all_of(Role->Arts.begin(), Role->Arts.end(), [](const TArt& a) { return a.SkillId != 0; });
   return full ? kArtsFull : std::string();

@@ -33,7 +33,9 @@ bool HasSkillAtLevel(int32_t skill, uint16_t level);
 std::string LearnArtRequirementText(int32_t skill);
 
 // "身上武功已满,不能习得" when all 50 entries of the art table hold an art;
-// empty otherwise.
+// empty otherwise. Its other refusal, "绝学数量已满,不能习得" for more than
+// two of a second count, is not built: nothing fills that count, so the
+// text could never be shown.
 std::string ArtSlotsFullText();
 
 // The display name of the art a manual teaches, from the ultimate arts'
