@@ -1,6 +1,6 @@
 // Requests 0x5A-0x6F: gathering work, learning, special items, inner power,
 // the bounty hunter, password-confirmed actions and the map-event reports.
-#include "requests/FixedSkillSlot.h"
+#include "requests/UltimateSkillCategory.h"
 #include "requests/TRequestWriter.h"
 #include "requests/Tqo_MsgSender.h"
 
@@ -75,9 +75,7 @@ void Tqo_MsgSender::SendSelectSkill(int32_t slot, int32_t skill) {
     w.Refuse("art slot or skill out of range").Send();
     return;
   }
-  uint8_t fixedSlot = static_cast<uint8_t>(slot);
-  FixedSkillSlot(fixedSlot, static_cast<int16_t>(skill));
-  w.UInt8(fixedSlot).UInt16(skill).Send();
+  w.UInt8(UltimateSkillCategory(static_cast<int16_t>(skill), static_cast<uint8_t>(slot))).UInt16(skill).Send();
 }
 
 void Tqo_MsgSender::SendUseInnerPower(int32_t kind, int32_t target) {

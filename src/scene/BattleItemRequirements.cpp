@@ -2,13 +2,16 @@
 
 #include "battle/model/TVH_Fight.h"
 #include "world/Tqo_Role.h"
+#include "world/UltimateSkillCosts.h"
 
 std::string SkillItemRequirementText(uint16_t item) {
   constexpr uint8_t kSectContest = 10;
   if (!VH_Fight || item < 58603 || item > 58635) return {};
   const int32_t grade = (item - 58603) % 3 + 1;
-  const int32_t inner = 200 + 50 * grade;
+  int32_t inner = 200 + 50 * grade;
   const int32_t kill = 5000 + 5000 * grade;
+  // The reduced-cost mode lowers only the inner power an item asks.
+  if (IsReducedCostMode()) inner /= 10;
   if (VH_Fight->warKind == kSectContest) return "门派比武,无法使用";
   if (VH_Fight->sideA[0].energy < inner) return "内力不足";
   if (Role && Role->KillingSpirit < kill) return "杀气不足";

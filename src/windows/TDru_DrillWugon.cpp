@@ -36,7 +36,6 @@ namespace drill_wugon {
 
 using W = TDru_DrillWugon;
 
-constexpr int32_t kBannedMapLevel = 200;
 constexpr int32_t kComaLimit = 30;
 constexpr int32_t kSelfTrainingFlag = 7;  // state flag of a running self-training effect
 constexpr uint16_t kLowEssence = 10;
@@ -68,13 +67,11 @@ void TDru_DrillWugon::Open() {
   using namespace drill_wugon;
   ClearArts();
   const Tqo_Man* own = OwnMan();
-  const bool bannedMap = own && IsCommandBannedMap(own->MapNo);
+  const int32_t map = own ? own->MapNo : 0;
+  const bool bannedMap = IsCommandBannedMap(map);
   if (Role) {
-    for (const TArt& art : Role->Arts) {
-      if (art.SkillId == 0) continue;
-      if (bannedMap && (art.Level < kBannedMapLevel || !IsTrainableOnBannedMap(art.SkillId))) continue;
-      AddArt(art);
-    }
+    for (const TArt& art : Role->Arts)
+      if (IsTrainingListArt(art.SkillId, art.Level, map)) AddArt(art);
   }
   if (bannedMap && SkillIds.empty()) {
     Notice("『修练等级不符』！");

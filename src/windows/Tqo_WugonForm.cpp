@@ -5,7 +5,7 @@
 #include "battle/model/TVH_Fight.h"
 #include "media/CharacterSet.h"
 #include "media/Tqo_CachePicDB.h"
-#include "requests/FixedSkillSlot.h"
+#include "requests/UltimateSkillCategory.h"
 #include "requests/Tqo_MsgSender.h"
 #include "session/TNoteLog.h"
 #include "ui/TPaintContext.h"
@@ -468,9 +468,8 @@ void Tqo_WugonForm::CloseClick() {
 uint8_t Tqo_WugonForm::UniqueArtSlot(uint16_t id) {
   // The request builder's table: an art it leaves in the given slot has
   // none of its own.
-  uint8_t slot = kNoSlot;
-  if (wugon_form::IsUniqueArt(id)) FixedSkillSlot(slot, static_cast<int16_t>(id));
-  return slot;
+  if (!wugon_form::IsUniqueArt(id)) return kNoSlot;
+  return UltimateSkillCategory(static_cast<int16_t>(id), kNoSlot);
 }
 
 // --- Drawing -----------------------------------------------------------------------------------

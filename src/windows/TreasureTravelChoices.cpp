@@ -15,11 +15,11 @@
 #include "windows/ListChoiceSupport.h"
 #include "windows/ServiceWindows.h"
 #include "windows/TDru_Form.h"
-#include "windows/ThirdRebirthRules.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tux_FaceOffForm.h"
 #include "world/RoleChoices.h"
 #include "world/RoleRequests.h"
+#include "world/ThirdTurnRules.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_Role.h"
@@ -119,7 +119,7 @@ void RebirthTreasureConfirmed(bool yes, int32_t tag) {
   if (tag != 1 || !Role) return;
   if (!Role->MeridiansRefreshed) ChoiceNotice("尚未舒精活脉");
   else if (Role->ThirdRebirth) ChoiceNotice("选项不符,你已完成人物三转");
-  else if (!ThirdRebirthSkillTest()) ChoiceNotice("条件不足");
+  else if (!IsThirdTurnReady()) ChoiceNotice("条件不足");
   else {
     ChoiceSend(TreasureTravelChoicesBytes(0x9B, 0x38, 0x07));
     // The flag first: it opens the third-turn figures. A window hidden by a

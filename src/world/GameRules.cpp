@@ -21,8 +21,6 @@ bool IsReservedGmCharacter(int32_t id) {
   return false;
 }
 
-std::string UltimateArtCheck(int32_t /*skill*/, uint16_t /*value*/) { return {}; }
-
 bool IsCommandBannedMap(int32_t map) {
   constexpr int32_t kTrainingMap = 10718;
   return map == kTrainingMap;

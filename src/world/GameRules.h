@@ -35,8 +35,3 @@ bool IsMerchantStatusByte(uint8_t statusByte);
 // Whether any bag entry of the own character holds the wedding invitation
 // card (item 40386); false without the own character.
 bool HasInvitationCard();
-
-// Least version: UltimateArtCheck refuses nothing (the inner-power, killing-spirit and level rules of the ultimate arts are not built)
-// Whether the ultimate art `skill` may be used with the entry's value:
-// empty when it may, else the refusal ("内力不足", "杀气不足", "等级不符").
-std::string UltimateArtCheck(int32_t skill, uint16_t value);

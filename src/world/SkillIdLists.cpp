@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <iterator>
 
+#include "world/GameRules.h"
+
 namespace {
 
 // Ids first..last, both included.
@@ -42,8 +44,8 @@ constexpr TSkillIdListsIdRange kCastration[] = {
     {3800, 3800}, {3842, 3842}, {3848, 3848}, {3858, 3858}, {3891, 3891}};
 // Barred for castrated characters beyond the castration list.
 constexpr TSkillIdListsIdRange kCastratedBarredBeyond[] = {{3827, 3827}, {4018, 4021}, {4023, 4028}, {4031, 4031}};
-// Trainable on the map that refuses commands.
-constexpr TSkillIdListsIdRange kTrainableOnBannedMap[] = {
+// Trainable on the training map.
+constexpr TSkillIdListsIdRange kTrainableSkills[] = {
     {1006, 1025}, {1027, 1029}, {1033, 1036}, {1038, 1040}, {1042, 1044}, {1046, 1047}, {1049, 1050}, {1054, 1055},
     {1105, 1123}, {1125, 1125}, {1129, 1129}, {1202, 1207}, {1209, 1212}, {1214, 1214}, {1217, 1219}, {1303, 1304},
     {1306, 1306}, {1401, 1402}, {1405, 1406}, {1502, 1508}, {1510, 1511}, {1513, 1518}, {1521, 1521}, {1523, 1523},
@@ -63,4 +65,10 @@ bool OnCastrationList(int32_t id) { return SkillIdListsListed(kCastration, id); 
 bool IsBarredForCastrated(int32_t id) {
   return OnCastrationList(id) || SkillIdListsListed(kCastratedBarredBeyond, id);
 }
-bool IsTrainableOnBannedMap(int32_t id) { return SkillIdListsListed(kTrainableOnBannedMap, id); }
+bool IsTrainableSkill(int32_t id) { return SkillIdListsListed(kTrainableSkills, id); }
+
+bool IsTrainingListArt(int32_t skill, uint16_t level, int32_t map) {
+  constexpr uint16_t kTrainingMapLevel = 200;
+  if (skill == 0) return false;
+  return !IsCommandBannedMap(map) || (level >= kTrainingMapLevel && IsTrainableSkill(skill));
+}

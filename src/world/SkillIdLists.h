@@ -3,7 +3,8 @@
 // steps, five steps, two steps), the skills barred for castrated
 // characters (under sex rule 2 of the learn records, and in training and
 // the point windows, which bar a few arts more), and the arts that may be
-// trained on the map where the command panel refuses commands.
+// trained on the map where the command panel refuses commands, and the
+// training window's list rule there.
 #include <cstdint>
 
 bool InThreeStepList(int32_t id);
@@ -13,5 +14,10 @@ bool OnCastrationList(int32_t id);
 // The castration list and 3827, 4018-4021, 4023-4028, 4031: a castrated
 // character may no longer train these arts or give them points.
 bool IsBarredForCastrated(int32_t id);
-// The arts the training window lists on map 10718 (IsCommandBannedMap).
-bool IsTrainableOnBannedMap(int32_t id);
+// The 215 arts that may be trained on the training map (10718,
+// IsCommandBannedMap).
+bool IsTrainableSkill(int32_t id);
+// Whether the self-training window lists an art-table entry on `map`: on
+// the training map only trainable arts of level 200 or more, elsewhere
+// every learned art (an empty entry, skill 0, never).
+bool IsTrainingListArt(int32_t skill, uint16_t level, int32_t map);

@@ -292,6 +292,18 @@ TEST_F(SkillUseValidationTest, EachCheckRefusesWithItsNoticeInItsOrder) {
       {"sealed acupoints, inner power", 1, 17, [](TVH_Fight&, Human& h) { h.status[6] = 1; }, true, ""},
       {"fracture", 1, 2, [](TVH_Fight&, Human& h) { h.status[23] = 151; }, false, "骨折状态无法使用"},
       {"heavy wound below a fracture", 1, 2, [](TVH_Fight&, Human& h) { h.status[23] = 150; }, true, ""},
+      {"an ultimate at level 0", 1, 27,
+       [](TVH_Fight& f, Human& h) { f.buttons[27].entries[1] = {"", 5505, 0}, h.energy = 9999, Role->KillingSpirit = 9999; },
+       false, "等级不符"},
+      {"an ultimate short of killing spirit", 1, 27,
+       [](TVH_Fight& f, Human& h) { f.buttons[27].entries[1] = {"", 5505, 150}, h.energy = 250, Role->KillingSpirit = 499; },
+       false, "杀气不足"},
+      {"an ultimate short of inner power", 1, 27,
+       [](TVH_Fight& f, Human& h) { f.buttons[27].entries[1] = {"", 5505, 150}, h.energy = 249, Role->KillingSpirit = 500; },
+       false, "内力不足"},
+      {"an ultimate paid for", 1, 27,
+       [](TVH_Fight& f, Human& h) { f.buttons[27].entries[1] = {"", 5505, 150}, h.energy = 250, Role->KillingSpirit = 500; },
+       true, ""},
   };
   for (const Case& c : cases) {
     fight->sideA[1] = Human{};

@@ -57,11 +57,31 @@ TEST_F(TrainingRules, TheCastrationBarsTheCastrationListAndAFewArtsMore) {
     EXPECT_FALSE(IsBarredForCastrated(id)) << id;
 }
 
+TEST_F(TrainingRules, ExactlyTwoHundredFifteenArtsAreTrainable) {
+  int32_t count = 0;
+  for (int32_t id = -1; id <= 70000; ++id) count += IsTrainableSkill(id) ? 1 : 0;
+  EXPECT_EQ(count, 215);
+}
+
+TEST_F(TrainingRules, TheTrainingMapListsOnlyTrainableArtsFromLevel200) {
+  constexpr int32_t kTrainingMap = 10718, kOtherMap = 1001;
+  struct Case {
+    int32_t skill;
+    uint16_t level;
+    bool onTrainingMap, elsewhere;
+  } cases[] = {{1006, 200, true, true},  {1006, 199, false, true}, {1006, 65535, true, true}, {1026, 300, false, true},
+               {3704, 200, true, true},  {5505, 400, false, true}, {0, 300, false, false},    {1006, 0, false, true}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(IsTrainingListArt(c.skill, c.level, kTrainingMap), c.onTrainingMap) << c.skill << " " << c.level;
+    EXPECT_EQ(IsTrainingListArt(c.skill, c.level, kOtherMap), c.elsewhere) << c.skill << " " << c.level;
+  }
+}
+
 TEST_F(TrainingRules, TheBannedMapTrainsTheListedArtsOnly) {
   for (int32_t id : {1006, 1025, 1027, 1049, 1050, 1105, 1123, 1125, 1129, 1306, 1914, 2612, 2621, 3207, 3616, 3704})
-    EXPECT_TRUE(IsTrainableOnBannedMap(id)) << id;
+    EXPECT_TRUE(IsTrainableSkill(id)) << id;
   for (int32_t id : {1005, 1026, 1030, 1037, 1045, 1048, 1051, 1104, 1124, 1126, 1305, 2611, 2622, 3703, 3705, 0})
-    EXPECT_FALSE(IsTrainableOnBannedMap(id)) << id;
+    EXPECT_FALSE(IsTrainableSkill(id)) << id;
 }
 
 TEST_F(TrainingRules, EachProfessionHasOneStoneWallRow) {

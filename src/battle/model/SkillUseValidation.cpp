@@ -23,6 +23,7 @@
 #include "world/GameRules.h"
 #include "world/ItemTable.h"
 #include "world/TeamTournamentRoles.h"
+#include "world/UltimateSkillCosts.h"
 #include "world/Tqo_Role.h"
 
 namespace skill_use_validation {
@@ -286,7 +287,7 @@ bool TVH_Fight::ValidateSkillUse() {
       return false;
     case 27: {
       const WugonRd& entry = CountedEntry(*this, c);
-      notice = UltimateArtCheck(entry.skillId, entry.value);
+      notice = UltimateSkillUseText(entry.skillId, entry.value);
       break;
     }
     case 30:

@@ -1,4 +1,4 @@
-#include "windows/ThirdRebirthRules.h"
+#include "world/ThirdTurnRules.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -19,7 +19,7 @@ bool InRanges(uint16_t skill, std::initializer_list<TSkillRange> ranges) {
 
 }  // namespace
 
-bool ThirdRebirthSkillTest() {
+bool IsThirdTurnReady() {
   if (!Role) return false;
   bool first = false, second = false, third = false;
   for (const TArt& art : Role->Arts) {
@@ -34,5 +34,5 @@ bool ThirdRebirthSkillTest() {
       second = true;
     if (InRanges(s, {{3827, 3827}, {4010, 4010}, {4018, 4021}, {4247, 4247}}) && art.Level > 269) third = true;
   }
-  return first && second && third;
+  return first && second ? third : false;
 }
