@@ -1029,13 +1029,12 @@ class Tqo_Role {
   uint16_t CurrentEffectCode = 0;
   // The ultimate arts' costs read these: the own character is on the
   // server's list of marked players; the 28 equipment slots (item ids, 0
-  // empty; slot 23 raises the inner cost); the learned special arts (at
-  // most 50).
-  // Least version: no server message sets MarkedPlayer, EquipmentSlots or LearnedSpecialArts yet; tests set them
+  // empty; slot 23 raises the inner cost). The count of learned special
+  // arts is ArtCount.
+  // Least version: no server message sets MarkedPlayer or EquipmentSlots yet; tests set them
   static constexpr size_t kEquipmentSlots = 28;
   bool MarkedPlayer = false;
   std::array<uint16_t, kEquipmentSlots> EquipmentSlots{};
-  uint8_t LearnedSpecialArts = 0;
   // The timed effect record the battle of war kind 15 watches: its kind
   // (8 runs out 90 s after its start) and its start on the game clock (ms).
   // Least version: no server message sets the timed effect record yet; tests set it
