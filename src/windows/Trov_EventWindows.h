@@ -1,12 +1,11 @@
 #pragma once
-// The quiz event's question window and the famous-sect war window; each
-// global is nil while its window is closed, and while either is open the
-// command panel and the system buttons hold back commands. Nothing opens
-// them yet.
+// The quiz event's question window (windows/Trov_StitchQA.h) and the
+// famous-sect war window; each global is nil while its window is closed,
+// and while either is open the command panel and the system buttons hold
+// back commands.
 #include "ui/Tqo_Form.h"
+#include "windows/Trov_StitchQA.h"
 
-// Least version: no question or war content; nothing creates them
-class Trov_StitchQA : public Tqo_Form {};
 // Least version: no war content; nothing creates it
 class Trov_FamousFight : public Tqo_Form {};
 
