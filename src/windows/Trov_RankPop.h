@@ -41,7 +41,6 @@ class Trov_RankPop : public Tqo_PopForm {
   int32_t BackPicture = -1;  // "new011"
 };
 
-extern Trov_RankPop* Rov_RankPop;
 
 // The lobby's drop-down: the pop-up for `lobby`, made and registered when
 // absent, opened at its own place.
