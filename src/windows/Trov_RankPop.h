@@ -4,7 +4,7 @@
 // name. A click on the number of a slot not started makes it the lobby's
 // selected slot and releases the pop-up; a started slot only shows
 // "该场次已开战". Reads the lobby's slot records, writes only its selected
-// slot.
+// slot (the lobby's Tag). Released, it reads no lobby any more.
 //
 // At most one instance, the global Rov_RankPop (nil when there is none):
 // the lobby's drop-down makes it once and reopens it on later presses (the
@@ -41,6 +41,8 @@ class Trov_RankPop : public Tqo_PopForm {
   int32_t BackPicture = -1;  // "new011"
 };
 
+
+extern Trov_RankPop* Rov_RankPop;
 
 // The lobby's drop-down: the pop-up for `lobby`, made and registered when
 // absent, opened at its own place.
