@@ -10,13 +10,18 @@
 #include "ui/WidgetRoutines.h"
 #include "windows/Trov_SelFamousFight_Num.h"
 
-Trov_RankPop* Rov_RankPop = nullptr;
-
 namespace rank_pop {
 
 constexpr const char* kStarted = "该场次已开战";
 constexpr uint16_t kLitText = 0x07E0, kLitBack = 0xF800, kPlainText = 0x0841, kSideText = 0xFFE0;
 constexpr int32_t kCellX = 12, kCellY = 4, kCellRight = 28, kCellBottom = 19, kRowPitch = 20, kSideX = 43;
+
+// The lobby of the pop-up while that lobby is open and still holds it: a
+// pop-up whose lobby let it go reads nothing.
+Trov_SelFamousFight_Num* HoldingLobby(const Trov_RankPop* pop) {
+  Trov_SelFamousFight_Num* lobby = pop->Lobby;
+  return lobby && lobby == Rov_SelFamousFight_Num && lobby->RankPop == pop ? lobby : nullptr;
+}
 
 // The record of slot n (1..10) of the lobby; nullptr outside.
 const TFamousWarSlot* SlotOf(const Trov_SelFamousFight_Num* lobby, int32_t n) {
@@ -35,7 +40,7 @@ Trov_RankPop::Trov_RankPop(Trov_SelFamousFight_Num* lobby) : Lobby(lobby) {
 std::string Trov_RankPop::RowLabel(int32_t row) { return (row < 10 ? " " : "") + std::to_string(row); }
 
 std::string Trov_RankPop::RowText(int32_t row) const {
-  const TFamousWarSlot* slot = rank_pop::SlotOf(Lobby, row);
+  const TFamousWarSlot* slot = rank_pop::SlotOf(rank_pop::HoldingLobby(this), row);
   if (!slot || slot->OpenerName.empty()) return {};
   if (slot->State == 1) return std::string("《") + rank_pop::kStarted + "》";
   return "《人数：" + std::to_string(slot->HeadCount) + "》" + slot->OpenerName;
@@ -55,8 +60,8 @@ void Trov_RankPop::Paint(const TPaintContext& ctx) {
   if (!Visible) return;
   if (CachePicDB) CachePicDB->DrawPicture(BackPicture, ctx.Target, Left, Top, 0);
   const int32_t hovered = NumberCellAt(ctx.MouseX, ctx.MouseY);
-  // The lobby keeps its selected slot in its tag.
-  const int32_t selected = Lobby ? Lobby->Tag : 0;
+  const Trov_SelFamousFight_Num* lobby = HoldingLobby(this);
+  const int32_t selected = lobby ? lobby->SelectedSlot() : 0;
   for (int32_t n = 1; n <= kRows; ++n) {
     if (!ChineseText) break;
     const int32_t y = Top + kCellY + kRowPitch * (n - 1);
@@ -77,24 +82,21 @@ void Trov_RankPop::MouseDown(uint8_t button, uint8_t shift, int32_t x, int32_t y
 }
 
 void Trov_RankPop::Pick(int32_t row) {
-  const TFamousWarSlot* slot = rank_pop::SlotOf(Lobby, row);
+  Trov_SelFamousFight_Num* lobby = rank_pop::HoldingLobby(this);
+  const TFamousWarSlot* slot = rank_pop::SlotOf(lobby, row);
   if (!slot) return;
   if (slot->State == 1) return Notice(rank_pop::kStarted);
-  Lobby->Tag = row;
-  if (Rov_RankPop == this) ReleaseRankPop();
+  lobby->SelectSlot(row);
+  // Released: the lobby's next press makes a new pop-up; this one is freed
+  // after the running handler.
+  lobby->RankPop = nullptr;
+  Lobby = nullptr;
+  if (!MenuHandler) return;
+  if (MenuHandler->Popup == this) MenuHandler->SetPopup(nullptr);
+  MenuHandler->FreeLater(this);
 }
 
-void OpenRankPop(Trov_SelFamousFight_Num* lobby) {
-  if (!Rov_RankPop) CreateGlobalWindow(Rov_RankPop, "Rov_RankPop", false, lobby);
-  Rov_RankPop->Lobby = lobby;
-  ShowPopupAt(Rov_RankPop, Rov_RankPop->Left, Rov_RankPop->Top);
-}
-
-void ReleaseRankPop() {
-  if (!Rov_RankPop) return;
-  // From here on the pop-up reads no lobby: the lobby may be closing.
-  Rov_RankPop->Lobby = nullptr;
-  if (MenuHandler && MenuHandler->Popup == Rov_RankPop) MenuHandler->SetPopup(nullptr);
-  WithdrawWindow(Rov_RankPop);
-  FreeGlobalLater(Rov_RankPop);
+void InstallRankPopHook() {
+  MakeFamousSlotList.Set([](Trov_SelFamousFight_Num* lobby) -> Tqo_PopForm* { return new Trov_RankPop(lobby); });
+  StageLifetime().Record("slot list hook", nullptr, [](void*) { MakeFamousSlotList.Clear(); });
 }

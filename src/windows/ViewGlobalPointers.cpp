@@ -228,7 +228,6 @@
 #include "windows/Tqo_WugonForm.h"
 #include "windows/Trov_EventWindows.h"
 #include "windows/Trov_QA_Exchange.h"
-#include "windows/Trov_RankPop.h"
 #include "windows/Trov_ShowMap.h"
 #include "windows/Trov_SelFamousFight_Num.h"
 #include "windows/Trov_Warkind_19_Form.h"
@@ -400,7 +399,6 @@ const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(SetBackMusicForm),
     QO_GLOBAL(Inquire_QA),
     QO_GLOBAL(QA_Exchange),
-    QO_GLOBAL(Rov_RankPop),
     QO_GLOBAL(Item_Exchange),
     QO_GLOBAL(Day_Login),
     // The card market.
