@@ -3,8 +3,8 @@
 #include "core/Lifetime.h"
 #include "scene/EventWindowHooks.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "windows/Trov_RankPop.h"
 
-Trov_StitchQA* Rov_StitchQA = nullptr;
 Trov_FamousFight* Rov_FamousFight = nullptr;
 TRov_WCGForm* Rov_WCGForm = nullptr;
 TRov_WCGSelParty* Rov_WCGSelParty = nullptr;
@@ -16,4 +16,5 @@ void InstallEventWindowHooks() {
     FreeGlobal(&Rov_StitchQA);
   });
   StageLifetime().Record("event window hooks", nullptr, [](void*) { EventWindowHooks.CloseQuiz.Clear(); });
+  InstallRankPopHook();
 }

@@ -227,7 +227,9 @@
 #include "windows/Tqo_ViewOrgRankForm.h"
 #include "windows/Tqo_WugonForm.h"
 #include "windows/Trov_EventWindows.h"
+#include "windows/Trov_QA_Exchange.h"
 #include "windows/Trov_ShowMap.h"
+#include "windows/Trov_SelFamousFight_Num.h"
 #include "windows/Trov_Warkind_19_Form.h"
 #include "windows/Tux_MercenaryForm.h"
 // The storage bag window.
@@ -396,6 +398,7 @@ const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(Dru_SendInvitation),
     QO_GLOBAL(SetBackMusicForm),
     QO_GLOBAL(Inquire_QA),
+    QO_GLOBAL(QA_Exchange),
     QO_GLOBAL(Item_Exchange),
     QO_GLOBAL(Day_Login),
     // The card market.
@@ -491,6 +494,7 @@ const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(Rov_FamousFight),
     QO_GLOBAL(Rov_WCGSelParty),
     QO_GLOBAL(Rov_WCGForm),
+    QO_GLOBAL(Rov_SelFamousFight_Num),
     QO_GLOBAL(SpecialForm),
     QO_GLOBAL(ChgPasswdForm),
     // The storage bag window.
