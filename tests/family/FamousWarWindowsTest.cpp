@@ -19,6 +19,7 @@
 #include "ui/Tqo_PopForm.h"
 #include "world/ItemTable.h"
 #include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
 #include "world/Tqo_Role.h"
 #include "windows/Trov_FamousFight.h"
 #include "windows/Trov_FamousSelNpc.h"
@@ -446,6 +447,21 @@ TEST_F(FamousWarWindows, LeavingClosesTheWarForTheOpenerAndLeavesItForAJoinerWit
   ClickButton(w.CloseBox);
   EXPECT_EQ(Sent(), Lines{Request("[31 19 04]")});
   EXPECT_EQ(Rov_FamousFight, nullptr);
+  Frame();
+}
+
+TEST_F(FamousWarWindows, WithoutAnOwnIdAJoinerIsNeverTakenForTheOpener) {
+  Fight& w = OpenFight(false);
+  w.Seat(900, 2);
+  Tqo_Man* const own = qo_Mans->MyRole;
+  qo_Mans->MyRole = nullptr;  // own id 0, the joiner's opener id 0
+  w.ChooseBattlefield(2);
+  w.Start();
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(Rov_FamousFight, &w);
+  w.Leave();
+  EXPECT_TRUE(Sent().empty()) << "no camp chosen: nothing, and never the opener's close";
+  qo_Mans->MyRole = own;
   Frame();
 }
 
