@@ -4,11 +4,10 @@
 // command panel and the system buttons hold back commands. Nothing opens
 // them yet.
 #include "ui/Tqo_Form.h"
+#include "windows/Trov_FamousFight.h"
 
 // Least version: no question or war content; nothing creates them
 class Trov_StitchQA : public Tqo_Form {};
-// Least version: no war content; nothing creates it
-class Trov_FamousFight : public Tqo_Form {};
 
 // The cross-server battle's table list and the seats of the own table.
 // Least version: no tables or seats; nothing opens them yet
@@ -17,7 +16,6 @@ class TRov_WCGForm : public Tqo_Form {};
 class TRov_WCGSelParty : public Tqo_Form {};
 
 extern Trov_StitchQA* Rov_StitchQA;
-extern Trov_FamousFight* Rov_FamousFight;
 extern TRov_WCGForm* Rov_WCGForm;
 extern TRov_WCGSelParty* Rov_WCGSelParty;
 

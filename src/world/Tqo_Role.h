@@ -1056,6 +1056,9 @@ class Tqo_Role {
   uint8_t Rapport = 0;
   uint8_t ActivityFlag2 = 0;
   uint8_t WarModeFlag = 0;
+  // The famous-sect war's spoils: the balance the war's hiring window and
+  // shop spend, set from the 16-bit field of the war's spoils message.
+  int32_t FamousWarSpoils = 0;
   int32_t OnlineCounter = 0;
   int32_t OnlineValue2 = 0;
   uint8_t EscortKind = 0;  // 0 none, else the horse kind + 1
