@@ -19,15 +19,15 @@
 //   item in six places, then one notice per place.
 // - 17 registration: byte result, then (when more follows) long money, the
 //   role's Money; a negative money drops the rest of the message.
-// - 45 byte 1: QuizActive := 1 on the quiz maps 1300, 2800, 3300 and 8100
-//   (and the scene interactions reset); 2: QuizActive := 0.
+// - 45 byte 1: QuizRunning := 1 on the quiz maps 1300, 2800, 3300 and 8100
+//   (and the scene interactions reset); 2: QuizRunning := 0.
 //
 // Famous-sect war:
 // - 31 slot list, opens the lobby when it is not open.
 // - 32 open result; 33 joined as member; 34 member joined; 35 member left;
 //   36 battlefield; 37 slot closed (the status window's Leave).
-// - 38 (long id, word kills) records into the role's FightRanking
-//   (places 1..8), 39 word spoils into BootyMoney, 40 a leaver's notice, 41
+// - 38 (long id, word kills) records into the role's FamousWarKills
+//   (places 1..8), 39 word spoils into FamousWarSpoils, 40 a leaver's notice, 41
 //   and 46 notices.
 // Camps outside 1..3 and negative ids end the reading of 33 and 34; names
 // from the map are cut to 30 bytes on whole characters.

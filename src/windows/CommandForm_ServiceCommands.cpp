@@ -211,7 +211,7 @@ bool Tqo_CommandForm::RunServiceCommand(int32_t command) {
     }
     case 8021:
       if (Inquire_QA || OnAlternate()) return true;
-      CreateGlobalWindow(Inquire_QA, "Inquire_QA", false)->Show();
+      OpenInquireQA();
       return true;
     case 8022: {
       if (OnAlternate()) return true;

@@ -1,4 +1,3 @@
 #include "windows/PanelServiceWindows.h"
 
 TN_SetBackMusicForm* SetBackMusicForm = nullptr;
-Trov_Inquire_QA* Inquire_QA = nullptr;

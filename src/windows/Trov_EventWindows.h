@@ -1,13 +1,11 @@
 #pragma once
-// The quiz event's question window and the famous-sect war window; each
-// global is nil while its window is closed, and while either is open the
-// command panel and the system buttons hold back commands. Nothing opens
-// them yet.
+// The quiz event's question window (windows/Trov_StitchQA.h) and the
+// famous-sect war window; each global is nil while its window is closed,
+// and while either is open the command panel and the system buttons hold
+// back commands.
 #include "ui/Tqo_Form.h"
 #include "windows/Trov_FamousFight.h"
-
-// Least version: no question or war content; nothing creates them
-class Trov_StitchQA : public Tqo_Form {};
+#include "windows/Trov_StitchQA.h"
 
 // The cross-server battle's table list and the seats of the own table.
 // Least version: no tables or seats; nothing opens them yet

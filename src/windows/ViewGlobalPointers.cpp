@@ -227,6 +227,7 @@
 #include "windows/Tqo_ViewOrgRankForm.h"
 #include "windows/Tqo_WugonForm.h"
 #include "windows/Trov_EventWindows.h"
+#include "windows/Trov_QA_Exchange.h"
 #include "windows/Trov_ShowMap.h"
 #include "windows/Trov_Warkind_19_Form.h"
 #include "windows/Tux_MercenaryForm.h"
@@ -396,6 +397,7 @@ const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(Dru_SendInvitation),
     QO_GLOBAL(SetBackMusicForm),
     QO_GLOBAL(Inquire_QA),
+    QO_GLOBAL(QA_Exchange),
     QO_GLOBAL(Item_Exchange),
     QO_GLOBAL(Day_Login),
     // The card market.
