@@ -13,6 +13,8 @@
 
 #include "ui/Tqo_Form.h"
 #include "windows/TEminentFight_SelectNpc.h"
+#include "windows/Trov_FamousSelNpc.h"
+#include "windows/Trov_Famous_BuyItem.h"
 #include "windows/Trov_Pop_5.h"
 
 // A window of a service that keeps what it was asked.
@@ -37,12 +39,6 @@ class TRov_DotaStore : public TServiceWindow {
 // Least version: shown; no house game board
 class Tmek_Game_BoardForm : public TServiceWindow {};
 
-// Least version: shown; no famous-sect war goods
-class Trov_Famous_BuyItem : public TServiceWindow {};
-
-// Least version: shown; no NPC hiring
-class Trov_FamousSelNpc : public TServiceWindow {};
-
 // Least version: Open records the machine kind and shows, SetPrizeItem records; no reels, stakes or prizes
 class TDru_Laba : public TServiceWindow {
  public:
@@ -60,6 +56,4 @@ void InstallServiceWindowHooks();
 
 extern TRov_DotaStore* Rov_DotaStore;
 extern Tmek_Game_BoardForm* Game_BoardForm;
-extern Trov_Famous_BuyItem* Famous_BuyItem;
-extern Trov_FamousSelNpc* FamousSelNpc;
 extern TDru_Laba* Dru_Laba;

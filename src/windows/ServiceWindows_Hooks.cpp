@@ -98,12 +98,8 @@ void SetWindowSteps(TServiceWindowHooks& h) {
   h.OpenCartSchedule.Set([](int32_t station) {
     if (!Dru_CartSchedule) NewWindow(Dru_CartSchedule, "Dru_CartSchedule").Open(station);
   });
-  h.OpenFamousBuyItem.Set([] {
-    if (!Famous_BuyItem) NewWindow(Famous_BuyItem, "Famous_BuyItem").ShowWith("Show");
-  });
-  h.OpenFamousSelNpc.Set([] {
-    if (!FamousSelNpc) NewWindow(FamousSelNpc, "FamousSelNpc").ShowWith("Show");
-  });
+  h.OpenFamousBuyItem.Set(OpenFamousBuyItem);
+  h.OpenFamousSelNpc.Set(OpenFamousSelNpc);
   h.FillListWindow.Set(FillListWindow);
   h.HideContestWindows.Set([] {
     if (FactionRaceForm && MenuHandler) MenuHandler->HideLater(FactionRaceForm);

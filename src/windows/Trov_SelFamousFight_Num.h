@@ -13,11 +13,13 @@
 #include <cstdint>
 #include <string>
 
+#include "core/Hook.h"
 #include "ui/Tqo_Form.h"
 
 class TPayloadReader;
 class Tqo_Button;
 class Tqo_CloseButton;
+class Tqo_PopForm;
 
 // One of the ten war slots as the server last listed it.
 struct TFamousWarSlot {
@@ -31,12 +33,13 @@ class Trov_SelFamousFight_Num : public Tqo_Form {
  public:
   static constexpr int32_t kSlots = 10;
   static constexpr int32_t kLeft = 300, kTop = 160, kWidth = 254, kHeight = 240, kBorder = 8;
-  static constexpr size_t kEntryBytes = 8;
+  // Slot, opener id, three counts, state.
+  static constexpr size_t kEntryBytes = 9;
 
   Trov_SelFamousFight_Num();
   ~Trov_SelFamousFight_Num() override;
 
-  // Clears the ten slots, then reads 8-byte entries (slot, opener id, three
+  // Clears the ten slots, then reads 9-byte entries (slot, opener id, three
   // counts, state) from `offset` of the message to its end. An entry with a
   // slot outside 1..10, a negative id or counts above 255 in sum, or a cut
   // entry, ends the reading; the entries read stay. False when it ended so.
@@ -49,6 +52,9 @@ class Trov_SelFamousFight_Num : public Tqo_Form {
   // The slot list pop-up, made and registered when absent, shown at its
   // own place.
   void OpenSlotList();
+  // Takes the slot list out of the window manager and frees it after the
+  // running handler; nothing without one.
+  void CloseSlotList();
   // Frees the slot list when it exists, clears the modal state, leaves the
   // window manager and is freed after the running handler.
   void Close();
@@ -65,8 +71,15 @@ class Trov_SelFamousFight_Num : public Tqo_Form {
   std::array<TFamousWarSlot, kSlots> Slots{};
   Tqo_Button* DropButton = nullptr;
   Tqo_CloseButton* CloseBox = nullptr;
+  // The slot list pop-up while it exists; it clears this itself when a
+  // pick frees it.
+  Tqo_PopForm* RankPop = nullptr;
   int32_t FramePicture = -1;
 };
+
+// Makes the slot list pop-up of a lobby (set where the pop-up is built);
+// unset, the drop-down button opens nothing.
+extern THook<Tqo_PopForm*(Trov_SelFamousFight_Num*)> MakeFamousSlotList;
 
 extern Trov_SelFamousFight_Num* Rov_SelFamousFight_Num;
 

@@ -229,6 +229,7 @@
 #include "windows/Trov_EventWindows.h"
 #include "windows/Trov_QA_Exchange.h"
 #include "windows/Trov_ShowMap.h"
+#include "windows/Trov_SelFamousFight_Num.h"
 #include "windows/Trov_Warkind_19_Form.h"
 #include "windows/Tux_MercenaryForm.h"
 // The storage bag window.
@@ -493,6 +494,7 @@ const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(Rov_FamousFight),
     QO_GLOBAL(Rov_WCGSelParty),
     QO_GLOBAL(Rov_WCGForm),
+    QO_GLOBAL(Rov_SelFamousFight_Num),
     QO_GLOBAL(SpecialForm),
     QO_GLOBAL(ChgPasswdForm),
     // The storage bag window.
