@@ -2,7 +2,8 @@
 // three questions, each answer is judged and the summary shows the counts
 // and the rate; the score window gets its values; "#war" opens the lobby,
 // opening a war seats the scripted player who arrives in camp 2, the
-// opener switches the battlefield and starts, and the slot closes.
+// opener switches the battlefield and starts, and the slot closes; with the
+// spoils of "#spoils" a famous fighter is hired and a war item bought.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,6 +17,8 @@
 #include "testkit/TestGameServer.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Trov_FamousFight.h"
+#include "windows/Trov_FamousSelNpc.h"
+#include "windows/Trov_Famous_BuyItem.h"
 #include "windows/Trov_Inquire_QA.h"
 #include "windows/Trov_SelFamousFight_Num.h"
 #include "windows/Trov_StitchQA.h"
@@ -100,6 +103,21 @@ TEST_F(QuizWarLoopback, AWarIsOpenedAMemberArrivesTheBattlefieldSwitchesAndTheBa
 
   Chat("#spoils");
   ASSERT_TRUE(StepUntil([] { return Role->FamousWarSpoils == Script::kWarSpoils; })) << world.ErrorLog();
+
+  // The war's scene effects open the hiring window and the shop.
+  OpenFamousSelNpc();
+  ASSERT_NE(FamousSelNpc, nullptr);
+  FamousSelNpc->SelectedRow = 2;
+  FamousSelNpc->Hire();
+  ASSERT_TRUE(StepUntil([&] { return accounts.Events.Hires.size() == 1u; })) << world.ErrorLog();
+  EXPECT_EQ(accounts.Events.Hires[0], Trov_FamousSelNpc::kHireBase + 2);
+  EXPECT_EQ(FamousSelNpc, nullptr);
+  OpenFamousBuyItem();
+  ASSERT_NE(Famous_BuyItem, nullptr);
+  Famous_BuyItem->Selected = 1;
+  Famous_BuyItem->Buy();
+  ASSERT_TRUE(StepUntil([&] { return accounts.Events.Purchases.size() == 1u; })) << world.ErrorLog();
+  EXPECT_EQ(accounts.Events.Purchases[0], 28055);
   EXPECT_TRUE(server.Faults.empty());
 }
 
