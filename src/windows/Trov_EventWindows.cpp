@@ -3,6 +3,7 @@
 #include "core/Lifetime.h"
 #include "scene/EventWindowHooks.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "windows/Trov_RankPop.h"
 
 Trov_FamousFight* Rov_FamousFight = nullptr;
 TRov_WCGForm* Rov_WCGForm = nullptr;
@@ -15,4 +16,5 @@ void InstallEventWindowHooks() {
     FreeGlobal(&Rov_StitchQA);
   });
   StageLifetime().Record("event window hooks", nullptr, [](void*) { EventWindowHooks.CloseQuiz.Clear(); });
+  InstallRankPopHook();
 }

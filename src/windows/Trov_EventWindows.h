@@ -18,5 +18,6 @@ extern TRov_WCGForm* Rov_WCGForm;
 extern TRov_WCGSelParty* Rov_WCGSelParty;
 
 // Sets the event window hooks (scene/EventWindowHooks.h) to close the quiz
-// window while it exists, until the stage ends.
+// window while it exists and the war lobby to make its slot list pop-up,
+// until the stage ends.
 void InstallEventWindowHooks();

@@ -4,12 +4,13 @@
 // name. A click on the number of a slot not started makes it the lobby's
 // selected slot and releases the pop-up; a started slot only shows
 // "该场次已开战". Reads the lobby's slot records, writes only its selected
-// slot.
+// slot (the lobby's Tag). Released, it reads no lobby any more.
 //
-// At most one instance, the global Rov_RankPop (nil when there is none):
-// the lobby's drop-down makes it once and reopens it on later presses (the
-// window manager hides a pop-up on any mouse press); a pick releases it,
-// so the next press makes a new one; the lobby's close releases it too.
+// At most one instance, the lobby's RankPop: the lobby's drop-down makes
+// it once (through MakeFamousSlotList) and reopens it on later presses
+// (the window manager hides a pop-up on any mouse press); a pick clears the
+// lobby's reference and queues the pop-up's free, so the next press makes
+// a new one; the lobby's close frees it too.
 #include <cstdint>
 #include <string>
 
@@ -41,11 +42,7 @@ class Trov_RankPop : public Tqo_PopForm {
   int32_t BackPicture = -1;  // "new011"
 };
 
-extern Trov_RankPop* Rov_RankPop;
 
-// The lobby's drop-down: the pop-up for `lobby`, made and registered when
-// absent, opened at its own place.
-void OpenRankPop(Trov_SelFamousFight_Num* lobby);
-// The lobby's close: the pop-up, when there is one, leaves the window
-// manager and is freed after the running handler.
-void ReleaseRankPop();
+// Sets the lobby's MakeFamousSlotList to make this pop-up, until the stage
+// ends.
+void InstallRankPopHook();

@@ -47,6 +47,7 @@ Trov_StitchQA::Trov_StitchQA() {
   if (CloseBox) CloseBox->HidesOwner = false;
   SetBounds(kLeft, kTop, kWidth, kHeight);
   SetBorderWidth(kBorder);
+  UseBorderSet3();
   BackPicture = UiPicture("ash006");
   MarkPicture = UiPicture("ash009");
   SelectedMarkPicture = UiPicture("ash010");

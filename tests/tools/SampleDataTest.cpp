@@ -348,6 +348,10 @@ TEST_F(SampleDataClient, StartUpFindsEveryFileItNeeds) {
     EXPECT_GE(CachePicDB->FindPicture(name), 0) << name;
   for (const char* name : {"clrball3", "clrball4", "lote02", "map011", "map012", "cls002"})  // the visit window's
     EXPECT_GE(CachePicDB->FindPicture(name), 0) << name;
+  // The quiz windows' pictures.
+  for (const char* name : {"ash006", "ash009", "ash010", "Buy002", "Buy003", "ash002", "clrball3", "ash007", "ash008",
+                           "lottery2", "lottery3", "Life05", "famark24", "new011"})
+    EXPECT_GE(CachePicDB->FindPicture(name), 0) << name;
   for (const char* name : {"pad001", "pad006s", "pad017", "pad021", "pet003", "ash002", "alf001", "map012", "pad012", "pad016", "pad23"})
     EXPECT_GE(CachePicDB->FindPicture(name), 0) << name;
   // The self-made art wizard's pictures.

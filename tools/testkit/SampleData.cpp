@@ -91,6 +91,7 @@
 #include "testkit/GoodsPictures.h"
 #include "testkit/KidsMenuPictures.h"
 #include "testkit/ChildVisitPictures.h"
+#include "testkit/QuizPictures.h"
 #include "testkit/StablePictures.h"
 #include "testkit/StableScript.h"
 #include "testkit/StagePictures.h"
@@ -370,6 +371,8 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   for (UiPicture& p : GoodsPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : KidsMenuPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : ChildVisitPictures(label)) pictures.push_back(std::move(p));
+  // The quiz event.
+  for (UiPicture& p : QuizPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : BattlePanelUiPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : TalkPanelPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : BattleTextUiPictures()) pictures.push_back(std::move(p));
