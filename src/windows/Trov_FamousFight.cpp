@@ -111,6 +111,8 @@ Trov_FamousFight::~Trov_FamousFight() {
     for (TFamousWarMember& m : camp) m.Name.clear();
 }
 
+// A joiner's opener id is 0: without an own character (own id 0) a joiner
+// must not count as the opener and close the war for everyone.
 bool Trov_FamousFight::IsOpener() const { return OpenerId != 0 && OpenerId == OwnManId(); }
 
 void Trov_FamousFight::Show() {
@@ -126,7 +128,7 @@ void Trov_FamousFight::Show() {
 
 void Trov_FamousFight::Leave() {
   using namespace famous_fight;
-  if (OwnManId() == OpenerId) Send(Request(kOpenerSub, Slot) + static_cast<char>(kCloseWar));
+  if (IsOpener()) Send(Request(kOpenerSub, Slot) + static_cast<char>(kCloseWar));
   else if (ChosenCamp != 0) Send(Request(kLeaveSub, Slot));
   if (MenuHandler && MenuHandler->ModalWindow == this) MenuHandler->SetModal(false, this);
   WithdrawWindow(this);
@@ -147,7 +149,7 @@ bool Trov_FamousFight::OtherCampsManned() const {
 
 void Trov_FamousFight::Start() {
   using namespace famous_fight;
-  if (OwnManId() != OpenerId) return;
+  if (!IsOpener()) return;
   if (!OtherCampsManned()) return Notice("其他阵营人数不足");
   Send(Request(kOpenerSub, Slot) + static_cast<char>(kStartWar));
   if (MenuHandler && MenuHandler->ModalWindow == this) MenuHandler->SetModal(false, this);
@@ -157,7 +159,7 @@ void Trov_FamousFight::Start() {
 
 void Trov_FamousFight::ChooseBattlefield(int32_t field) {
   using namespace famous_fight;
-  if (OwnManId() != OpenerId || (field != 1 && field != 2) || field == Battlefield) return;
+  if (!IsOpener() || (field != 1 && field != 2) || field == Battlefield) return;
   const uint16_t map = field == 1 ? kFirstFieldMap : kSecondFieldMap;
   Send(Request(kFieldSub, Slot) + static_cast<char>(map & 0xFF) + static_cast<char>(map >> 8));
 }

@@ -16,8 +16,10 @@
 #include "text/StringTables.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "ui/Tqo_PopForm.h"
 #include "world/ItemTable.h"
 #include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
 #include "world/Tqo_Role.h"
 #include "windows/Trov_FamousFight.h"
 #include "windows/Trov_FamousSelNpc.h"
@@ -193,6 +195,49 @@ TEST_F(FamousWarWindows, TheCloseBoxClosesTheLobbyQuietly) {
   EXPECT_EQ(Rov_SelFamousFight_Num, nullptr);
   EXPECT_NE(MenuHandler->ModalWindow, &w);
   EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(FamousWarWindows, TheDropDownMakesTheSlotListOnceAndTheLobbysCloseFreesIt) {
+  int32_t made = 0;
+  Lobby* seen = nullptr;
+  MakeFamousSlotList.Set([&](Lobby* lobby) -> Tqo_PopForm* {
+    ++made;
+    seen = lobby;
+    auto* list = new Tqo_PopForm;
+    list->SetBounds(310, 266, 40, 220);
+    return list;
+  });
+  Lobby& w = OpenLobby("");
+  Frame();
+  ClickButton(w.DropButton);
+  Frame();
+  ASSERT_NE(w.RankPop, nullptr);
+  EXPECT_EQ(seen, &w);
+  EXPECT_TRUE(MenuHandler->HasWindow(w.RankPop));
+  EXPECT_EQ(MenuHandler->Popup, w.RankPop);
+  MenuHandler->SetPopup(nullptr);
+  Wait(1000);
+  ClickButton(w.DropButton);
+  Frame();
+  EXPECT_EQ(made, 1) << "the list is made once";
+  EXPECT_EQ(MenuHandler->Popup, w.RankPop);
+  Tqo_GrBasic* list = w.RankPop;
+  w.Close();
+  EXPECT_EQ(MenuHandler->Popup, nullptr);
+  Frame();
+  EXPECT_FALSE(MenuHandler->HasWindow(list)) << "freed with the lobby";
+  EXPECT_EQ(Rov_SelFamousFight_Num, nullptr);
+  MakeFamousSlotList.Clear();
+}
+
+TEST_F(FamousWarWindows, WithoutASlotListMakerTheDropDownOpensNothing) {
+  MakeFamousSlotList.Clear();
+  Lobby& w = OpenLobby("");
+  Frame();
+  ClickButton(w.DropButton);
+  Frame();
+  EXPECT_EQ(w.RankPop, nullptr);
+  EXPECT_EQ(MenuHandler->Popup, nullptr);
 }
 
 // --- The status window ------------------------------------------------------
@@ -402,6 +447,21 @@ TEST_F(FamousWarWindows, LeavingClosesTheWarForTheOpenerAndLeavesItForAJoinerWit
   ClickButton(w.CloseBox);
   EXPECT_EQ(Sent(), Lines{Request("[31 19 04]")});
   EXPECT_EQ(Rov_FamousFight, nullptr);
+  Frame();
+}
+
+TEST_F(FamousWarWindows, WithoutAnOwnIdAJoinerIsNeverTakenForTheOpener) {
+  Fight& w = OpenFight(false);
+  w.Seat(900, 2);
+  Tqo_Man* const own = qo_Mans->MyRole;
+  qo_Mans->MyRole = nullptr;  // own id 0, the joiner's opener id 0
+  w.ChooseBattlefield(2);
+  w.Start();
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(Rov_FamousFight, &w);
+  w.Leave();
+  EXPECT_TRUE(Sent().empty()) << "no camp chosen: nothing, and never the opener's close";
+  qo_Mans->MyRole = own;
   Frame();
 }
 

@@ -28,6 +28,7 @@
 #include "testkit/SmallServicePictures.h"
 #include "testkit/ArtWizardPictures.h"
 #include "testkit/HeadquartersMenuPictures.h"
+#include "testkit/FamousWarPictures.h"
 #include "testkit/GroundScript.h"
 #include "testkit/FeatureListScript.h"
 #include "testkit/GrowthDemo.h"
@@ -357,6 +358,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   for (UiPicture& p : GrowthPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : LightPreviewPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : HeadquartersMenuPictures(label)) pictures.push_back(std::move(p));
+  for (UiPicture& p : FamousWarPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : GuardianPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : HolyBeastPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : LightChooserPictures(label)) pictures.push_back(std::move(p));
