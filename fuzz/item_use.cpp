@@ -501,7 +501,7 @@ void SetScene(Reader& in) {
   Commute->WcgMode = flags >> 2 & 1;
   own.Group = flags & 8 ? OwnTeam() : nullptr;
   own.GroupLeader = flags >> 4 & 1;
-  Role->QuizActive = flags >> 5 & 1;
+  Role->QuizRunning = flags >> 5 & 1;
   own.Riding = flags >> 6 & 1;
   own.SetPlayerLook(look);
   own.SetPlayerBattleLook(battleLook);

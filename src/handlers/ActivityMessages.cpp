@@ -3,8 +3,9 @@
 // and every one above 130 do nothing. The sub-codes of no family (the own
 // role's values, the fixed replies, the notices, the tournament pop-up's
 // answers, the player markers and the deletion notice) are
-// handlers/ActivityRoleMessages.h; the families not built yet take their
-// message and change nothing (handlers/ActivityFamilies.h). Here: the
+// handlers/ActivityRoleMessages.h; the families go to their routines
+// (handlers/ActivityFamilies.h: the quiz event and the famous-sect war are
+// handlers/QuizWarMessages.h, the others change nothing yet). Here: the
 // sub-codes that move the client to another game server (66, 67, 69), the
 // home servers and records of the characters in a cross-server area (56)
 // and the organisation names of the other servers (63), the skill-point

@@ -289,7 +289,7 @@ void Tqo_SceneCtrl::ChangeScene(uint16_t map) {
   // state only on the race map, which is entered ready to ride (its route
   // markers load with every map, Tqo_Role::LoadRouteMarkers below).
   if (Role) {
-    if (map != 1300 && map != 2800 && map != 3300 && map != 8100) Role->QuizActive = 0;
+    if (map != 1300 && map != 2800 && map != 3300 && map != 8100) Role->QuizRunning = 0;
     const bool raceMap = map == 6457;
     Role->Map6457FlagA = 0;
     Role->Map6457FlagB = raceMap;

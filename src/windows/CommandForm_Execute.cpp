@@ -97,7 +97,7 @@ std::vector<int32_t> IdsInside(int64_t left, int64_t top, int64_t right, int64_t
 void Tqo_CommandForm::ExecuteCommand(int32_t code) {
   LastCommand = code;
   // 1, 2: the quiz event and the famous-sect war hold every command.
-  if (Rov_StitchQA || (Role && Role->QuizActive == 1)) return Notice("「智力大挑战活动尚未结束」");
+  if (Rov_StitchQA || (Role && Role->QuizRunning == 1)) return Notice("「智力大挑战活动尚未结束」");
   if (Rov_FamousFight) return;
   // 3: the code's command number.
   const int32_t command = CommandNumberOf(code);

@@ -504,7 +504,7 @@ void Tqo_ItemImage::UseInventoryItem(uint8_t /*shift*/, int32_t x, int32_t y) {
   const uint16_t map = bag_use::SceneMap();
   if (In(map, 1741, 1743) || map == 6457 || In(map, 15904, 15933) || In(map, 15935, 15949))
     return Notice("特殊场景不能使用此指令");
-  if ((map == 1300 || map == 2800 || map == 3300 || map == 8100) && Role && Role->QuizActive == 1)
+  if ((map == 1300 || map == 2800 || map == 3300 || map == 8100) && Role && Role->QuizRunning == 1)
     return Notice("「智力大挑战活动尚未结束」");
   Hovering = false;
   if (!Owner || !Role) return;

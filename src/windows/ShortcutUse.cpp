@@ -1407,7 +1407,7 @@ bool PassesGates(TShortcutUse& u) {
   if (SharkRaceWindowsVisible()) return false;
   const uint16_t scene = SceneCtrl ? SceneCtrl->MapNumber : 0;
   if (ShortcutUseIn(scene, 1741, 1743) || scene == 6457) return Notice("特殊场景不能使用此指令"), false;
-  if ((scene == 1300 || scene == 2800 || scene == 3300 || scene == 8100) && Role->QuizActive == 1)
+  if ((scene == 1300 || scene == 2800 || scene == 3300 || scene == 8100) && Role->QuizRunning == 1)
     return Notice("「智力大挑战活动尚未结束」"), false;
   if (u.Item == 0) return false;
   if (!CanUseItem(u.Item)) return Notice("使用条件不符"), false;

@@ -99,7 +99,7 @@ void Tqo_SysButton::MouseDown(uint8_t button, uint8_t, int32_t, int32_t) {
 
 void Tqo_SysButton::Press() {
   const bool opensWindow = Tag >= 0 && Tag <= 3;
-  const bool quiz = Role && Role->QuizActive == 1;
+  const bool quiz = Role && Role->QuizRunning == 1;
   if (opensWindow && (Rov_StitchQA || quiz)) return Notice("「智力大挑战活动尚未结束」");
   if (opensWindow && SharkRaceWindowsVisible()) return;
   const int32_t map = SysButtonSceneMap();

@@ -123,7 +123,7 @@ void Trov_StitchQA::NotYetOver() { Notice(stitch_qa::kGoesOn); }
 void Trov_StitchQA::GiveUp() {
   stitch_qa::Send(std::string{'\x31', '\x20'});
   Notice(stitch_qa::kLeaves);
-  if (Role) Role->QuizActive = 0;
+  if (Role) Role->QuizRunning = 0;
   Close();
 }
 

@@ -1053,7 +1053,7 @@ class Tqo_Role {
   std::array<int32_t, 2> BattleStates{};
   uint32_t BootyMoney = 0;
   uint8_t GuardianSmoke = 0;  // the guardian's smoke hides the character
-  uint8_t QuizActive = 0;
+  uint8_t QuizRunning = 0;
   uint8_t LifetimeDisciple = 0;
   uint8_t BeltBagOpen = 0;
   uint8_t SceneFlagA = 0, SceneFlagB = 0;
@@ -1208,7 +1208,7 @@ class Tqo_Role {
   std::unique_ptr<TRole_SyncInfo> SyncInfo;
   std::array<TApprentice, 100> Apprentices;
   TBattleNumbers BattleNumbers;
-  std::array<TFightRankEntry, 9> FightRanking;  // [1..8]
+  std::array<TFightRankEntry, 9> FamousWarKills;  // [1..8]
   std::array<std::array<TBattleCellMark, 151>, 151> BattleCellMarks{};
   std::array<TRouteFigure, 8> RouteFigures{};       // [1..7]
   // The route-marker pictures by marker kind; nil until loaded.

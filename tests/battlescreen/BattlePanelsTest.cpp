@@ -367,10 +367,10 @@ TEST_F(PanelsWorld, TheKillListSkipsEmptyNamesWithoutGaps) {
   F().killArenaExpanded = 1;
   const int32_t X = 300, Y = 100;
   ShowOnly(28, X, Y);
-  Role->FightRanking[1].Name = "甲乙";
-  Role->FightRanking[1].Kills = 7;
-  Role->FightRanking[3].Name = "丙丁";
-  Role->FightRanking[3].Kills = 12;
+  Role->FamousWarKills[1].Name = "甲乙";
+  Role->FamousWarKills[1].Kills = 7;
+  Role->FamousWarKills[3].Name = "丙丁";
+  Role->FamousWarKills[3].Kills = 12;
   Role->BootyMoney = 345;
   Frame();
   // The list's pictures: the button, then the list below it.
@@ -410,7 +410,7 @@ TEST_F(PanelsWorld, TheFoldedArenaPanelShowsOnlyItsButton) {
   ShowOnly(1, 500, 500);
   Button(28).x = 300;
   Button(28).y = 100;
-  Role->FightRanking[1].Name = "甲乙";
+  Role->FamousWarKills[1].Name = "甲乙";
   Frame();
   EXPECT_EQ(At(300, 100), kArenaButton);
   EXPECT_EQ(At(300, 125), 0);
@@ -601,7 +601,7 @@ TEST_F(PanelsWorld, ButtonsPlacedAnywhereDrawNothingOffTheScreen) {
   // Layout files may place a button anywhere.
   SceneCtrl->MapNumber = 1750;
   F().killArenaExpanded = 1;
-  Role->FightRanking[1].Name = "甲乙";
+  Role->FamousWarKills[1].Name = "甲乙";
   for (const auto& [x, y] : {std::pair{INT32_MIN, INT32_MAX}, std::pair{INT32_MAX, INT32_MIN}}) {
     for (int32_t n = 1; n <= 34; ++n) {
       Button(n).shown = 1;

@@ -107,9 +107,9 @@ TEST_F(InventoryItemUse, TheMapAndQuizChecksComeFirstEvenForEquipment) {
   EXPECT_EQ(Use(kHelmet), std::vector<std::string>{"特殊场景不能使用此指令"});
   EXPECT_TRUE(Role->Equipment[1].ItemId == 0);
   SceneCtrl->MapNumber = 2800;
-  Role->QuizActive = 1;
+  Role->QuizRunning = 1;
   EXPECT_EQ(Use(kPlainItem), std::vector<std::string>{"「智力大挑战活动尚未结束」"});
-  Role->QuizActive = 0;
+  Role->QuizRunning = 0;
   SceneCtrl->MapNumber = command_test::kHomeMap;
   Dru_Form->RememberedSlot = 9;
   Use(kPlainItem);
@@ -131,7 +131,7 @@ TEST_F(InventoryItemUse, EntryChecksInTheirOrder) {
       {"a locked item does nothing", kPlainItem, 2, [](BagUseWorld&) {}, {}, false},
       {"bit 7 of the state is no lock", kPlainItem, 0x80, [](BagUseWorld&) {}, {}, true},
       {"the oil is never used here", 28408, 0, [](BagUseWorld&) {}, {}, false},
-      {"in jail", kPlainItem, 0, [](BagUseWorld&) { Role->QuizActive = 0, OwnMan()->SetMapNo(1802); },
+      {"in jail", kPlainItem, 0, [](BagUseWorld&) { Role->QuizRunning = 0, OwnMan()->SetMapNo(1802); },
        {"狱中不能使用任何物品"}, false},
       {"a merchant's tool", 45001, 0, [](BagUseWorld&) { OwnMan()->SetPlayerLook(140); }, {"商人,不能使用此指令"},
        false},

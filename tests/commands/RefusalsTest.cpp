@@ -61,7 +61,7 @@ void Enter(State state) {
     case State::MiniGame: SceneCtrl->SceneMode = Tqo_SceneCtrl::kMiniGameMode; break;
     case State::Carriage: Role->CoachId = 301; break;
     case State::Ferry: Role->CoachId = 512; break;
-    case State::Quiz: Role->QuizActive = 1; break;
+    case State::Quiz: Role->QuizRunning = 1; break;
     case State::Jumping: own.State = Tqo_Man::kLeaping; break;
     case State::Alternate:
       Commute->UseAlternate = true;
@@ -153,7 +153,7 @@ TEST_F(Refusals, EachStateRefusesOrPassesItsCommands) {
     SceneCtrl->SceneMode = 0;
     Role->Conditions[Tqo_Role::kComaCondition] = 0;
     Role->CoachId = 0;
-    Role->QuizActive = 0;
+    Role->QuizRunning = 0;
     Commute->UseAlternate = false;
     Cursor->Reset();
     Wait(1001);  // the action limiter's window passes

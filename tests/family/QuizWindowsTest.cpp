@@ -145,12 +145,12 @@ TEST_F(QuizWindows, OkOnTheFinishedWindowClosesItWithoutARequest) {
 
 TEST_F(QuizWindows, TheCloseBoxLeavesTheQuiz) {
   Question();
-  Role->QuizActive = 1;
+  Role->QuizRunning = 1;
   ClickAt(Q::kLeft + kBorder + 460 + 5, Q::kTop + kBorder + 5 + 5);
   Frame();
   EXPECT_EQ(TakeRequests(), Lines{Request("[31 20]")});
   EXPECT_EQ(TakeNotices(), Lines{"结束「智力大挑战活动」"});
-  EXPECT_EQ(Role->QuizActive, 0);
+  EXPECT_EQ(Role->QuizRunning, 0);
   EXPECT_EQ(Rov_StitchQA, nullptr);
 }
 

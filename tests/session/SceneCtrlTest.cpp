@@ -180,12 +180,12 @@ TEST(SceneModes, AMapChangeKeepsTheQuizAndTheRaceStateOnTheirMapsOnly) {
   } cases[] = {{1300, 1, false, 0}, {2800, 1, false, 0}, {3300, 1, false, 0}, {8100, 1, false, 0},
                {1301, 0, false, 0}, {6457, 0, true, 1},  {9000, 0, false, 0}};
   for (const auto& c : cases) {
-    Role->QuizActive = 1;
+    Role->QuizRunning = 1;
     Role->Map6457FlagA = 1;
     Role->Map6457FlagB = false;
     Role->Map6457FlagC = 1;
     SceneCtrl->ChangeScene(c.map);
-    EXPECT_EQ(Role->QuizActive, c.quiz) << c.map;
+    EXPECT_EQ(Role->QuizRunning, c.quiz) << c.map;
     EXPECT_EQ(Role->Map6457FlagA, 0) << c.map;
     EXPECT_EQ(Role->Map6457FlagB, c.raceUnderWay) << c.map;
     EXPECT_EQ(Role->Map6457FlagC, c.sprinting) << c.map;

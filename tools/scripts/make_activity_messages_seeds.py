@@ -5,7 +5,9 @@ families not built yet; the fixed replies; the role values with whole and
 cut bodies; the martial-art records whole and cut; the tournament pop-up's
 answers (the next match, the best eight, the editions' results) with a
 press on the pop-up; oversized lists of 86 and 109; the deletion notice and
-its lines; the flashing pictures with a negative duration. Run from the
+its lines; the flashing pictures with a negative duration; the quiz
+event's and the famous-sect war's messages with their windows closed,
+then open, whole, cut and with camps, ids and slots out of range. Run from the
 repository's top folder; the output is committed."""
 import os
 import struct
@@ -101,6 +103,31 @@ def main():
     seed("flashes", [any_message(130, b"\x00"), any_message(130, b"\x01" + own + (le16(0) + le32(5)) * 3),
                      any_message(130, b"\x02" + own + le16(5) + le32(-1)),
                      any_message(130, b"\x04" + own + le16(5) + le32(1000)), frame(20)])
+    question = b"\x0c" + text("第一题".encode("gbk")) + b"".join(text(a.encode("gbk")) for a in ("甲", "乙", "丙", "丁"))
+    quiz_window = [any_message(12, question[1:]), frame(1)]
+    quiz = [any_message(13, bytes([v])) for v in (1, 2, 3, 4)] + \
+        [any_message(14, le16(3) + le16(1) + le32(9) + le32(0)), any_message(15, le32(12) + le32(500)),
+         any_message(16, (le16(48015) + le16(0) + b"\x00\x02") * 2 + le16(48016)),
+         any_message(17, b"\x01"), any_message(17, b"\x03" + le32(1500)), any_message(17, b"\x01" + le32(-5)),
+         any_message(45, b"\x01"), any_message(45, b"\x02")]
+    seed("quiz_closed", quiz + [frame(2)])
+    seed("quiz_open", quiz_window + quiz + [frame(2)] + quiz_window + [any_message(12, b""),
+                                                                          any_message(12, question[1:9]), frame(3)])
+    slots = b"".join(bytes([n]) + le32(OWN + n) + bytes([n, 1, 0, n % 2]) for n in (1, 2, 3)) + \
+        bytes([11]) + le32(5) + bytes([1, 1, 1, 0])
+    member = lambda i, c: le32(i) + bytes([c])
+    war = [any_message(34, b"\x01" + member(OWN + 1, 2)), any_message(34, b"\x01" + member(OWN, 3)),
+           any_message(34, b"\x01" + member(OWN + 2, 4)), any_message(34, b"\x01" + member(-1, 1)),
+           any_message(34, b"\x02"), any_message(35, le32(OWN + 1)), any_message(36, le16(1751)),
+           any_message(36, le16(1750)), any_message(38, (le32(OWN + 1) + le16(3)) * 9 + le32(7)),
+           any_message(39, le16(65535)), any_message(40, le32(OWN + 1)), any_message(41), any_message(46, b"\x01"),
+           frame(12)]
+    seed("war_closed", war + [any_message(37), any_message(32, b"\x02"), any_message(32, b"\x03")])
+    seed("war_opener", [any_message(31, slots), frame(1), any_message(31, slots), any_message(32, b"\x01\x04" + le16(61)),
+                        frame(5)] + war + [any_message(32, b"\x01\x04" + le16(61)), any_message(37), frame(1)])
+    seed("war_joiner", [any_message(33, b"\x05" + le16(120) + member(OWN + 1, 1) + member(OWN + 2, 3) + member(9, 0)),
+                        frame(3)] + war + [any_message(33, b"\x05" + le16(120)), any_message(37), frame(1),
+                                           any_message(33, b"\x06" + le16(5) + le32(3)), frame(1)])
 
 
 if __name__ == "__main__":

@@ -215,6 +215,9 @@
 // - The activity messages of testkit/ActivityScript.h: "#act SUB HEX" sends
 //   any sub-code with its body, "#schedule" the tournament's next match
 //   (86, S = 1), "#deletion" the deletion notice (123) ([50]).
+// - The quiz event and the famous-sect war of testkit/EventScript.h:
+//   "#quiz", "#war", "#spoils" and the requests [31 09], [31 0A], [31 16],
+//   [31 1A], [31 1B] and [31 1C].
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -223,6 +226,7 @@
 #include <vector>
 
 #include "testkit/ActivityScript.h"
+#include "testkit/EventScript.h"
 #include "testkit/AppearanceScript.h"
 #include "testkit/ArtLightScript.h"
 #include "testkit/ArtWizardScript.h"
@@ -459,6 +463,9 @@ class AccountScript {
   // The activity messages "#act", "#schedule" and "#deletion"
   // (testkit/ActivityScript.h).
   ActivityScript Activities;
+  // The quiz event and the famous-sect war "#quiz", "#war", "#spoils" and
+  // their requests (testkit/EventScript.h).
+  EventScript Events;
   // The boosts' starts and end requests (testkit/BoostScript.h).
   BoostScript Boosts;
   // "#online N" and the martial-art manual (testkit/ManualScript.h).

@@ -193,7 +193,7 @@ void DrawKillArenaList(const TVH_Fight& fight) {
   if (!Role) return;
   int32_t r = 0;
   for (int32_t e = 1; e <= kKillTableEntries; ++e) {
-    const TFightRankEntry& entry = Role->FightRanking[static_cast<size_t>(e)];
+    const TFightRankEntry& entry = Role->FamousWarKills[static_cast<size_t>(e)];
     if (entry.Name.empty()) continue;
     VH->DrawStyledText(2, At(x, 10), At(y, 60 + 20 * r), entry.Name, kTextLineHeight, kArenaNameColour);
     VH->DrawStyledText(2, At(x, 153), At(y, 60 + 20 * r), std::to_string(entry.Kills), kTextLineHeight,

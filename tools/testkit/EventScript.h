@@ -1,0 +1,63 @@
+#pragma once
+// The test game server's quiz event and famous-sect war, typed as world or
+// near chat (not echoed):
+// - "#quiz": the first of three questions (activity 12). Every answer
+//   [31 09] + choice is answered with the result 13 (1 right, 2 wrong) and
+//   the next question; after the third the end 14 with the counts of this
+//   run (right, wrong, total right = right, 0). The score query [31 0A] is
+//   answered with 15 (kQuizAnswered, kQuizPoints).
+// - "#war": the slot list 31 (slot 1 open by kWarOpener with counts 2, 1,
+//   0 and state 0; slot 2 started). The open request [31 16] is answered
+//   with 32 result 1 (slot kWarSlot, kWarSeconds), then the scripted player
+//   kWarJoiner joins camp 2 (34 result 1). The battlefield switch
+//   [31 1A s map] is answered with 36 and the map; the start [31 1B s 02]
+//   with the slot's closing 37.
+// - "#spoils": the war spoils 39 (kWarSpoils).
+// The hire and buy requests [31 1C 02 id] and [31 1C 03 item] are kept in
+// Hires and Purchases. Anything after one of the commands is a fault of
+// the run and sends nothing. Every activity message sent is kept in Sent.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "testkit/ListScript.h"
+
+namespace testkit {
+
+class TestGameServer;
+struct ClientRequest;
+
+class EventScript {
+ public:
+  static constexpr uint8_t kActivity = 50, kFamily = 0x31;
+  static constexpr uint8_t kQuizAnswer = 0x09, kQuizScoreQuery = 0x0A, kWarOpen = 0x16, kWarBattlefield = 0x1A,
+                           kWarClose = 0x1B, kWarStart = 0x02, kWarShop = 0x1C, kWarHire = 0x02, kWarBuy = 0x03;
+  static constexpr int kQuizQuestions = 3;
+  // The right answer of every question.
+  static constexpr uint8_t kRightAnswer = 2;
+  static constexpr int32_t kQuizAnswered = 12, kQuizPoints = 500;
+  static constexpr uint8_t kWarSlot = 3;
+  static constexpr uint16_t kWarSeconds = 300;
+  static constexpr int32_t kWarOpener = 10002, kWarJoiner = 10003;
+  static constexpr uint8_t kJoinerCamp = 2;
+  static constexpr uint16_t kWarSpoils = 500;
+
+  // The question n (1..3): question text and four answers, as ltext.
+  static std::string QuestionPayload(int n);
+  static std::string SlotListPayload();
+
+  // "#quiz", "#war", "#spoils"; false for any other text.
+  bool Command(TestGameServer& server, const std::string& text);
+  // The requests of the quiz and the war; false for any other.
+  bool Handle(TestGameServer& server, const ClientRequest& request);
+
+  std::vector<ListFrame> Sent;  // every activity message sent, oldest first
+  std::vector<uint8_t> Answers;  // the choices of [31 09]
+  std::vector<uint16_t> Hires, Purchases;
+
+ private:
+  void Send(TestGameServer& server, const std::string& payload);
+  int asked_ = 0, right_ = 0, wrong_ = 0;
+};
+
+}  // namespace testkit
