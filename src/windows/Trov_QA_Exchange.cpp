@@ -167,9 +167,13 @@ void Trov_QA_Exchange::Draw(const TPaintContext& ctx) {
   Text(ctx, Left + 70, Top + 360, "X", 16, 8, kBlue, 0);
   Text(ctx, Left + 145, Top + 360, "份", 16, 16, kBlue, 0);
   if (CachePicDB) {
-    CachePicDB->DrawPictureRect(Pictures("lottery2"), ctx.Target, kArrowX, kUpY, TRect{0, 0, 11, 11}, 1);
-    CachePicDB->DrawPictureRect(Pictures("lottery3"), ctx.Target, kArrowX, kDownY, TRect{0, 0, 11, 11}, 1);
+    // A pressed arrow shows its second part, (11, 0)-(22, 11), for one frame.
+    const TRect up = PressedArrow == 1 ? TRect{11, 0, 22, 11} : TRect{0, 0, 11, 11};
+    const TRect down = PressedArrow == 2 ? TRect{11, 0, 22, 11} : TRect{0, 0, 11, 11};
+    CachePicDB->DrawPictureRect(Pictures("lottery2"), ctx.Target, kArrowX, kUpY, up, 1);
+    CachePicDB->DrawPictureRect(Pictures("lottery3"), ctx.Target, kArrowX, kDownY, down, 1);
   }
+  PressedArrow = 0;
 }
 
 void Trov_QA_Exchange::Paint(const TPaintContext& ctx) {
@@ -229,8 +233,14 @@ void Trov_QA_Exchange::MouseDown(uint8_t button, uint8_t shift, int32_t x, int32
   Tqo_Form::MouseDown(button, shift, x, y);
   const int32_t slot = SlotAt(x, y);
   if (slot >= 0) SelectedSlot = static_cast<uint8_t>(slot);
-  if (In(x, y, kArrowX, kUpY, kArrowX + kArrowSize + 1, kUpY + kArrowSize + 1)) RaiseQuantity();
-  if (In(x, y, kArrowX, kDownY, kArrowX + kArrowSize + 1, kDownY + kArrowSize + 1)) LowerQuantity();
+  if (In(x, y, kArrowX, kUpY, kArrowX + kArrowSize + 1, kUpY + kArrowSize + 1)) {
+    PressedArrow = 1;
+    RaiseQuantity();
+  }
+  if (In(x, y, kArrowX, kDownY, kArrowX + kArrowSize + 1, kDownY + kArrowSize + 1)) {
+    PressedArrow = 2;
+    LowerQuantity();
+  }
 }
 
 void Trov_QA_Exchange::Confirm() {

@@ -57,6 +57,9 @@ class Trov_QA_Exchange : public Tqo_Form {
   uint16_t Quantity = 0;
   int32_t Total = 0;
   uint16_t ShownPrizeItem = 0;  // the item ShowPrizeInfo drew last
+  // The arrow pressed since the last frame (0 none, 1 up, 2 down): the next
+  // frame draws its pressed part once.
+  uint8_t PressedArrow = 0;
   Tqo_CloseButton* CloseBox = nullptr;  // "cls002"
   Tqo_Button* OkButton = nullptr;       // "famark24"
   Tqo_Editor* QuantityEditor = nullptr;

@@ -313,6 +313,20 @@ TEST_F(QuizWindows, TheUpArrowStopsAtThePointsAndTheDownArrowAtZero) {
   EXPECT_EQ(v.QuantityEditor->Text, "0");
 }
 
+TEST_F(QuizWindows, APressedArrowShowsItsPressedPartForOneFrame) {
+  X& w = Exchange(300);
+  ClickAt(325, 425);
+  EXPECT_EQ(w.PressedArrow, 1) << "also when the points refuse the raise";
+  Frame();
+  EXPECT_EQ(w.PressedArrow, 0);
+  ClickAt(325, 437);
+  EXPECT_EQ(w.PressedArrow, 2);
+  Frame();
+  EXPECT_EQ(w.PressedArrow, 0);
+  ClickAt(300, 300);
+  EXPECT_EQ(w.PressedArrow, 0);
+}
+
 TEST_F(QuizWindows, ASlotListsItsPrizesAndTheHoveredOneIsDescribed) {
   X& w = Exchange(5000);
   ClickSlot(6);
