@@ -1,6 +1,6 @@
 // The character messages: appearing, leaving, walking and placed
 // characters, and the own character entering a map.
-// Least version: of the scene entry the bottom bar's war field and the race and treasure-box steps wait for their features; stopping the ongoing activities before a team war map ends only the cursor's pending action and the alchemy furnace
+// Least version: of the scene entry the bottom bar's war field and the race and treasure-box steps wait for their features
 #include "handlers/CharacterMessages.h"
 
 #include "battle/model/TFal_GushItemMrg.h"

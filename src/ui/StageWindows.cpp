@@ -24,6 +24,17 @@ void RegisterWindow(Tqo_GrBasic* window, bool shown) {
   if (shown) MenuHandler->SetWindowVisible(window, true);
 }
 
+void ShowModalWindow(Tqo_GrBasic* window, Tqo_GrBasic* focus) {
+  if (!window) return;
+  if (!MenuHandler) return window->SetVisible(true);
+  if (!window->Visible) {
+    if (MenuHandler->HasWindow(window)) MenuHandler->SetWindowVisible(window, true);
+    else window->SetVisible(true);
+  }
+  MenuHandler->SetFocus(focus ? focus : window);
+  MenuHandler->SetModal(true, window);
+}
+
 void WithdrawWindow(Tqo_GrBasic* window) {
   if (!window) return;
   if (!MenuHandler) {

@@ -28,6 +28,13 @@ void RegisterWindow(Tqo_GrBasic* window, bool shown);
 // A window closed from its own handler is then freed with FreeGlobalLater.
 void WithdrawWindow(Tqo_GrBasic* window);
 
+// Shows a single-instance window as the modal one: a hidden window made
+// visible through the window manager when it is registered (by itself
+// otherwise), `focus` (the
+// window itself when null) focused, the window modal. Without a window
+// manager the window is only shown.
+void ShowModalWindow(Tqo_GrBasic* window, Tqo_GrBasic* focus = nullptr);
+
 // Creates a window into its global as an object of the stage lifetime (a
 // window the global held is freed first) and registers it with the window
 // manager. The end of the stage, or an early FreeGlobal(&global) (a

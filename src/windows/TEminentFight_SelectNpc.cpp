@@ -72,16 +72,10 @@ std::string TEminentFight_SelectNpc::SideName(int32_t side) {
 void TEminentFight_SelectNpc::Show(int32_t side, int32_t eventKind) {
   Side = static_cast<uint8_t>(side);
   EventKind = static_cast<uint8_t>(eventKind);
-  if (MenuHandler && MenuHandler->HasWindow(this)) MenuHandler->SetWindowVisible(this, true);
-  else SetVisible(true);
-  if (MenuHandler) {
-    MenuHandler->SetFocus(this);
-    MenuHandler->SetModal(true, this);
-  }
+  ShowModalWindow(this);
 }
 
 void TEminentFight_SelectNpc::Close() {
-  if (MenuHandler && MenuHandler->ModalWindow == this) MenuHandler->SetModal(false, this);
   WithdrawWindow(this);
   if (EminentFight_SelectNpc == this) FreeGlobalLater(EminentFight_SelectNpc);
 }

@@ -55,16 +55,10 @@ const TFamousFighter* FamousFighter(int32_t row) {
 Trov_FamousSelNpc::Trov_FamousSelNpc() { BuildChildren(this, famous_hire::kChildren); }
 
 void Trov_FamousSelNpc::Show() {
-  if (MenuHandler && MenuHandler->HasWindow(this)) MenuHandler->SetWindowVisible(this, true);
-  else SetVisible(true);
-  if (MenuHandler) {
-    MenuHandler->SetFocus(this);
-    MenuHandler->SetModal(true, this);
-  }
+  ShowModalWindow(this);
 }
 
 void Trov_FamousSelNpc::Close() {
-  if (MenuHandler && MenuHandler->ModalWindow == this) MenuHandler->SetModal(false, this);
   WithdrawWindow(this);
   if (FamousSelNpc == this) FreeGlobalLater(FamousSelNpc);
 }

@@ -85,18 +85,10 @@ Trov_Famous_BuyItem::~Trov_Famous_BuyItem() {
 }
 
 void Trov_Famous_BuyItem::Show() {
-  if (!Visible) {
-    if (MenuHandler && MenuHandler->HasWindow(this)) MenuHandler->SetWindowVisible(this, true);
-    else SetVisible(true);
-  }
-  if (MenuHandler) {
-    MenuHandler->SetFocus(this);
-    MenuHandler->SetModal(true, this);
-  }
+  ShowModalWindow(this);
 }
 
 void Trov_Famous_BuyItem::Close() {
-  if (MenuHandler && MenuHandler->ModalWindow == this) MenuHandler->SetModal(false, this);
   WithdrawWindow(this);
   if (Famous_BuyItem == this) FreeGlobalLater(Famous_BuyItem);
 }

@@ -127,18 +127,10 @@ void Trov_Pop_5::Show(int32_t rows, int32_t kind) {
   // The frame changes only when the kind asks for the other one: Show runs
   // every frame.
   if (IsLargeKind(Kind) != largeFrame_) UseFrame(IsLargeKind(Kind));
-  if (!Visible) {
-    if (MenuHandler && MenuHandler->HasWindow(this)) MenuHandler->SetWindowVisible(this, true);
-    else SetVisible(true);
-  }
-  if (MenuHandler) {
-    MenuHandler->SetFocus(this);
-    MenuHandler->SetModal(true, this);
-  }
+  ShowModalWindow(this);
 }
 
 void Trov_Pop_5::Close() {
-  if (MenuHandler && MenuHandler->ModalWindow == this) MenuHandler->SetModal(false, this);
   WithdrawWindow(this);
   if (Rov_Pop_5 == this) FreeGlobalLater(Rov_Pop_5);
 }
