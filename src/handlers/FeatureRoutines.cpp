@@ -1,8 +1,10 @@
 // The routine handlers of features that read their messages themselves:
 // the coloured-ball cards, the number lotto and the war mode, and the
 // registration of the notice message (93, handlers/NoticeMessages.h).
-// Least version: the number lotto handles only its lotto exchange (sub-code 42); ball cards, the other number-lotto sub-codes and war mode change nothing until their features exist.
+// The ball cards' handler is its own unit (handlers/LotteryLetterMessages.h).
+// Least version: the number lotto handles only its lotto exchange (sub-code 42); the other number-lotto sub-codes and war mode change nothing until their features exist.
 #include "handlers/MessageRoutines.h"
+#include "handlers/LotteryLetterMessages.h"
 #include "handlers/NoticeMessages.h"
 #include "handlers/SlotMachineMessages.h"
 
@@ -20,7 +22,6 @@ void RegisterFeatureRoutines(TMessageTable& table) {
   table.Add(252, kWorld, HandleWarModeMessage, "HandleWarModeMessage");
 }
 
-void HandleBallCardMessage(const std::string& /*payload*/) {}
 // The number lotto (first byte 31..50). Sub-code 42 opens the lotto
 // exchange with its amounts.
 // Least version: the other sub-codes (purchases, draws, prize lists and claims) take their message and change nothing until the number-lotto windows exist

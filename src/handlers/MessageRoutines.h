@@ -1,11 +1,11 @@
 #pragma once
 // Server-message handlers that are plain routines of their features: the
 // activity message (opcode 50 from sub-code 12 on, passed on by the
-// challenge handler), the coloured-ball cards and the
-// number lotto (151 with first byte 11..30 and 31..50, first byte
-// included), the war mode (252); and the registration of the last three
-// and of the notice message (93, handlers/NoticeMessages.h) in the receive
-// dispatcher's table. They run only in the game stage.
+// challenge handler), the number lotto (151 with first byte 31..50, first
+// byte included), the war mode (252); and the registration of these, of
+// the coloured-ball cards (151 with first byte 11..30,
+// handlers/LotteryLetterMessages.h) and of the notice message (93,
+// handlers/NoticeMessages.h) in the receive dispatcher's table. They run only in the game stage.
 #include <string>
 
 class TMessageTable;
@@ -13,6 +13,5 @@ class TMessageTable;
 void RegisterFeatureRoutines(TMessageTable& table);
 
 void HandleActivityMessage(const std::string& payload);
-void HandleBallCardMessage(const std::string& payload);
 void HandleNumberLottoMessage(const std::string& payload);
 void HandleWarModeMessage(const std::string& payload);

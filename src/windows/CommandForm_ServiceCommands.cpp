@@ -1,7 +1,7 @@
 // The command panel's group 8: leaving the sect, nickname, auctions,
 // deleting the character, safe trade, corpse rights, beginner help,
 // wedding invitations, notices, mail to customer service, music, the item
-// mall, exchanges, the server move, the daily gift, tips, the
+// mall, exchanges, the server move, the daily gift, the lottery letters, tips, the
 // simplified/traditional switch, effect lists, the system bag, the play
 // assistant and the medicine timers;
 // and the text answers the panel gives other windows for names.
@@ -114,6 +114,13 @@ void Tqo_CommandForm::OpenServerMove() {
   FillFeatureListWindow(0, kServerMoveKind, std::string());
 }
 
+// The counts the server sends back fill the exchange window, not a trade
+// window.
+void Tqo_CommandForm::AskLotteryLetterCounts() {
+  if (Session) Session->CardListMode = 0;
+  if (MsgSender) MsgSender->SendColorBallClaim();
+}
+
 bool Tqo_CommandForm::RunServiceCommand(int32_t command) {
   const Tqo_Man* own = OwnMan();
   switch (command) {
@@ -185,6 +192,9 @@ bool Tqo_CommandForm::RunServiceCommand(int32_t command) {
                   this);
       return true;
     }
+    case 8018:
+      AskLotteryLetterCounts();
+      return true;
     case 8019: {
       CustomerServiceMail = true;
       TZil_EditMailForm& mail = ComposeWindow(TZil_EditMailForm::kOrdinary);

@@ -137,6 +137,10 @@ class Tqo_CommandForm : public Tqo_Form {
   // TN_PracticeSKillForm.h) opened for the kind and shown. False for other
   // commands.
   static bool PracticeCommand(int32_t command);
+  // Command 8018: the lottery letter counts asked for the exchange window
+  // (the session's CardListMode back to 0, [A2 01]). No position of the
+  // system tab maps to it; it is its own routine so it can be run.
+  static void AskLotteryLetterCounts();
   // The seventeen jail maps.
   static bool IsJailScene(int32_t map);
   // The server move, command 8025 (no button of the system tab runs it

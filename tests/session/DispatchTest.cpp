@@ -9,6 +9,7 @@
 
 #include "SessionTestSupport.h"
 #include "core/ProtocolError.h"
+#include "handlers/LotteryLetterMessages.h"
 #include "handlers/MessageRoutines.h"
 #include "handlers/NoticeMessages.h"
 #include "handlers/WorldMessages.h"

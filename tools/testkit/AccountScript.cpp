@@ -177,6 +177,8 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (SmallServices.Handle(server, request)) return true;
   // The quiz event and the famous-sect war.
   if (Events.Handle(server, request)) return true;
+  // The lottery letters and their trade.
+  if (Letters.Handle(server, request)) return true;
   switch (request.Opcode()) {
     case kLoginOpcode:
       Login(server, r);
@@ -451,6 +453,7 @@ bool AccountScript::EchoWorldChat(TestGameServer& server, const std::string& req
   // The activity messages.
   if (Activities.Command(server, request.substr(textAt))) return true;
   if (Events.Command(server, request.substr(textAt))) return true;
+  if (Letters.Command(server, request.substr(textAt))) return true;
   // The card market's offers.
   if (Exchanges.Command(server, request.substr(textAt))) return true;
   // The strong box of the player services.
@@ -501,7 +504,7 @@ bool AccountScript::NearChatCommand(TestGameServer& server, const std::string& r
          // The own bare camp fire of the roasting demo.
          Roasting.Command(server, text) ||
          // The activity messages.
-         Activities.Command(server, text) || Events.Command(server, text) ||
+         Activities.Command(server, text) || Events.Command(server, text) || Letters.Command(server, text) ||
          // The card market's offers.
          Exchanges.Command(server, text) ||
          // The strong box of the player services.

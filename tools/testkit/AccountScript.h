@@ -218,6 +218,10 @@
 // - The quiz event and the famous-sect war of testkit/EventScript.h:
 //   "#quiz", "#war", "#spoils" and the requests [31 09], [31 0A], [31 16],
 //   [31 1A], [31 1B] and [31 1C].
+// - The lottery letters of testkit/LetterScript.h: [A2 01] answered with
+//   the counts, "#card N" stores card N, [A2 02] answered with the result,
+//   "#trade" has player 10002 ask for a letter trade, run on by the
+//   requests [A2 05] to [A2 0B].
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -227,6 +231,7 @@
 
 #include "testkit/ActivityScript.h"
 #include "testkit/EventScript.h"
+#include "testkit/LetterScript.h"
 #include "testkit/AppearanceScript.h"
 #include "testkit/ArtLightScript.h"
 #include "testkit/ArtWizardScript.h"
@@ -466,6 +471,8 @@ class AccountScript {
   // The quiz event and the famous-sect war "#quiz", "#war", "#spoils" and
   // their requests (testkit/EventScript.h).
   EventScript Events;
+  // The lottery letters and their trade (testkit/LetterScript.h).
+  LetterScript Letters;
   // The boosts' starts and end requests (testkit/BoostScript.h).
   BoostScript Boosts;
   // "#online N" and the martial-art manual (testkit/ManualScript.h).

@@ -94,6 +94,7 @@
 #include "testkit/KidsMenuPictures.h"
 #include "testkit/ChildVisitPictures.h"
 #include "testkit/QuizPictures.h"
+#include "testkit/LetterPictures.h"
 #include "testkit/StablePictures.h"
 #include "testkit/StableScript.h"
 #include "testkit/StagePictures.h"
@@ -378,6 +379,8 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   for (UiPicture& p : ChildVisitPictures(label)) pictures.push_back(std::move(p));
   // The quiz event.
   for (UiPicture& p : QuizPictures(label)) pictures.push_back(std::move(p));
+  // The lottery letters' exchange and trade windows.
+  for (UiPicture& p : LetterPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : BattlePanelUiPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : TalkPanelPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : BattleTextUiPictures()) pictures.push_back(std::move(p));
