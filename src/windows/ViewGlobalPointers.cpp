@@ -142,6 +142,9 @@
 #include "windows/TDru_AskMarry.h"
 #include "windows/TDru_BookWedding.h"
 #include "windows/TCard_System.h"
+#include "windows/TN_ChangeGiftForm.h"
+#include "windows/TN_ChangeWordForm.h"
+#include "windows/TN_ChooseWordForm.h"
 #include "windows/TDru_DrillWugon.h"
 #include "windows/TDru_MainWugon.h"
 #include "windows/TDru_Form.h"
@@ -346,6 +349,9 @@ const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(rov_WeapPowerAdd),
     QO_GLOBAL(rov_HolyGrowItem),
     QO_GLOBAL(Card_System),
+    QO_GLOBAL(ChangeGiftForm),
+    QO_GLOBAL(ChooseWordForm),
+    QO_GLOBAL(ChangeWordForm),
     QO_GLOBAL(rov_DrillWugon),
     QO_GLOBAL(rov_RepairBox),
     QO_GLOBAL(mek_GunBulletLoaded),

@@ -56,6 +56,9 @@
 #include "windows/LBW_LotteryHandle.h"
 #include "windows/TDru_Barbecue.h"
 #include "windows/TDru_CartTicket.h"
+#include "windows/TN_ChangeGiftForm.h"
+#include "windows/TN_ChangeWordForm.h"
+#include "windows/TN_ChooseWordForm.h"
 #include "world/CartTickets.h"
 #include "windows/TDru_Simulate.h"
 #include "windows/TFal_BallForm.h"
@@ -610,6 +613,31 @@ TEST_F(SampleDataClient, TheRoastingWindowFindsEveryPictureItLoads) {
   Tqo_MrgFile menu("pic\\menu.mrg");
   for (const auto& [name, width, height] : {std::tuple{"merc02", 599, 422}, std::tuple{"merc08", 400, 232},
                                             std::tuple{"itmcell", 44, 44}}) {
+    const std::unique_ptr<Tqo_PlainPic> picture = LoadUiPicture(menu, menu.IndexOf(name));
+    ASSERT_NE(picture, nullptr) << name;
+    EXPECT_EQ(picture->Width(), width) << name;
+    EXPECT_EQ(picture->Height(), height) << name;
+  }
+  EXPECT_EQ(ErrorLogText(work.Path()), "");
+}
+
+TEST_F(SampleDataClient, TheLotteryLetterWindowsFindEveryPictureTheyLoad) {
+  ASSERT_FALSE(step.stop);
+  ASSERT_NE(CachePicDB, nullptr);
+  CachePicDB->ClearUnfoundNames();
+  {
+    TN_ChangeGiftForm exchange;
+    TN_ChooseWordForm chooser;
+    TN_ChangeWordForm trade;
+  }
+  std::vector<std::string> unfound;
+  for (const std::string& name : CachePicDB->UnfoundNames())
+    if (name.rfind("brd", 0) != 0) unfound.push_back(name);
+  EXPECT_EQ(unfound, std::vector<std::string>{});
+  // The confirm and trade pictures are strips of two 70 x 30 frames.
+  Tqo_MrgFile menu("pic\\menu.mrg");
+  for (const auto& [name, width, height] : {std::tuple{"lottery1", 450, 468}, std::tuple{"clrball7", 140, 30},
+                                            std::tuple{"clrball2", 140, 30}, std::tuple{"clrball5", 177, 24}}) {
     const std::unique_ptr<Tqo_PlainPic> picture = LoadUiPicture(menu, menu.IndexOf(name));
     ASSERT_NE(picture, nullptr) << name;
     EXPECT_EQ(picture->Width(), width) << name;

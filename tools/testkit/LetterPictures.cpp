@@ -62,7 +62,6 @@ std::vector<UiPicture> LetterPictures(const TLabelPainter& label) {
   out.push_back(Board(label));
   out.push_back(Arrow("lottery4", false));
   out.push_back(Arrow("lottery5", true));
-  out.push_back(Strip("ctg005", 97, 30, 3, label, "重设"));
   out.push_back(MoneyBox());
   out.push_back(Strip("clrball6", 70, 30, 2, label, "确定"));
   out.push_back(Strip("clrball7", 70, 30, 2, label, "确定"));

@@ -5,15 +5,16 @@
 //   columns under their headings) and the prize column on the right;
 // - "lottery4" and "lottery5": the previous and next page arrows, 18 x 16
 //   frames (normal, pressed, disabled) side by side;
-// - "ctg005": the reset button, 97 x 30 frames (normal, pressed, disabled);
 // - "clrball5": the trade window's 177 x 24 money box;
 // - "clrball6"/"clrball7" (confirm) and "clrball1"/"clrball2" (trade), the
 //   traditional and simplified names of 70 x 30 pictures of two frames
 //   (normal, pressed) side by side.
-// The trade window's background "clrball3" and list backdrop "clrball4",
-// the plus and minus "lottery2" and "lottery3", the list's scroll parts
-// "cwugon21".."cwugon24", the close box "cls002", the chooser's "ash002"
-// and the buttons "yes001" and "yes002" are other windows'.
+// The reset button "ctg005" (the coach ticket window's "Ctg005", archive
+// names being compared without case), the trade window's background
+// "clrball3" and list backdrop "clrball4", the plus and minus "lottery2"
+// and "lottery3", the list's scroll parts "cwugon21".."cwugon24", the close
+// box "cls002", the chooser's "ash002" and the buttons "yes001" and
+// "yes002" are other windows'.
 #include <vector>
 
 #include "testkit/StagePictures.h"
