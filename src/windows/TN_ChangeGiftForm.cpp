@@ -6,7 +6,6 @@
 #include "core/TextUtils.h"
 #include "media/CharacterSet.h"
 #include "media/Tqo_CachePicDB.h"
-#include "media/Tqo_Chinese.h"
 #include "requests/Tqo_MsgSender.h"
 #include "session/TNoteLog.h"
 #include "text/GbBig5Order.h"
@@ -19,6 +18,7 @@
 #include "ui/WidgetRoutines.h"
 #include "windows/LotteryLetterTables.h"
 #include "windows/Tqo_OKCancelForm.h"
+#include "windows/family/TDrawnText.h"
 #include "windows/family/TDru_TextInputForm.h"
 
 TN_ChangeGiftForm* ChangeGiftForm = nullptr;
@@ -135,12 +135,6 @@ struct TBuilder {
     return found == 4;
   }
 };
-
-void DrawBoxText(const TPaintContext& ctx, int32_t x, int32_t y, std::string_view text, int32_t line, int32_t wrap,
-                 uint16_t back, uint16_t colour) {
-  if (!ChineseText) return;
-  ChineseText->DrawText(x, y, back == 0 ? 1 : 0, ctx.Target, text, line, wrap, back, colour, 0);
-}
 
 }  // namespace change_gift
 
@@ -448,31 +442,45 @@ void TN_ChangeGiftForm::ExchangeAnswer(bool yes, int32_t tag) {
   for (int32_t row = 0; row < kLetters; ++row) ShowRow(row);
 }
 
-void TN_ChangeGiftForm::Draw(const TPaintContext& ctx) {
+TDrawnText TN_ChangeGiftForm::PageNumberText() const {
   using namespace change_gift;
+  return TDrawnText{.X = Left + kPageNumberX, .Y = Top + kPageNumberY, .Text = std::to_string(Page + 1),
+                    .Colour = kWhite, .Back = 0, .LineHeight = 20, .Width = 20};
+}
+
+std::vector<TDrawnText> TN_ChangeGiftForm::FrameTexts(int32_t mouseX, int32_t mouseY, bool resetHovered) const {
+  using namespace change_gift;
+  std::vector<TDrawnText> texts;
+  if (resetHovered && ResetButton) {
+    const std::string& hint = ResetButton->Hint;
+    texts.push_back({.X = mouseX - 20, .Y = mouseY - 20, .Text = hint, .Colour = kHintColour, .Back = kHintBack,
+                     .LineHeight = 20, .Width = 10 * static_cast<int32_t>(hint.size())});
+  }
+  for (const TN_Str& row : PrizeRows)
+    texts.push_back({.X = Left + row.X, .Y = Top + row.Y, .Text = row.Text, .Colour = kPrizeColour, .Back = 0,
+                     .LineHeight = row.Height, .Width = row.Width});
+  const int32_t hovered = PrizeAt(mouseX, mouseY);
+  if (hovered < 0) return texts;
+  const TN_Str& row = PrizeRows[static_cast<size_t>(hovered)];
+  texts.push_back({.X = Left + row.X, .Y = Top + row.Y, .Text = row.Text, .Colour = kHoverPrizeColour,
+                   .Back = kWhite, .LineHeight = row.Height, .Width = row.Width});
+  texts.push_back({.X = mouseX + 10, .Y = mouseY - 20, .Text = lottery_letters::PrizeRule(hovered),
+                   .Colour = kHintColour, .Back = kHintBack, .LineHeight = 16, .Width = 150});
+  return texts;
+}
+
+void TN_ChangeGiftForm::Draw(const TPaintContext& ctx) {
   if (CachePicDB) CachePicDB->DrawPicture(FramePicture, ctx.Target, Left, Top, 1);
-  DrawBoxText(ctx, Left + kPageNumberX, Top + kPageNumberY, std::to_string(Page + 1), 20, 20, 0, kWhite);
+  DrawTexts(ctx.Target, {PageNumberText()});
 }
 
 void TN_ChangeGiftForm::Paint(const TPaintContext& ctx) {
-  using namespace change_gift;
   if (!Visible) return;
   Draw(ctx);
   if (ctx.MouseIn(Left, Top, Width, Height)) ctx.Claim(this);
   Tqo_Form::Paint(ctx);
-  if (ResetButton && MenuHandler && MenuHandler->HoveredWidget() == ResetButton) {
-    const std::string hint = ResetButton->Hint;
-    DrawBoxText(ctx, ctx.MouseX - 20, ctx.MouseY - 20, hint, 20, 10 * static_cast<int32_t>(hint.size()), kHintBack,
-                kHintColour);
-  }
-  for (const TN_Str& row : PrizeRows)
-    DrawBoxText(ctx, Left + row.X, Top + row.Y, row.Text, row.Height, row.Width, 0, kPrizeColour);
-  const int32_t hovered = PrizeAt(ctx.MouseX, ctx.MouseY);
-  if (hovered < 0) return;
-  const TN_Str& row = PrizeRows[static_cast<size_t>(hovered)];
-  DrawBoxText(ctx, Left + row.X, Top + row.Y, row.Text, row.Height, row.Width, kWhite, kHoverPrizeColour);
-  DrawBoxText(ctx, ctx.MouseX + 10, ctx.MouseY - 20, lottery_letters::PrizeRule(hovered), 16, 150, kHintBack,
-              kHintColour);
+  const bool resetHovered = ResetButton && MenuHandler && MenuHandler->HoveredWidget() == ResetButton;
+  DrawTexts(ctx.Target, FrameTexts(ctx.MouseX, ctx.MouseY, resetHovered));
 }
 
 TN_ChangeGiftForm& OpenChangeGiftForm() { return GlobalWindowOnce(ChangeGiftForm, "ChangeGiftForm"); }

@@ -33,6 +33,7 @@ class Tqo_Button;
 class Tqo_CloseButton;
 class Tqo_Label;
 class TN_Label;
+struct TDrawnText;
 
 class TN_ChangeGiftForm : public Tqo_Form {
  public:
@@ -90,6 +91,13 @@ class TN_ChangeGiftForm : public Tqo_Form {
   static bool BuildExchange(int32_t tag, TAllocation& allocation, TExchange& out);
   // The prize whose rule a confirmation's tag is tested against; -1 none.
   static int32_t PrizeOfTag(int32_t tag);
+
+  // The page number Draw writes.
+  TDrawnText PageNumberText() const;
+  // What Paint writes over the children with the mouse at (x, y): the reset
+  // button's hint when it is hovered, the 19 prize names, then the hovered
+  // prize again in its highlight with its rule text by the mouse.
+  std::vector<TDrawnText> FrameTexts(int32_t mouseX, int32_t mouseY, bool resetHovered) const;
 
   void Draw(const TPaintContext& ctx) override;
   void Paint(const TPaintContext& ctx) override;

@@ -24,6 +24,7 @@
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "ui/Tqo_Editor.h"
+#include "windows/family/TDrawnText.h"
 #include "windows/family/TDru_TextInputForm.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_Role.h"
@@ -134,6 +135,37 @@ TEST_F(LotteryLetters, PagesShowSevenRowsAndTheLastOnlyTheTwentySecond) {
   EXPECT_EQ(g.Page, 2);
   EXPECT_TRUE(g.CountLabels[14]->Visible);
   EXPECT_FALSE(g.CountLabels[21]->Visible);
+}
+
+TEST_F(LotteryLetters, ThePrizesAreDrawnAndTheHoveredOneShowsItsRule) {
+  G& g = Gift("");
+  g.NextPageClick();
+  EXPECT_EQ(g.PageNumberText().Text, "2");
+  EXPECT_EQ(g.PageNumberText().X - g.Left, 247);
+  EXPECT_EQ(g.PageNumberText().Y - g.Top, 340);
+  const std::vector<TDrawnText> plain = g.FrameTexts(0, 0, false);
+  ASSERT_EQ(plain.size(), 19u);
+  EXPECT_EQ(plain[0].Text, "《易筋洗髓丹》");
+  EXPECT_EQ(plain[18].Text, "《千里定位仪》");
+  EXPECT_EQ(plain[18].Y - g.Top, 53 + 20 * 18);
+  EXPECT_EQ(plain[18].Colour, 2016);
+  // The mouse over prize 7, then over the reset button.
+  const int32_t x = g.Left + 310, y = g.Top + 53 + 20 * 7 + 5;
+  EXPECT_EQ(g.PrizeAt(x, y), 7);
+  EXPECT_EQ(g.PrizeAt(g.Left + 304, y), -1);
+  const std::vector<TDrawnText> hovered = g.FrameTexts(x, y, false);
+  ASSERT_EQ(hovered.size(), 21u);
+  EXPECT_EQ(hovered[19].Text, "《典藏百宝卷》");
+  EXPECT_EQ(hovered[19].Colour, 1344);
+  EXPECT_EQ(hovered[19].Back, 0xFFFF);
+  EXPECT_EQ(hovered[20].Text, "收集任意连续顺序五个字，例：「飞雪连天射」、「倚碧鸳飞雪」");
+  EXPECT_EQ(hovered[20].X, x + 10);
+  EXPECT_EQ(hovered[20].Width, 150);
+  const std::vector<TDrawnText> reset = g.FrameTexts(100, 100, true);
+  ASSERT_EQ(reset.size(), 20u);
+  EXPECT_EQ(reset[0].Text, "重设");
+  EXPECT_EQ(reset[0].Width, 40);
+  EXPECT_EQ(reset[0].Back, 0xFFE0);
 }
 
 TEST_F(LotteryLetters, AnUnavailablePrizeSaysSoAndSendsNothing) {
