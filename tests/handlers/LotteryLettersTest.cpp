@@ -10,6 +10,7 @@
 
 #include "commands/CommandTestSupport.h"
 #include "core/Lifetime.h"
+#include "core/ProtocolError.h"
 #include "handlers/LotteryLetterMessages.h"
 #include "session/TGameSession.h"
 #include "ui/TN_ComboBox.h"
@@ -347,8 +348,16 @@ TEST_F(LotteryLetters, TheCountsCommandAsksForTheCountsOfTheExchangeWindow) {
 
 TEST_F(LotteryLetters, ATradeAskedByAPlayerOnTheMapIsAnsweredAndCountsAsked) {
   AddMan(10002, 300, 300, "Partner");
+  // Ids not on the map ask nothing, answer nothing and mark nothing.
+  OKCancelForm->IntTag = 0;
   Receive(Bytes({15}) + Id(77));
-  EXPECT_FALSE(OKCancelForm->Visible && OKCancelForm->IntTag == 77) << "not on the map";
+  EXPECT_EQ(OKCancelForm->IntTag, 0);
+  Receive(Bytes({16}) + Id(77) + Bytes({1}));
+  EXPECT_EQ(ChangeWordForm, nullptr);
+  EXPECT_EQ(Session->CardListMode, 0);
+  Receive(Bytes({16}) + Id(77) + Bytes({2}));
+  EXPECT_TRUE(TakeNotices().empty());
+  EXPECT_TRUE(TakeRequests().empty());
   Receive(Bytes({15}) + Id(10002));
   ASSERT_NE(OKCancelForm, nullptr);
   EXPECT_EQ(OKCancelForm->Prompt, "Partner想与你换彩球卡，是否同意？");
@@ -407,6 +416,8 @@ TEST_F(LotteryLetters, ConfirmLocksTheOwnSideAndTheServerMarksEitherSide) {
   EXPECT_FALSE(w.ConfirmPictures[W::kOwn]->Enabled);
   EXPECT_TRUE(w.TradePictures[W::kOwn]->Enabled);
   EXPECT_TRUE(W::ShowsPressed(w.ConfirmPictures[W::kOwn]));
+  Receive(Bytes({20}) + Id(77));
+  EXPECT_TRUE(TakeNotices().empty()) << "not on the map";
   Receive(Bytes({20}) + Id(command_test::kOwnId));
   EXPECT_EQ(TakeNotices(), Notices{"对方已经确认了"});
   EXPECT_FALSE(W::ShowsPressed(w.ConfirmPictures[W::kPartner]));
@@ -456,6 +467,23 @@ TEST_F(LotteryLetters, TheTradeEndsWithItsNoticeAndTheCloseBoxLeaves) {
   Receive(Bytes({20}) + Id(command_test::kOwnId));
   Receive(Bytes({19, 1}));
   EXPECT_EQ(TakeNotices(), Notices{"交易成功"});
+}
+
+TEST_F(LotteryLetters, CutMessagesAreDroppedBeforeTheyChangeAnything) {
+  AddMan(10002, 300, 300, "Partner");
+  const std::string cut[] = {Bytes({12}), Bytes({12, 1}), Bytes({14}), Bytes({15, 0x12, 0x27}),
+                             Bytes({16}) + Id(10002), Bytes({19}), Bytes({20, 1}), Bytes({22, 1, 2, 3})};
+  for (const std::string& payload : cut) {
+    EXPECT_THROW(Receive(payload), TProtocolError) << static_cast<int>(payload[0]);
+    EXPECT_EQ(ChangeGiftForm, nullptr);
+    EXPECT_EQ(ChangeWordForm, nullptr);
+    EXPECT_TRUE(TakeNotices().empty());
+    EXPECT_TRUE(TakeRequests().empty());
+  }
+  // An empty message and the sub-codes without rows change nothing.
+  for (const std::string& payload : {std::string(), Bytes({13, 1}), Bytes({21}), Bytes({30, 5})}) Receive(payload);
+  EXPECT_EQ(ChangeGiftForm, nullptr);
+  EXPECT_EQ(ChangeWordForm, nullptr);
 }
 
 }  // namespace lottery_letters_test
