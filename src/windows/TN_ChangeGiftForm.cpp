@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "core/TextUtils.h"
-#include "media/CharacterSet.h"
 #include "media/Tqo_CachePicDB.h"
 #include "requests/Tqo_MsgSender.h"
 #include "session/TNoteLog.h"

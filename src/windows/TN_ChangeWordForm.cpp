@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/Lifetime.h"
-#include "media/CharacterSet.h"
 #include "media/Tqo_CachePicDB.h"
 #include "requests/Tqo_MsgSender.h"
 #include "session/TNoteLog.h"
@@ -11,7 +10,6 @@
 #include "ui/TN_Image.h"
 #include "ui/TN_ListBox.h"
 #include "ui/TPaintContext.h"
-#include "ui/TWindowLayout.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Label.h"
 #include "ui/WidgetRoutines.h"
