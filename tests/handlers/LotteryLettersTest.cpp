@@ -384,6 +384,41 @@ TEST_F(LotteryLetters, TheAskedPlayersAnswerOpensTheWindowOrTellsTheRefusal) {
   EXPECT_EQ(TakeRequests(), Requests{Bytes({0xA2, 0x01})});
 }
 
+TEST_F(LotteryLetters, TheTradeWindowStartsWithThePartnersSideLocked) {
+  W& w = Trade(Entry(1, 2));
+  EXPECT_EQ(w.Left, 150);
+  EXPECT_EQ(w.Width, 500);
+  EXPECT_TRUE(w.Visible);
+  for (int s : {W::kOwn, W::kPartner}) {
+    const TN_ListBox& list = *w.Lists[static_cast<size_t>(s)];
+    ASSERT_EQ(list.Count(), 22) << s;
+    EXPECT_EQ(list.GetItem(0), "飞x 0");
+    EXPECT_EQ(list.GetItem(21), "千x 0");
+    EXPECT_EQ(list.Left, 39 + 226 * s);
+    EXPECT_TRUE(list.HoverHighlight);
+    EXPECT_EQ(w.ConfirmPictures[static_cast<size_t>(s)]->Left, 50 + 226 * s);
+    EXPECT_FALSE(w.TradePictures[static_cast<size_t>(s)]->Enabled) << s;
+    EXPECT_FALSE(W::ShowsPressed(w.ConfirmPictures[static_cast<size_t>(s)]));
+    EXPECT_EQ(w.MoneyLabels[static_cast<size_t>(s)]->Caption, "0");
+  }
+  EXPECT_TRUE(w.Lists[W::kOwn]->Enabled);
+  EXPECT_FALSE(w.Lists[W::kPartner]->Enabled);
+  EXPECT_FALSE(w.MoneyCaptions[W::kPartner]->Enabled);
+  EXPECT_FALSE(w.ConfirmPictures[W::kPartner]->Enabled);
+  EXPECT_EQ(w.NameLabels[W::kOwn]->Caption, Role->Name());
+  EXPECT_EQ(w.NameLabels[W::kPartner]->Left, 270);
+  // The quantity prompt names the owned count; the list shows only offers.
+  w.Lists[W::kOwn]->LastClicked = 0;
+  w.LetterClick(0);
+  ASSERT_NE(TextInputForm, nullptr);
+  EXPECT_EQ(TextInputForm->Prompt, "请输入《飞》字的数量(0~2)");
+  TextInputForm->Answer(false, "");
+  w.MoneyClick();
+  EXPECT_EQ(TextInputForm->Prompt, "请输入金钱(0~1000)");
+  TextInputForm->Answer(false, "");
+  EXPECT_TRUE(TakeRequests().empty());
+}
+
 TEST_F(LotteryLetters, OffersAboveTheLimitAreRefusedAndZerosLeaveTheOffer) {
   W& w = Trade(Entry(2, 3) + Entry(15, 1));
   Offer(w, 1, 4);
