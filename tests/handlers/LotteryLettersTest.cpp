@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -12,12 +13,14 @@
 #include "core/Lifetime.h"
 #include "core/ProtocolError.h"
 #include "handlers/LotteryLetterMessages.h"
+#include "platform/Input.h"
 #include "session/TGameSession.h"
 #include "ui/TN_ComboBox.h"
 #include "ui/TN_Image.h"
 #include "ui/TN_ListBox.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Label.h"
+#include "ui/Tqo_MenuHandler.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/TN_ChangeGiftForm.h"
 #include "windows/TN_ChangeWordForm.h"
@@ -175,6 +178,18 @@ TEST_F(LotteryLetters, AnUnavailablePrizeSaysSoAndSendsNothing) {
   g.PrizeClick(1);
   EXPECT_EQ(TakeNotices(), Notices{"兑换球数不足"});
   EXPECT_TRUE(TakeRequests().empty());
+  // A press on the prize's row in the window does the same; beside the
+  // rows nothing.
+  const int32_t x = g.Left + 350, y = g.Top + 53 + 20 + 5;
+  for (const auto& [px, py, notices] : {std::tuple{x, y, Notices{"兑换球数不足"}},
+                                         std::tuple{x, g.Top + 30, Notices{}}}) {
+    MoveTo(px, py);
+    Frame();
+    MenuHandler->MouseDown(platform::mbLeft, 0, px, py);
+    MenuHandler->MouseUp(platform::mbLeft, 0, px, py);
+    Frame();
+    EXPECT_EQ(TakeNotices(), notices) << py;
+  }
 }
 
 TEST_F(LotteryLetters, PrizeRulesFollowTheAllocations) {
