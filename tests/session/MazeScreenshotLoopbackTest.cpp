@@ -1,6 +1,6 @@
 // Three demo steps over the loopback test server: the server's "#maze 1 5
-// 9" uncovers three pieces, which the maze map item then shows (any key
-// puts it away); Print Screen leaves a picture and its 9,472-byte
+// 9" uncovers three pieces, which the maze map item clicked in the
+// inventory then shows (any key puts it away); Print Screen leaves a picture and its 9,472-byte
 // information file in "screenshot\"; and the scripted traveller's child
 // walks the sample route read from "dat\ChildLine.dat".
 #include <gtest/gtest.h>
@@ -18,9 +18,12 @@
 #include "shell/ScreenshotKey.h"
 #include "support/TestSupport.h"
 #include "testkit/ChildScript.h"
+#include "testkit/MazeScript.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "windows/Tqo_ItemForm.h"
 #include "windows/Tqo_ItemImage.h"
+#include "windows/Tqo_SysButton.h"
 #include "windows/Trov_ShowMap.h"
 #include "world/TChild_Route.h"
 #include "world/Tqo_ManManager.h"
@@ -47,14 +50,22 @@ struct MazeScreenshotLoopback : session_test::LoopbackDemo {
 };
 
 TEST_F(MazeScreenshotLoopback, TheServersMarksShowOnTheMazeMapUntilAKey) {
+  UseItemRecords(testkit::MazeDemoItemFile());
   ASSERT_TRUE(InWorld()) << world.ErrorLog();
   Chat("#maze 1 5 9");
   ASSERT_TRUE(StepUntil([] { return Shown().size() == 3; })) << world.ErrorLog();
   EXPECT_TRUE(accounts.WorldChat.empty()) << "the command is not echoed";
   EXPECT_EQ(Shown(), (std::vector<int32_t>{1, 5, 9}));
-  Tqo_ItemImage::OpenMazeMap();
+  // The maze map item in the inventory's third bag, clicked.
+  SysButtonColumn->SysButtons[2]->MouseDown(platform::mbLeft, 0, 0, 0);
+  ASSERT_TRUE(StepUntil([] { return ItemForm->Visible; }));
+  Tqo_ItemImage* maze = session_test::ShownInventoryCellOf(3, testkit::kMazeDemoItem);
+  ASSERT_NE(maze, nullptr);
+  maze->MouseDown(platform::mbLeft, 0, 300, 250);
   EXPECT_EQ(MenuHandler->MazeMapOpen, 1);
   EXPECT_TRUE(rov_ShowMap->Visible);
+  MenuHandler->ProcessDeferred();
+  EXPECT_FALSE(ItemForm->Visible) << "the inventory goes";
   uint16_t key = 'A';
   MenuHandler->KeyDown(key, 0);
   MenuHandler->ProcessDeferred();

@@ -3,8 +3,13 @@
 #include <sstream>
 
 #include "testkit/TestGameServer.h"
+#include "testkit/WorldTableWriters.h"
 
 namespace testkit {
+
+std::vector<RoleItem> MazeDemoBagItems() { return {{kMazeDemoItem, 1, 200}}; }
+
+std::string MazeDemoItemFile() { return ItemFileRecord(kMazeDemoItem, "迷宫地图", 20, 100, 0, 0, 1); }
 
 bool MazeScript::MarksPayload(const std::string& arguments, std::string& payload) {
   payload = std::string(1, static_cast<char>(kMazeMarks));

@@ -66,6 +66,7 @@
 #include "testkit/LightPreviewSamples.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
+#include "testkit/MazeScript.h"
 #include "testkit/MazePictures.h"
 #include "testkit/PanelListPictures.h"
 #include "testkit/PetBankDemo.h"
@@ -304,6 +305,8 @@ bool WriteChecksummedFiles(const std::string& data, std::string& error) {
                                                     TreasureDemoItemFile() +
                                                     // The martial-art manual.
                                                     ManualDemoItemFile() +
+                                                    // The maze map.
+                                                    MazeDemoItemFile() +
                                                     // The crafting windows' products, tool and materials.
                                                     CraftDemoItemFile() +
                                                     // The portable stall item.
