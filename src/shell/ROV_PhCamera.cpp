@@ -1,6 +1,7 @@
 #include "shell/ROV_PhCamera.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "battle/model/BattleRecords.h"
 #include "battle/model/TVH_Fight.h"

@@ -14,6 +14,7 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TControlBarState.h"
 #include "testkit/MrgWriter.h"
+#include "ui/StageWindows.h"
 #include "ui/TPoint.h"
 #include "testkit/PictureEncoders.h"
 #include "ui/Tqo_MenuHandler.h"
