@@ -88,7 +88,8 @@ void Trov_ShowMap::Paint(const TPaintContext& ctx) {
 }
 
 void ShowMazeMap() {
-  if (!MenuHandler) return;
+  // Without the window nothing could ever clear the flag again.
+  if (!MenuHandler || !rov_ShowMap) return;
   MenuHandler->MazeMapOpen = 1;
-  if (rov_ShowMap) MenuHandler->SetFocus(rov_ShowMap);
+  MenuHandler->SetFocus(rov_ShowMap);
 }

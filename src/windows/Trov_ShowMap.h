@@ -49,7 +49,8 @@ class Trov_ShowMap : public Tqo_Form {
 };
 
 // The maze map item's click: sets MazeMapOpen and shows the map in front.
-// Without the window (the alternate server) only the flag is set.
+// Without the window (the alternate server) nothing happens: no flag is
+// set that no key could clear.
 void ShowMazeMap();
 
 extern Trov_ShowMap* rov_ShowMap;
