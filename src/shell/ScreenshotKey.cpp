@@ -30,7 +30,8 @@ void PutLe(std::string& out, uint32_t value, int bytes) {
 }  // namespace screenshot_key
 
 TScreenshotKey::TScreenshotKey() {
-  if (MenuHandler) MenuHandler->AddInputFilter(this, kFilterHotKeys);
+  // A screenshot is taken under a modal window too.
+  if (MenuHandler) MenuHandler->AddInputFilter(this, kFilterHotKeys, true);
 }
 
 bool TScreenshotKey::FilterKeyDown(uint16_t& key, uint8_t) {

@@ -319,6 +319,16 @@ TEST_F(ScreenshotKeyTest, PrintScreenSavesTheBackBufferBesideItsInformationFile)
   EXPECT_TRUE(platform::FileExists(dir.File("screenshot/20260304-050607-2.bmp")));
 }
 
+TEST_F(ScreenshotKeyTest, UnderAModalWindowTheKeyStillTakesThePicture) {
+  clock->SetWallTime({2026, 3, 4, 5, 6, 7, 0});
+  MenuHandler->SetModal(true, nullptr);
+  uint16_t key = platform::VK_SNAPSHOT;
+  MenuHandler->KeyDown(key, 0);
+  MenuHandler->SetModal(false, nullptr);
+  EXPECT_TRUE(platform::FileExists(dir.File("screenshot/20260304-050607.bmp")));
+  EXPECT_TRUE(platform::FileExists(dir.File("screenshot/20260304-050607.psf")));
+}
+
 TEST_F(ScreenshotKeyTest, APictureIsSavedEvenWhenItsInformationFileCannotBe) {
   clock->SetWallTime({2026, 3, 4, 5, 6, 7, 0});
   ASSERT_TRUE(platform::CreateDirectories(dir.File("screenshot/20260304-050607.psf")));
