@@ -11,6 +11,7 @@
 #include "handlers/TournamentMessages.h"
 #include "handlers/ZodiacMessages.h"
 #include "net/TPayloadReader.h"
+#include "session/TControlBarState.h"
 #include "windows/NpcTalkTables.h"
 #include "windows/TFal_Inlay.h"
 #include "windows/TDru_NpcTalk.h"
@@ -64,6 +65,8 @@ const TRow kRows[] = {
     {53, [](uint8_t sub, const std::string& f) { OnHolyBeastFeeding(sub, f); }},
     {54, [](uint8_t sub, const std::string& f) { OnHolyBeastFeeding(sub, f); }},
     {97, [](uint8_t, const std::string& f) { FeatureList(kTreasureKind, f); }},
+    // The uncovered pieces of the maze map.
+    {98, [](uint8_t, const std::string& f) { OnMazeMarks(f); }},
     // The card market's offers.
     {105, [](uint8_t, const std::string& f) { OnCardOffers(f); }},
     {114, [](uint8_t, const std::string& f) { FeatureList(kRebirthTreasureKind, f); }},
@@ -93,6 +96,16 @@ void OnContestEvent(const std::string& payload) {
   if (r.Size() == 0) return;
   const uint8_t sub = r.SubCode();
   if (const contest_event::THandling handling = contest_event::Handlings()[sub]) handling(sub, r.Rest(1));
+}
+
+void OnMazeMarks(const std::string& fields) {
+  if (!ControlBarState) return;
+  constexpr int32_t kMazeMarks = 18;
+  for (int32_t n = 0; n < kMazeMarks; ++n) ControlBarState->SwitchFlags[static_cast<size_t>(n)] = 0;
+  for (const char c : fields) {
+    const uint8_t mark = static_cast<uint8_t>(c);
+    if (mark >= 1 && mark <= kMazeMarks) ControlBarState->SwitchFlags[mark - 1u] = 1;
+  }
 }
 
 void OnContestDialogue(const std::string& fields) {

@@ -9,11 +9,16 @@
 // feature lists (97: kind 1, 114: kind 15, 153: kind 19, 154: kind 46, with
 // the rest of the message; 151 takes its code's fields first), the holy
 // beasts' stages (51) and feeding results (53, 54), the NPC dialogue
-// (46), the tournament answers and histories (5, 6, 8, 9, 14..20,
+// (46), the maze marks (98), the tournament answers and histories (5, 6, 8, 9, 14..20,
 // handlers/TournamentMessages.h), and the tournament prize order (7) and
 // hero roles (21-24, handlers/PrizeHeroMessages.h).
 // The zodiac draw and the own prize flag: 212 (handlers/ZodiacMessages.h).
 void OnContestEvent(const std::string& payload);
+
+// Sub-code 98: the maze map's 18 marks (the control bar's switch flags
+// 1..18) are cleared, then each byte 1..18 turns its mark on; other bytes
+// are passed over. Flags 19..22 stay as they are.
+void OnMazeMarks(const std::string& fields);
 
 // Sub-code 46: the story variant and the stage 1..10. When no talk is
 // open, the contest story's talk (base by stage + variant, 17..40) is made

@@ -38,6 +38,7 @@ enum VirtualKey : uint16_t {
   VK_UP = 38,
   VK_RIGHT = 39,
   VK_DOWN = 40,
+  VK_SNAPSHOT = 44,  // Print Screen
   VK_INSERT = 45,
   VK_DELETE = 46,
   VK_0 = 48,  // '0'..'9' are 48..57, 'A'..'Z' are 65..90

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "shell/Contract.h"
+#include "shell/ROV_PhCamera.h"
+#include "shell/ScreenshotKey.h"
 #include "shell/TApplication.h"
 #include "shell/TFal_ForTeststr.h"
 #include "shell/TForm1.h"
@@ -23,6 +25,8 @@ const TGlobalPointer kControlGlobalPointers[] = {
     QO_GLOBAL(Form2),
     QO_GLOBAL(LoginForm),
     QO_GLOBAL(NewRoleForm),
+    QO_GLOBAL(PhCamera),
+    QO_GLOBAL(ScreenshotKey),
     QO_GLOBAL(StageCtrl),
 };
 

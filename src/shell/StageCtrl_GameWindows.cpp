@@ -15,6 +15,7 @@
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "shell/GameWindowHooks.h"
+#include "shell/ScreenshotKey.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_DragButton.h"
@@ -227,6 +228,8 @@ void Tqo_StageCtrl::CreateGameWindows() {
   ControlForm->SelectChannel(kStageCtrlGameWindowsNearChannel);
   Session->VendorSignPicture1 = FindPicture("vendor03");
   Session->VendorSignPicture2 = FindPicture("vendor04");
+
+  CreateGlobal(StageLifetime(), ScreenshotKey, "ScreenshotKey");
 
   if (primary) {
     CreateGlobalWindow(rov_ShowMap, "rov_ShowMap", false);

@@ -208,10 +208,7 @@ void Tqo_ItemImage::MouseDown(uint8_t button, uint8_t shift, int32_t x, int32_t 
 }
 
 void Tqo_ItemImage::OpenMazeMap() {
-  if (MenuHandler) {
-    MenuHandler->MazeMapOpen = 1;
-    if (rov_ShowMap) MenuHandler->SetFocus(rov_ShowMap);
-  }
+  ShowMazeMap();
   ItemImageHideInventory();
 }
 

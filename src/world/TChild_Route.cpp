@@ -61,22 +61,36 @@ void TChild_Route::ReadLines(const std::string& bytes) {
 
 void TChild_Route::ReadCityWalks(const std::string& bytes) {
   CityListCount = 0;
-  for (auto& list : Waypoints) list.clear();
-  if (bytes.size() < 2) return;
-  const uint8_t* b = reinterpret_cast<const uint8_t*>(bytes.data());
-  constexpr size_t kBlock = kWaypointsPerList * kWaypointSize;
-  const size_t count = GetU16(b);
-  const size_t whole = (bytes.size() - 2) / kBlock;
-  if (whole < count) WriteErrorLog("the children's city walk file holds " + std::to_string(whole) + " of its " +
-                                   std::to_string(count) + " lists");
-  const size_t kept = std::min({count, whole, static_cast<size_t>(kWaypointLists)});
-  CityListCount = static_cast<int32_t>(kept);
-  for (size_t list = 0; list < kept; ++list) {
-    for (size_t i = 0; i < kWaypointsPerList; ++i) {
-      const uint8_t* w = b + 2 + list * kBlock + i * kWaypointSize;
-      const TChildWaypoint point{GetI32(w), GetU16(w + 4), GetU16(w + 6)};
-      if (point.MapNo != 0 && point.X != 0) Waypoints[list].push_back(point);
+  RawWaypoints.clear();
+  if (bytes.size() >= 2) {
+    const uint8_t* b = reinterpret_cast<const uint8_t*>(bytes.data());
+    constexpr size_t kBlock = kWaypointsPerList * kWaypointSize;
+    const size_t count = GetU16(b);
+    const size_t whole = (bytes.size() - 2) / kBlock;
+    if (whole < count) WriteErrorLog("the children's city walk file holds " + std::to_string(whole) + " of its " +
+                                     std::to_string(count) + " lists");
+    const size_t held = std::min(count, whole);
+    if (held > static_cast<size_t>(kWaypointLists))
+      WriteErrorLog("the children's city walk file holds " + std::to_string(held) + " lists; the first " +
+                    std::to_string(kWaypointLists) + " are used");
+    const size_t kept = std::min(held, static_cast<size_t>(kWaypointLists));
+    CityListCount = static_cast<int32_t>(kept);
+    RawWaypoints.reserve(kept * kWaypointsPerList);
+    for (size_t i = 0; i < kept * kWaypointsPerList; ++i) {
+      const uint8_t* w = b + 2 + i * kWaypointSize;
+      RawWaypoints.push_back({GetI32(w), GetU16(w + 4), GetU16(w + 6)});
     }
+  }
+  SplitWaypoints();
+}
+
+void TChild_Route::SplitWaypoints() {
+  for (auto& list : Waypoints) list.clear();
+  for (size_t i = 0; i < RawWaypoints.size(); ++i) {
+    const size_t list = i / kWaypointsPerList;
+    if (list >= Waypoints.size()) break;
+    const TChildWaypoint& point = RawWaypoints[i];
+    if (point.MapNo != 0 && point.X != 0) Waypoints[list].push_back(point);
   }
 }
 
@@ -97,7 +111,7 @@ TChildRouteRecord TChild_Route::RouteByCode(int32_t code) const {
   return {};
 }
 
-bool TChild_Route::RouteProgress(int32_t code, int32_t seconds, int32_t& index) const {
+bool TChild_Route::LineWalkProgress(int32_t code, int32_t seconds, int32_t& index) const {
   index = 0;
   if (seconds == 0) return false;
   const TRouteCode c = DecodeRouteCode(code);
@@ -117,7 +131,7 @@ bool TChild_Route::RouteProgress(int32_t code, int32_t seconds, int32_t& index) 
   return true;
 }
 
-bool TChild_Route::WaypointProgress(int32_t list, int32_t seconds, int32_t& index) const {
+bool TChild_Route::CityWalkProgress(int32_t list, int32_t seconds, int32_t& index) const {
   index = 0;
   if (list < 0 || list >= CityListCount) return false;
   const std::vector<TChildWaypoint>& w = Waypoints[static_cast<size_t>(list)];

@@ -50,8 +50,13 @@ class TChild_Route {
   void ReadLines(const std::string& bytes);
   // The city walks' bytes: a 16-bit list count, then blocks of 100 8-byte
   // waypoints; the first five blocks are kept, each without its empty
-  // waypoints (map number or x 0). A cut block is not read.
+  // waypoints (map number or x 0). A cut block is not read; blocks past
+  // the fifth are passed over with one error-log line.
   void ReadCityWalks(const std::string& bytes);
+  // Builds the five walk lists from the raw waypoints: list i holds, in
+  // file order, the waypoints of block i whose map number and x are both
+  // non-zero.
+  void SplitWaypoints();
 
   TChildRouteRecord RouteByCode(int32_t code) const;
   // The three route codes of a city map (9804 is asked as 7000 by the
@@ -61,12 +66,12 @@ class TChild_Route {
   // The point reached after `seconds` on the route of a code: 1 + the leg
   // (0..18) being walked, 19 when the route is done; found is false for a
   // code without a route and for 0 seconds (the walk has not begun).
-  bool RouteProgress(int32_t code, int32_t seconds, int32_t& index) const;
+  bool LineWalkProgress(int32_t code, int32_t seconds, int32_t& index) const;
   // The index of the waypoint ending the leg walked after `seconds` (legs
   // between waypoints of different maps take no time), the last index when
   // every leg is done; found is false for a list the file does not hold or
   // an empty one.
-  bool WaypointProgress(int32_t list, int32_t seconds, int32_t& index) const;
+  bool CityWalkProgress(int32_t list, int32_t seconds, int32_t& index) const;
 
   // The route file's records, points in stored order.
   struct TLine {
@@ -79,6 +84,8 @@ class TChild_Route {
   std::vector<TLine> Lines;
   // How many walk lists the city-walk file holds (at most five are kept).
   int32_t CityListCount = 0;
+  // The kept blocks' waypoints as stored, 100 a block, empty slots included.
+  std::vector<TChildWaypoint> RawWaypoints;
   std::array<std::vector<TChildWaypoint>, kWaypointLists> Waypoints;
 };
 

@@ -198,8 +198,8 @@ void TDru_KidManager::PlaceTraveller(int32_t index, int32_t region) {
   int32_t n = 0;
   bool found = false;
   if (Child_Route) {
-    if (IsDestinationCode(k->RouteCode)) found = Child_Route->WaypointProgress(list, seconds, n);
-    else found = Child_Route->RouteProgress(k->RouteCode, seconds, n);
+    if (IsDestinationCode(k->RouteCode)) found = Child_Route->CityWalkProgress(list, seconds, n);
+    else found = Child_Route->LineWalkProgress(k->RouteCode, seconds, n);
   }
   if (!found) return;
   if (list >= 0 && !ListPassesMap(list, KidManagerCurrentMap())) return;

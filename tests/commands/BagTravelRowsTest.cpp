@@ -11,10 +11,12 @@
 
 #include "BagUseTestSupport.h"
 #include "battle/model/TVH_Fight.h"
+#include "core/Lifetime.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_BoatManager.h"
 #include "sea/model/TDru_CtrlBoat.h"
 #include "session/TCommandPanelState.h"
+#include "ui/StageWindows.h"
 #include "ui/TPoint.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_Editor.h"
@@ -459,9 +461,16 @@ TEST_F(BagTravelRows, TheTalkItemOpensTheNpcTalkOnce) {
 
 TEST_F(BagTravelRows, TheMazeMapOpensItsWindow) {
   MenuHandler->MazeMapOpen = 0;
+  CreateGlobalWindow(rov_ShowMap, "rov_ShowMap", false);
   EXPECT_TRUE(Use(41004).empty());
   EXPECT_EQ(MenuHandler->MazeMapOpen, 1);
+  EXPECT_TRUE(rov_ShowMap->Visible);
   EXPECT_TRUE(Hidden());
+  FreeGlobal(&rov_ShowMap);
+  // Without the window (the alternate server) no flag is left set.
+  MenuHandler->MazeMapOpen = 0;
+  EXPECT_TRUE(Use(41004).empty());
+  EXPECT_EQ(MenuHandler->MazeMapOpen, 0);
 }
 
 }  // namespace bag_travel_rows_test

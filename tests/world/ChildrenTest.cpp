@@ -177,8 +177,8 @@ TEST_F(ChildrenTest, RouteAndWaypointProgressCountLegsWalkedAtTheChildrensPace) 
       {false, 5, 0, false, 0}, {false, -1, 0, false, 0}};
   for (const auto& c : cases) {
     int32_t index = -7;
-    const bool found = c.route ? Child_Route->RouteProgress(c.codeOrList, c.seconds, index)
-                               : Child_Route->WaypointProgress(c.codeOrList, c.seconds, index);
+    const bool found = c.route ? Child_Route->LineWalkProgress(c.codeOrList, c.seconds, index)
+                               : Child_Route->CityWalkProgress(c.codeOrList, c.seconds, index);
     EXPECT_EQ(found, c.found) << c.route << " " << c.codeOrList << " " << c.seconds;
     EXPECT_EQ(index, c.index) << c.route << " " << c.codeOrList << " " << c.seconds;
   }
@@ -224,10 +224,10 @@ TEST_F(ChildrenTest, RouteCodesNameACitysRouteAndTheDirectionItIsWalkedIn) {
   EXPECT_EQ(none.RouteCity, 0);
   EXPECT_EQ(none.RoutePoints[5].X, 0);
   int32_t index = -1;
-  EXPECT_FALSE(routes.RouteProgress(651, 3, index));
+  EXPECT_FALSE(routes.LineWalkProgress(651, 3, index));
   EXPECT_EQ(index, 0);
   // 19 legs of 10 px, 190 px in all: done once a whole second is walked.
-  EXPECT_TRUE(routes.RouteProgress(642, 1, index));
+  EXPECT_TRUE(routes.LineWalkProgress(642, 1, index));
   EXPECT_EQ(index, 19);
 }
 
@@ -247,6 +247,10 @@ TEST_F(ChildrenTest, TheCityWalksKeepTheirUsedWaypointsInFileOrder) {
   dir.Write("dat\\CityChild.dat", w.Bytes());
   TChild_Route routes;
   EXPECT_EQ(routes.CityListCount, 5);
+  EXPECT_EQ(routes.RawWaypoints.size(), 500u);
+  const std::string errors = logs.ErrorText();
+  EXPECT_NE(errors.find("holds 6 lists; the first 5 are used"), std::string::npos) << errors;
+  EXPECT_EQ(errors.find("lists; the first"), errors.rfind("lists; the first")) << "one line";
   ASSERT_EQ(routes.Waypoints[0].size(), 2u);
   EXPECT_EQ(routes.Waypoints[0][1].MapNo, 10702);
   EXPECT_EQ(routes.Waypoints[0][1].X, 70);
@@ -255,9 +259,9 @@ TEST_F(ChildrenTest, TheCityWalksKeepTheirUsedWaypointsInFileOrder) {
   ASSERT_EQ(routes.Waypoints[4].size(), 1u);
   EXPECT_EQ(routes.Waypoints[4][0].Y, 12);
   int32_t index = -1;
-  EXPECT_TRUE(routes.WaypointProgress(4, 9, index));
+  EXPECT_TRUE(routes.CityWalkProgress(4, 9, index));
   EXPECT_EQ(index, 0);
-  EXPECT_FALSE(routes.WaypointProgress(1, 0, index)) << "an empty list";
+  EXPECT_FALSE(routes.CityWalkProgress(1, 0, index)) << "an empty list";
   // A file that says three lists and holds one and a half keeps the whole one.
   std::string cut = w.Bytes().substr(0, 2 + kBlock + kBlock / 2);
   cut[0] = 3;
@@ -278,8 +282,8 @@ TEST_F(ChildrenTest, WithoutTheRouteFilesTheTablesAreEmpty) {
   EXPECT_TRUE(routes.Lines.empty());
   EXPECT_EQ(routes.CityListCount, 0);
   int32_t index = -1;
-  EXPECT_FALSE(routes.RouteProgress(121, 5, index));
-  EXPECT_FALSE(routes.WaypointProgress(0, 5, index));
+  EXPECT_FALSE(routes.LineWalkProgress(121, 5, index));
+  EXPECT_FALSE(routes.CityWalkProgress(0, 5, index));
   EXPECT_EQ(routes.RouteByCode(121).RouteCity, 0);
 }
 

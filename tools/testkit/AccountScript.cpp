@@ -1,6 +1,7 @@
 #include "testkit/AccountScript.h"
 
 #include "net/RequestChecks.h"
+#include "testkit/MazeScript.h"
 #include "testkit/NewsScript.h"
 #include "testkit/ServerWire.h"
 #include "testkit/SkillTables.h"
@@ -470,6 +471,8 @@ bool AccountScript::EchoWorldChat(TestGameServer& server, const std::string& req
   if (Notices.Command(server, request.substr(textAt))) return true;
   // The held kite and the fighters' marks.
   if (Fighters.Command(server, request.substr(textAt))) return true;
+  // The maze map's marks.
+  if (MazeScript::Command(server, request.substr(textAt))) return true;
   // The online counter the manual asks.
   if (Manuals.Command(server, Role, request.substr(textAt))) return true;
   WorldChat.push_back(request.substr(textAt));
@@ -521,6 +524,8 @@ bool AccountScript::NearChatCommand(TestGameServer& server, const std::string& r
          Notices.Command(server, text) ||
          // The held kite and the fighters' marks.
          Fighters.Command(server, text) ||
+         // The maze map's marks.
+         MazeScript::Command(server, text) ||
          // The online counter the manual asks.
          Manuals.Command(server, Role, text);
 }

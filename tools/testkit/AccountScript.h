@@ -215,6 +215,8 @@
 // - The activity messages of testkit/ActivityScript.h: "#act SUB HEX" sends
 //   any sub-code with its body, "#schedule" the tournament's next match
 //   (86, S = 1), "#deletion" the deletion notice (123) ([50]).
+// - The maze map's marks of testkit/MazeScript.h: "#maze B..." sends
+//   [169] 98 with the given bytes.
 // - The quiz event and the famous-sect war of testkit/EventScript.h:
 //   "#quiz", "#war", "#spoils" and the requests [31 09], [31 0A], [31 16],
 //   [31 1A], [31 1B] and [31 1C].

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "testkit/GroundScript.h"
+#include "testkit/MazeScript.h"
 #include "testkit/GrowthDemo.h"
 #include "testkit/AdvancedWorkScript.h"
 #include "testkit/RoastingScript.h"
@@ -173,6 +174,8 @@ RoleScript::RoleScript() {
   for (const RoleItem& item : StallDemoBagItems()) Bags.push_back(item);
   // The martial-art manual (testkit/ManualScript.h).
   for (const RoleItem& item : ManualDemoBagItems()) Bags.push_back(item);
+  // The maze map (testkit/MazeScript.h).
+  for (const RoleItem& item : MazeDemoBagItems()) Bags.push_back(item);
   Equipment[0] = {1002, 1, 200};  // place 1: the clothes
   Equipment[5] = {1001, 1, 180};  // place 6: the weapon
   Values.maxEssence = 120;

@@ -66,6 +66,8 @@
 #include "testkit/LightPreviewSamples.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
+#include "testkit/MazeScript.h"
+#include "testkit/MazePictures.h"
 #include "testkit/PanelListPictures.h"
 #include "testkit/PetBankDemo.h"
 #include "testkit/MercenaryPictures.h"
@@ -304,6 +306,8 @@ bool WriteChecksummedFiles(const std::string& data, std::string& error) {
                                                     TreasureDemoItemFile() +
                                                     // The martial-art manual.
                                                     ManualDemoItemFile() +
+                                                    // The maze map.
+                                                    MazeDemoItemFile() +
                                                     // The crafting windows' products, tool and materials.
                                                     CraftDemoItemFile() +
                                                     // The portable stall item.
@@ -358,6 +362,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   for (UiPicture& p : GroupStripPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : AppearancePictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : PanelListPictures()) pictures.push_back(std::move(p));
+  for (UiPicture& p : MazePictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : StudyPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : GrowthPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : LightPreviewPictures(label)) pictures.push_back(std::move(p));
