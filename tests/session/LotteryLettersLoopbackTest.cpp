@@ -116,11 +116,26 @@ TEST_F(LotteryLettersLoopback, MalformedCommandsAreFaults) {
   ASSERT_TRUE(StepUntil([] { return SceneCtrl && SceneCtrl->SceneChanging == 0 && CommandForm && Role; }))
       << world.ErrorLog();
   // "#card" alone is the wedding card's command.
-  for (const char* bad : {"#card x", "#card 0", "#card 256", "#card 3 4", "#trade now"}) Chat(bad);
+  for (const char* bad : {"#card x", "#card 0", "#card 256", "#card 3 4", "#trade now", "#letters 1"}) Chat(bad);
   Chat("#card 1");
   ASSERT_TRUE(StepUntil([&] { return !accounts.Letters.Sent.empty(); })) << world.ErrorLog();
-  EXPECT_EQ(server.Faults.size(), 5u);
+  EXPECT_EQ(server.Faults.size(), 6u);
   EXPECT_EQ(accounts.Letters.Sent.size(), 1u);
+}
+
+// No button runs the counts command: "#letters" brings the counts unasked,
+// and they open the exchange window as the command's answer does.
+TEST_F(LotteryLettersLoopback, TheCountsSentUnaskedOpenTheExchangeWindow) {
+  accounts.Accounts["player"] = {"secret1", "侠客"};
+  ASSERT_GT(server.Start(), 0);
+  world.LoginAtLoopback(server.Port());
+  ASSERT_TRUE(StepUntil([] { return SceneCtrl && SceneCtrl->SceneChanging == 0 && CommandForm && Role; }))
+      << world.ErrorLog();
+  Chat("#letters");
+  ASSERT_TRUE(StepUntil([] { return ChangeGiftForm && ChangeGiftForm->Visible; })) << world.ErrorLog();
+  EXPECT_EQ(ChangeGiftForm->Count[3], 7);
+  EXPECT_EQ(accounts.Letters.CountRequests, 0);
+  EXPECT_TRUE(server.Faults.empty());
 }
 
 }  // namespace lottery_letters_loopback_test

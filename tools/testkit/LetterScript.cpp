@@ -37,6 +37,14 @@ bool LetterScript::Command(TestGameServer& server, const std::string& text) {
   std::string word, rest;
   in >> word;
   std::getline(in, rest);
+  if (word == "#letters") {
+    if (rest.find_first_not_of(' ') != std::string::npos) {
+      server.Faults.push_back("#letters takes nothing after it");
+      return true;
+    }
+    Send(server, Byte(kCounts) + Counts());
+    return true;
+  }
   if (word == "#trade") {
     if (rest.find_first_not_of(' ') != std::string::npos) {
       server.Faults.push_back("#trade takes nothing after it");

@@ -4,6 +4,9 @@
 // player 10002:
 // - the counts request [A2 01] is answered with the counts 11 (Counts:
 //   every main letter once, "天" seven times, "刀" twice, "枪" once);
+// - "#letters" sends the same counts unasked: no button of the command
+//   panel runs the command that asks for them, so the player opens the
+//   exchange window with it;
 // - "#card N" (typed as world or near chat, N 1..255) stores card N: 12
 //   with status 1;
 // - the exchange [A2 02 kind entries] is answered with the result 14
@@ -17,7 +20,7 @@
 //   amount] are kept; the own trade [A2 08] ends the trade with 19 status 1;
 //   the leave [A2 09] is counted.
 // A malformed command (no number, a number outside 1..255, anything after
-// "#trade"; "#card" alone is the wedding card's, testkit/WeddingGuestScript.h) is a fault of the run and sends nothing. Every message sent is
+// "#trade" or "#letters"; "#card" alone is the wedding card's, testkit/WeddingGuestScript.h) is a fault of the run and sends nothing. Every message sent is
 // kept in Sent.
 #include <cstdint>
 #include <string>
