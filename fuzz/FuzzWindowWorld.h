@@ -33,7 +33,7 @@ inline std::string MakeFuzzFontFolder(const char* name, platform::FakeClock& clo
   std::string dir = MakeFuzzDataFolder(name);  // removed at exit
   dir.pop_back();
   testkit::BitmapFontWriter fonts;
-  fonts.SetDots([](testkit::GlyphKind, int number, int x, int y) { return (x + y + number) % 3 == 0; });
+  fonts.SetStripedDots(1, 1, 3);
   fonts.Write(dir + "/s.fnt", dir + "/l.fnt");
   LoadChineseFonts(dir + "/s.fnt", dir + "/l.fnt");
   SetDataFolders(dir + "/");

@@ -22,7 +22,9 @@ TEST(SkillMoveTable, IsSortedAndHoldsItsSkillsWithinTheBounds) {
   for (size_t i = 0; i < kSkillMoveRowCount; ++i) {
     const TSkillMoveRow& r = kSkillMoveRows[i];
     SCOPED_TRACE(r.code);
-    if (i > 0) ASSERT_LT(kSkillMoveRows[i - 1].code, r.code) << "sorted, one row per code";
+    if (i > 0) {
+      ASSERT_LT(kSkillMoveRows[i - 1].code, r.code) << "sorted, one row per code";
+    }
     const int32_t move = r.code % 100;
     EXPECT_TRUE((move >= 1 && move <= 29) || move == 91);
     EXPECT_LE(r.frames, 79);

@@ -53,6 +53,17 @@ void BitmapFontWriter::SetDots(const std::function<bool(GlyphKind kind, int numb
   }
 }
 
+void BitmapFontWriter::SetStripedDots(int xStep, int yStep, int period) {
+  if (period <= 0) return;
+  for (GlyphKind kind : {GlyphKind::SmallSingle, GlyphKind::SmallDouble, GlyphKind::LargeSingle, GlyphKind::LargeDouble}) {
+    const Layout l = LayoutOf(kind);
+    for (int number = 0; number < l.count; ++number)
+      for (int y = 0; y < l.height; ++y)
+        for (int x = 0; x < l.width; ++x)
+          if ((x * xStep + y * yStep + number) % period == 0) SetDot(kind, number, x, y);
+  }
+}
+
 void BitmapFontWriter::SetGlyph(GlyphKind kind, int number, const std::vector<std::string>& rows) {
   for (size_t y = 0; y < rows.size(); ++y)
     for (size_t x = 0; x < rows[y].size(); ++x)

@@ -26,6 +26,9 @@ class BitmapFontWriter {
   // Walks every dot of every glyph of both fonts and sets those `lit`
   // answers true for (number as in SetDot).
   void SetDots(const std::function<bool(GlyphKind kind, int number, int x, int y)>& lit);
+  // Sets the dots where (x * xStep + y * yStep + number) % period is 0: a
+  // striped pattern without a call a dot, for callers built unoptimised.
+  void SetStripedDots(int xStep, int yStep, int period);
   // Sets the glyph from rows drawn with '#' (a dot) and anything else
   // (none), top row first; missing rows and columns stay blank.
   void SetGlyph(GlyphKind kind, int number, const std::vector<std::string>& rows);
