@@ -120,7 +120,10 @@ bool TZil_EventPack::HitTestOf(const TZil_Object& o, int32_t x, int32_t y, bool 
     const Tqo_Man* own = OwnMan();
     if (IsSceneMap && own && (own->MapNo / 1000 == 21 || own->MapNo / 1000 == 22) && !o.EventIds.empty()) {
       const int32_t m = EventTable.FirstEffectMap(o.EventIds.front(), EffectTable);
-      if (mek_homeHandle) mek_homeHandle->DoorTarget = m;
+      if (mek_homeHandle && EventTriggeringInRange(m, 23000, 24999)) {
+        mek_homeHandle->DoorHovered = 1;
+        mek_homeHandle->HoveredHouseMap = static_cast<int16_t>(m);
+      }
       if (m % 100 != 0 && EventTriggeringInRange(m, 23000, 24999) && !(mek_homeHandle && mek_homeHandle->IsHouseMap(m)))
         return false;
     }

@@ -305,16 +305,21 @@ uint32_t RecordCost(uint16_t level) {
 
 void LeaveHome(Tqo_SceneCtrl& scene) {
   if (NpcServicesInTeam()) return;
-  THouseEntrance entrance;
+  // The street before the house's door (a door the tables do not know
+  // keeps the door point of the lookup before).
+  int32_t street = 0, x = 0, y = 0;
   if (mek_homeHandle) {
     mek_homeHandle->DecodeHouseMap(scene.MapNumber);
-    entrance = mek_homeHandle->EnterHouseMap();
+    mek_homeHandle->LocateHouseDoor(scene.MapNumber);
+    street = mek_homeHandle->DoorStreet;
+    x = mek_homeHandle->DoorX;
+    y = mek_homeHandle->DoorY;
   }
   if (MsgSender) MsgSender->SendSceneState(2);
   scene.ChangeRequestPending = 1;
   scene.ChangeRequestTime = GameClockMs();
   if (Tqo_Man* own = OwnMan()) own->StopWalking();
-  if (Session) Session->RequestSceneChange(entrance.StreetMap, entrance.X, entrance.Y, entrance.Facing);
+  if (Session) Session->RequestSceneChange(street, x, y, 0);
 }
 
 // --- The equipped weapon and the raised weapons -------------------------------------------------------------
@@ -1108,7 +1113,7 @@ constexpr TServiceRow kServicesFrom100[] = {
     {209,
      [](TService&) {
        ServiceWindowHooks.ShowGameBoard();
-       if (mek_homeHandle) mek_homeHandle->GameBoardOpen = true;
+       if (mek_homeHandle) mek_homeHandle->GameBoardInUse = 1;
      }},
     {210,
      [](TService&) {

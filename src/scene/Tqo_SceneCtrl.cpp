@@ -57,6 +57,7 @@
 #include "world/TMapDrawSink.h"
 #include "world/TROV_CooperateLight.h"
 #include "world/Tmek_HighLevelSkill.h"
+#include "world/HousingWindowHooks.h"
 #include "world/Tmek_homeHandle.h"
 #include "world/Tqo_BodyManager.h"
 #include "world/Tqo_FactionManager.h"
@@ -284,7 +285,10 @@ void Tqo_SceneCtrl::ChangeScene(uint16_t map) {
   // 2. Home plots.
   const uint32_t thousands = map / 1000u;
   HomeArea = thousands == 21 || thousands == 22;
-  if (mek_homeHandle) mek_homeHandle->PlotArea = HomeArea;
+  if (mek_homeHandle) {
+    mek_homeHandle->OnStreet = HomeArea;
+    if (HomeArea) HousingWindowHooks.CloseAttributeWindow();
+  }
   // 3-4. The quiz event holds only on its four maps; the horse race's
   // state only on the race map, which is entered ready to ride (its route
   // markers load with every map, Tqo_Role::LoadRouteMarkers below).

@@ -165,7 +165,7 @@ void Tux_MercenaryForm::TakeServerList(std::vector<TMercenaryEntry> entries, boo
   ShowMode(RequestedMode);
 }
 
-int32_t Tux_MercenaryForm::SelectedPlotGroup() { return mek_homeHandle ? HousePlotGroup(mek_homeHandle->SelectedPlot) : 0; }
+int32_t Tux_MercenaryForm::SelectedPlotGroup() { return mek_homeHandle ? HousePlotGroup(mek_homeHandle->SelectedTable) : 0; }
 
 void Tux_MercenaryForm::UpdateArrows() {
   int32_t first = First, last = Last;
@@ -307,7 +307,7 @@ void Tux_MercenaryForm::Confirm() {
     return Notice("你的金钱不足, 购买失败");
   Hide();
   if (MsgSender)
-    MsgSender->SendHousePurchase(SceneCtrl ? SceneCtrl->MapNumber : 0, mek_homeHandle ? mek_homeHandle->SelectedPlotCode : 0,
+    MsgSender->SendHousePurchase(SceneCtrl ? SceneCtrl->MapNumber : 0, mek_homeHandle ? mek_homeHandle->SelectedPlot : 0,
                                  HouseStyle);
 }
 
