@@ -66,6 +66,7 @@
 #include "windows/Trov_PetBankForm.h"
 #include "windows/Trov_ShowMap.h"
 #include "windows/Tux_MercenaryForm.h"
+#include "windows/housing/HousingWindows_Hooks.h"
 #include "world/CartWindowHooks.h"
 #include "world/GridBagData.h"
 
@@ -156,6 +157,7 @@ void InstallGameWindowHooks() {
   InstallShipWindowHooks();
   InstallStoreWindowHooks();
   InstallMercenaryWindowHooks();
+  InstallHousingWindowHooks();
   InstallFeatureListHooks();
   InstallOrgRankWindowHooks();
   InstallPetBankHooks();

@@ -16,11 +16,11 @@ namespace housing_script {
 constexpr size_t kOwnPlotsMax = 6;
 constexpr uint8_t kDoorOpen = 1;
 
-uint16_t Word(const std::string& r, size_t at) {
+uint16_t HousingScriptWord(const std::string& r, size_t at) {
   return static_cast<uint16_t>(static_cast<uint8_t>(r[at]) | static_cast<uint8_t>(r[at + 1]) << 8);
 }
 
-void Print(HousingScript& script, const std::string& request) {
+void HousingScriptPrint(HousingScript& script, const std::string& request) {
   script.Printed.push_back(SmallServiceScript::PrintedLine(request, 2));
   std::printf("%s\n", script.Printed.back().c_str());
   std::fflush(stdout);
@@ -74,7 +74,7 @@ bool HousingScript::Handle(TestGameServer& server, const ClientRequest& request)
         server.Faults.push_back("plot purchase of " + std::to_string(r.size()) + " bytes");
         return true;
       }
-      const uint16_t street = Word(r, 2);
+      const uint16_t street = HousingScriptWord(r, 2);
       const auto plot = static_cast<uint8_t>(r[4]);
       if (street != kStreet || plot == 0 || plot > 23) return true;
       const std::vector<TStreetPlot> owned = StreetPlots(server);
@@ -86,7 +86,7 @@ bool HousingScript::Handle(TestGameServer& server, const ClientRequest& request)
     }
     case kRentAnswer:
     case kSaleAnswer: {
-      Print(*this, r);
+      HousingScriptPrint(*this, r);
       const size_t expected = static_cast<uint8_t>(r[1]) == kRentAnswer ? kRentAnswerBytes : kSaleAnswerBytes;
       if (r.size() != expected) server.Faults.push_back("offer answer of " + std::to_string(r.size()) + " bytes");
       return true;

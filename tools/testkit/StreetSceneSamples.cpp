@@ -10,46 +10,45 @@ namespace testkit {
 
 namespace street_scene {
 
-constexpr int32_t kCell = 20;
-constexpr int32_t kCols = kSampleStreetWidth / kCell, kRows = kSampleStreetHeight / kCell;
+constexpr int32_t kStreetCell = 20;
+constexpr int32_t kStreetCols = kSampleStreetWidth / kStreetCell, kStreetRows = kSampleStreetHeight / kStreetCell;
 
 // The village click areas and door points of plots 1-6 (left, top, right,
 // bottom; door x, y), as the client's plot table has them.
-struct TLot {
+struct TStreetLot {
   int32_t Left, Top, Right, Bottom, DoorX, DoorY;
 };
-constexpr TLot kLots[kSampleStreetPlots] = {
+constexpr TStreetLot kStreetLots[kSampleStreetPlots] = {
     {2900, 120, 3060, 180, 3058, 311}, {870, 120, 1030, 180, 960, 311},   {1300, 260, 1460, 320, 1436, 443},
     {1740, 400, 1900, 460, 1876, 585}, {2180, 545, 2340, 605, 2280, 731}, {2905, 793, 3065, 853, 3056, 985},
 };
 
-constexpr uint16_t kGrass = Rgb565(78, 124, 58), kSand = Rgb565(190, 168, 118), kEdge = Rgb565(120, 96, 60),
-                   kRoad = Rgb565(160, 150, 130);
+constexpr uint16_t kStreetGrass = Rgb565(78, 124, 58), kStreetSand = Rgb565(190, 168, 118), kStreetEdge = Rgb565(120, 96, 60),
+                   kStreetRoad = Rgb565(160, 150, 130);
 
 }  // namespace street_scene
 
 SceneMapEntry SampleStreetMap() {
-  using namespace street_scene;
   SceneMapEntry m;
   m.GroundName = std::to_string(kSampleStreetMap);
   m.WidthPx = static_cast<uint16_t>(kSampleStreetWidth);
   m.HeightPx = static_cast<uint16_t>(kSampleStreetHeight);
-  m.Rows = static_cast<uint16_t>(kRows);
-  m.Cols = static_cast<uint16_t>(kCols);
-  m.Blocked.assign(static_cast<size_t>(kRows) * kCols, 0);
+  m.Rows = static_cast<uint16_t>(street_scene::kStreetRows);
+  m.Cols = static_cast<uint16_t>(street_scene::kStreetCols);
+  m.Blocked.assign(static_cast<size_t>(street_scene::kStreetRows) * street_scene::kStreetCols, 0);
   return m;
 }
 
 std::string SampleStreetBackground() {
-  using namespace street_scene;
-  UiPicture p("", kSampleStreetWidth, kSampleStreetHeight, kGrass);
+  using street_scene::TStreetLot;
+  UiPicture p("", kSampleStreetWidth, kSampleStreetHeight, street_scene::kStreetGrass);
   // The road along the doors: a band from each door point down to the
   // next row of lots, and one across the street.
-  p.Fill(0, 1020, kSampleStreetWidth, 80, kRoad);
-  for (const TLot& lot : kLots) {
-    p.Fill(lot.Left - 20, lot.Top - 20, lot.Right - lot.Left + 40, lot.DoorY - lot.Top + 20, kSand);
-    p.Frame(lot.Left, lot.Top, lot.Right - lot.Left, lot.Bottom - lot.Top, kEdge);
-    p.Fill(lot.DoorX - 20, lot.DoorY, 40, std::max(0, 1020 - lot.DoorY), kRoad);
+  p.Fill(0, 1020, kSampleStreetWidth, 80, street_scene::kStreetRoad);
+  for (const TStreetLot& lot : street_scene::kStreetLots) {
+    p.Fill(lot.Left - 20, lot.Top - 20, lot.Right - lot.Left + 40, lot.DoorY - lot.Top + 20, street_scene::kStreetSand);
+    p.Frame(lot.Left, lot.Top, lot.Right - lot.Left, lot.Bottom - lot.Top, street_scene::kStreetEdge);
+    p.Fill(lot.DoorX - 20, lot.DoorY, 40, std::max(0, 1020 - lot.DoorY), street_scene::kStreetRoad);
   }
   std::vector<uint8_t> bgr;
   bgr.reserve(p.Pixels.size() * 3);
