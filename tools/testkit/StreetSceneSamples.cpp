@@ -39,16 +39,17 @@ SceneMapEntry SampleStreetMap() {
   return m;
 }
 
-std::string SampleStreetBackground() {
-  using street_scene::TStreetLot;
-  UiPicture p("", kSampleStreetWidth, kSampleStreetHeight, street_scene::kStreetGrass);
+namespace street_scene {
+
+std::string EncodeStreetBackground() {
+  UiPicture p("", kSampleStreetWidth, kSampleStreetHeight, kStreetGrass);
   // The road along the doors: a band from each door point down to the
   // next row of lots, and one across the street.
-  p.Fill(0, 1020, kSampleStreetWidth, 80, street_scene::kStreetRoad);
-  for (const TStreetLot& lot : street_scene::kStreetLots) {
-    p.Fill(lot.Left - 20, lot.Top - 20, lot.Right - lot.Left + 40, lot.DoorY - lot.Top + 20, street_scene::kStreetSand);
-    p.Frame(lot.Left, lot.Top, lot.Right - lot.Left, lot.Bottom - lot.Top, street_scene::kStreetEdge);
-    p.Fill(lot.DoorX - 20, lot.DoorY, 40, std::max(0, 1020 - lot.DoorY), street_scene::kStreetRoad);
+  p.Fill(0, 1020, kSampleStreetWidth, 80, kStreetRoad);
+  for (const TStreetLot& lot : kStreetLots) {
+    p.Fill(lot.Left - 20, lot.Top - 20, lot.Right - lot.Left + 40, lot.DoorY - lot.Top + 20, kStreetSand);
+    p.Frame(lot.Left, lot.Top, lot.Right - lot.Left, lot.Bottom - lot.Top, kStreetEdge);
+    p.Fill(lot.DoorX - 20, lot.DoorY, 40, std::max(0, 1020 - lot.DoorY), kStreetRoad);
   }
   std::vector<uint8_t> bgr;
   bgr.reserve(p.Pixels.size() * 3);
@@ -56,6 +57,15 @@ std::string SampleStreetBackground() {
     bgr.insert(bgr.end(), {static_cast<uint8_t>((c & 31) << 3), static_cast<uint8_t>(((c >> 5) & 63) << 2),
                            static_cast<uint8_t>((c >> 11) << 3)});
   return EncodeJpeg(p.Width, p.Height, bgr, 85);
+}
+
+}  // namespace street_scene
+
+// Encoded once per process: the street is large, and every test that
+// writes the sample scene maps writes the same bytes.
+const std::string& SampleStreetBackground() {
+  static const std::string jpeg = street_scene::EncodeStreetBackground();
+  return jpeg;
 }
 
 }  // namespace testkit

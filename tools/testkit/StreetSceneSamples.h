@@ -16,7 +16,7 @@ constexpr int32_t kSampleStreetWidth = 3200, kSampleStreetHeight = 1200;
 constexpr int32_t kSampleStreetPlots = 6;
 
 SceneMapEntry SampleStreetMap();
-// The street's background (a JPEG of the whole street).
-std::string SampleStreetBackground();
+// The street's background (a JPEG of the whole street), made once.
+const std::string& SampleStreetBackground();
 
 }  // namespace testkit
