@@ -305,13 +305,16 @@ uint32_t RecordCost(uint16_t level) {
 
 void LeaveHome(Tqo_SceneCtrl& scene) {
   if (NpcServicesInTeam()) return;
-  // The street before the house's door (a door the tables do not know
-  // keeps the door point of the lookup before).
+  // The street before the house's door. The door lookup answers only for a
+  // ground floor: an upper floor is left by the door of its ground floor
+  // (the map below it), not by the point of an earlier lookup. A door the
+  // tables do not know keeps the door point found before.
   int32_t street = 0, x = 0, y = 0;
   if (mek_homeHandle) {
-    mek_homeHandle->DecodeHouseMap(scene.MapNumber);
-    mek_homeHandle->LocateHouseDoor(scene.MapNumber);
-    street = mek_homeHandle->DoorStreet;
+    const uint16_t map = scene.MapNumber;
+    mek_homeHandle->DecodeHouseMap(map);
+    mek_homeHandle->LocateHouseDoor(map % 2 == 0 ? static_cast<uint16_t>(map - 1) : map);
+    street = mek_homeHandle->CurrentStreet;
     x = mek_homeHandle->DoorX;
     y = mek_homeHandle->DoorY;
   }

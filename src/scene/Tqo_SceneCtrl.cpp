@@ -336,7 +336,10 @@ void Tqo_SceneCtrl::ChangeScene(uint16_t map) {
   }
   LoadAndPlace(false);
   if (SceneMode == kTileMapMode && own) FollowOwnShip(*own);
-  if (SceneMode == kHomeViewMode) return;
+  if (SceneMode == kHomeViewMode) {
+    if (mek_homeHandle) mek_homeHandle->LoadCurrentHouse();
+    return;
+  }
   // 15. Map objects and the event pack, with the object directories.
   if (thousands == 21 || thousands == 22) HomeLoaded = 0;
   if (thousands != 23 && thousands != 24 && Zil_objArray) Zil_objArray->LoadMapObjects(map);
@@ -490,6 +493,9 @@ void Tqo_SceneCtrl::RechangeScene() {
 void Tqo_SceneCtrl::Update() {
   const uint32_t now = GameClockMs();
   if (ParticleSystem) ParticleSystem->Frame();
+  // The map-object hit test of the next frame sets it again while the mouse
+  // stays over a house door.
+  if (mek_homeHandle) mek_homeHandle->DoorHovered = 0;
   if (ChangeRequestPending && now - ChangeRequestTime > kServerWaitMs) RechangeScene();
   if (SceneChanging && now - SceneChangeTime > kServerWaitMs) {
     // Without a session controller (a scene alone) the change ends here.
@@ -706,9 +712,21 @@ void Tqo_SceneCtrl::DrawOverlays() {
     sink.SetTarget(&screen);
     MapCtrl->DrawOverlays();
     MapCtrl->DrawBattleMarks();
+    DrawHousingLabels();
     sink.SetTarget(nullptr);
   }
   if (ParticleSystem) ParticleSystem->Draw(ViewX, ViewY);
+}
+
+void Tqo_SceneCtrl::DrawHousingLabels() {
+  const bool labelMode = SceneMode == 0 || SceneMode == 1 || SceneMode == 6 || SceneMode == 8;
+  if (!labelMode || !mek_homeHandle || !MapCtrl) return;
+  Tmek_homeHandle& homes = *mek_homeHandle;
+  if (homes.OnStreet) {
+    homes.DrawSoldLabels(MapCtrl->ViewLeft, MapCtrl->ViewTop);
+    homes.DrawSignboards(MapCtrl->ViewLeft, MapCtrl->ViewTop);
+  }
+  if (homes.DoorHovered) homes.DrawPlotLabels(MapCtrl->ViewLeft, MapCtrl->ViewTop);
 }
 
 void Tqo_SceneCtrl::DrawWeather() {

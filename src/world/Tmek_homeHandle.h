@@ -58,9 +58,9 @@ class Tmek_homeHandle {
   void ClickBuilding(uint8_t index);
 
   // --- House maps ----------------------------------------------------------
-  // The ground-floor map of door `door` (outside 1..23: door 1) of `street`;
-  // 0 for a street that is neither a village nor a town. The upper floor is
-  // the result + 1.
+  // The ground-floor map of door `door` (outside 1..23: door 1) of `street`
+  // (a street that is neither a village nor a town has base 0, giving
+  // 2 door - 1). The upper floor is the result + 1.
   static uint16_t HouseMapNumber(int16_t street, uint8_t door);
   // The street and plot number of a house map into CurrentStreet and
   // CurrentPlot (a map of neither kind leaves the street as it was).
@@ -88,10 +88,19 @@ class Tmek_homeHandle {
   // tenant id, plot number, style, three state bytes, a 17-byte signboard)
   // of `street`; entries past 256 are dropped (logged).
   void ReplaceStreetList(int16_t street, const std::vector<std::array<uint8_t, kStreetEntryBytes>>& entries);
-  // Merges one such entry of `street` into the street list (the record of
-  // the same street and plot is replaced, else it is appended while the
-  // list has room).
+  // Merges one such entry of `street` into the street list: the record of
+  // the same street and plot is replaced (removed when the entry's owner is
+  // 0: nobody owns the plot), else an owned plot is appended while the list
+  // has room (logged when it has none).
   void MergeStreetEntry(int16_t street, const std::array<uint8_t, kStreetEntryBytes>& entry);
+  // Rewrites the own-plot records from the own-plot list (at most six are
+  // read; the rest are dropped, logged); their floor maps are computed.
+  struct TOwnPlotEntry {
+    int16_t Street = 0;
+    uint8_t Plot = 0;
+    uint8_t Style = 0;
+  };
+  void ReplaceOwnPlots(const std::vector<TOwnPlotEntry>& entries);
   // In every street-list record whose floor map is `map`: `tenant` becomes
   // its tenant and its instalments left 0 (an accepted rent offer).
   void MarkRented(uint16_t map, int32_t tenant);
