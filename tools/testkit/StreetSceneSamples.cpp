@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "scene/TZil_objArray.h"
+#include "testkit/EventPackWriter.h"
 #include "testkit/PictureEncoders.h"
 #include "testkit/StagePictures.h"
+#include "text/HomeTables.h"
 
 namespace testkit {
 
@@ -60,6 +63,39 @@ std::string EncodeStreetBackground() {
 }
 
 }  // namespace street_scene
+
+int32_t AddStreetDoorEvents(std::vector<TZil_Event>& events, std::vector<TZil_Effect>& effects) {
+  const int32_t first = static_cast<int32_t>(events.size());
+  for (int32_t door = 1; door <= kSampleStreetPlots; ++door) {
+    TZil_Event e;
+    e.EffectIds = {static_cast<int32_t>(effects.size())};
+    events.push_back(e);
+    TZil_Effect change;
+    change.EffType = 3;  // the scene change
+    change.DestMap = 23000 + 2 * door - 1;
+    change.DestX = change.DestY = 10;
+    effects.push_back(change);
+  }
+  return first;
+}
+
+std::string StreetDoorObjects(int32_t firstEvent) {
+  std::vector<TZil_Object> doors;
+  for (int32_t door = 1; door <= kSampleStreetPlots; ++door) {
+    const PlotPoint* at = HouseDoorPoint(kSampleStreetMap, door);
+    if (!at) continue;
+    TZil_Object o;
+    o.ObjID = door;
+    o.ObjName = "家门";
+    o.objType = 0;
+    o.CellX = (at->x - 20) / street_scene::kStreetCell;
+    o.CellY = (at->y - 40) / street_scene::kStreetCell;
+    o.Width = o.Height = 2 * street_scene::kStreetCell;
+    o.EventIds = {firstEvent + door - 1};
+    doors.push_back(o);
+  }
+  return MapObjectFile("scene21000", doors);
+}
 
 // Encoded once per process: the street is large, and every test that
 // writes the sample scene maps writes the same bytes.
