@@ -81,7 +81,8 @@ bool HousingScript::Handle(TestGameServer& server, const ClientRequest& request)
       if (std::any_of(owned.begin(), owned.end(), [plot](const TStreetPlot& p) { return p.Plot == plot; })) return true;
       Bought.push_back(plot);
       server.SendFrame(kLandAndHouse,
-                       Byte(kOnePlot) + StreetEntry({static_cast<int32_t>(server.CharacterId), plot, 0, ""}));
+                       Byte(kOnePlot) + Le16(kStreet) +
+                           StreetEntry({static_cast<int32_t>(server.CharacterId), plot, 0, ""}));
       return true;
     }
     case kRentAnswer:

@@ -14,8 +14,8 @@
 //   to 10002, plot 3 the house of 10002 (style 1, doors open) with the
 //   signboard "天下第一", plot 4 the own empty plot, then the plots bought.
 // - A purchase [9E 01] + street (int16) + plot number of 21000 that nobody
-//   owns is answered with that plot's entry [BC 22] (owner the own id, no
-//   house) and remembered for the lists; a plot that is owned, or another
+//   owns is answered with the street (int16) and that plot's entry [BC 22]
+//   (owner the own id, no house) and remembered for the lists; a plot that is owned, or another
 //   street, gets no answer. A purchase of another length is a fault.
 // - "#rentoffer" (typed as world or near chat, not echoed): 10002 offers
 //   its house 23005 (21000 door 3) for a rent of 50000: [BC 0B] + map

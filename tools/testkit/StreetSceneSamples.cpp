@@ -86,6 +86,7 @@ std::string StreetDoorObjects(int32_t firstEvent) {
     if (!at) continue;
     TZil_Object o;
     o.ObjID = door;
+    o.PicId = 0;
     o.ObjName = "家门";
     o.objType = 0;
     o.CellX = (at->x - 20) / street_scene::kStreetCell;
