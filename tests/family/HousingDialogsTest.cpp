@@ -13,7 +13,10 @@
 #include "core/Lifetime.h"
 #include "testkit/WorldTableWriters.h"
 #include "text/HomeTables.h"
+#include "media/CharacterSet.h"
 #include "ui/Tqo_Button.h"
+#include "ui/Tqo_MenuHandler.h"
+#include "ui/WidgetRoutines.h"
 #include "windows/housing/HousingWindows_Hooks.h"
 #include "windows/housing/Tmek_OkCancelForm.h"
 #include "windows/housing/Tmek_TradeAnsForm.h"
@@ -129,6 +132,33 @@ TEST_F(HousingDialogs, ThePurposeAtCreationChoosesTheButtonsAndALaterPurposeKeep
     Frame();
     EXPECT_EQ(mek_OkCancelForm, nullptr);
   }
+}
+
+TEST_F(HousingDialogs, TheButtonsTakeTheTraditionalPicturesOutsideTheSimplifiedSetting) {
+  const int32_t saved = ChineseType;
+  ChineseType = 1;
+  ASSERT_NE(UiPicture("flw002"), -1);
+  ASSERT_NE(UiPicture("flw003"), -1);
+  {
+    Tmek_OkCancelForm& w = Confirmation(2);
+    EXPECT_EQ(w.OkButton->PictureId, UiPicture("flw002"));
+    EXPECT_EQ(w.CancelButton->PictureId, UiPicture("flw003"));
+    w.Close();
+    Frame();
+    Tmek_TradeAnsForm& offer = Offer(0, 23511, 777, 0, 1);
+    EXPECT_EQ(offer.AcceptButton->PictureId, UiPicture("flw002"));
+    EXPECT_EQ(offer.RefuseButton->PictureId, UiPicture("flw003"));
+    offer.Close();
+    Frame();
+  }
+  ChineseType = 0;
+  Tmek_OkCancelForm& w = Confirmation(2);
+  EXPECT_NE(w.OkButton->PictureId, UiPicture("flw002")) << "\"flw002s\" in the simplified setting";
+  EXPECT_TRUE(MenuHandler->ModalOn);
+  w.Close();
+  Frame();
+  EXPECT_FALSE(MenuHandler->ModalOn) << "the modal state released";
+  ChineseType = saved;
 }
 
 TEST_F(HousingDialogs, ThePurchaseShowsThePlotNameAndItsLandPrice) {
