@@ -81,10 +81,14 @@ void OnHouseDoorState(const std::string& fields) {
   if (!mek_homeHandle || !SceneCtrl) return;
   Tmek_homeHandle& homes = *mek_homeHandle;
   const uint8_t state = r.Byte(0);
-  const bool groundFloor = SceneCtrl->MapNumber % 2 == 1;
-  if (homes.CurrentRecord < homes.StreetList.size()) {
-    Rmek_EmptySpace& house = homes.StreetList[homes.CurrentRecord];
+  const uint16_t map = SceneCtrl->MapNumber;
+  const bool groundFloor = map % 2 == 1;
+  // The record of the current map itself: the list may have changed since
+  // the current house was loaded, so its record number is not trusted.
+  for (Rmek_EmptySpace& house : homes.StreetList) {
+    if (static_cast<uint16_t>(house.groundFloorMap) != map && static_cast<uint16_t>(house.upperFloorMap) != map) continue;
     (groundFloor ? house.groundFloorDoorState : house.upperFloorDoorState) = state;
+    break;
   }
   static constexpr const char* kNotices[2][2] = {{"你已经把1楼房子的门打开", "你已经把1楼房子的门关闭"},
                                                  {"你已经把2楼房子的门打开", "你已经把2楼房子的门关闭"}};

@@ -336,10 +336,7 @@ void Tqo_SceneCtrl::ChangeScene(uint16_t map) {
   }
   LoadAndPlace(false);
   if (SceneMode == kTileMapMode && own) FollowOwnShip(*own);
-  if (SceneMode == kHomeViewMode) {
-    if (mek_homeHandle) mek_homeHandle->LoadCurrentHouse();
-    return;
-  }
+  if (SceneMode == kHomeViewMode) return;
   // 15. Map objects and the event pack, with the object directories.
   if (thousands == 21 || thousands == 22) HomeLoaded = 0;
   if (thousands != 23 && thousands != 24 && Zil_objArray) Zil_objArray->LoadMapObjects(map);
@@ -395,6 +392,8 @@ void Tqo_SceneCtrl::LoadAndPlace(bool afterBattle) {
       break;
     case kHomeViewMode:
       if (!afterBattle) HomeLoaded = 1;
+      // The house of the home, on entering and on the return from a battle.
+      if (mek_homeHandle) mek_homeHandle->LoadCurrentHouse();
       break;
     default:
       break;

@@ -1,6 +1,7 @@
 #pragma once
-// The built-in housing tables: the 20 house styles and the 384 land plots of
-// the 17 street maps (villages 21000..21009, towns 22000..22006).
+// The built-in housing tables: the 20 house styles, the 384 land plots of
+// the 17 street maps (villages 21000..21009, towns 22000..22006), the 45
+// door points, the style group of a plot and the "home07" cell of a style.
 #include <array>
 #include <cstdint>
 #include <string>

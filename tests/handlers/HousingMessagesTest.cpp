@@ -167,6 +167,16 @@ TEST_F(HousingMessages, TheDoorStateOfTheCurrentFloor) {
     EXPECT_EQ(ROV_KDraw->DoorState, c.upper);
     EXPECT_EQ(TakeNotices(), c.notice ? std::vector<std::string>{c.notice} : std::vector<std::string>{});
   }
+  // A list that changed since the house was loaded: the record of the
+  // current map takes the state, not the one at the old record number.
+  SceneCtrl->MapNumber = 23511;
+  H().LoadCurrentHouse();
+  OnLandAndHouse(U8(16) + U16(21005) + Entry(42, 1, 3) + Entry(5000, 6, 3));
+  OnLandAndHouse(U8(10) + U8(2));
+  EXPECT_EQ(H().StreetList[0].groundFloorDoorState, 1);
+  EXPECT_EQ(H().StreetList[1].groundFloorDoorState, 2);
+  EXPECT_EQ(H().CurrentRecord, 1);
+  TakeNotices();
 }
 
 TEST_F(HousingMessages, InstalmentsLeft) {

@@ -399,6 +399,24 @@ TEST_F(HousingController, TheScenesLabelPasses) {
   EXPECT_EQ(H().DoorHovered, 0);
 }
 
+// A scene change: a street sets the on-street flag and closes the attribute
+// window; a house map clears the flag and loads the current house.
+TEST_F(HousingController, SceneChangesSetTheStreetFlagAndLoadTheHouse) {
+  int closes = 0;
+  HousingWindowHooks.CloseAttributeWindow.Set([&closes] { ++closes; });
+  H().ReplaceStreetList(21005, {MakeEntry(kOwnId, 6, 3)});
+  SceneCtrl->ChangeScene(21005);
+  EXPECT_EQ(H().OnStreet, 1);
+  EXPECT_EQ(closes, 1);
+  SceneCtrl->ChangeScene(23512);
+  EXPECT_EQ(SceneCtrl->SceneMode, 8);
+  EXPECT_EQ(H().OnStreet, 0);
+  EXPECT_EQ(closes, 1);
+  EXPECT_EQ(H().CurrentPlot, 6);
+  EXPECT_EQ(H().CurrentOwnerId, kOwnId);
+  EXPECT_EQ(H().CurrentAddress, "天禄村6号");
+}
+
 // The map click in scene mode 1 on a street: the plot areas get the mouse
 // point plus the view origin; the walk the point with its cell pairing.
 TEST_F(HousingController, TheStreetClickSelectsAPlotInsteadOfWalking) {
