@@ -72,7 +72,7 @@ void ResetWorld() {
   Role->Mercenaries = {};
   Role->CurrentMercenary = 0;
   Role->Money = 0;
-  mek_homeHandle->SelectedPlot = 0;
+  mek_homeHandle->SelectedTable = 0;
   Commute->NormalQueue.clear();
   Commute->PriorityQueue.clear();
 }
@@ -106,8 +106,8 @@ void Opener(TFuzzInput& in) {
     case 1: return w.OpenHire(HireList());
     case 2: return w.OpenCollect();
     default:
-      mek_homeHandle->SelectedPlot = in.U16() % 400;
-      mek_homeHandle->SelectedPlotCode = in.U8();
+      mek_homeHandle->SelectedTable = in.U16() % 400;
+      mek_homeHandle->SelectedPlot = in.U8();
       return w.OpenHousePurchase();
   }
 }
@@ -136,7 +136,7 @@ void CheckWindow() {
   if (w.Mode == Tux_MercenaryForm::kHouseMode) {
     Check(w.Current >= 1 && w.Current <= 20);
     Check(w.HouseStyle >= 1 && w.HouseStyle <= 20);
-    const THousePlotGroup group = HousePlotGroupStyles(HousePlotGroup(mek_homeHandle->SelectedPlot));
+    const THousePlotGroup group = HousePlotGroupStyles(HousePlotGroup(mek_homeHandle->SelectedTable));
     if (group.StartStyle != 0 && w.Current >= group.FirstStyle) Check(w.Current <= group.LastStyle);
   } else if (!w.Entries.empty() && w.Last >= 0) {
     Check(w.Current >= w.First && w.Current <= w.Last);

@@ -283,6 +283,7 @@ void ResetKeptGame() {
   const int32_t ownId = Session->OwnId;
   Renew(SceneCtrl);  // with its work and particles
   Renew(Zil_KDraw);
+  Renew(ROV_KDraw);  // the door state the housing rows set
   Renew(PlayerManager);
   Renew(Dru_KidManager);
   Renew(FactionManager);

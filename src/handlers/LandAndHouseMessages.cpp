@@ -3,6 +3,7 @@
 #include "core/ProtocolError.h"
 #include "handlers/AdvancedSkillMessages.h"
 #include "handlers/EffectMessages.h"
+#include "handlers/HousingMessages.h"
 #include "net/TPayloadReader.h"
 #include "scene/MapDecorations.h"
 #include "scene/TN_WeatherManager.h"
@@ -24,7 +25,23 @@ void OnLandAndHouse(const std::string& payload) {
                     kImportantNews = 66, kJewelBoxOpen = 79, kDefencePill = 91, kTimedItemEffect = 95;
   TPayloadReader r(payload);
   const uint8_t sub = r.SubCode();
-  if (sub == 64) {
+  constexpr uint8_t kDoorState = 10, kRentOffer = 11, kLoanInstalments = 14, kStreetPlots = 16, kOwnPlots = 31,
+                    kStreetPlot = 34, kPlotSaleOffer = 35;
+  if (sub == kStreetPlots) {
+    OnStreetPlots(r.Rest(1));
+  } else if (sub == kStreetPlot) {
+    OnStreetPlot(r.Rest(1));
+  } else if (sub == kOwnPlots) {
+    OnOwnPlots(r.Rest(1));
+  } else if (sub == kDoorState) {
+    OnHouseDoorState(r.Rest(1));
+  } else if (sub == kLoanInstalments) {
+    OnLoanInstalmentsLeft(r.Rest(1));
+  } else if (sub == kRentOffer) {
+    OnRentOffer(r.Rest(1));
+  } else if (sub == kPlotSaleOffer) {
+    OnPlotSaleOffer(r.Rest(1));
+  } else if (sub == 64) {
     HandleWeatherOrder(r.Byte(1), r.Byte(2));
   } else if (sub >= 74 && sub <= 77) {
     HandleWishLanternMessage(sub, r.Rest(1));

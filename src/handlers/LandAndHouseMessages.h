@@ -7,7 +7,10 @@ class TMessageTable;
 
 void RegisterLandAndHouseMessages(TMessageTable& table);
 
-// By sub-code (the first payload byte): the strong box rented (44), the
+// By sub-code (the first payload byte): the housing controller's door state
+// (10), rent offer (11), loan instalments (14), street plots (16), own plots
+// (31), changed plot (34) and plot sale offer (35) (handlers/HousingMessages.h);
+// the strong box rented (44), the
 // depot's permitted names (53), the life-skill progress (54), the tool in
 // use (55), the roadside encounter's talk (61), the weather order (64),
 // the kung-fu sequence (65), the important news (66), the wish lanterns

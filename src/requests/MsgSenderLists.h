@@ -46,7 +46,7 @@
   X(SendHouseAuthorisationList, 0x9E, 0x07)        \
   X(SendHouseAuthoriseOrganisation, 0x9E, 0x08, 0x01) \
   X(SendHouseRevokeOrganisation, 0x9E, 0x08, 0x02) \
-  X(SendPayLoan, 0x9E, 0x0D)                       \
+  X(SendLoanPayment, 0x9E, 0x0D)                   \
   X(SendFurnishing10, 0x9E, 0x10)                  \
   X(SendFurnishing14, 0x9E, 0x14)                  \
   X(SendHomeCommand, 0x9E, 0x18)                   \
@@ -127,24 +127,18 @@
   X(SendFurnishingAuthoriseNames, 0x9D)             \
   X(SendFurnishingRevokeNames, 0x9D)                \
   X(SendFurnishingRevokeAll, 0x9D)                  \
-  X(SendBuyPlot, 0x9E, 0x01)                        \
   X(SendBuildHouse, 0x9E, 0x02)                     \
   X(SendHouseAuthoriseName, 0x9E, 0x04)             \
   X(SendHouseRevokeName, 0x9E, 0x05)                \
   X(SendHouseName, 0x9E, 0x09)                      \
   X(SendHouseAttribute0A, 0x9E, 0x0A)               \
   X(SendHouseOffer, 0x9E, 0x0B)                     \
-  X(SendHouseOfferAnswer, 0x9E, 0x0C)               \
   X(SendPayHouseTax, 0x9E, 0x0F)                    \
   X(SendPurchaseStallEntry, 0x9E, 0x11)             \
-  X(SendPurchaseStallCancel, 0x9E, 0x12)            \
-  X(SendPurchaseStallSell, 0x9E, 0x13)              \
   X(SendVendingStallPut, 0x9E, 0x15)                \
-  X(SendVendingStallCancel, 0x9E, 0x16)             \
   X(SendVendingStallOrder, 0x9E, 0x17)              \
   X(SendSellPlot, 0x9E, 0x19)                       \
   X(SendSellPlotToPlayer, 0x9E, 0x1A)               \
-  X(SendPlotOfferAnswer, 0x9E, 0x1B)                \
   X(SendPayTax, 0x9E, 0x1E)                         \
   X(SendGameBoardUsePrice, 0x9E, 0x1F)              \
   X(SendRestFurnishingUsePrice, 0x9E, 0x20)         \

@@ -26,6 +26,18 @@ void Tqo_MsgSender::SendOwlCommand(int32_t command) { TRequestWriter{0x9E, 0x33}
 void Tqo_MsgSender::SendHousePurchase(int32_t scene, int32_t plotCode, int32_t style) {
   TRequestWriter{0x9E, 0x02}.UInt16(scene).UInt8(plotCode).UInt8(style).Send();
 }
+void Tqo_MsgSender::SendBuyPlot(int32_t street, int32_t plot) {
+  TRequestWriter{0x9E, 0x01}.UInt16(street).UInt8(plot).Send();
+}
+void Tqo_MsgSender::SendSellToStall(int32_t slot) { TRequestWriter{0x9E, 0x13}.UInt8(slot).Send(); }
+void Tqo_MsgSender::SendWantItemWithdraw(int32_t slot) { TRequestWriter{0x9E, 0x12}.UInt8(slot).Send(); }
+void Tqo_MsgSender::SendStallItemTakeBack(int32_t position) { TRequestWriter{0x9E, 0x16}.UInt8(position).Send(); }
+void Tqo_MsgSender::SendRentAnswer(int32_t map, int32_t owner, int32_t rent, int32_t answer) {
+  TRequestWriter{0x9E, 0x0C}.UInt16(map).Int32(owner).Int32(rent).UInt8(answer).Send();
+}
+void Tqo_MsgSender::SendPlotSaleAnswer(int32_t street, int32_t plot, int32_t seller, int32_t price, int32_t answer) {
+  TRequestWriter{0x9E, 0x1B}.UInt16(street).UInt8(plot).Int32(seller).Int32(price).UInt8(answer).Send();
+}
 void Tqo_MsgSender::SendNpcTalkChoice(int32_t entry) { TRequestWriter{0x9E, 0x36}.UInt8(entry).Send(); }
 void Tqo_MsgSender::SendSkillCreation(int32_t command) { TRequestWriter{0x9E, 0x37}.UInt8(command).Send(); }
 

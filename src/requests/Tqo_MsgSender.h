@@ -509,6 +509,20 @@ class Tqo_MsgSender {
   // A house of `style` (1..20) on the plot of `plotCode` in `scene`:
   // [9E 02] + scene (16 bits) + plot code + style.
   void SendHousePurchase(int32_t scene, int32_t plotCode, int32_t style);
+  // The land plot `plot` of `street`: [9E 01] + street (16 bits) + plot.
+  void SendBuyPlot(int32_t street, int32_t plot);
+  // The purchase stall: sell into the entry of `slot` [9E 13], withdraw the
+  // wanted item of `slot` [9E 12]; the vending stall: take back the goods at
+  // `position` [9E 16]. One byte each.
+  void SendSellToStall(int32_t slot);
+  void SendWantItemWithdraw(int32_t slot);
+  void SendStallItemTakeBack(int32_t position);
+  // The answer (1 accept, 2 refuse) to a rent offer for house map `map`:
+  // [9E 0C] + map (16 bits) + owner + rent (32 bits each) + answer.
+  void SendRentAnswer(int32_t map, int32_t owner, int32_t rent, int32_t answer);
+  // The answer to a plot sale offer: [9E 1B] + street (16 bits) + plot +
+  // seller + price (32 bits each) + answer.
+  void SendPlotSaleAnswer(int32_t street, int32_t plot, int32_t seller, int32_t price, int32_t answer);
   void SendNpcTalkChoice(int32_t entry);
   void SendSkillCreation(int32_t command);
   void SendSiegeJoin(int32_t sub, const std::string& side);

@@ -108,7 +108,7 @@ bool TZil_EventPack::HitTest(const TZil_Object& o, int32_t x, int32_t y) const {
 
 // `untouchable`: the own form touches no object but touch objects (taken
 // once per scan).
-bool TZil_EventPack::HitTestOf(const TZil_Object& o, int32_t x, int32_t y, bool untouchable) const {
+bool TZil_EventPack::HitTestOf(const TZil_Object& o, int32_t x, int32_t y, bool untouchable, bool byMouse) const {
   if (o.CellX == -1) return false;
   const int32_t s = IsSceneMap ? LBW_SceneHandle::kSceneCell : TZil_Draw::kTile;
   const int64_t dx = int64_t{x} - int64_t{o.CellX} * s;
@@ -120,7 +120,10 @@ bool TZil_EventPack::HitTestOf(const TZil_Object& o, int32_t x, int32_t y, bool 
     const Tqo_Man* own = OwnMan();
     if (IsSceneMap && own && (own->MapNo / 1000 == 21 || own->MapNo / 1000 == 22) && !o.EventIds.empty()) {
       const int32_t m = EventTable.FirstEffectMap(o.EventIds.front(), EffectTable);
-      if (mek_homeHandle) mek_homeHandle->DoorTarget = m;
+      if (byMouse && mek_homeHandle && EventTriggeringInRange(m, 23000, 24999)) {
+        mek_homeHandle->DoorHovered = 1;
+        mek_homeHandle->HoveredHouseMap = static_cast<int16_t>(m);
+      }
       if (m % 100 != 0 && EventTriggeringInRange(m, 23000, 24999) && !(mek_homeHandle && mek_homeHandle->IsHouseMap(m)))
         return false;
     }
@@ -152,7 +155,7 @@ int32_t TZil_EventPack::ObjectsAt(int32_t ownX, int32_t ownY, int32_t mouseX, in
   for (size_t i = 0; i < items.size(); ++i) {
     const TZil_Object& o = items[i];
     if (o.PicId == -1) continue;
-    if (scanMouse && o.objType == 0 && HitTestOf(o, mouseX, mouseY, untouchable)) result = 1;
+    if (scanMouse && o.objType == 0 && HitTestOf(o, mouseX, mouseY, untouchable, true)) result = 1;
     if (HitTestOf(o, ownX, ownY, untouchable)) slots.push_back(static_cast<int32_t>(i));
   }
   return result;

@@ -491,7 +491,7 @@ void Tqo_SceneCtrl::EndMiniGame() {
   MiniGameRunning = false;
   const int32_t id = MiniGameId;
   const bool itemStarted = CommandPanelState && CommandPanelState->ItemStartedGame;
-  const bool boardStarted = mek_homeHandle && mek_homeHandle->GameBoardOpen;
+  const bool boardStarted = mek_homeHandle && mek_homeHandle->GameBoardInUse;
   if (itemStarted || boardStarted) {
     AbortMiniGame();
     if (WeatherManager) FreeGlobal(&WeatherManager);
@@ -751,6 +751,6 @@ void Tqo_SceneCtrl::AbortMiniGame() {
     CommandPanelState->ItemStartedGame = false;
   } else {
     if (MsgSender) MsgSender->SendStateValue(5, 1);
-    if (mek_homeHandle) mek_homeHandle->GameBoardOpen = false;
+    if (mek_homeHandle) mek_homeHandle->GameBoardInUse = 0;
   }
 }

@@ -305,16 +305,24 @@ uint32_t RecordCost(uint16_t level) {
 
 void LeaveHome(Tqo_SceneCtrl& scene) {
   if (NpcServicesInTeam()) return;
-  THouseEntrance entrance;
+  // The street before the house's door. The door lookup answers only for a
+  // ground floor: an upper floor is left by the door of its ground floor
+  // (the map below it), not by the point of an earlier lookup. A door the
+  // tables do not know keeps the door point found before.
+  int32_t street = 0, x = 0, y = 0;
   if (mek_homeHandle) {
-    mek_homeHandle->DecodeHouseMap(scene.MapNumber);
-    entrance = mek_homeHandle->EnterHouseMap();
+    const uint16_t map = scene.MapNumber;
+    mek_homeHandle->DecodeHouseMap(map);
+    mek_homeHandle->LocateHouseDoor(map % 2 == 0 ? static_cast<uint16_t>(map - 1) : map);
+    street = mek_homeHandle->CurrentStreet;
+    x = mek_homeHandle->DoorX;
+    y = mek_homeHandle->DoorY;
   }
   if (MsgSender) MsgSender->SendSceneState(2);
   scene.ChangeRequestPending = 1;
   scene.ChangeRequestTime = GameClockMs();
   if (Tqo_Man* own = OwnMan()) own->StopWalking();
-  if (Session) Session->RequestSceneChange(entrance.StreetMap, entrance.X, entrance.Y, entrance.Facing);
+  if (Session) Session->RequestSceneChange(street, x, y, 0);
 }
 
 // --- The equipped weapon and the raised weapons -------------------------------------------------------------
@@ -1108,7 +1116,7 @@ constexpr TServiceRow kServicesFrom100[] = {
     {209,
      [](TService&) {
        ServiceWindowHooks.ShowGameBoard();
-       if (mek_homeHandle) mek_homeHandle->GameBoardOpen = true;
+       if (mek_homeHandle) mek_homeHandle->GameBoardInUse = 1;
      }},
     {210,
      [](TService&) {

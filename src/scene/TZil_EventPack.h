@@ -188,7 +188,9 @@ class TZil_EventPack {
   TZil_Check Check;  // the condition evaluator
 
  private:
-  bool HitTestOf(const TZil_Object& object, int32_t x, int32_t y, bool untouchable) const;
+  // `byMouse`: the point is the mouse's, so a house door under it marks the
+  // housing controller's hovered door.
+  bool HitTestOf(const TZil_Object& object, int32_t x, int32_t y, bool untouchable, bool byMouse = false) const;
   bool HappenEncounter(int32_t slot, const TZil_Object& object, const TEffectSource& source);
   // The three ways of step 5 of Happen1 (`logged`: write the refusal lines;
   // `fromRunEvent`: the rules of RunEvent).

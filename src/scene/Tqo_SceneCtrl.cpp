@@ -57,6 +57,7 @@
 #include "world/TMapDrawSink.h"
 #include "world/TROV_CooperateLight.h"
 #include "world/Tmek_HighLevelSkill.h"
+#include "world/HousingWindowHooks.h"
 #include "world/Tmek_homeHandle.h"
 #include "world/Tqo_BodyManager.h"
 #include "world/Tqo_FactionManager.h"
@@ -284,7 +285,10 @@ void Tqo_SceneCtrl::ChangeScene(uint16_t map) {
   // 2. Home plots.
   const uint32_t thousands = map / 1000u;
   HomeArea = thousands == 21 || thousands == 22;
-  if (mek_homeHandle) mek_homeHandle->PlotArea = HomeArea;
+  if (mek_homeHandle) {
+    mek_homeHandle->OnStreet = HomeArea;
+    if (HomeArea) HousingWindowHooks.CloseAttributeWindow();
+  }
   // 3-4. The quiz event holds only on its four maps; the horse race's
   // state only on the race map, which is entered ready to ride (its route
   // markers load with every map, Tqo_Role::LoadRouteMarkers below).
@@ -388,6 +392,8 @@ void Tqo_SceneCtrl::LoadAndPlace(bool afterBattle) {
       break;
     case kHomeViewMode:
       if (!afterBattle) HomeLoaded = 1;
+      // The house of the home, on entering and on the return from a battle.
+      if (mek_homeHandle) mek_homeHandle->LoadCurrentHouse();
       break;
     default:
       break;
@@ -486,6 +492,9 @@ void Tqo_SceneCtrl::RechangeScene() {
 void Tqo_SceneCtrl::Update() {
   const uint32_t now = GameClockMs();
   if (ParticleSystem) ParticleSystem->Frame();
+  // The map-object hit test of the next frame sets it again while the mouse
+  // stays over a house door.
+  if (mek_homeHandle) mek_homeHandle->DoorHovered = 0;
   if (ChangeRequestPending && now - ChangeRequestTime > kServerWaitMs) RechangeScene();
   if (SceneChanging && now - SceneChangeTime > kServerWaitMs) {
     // Without a session controller (a scene alone) the change ends here.
@@ -702,9 +711,21 @@ void Tqo_SceneCtrl::DrawOverlays() {
     sink.SetTarget(&screen);
     MapCtrl->DrawOverlays();
     MapCtrl->DrawBattleMarks();
+    DrawHousingLabels();
     sink.SetTarget(nullptr);
   }
   if (ParticleSystem) ParticleSystem->Draw(ViewX, ViewY);
+}
+
+void Tqo_SceneCtrl::DrawHousingLabels() {
+  const bool labelMode = SceneMode == 0 || SceneMode == 1 || SceneMode == 6 || SceneMode == 8;
+  if (!labelMode || !mek_homeHandle || !MapCtrl) return;
+  Tmek_homeHandle& homes = *mek_homeHandle;
+  if (homes.OnStreet) {
+    homes.DrawSoldLabels(MapCtrl->ViewLeft, MapCtrl->ViewTop);
+    homes.DrawSignboards(MapCtrl->ViewLeft, MapCtrl->ViewTop);
+  }
+  if (homes.DoorHovered) homes.DrawPlotLabels(MapCtrl->ViewLeft, MapCtrl->ViewTop);
 }
 
 void Tqo_SceneCtrl::DrawWeather() {

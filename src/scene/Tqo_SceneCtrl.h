@@ -112,9 +112,12 @@ class Tqo_SceneCtrl {
   void Update();
   // The light fill of the light map, then the scene of the mode.
   void Draw();
-  // The map viewport's overlays and battle marks, then the particles, in
-  // the world modes.
+  // The map viewport's overlays and battle marks, the housing labels, then
+  // the particles, in the world modes.
   void DrawOverlays();
+  // The housing labels over the map in scene modes 0, 1, 6 and 8: the sold
+  // plots and signboards on a street, the hovered house door's label.
+  void DrawHousingLabels();
   // The map viewport's map onto the work picture.
   void DrawMapView();
   // The map weather and the confetti over the map view.

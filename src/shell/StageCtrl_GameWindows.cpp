@@ -67,6 +67,7 @@
 #include "windows/Trov_PetBankForm.h"
 #include "windows/Trov_ShowMap.h"
 #include "windows/Tux_MercenaryForm.h"
+#include "windows/housing/HousingWindows_Hooks.h"
 #include "world/CartWindowHooks.h"
 #include "world/GridBagData.h"
 
@@ -157,6 +158,7 @@ void InstallGameWindowHooks() {
   InstallShipWindowHooks();
   InstallStoreWindowHooks();
   InstallMercenaryWindowHooks();
+  InstallHousingWindowHooks();
   InstallFeatureListHooks();
   InstallOrgRankWindowHooks();
   InstallPetBankHooks();

@@ -56,8 +56,8 @@ constexpr PlotRect kTownPlots[22] = {
 
 constexpr int32_t kVillageLandPrice = 1000000;
 constexpr int32_t kTownLandPrice = 3000000;
-constexpr int32_t kVillageLandTax = 3125;
-constexpr int32_t kTownLandTax = 6250;
+constexpr int32_t kVillageLandTax = 800000;
+constexpr int32_t kTownLandTax = 1600000;
 
 std::array<Rmek_EmptySpace, kBuiltInPlotCount> MakePlots() {
   std::array<Rmek_EmptySpace, kBuiltInPlotCount> plots;
@@ -86,4 +86,46 @@ constinit const std::array<Rmek_HomeStyle, kHomeStyleCount> HomeStyleTable = Mak
 const std::array<Rmek_EmptySpace, kBuiltInPlotCount>& EmptySpaceTable() {
   static const std::array<Rmek_EmptySpace, kBuiltInPlotCount> plots = MakePlots();
   return plots;
+}
+
+constinit const std::array<PlotPoint, kHouseDoorCount> HouseDoorPoints = {{
+    // Town doors 1..22.
+    {2274, 385},  {2716, 525},  {3156, 645},  {1736, 885},  {2176, 1025}, {2596, 1165}, {3036, 1325}, {116, 1047},
+    {536, 1185},  {934, 1325},  {1516, 2185}, {1936, 2320}, {1256, 287},  {836, 447},   {396, 567},   {2356, 1347},
+    {1896, 1485}, {1256, 1705}, {856, 1827},  {396, 1985},  {2876, 1925}, {2456, 2069},
+    // Village doors 1..23.
+    {3058, 311},  {960, 311},   {1436, 443},  {1876, 585},  {2280, 731},  {3056, 985},  {214, 689},   {656, 843},
+    {1974, 1269}, {2374, 1409}, {2806, 1561}, {910, 1619},  {1336, 1765}, {1776, 1905}, {2202, 2061}, {2624, 2207},
+    {316, 2085},  {756, 2225},  {2894, 521},  {1960, 813},  {1540, 965},  {936, 1185},  {496, 1325},
+}};
+
+const PlotPoint* HouseDoorPoint(int32_t street, int32_t door) {
+  const bool village = (street / 1000) % 2 != 0;
+  const int32_t count = village ? kVillageDoorCount : kTownDoorCount;
+  if (door < 1 || door > count) return nullptr;
+  return &HouseDoorPoints[static_cast<size_t>((village ? kTownDoorCount : 0) + door - 1)];
+}
+
+const Rmek_EmptySpace* FindBuiltInPlot(int32_t street, int32_t plot) {
+  for (const Rmek_EmptySpace& p : EmptySpaceTable())
+    if (p.street == street && p.plotNumber == plot) return &p;
+  return nullptr;
+}
+
+int32_t PlotStyleGroup(int32_t street, int32_t plot) {
+  const bool village = street >= 21000 && street <= 21009;
+  const bool town = street >= 22000 && street <= 22006;
+  if (village && plot >= 1 && plot <= kVillageDoorCount) return plot <= 18 ? 1 : 7;
+  if (town && plot >= 1 && plot <= kTownDoorCount) return plot <= 12 ? 12 : 17;
+  return 0;
+}
+
+PlotRect HomeStyleCell(int32_t style) {
+  constexpr int32_t kWidth = 170, kHeight = 113;
+  int32_t column = 0, row = 0;
+  if (style <= 7) column = style - 1;
+  else if (style <= 14) column = style - 8, row = 1;
+  else column = style - 15, row = 2;
+  if (column < 0) column = 0;
+  return {kWidth * column, kHeight * row, kWidth * column + kWidth, kHeight * row + kHeight};
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The built-in housing tables: the 20 house styles and the 384 land plots of
-// the 17 street maps (villages 21000..21009, towns 22000..22006).
+// The built-in housing tables: the 20 house styles, the 384 land plots of
+// the 17 street maps (villages 21000..21009, towns 22000..22006), the 45
+// door points, the style group of a plot and the "home07" cell of a style.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -59,3 +60,33 @@ extern const std::array<Rmek_HomeStyle, kHomeStyleCount> HomeStyleTable;
 // each), 22000..22003 (22 each), 21008 and 21009 (23 each), 22004..22006
 // (22 each), plots in number order within a street.
 const std::array<Rmek_EmptySpace, kBuiltInPlotCount>& EmptySpaceTable();
+
+struct PlotPoint {
+  int32_t x = 0;
+  int32_t y = 0;
+};
+
+constexpr int kTownDoorCount = 22;
+constexpr int kVillageDoorCount = 23;
+constexpr int kHouseDoorCount = kTownDoorCount + kVillageDoorCount;
+
+// The point before each house's door: the 22 town doors (door d is entry
+// d - 1), then the 23 village doors (entry 22 + d - 1).
+extern const std::array<PlotPoint, kHouseDoorCount> HouseDoorPoints;
+// The door point of door `door` of `street`: the village doors when street
+// div 1000 is odd (21xxx), the town doors otherwise; nullptr for a door
+// outside that street's doors.
+const PlotPoint* HouseDoorPoint(int32_t street, int32_t door);
+
+// The first plot table entry of `street` and plot number `plot`; nullptr
+// when the table has none.
+const Rmek_EmptySpace* FindBuiltInPlot(int32_t street, int32_t plot);
+
+// The first style (1, 7, 12 or 17) of the style group a plot's house
+// belongs to: village plots 1-18 style 1, 19-23 style 7, town plots 1-12
+// style 12, 13-22 style 17; 0 for a plot of no street.
+int32_t PlotStyleGroup(int32_t street, int32_t plot);
+
+// The 170 x 113 cell of house style `style` in the picture "home07" (three
+// rows of seven).
+PlotRect HomeStyleCell(int32_t style);

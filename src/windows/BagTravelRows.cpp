@@ -25,6 +25,7 @@
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_ItemImage.h"
 #include "windows/Tqo_TextInputForm.h"
+#include "world/Tmek_homeHandle.h"
 #include "world/Tqo_MapCtrl.h"
 #include "world/Tqo_Role.h"
 #include "world/Tqo_RoleAnswers.h"
@@ -219,11 +220,11 @@ TBagNext HundredPockets(TBagUse&) {
   return HideAndStop();
 }
 
-// The home command; the panel keeps the housing controller's waiting mark.
+// The home command: the own-plot list asked for, to open the tax menu.
 TBagNext HomeCommand(TBagUse&) {
   if (CommandForm) CommandForm->HomeFlag = 1;
   if (MsgSender) MsgSender->SendHomeCommand();
-  if (CommandForm) CommandForm->HouseTaxPending = 1;
+  if (mek_homeHandle) mek_homeHandle->ListOpensTaxMenu = 1;
   return HideAndStop();
 }
 

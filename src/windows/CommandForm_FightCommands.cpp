@@ -380,16 +380,16 @@ bool Tqo_CommandForm::RunFightCommand(int32_t command) {
         return Notice("目前你不在家里面或没有任何房子 无法使用此指令"), true;
       if (mek_homeHandle) {
         const Tmek_homeHandle& house = *mek_homeHandle;
-        if (house.TenantId != 0 && house.TenantId != own->Id)
+        if (house.CurrentTenantId != 0 && house.CurrentTenantId != own->Id)
           return Notice("此屋已出租...你不是租贷人 无法使用此指令"), true;
-        if (house.TenantId == 0 && house.OwnerId != own->Id) return Notice("你不是屋主 无法使用此指令"), true;
+        if (house.CurrentTenantId == 0 && house.CurrentOwnerId != own->Id) return Notice("你不是屋主 无法使用此指令"), true;
       }
       WindowOnce(HomeAttForm, "HomeAttForm").ShowWith("Show");
       return true;
     }
     case 2023:
       if (MsgSender) MsgSender->SendHomeCommand();
-      HouseTaxPending = 1;  // the housing controller's mark, kept by the panel until there is one
+      if (mek_homeHandle) mek_homeHandle->ListOpensTaxMenu = 1;
       return true;
     case 2024:
       if (Staff(*own)) return true;

@@ -468,8 +468,6 @@ class Tqo_CommandForm : public Tqo_Form {
   // The game clock of the last call for help (2002); the panel's creation
   // at first.
   uint32_t HelpCallTime = 0;
-  // A house tax payment waits for the server (2023).
-  uint8_t HouseTaxPending = 0;
   // The home item (63063) asked the server for the home command.
   uint8_t HomeFlag = 0;
   // The own master has been greeted (GreetMaster); nothing clears it.

@@ -39,7 +39,6 @@ constexpr uint16_t kYellow = 0xFFE0, kWhite = 0xFFFF, kGreen = 0x07E0, kRed = 0x
 constexpr int32_t kLineHeight = 20, kTextWidth = 480;
 constexpr int32_t kModeLineBytes = 30, kDescriptionLineBytes = 20;
 constexpr int32_t kFirstStyle = 1, kLastStyle = 20;
-constexpr int32_t kCellWidth = 170, kCellHeight = 113;
 constexpr int32_t kPreviewX = 550, kHouseX = 450, kHouseY = 260;
 constexpr int32_t kPreviewDirection = 4, kPreviewPose = 3;
 
@@ -165,7 +164,7 @@ void Tux_MercenaryForm::TakeServerList(std::vector<TMercenaryEntry> entries, boo
   ShowMode(RequestedMode);
 }
 
-int32_t Tux_MercenaryForm::SelectedPlotGroup() { return mek_homeHandle ? HousePlotGroup(mek_homeHandle->SelectedPlot) : 0; }
+int32_t Tux_MercenaryForm::SelectedPlotGroup() { return mek_homeHandle ? HousePlotGroup(mek_homeHandle->SelectedTable) : 0; }
 
 void Tux_MercenaryForm::UpdateArrows() {
   int32_t first = First, last = Last;
@@ -255,13 +254,8 @@ std::vector<std::string> Tux_MercenaryForm::LineBreak(const std::string& text, i
 }
 
 TRect Tux_MercenaryForm::HouseCell(int32_t style) {
-  using namespace mercenary_form;
-  int32_t column = 0, row = 0;
-  if (style <= 7) column = style - 1;
-  else if (style <= 14) column = style - 8, row = 1;
-  else column = style - 15, row = 2;
-  column = std::max(column, 0);
-  return {kCellWidth * column, kCellHeight * row, kCellWidth * column + kCellWidth, kCellHeight * row + kCellHeight};
+  const PlotRect cell = HomeStyleCell(style);
+  return {cell.left, cell.top, cell.right, cell.bottom};
 }
 
 int32_t Tux_MercenaryForm::PreviewY(int32_t figure) {
@@ -307,7 +301,7 @@ void Tux_MercenaryForm::Confirm() {
     return Notice("你的金钱不足, 购买失败");
   Hide();
   if (MsgSender)
-    MsgSender->SendHousePurchase(SceneCtrl ? SceneCtrl->MapNumber : 0, mek_homeHandle ? mek_homeHandle->SelectedPlotCode : 0,
+    MsgSender->SendHousePurchase(SceneCtrl ? SceneCtrl->MapNumber : 0, mek_homeHandle ? mek_homeHandle->SelectedPlot : 0,
                                  HouseStyle);
 }
 

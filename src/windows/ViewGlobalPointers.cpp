@@ -19,6 +19,8 @@
 #include "windows/TDru_SendInvitation.h"
 #include "windows/TDru_WedGift.h"
 #include "windows/TDru_NpcTalk.h"
+#include "windows/housing/Tmek_OkCancelForm.h"
+#include "windows/housing/Tmek_TradeAnsForm.h"
 #include "windows/Tqo_FactionHistoryForm.h"
 #include "windows/Tqo_FactionRaceForm.h"
 #include "windows/Tqo_WugonHistoryForm.h"
@@ -461,6 +463,8 @@ const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(Dru_CartTicket),
     QO_GLOBAL(Dru_CartSchedule),
     QO_GLOBAL(Famous_BuyItem),
+    QO_GLOBAL(mek_OkCancelForm),
+    QO_GLOBAL(mek_TradeAnsForm),
     QO_GLOBAL(FamousSelNpc),
     QO_GLOBAL(Dru_Laba),
     QO_GLOBAL(RD_Online_Laba),

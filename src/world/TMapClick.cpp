@@ -9,6 +9,7 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "world/TDru_Cart.h"
 #include "world/Tmek_HighLevelSkill.h"
+#include "world/Tmek_homeHandle.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_MapCtrl.h"
@@ -75,13 +76,30 @@ bool TMapClick::MapClickRefused() const {
   return Role && Role->CoachId != 0;
 }
 
-void TMapClick::MapMouseDown(uint8_t button, uint8_t shift, TPoint mapPoint, int32_t /*x*/, int32_t /*y*/) {
+namespace {
+
+bool StreetMap(uint16_t map) { return (map >= 21000 && map <= 21009) || (map >= 22000 && map <= 22006); }
+
+}  // namespace
+
+void TMapClick::MapMouseDown(uint8_t button, uint8_t shift, TPoint mapPoint, int32_t x, int32_t y) {
   // Outside the game stage the training window's hooks are not set.
   if (DrillWindowHooks.MapPressed.IsSet()) DrillWindowHooks.MapPressed();
   if (ObjectClick && ObjectClick(button, shift, mapPoint)) return;
   // A press beside the world objects ends the advanced work.
   if (mek_HighLevelSkill) mek_HighLevelSkill->MapPressed();
   if (button != platform::mbLeft || !qo_Mans || !qo_Mans->MyRole) return;
+  // A press on a street's plot selects it instead of walking. The plot
+  // areas take the mouse point plus the view origin as it is (the walk's
+  // cell pairing does not apply to them).
+  if (mek_homeHandle && SceneCtrl && SceneCtrl->SceneMode == 1 && StreetMap(SceneCtrl->MapNumber)) {
+    const TPoint origin = ViewOrigin();
+    mek_homeHandle->ClickPlot(origin.X + x, origin.Y + y);
+    if (mek_homeHandle->ClickConsumed) {
+      mek_homeHandle->ClickConsumed = 0;
+      return;
+    }
+  }
   if (RefusedByState()) return;
   const Tqo_Man& own = *qo_Mans->MyRole;
   const uint8_t mode = SceneCtrl ? SceneCtrl->SceneMode : 0;

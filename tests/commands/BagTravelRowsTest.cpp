@@ -32,6 +32,7 @@
 #include "windows/Trov_ShowMap.h"
 #include "world/ItemTable.h"
 #include "world/Tqo_Man.h"
+#include "world/Tmek_homeHandle.h"
 #include "world/Tqo_MapCtrl.h"
 #include "world/Tqo_Role.h"
 
@@ -432,10 +433,12 @@ TEST_F(BagTravelRows, TheHundredPocketsRefuseBattlesAndSpecialScenes) {
 }
 
 TEST_F(BagTravelRows, TheHomeItemSendsTheHomeCommand) {
+  ASSERT_NE(mek_homeHandle, nullptr);
+  mek_homeHandle->ListOpensTaxMenu = 0;
   EXPECT_TRUE(Use(63063).empty());
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[9E 18]")});
   EXPECT_EQ(CommandForm->HomeFlag, 1);
-  EXPECT_EQ(CommandForm->HouseTaxPending, 1);
+  EXPECT_EQ(mek_homeHandle->ListOpensTaxMenu, 1);
   EXPECT_TRUE(Hidden());
 }
 

@@ -81,8 +81,8 @@ TEST_F(CommandChecks, TheHouseStatusNeedsTheTenantOrTheOwner) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.owner << " " << c.tenant);
     FreeGlobal(&HomeAttForm);
-    mek_homeHandle->OwnerId = c.owner;
-    mek_homeHandle->TenantId = c.tenant;
+    mek_homeHandle->CurrentOwnerId = c.owner;
+    mek_homeHandle->CurrentTenantId = c.tenant;
     Run(2022);
     if (c.notice) {
       EXPECT_EQ(TakeNotices(), std::vector<std::string>{c.notice});

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <sstream>
 
 #include "StageWorlds.h"
@@ -18,6 +19,7 @@
 #include "testkit/LittleEndian.h"
 #include "testkit/MrgWriter.h"
 #include "ui/StageWindows.h"
+#include "world/Tmek_homeHandle.h"
 #include "ui/Tqo_Cursor.h"
 #include "windows/TDru_StudyWugon.h"
 #include "windows/Tqo_NoteForm.h"
@@ -100,6 +102,32 @@ class EventTriggerTest : public handler_test::NpcStageWorld {
 }  // namespace
 
 // --- Hit tests --------------------------------------------------------------------------------
+
+// On a street, a door object leading to a house map marks the housing
+// controller's hovered door when the mouse (not the own character) is over
+// it; a door to a map without a house is not clickable.
+TEST_F(EventTriggerTest, AStreetsHouseDoorUnderTheMouseIsTheHoveredDoor) {
+  if (!mek_homeHandle) CreateGlobal(StageLifetime(), mek_homeHandle, "mek_homeHandle");
+  Own().MapNo = 21000;
+  Event(5, {}, {9});
+  Effect(9, 3).DestMap = 23003;
+  const TZil_Object& door = Object(7, 0, 50, 50, 20, 20, {5});
+  std::vector<int32_t> slots;
+  Zil_Event->ObjectsAt(5000, 5000, 1005, 1005, slots);
+  EXPECT_EQ(mek_homeHandle->DoorHovered, 1);
+  EXPECT_EQ(mek_homeHandle->HoveredHouseMap, 23003);
+  mek_homeHandle->DoorHovered = 0;
+  mek_homeHandle->HoveredHouseMap = 0;
+  Zil_Event->ObjectsAt(1005, 1005, 5000, 5000, slots);
+  EXPECT_EQ(mek_homeHandle->DoorHovered, 0) << "the own character standing on it";
+  EXPECT_FALSE(Zil_Event->HitTest(door, 1005, 1005)) << "no house behind the door";
+  std::array<uint8_t, Tmek_homeHandle::kStreetEntryBytes> entry{};
+  entry[0] = 1;
+  entry[8] = 2;
+  entry[9] = 3;
+  mek_homeHandle->ReplaceStreetList(21000, {entry});
+  EXPECT_TRUE(Zil_Event->HitTest(door, 1005, 1005));
+}
 
 TEST_F(EventTriggerTest, HitTestsOfTouchObjectsAndCentredObjects) {
   struct Case {

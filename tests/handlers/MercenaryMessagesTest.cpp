@@ -191,7 +191,7 @@ TEST_F(MercenaryMessages, TheMerchantOffersTheTenKindsUnlessAllPlacesAreTaken) {
 }
 
 TEST_F(MercenaryMessages, TheHousingControllersOfferOpensTheFirstStyleOfThePlotsGroup) {
-  mek_homeHandle->SelectedPlot = 200;  // group 4
+  mek_homeHandle->SelectedTable = 200;  // group 4
   MercenaryWindowHooks.OfferHousePurchase();
   ASSERT_NE(Tux_MercenaryFormWindow, nullptr);
   EXPECT_EQ(Tux_MercenaryFormWindow->Mode, 6);

@@ -3,6 +3,7 @@
 // opens, and whether the effect is popped.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -855,4 +856,28 @@ TEST_F(NpcServiceTest, AShipRequestThatEndsTheEffectItselfIsNotFollowedByASecond
   EXPECT_EQ(TakeQueued(), (std::vector<std::string>{"9C 32 01"}));
   ASSERT_EQ(SceneCtrl->EffectCount, 1);
   EXPECT_EQ(SceneCtrl->Effects.front()->EffType, 14);
+}
+
+// Leaving a house goes to its street before its door: on the ground floor
+// and from the upper floor alike (the ground floor's door), with the layout
+// of the house's style.
+TEST_F(NpcServiceTest, LeavingAHouseGoesBeforeItsDoorOnTheStreet) {
+  std::array<uint8_t, Tmek_homeHandle::kStreetEntryBytes> entry{};
+  entry[0] = 1;
+  entry[8] = 4;   // door 4
+  entry[9] = 12;  // a big town house: layout kind 5, variant 1
+  mek_homeHandle->ReplaceStreetList(22003, {entry});
+  for (uint16_t map : {uint16_t{24307}, uint16_t{24308}}) {
+    mek_homeHandle->DoorX = mek_homeHandle->DoorY = 0;
+    SceneCtrl->MapNumber = map;
+    Run(19, 58);
+    const std::vector<std::string> sent = TakeQueued();
+    // [08] + sequence + street 22003 + (1736, 885) + direction.
+    bool found = false;
+    for (const std::string& r : sent)
+      if (r.rfind("08 ", 0) == 0 && r.find("F3 55 C8 06 75 03") != std::string::npos) found = true;
+    EXPECT_TRUE(found) << map;
+    EXPECT_EQ(mek_homeHandle->LayoutKind, 5);
+    EXPECT_EQ(mek_homeHandle->LayoutVariant, 1);
+  }
 }

@@ -67,8 +67,8 @@ class MercenaryForm : public SocialWorld {
     m.Used = 1;
   }
   void PlotOf(int32_t plot, uint8_t code = 7) {
-    mek_homeHandle->SelectedPlot = plot;
-    mek_homeHandle->SelectedPlotCode = code;
+    mek_homeHandle->SelectedTable = plot;
+    mek_homeHandle->SelectedPlot = code;
   }
   bool Drawn(const std::string& text) { return FindDrawnText(Form().FrameTexts(), text) != nullptr; }
   void ClickWindow(int32_t x, int32_t y) { Form().MouseDown(platform::mbLeft, 0, Form().Left + x, Form().Top + y); }

@@ -304,7 +304,7 @@ TEST_F(MiniGameHostTest, ALeftPressOnTheChatLineFocusesTheChatEditorAfterTheGame
 TEST_F(MiniGameHostTest, AGameBoardGameEndedByItsOwnCodeReportsNothingAndFreesTheWeather) {
   CreateGlobal(StageLifetime(), mek_homeHandle, "mek_homeHandle");
   CreateGlobal(StageLifetime(), WeatherManager, "WeatherManager");
-  mek_homeHandle->GameBoardOpen = true;
+  mek_homeHandle->GameBoardInUse = 1;
   SceneCtrl->StartMiniGame(21);
   SceneCtrl->MiniGameResult = 1;
   Sent();
@@ -312,7 +312,7 @@ TEST_F(MiniGameHostTest, AGameBoardGameEndedByItsOwnCodeReportsNothingAndFreesTh
   const std::vector<std::string> sent = Sent();
   EXPECT_EQ(sent, std::vector<std::string>{"24 05 01"});
   EXPECT_EQ(WeatherManager, nullptr);
-  EXPECT_FALSE(mek_homeHandle->GameBoardOpen);
+  EXPECT_EQ(mek_homeHandle->GameBoardInUse, 0);
   EXPECT_EQ(MiniGames->Get(TMiniGameSlot::OddEven), nullptr);
 }
 

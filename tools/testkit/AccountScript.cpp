@@ -83,7 +83,10 @@ std::string OwnIdBytes(const TestGameServer& server) {
 
 AccountScript::AccountScript(TestGameServer& server) {
   server.OnRequest = [this](TestGameServer& s, const ClientRequest& r) { return Handle(s, r); };
-  World.OnSceneEntered = [this](TestGameServer& s) { Work.SendSpotStates(s); };
+  World.OnSceneEntered = [this](TestGameServer& s) {
+    Work.SendSpotStates(s);
+    Housing.SceneEntered(s);
+  };
   AdvancedTools.OnRepairTarget = [this](TestGameServer& s) { Repairs.Invited(s); };
   Role.Bags.push_back({kDemoCostumeItem, 0, kDemoCostumeKey});
   Pets.Money = Role.Values.money;
@@ -180,6 +183,8 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (Events.Handle(server, request)) return true;
   // The lottery letters and their trade.
   if (Letters.Handle(server, request)) return true;
+  // The street plots and the offers.
+  if (Housing.Handle(server, request)) return true;
   switch (request.Opcode()) {
     case kLoginOpcode:
       Login(server, r);
@@ -475,6 +480,8 @@ bool AccountScript::EchoWorldChat(TestGameServer& server, const std::string& req
   if (MazeScript::Command(server, request.substr(textAt))) return true;
   // The online counter the manual asks.
   if (Manuals.Command(server, Role, request.substr(textAt))) return true;
+  // The housing offers.
+  if (Housing.Command(server, request.substr(textAt))) return true;
   WorldChat.push_back(request.substr(textAt));
   std::string line(1, static_cast<char>(kWorldChannel));
   for (int shift = 0; shift < 32; shift += 8) line += static_cast<char>((server.CharacterId >> shift) & 0xFF);
@@ -527,7 +534,9 @@ bool AccountScript::NearChatCommand(TestGameServer& server, const std::string& r
          // The maze map's marks.
          MazeScript::Command(server, text) ||
          // The online counter the manual asks.
-         Manuals.Command(server, Role, text);
+         Manuals.Command(server, Role, text) ||
+         // The housing offers.
+         Housing.Command(server, text);
 }
 
 void AccountScript::DealBaseValues(TestGameServer& server) {

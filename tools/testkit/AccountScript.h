@@ -110,6 +110,9 @@
 //   request answered with the boost message.
 // - The manual of testkit/ManualScript.h: manual 33612 in the bags;
 //   "#online N" sets the online counter and enters the world again.
+// - The housing of testkit/HousingScript.h: the own-plot list, the street
+//   list of 21000 on entering it, a plot purchase; "#rentoffer" and
+//   "#saleoffer" send the offers of 10002, whose answers are printed.
 // - The practices of testkit/PracticeScript.h: a practice book and a
 //   life-skill item in the bags; their requests answered with progress and
 //   results.
@@ -308,6 +311,7 @@
 #include "testkit/TeamScript.h"
 #include "testkit/TrainingScript.h"
 #include "testkit/ManualScript.h"
+#include "testkit/HousingScript.h"
 #include "testkit/WeddingScript.h"
 #include "testkit/WorkScript.h"
 #include "testkit/WorldScript.h"
@@ -479,6 +483,9 @@ class AccountScript {
   BoostScript Boosts;
   // "#online N" and the martial-art manual (testkit/ManualScript.h).
   ManualScript Manuals;
+  // The street plots, the plot purchase and the offers
+  // (testkit/HousingScript.h).
+  HousingScript Housing;
   // The practice books and items: progress and results
   // (testkit/PracticeScript.h).
   PracticeScript Practice;

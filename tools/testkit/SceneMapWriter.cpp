@@ -11,6 +11,7 @@
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
 #include "testkit/StagePictures.h"
+#include "testkit/StreetSceneSamples.h"
 
 namespace testkit {
 
@@ -407,6 +408,10 @@ bool WriteSampleSceneMap(const std::string& dataFolder, std::string& error) {
   twelve.Areas = {TwelveBattleArea(100, 900)};
   maps.Add(std::to_string(kTwelveGatesMap / 100), EncodeSceneMap(twelve));
   backgrounds.Add(map.GroundName, SampleSceneBackground());
+  // The village street of plots 1-6, and its ground.
+  const SceneMapEntry street = SampleStreetMap();
+  maps.Add(std::to_string(kSampleStreetMap), EncodeSceneMap(street));
+  backgrounds.Add(street.GroundName, SampleStreetBackground());
   backgrounds.Add("g10002", LightPreviewBackground());  // the light preview's stage
   pictures.Add("1101201", PondStrip());
   pictures.Add("1101202", FlowerBedPicture());

@@ -65,7 +65,8 @@ std::string SampleSceneBackground();
 // Writes the sample scene map into a data folder: "dat\WSG.dat" (the entry
 // "1101", and the same scene as "1001" and "1303", the scene maps the
 // tests' servers enter), "Pic\SceneBG.mrg" (its background, and the light preview's "g10002"), "pic\Scene2.mrg" (its element
-// pictures) and "dat\SceneLayouts.dat" (the sample runs).
+// pictures) and "dat\SceneLayouts.dat" (the sample runs); also the village
+// street 21000 and its ground (testkit/StreetSceneSamples.h).
 bool WriteSampleSceneMap(const std::string& dataFolder, std::string& error);
 
 }  // namespace testkit

@@ -17,6 +17,7 @@
 #include "testkit/MrgWriter.h"
 #include "testkit/SkillTables.h"
 #include "testkit/StringTableWriter.h"
+#include "testkit/StreetSceneSamples.h"
 #include "world/ItemTable.h"
 #include "world/NpcTable.h"
 #include "world/RecordFields.h"
@@ -482,6 +483,8 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
   addServiceTalk(kRolePlayHostTalk, 860, {{861, 38}});
   effects[kRolePlayHostTalk + 1].EffType = 27;
   effects[kRolePlayHostTalk + 1].EventArg = 1;
+  // The house doors of the village street 21000.
+  const int32_t streetDoors = AddStreetDoorEvents(events, effects);
   const std::string pack = PackedEntry(EventPackFile(events, conditions, effects));
 
   MrgWriter objectArchive, eventArchive;
@@ -561,6 +564,9 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
     return objectArchive.Add(name, PackedEntry(MapObjectFile(source, objects))) && eventArchive.Add(name, pack);
   };
   if (!add(1000, 48, "tileMap") || !add(1001, 20, "scene1001") || !add(1303, 20, "scene1303")) return false;
+  const std::string street = TZil_objArray::EntryName(kSampleStreetMap);
+  if (!objectArchive.Add(street, PackedEntry(StreetDoorObjects(streetDoors))) || !eventArchive.Add(street, pack))
+    return false;
   MrgWriter textArchive;
   textArchive.Add("Text", TextArchiveEntry(texts));
   auto under = [&dataFolder](const char* name) { return platform::JoinPath(dataFolder, platform::NormalizePath(name)); };

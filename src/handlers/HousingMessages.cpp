@@ -1,0 +1,120 @@
+#include "handlers/HousingMessages.h"
+
+#include <array>
+#include <cstring>
+#include <vector>
+
+#include "battle/model/TVH.h"
+#include "core/ProtocolError.h"
+#include "net/TPayloadReader.h"
+#include "scene/TZil_KDraw.h"
+#include "scene/Tqo_SceneCtrl.h"
+#include "session/TNoteLog.h"
+#include "windows/Tqo_CommandForm.h"
+#include "world/HousingWindowHooks.h"
+#include "world/Tmek_homeHandle.h"
+
+namespace {
+
+using TEntry = std::array<uint8_t, Tmek_homeHandle::kStreetEntryBytes>;
+constexpr size_t kEntryBytes = Tmek_homeHandle::kStreetEntryBytes;
+
+TEntry EntryAt(const std::string& fields, size_t offset) {
+  TEntry e{};
+  std::memcpy(e.data(), fields.data() + offset, kEntryBytes);
+  return e;
+}
+
+bool BattleRuns() { return VH && VH->InBattle(); }
+
+}  // namespace
+
+void OnStreetPlots(const std::string& fields) {
+  if (fields.size() < 2) throw TProtocolError("opcode 188/16: no street");
+  if ((fields.size() - 2) % kEntryBytes != 0) throw TProtocolError("opcode 188/16: an entry is cut");
+  if (!mek_homeHandle) return;
+  TPayloadReader r(fields);
+  const int16_t street = static_cast<int16_t>(r.Word(0));
+  std::vector<TEntry> entries;
+  const size_t count = (fields.size() - 2) / kEntryBytes;
+  entries.reserve(count);
+  for (size_t n = 0; n < count; ++n) entries.push_back(EntryAt(fields, 2 + n * kEntryBytes));
+  mek_homeHandle->ReplaceStreetList(street, entries);
+  mek_homeHandle->PlaceLabels();
+  mek_homeHandle->PlaceSignboards();
+}
+
+void OnStreetPlot(const std::string& fields) {
+  if (fields.size() < 2 + kEntryBytes) throw TProtocolError("opcode 188/34: the entry is cut");
+  if (!mek_homeHandle) return;
+  TPayloadReader r(fields);
+  mek_homeHandle->MergeStreetEntry(static_cast<int16_t>(r.Word(0)), EntryAt(fields, 2));
+  mek_homeHandle->PlaceLabels();
+  mek_homeHandle->PlaceSignboards();
+}
+
+void OnOwnPlots(const std::string& fields) {
+  constexpr size_t kOwnEntryBytes = 4;
+  if (fields.size() % kOwnEntryBytes != 0) throw TProtocolError("opcode 188/31: an entry is cut");
+  if (!mek_homeHandle) return;
+  Tmek_homeHandle& homes = *mek_homeHandle;
+  TPayloadReader r(fields);
+  std::vector<Tmek_homeHandle::TOwnPlotEntry> entries;
+  for (size_t at = 0; at + kOwnEntryBytes <= fields.size(); at += kOwnEntryBytes)
+    entries.push_back({static_cast<int16_t>(r.Word(at)), r.Byte(at + 2), r.Byte(at + 3)});
+  homes.ReplaceOwnPlots(entries);
+  homes.MenuKind = 4;
+  if (!homes.ListOpensTaxMenu) return;
+  homes.ListOpensTaxMenu = 0;
+  if (homes.OwnPlotsHaveHouse()) {
+    HousingWindowHooks.ShowChoiceMenu();
+    return;
+  }
+  if (CommandForm) CommandForm->HomeFlag = 0;
+  Notice("目前你没有任何房子 无法使用此指令");
+  HousingWindowHooks.FreeChoiceMenu();
+}
+
+void OnHouseDoorState(const std::string& fields) {
+  TPayloadReader r(fields);
+  if (!r.Has(0, 1)) throw TProtocolError("opcode 188/10: no door state");
+  if (!mek_homeHandle || !SceneCtrl) return;
+  Tmek_homeHandle& homes = *mek_homeHandle;
+  const uint8_t state = r.Byte(0);
+  const uint16_t map = SceneCtrl->MapNumber;
+  const bool groundFloor = map % 2 == 1;
+  // The record of the current map itself: the list may have changed since
+  // the current house was loaded, so its record number is not trusted.
+  for (Rmek_EmptySpace& house : homes.StreetList) {
+    if (static_cast<uint16_t>(house.groundFloorMap) != map && static_cast<uint16_t>(house.upperFloorMap) != map) continue;
+    (groundFloor ? house.groundFloorDoorState : house.upperFloorDoorState) = state;
+    break;
+  }
+  static constexpr const char* kNotices[2][2] = {{"你已经把1楼房子的门打开", "你已经把1楼房子的门关闭"},
+                                                 {"你已经把2楼房子的门打开", "你已经把2楼房子的门关闭"}};
+  if (state == 1 || state == 2) Notice(kNotices[groundFloor ? 0 : 1][state - 1]);
+  homes.LoadCurrentHouse();
+  if (ROV_KDraw) ROV_KDraw->DoorState = homes.CurrentUpperDoor;
+}
+
+void OnLoanInstalmentsLeft(const std::string& fields) {
+  TPayloadReader r(fields);
+  if (!r.Has(0, 1)) throw TProtocolError("opcode 188/14: no instalment count");
+  if (mek_homeHandle) mek_homeHandle->InstalmentsLeft = r.Byte(0);
+}
+
+void OnRentOffer(const std::string& fields) {
+  TPayloadReader r(fields);
+  if (!r.Has(0, 10)) throw TProtocolError("opcode 188/11: the offer is cut");
+  if (BattleRuns() || !mek_homeHandle) return;
+  mek_homeHandle->OfferKind = 0;
+  HousingWindowHooks.ShowOffer(r.Word(0), r.Int32(2), 0, r.Int32(6));
+}
+
+void OnPlotSaleOffer(const std::string& fields) {
+  TPayloadReader r(fields);
+  if (!r.Has(0, 11)) throw TProtocolError("opcode 188/35: the offer is cut");
+  if (BattleRuns() || !mek_homeHandle) return;
+  mek_homeHandle->OfferKind = 1;
+  HousingWindowHooks.ShowOffer(r.Word(0), r.Int32(3), r.Byte(2), r.Int32(7));
+}

@@ -1,0 +1,16 @@
+#include "windows/housing/HousingWindows_Hooks.h"
+
+#include "core/Lifetime.h"
+#include "windows/housing/Tmek_OkCancelForm.h"
+#include "windows/housing/Tmek_TradeAnsForm.h"
+#include "world/HousingWindowHooks.h"
+
+void InstallHousingWindowHooks() {
+  FreeGlobal(&HousingWindowHooks);
+  HousingWindowHooks.ShowConfirmation.Set([] { ShowHousingConfirmation(); });
+  HousingWindowHooks.ShowOffer.Set([](uint16_t mapOrStreet, int32_t offerer, uint8_t plot, int32_t price) {
+    ShowHousingOffer(mapOrStreet, offerer, plot, price);
+  });
+  StageLifetime().Record("HousingWindowHooks", &HousingWindowHooks,
+                         [](void* hooks) { static_cast<THousingWindowHooks*>(hooks)->Clear(); });
+}

@@ -1,0 +1,3 @@
+#include "windows/housing/Tmek_RegraterForm.h"
+
+void CloseRegraterForm() {}

@@ -1,0 +1,12 @@
+#include "world/HousingWindowHooks.h"
+
+THousingWindowHooks HousingWindowHooks;
+
+void THousingWindowHooks::Clear() {
+  ShowConfirmation.Clear();
+  ShowChoiceMenu.Clear();
+  FreeChoiceMenu.Clear();
+  ShowInputDialog.Clear();
+  ShowOffer.Clear();
+  CloseAttributeWindow.Clear();
+}

@@ -1,0 +1,206 @@
+// The housing rows of the land-and-house message (opcode 188): the street
+// list (16) and one plot (34) decoded whole before anything changes, the own
+// plots (31) with the tax menu's flag, the door state (10), the instalments
+// left (14) and the rent and sale offers (11, 35), dropped during a battle.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/model/TVH.h"
+#include "battle/model/TVH_Fight.h"
+#include "commands/CommandTestSupport.h"
+#include "core/Lifetime.h"
+#include "core/NetCommon.h"
+#include "core/ProtocolError.h"
+#include "handlers/LandAndHouseMessages.h"
+#include "scene/TZil_KDraw.h"
+#include "scene/Tqo_SceneCtrl.h"
+#include "windows/Tqo_CommandForm.h"
+#include "world/HousingWindowHooks.h"
+#include "world/Tmek_homeHandle.h"
+
+namespace housing_messages_test {
+namespace {
+
+std::string U8(int v) { return std::string(1, static_cast<char>(v)); }
+std::string U16(int v) { return U8(v & 0xFF) + U8((v >> 8) & 0xFF); }
+std::string I32(int32_t v) { return Int32ToBytes(static_cast<uint32_t>(v)); }
+std::string Entry(int32_t owner, int plot, int style, const std::string& sign = {}, int signLength = -1) {
+  std::string e = I32(owner) + I32(0) + U8(plot) + U8(style) + U8(1) + U8(1) + U8(0);
+  e += U8(signLength < 0 ? static_cast<int>(sign.size()) : signLength);
+  e += sign;
+  e.resize(30, '\0');
+  return e;
+}
+
+struct TOffer {
+  uint8_t kind;
+  uint16_t mapOrStreet;
+  int32_t offerer;
+  uint8_t plot;
+  int32_t price;
+  bool operator==(const TOffer&) const = default;
+};
+
+class HousingMessages : public command_test::CommandWorld {
+ protected:
+  HousingMessages() {
+    if (!mek_homeHandle) CreateGlobal(StageLifetime(), mek_homeHandle, "mek_homeHandle");
+    HousingWindowHooks.ShowOffer.Set([this](uint16_t m, int32_t o, uint8_t p, int32_t price) {
+      offers.push_back({H().OfferKind, m, o, p, price});
+    });
+    HousingWindowHooks.ShowChoiceMenu.Set([this] { opened.push_back("menu" + std::to_string(H().MenuKind)); });
+    HousingWindowHooks.FreeChoiceMenu.Set([this] { opened.push_back("free"); });
+    TakeRequests();
+    TakeNotices();
+  }
+  ~HousingMessages() override { HousingWindowHooks.Clear(); }
+  static Tmek_homeHandle& H() { return *mek_homeHandle; }
+
+  std::vector<TOffer> offers;
+  std::vector<std::string> opened;
+};
+
+TEST_F(HousingMessages, TheStreetListIsReplacedAndPlaced) {
+  OnLandAndHouse(U8(16) + U16(21000) + Entry(10002, 2, 3, "天下第一") + Entry(5000, 1, 0, std::string(20, 'y'), 20));
+  ASSERT_EQ(H().StreetList.size(), 2u);
+  EXPECT_EQ(H().StreetList[0].ownerId, 10002);
+  EXPECT_EQ(H().StreetList[0].signboardText, "天下第一");
+  EXPECT_EQ(H().StreetList[0].groundFloorMap, 23003);
+  EXPECT_EQ(H().StreetList[0].labelX, 870) << "labels placed";
+  EXPECT_EQ(H().StreetList[0].signboardX, 960 + 25) << "signboards placed";
+  EXPECT_EQ(H().StreetList[1].signboardText, std::string(16, 'y')) << "a signboard longer than 16 is cut";
+
+  // Three hundred entries: the first 256 are kept.
+  std::string many = U8(16) + U16(21001);
+  for (int i = 0; i < 300; ++i) many += Entry(1 + i, 1 + i % 23, 0);
+  OnLandAndHouse(many);
+  EXPECT_EQ(H().StreetList.size(), 256u);
+  EXPECT_EQ(H().StreetList[255].ownerId, 256);
+}
+
+TEST_F(HousingMessages, ACutMessageChangesNothing) {
+  OnLandAndHouse(U8(16) + U16(21000) + Entry(10002, 2, 3));
+  const struct {
+    const char* what;
+    std::string message;
+  } cases[] = {
+      {"a cut street list", U8(16) + U16(21000) + Entry(7, 5, 0) + Entry(8, 6, 0).substr(0, 29)},
+      {"a street list without its street", U8(16) + U8(1)},
+      {"a cut plot", U8(34) + U16(21000) + Entry(7, 5, 0).substr(0, 20)},
+      {"a cut own-plot entry", U8(31) + U16(21000) + U8(1)},
+      {"a cut rent offer", U8(11) + U16(23511) + I32(10002) + U8(1)},
+      {"a cut sale offer", U8(35) + U16(21000) + U8(3) + I32(10002) + U8(1)},
+      {"no door state", U8(10)},
+      {"no instalments", U8(14)},
+  };
+  for (const auto& c : cases) {
+    EXPECT_THROW(OnLandAndHouse(c.message), TProtocolError) << c.what;
+    ASSERT_EQ(H().StreetList.size(), 1u) << c.what;
+    EXPECT_EQ(H().StreetList[0].ownerId, 10002) << c.what;
+  }
+  EXPECT_TRUE(offers.empty());
+}
+
+TEST_F(HousingMessages, OnePlotIsMerged) {
+  OnLandAndHouse(U8(16) + U16(21000) + Entry(10002, 2, 3));
+  OnLandAndHouse(U8(34) + U16(21000) + Entry(5000, 6, 0));
+  ASSERT_EQ(H().StreetList.size(), 2u);
+  EXPECT_EQ(H().StreetList[1].plotNumber, 6);
+  EXPECT_EQ(H().StreetList[1].labelX, 2905) << "labels placed";
+  OnLandAndHouse(U8(34) + U16(21000) + Entry(5000, 6, 2));
+  ASSERT_EQ(H().StreetList.size(), 2u);
+  EXPECT_EQ(H().StreetList[1].houseStyle, 2);
+}
+
+TEST_F(HousingMessages, OwnPlotsAndTheTaxMenusFlag) {
+  const std::string two = U8(31) + U16(21000) + U8(3) + U8(0) + U16(22006) + U8(22) + U8(12);
+  OnLandAndHouse(two);
+  EXPECT_EQ(H().OwnPlots[0].plotNumber, 3);
+  EXPECT_EQ(H().OwnPlots[1].groundFloorMap, 24643);
+  EXPECT_EQ(H().OwnPlots[2].plotNumber, 0);
+  EXPECT_EQ(H().MenuKind, 4);
+  EXPECT_TRUE(opened.empty()) << "without the flag nothing opens";
+
+  H().ListOpensTaxMenu = 1;
+  OnLandAndHouse(two);
+  EXPECT_EQ(opened, std::vector<std::string>{"menu4"});
+  EXPECT_EQ(H().ListOpensTaxMenu, 0);
+
+  opened.clear();
+  H().ListOpensTaxMenu = 1;
+  CommandForm->HomeFlag = 1;
+  OnLandAndHouse(U8(31) + U16(21000) + U8(3) + U8(0));
+  EXPECT_EQ(opened, std::vector<std::string>{"free"});
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"目前你没有任何房子 无法使用此指令"});
+  EXPECT_EQ(CommandForm->HomeFlag, 0);
+  EXPECT_EQ(H().ListOpensTaxMenu, 0);
+
+  // Seven entries: six are read.
+  std::string seven = U8(31);
+  for (int i = 1; i <= 7; ++i) seven += U16(21000) + U8(i) + U8(0);
+  OnLandAndHouse(seven);
+  EXPECT_EQ(H().OwnPlots[5].plotNumber, 6);
+}
+
+TEST_F(HousingMessages, TheDoorStateOfTheCurrentFloor) {
+  CreateGlobal(StageLifetime(), ROV_KDraw, "ROV_KDraw");
+  OnLandAndHouse(U8(16) + U16(21005) + Entry(5000, 6, 3));
+  struct Case {
+    uint16_t map;
+    uint8_t state;
+    const char* notice;
+    uint8_t ground, upper;
+  } cases[] = {
+      {23511, 2, "你已经把1楼房子的门关闭", 2, 1}, {23511, 1, "你已经把1楼房子的门打开", 1, 1},
+      {23512, 2, "你已经把2楼房子的门关闭", 1, 2}, {23512, 1, "你已经把2楼房子的门打开", 1, 1},
+      {23511, 7, nullptr, 7, 1},
+  };
+  for (const Case& c : cases) {
+    SceneCtrl->MapNumber = c.map;
+    H().LoadCurrentHouse();
+    OnLandAndHouse(U8(10) + U8(c.state));
+    EXPECT_EQ(H().StreetList[0].groundFloorDoorState, c.ground) << c.map << "/" << +c.state;
+    EXPECT_EQ(H().StreetList[0].upperFloorDoorState, c.upper) << c.map << "/" << +c.state;
+    EXPECT_EQ(H().CurrentGroundDoor, c.ground) << "the current house reloaded";
+    EXPECT_EQ(ROV_KDraw->DoorState, c.upper);
+    EXPECT_EQ(TakeNotices(), c.notice ? std::vector<std::string>{c.notice} : std::vector<std::string>{});
+  }
+  // A list that changed since the house was loaded: the record of the
+  // current map takes the state, not the one at the old record number.
+  SceneCtrl->MapNumber = 23511;
+  H().LoadCurrentHouse();
+  OnLandAndHouse(U8(16) + U16(21005) + Entry(42, 1, 3) + Entry(5000, 6, 3));
+  OnLandAndHouse(U8(10) + U8(2));
+  EXPECT_EQ(H().StreetList[0].groundFloorDoorState, 1);
+  EXPECT_EQ(H().StreetList[1].groundFloorDoorState, 2);
+  EXPECT_EQ(H().CurrentRecord, 1);
+  TakeNotices();
+}
+
+TEST_F(HousingMessages, InstalmentsLeft) {
+  OnLandAndHouse(U8(14) + U8(5));
+  EXPECT_EQ(H().InstalmentsLeft, 5);
+}
+
+TEST_F(HousingMessages, OffersOpenTheOfferWindowExceptDuringABattle) {
+  const std::string rent = U8(11) + U16(23511) + I32(10002) + I32(50000);
+  const std::string sale = U8(35) + U16(22006) + U8(22) + I32(10003) + I32(-1);
+  OnLandAndHouse(rent);
+  OnLandAndHouse(sale);
+  EXPECT_EQ(offers, (std::vector<TOffer>{{0, 23511, 10002, 0, 50000}, {1, 22006, 10003, 22, -1}}));
+  offers.clear();
+  if (!VH) CreateGlobal(ProgramLifetime(), VH, "VH");
+  CreateGlobal(StageLifetime(), VH_Fight, "VH_Fight");
+  ASSERT_TRUE(VH->InBattle());
+  H().OfferKind = 7;
+  OnLandAndHouse(rent);
+  OnLandAndHouse(sale);
+  EXPECT_TRUE(offers.empty());
+  EXPECT_EQ(H().OfferKind, 7);
+  FreeGlobal(&VH_Fight);
+}
+
+}  // namespace
+}  // namespace housing_messages_test

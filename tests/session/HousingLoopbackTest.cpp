@@ -1,0 +1,153 @@
+// The housing street over the loopback: "#goto 21000" brings the street
+// list of the street (a sold empty plot, the house of 10002 with its
+// signboard, the own empty plot) and places the labels; hovering the
+// house's door names its owner's home and address; a free plot's click
+// asks for the own plots and the purchase, whose OK buys it and brings its
+// label; "#rentoffer" opens the offer window, whose Accept answers it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "BagClickDemo.h"
+#include "SessionTestSupport.h"
+#include "scene/Tqo_SceneCtrl.h"
+#include "support/RecordingSink.h"
+#include "testkit/HousingScript.h"
+#include "testkit/SceneMapWriter.h"
+#include "testkit/WorldTableWriters.h"
+#include "ui/Tqo_Button.h"
+#include "ui/Tqo_MenuHandler.h"
+#include "windows/housing/Tmek_OkCancelForm.h"
+#include "windows/housing/Tmek_TradeAnsForm.h"
+#include "world/TMapClick.h"
+#include "world/Tmek_homeHandle.h"
+#include "world/Tqo_MapCtrl.h"
+#include "world/Tqo_Role.h"
+
+namespace housing_loopback_test {
+
+using Script = testkit::HousingScript;
+
+struct HousingLoopback : session_test::BagClickDemo {
+  HousingLoopback() {
+    std::string error;
+    EXPECT_TRUE(testkit::WriteSampleSceneMap(world.Data().Path(), error)) << error;
+    // The street's doors are map objects.
+    EXPECT_TRUE(testkit::WriteSampleMapNpcs(world.Data().Path()));
+    accounts.Accounts["player"] = {"secret1", "侠客"};
+    // The land price of a village plot and a rent.
+    accounts.Role.Values.money = 1050000;
+  }
+  // On the street at (x, y), its list arrived.
+  bool OnStreetAt(int32_t x, int32_t y) {
+    Chat("#goto 21000 " + std::to_string(x) + " " + std::to_string(y));
+    return RoundsUntil([this] {
+      return SceneCtrl && SceneCtrl->MapNumber == Script::kStreet && SceneCtrl->SceneChanging == 0 && mek_homeHandle &&
+             mek_homeHandle->StreetList.size() >= 3 && accounts.Housing.StreetListsSent > 0;
+    });
+  }
+  static const Rmek_EmptySpace* Record(uint8_t plot) {
+    for (const Rmek_EmptySpace& r : mek_homeHandle->StreetList)
+      if (r.plotNumber == plot) return &r;
+    return nullptr;
+  }
+  // One round whose frame's map draws are recorded.
+  void DrawnRound(character_test::RecordingSink& sink) {
+    sink.Clear();
+    TScopedDrawSink installed{sink};
+    Round(100);
+  }
+  // The first recorded text (small or large font) `text`; nil when none.
+  static const character_test::TDrawCall* Drawn(const character_test::RecordingSink& sink, const std::string& text) {
+    for (const character_test::TDrawCall& c : sink.calls)
+      if ((c.Routine == "text" || c.Routine == "textLarge") && c.Text == text) return &c;
+    return nullptr;
+  }
+  // The screen point of map pixel (x, y).
+  static int32_t ScreenX(int32_t x) { return x - MapCtrl->ViewLeft; }
+  static int32_t ScreenY(int32_t y) { return y - MapCtrl->ViewTop; }
+};
+
+TEST_F(HousingLoopback, TheStreetShowsItsPlotsAFreePlotIsBoughtAndARentOfferIsAccepted) {
+  ASSERT_GT(server.Start(), 0);
+  world.LoginAtLoopback(server.Port());
+  ASSERT_TRUE(RoundsUntil([] { return SceneCtrl && SceneCtrl->SceneChanging == 0 && Role; })) << world.ErrorLog();
+
+  // The street list: the sold plot's label and the house's signboard.
+  ASSERT_TRUE(OnStreetAt(1300, 400)) << world.ErrorLog();
+  EXPECT_EQ(mek_homeHandle->OnStreet, 1);
+  const Rmek_EmptySpace* sold = Record(Script::kSoldPlot);
+  const Rmek_EmptySpace* house = Record(Script::kHousePlot);
+  ASSERT_NE(sold, nullptr);
+  ASSERT_NE(house, nullptr);
+  EXPECT_EQ(sold->houseStyle, 0);
+  EXPECT_EQ(sold->labelX, 870);
+  EXPECT_EQ(sold->labelY, 120);
+  EXPECT_EQ(house->signboardText, Script::kSignboard);
+  EXPECT_EQ(house->signboardX, 1436 + 25);
+  EXPECT_EQ(house->signboardY, 443 - 218);
+  EXPECT_EQ(house->groundFloorMap, 23005);
+  character_test::RecordingSink sink;
+  DrawnRound(sink);
+  const character_test::TDrawCall* soldLabel = Drawn(sink, "此空地已售出");
+  ASSERT_NE(soldLabel, nullptr) << world.ErrorLog();
+  EXPECT_EQ(soldLabel->X, ScreenX(870 + 30));
+  EXPECT_EQ(soldLabel->Y, ScreenY(120 + 20));
+  const character_test::TDrawCall* signboard = Drawn(sink, Script::kSignboard);
+  ASSERT_NE(signboard, nullptr);
+  EXPECT_EQ(signboard->X, ScreenX(1436 + 25));
+  EXPECT_EQ(signboard->Y, ScreenY(443 - 218));
+
+  // The pointer on the house's door: its owner's home and the address.
+  MenuHandler->MouseMove(0, ScreenX(1436), ScreenY(443 - 10));
+  Round(100);
+  DrawnRound(sink);
+  EXPECT_EQ(mek_homeHandle->DoorHovered, 1);
+  EXPECT_EQ(mek_homeHandle->HoveredHouseMap, 23005);
+  const character_test::TDrawCall* owner = Drawn(sink, "李逍遥的家");
+  ASSERT_NE(owner, nullptr) << world.ErrorLog();
+  EXPECT_EQ(owner->X, ScreenX(1300 + 30));
+  EXPECT_EQ(owner->Y, ScreenY(260 - 30));
+  const character_test::TDrawCall* address = Drawn(sink, "百花村3号");
+  ASSERT_NE(address, nullptr);
+  EXPECT_EQ(address->Y, ScreenY(260));
+
+  // A free plot: the own plots asked, the purchase confirmed and bought.
+  ASSERT_TRUE(OnStreetAt(2300, 700)) << world.ErrorLog();
+  const size_t plotLists = static_cast<size_t>(accounts.Housing.PlotListsSent);
+  // The window manager's press on the map at the plot, with the mouse there.
+  MenuHandler->MouseX = ScreenX(2250);
+  MenuHandler->MouseY = ScreenY(570);
+  MapClick->MapMouseDown(platform::mbLeft, 0, {2250, 570}, ScreenX(2250), ScreenY(570));
+  ASSERT_TRUE(RoundsUntil([] { return mek_OkCancelForm != nullptr; })) << world.ErrorLog();
+  EXPECT_EQ(mek_homeHandle->SelectedPlot, 5);
+  EXPECT_TRUE(RoundsUntil([&] { return static_cast<size_t>(accounts.Housing.PlotListsSent) == plotLists + 1; }))
+      << "the own plots are asked for";
+  ClickOn(*mek_OkCancelForm->OkButton);
+  ASSERT_TRUE(RoundsUntil([this] { return Record(5) != nullptr; }))
+      << world.ErrorLog();
+  EXPECT_EQ(accounts.Housing.Bought, std::vector<uint8_t>{5});
+  EXPECT_EQ(mek_OkCancelForm, nullptr);
+  EXPECT_EQ(Record(5)->labelX, 2180);
+  DrawnRound(sink);
+  const auto labels = std::count_if(sink.calls.begin(), sink.calls.end(), [](const character_test::TDrawCall& c) {
+    return c.Text == "此空地已售出" && c.X == ScreenX(2180 + 30) && c.Y == ScreenY(545 + 20);
+  });
+  EXPECT_EQ(labels, 1) << "the new plot's label";
+
+  // The rent offer of 10002, accepted.
+  const uint32_t money = Role->Money;
+  Chat("#rentoffer");
+  ASSERT_TRUE(RoundsUntil([] { return mek_TradeAnsForm != nullptr && mek_TradeAnsForm->Visible; })) << world.ErrorLog();
+  EXPECT_EQ(mek_TradeAnsForm->Address, "百花村3号");
+  ClickOn(*mek_TradeAnsForm->AcceptButton);
+  ASSERT_TRUE(RoundsUntil([this] { return !accounts.Housing.Printed.empty(); })) << world.ErrorLog();
+  EXPECT_EQ(accounts.Housing.Printed.front(), "[9E 0C] DD 59 12 27 00 00 50 C3 00 00 01");
+  EXPECT_EQ(money, 1050000u) << "the server takes the land price, not the client";
+  EXPECT_EQ(Role->Money, money - 50000);
+  EXPECT_EQ(mek_TradeAnsForm, nullptr);
+  EXPECT_TRUE(server.Faults.empty());
+}
+
+}  // namespace housing_loopback_test

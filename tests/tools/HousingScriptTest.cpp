@@ -1,0 +1,101 @@
+// The test server's housing: the street entries' layout, the street's
+// owned plots, the purchase of a free plot (an owned plot, another street
+// or a plot outside 1..23 is not bought), the printed offer answers, the
+// faults of requests of another length, and what is left to other scripts.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "net/TPayloadReader.h"
+#include "testkit/HousingScript.h"
+#include "testkit/LittleEndian.h"
+#include "testkit/ServerWire.h"
+#include "testkit/TestGameServer.h"
+
+namespace housing_script_test {
+
+using testkit::Byte;
+using testkit::Le16;
+using testkit::Le32;
+using Script = testkit::HousingScript;
+
+struct HousingScriptTest : ::testing::Test {
+  bool Handle(const std::string& bytes) { return script.Handle(server, testkit::ReadRequestOf(bytes)); }
+  static std::string Buy(uint16_t street, uint8_t plot) { return Byte(0x9E) + Byte(0x01) + Le16(street) + Byte(plot); }
+  testkit::TestGameServer server;
+  Script script;
+};
+
+TEST_F(HousingScriptTest, AStreetEntryIsThirtyBytesWithTheSignboardCutToSixteen) {
+  const std::string e = Script::StreetEntry({10002, 3, 1, "天下第一天下第一天下第一"});
+  ASSERT_EQ(e.size(), Script::kEntryBytes);
+  const TPayloadReader r(e);
+  EXPECT_EQ(r.Int32(0), 10002);
+  EXPECT_EQ(r.Int32(4), 0);
+  EXPECT_EQ(r.Byte(8), 3);
+  EXPECT_EQ(r.Byte(9), 1);
+  EXPECT_EQ(r.Byte(10), 1) << "a house's doors are open";
+  EXPECT_EQ(r.Byte(11), 1);
+  EXPECT_EQ(r.Byte(12), 0);
+  EXPECT_EQ(r.Byte(13), 16);
+  EXPECT_EQ(e.substr(14), std::string("天下第一天下第一天下第一").substr(0, 16));
+  const std::string empty = Script::StreetEntry({5, 4, 0, ""});
+  EXPECT_EQ(static_cast<uint8_t>(empty[10]), 0) << "an empty plot has no doors";
+  EXPECT_EQ(empty.substr(13), std::string(17, '\0'));
+}
+
+TEST_F(HousingScriptTest, AFreePlotOfTheStreetIsBoughtOnce) {
+  ASSERT_TRUE(Handle(Buy(21000, 5)));
+  ASSERT_TRUE(Handle(Buy(21000, 5)));
+  const struct {
+    const char* what;
+    uint16_t street;
+    uint8_t plot;
+  } refused[] = {{"sold to 10002", 21000, Script::kSoldPlot}, {"the house", 21000, Script::kHousePlot},
+                 {"the own plot", 21000, Script::kOwnPlot},   {"another street", 21001, 6},
+                 {"plot 0", 21000, 0},                        {"plot 24", 21000, 24}};
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.what);
+    EXPECT_TRUE(Handle(Buy(c.street, c.plot)));
+  }
+  EXPECT_EQ(script.Bought, std::vector<uint8_t>{5});
+  const std::vector<Script::TStreetPlot> plots = script.StreetPlots(server);
+  ASSERT_EQ(plots.size(), 4u);
+  EXPECT_EQ(plots[1].Signboard, Script::kSignboard);
+  EXPECT_EQ(plots[2].Owner, static_cast<int32_t>(server.CharacterId));
+  EXPECT_EQ(plots[3].Plot, 5);
+  EXPECT_EQ(plots[3].Owner, static_cast<int32_t>(server.CharacterId));
+  EXPECT_TRUE(server.Faults.empty());
+}
+
+TEST_F(HousingScriptTest, TheOfferAnswersArePrinted) {
+  ASSERT_TRUE(Handle(Byte(0x9E) + Byte(0x0C) + Le16(23005) + Le32(10002) + Le32(50000) + Byte(1)));
+  ASSERT_TRUE(Handle(Byte(0x9E) + Byte(0x1B) + Le16(21000) + Byte(2) + Le32(10002) + Le32(1200000) + Byte(2)));
+  EXPECT_EQ(script.Printed, (std::vector<std::string>{"[9E 0C] DD 59 12 27 00 00 50 C3 00 00 01",
+                                                      "[9E 1B] 08 52 02 12 27 00 00 80 4F 12 00 02"}));
+  EXPECT_TRUE(server.Faults.empty());
+}
+
+TEST_F(HousingScriptTest, RequestsOfAnotherLengthAreFaults) {
+  const std::string wrong[] = {Buy(21000, 5) + Byte(0), Byte(0x9E) + Byte(0x01) + Le16(21000),
+                               Byte(0x9E) + Byte(0x0C) + Le16(23005), Byte(0x9E) + Byte(0x1B) + Le16(21000) + Byte(2)};
+  for (const std::string& r : wrong) EXPECT_TRUE(Handle(r));
+  EXPECT_EQ(server.Faults.size(), 4u);
+  EXPECT_TRUE(script.Bought.empty());
+  EXPECT_EQ(script.Printed.size(), 2u) << "a wrong answer is still printed";
+}
+
+TEST_F(HousingScriptTest, OtherRequestsAndTextsAreLeft) {
+  EXPECT_FALSE(Handle(Byte(0x9E) + Byte(0x02) + Le16(21000) + Byte(5) + Byte(1)));
+  EXPECT_FALSE(Handle(Byte(0x9E) + Byte(0x4D)));
+  EXPECT_FALSE(Handle(Byte(0x9E)));
+  EXPECT_FALSE(Handle(Byte(0x9D) + Byte(0x18)));
+  EXPECT_FALSE(script.Command(server, "#rentoffers"));
+  EXPECT_FALSE(script.Command(server, "rentoffer"));
+  EXPECT_TRUE(script.Command(server, "#rentoffer"));
+  EXPECT_TRUE(script.Command(server, "#saleoffer"));
+  EXPECT_TRUE(server.Faults.empty());
+}
+
+}  // namespace housing_script_test

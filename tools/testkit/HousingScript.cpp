@@ -1,0 +1,113 @@
+#include "testkit/HousingScript.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "testkit/LittleEndian.h"
+#include "testkit/SmallServiceScript.h"
+#include "testkit/TestGameServer.h"
+
+namespace testkit {
+
+const char* const HousingScript::kSignboard = "天下第一";
+
+namespace housing_script {
+
+constexpr size_t kOwnPlotsMax = 6;
+constexpr uint8_t kDoorOpen = 1;
+
+uint16_t HousingScriptWord(const std::string& r, size_t at) {
+  return static_cast<uint16_t>(static_cast<uint8_t>(r[at]) | static_cast<uint8_t>(r[at + 1]) << 8);
+}
+
+void HousingScriptPrint(HousingScript& script, const std::string& request) {
+  script.Printed.push_back(SmallServiceScript::PrintedLine(request, 2));
+  std::printf("%s\n", script.Printed.back().c_str());
+  std::fflush(stdout);
+}
+
+}  // namespace housing_script
+
+std::string HousingScript::StreetEntry(const TStreetPlot& plot) {
+  const bool house = plot.Style != 0;
+  const std::string sign = plot.Signboard.substr(0, kSignboardBytes);
+  std::string e = Le32(static_cast<uint32_t>(plot.Owner)) + Le32(0) + Byte(plot.Plot) + Byte(plot.Style);
+  e += Byte(house ? housing_script::kDoorOpen : 0) + Byte(house ? housing_script::kDoorOpen : 0) + Byte(0);
+  e += Byte(static_cast<int>(sign.size())) + sign + std::string(kSignboardBytes - sign.size(), '\0');
+  return e;
+}
+
+std::vector<HousingScript::TStreetPlot> HousingScript::StreetPlots(const TestGameServer& server) const {
+  const int32_t own = static_cast<int32_t>(server.CharacterId);
+  std::vector<TStreetPlot> plots{{kNeighbour, kSoldPlot, 0, ""},
+                                 {kNeighbour, kHousePlot, kHouseStyle, kSignboard},
+                                 {own, kOwnPlot, 0, ""}};
+  for (uint8_t plot : Bought) plots.push_back({own, plot, 0, ""});
+  return plots;
+}
+
+void HousingScript::SceneEntered(TestGameServer& server) {
+  if (server.MapNumber != kStreet) return;
+  std::string list = Byte(kStreetList) + Le16(kStreet);
+  for (const TStreetPlot& plot : StreetPlots(server)) list += StreetEntry(plot);
+  server.SendFrame(kLandAndHouse, list);
+  ++StreetListsSent;
+}
+
+bool HousingScript::Handle(TestGameServer& server, const ClientRequest& request) {
+  using namespace housing_script;
+  const std::string& r = request.request;
+  if (r.size() < 2 || static_cast<uint8_t>(r[0]) != kHomeFamily) return false;
+  switch (static_cast<uint8_t>(r[1])) {
+    case kPlotList: {
+      // The own plots: the scripted two, then those bought.
+      std::string list = Byte(kOwnPlots) + Le16(kStreet) + Byte(kOwnPlot) + Byte(0) + Le16(kOwnHouseStreet) +
+                         Byte(kOwnHousePlot) + Byte(kOwnHouseStyle);
+      for (size_t i = 0; i < Bought.size() && i + 2 < kOwnPlotsMax; ++i)
+        list += Le16(kStreet) + Byte(Bought[i]) + Byte(0);
+      server.SendFrame(kLandAndHouse, list);
+      ++PlotListsSent;
+      return true;
+    }
+    case kBuyPlot: {
+      if (r.size() != kBuyBytes) {
+        server.Faults.push_back("plot purchase of " + std::to_string(r.size()) + " bytes");
+        return true;
+      }
+      const uint16_t street = HousingScriptWord(r, 2);
+      const auto plot = static_cast<uint8_t>(r[4]);
+      if (street != kStreet || plot == 0 || plot > 23) return true;
+      const std::vector<TStreetPlot> owned = StreetPlots(server);
+      if (std::any_of(owned.begin(), owned.end(), [plot](const TStreetPlot& p) { return p.Plot == plot; })) return true;
+      Bought.push_back(plot);
+      server.SendFrame(kLandAndHouse,
+                       Byte(kOnePlot) + Le16(kStreet) +
+                           StreetEntry({static_cast<int32_t>(server.CharacterId), plot, 0, ""}));
+      return true;
+    }
+    case kRentAnswer:
+    case kSaleAnswer: {
+      HousingScriptPrint(*this, r);
+      const size_t expected = static_cast<uint8_t>(r[1]) == kRentAnswer ? kRentAnswerBytes : kSaleAnswerBytes;
+      if (r.size() != expected) server.Faults.push_back("offer answer of " + std::to_string(r.size()) + " bytes");
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+bool HousingScript::Command(TestGameServer& server, const std::string& text) {
+  if (text == "#rentoffer") {
+    server.SendFrame(kLandAndHouse, Byte(kRentOffer) + Le16(kOfferedHouse) + Le32(kNeighbour) + Le32(kRent));
+    return true;
+  }
+  if (text == "#saleoffer") {
+    server.SendFrame(kLandAndHouse,
+                     Byte(kSaleOffer) + Le16(kStreet) + Byte(kSoldPlot) + Le32(kNeighbour) + Le32(kSalePrice));
+    return true;
+  }
+  return false;
+}
+
+}  // namespace testkit

@@ -1,0 +1,81 @@
+#pragma once
+// The test game server's housing: the village street 21000 with its owned
+// plots, the own character's plot list, a plot purchase and the rent and
+// plot-sale offers of the scripted player 10002.
+//
+// - The own-plot list request [9E 18] is answered with the own-plot list
+//   [BC 1F]: entries of street (int16), plot number and house style (uint8
+//   each): the own empty plot 4 of 21000, the own house of style 3 on plot
+//   7 of 21001, then the plots bought since (at most six in all).
+// - Entering map 21000 sends its street list [BC 10]: the street (int16),
+//   then 30-byte entries (owner id, tenant id as int32, plot number,
+//   style, the ground-floor and upper-floor door states and a third state
+//   byte, the signboard as a length byte and 16 bytes): plot 2 sold empty
+//   to 10002, plot 3 the house of 10002 (style 1, doors open) with the
+//   signboard "天下第一", plot 4 the own empty plot, then the plots bought.
+// - A purchase [9E 01] + street (int16) + plot number of 21000 that nobody
+//   owns is answered with the street (int16) and that plot's entry [BC 22]
+//   (owner the own id, no house) and remembered for the lists; a plot that is owned, or another
+//   street, gets no answer. A purchase of another length is a fault.
+// - "#rentoffer" (typed as world or near chat, not echoed): 10002 offers
+//   its house 23005 (21000 door 3) for a rent of 50000: [BC 0B] + map
+//   (int16) + owner id + rent (int32 each). "#saleoffer": 10002 offers its
+//   empty plot 2 of 21000 for 1200000: [BC 23] + street (int16) + plot
+//   number + seller id + price (int32 each).
+// - The answers [9E 0C] (map, owner, rent, answer byte) and [9E 1B]
+//   (street, plot, seller, price, answer byte) are printed ("[9E 0C] ...")
+//   and kept in Printed; none is answered. An answer of another length is
+//   a fault of the run (still printed).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace testkit {
+
+class TestGameServer;
+struct ClientRequest;
+
+class HousingScript {
+ public:
+  static constexpr uint8_t kHomeFamily = 0x9E, kBuyPlot = 0x01, kRentAnswer = 0x0C, kSaleAnswer = 0x1B,
+                           kPlotList = 0x18;
+  static constexpr uint8_t kLandAndHouse = 188, kRentOffer = 0x0B, kStreetList = 0x10, kOwnPlots = 0x1F,
+                           kOnePlot = 0x22, kSaleOffer = 0x23;
+  static constexpr uint16_t kStreet = 21000, kOwnHouseStreet = 21001;
+  static constexpr int32_t kNeighbour = 10002;
+  static constexpr uint8_t kSoldPlot = 2, kHousePlot = 3, kOwnPlot = 4, kOwnHousePlot = 7;
+  static constexpr uint8_t kHouseStyle = 1, kOwnHouseStyle = 3;
+  static constexpr uint16_t kOfferedHouse = 23005;  // 21000, door 3, ground floor
+  static constexpr int32_t kRent = 50000, kSalePrice = 1200000;
+  static constexpr size_t kEntryBytes = 30, kSignboardBytes = 16;
+  static constexpr size_t kBuyBytes = 5, kRentAnswerBytes = 13, kSaleAnswerBytes = 14;
+  static const char* const kSignboard;
+
+  // One owned plot of the street list.
+  struct TStreetPlot {
+    int32_t Owner = 0;
+    uint8_t Plot = 0;
+    uint8_t Style = 0;
+    std::string Signboard;
+  };
+
+  // The requests above; false for any other request.
+  bool Handle(TestGameServer& server, const ClientRequest& request);
+  // "#rentoffer" and "#saleoffer"; false for any other text.
+  bool Command(TestGameServer& server, const std::string& text);
+  // Sends the street list when the server's map is the street.
+  void SceneEntered(TestGameServer& server);
+
+  // The street list's entry of a plot (30 bytes).
+  static std::string StreetEntry(const TStreetPlot& plot);
+  // The street's owned plots as the lists give them (the scripted ones,
+  // then the plots bought).
+  std::vector<TStreetPlot> StreetPlots(const TestGameServer& server) const;
+
+  std::vector<uint8_t> Bought;       // plots of 21000 bought, in order
+  std::vector<std::string> Printed;  // the answers as printed
+  int PlotListsSent = 0;
+  int StreetListsSent = 0;
+};
+
+}  // namespace testkit
