@@ -204,7 +204,8 @@ RoleScript::RoleScript() {
   Values.workSkills[5] = 60;
   Values.workSkills[0] = 30;
   Values.workSkills[9] = 15;
-  Values.money = 12345;
+  // Enough for a street plot (800,000) besides the shops' prices.
+  Values.money = 1012345;
   Values.fame = 200;  // enough to found an organisation
   Values.sex = 1;
   // The look bytes the own player record carries (the players list): the
