@@ -8,8 +8,9 @@
 // flag is 0 or 1, the stored deletion date lies in the calendar, a message
 // of the role sub-codes queued only the fixed replies ([53 14], [12 F2],
 // [26] + 8 characters, [16 00], [1F] + 32 bits), a line of the deletion
-// notice only [31 C3] (line 4) or nothing, and a modal window is set
-// whenever the window manager is modal. A broken rule traps.
+// notice only [31 C3] (line 4) or nothing, a modal window is set whenever
+// the window manager is modal, and the event NPCs' records hold their own
+// kind on an event map or nothing. A broken rule traps.
 //
 // Input, from the front (every field reads 0 past the end), steps until
 // the end, each a step byte (taken modulo 6) and its fields:
@@ -56,6 +57,7 @@
 #include "windows/TDru_Form.h"
 #include "windows/Trov_Pop_5.h"
 #include "world/Tqo_PlayerManager.h"
+#include "world/EventSpotTables.h"
 #include "world/Tqo_Role.h"
 
 namespace activity_messages {
@@ -91,6 +93,26 @@ void ResetWorld() {
   CommandPanelState->DeletionDate = 0;
   Commute->NormalQueue.clear();
   Commute->PriorityQueue.clear();
+  PlayerManager->PlacedNpcs = {};
+  PlayerManager->SpecialNpcFlags = {};
+  ControlBarState->PracticeCounters = {};
+  ControlBarState->EventMap = 0;
+  Session->RaisedWeapons = {};
+  Session->AncientWeapons = {};
+}
+
+// The event NPCs' records 0..18 hold their own kind on an event map or
+// nothing; the city NPC flags are 0 or 1.
+bool EventRecordsSound() {
+  for (size_t r = 0; r < 19; ++r) {
+    const TPlacedNpcRecord& p = PlayerManager->PlacedNpcs[r];
+    if (p.Kind == 0) continue;
+    const int32_t kind = r <= 4 ? 59000 + static_cast<int32_t>(r) : 59006 + static_cast<int32_t>(r);
+    if (p.Kind != kind || !IsEventSpotMap(static_cast<uint16_t>(p.Map))) return false;
+  }
+  for (uint8_t flag : PlayerManager->SpecialNpcFlags)
+    if (flag > 1) return false;
+  return true;
 }
 
 bool IsRoleSubCode(uint8_t sub) {
@@ -194,6 +216,7 @@ void CheckWorld() {
   Check(Session->InMatch <= 1);
   Check(IsCalendarDate(CommandPanelState->DeletionDate));
   Check(!MenuHandler->ModalOn || MenuHandler->ModalWindow != nullptr);
+  Check(EventRecordsSound());
 }
 
 void RunInput(const uint8_t* data, size_t size) {

@@ -1,5 +1,8 @@
 #include "handlers/ActivityFamilies.h"
 
+#include "handlers/AttributeWeaponMessages.h"
+#include "handlers/BattleEffectMessages.h"
+#include "handlers/EventNpcMessages.h"
 #include "handlers/QuizWarMessages.h"
 #include "net/TPayloadReader.h"
 
@@ -28,5 +31,33 @@ void HandleQuizAndWarMessage(const TPayloadReader& message) {
   }
 }
 void HandleCrossServerMessage(const TPayloadReader&) {}
-void HandleEventNpcMessage(const TPayloadReader&) {}
+void HandleEventNpcMessage(const TPayloadReader& message) {
+  switch (message.SubCode()) {
+    case 18: OnEventNpcSpots(message); break;
+    case 19: OnCityEventNpcsHidden(message); break;
+    case 20: OnCityEventNpcsShown(message); break;
+    case 21: OnPracticeSpotValues(message); break;
+    case 22: OnEventNpcFight(message); break;
+    case 23: OnTrainingResults(message); break;
+    case 90: OnNpcArrivalNotice(message); break;
+    case 92: OnWanderingNpc(message); break;
+    case 93: OnNpcHpOverrides(message); break;
+    case 79: OnBattleEffectsSet(message); break;
+    case 81: OnBattleEffectAmount(message); break;
+    case 84: OnBattleEffectHit(message); break;
+    case 85: OnBattleEffectsCleared(message); break;
+    case 87: OnFighterMarks(message); break;
+    case 88: OnBattleByte(message); break;
+    case 91: OnBattleSwitch(message); break;
+    case 74: OnRaisedWeaponGained(message); break;
+    case 75: OnRaisedWeaponRecords(message); break;
+    case 77: OnRaisedWeaponValues(message); break;
+    case 83: OnRaisedWeaponRemoved(message); break;
+    case 105: OnAncientWeaponGained(message); break;
+    case 106: OnAncientWeaponRecords(message); break;
+    case 107: OnAncientWeaponValues(message); break;
+    case 108: OnAncientWeaponRemoved(message); break;
+    default: break;
+  }
+}
 void HandleLotteryMessage(const TPayloadReader&) {}

@@ -8,9 +8,8 @@
 // handlers/QuizWarMessages.h, the others change nothing yet). Here: the
 // sub-codes that move the client to another game server (66, 67, 69), the
 // home servers and records of the characters in a cross-server area (56)
-// and the organisation names of the other servers (63), the skill-point
-// caps of the allocation window (23), and the flashing pictures of
-// characters (130). Sub-code 66 also puts the chat in WCG mode, whose
+// and the organisation names of the other servers (63), and the flashing
+// pictures of characters (130). Sub-code 66 also puts the chat in WCG mode, whose
 // channels and rules the chat bar reads from the connection. Sub-codes 72
 // (the extra prize or its refusal), 94 (the virtual goods' exchange), 100
 // (the poke game's jackpot) and 114 open the feature list. The slot
@@ -37,7 +36,6 @@
 #include "scene/TFlashPicManager.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
-#include "windows/Trov_DrillWugon.h"
 #include "shell/TForm1.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "world/FeatureListHooks.h"
@@ -47,7 +45,6 @@
 
 namespace {
 
-constexpr uint8_t kSkillPointCaps = 23;
 constexpr uint8_t kCharacterRecords = 56;
 constexpr uint8_t kServerOrgNames = 63;
 constexpr uint8_t kCrossServer = 66;
@@ -174,17 +171,6 @@ void OnServerOrgNames(const TPayloadReader& p) {
   if (past) throw TProtocolError("activity 63: a name past organisation 240");
 }
 
-// Sub-code 23: the caps of the allocation window, 8-byte records {skill id
-// word, cap level word, cap proficiency long} to the end. Every record is
-// decoded before the window takes any, so a record cut short drops the
-// whole message; the window keeps the first 50.
-void OnSkillPointCaps(const TPayloadReader& p) {
-  constexpr size_t kRecord = 8;
-  std::vector<TSkillPointCap> caps;
-  for (size_t at = 1; at < p.Size(); at += kRecord) caps.push_back({p.Word(at), p.Word(at + 2), p.Int32(at + 4)});
-  if (rov_DrillWugon) rov_DrillWugon->SetCaps(caps);
-}
-
 // Sub-code 67: the ticket for the other server and its address.
 struct TServerMove {
   int32_t ticket = 0;
@@ -216,9 +202,6 @@ void ShowMallPurchaseResult(uint8_t result) {
 void HandleActivityMessage(const std::string& payload) {
   TPayloadReader p(payload);
   switch (p.Byte(0)) {
-    case kSkillPointCaps:
-      OnSkillPointCaps(p);
-      break;
     case kCharacterRecords:
       OnCharacterRecords(p);
       break;
@@ -312,7 +295,7 @@ void HandleActivityMessage(const std::string& payload) {
     case 57: case 58: case 59: case 60: case 61: case 62: case 64: case 65: case 68:
       HandleCrossServerMessage(p);
       break;
-    case 18: case 19: case 20: case 21: case 22: case 90: case 92: case 93:
+    case 18: case 19: case 20: case 21: case 22: case 23: case 90: case 92: case 93:
     case 79: case 81: case 84: case 85: case 87: case 88: case 91:
     case 74: case 75: case 77: case 83: case 105: case 106: case 107: case 108:
       HandleEventNpcMessage(p);

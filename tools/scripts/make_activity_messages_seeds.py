@@ -129,6 +129,62 @@ def main():
                         frame(3)] + war + [any_message(33, b"\x05" + le16(120)), any_message(37), frame(1),
                                            any_message(33, b"\x06" + le16(5) + le32(3)), frame(1)])
 
+    event_npc_seeds()
+
+
+def event_npc_seeds():
+    # The event NPCs: spot records whole and cut, kinds of no record,
+    # modes 0-3, a spot 1 (672, 768) of map 1000 and no spot; the city
+    # NPCs with 59004 and 59011; practice spots 0, 1, 24 and 25; the
+    # wandering spots 0, 24, 25 and 255; the notice on the region maps
+    # with 16-bit overflows; the fights 0, 1, 24, 25; the training table
+    # cut and whole; the hit-point block cut and whole.
+    spot = lambda n, x, y, m: le32(n) + le16(x) + le16(y) + bytes([m])
+    seed("event_npcs", [
+        any_message(18, spot(59000, 672, 768, 1) + spot(59011, 720, 768, 1) + spot(59005, 672, 768, 1) +
+                    spot(59024, 5, 5, 1) + spot(-1, 672, 768, 3) + spot(59000, 672, 768, 2)),
+        any_message(18, spot(59001, 672, 768, 1)[:7]), frame(1),
+        any_message(19, le32(59004) + le32(59010) + le32(-59005)), any_message(20, le32(59005) + le32(59011) + b"\x01"),
+        any_message(21, b"\x01" + le16(5) + b"\x18" + le16(65535) + b"\x19" + le16(1)),
+        any_message(21, b"\x00" + le16(1)), any_message(21, b"\x03" + b"\x01"),
+        any_message(92, b"\x00"), any_message(92, b"\x18"), any_message(92, b"\x19"), any_message(92, b"\xff"),
+        any_message(92, b""),
+        any_message(90, le16(59000) + le16(5000) + le16(65535) + le16(65535)),
+        any_message(90, le16(59000) + le16(4000) + le16(60000) + le16(60000)),
+        any_message(90, le16(0) + le16(9352) + le16(1) + le16(2)), any_message(90, le16(59000) + le16(1000) + b"\x01"),
+        any_message(22, b"\x00"), any_message(22, b"\x01"), any_message(22, b"\x18"), any_message(22, b"\x19"),
+        any_message(23, (le16(1201) + le16(10) + le32(-1)) * 30), any_message(23, le16(1201) + le16(10) + b"\x01"),
+        any_message(93, (le32(40000) + le32(-5)) * 10), any_message(93, b"\x01" * 79), frame(2)])
+    # The battle effects (no battle: read and dropped), kinds 3 and 4,
+    # amounts negative and cut.
+    fighter = le32(OWN)
+    seed("battle_effects", [
+        any_message(79, fighter + b"\x03" + le16(65535) + le32(-1) + le16(1) + fighter + b"\x04" + b"\x00" * 8),
+        any_message(79, fighter + b"\x01"), any_message(81, fighter + le32(-100)), any_message(81, fighter),
+        any_message(84, fighter + fighter + le32(-7)), any_message(84, fighter + fighter),
+        any_message(85, fighter + b"\x03\x02" + fighter + b"\x09\x01"), any_message(85, fighter + b"\x03"),
+        any_message(87, fighter + b"\x05" + fighter), any_message(88, b"\x07"), any_message(88, b""),
+        any_message(91, b"\x00"), any_message(91, b"\x01"), any_message(91, b"\x03"), any_message(91, b"\x04"),
+        frame(1)])
+    # The attribute weapons: whole and cut 24- and 25-byte records, more
+    # than the slots hold, values with negative words and cut.
+    named = lambda serial, owner: le16(serial) + le32(owner) + bytes([1, 0, 1, 3, 0, 0, 0, 5]) + le16(80) + \
+        le16(100) + le16(65535) + le16(12) + le16(0)
+    ancient = lambda serial, owner: le16(serial) + le32(owner) + le16(11180) + bytes([0, 1, 3, 0, 0, 0, 5]) + \
+        le16(80) + le16(100) + le16(65535) + le16(12) + le16(0)
+    seed("attribute_weapons", [
+        any_message(74, named(501, OWN)), any_message(74, named(502, OWN)), any_message(74, named(503, OWN)),
+        any_message(74, named(504, OWN)[:23]),
+        any_message(75, le16(0) + named(501, OWN) + named(601, OWN + 1) + named(602, OWN + 2) + named(603, -1)),
+        any_message(75, le16(0) + named(501, OWN)[:10]), any_message(75, b"\x01"),
+        any_message(77, le16(65535) + le16(32768) + b"\x09"), any_message(77, le16(1) + le16(2)),
+        any_message(83, le16(501)), any_message(83, b"\x01"),
+        any_message(105, ancient(700, OWN)), any_message(105, ancient(701, OWN)[:24]),
+        any_message(106, le16(0) + b"".join(ancient(710 + i, OWN) for i in range(9))),
+        any_message(106, le16(0) + ancient(800, OWN + 1) + ancient(801, OWN + 1)[:3]),
+        any_message(107, le16(5) + le16(65535) + b"\x07"), any_message(107, b"\x05"),
+        any_message(108, le16(700)), any_message(108, b""), frame(1)])
+
 
 if __name__ == "__main__":
     main()

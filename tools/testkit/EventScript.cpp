@@ -46,6 +46,7 @@ bool EventScript::Command(TestGameServer& server, const std::string& text) {
   std::string word, rest;
   in >> word;
   std::getline(in, rest);
+  if (EventNpcCommand(server, word, rest)) return true;
   if (word != "#quiz" && word != "#war" && word != "#spoils") return false;
   if (rest.find_first_not_of(' ') != std::string::npos) {
     server.Faults.push_back(word + " takes nothing after it");

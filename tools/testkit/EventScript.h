@@ -13,6 +13,13 @@
 //   [31 1A s map] is answered with 36 and the map; the start [31 1B s 02]
 //   with the slot's closing 37.
 // - "#spoils": the war spoils 39 (kWarSpoils).
+// The event NPCs and the attribute weapons:
+// - "#eventnpc": NPC kEventNpc arrives at event spot kEventNpcSpot of map
+//   1000 (activity 18 mode 1); "#eventnpc off": it leaves (mode 2).
+// - "#npcnotice": its arrival notice 90 for the spot.
+// - "#wander S" (S 0..24): NPC 60375 to wandering spot S (92).
+// - "#weapon": a named attribute weapon of the own character (74, serial
+//   kWeaponSerial).
 // The hire and buy requests [31 1C 02 id] and [31 1C 03 item] are kept in
 // Hires and Purchases. Anything after one of the commands is a fault of
 // the run and sends nothing. Every activity message sent is kept in Sent.
@@ -42,6 +49,11 @@ class EventScript {
   static constexpr uint8_t kJoinerCamp = 2;
   static constexpr uint16_t kWarSpoils = 500;
 
+  static constexpr int32_t kEventNpc = 59000;
+  static constexpr int32_t kEventNpcSpot = 1;  // (672, 768) of map 1000
+  static constexpr uint16_t kWeaponSerial = 501;
+  static constexpr uint8_t kWeaponAttributeKind = 1, kWeaponAttributeValue = 3;
+
   // The question n (1..3): question text and four answers, as ltext.
   static std::string QuestionPayload(int n);
   static std::string SlotListPayload();
@@ -50,6 +62,12 @@ class EventScript {
   bool Command(TestGameServer& server, const std::string& text);
   // The requests of the quiz and the war; false for any other.
   bool Handle(TestGameServer& server, const ClientRequest& request);
+
+  // "#eventnpc [off]", "#npcnotice", "#wander S", "#weapon"; false for any
+  // other word (EventScript_EventNpcs.cpp).
+  bool EventNpcCommand(TestGameServer& server, const std::string& word, const std::string& rest);
+  // The 24-byte record of the "#weapon" weapon.
+  static std::string WeaponRecord(uint32_t owner);
 
   std::vector<ListFrame> Sent;  // every activity message sent, oldest first
   std::vector<uint8_t> Answers;  // the choices of [31 09]
