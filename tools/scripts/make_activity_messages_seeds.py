@@ -7,8 +7,10 @@ answers (the next match, the best eight, the editions' results) with a
 press on the pop-up; oversized lists of 86 and 109; the deletion notice and
 its lines; the flashing pictures with a negative duration; the quiz
 event's and the famous-sect war's messages with their windows closed,
-then open, whole, cut and with camps, ids and slots out of range. Run from the
-repository's top folder; the output is committed."""
+then open, whole, cut and with camps, ids and slots out of range; the event
+NPCs, the battle effects and the attribute weapons with cut records, spots,
+kinds and entries just outside their tables and negative values. Run from
+the repository's top folder; the output is committed."""
 import os
 import struct
 
