@@ -6,10 +6,10 @@ namespace {
 
 constexpr uint16_t kEventSpotMapList[kEventSpotMaps] = {1000, 2000, 3000, 4000, 5000, 6000, 7000,
                                                 8000, 9000, 9151, 9350, 9351, 9352};
-// Spot j (0..19) of map m (0..12) stands at cell (14 + j, 16 + m) of 48
+// Spot j (0..19) of map m (0..12) stands at cell (18 + j, 16 + m) of 48
 // pixels: on map 1000 the row north of the town square, around the
 // arrival point (1100, 1000).
-constexpr int32_t kEventSpotCell = 48, kEventSpotFirstColumn = 14, kEventSpotFirstRow = 16;
+constexpr int32_t kEventSpotCell = 48, kEventSpotFirstColumn = 18, kEventSpotFirstRow = 16;
 
 constexpr std::array<TEventSpot, kEventSpotCount> MakeEventSpots() {
   std::array<TEventSpot, kEventSpotCount> spots{};

@@ -62,7 +62,7 @@ TEST_F(ActivityEventsLoopback, TheEventNpcAppearsIsAnnouncedAndLeavesAtItsSpot) 
   EXPECT_EQ(PlayerManager->PlacedNpcs[0].Map, 1000);
 
   Chat("#npcnotice");
-  ASSERT_TRUE(StepUntil([] { return NoticeShown("节庆使者 出现在蝴蝶谷672,768"); })) << world.ErrorLog() << AllNotices();
+  ASSERT_TRUE(StepUntil([] { return NoticeShown("节庆使者 出现在蝴蝶谷864,768"); })) << world.ErrorLog() << AllNotices();
 
   Chat("#eventnpc off");
   ASSERT_TRUE(StepUntil([] { return EventNpc() && EventNpc()->Visible == 0; })) << world.ErrorLog();

@@ -68,7 +68,7 @@ TEST_F(MapObjectsLogin, TheObjectFilesNpcsStandAtTheirCellsOnMap1000) {
                    {41, 950 / 48 * 48, 880 / 48 * 48}, {44, 1350 / 48 * 48, 880 / 48 * 48},
                    {50, 1000 / 48 * 48, 1300 / 48 * 48}, {51, 1100 / 48 * 48, 1300 / 48 * 48},
                    {57, 1450 / 48 * 48, 880 / 48 * 48}, {58, 1550 / 48 * 48, 880 / 48 * 48},
-                   {59, 672, 768}};
+                   {59, 864, 768}};
   for (const Expected& e : expected) {
     SCOPED_TRACE(e.number);
     const Tqo_NPC* npc = NPCManager->NpcOfNumber(e.number);

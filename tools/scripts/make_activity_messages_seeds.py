@@ -136,16 +136,16 @@ def main():
 
 def event_npc_seeds():
     # The event NPCs: spot records whole and cut, kinds of no record,
-    # modes 0-3, a spot 1 (672, 768) of map 1000 and no spot; the city
+    # modes 0-3, a spot 1 (864, 768) of map 1000 and no spot; the city
     # NPCs with 59004 and 59011; practice spots 0, 1, 24 and 25; the
     # wandering spots 0, 24, 25 and 255; the notice on the region maps
     # with 16-bit overflows; the fights 0, 1, 24, 25; the training table
     # cut and whole; the hit-point block cut and whole.
     spot = lambda n, x, y, m: le32(n) + le16(x) + le16(y) + bytes([m])
     seed("event_npcs", [
-        any_message(18, spot(59000, 672, 768, 1) + spot(59011, 720, 768, 1) + spot(59005, 672, 768, 1) +
-                    spot(59024, 5, 5, 1) + spot(-1, 672, 768, 3) + spot(59000, 672, 768, 2)),
-        any_message(18, spot(59001, 672, 768, 1)[:7]), frame(1),
+        any_message(18, spot(59000, 864, 768, 1) + spot(59011, 912, 768, 1) + spot(59005, 864, 768, 1) +
+                    spot(59024, 5, 5, 1) + spot(-1, 864, 768, 3) + spot(59000, 864, 768, 2)),
+        any_message(18, spot(59001, 864, 768, 1)[:7]), frame(1),
         any_message(19, le32(59004) + le32(59010) + le32(-59005)), any_message(20, le32(59005) + le32(59011) + b"\x01"),
         any_message(21, b"\x01" + le16(5) + b"\x18" + le16(65535) + b"\x19" + le16(1)),
         any_message(21, b"\x00" + le16(1)), any_message(21, b"\x03" + b"\x01"),

@@ -50,7 +50,7 @@ class EventScript {
   static constexpr uint16_t kWarSpoils = 500;
 
   static constexpr int32_t kEventNpc = 59000;
-  static constexpr int32_t kEventNpcSpot = 1;  // (672, 768) of map 1000
+  static constexpr int32_t kEventNpcSpot = 1;  // (864, 768) of map 1000
   static constexpr uint16_t kWeaponSerial = 501;
   static constexpr uint8_t kWeaponAttributeKind = 1, kWeaponAttributeValue = 3;
 

@@ -112,7 +112,7 @@ constexpr size_t kTournamentClerkTalk = 170, kRolePlayHostTalk = 175;
 // Map 1000 also holds the event NPC 节庆使者 (NPC 59, kind 59000) on event
 // spot 1 (world/EventSpotTables.h), hidden until the server places it.
 constexpr uint16_t kEventNpcNumber = 59;
-constexpr int32_t kEventNpcX = 672, kEventNpcY = 768;
+constexpr int32_t kEventNpcX = 864, kEventNpcY = 768;
 
 struct EffectEntry {
   int32_t id = 0;
