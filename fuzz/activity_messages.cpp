@@ -104,11 +104,10 @@ void ResetWorld() {
 // The event NPCs' records 0..18 hold their own kind on an event map or
 // nothing; the city NPC flags are 0 or 1.
 bool EventRecordsSound() {
-  for (size_t r = 0; r < 19; ++r) {
-    const TPlacedNpcRecord& p = PlayerManager->PlacedNpcs[r];
+  for (int32_t r = 0; r <= kLastEventSpotRecord; ++r) {
+    const TPlacedNpcRecord& p = PlayerManager->PlacedNpcs[static_cast<size_t>(r)];
     if (p.Kind == 0) continue;
-    const int32_t kind = r <= 4 ? 59000 + static_cast<int32_t>(r) : 59006 + static_cast<int32_t>(r);
-    if (p.Kind != kind || !IsEventSpotMap(static_cast<uint16_t>(p.Map))) return false;
+    if (PlacedNpcRecordOf(p.Kind) != r || !IsEventSpotMap(static_cast<uint16_t>(p.Map))) return false;
   }
   for (uint8_t flag : PlayerManager->SpecialNpcFlags)
     if (flag > 1) return false;

@@ -24,7 +24,6 @@ namespace {
 
 constexpr size_t kEventNpcSpotRecord = 9;
 constexpr uint8_t kEventNpcArrives = 1, kEventNpcLeaves = 2;
-constexpr size_t kEventNpcPlacedByActivity = 19;  // records 0..18; 19 and 20 are the tournament's
 constexpr int32_t kEventNpcFirstCityNpc = 59005, kEventNpcLastCityNpc = 59010;
 constexpr uint16_t kEventNpcCityNpcHomeMaps[] = {4000, 5000, 6000, 7000, 8000, 9151};
 constexpr uint16_t kEventNpcPracticeMap = 2885;
@@ -36,14 +35,6 @@ constexpr size_t kEventNpcTrainingRecord = 8;
 constexpr size_t kEventNpcTrainingEntries = 50;
 constexpr size_t kEventNpcNameBytes = 20;
 constexpr size_t kEventNpcHpOverrides = 10;
-
-// The placed record of an arriving kind: 0..4 for 59000-59004, 5..18 for
-// 59011-59024; -1 for another kind.
-int32_t EventNpcPlacedRecordOfKind(int32_t kind) {
-  if (npc_rules::In(kind, 59000, 59004)) return kind - 59000;
-  if (npc_rules::In(kind, 59011, 59024)) return kind - 59006;
-  return -1;
-}
 
 // The first NPC of the kind on the current map, or nil.
 Tqo_NPC* EventNpcFirstNpcOfKind(int32_t kind) {
@@ -64,7 +55,7 @@ void ApplyEventNpcSpotRecord(int32_t kind, uint16_t x, uint16_t y, uint8_t mode)
   if (!PlayerManager) return;
   auto& placed = PlayerManager->PlacedNpcs;
   if (mode == kEventNpcLeaves) {
-    for (size_t r = 0; r < kEventNpcPlacedByActivity; ++r)
+    for (size_t r = 0; r <= kLastEventSpotRecord; ++r)
       if (placed[r].Kind == kind && placed[r].X == x && placed[r].Y == y) {
         placed[r] = TPlacedNpcRecord{};
         break;
@@ -73,8 +64,8 @@ void ApplyEventNpcSpotRecord(int32_t kind, uint16_t x, uint16_t y, uint8_t mode)
   const TEventSpot* spot = EventSpot(EventSpotAt(x, y));
   if (!spot) return;
   if (mode == kEventNpcArrives) {
-    const int32_t record = EventNpcPlacedRecordOfKind(kind);
-    if (record < 0) return;
+    const int32_t record = PlacedNpcRecordOf(kind);
+    if (record < 0 || record > kLastEventSpotRecord) return;
     placed[static_cast<size_t>(record)] = {static_cast<uint16_t>(kind), spot->Map, x, y};
   }
   if (spot->Map != npc_rules::OwnMap()) return;

@@ -74,3 +74,11 @@ bool IsEventSpotMap(uint16_t map) {
     if (m == map) return true;
   return false;
 }
+
+int32_t PlacedNpcRecordOf(int32_t kind) {
+  if (kind >= 59000 && kind <= 59004) return kind - 59000;
+  if (kind >= 59011 && kind <= 59024) return kind - 59006;
+  if (kind == 60234) return 19;
+  if (kind == 60235) return 20;
+  return -1;
+}

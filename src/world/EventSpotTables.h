@@ -39,6 +39,12 @@ int32_t PracticeSpotAt(int32_t x, int32_t y);
 const TEventSpot* WanderingSpot(int32_t n);
 // The first wandering spot on the map; nullptr for none.
 const TEventSpot* WanderingSpotOnMap(uint16_t map);
+// The player directory's placed-NPC record of a kind: 0..4 for
+// 59000-59004 and 5..18 for 59011-59024 (the event spots' NPCs), 19 for
+// 60234 and 20 for 60235 (the tournament's); -1 for another kind.
+int32_t PlacedNpcRecordOf(int32_t kind);
+// The last record the event spots' NPCs use.
+constexpr int32_t kLastEventSpotRecord = 18;
 // Whether one of the event spots lies on the map (the maps where NPCs
 // 59000-59004 and 59011-59024 may stand).
 bool IsEventSpotMap(uint16_t map);

@@ -56,15 +56,6 @@ bool DailyWindowNpc(const Tqo_NPC& npc, uint16_t map) {
 // (so f = u means always).
 bool NpcVisibilityInWindow(uint8_t s, uint8_t f, uint8_t u) { return f < u ? (f <= s && s <= u) : (s >= f || s <= u); }
 
-// The server's placed-NPC record of a kind, -1 for kinds it does not place.
-int PlacedRecordOf(uint16_t kind) {
-  if (npc_rules::In(kind, 59000, 59004)) return kind - 59000;
-  if (npc_rules::In(kind, 59011, 59024)) return kind - 59006;
-  if (kind == 60234) return 19;
-  if (kind == 60235) return 20;
-  return -1;
-}
-
 }  // namespace
 
 bool Tqo_NPC::ApplyKindRule() {
@@ -80,7 +71,7 @@ bool Tqo_NPC::ApplyKindRule() {
     return true;
   }
   if (npc_rules::CostumeKind(KindId) || npc_rules::EventPigKind(KindId)) return true;
-  if (const int record = PlacedRecordOf(KindId); record >= 0) {
+  if (const int record = PlacedNpcRecordOf(KindId); record >= 0) {
     if (!IsEventSpotMap(map) || !PlayerManager) return true;
     const TPlacedNpcRecord& r = PlayerManager->PlacedNpcs[static_cast<size_t>(record)];
     if (r.Kind != KindId || r.Map != map) return true;

@@ -65,6 +65,16 @@ TEST_F(EventNpcMessages, TheEventSpotTableHasTwoHundredSixtyDistinctSpotsOnTheEv
   }
   EXPECT_EQ(EventSpot(1)->Map, 1000);
   EXPECT_EQ(EventSpot(260)->Map, 9352);
+  const struct {
+    int32_t kind, record;
+  } records[] = {{58999, -1}, {59000, 0}, {59004, 4}, {59005, -1}, {59010, -1}, {59011, 5},
+                 {59024, 18}, {59025, -1}, {60234, 19}, {60235, 20}, {0, -1}};
+  for (const auto& r : records) EXPECT_EQ(PlacedNpcRecordOf(r.kind), r.record) << r.kind;
+}
+
+TEST_F(EventNpcMessages, TheTournamentsKindsTakeNoEventSpotRecord) {
+  Send(Byte(18) + Spot(60234, EventSpot(1)->X, EventSpot(1)->Y, 1));
+  EXPECT_EQ(Placed(19).Kind, 0);
 }
 
 TEST_F(EventNpcMessages, AnArrivalFillsTheKindsRecordAndShowsTheNpcOnItsSpotALeavingEmptiesAndHides) {
