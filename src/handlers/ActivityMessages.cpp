@@ -11,7 +11,8 @@
 // and the organisation names of the other servers (63), the skill-point
 // caps of the allocation window (23), and the flashing pictures of
 // characters (130). Sub-code 66 also puts the chat in WCG mode, whose
-// channels and rules the chat bar reads from the connection. Sub-codes 72
+// channels and rules the chat bar reads from the connection, and clears
+// the 17 timed effect records of the advanced skills. Sub-codes 72
 // (the extra prize or its refusal), 94 (the virtual goods' exchange), 100
 // (the poke game's jackpot) and 114 open the feature list. The slot
 // machines' rows (96-99, 112, 113) are handlers/SlotMachineMessages.h.
@@ -42,6 +43,7 @@
 #include "shell/Tqo_StageCtrl.h"
 #include "world/FeatureListHooks.h"
 #include "world/ManFlashSlots.h"
+#include "world/Tmek_HighLevelSkill.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 
@@ -230,6 +232,8 @@ void HandleActivityMessage(const std::string& payload) {
         Commute->UseAlternate = true;
         Commute->WcgMode = 1;
       }
+      // The timed effects of this server do not run on the battle server.
+      if (mek_HighLevelSkill) mek_HighLevelSkill->Pills = {};
       break;
     case kMoveToServer: {
       const TServerMove move = DecodeServerMove(p);
