@@ -30,6 +30,7 @@
 #include "core/ProtocolError.h"
 #include "handlers/ActivityFamilies.h"
 #include "handlers/ActivityRoleMessages.h"
+#include "handlers/CrossServerMessages.h"
 #include "handlers/MessageRoutines.h"
 #include "handlers/RewardBoxMessages.h"
 #include "handlers/SlotMachineMessages.h"
@@ -115,12 +116,6 @@ void OnFlashPictures(const TPayloadReader& p) {
   }
 }
 
-// A text field of `capacity` characters: a length byte, then the room for
-// them (a length past the room is cut to it).
-std::string FieldText(const TPayloadReader& r, size_t offset, size_t capacity) {
-  return r.Bytes(offset + 1, std::min<size_t>(r.Byte(offset), capacity));
-}
-
 Tqo_Man* ActivityMessagesManOnMap(int32_t id) {
   Tqo_Man* own = OwnMan();
   if (own && own->Id == id) return own;
@@ -142,7 +137,7 @@ void OnCharacterRecords(const TPayloadReader& p) {
   for (size_t i = 0; i < n; ++i) {
     const size_t at = 3 + kRecord * i;
     records.push_back({p.Int32(at), p.Int32(at + 4), p.Int32(at + 8), p.Int32(at + 12), p.Word(at + 16),
-                       FieldText(p, at + 18, kServerNameCapacity)});
+                       ActivityFieldText(p, at + 18, kServerNameCapacity)});
   }
   for (const TRecord& r : records) {
     Tqo_Man* man = ActivityMessagesManOnMap(r.id);
@@ -169,7 +164,7 @@ void OnServerOrgNames(const TPayloadReader& p) {
   p.ForEachRecord(5, kRecord, [&](const TPayloadReader& r) {
     if (org > kLastOrg) past = true;
     if (past) return;
-    names.emplace_back(org++, FieldText(r, 0, kNameCapacity));
+    names.emplace_back(org++, ActivityFieldText(r, 0, kNameCapacity));
   });
   if (Session)
     for (const auto& [number, name] : names) Session->SetServerOrgName(server, number, name);

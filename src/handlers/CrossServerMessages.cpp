@@ -5,7 +5,6 @@
 
 #include "core/ProtocolError.h"
 #include "core/SmallHelpers.h"
-#include "core/TextUtils.h"
 #include "net/TPayloadReader.h"
 #include "requests/CrossServerRequests.h"
 #include "session/CrossServerTables.h"
@@ -33,12 +32,6 @@ constexpr int32_t kCrossFirstSkill = 10001, kCrossLastSkill = 12400;
 constexpr int32_t kCrossLastGmId = 400;
 constexpr int32_t kCrossLastIdShownViewer = 1100;
 constexpr int32_t kCrossWholeRankingFrom = 200;
-
-// A text field of `capacity` characters at the offset: a length byte, then
-// the room (a length past the room is cut to it).
-std::string CrossFieldText(const TPayloadReader& r, size_t offset, size_t capacity) {
-  return r.Bytes(offset + 1, std::min<size_t>(r.Byte(offset), capacity));
-}
 
 int32_t CrossOwnId() { return Session ? Session->OwnId : 0; }
 
@@ -112,6 +105,11 @@ std::string ShownCrossChatName(int32_t speaker, const std::string& name) {
 }
 
 }  // namespace
+
+std::string ActivityFieldText(const TPayloadReader& r, size_t offset, size_t capacity) {
+  const uint8_t length = r.Byte(offset);
+  return FieldRoomText(r.Bytes(offset + 1, std::min<size_t>(length, capacity)), length, capacity);
+}
 
 Tqo_Man* CrossServerManOnMap(int32_t id) {
   if (id == 0) return nullptr;
@@ -242,8 +240,8 @@ void OnCrossTableList(const TPayloadReader& p) {
     if (from > TCrossServerTables::kTables) continue;
     TCrossServerTable& table = tables.Table(from);
     table.SetId(p.Int32(at));
-    table.SetServerName(CrossFieldText(p, at + 4, TCrossServerTable::kServerNameCapacity));
-    table.SetTitle(CrossFieldText(p, at + 20, TCrossServerTable::kTitleCapacity));
+    table.SetServerName(ActivityFieldText(p, at + 4, TCrossServerTable::kServerNameCapacity));
+    table.SetTitle(ActivityFieldText(p, at + 20, TCrossServerTable::kTitleCapacity));
     table.SetValues(p.Byte(at + 37), p.Byte(at + 38));
   }
 }

@@ -31,10 +31,18 @@
 //   the speaker's short home-server name for players), 4 also a talker.
 // - 64 other servers' self-made skills 10001..12400 into the skill
 //   manager's server tables; lower ids are passed over.
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
 class TPayloadReader;
 class Tqo_Man;
+
+// A text field of the activity message at the offset: a length byte, then
+// the room of `capacity` bytes; a length past the room is cut to it on a
+// whole character. A field the message does not hold raises
+// TProtocolError.
+std::string ActivityFieldText(const TPayloadReader& r, size_t offset, size_t capacity);
 
 // The map character with the id (the own one included), null when none.
 Tqo_Man* CrossServerManOnMap(int32_t id);

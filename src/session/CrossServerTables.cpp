@@ -19,8 +19,9 @@ void WriteLong(uint8_t* at, int32_t value) {
 }
 
 std::string ReadText(const uint8_t* at, size_t capacity) {
-  const size_t n = std::min<size_t>(at[0], capacity);
-  return std::string(reinterpret_cast<const char*>(at + 1), n);
+  // A length past the room reads as the room, ending on a whole character.
+  const std::string room(reinterpret_cast<const char*>(at + 1), std::min<size_t>(at[0], capacity));
+  return FieldRoomText(room, at[0], capacity);
 }
 
 void WriteText(uint8_t* at, size_t capacity, const std::string& text) {
@@ -73,6 +74,12 @@ TCrossServerRankRecord TCrossServerRankRecord::FromBytes(const std::string& byte
   TCrossServerRankRecord r;
   CopyWhole(r.Bytes, bytes);
   return r;
+}
+
+std::string FieldRoomText(const std::string& room, size_t length, size_t capacity) {
+  // One byte more makes the cut walk the room: a lead byte at its end
+  // whose second byte lay past the room goes.
+  return length > capacity ? CutTextAt(room + '\0', capacity) : room;
 }
 
 std::string CrossServerRankText(int32_t rank) { return rank < 1 ? std::string("并未排上名次") : std::to_string(rank); }

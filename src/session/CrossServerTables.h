@@ -89,5 +89,10 @@ struct TCrossServerRanking {
   std::array<TCrossServerRankRecord, kRecords> Records{};
 };
 
+// The text of a text field from the bytes of its room that its length
+// byte covers (at most `capacity`): a length past the room is cut to it on
+// a whole character.
+std::string FieldRoomText(const std::string& room, size_t length, size_t capacity);
+
 // The rank text of a ranking record: "并未排上名次" below 1.
 std::string CrossServerRankText(int32_t rank);

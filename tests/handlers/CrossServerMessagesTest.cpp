@@ -113,11 +113,17 @@ TEST_F(CrossServerMessages, TheTableListFillsFreeTablesAndARepeatedListAddsItsTa
   EXPECT_FALSE(Tables().Table(1).InUse());
   Send(TableList({ListRecord(13, "丙服", "x")}));
   EXPECT_EQ(Tables().Table(1).Id(), 13);
+  // A length byte past the room reads the room, cut on a whole character:
+  // the title's room ends in the first byte of a character.
+  std::string title = std::string("x一二三四五六七八");
+  std::string record = Le32(16) + Field("丙服", 15) + char(20) + title.substr(0, 16) + B({1, 1});
+  Send(B({57}) + Le16(1) + record);
+  EXPECT_EQ(Tables().Table(Tables().FirstWithId(16)).Title(), "x一二三四五六七");
   // A record cut short ends the list; those before it stay.
   std::string cut = TableList({ListRecord(14, "a", "b"), ListRecord(15, "c", "d")});
   cut.pop_back();
   EXPECT_THROW(Send(cut), TProtocolError);
-  EXPECT_EQ(Tables().Table(5).Id(), 14);
+  EXPECT_EQ(Tables().Table(6).Id(), 14);
   EXPECT_EQ(Tables().FirstWithId(15), 0);
 }
 
