@@ -5,7 +5,9 @@
 // answers, the player markers and the deletion notice) are
 // handlers/ActivityRoleMessages.h; the families go to their routines
 // (handlers/ActivityFamilies.h: the quiz event and the famous-sect war are
-// handlers/QuizWarMessages.h, the others change nothing yet). Here: the
+// handlers/QuizWarMessages.h, the cross-server tables
+// handlers/CrossServerMessages.h, the exchange result
+// handlers/LotteryMessages.h). Here: the
 // sub-codes that move the client to another game server (66, 67, 69), the
 // home servers and records of the characters in a cross-server area (56)
 // and the organisation names of the other servers (63), the skill-point
