@@ -9,8 +9,9 @@
 // of the role sub-codes queued only the fixed replies ([53 14], [12 F2],
 // [26] + 8 characters, [16 00], [1F] + 32 bits), a line of the deletion
 // notice only [31 C3] (line 4) or nothing, a modal window is set whenever
-// the window manager is modal, and the event NPCs' records hold their own
-// kind on an event map or nothing. A broken rule traps.
+// the window manager is modal, the own cross-server table is none or a
+// table in use, and the event NPCs' records hold their own kind on an
+// event map or nothing. A broken rule traps.
 //
 // Input, from the front (every field reads 0 past the end), steps until
 // the end, each a step byte (taken modulo 6) and its fields:
@@ -56,8 +57,10 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TDru_Form.h"
 #include "windows/Trov_Pop_5.h"
-#include "world/Tqo_PlayerManager.h"
 #include "world/EventSpotTables.h"
+#include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
+#include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"
 
 namespace activity_messages {
@@ -90,6 +93,9 @@ void ResetWorld() {
   expectedArts = {};
   ControlBarState->MaxMartialArts = 16;
   Session->InMatch = 0;
+  Session->CrossServerTables.Clear();
+  Session->CrossServerRanking.Clear();
+  if (Tqo_Man* own = OwnMan()) own->CrossTableIndex = 0;
   CommandPanelState->DeletionDate = 0;
   Commute->NormalQueue.clear();
   Commute->PriorityQueue.clear();
@@ -215,6 +221,11 @@ void CheckWorld() {
   Check(Session->InMatch <= 1);
   Check(IsCalendarDate(CommandPanelState->DeletionDate));
   Check(!MenuHandler->ModalOn || MenuHandler->ModalWindow != nullptr);
+  // The own cross-server table is none or a table in use.
+  if (const Tqo_Man* own = OwnMan()) {
+    Check(own->CrossTableIndex <= TCrossServerTables::kTables);
+    Check(own->CrossTableIndex == 0 || Session->CrossServerTables.Table(own->CrossTableIndex).InUse());
+  }
   Check(EventRecordsSound());
 }
 

@@ -2,7 +2,9 @@
 
 #include "handlers/AttributeWeaponMessages.h"
 #include "handlers/BattleEffectMessages.h"
+#include "handlers/CrossServerMessages.h"
 #include "handlers/EventNpcMessages.h"
+#include "handlers/LotteryMessages.h"
 #include "handlers/QuizWarMessages.h"
 #include "net/TPayloadReader.h"
 
@@ -30,7 +32,29 @@ void HandleQuizAndWarMessage(const TPayloadReader& message) {
     default: break;
   }
 }
-void HandleCrossServerMessage(const TPayloadReader&) {}
+void HandleCrossServerMessage(const TPayloadReader& message) {
+  switch (message.SubCode()) {
+    case 47: OnCrossOwnSeat(message); break;
+    case 48: OnCrossSeatTaken(message); break;
+    case 49: OnCrossSeatLeft(message); break;
+    case 50: OnCrossSeatFirstFlag(message); break;
+    case 51: OnCrossSeatReady(message); break;
+    case 52: OnCrossSeatExpelled(message); break;
+    case 53: OnCrossTableState(message); break;
+    case 54: OnCrossTableCreated(message); break;
+    case 55: OnCrossTableClosed(message); break;
+    case 57: OnCrossTableList(message); break;
+    case 58: OnCrossCharacterResults(message); break;
+    case 59: OnCrossRanking(message); break;
+    case 60:
+    case 61: OnCrossSeatSecondFlag(message); break;
+    case 62: OnCrossTableChat(message); break;
+    case 64: OnCrossServerSkills(message); break;
+    case 65: OnCrossTableValues(message); break;
+    case 68: OnCrossRankingSearch(message); break;
+    default: break;
+  }
+}
 void HandleEventNpcMessage(const TPayloadReader& message) {
   switch (message.SubCode()) {
     case 18: OnEventNpcSpots(message); break;
@@ -60,4 +84,6 @@ void HandleEventNpcMessage(const TPayloadReader& message) {
     default: break;
   }
 }
-void HandleLotteryMessage(const TPayloadReader&) {}
+void HandleLotteryMessage(const TPayloadReader& message) {
+  if (message.SubCode() == 125) OnExchangeResult(message);
+}

@@ -4,17 +4,16 @@
 //
 // - HandleQuizAndWarMessage: the quiz event (12-17, 45) and the famous-sect
 //   war (31-41, 46), one routine a sub-code (handlers/QuizWarMessages.h).
+// - HandleCrossServerMessage: the cross-server tables, seats, ranking and
+//   chat (47-55, 57-62, 64, 65, 68), one routine a sub-code
+//   (handlers/CrossServerMessages.h).
 // - HandleEventNpcMessage: the event NPCs, event fights and training tables
 //   (18-23, 90, 92, 93: handlers/EventNpcMessages.h), the battle effects
 //   (79, 81, 84, 85, 87, 88, 91: handlers/BattleEffectMessages.h) and the
 //   attribute weapons (74, 75, 77, 83, 105-108:
 //   handlers/AttributeWeaponMessages.h).
-//
-// The families below have no windows and tables yet and change nothing.
-// - HandleCrossServerMessage: the cross-server tables, seats, ranking and
-//   chat (47-55, 57-62, 64, 65, 68).
-// - HandleLotteryMessage: the lottery result 125.
-// Least version: the families' fields, windows and notices come with the cross-server tables and the lottery windows
+// - HandleLotteryMessage: the exchange result 125
+//   (handlers/LotteryMessages.h).
 class TPayloadReader;
 
 void HandleQuizAndWarMessage(const TPayloadReader& message);

@@ -5,12 +5,17 @@
 // answers, the player markers and the deletion notice) are
 // handlers/ActivityRoleMessages.h; the families go to their routines
 // (handlers/ActivityFamilies.h: the quiz event and the famous-sect war are
-// handlers/QuizWarMessages.h, the others change nothing yet). Here: the
+// handlers/QuizWarMessages.h, the cross-server tables
+// handlers/CrossServerMessages.h, the event NPCs, battle effects and
+// attribute weapons handlers/EventNpcMessages.h,
+// handlers/BattleEffectMessages.h and handlers/AttributeWeaponMessages.h,
+// the exchange result handlers/LotteryMessages.h). Here: the
 // sub-codes that move the client to another game server (66, 67, 69), the
 // home servers and records of the characters in a cross-server area (56)
 // and the organisation names of the other servers (63), and the flashing
-// pictures of characters (130). Sub-code 66 also puts the chat in WCG mode, whose
-// channels and rules the chat bar reads from the connection. Sub-codes 72
+// pictures of characters (130). Sub-code 66 also puts the chat in WCG mode,
+// whose channels and rules the chat bar reads from the connection, and
+// clears the 17 timed effect records of the advanced skills. Sub-codes 72
 // (the extra prize or its refusal), 94 (the virtual goods' exchange), 100
 // (the poke game's jackpot) and 114 open the feature list. The slot
 // machines' rows (96-99, 112, 113) are handlers/SlotMachineMessages.h.
@@ -28,6 +33,7 @@
 #include "core/ProtocolError.h"
 #include "handlers/ActivityFamilies.h"
 #include "handlers/ActivityRoleMessages.h"
+#include "handlers/CrossServerMessages.h"
 #include "handlers/MessageRoutines.h"
 #include "handlers/RewardBoxMessages.h"
 #include "handlers/SlotMachineMessages.h"
@@ -40,6 +46,7 @@
 #include "shell/Tqo_StageCtrl.h"
 #include "world/FeatureListHooks.h"
 #include "world/ManFlashSlots.h"
+#include "world/Tmek_HighLevelSkill.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 
@@ -110,12 +117,6 @@ void OnFlashPictures(const TPayloadReader& p) {
   }
 }
 
-// A text field of `capacity` characters: a length byte, then the room for
-// them (a length past the room is cut to it).
-std::string FieldText(const TPayloadReader& r, size_t offset, size_t capacity) {
-  return r.Bytes(offset + 1, std::min<size_t>(r.Byte(offset), capacity));
-}
-
 Tqo_Man* ActivityMessagesManOnMap(int32_t id) {
   Tqo_Man* own = OwnMan();
   if (own && own->Id == id) return own;
@@ -137,7 +138,7 @@ void OnCharacterRecords(const TPayloadReader& p) {
   for (size_t i = 0; i < n; ++i) {
     const size_t at = 3 + kRecord * i;
     records.push_back({p.Int32(at), p.Int32(at + 4), p.Int32(at + 8), p.Int32(at + 12), p.Word(at + 16),
-                       FieldText(p, at + 18, kServerNameCapacity)});
+                       ActivityFieldText(p, at + 18, kServerNameCapacity)});
   }
   for (const TRecord& r : records) {
     Tqo_Man* man = ActivityMessagesManOnMap(r.id);
@@ -164,7 +165,7 @@ void OnServerOrgNames(const TPayloadReader& p) {
   p.ForEachRecord(5, kRecord, [&](const TPayloadReader& r) {
     if (org > kLastOrg) past = true;
     if (past) return;
-    names.emplace_back(org++, FieldText(r, 0, kNameCapacity));
+    names.emplace_back(org++, ActivityFieldText(r, 0, kNameCapacity));
   });
   if (Session)
     for (const auto& [number, name] : names) Session->SetServerOrgName(server, number, name);
@@ -213,6 +214,8 @@ void HandleActivityMessage(const std::string& payload) {
         Commute->UseAlternate = true;
         Commute->WcgMode = 1;
       }
+      // The timed effects of this server do not run on the battle server.
+      if (mek_HighLevelSkill) mek_HighLevelSkill->Pills = {};
       break;
     case kMoveToServer: {
       const TServerMove move = DecodeServerMove(p);

@@ -19,6 +19,7 @@
 
 #include "core/Hook.h"
 #include "session/BoxRanking.h"
+#include "session/CrossServerTables.h"
 #include "session/InnerPill.h"
 #include "session/ResumeRecord.h"
 #include "world/Rux_ItemType.h"
@@ -140,6 +141,10 @@ class TGameSession {
   TReloginRecord ReloginRecord;
   // The cross-server treasure-box ranking, refilled by each ranking message.
   TBoxRankingTable BoxRankingTable;
+  // The cross-server battle's game tables and ranking (the activity
+  // message's cross-server sub-codes fill them).
+  TCrossServerTables CrossServerTables;
+  TCrossServerRanking CrossServerRanking;
   TResumeRecord Resume;
 
   // Dropping items is refused while either is set (the second with a notice).

@@ -1,8 +1,9 @@
 // The event NPC and the attribute weapons over the loopback: the sample
 // map 1000's event NPC 节庆使者 stands hidden on its event spot until
 // "#eventnpc" places it there, "#npcnotice" announces it, "#eventnpc off"
-// takes it away again; "#weapon" gives the own character a named
-// attribute weapon with its notice.
+// takes it away again, and "#mall R" shows the mall's result notices;
+// "#weapon" gives the own character a named attribute weapon with its
+// notice.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -70,6 +71,12 @@ TEST_F(ActivityEventsLoopback, TheEventNpcAppearsIsAnnouncedAndLeavesAtItsSpot) 
   // The clock's visibility pass keeps it hidden.
   NPCManager->RefreshVisibility();
   EXPECT_EQ(EventNpc()->Visible, 0);
+
+  // The mall's results.
+  Chat("#mall 3");
+  ASSERT_TRUE(StepUntil([] { return NoticeShown("该物品已超过单日购买上限"); })) << world.ErrorLog();
+  Chat("#mall 1");
+  ASSERT_TRUE(StepUntil([] { return NoticeShown("购买成功"); })) << world.ErrorLog();
   EXPECT_TRUE(server.Faults.empty());
 }
 

@@ -217,7 +217,8 @@
 //   (86, S = 1), "#deletion" the deletion notice (123) ([50]).
 // - The quiz event and the famous-sect war of testkit/EventScript.h:
 //   "#quiz", "#war", "#spoils" and the requests [31 09], [31 0A], [31 16],
-//   [31 1A], [31 1B] and [31 1C].
+//   [31 1A], [31 1B] and [31 1C]; the cross-server table "#wcg" and the
+//   mall result "#mall R".
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>

@@ -13,6 +13,11 @@
 //   [31 1A s map] is answered with 36 and the map; the start [31 1B s 02]
 //   with the slot's closing 37.
 // - "#spoils": the war spoils 39 (kWarSpoils).
+// - "#wcg": the cross-server table list 57 with kWcgTables tables (the
+//   first made by kWcgCreator), then the own seat 47 at that table (seat 1
+//   the creator, seat 2 the own character) and the table chat line 62 of
+//   the game master kWcgGm on the table channel (kWcgChat).
+// - "#mall R": the mall purchase result 95 with the byte R (0..255).
 // The event NPCs and the attribute weapons:
 // - "#eventnpc": NPC kEventNpc arrives at event spot kEventNpcSpot of map
 //   1000 (activity 18 mode 1); "#eventnpc off": it leaves (mode 2).
@@ -48,6 +53,9 @@ class EventScript {
   static constexpr int32_t kWarOpener = 10002, kWarJoiner = 10003;
   static constexpr uint8_t kJoinerCamp = 2;
   static constexpr uint16_t kWarSpoils = 500;
+  static constexpr int32_t kWcgCreator = 10004, kWcgGm = 5;
+  static constexpr int kWcgTables = 2;
+  static constexpr const char* kWcgChat = "欢迎入座";
 
   static constexpr int32_t kEventNpc = 59000;
   static constexpr int32_t kEventNpcSpot = 1;  // (864, 768) of map 1000
@@ -58,7 +66,7 @@ class EventScript {
   static std::string QuestionPayload(int n);
   static std::string SlotListPayload();
 
-  // "#quiz", "#war", "#spoils"; false for any other text.
+  // "#quiz", "#war", "#spoils", "#wcg", "#mall R"; false for any other text.
   bool Command(TestGameServer& server, const std::string& text);
   // The requests of the quiz and the war; false for any other.
   bool Handle(TestGameServer& server, const ClientRequest& request);
@@ -75,6 +83,8 @@ class EventScript {
 
  private:
   void Send(TestGameServer& server, const std::string& payload);
+  // "#wcg" and "#mall R".
+  bool TableAndMallCommand(TestGameServer& server, const std::string& word, const std::string& rest);
   int asked_ = 0, right_ = 0, wrong_ = 0;
 };
 
