@@ -8,8 +8,10 @@
 // flag is 0 or 1, the stored deletion date lies in the calendar, a message
 // of the role sub-codes queued only the fixed replies ([53 14], [12 F2],
 // [26] + 8 characters, [16 00], [1F] + 32 bits), a line of the deletion
-// notice only [31 C3] (line 4) or nothing, and a modal window is set
-// whenever the window manager is modal. A broken rule traps.
+// notice only [31 C3] (line 4) or nothing, a modal window is set whenever
+// the window manager is modal, the own cross-server table is none or a
+// table in use, and the event NPCs' records hold their own kind on an
+// event map or nothing. A broken rule traps.
 //
 // Input, from the front (every field reads 0 past the end), steps until
 // the end, each a step byte (taken modulo 6) and its fields:
@@ -55,6 +57,9 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TDru_Form.h"
 #include "windows/Trov_Pop_5.h"
+#include "world/EventSpotTables.h"
+#include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
 #include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"
 
@@ -88,9 +93,31 @@ void ResetWorld() {
   expectedArts = {};
   ControlBarState->MaxMartialArts = 16;
   Session->InMatch = 0;
+  Session->CrossServerTables.Clear();
+  Session->CrossServerRanking.Clear();
+  if (Tqo_Man* own = OwnMan()) own->CrossTableIndex = 0;
   CommandPanelState->DeletionDate = 0;
   Commute->NormalQueue.clear();
   Commute->PriorityQueue.clear();
+  PlayerManager->PlacedNpcs = {};
+  PlayerManager->SpecialNpcFlags = {};
+  ControlBarState->PracticeCounters = {};
+  ControlBarState->EventMap = 0;
+  Session->RaisedWeapons = {};
+  Session->AncientWeapons = {};
+}
+
+// The event NPCs' records 0..18 hold their own kind on an event map or
+// nothing; the city NPC flags are 0 or 1.
+bool EventRecordsSound() {
+  for (int32_t r = 0; r <= kLastEventSpotRecord; ++r) {
+    const TPlacedNpcRecord& p = PlayerManager->PlacedNpcs[static_cast<size_t>(r)];
+    if (p.Kind == 0) continue;
+    if (PlacedNpcRecordOf(p.Kind) != r || !IsEventSpotMap(static_cast<uint16_t>(p.Map))) return false;
+  }
+  for (uint8_t flag : PlayerManager->SpecialNpcFlags)
+    if (flag > 1) return false;
+  return true;
 }
 
 bool IsRoleSubCode(uint8_t sub) {
@@ -194,6 +221,12 @@ void CheckWorld() {
   Check(Session->InMatch <= 1);
   Check(IsCalendarDate(CommandPanelState->DeletionDate));
   Check(!MenuHandler->ModalOn || MenuHandler->ModalWindow != nullptr);
+  // The own cross-server table is none or a table in use.
+  if (const Tqo_Man* own = OwnMan()) {
+    Check(own->CrossTableIndex <= TCrossServerTables::kTables);
+    Check(own->CrossTableIndex == 0 || Session->CrossServerTables.Table(own->CrossTableIndex).InUse());
+  }
+  Check(EventRecordsSound());
 }
 
 void RunInput(const uint8_t* data, size_t size) {

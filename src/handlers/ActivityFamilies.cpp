@@ -1,5 +1,10 @@
 #include "handlers/ActivityFamilies.h"
 
+#include "handlers/AttributeWeaponMessages.h"
+#include "handlers/BattleEffectMessages.h"
+#include "handlers/CrossServerMessages.h"
+#include "handlers/EventNpcMessages.h"
+#include "handlers/LotteryMessages.h"
 #include "handlers/QuizWarMessages.h"
 #include "net/TPayloadReader.h"
 
@@ -27,6 +32,58 @@ void HandleQuizAndWarMessage(const TPayloadReader& message) {
     default: break;
   }
 }
-void HandleCrossServerMessage(const TPayloadReader&) {}
-void HandleEventNpcMessage(const TPayloadReader&) {}
-void HandleLotteryMessage(const TPayloadReader&) {}
+void HandleCrossServerMessage(const TPayloadReader& message) {
+  switch (message.SubCode()) {
+    case 47: OnCrossOwnSeat(message); break;
+    case 48: OnCrossSeatTaken(message); break;
+    case 49: OnCrossSeatLeft(message); break;
+    case 50: OnCrossSeatFirstFlag(message); break;
+    case 51: OnCrossSeatReady(message); break;
+    case 52: OnCrossSeatExpelled(message); break;
+    case 53: OnCrossTableState(message); break;
+    case 54: OnCrossTableCreated(message); break;
+    case 55: OnCrossTableClosed(message); break;
+    case 57: OnCrossTableList(message); break;
+    case 58: OnCrossCharacterResults(message); break;
+    case 59: OnCrossRanking(message); break;
+    case 60:
+    case 61: OnCrossSeatSecondFlag(message); break;
+    case 62: OnCrossTableChat(message); break;
+    case 64: OnCrossServerSkills(message); break;
+    case 65: OnCrossTableValues(message); break;
+    case 68: OnCrossRankingSearch(message); break;
+    default: break;
+  }
+}
+void HandleEventNpcMessage(const TPayloadReader& message) {
+  switch (message.SubCode()) {
+    case 18: OnEventNpcSpots(message); break;
+    case 19: OnCityEventNpcsHidden(message); break;
+    case 20: OnCityEventNpcsShown(message); break;
+    case 21: OnPracticeSpotValues(message); break;
+    case 22: OnEventNpcFight(message); break;
+    case 23: OnTrainingResults(message); break;
+    case 90: OnNpcArrivalNotice(message); break;
+    case 92: OnWanderingNpc(message); break;
+    case 93: OnNpcHpOverrides(message); break;
+    case 79: OnBattleEffectsSet(message); break;
+    case 81: OnBattleEffectAmount(message); break;
+    case 84: OnBattleEffectHit(message); break;
+    case 85: OnBattleEffectsCleared(message); break;
+    case 87: OnFighterMarks(message); break;
+    case 88: OnBattleByte(message); break;
+    case 91: OnBattleSwitch(message); break;
+    case 74: OnRaisedWeaponGained(message); break;
+    case 75: OnRaisedWeaponRecords(message); break;
+    case 77: OnRaisedWeaponValues(message); break;
+    case 83: OnRaisedWeaponRemoved(message); break;
+    case 105: OnAncientWeaponGained(message); break;
+    case 106: OnAncientWeaponRecords(message); break;
+    case 107: OnAncientWeaponValues(message); break;
+    case 108: OnAncientWeaponRemoved(message); break;
+    default: break;
+  }
+}
+void HandleLotteryMessage(const TPayloadReader& message) {
+  if (message.SubCode() == 125) OnExchangeResult(message);
+}

@@ -4,15 +4,16 @@
 //
 // - HandleQuizAndWarMessage: the quiz event (12-17, 45) and the famous-sect
 //   war (31-41, 46), one routine a sub-code (handlers/QuizWarMessages.h).
-//
-// The families below have no windows and tables yet and change nothing.
 // - HandleCrossServerMessage: the cross-server tables, seats, ranking and
-//   chat (47-55, 57-62, 64, 65, 68).
+//   chat (47-55, 57-62, 64, 65, 68), one routine a sub-code
+//   (handlers/CrossServerMessages.h).
 // - HandleEventNpcMessage: the event NPCs, event fights and training tables
-//   (18-22, 90, 92, 93), the battle effects (79, 81, 84, 85, 87, 88, 91) and
-//   the attribute weapons (74, 75, 77, 83, 105-108).
-// - HandleLotteryMessage: the lottery result 125.
-// Least version: the families' fields, windows and notices come with the cross-server tables, the event NPC and attribute-weapon records and the lottery windows
+//   (18-23, 90, 92, 93: handlers/EventNpcMessages.h), the battle effects
+//   (79, 81, 84, 85, 87, 88, 91: handlers/BattleEffectMessages.h) and the
+//   attribute weapons (74, 75, 77, 83, 105-108:
+//   handlers/AttributeWeaponMessages.h).
+// - HandleLotteryMessage: the exchange result 125
+//   (handlers/LotteryMessages.h).
 class TPayloadReader;
 
 void HandleQuizAndWarMessage(const TPayloadReader& message);

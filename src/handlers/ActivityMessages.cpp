@@ -5,13 +5,17 @@
 // answers, the player markers and the deletion notice) are
 // handlers/ActivityRoleMessages.h; the families go to their routines
 // (handlers/ActivityFamilies.h: the quiz event and the famous-sect war are
-// handlers/QuizWarMessages.h, the others change nothing yet). Here: the
+// handlers/QuizWarMessages.h, the cross-server tables
+// handlers/CrossServerMessages.h, the event NPCs, battle effects and
+// attribute weapons handlers/EventNpcMessages.h,
+// handlers/BattleEffectMessages.h and handlers/AttributeWeaponMessages.h,
+// the exchange result handlers/LotteryMessages.h). Here: the
 // sub-codes that move the client to another game server (66, 67, 69), the
 // home servers and records of the characters in a cross-server area (56)
-// and the organisation names of the other servers (63), the skill-point
-// caps of the allocation window (23), and the flashing pictures of
-// characters (130). Sub-code 66 also puts the chat in WCG mode, whose
-// channels and rules the chat bar reads from the connection. Sub-codes 72
+// and the organisation names of the other servers (63), and the flashing
+// pictures of characters (130). Sub-code 66 also puts the chat in WCG mode,
+// whose channels and rules the chat bar reads from the connection, and
+// clears the 17 timed effect records of the advanced skills. Sub-codes 72
 // (the extra prize or its refusal), 94 (the virtual goods' exchange), 100
 // (the poke game's jackpot) and 114 open the feature list. The slot
 // machines' rows (96-99, 112, 113) are handlers/SlotMachineMessages.h.
@@ -29,6 +33,7 @@
 #include "core/ProtocolError.h"
 #include "handlers/ActivityFamilies.h"
 #include "handlers/ActivityRoleMessages.h"
+#include "handlers/CrossServerMessages.h"
 #include "handlers/MessageRoutines.h"
 #include "handlers/RewardBoxMessages.h"
 #include "handlers/SlotMachineMessages.h"
@@ -37,17 +42,16 @@
 #include "scene/TFlashPicManager.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
-#include "windows/Trov_DrillWugon.h"
 #include "shell/TForm1.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "world/FeatureListHooks.h"
 #include "world/ManFlashSlots.h"
+#include "world/Tmek_HighLevelSkill.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 
 namespace {
 
-constexpr uint8_t kSkillPointCaps = 23;
 constexpr uint8_t kCharacterRecords = 56;
 constexpr uint8_t kServerOrgNames = 63;
 constexpr uint8_t kCrossServer = 66;
@@ -113,12 +117,6 @@ void OnFlashPictures(const TPayloadReader& p) {
   }
 }
 
-// A text field of `capacity` characters: a length byte, then the room for
-// them (a length past the room is cut to it).
-std::string FieldText(const TPayloadReader& r, size_t offset, size_t capacity) {
-  return r.Bytes(offset + 1, std::min<size_t>(r.Byte(offset), capacity));
-}
-
 Tqo_Man* ActivityMessagesManOnMap(int32_t id) {
   Tqo_Man* own = OwnMan();
   if (own && own->Id == id) return own;
@@ -140,7 +138,7 @@ void OnCharacterRecords(const TPayloadReader& p) {
   for (size_t i = 0; i < n; ++i) {
     const size_t at = 3 + kRecord * i;
     records.push_back({p.Int32(at), p.Int32(at + 4), p.Int32(at + 8), p.Int32(at + 12), p.Word(at + 16),
-                       FieldText(p, at + 18, kServerNameCapacity)});
+                       ActivityFieldText(p, at + 18, kServerNameCapacity)});
   }
   for (const TRecord& r : records) {
     Tqo_Man* man = ActivityMessagesManOnMap(r.id);
@@ -167,22 +165,11 @@ void OnServerOrgNames(const TPayloadReader& p) {
   p.ForEachRecord(5, kRecord, [&](const TPayloadReader& r) {
     if (org > kLastOrg) past = true;
     if (past) return;
-    names.emplace_back(org++, FieldText(r, 0, kNameCapacity));
+    names.emplace_back(org++, ActivityFieldText(r, 0, kNameCapacity));
   });
   if (Session)
     for (const auto& [number, name] : names) Session->SetServerOrgName(server, number, name);
   if (past) throw TProtocolError("activity 63: a name past organisation 240");
-}
-
-// Sub-code 23: the caps of the allocation window, 8-byte records {skill id
-// word, cap level word, cap proficiency long} to the end. Every record is
-// decoded before the window takes any, so a record cut short drops the
-// whole message; the window keeps the first 50.
-void OnSkillPointCaps(const TPayloadReader& p) {
-  constexpr size_t kRecord = 8;
-  std::vector<TSkillPointCap> caps;
-  for (size_t at = 1; at < p.Size(); at += kRecord) caps.push_back({p.Word(at), p.Word(at + 2), p.Int32(at + 4)});
-  if (rov_DrillWugon) rov_DrillWugon->SetCaps(caps);
 }
 
 // Sub-code 67: the ticket for the other server and its address.
@@ -216,9 +203,6 @@ void ShowMallPurchaseResult(uint8_t result) {
 void HandleActivityMessage(const std::string& payload) {
   TPayloadReader p(payload);
   switch (p.Byte(0)) {
-    case kSkillPointCaps:
-      OnSkillPointCaps(p);
-      break;
     case kCharacterRecords:
       OnCharacterRecords(p);
       break;
@@ -230,6 +214,8 @@ void HandleActivityMessage(const std::string& payload) {
         Commute->UseAlternate = true;
         Commute->WcgMode = 1;
       }
+      // The timed effects of this server do not run on the battle server.
+      if (mek_HighLevelSkill) mek_HighLevelSkill->Pills = {};
       break;
     case kMoveToServer: {
       const TServerMove move = DecodeServerMove(p);
@@ -312,7 +298,7 @@ void HandleActivityMessage(const std::string& payload) {
     case 57: case 58: case 59: case 60: case 61: case 62: case 64: case 65: case 68:
       HandleCrossServerMessage(p);
       break;
-    case 18: case 19: case 20: case 21: case 22: case 90: case 92: case 93:
+    case 18: case 19: case 20: case 21: case 22: case 23: case 90: case 92: case 93:
     case 79: case 81: case 84: case 85: case 87: case 88: case 91:
     case 74: case 75: case 77: case 83: case 105: case 106: case 107: case 108:
       HandleEventNpcMessage(p);

@@ -249,6 +249,8 @@ void Tqo_MsgSender::SendOrgRules(std::span<const std::string> rules) {
 }
 void Tqo_MsgSender::SendOrgImpeach(int32_t kind) { TRequestWriter{0x52}.UInt8(kind).Send(); }
 void Tqo_MsgSender::SendInnerPower(int32_t percent) { TRequestWriter{0x53}.UInt8(percent).Send(); }
+
+void Tqo_MsgSender::SendBattleSwitchAnswer() { TRequestWriter{0x31, 0x09, 0x05}.Send(); }
 void Tqo_MsgSender::SendBoardRequest(int32_t board) { TRequestWriter{0x56}.UInt8(board).Send(); }
 
 void Tqo_MsgSender::SendSecondPassword(const std::string& password, const std::string& secondPassword) {

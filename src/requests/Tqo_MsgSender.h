@@ -206,6 +206,9 @@ class Tqo_MsgSender {
   void SendMailFee(int32_t kind);
   // [31 1E] + byte: one point into unique-skill attribute 1..8.
   void SendUniquePointAdd(int32_t attribute);
+  // [31 09 05]: the answer to the server's battle-switch question
+  // (activity 91 with 3).
+  void SendBattleSwitchAnswer();
   // [31 41] + byte: the slot machine's choice after a win (1 double on
   // big, 2 double on small, 3 collect).
   void SendSlotMachineChoice(int32_t choice);

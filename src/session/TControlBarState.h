@@ -59,6 +59,13 @@ class TControlBarState {
   uint16_t EventMap = 0;
   std::array<uint8_t, 8> InstanceFlags{};
   std::array<uint16_t, 24> PracticeCounters{};
+  // The maximum hit points the server gives the fighters of up to ten NPC
+  // kinds (activity 93, its 80 bytes as they stand): pairs of kind and
+  // maximum.
+  struct TNpcHpOverride {
+    int32_t Kind = 0, MaxHp = 0;
+  };
+  std::array<TNpcHpOverride, 10> NpcHpOverrides{};
   // The server's cycle code (1..7) that decides which products the
   // rotating recipe lists of kinds 41262-41267 offer; 0 while unknown.
   // Least version: the server message that stores the cycle code is not decoded yet; tests set it

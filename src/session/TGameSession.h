@@ -19,6 +19,7 @@
 
 #include "core/Hook.h"
 #include "session/BoxRanking.h"
+#include "session/CrossServerTables.h"
 #include "session/InnerPill.h"
 #include "session/ResumeRecord.h"
 #include "world/Rux_ItemType.h"
@@ -140,6 +141,10 @@ class TGameSession {
   TReloginRecord ReloginRecord;
   // The cross-server treasure-box ranking, refilled by each ranking message.
   TBoxRankingTable BoxRankingTable;
+  // The cross-server battle's game tables and ranking (the activity
+  // message's cross-server sub-codes fill them).
+  TCrossServerTables CrossServerTables;
+  TCrossServerRanking CrossServerRanking;
   TResumeRecord Resume;
 
   // Dropping items is refused while either is set (the second with a notice).
@@ -154,7 +159,7 @@ class TGameSession {
   int32_t OnlineCounter = 0;
   uint8_t CombatExperienceUnits = 0;
   int32_t OnlineSeconds = 0;  // the online time of message 51
-  // Least version: no message fills the attribute-weapon, boarding and guardian-god records or sets the jade-effect flag; tests set them
+  // Least version: no message fills the boarding and guardian-god records or sets the jade-effect flag; tests set them
   // The attribute weapons the server reports: the named weapons 1..4
   // (items 15901-15906; 1..2 the own, 3..4 others'; the server's 24-byte
   // records) and the ancient weapons 1..40 (1..20 the own, 21..40 others';
@@ -162,7 +167,8 @@ class TGameSession {
   // free); the flags are, named: 2 restore powder used, ancient: 1
   // indestructible crystal; a bonus kind of 15 adds strength, 16 armour.
   // session/AttributeWeapons.h reads the records from their bytes (the
-  // layout is in docs/formats.md) and writes their attribute lines.
+  // layout is in docs/formats.md) and writes their attribute lines; the
+  // activity message fills them (handlers/AttributeWeaponMessages.h).
   struct TRaisedWeapon {
     uint16_t Serial = 0;
     int32_t OwnerId = 0;

@@ -13,11 +13,13 @@
 // "log011" (124, 260); the scroll bar: up "scr007" (296, 42), down "scr008"
 // (296, 232), thumb "scr005" from y 56 to 222, track "scr004". Rows at
 // y 67 + 20 row: the name at x 10, level "/" proficiency at x 170.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "ui/Tqo_Form.h"
+#include "windows/SkillPointCap.h"
 
 class TFal_Scroll;
 class Tqo_Button;
@@ -84,6 +86,9 @@ class TFal_LogoutStudy : public Tqo_Form {
   std::vector<uint16_t> Levels;
   std::vector<int32_t> Proficiencies;
   int32_t Selected = -1;
+  // The server's training entries 0..49 (activity 23), kept as they arrive.
+  static constexpr int32_t kTrainingEntries = 50;
+  std::array<TSkillPointCap, kTrainingEntries> TrainingEntries{};
   TFal_Scroll* Scroll = nullptr;
   Tqo_CloseButton* CloseBox = nullptr;
   Tqo_Button* ConfirmButton = nullptr;

@@ -34,6 +34,7 @@
 #include <string>
 #include <vector>
 
+#include "windows/SkillPointCap.h"
 #include "requests/TPointAllocation.h"
 #include "windows/family/TDru_ArtListForm.h"
 
@@ -55,13 +56,6 @@ const TPointItemType* PointItemTypeOf(int32_t type);
 // The type (0..10) of a point item; -1 for another item.
 int32_t PointItemTypeOfItem(uint16_t item);
 
-// One entry of the server's cap table: points may raise the art up to this
-// level and proficiency.
-struct TSkillPointCap {
-  uint16_t SkillId = 0;
-  uint16_t Level = 0;
-  int32_t Proficiency = 0;
-};
 
 class Trov_DrillWugon : public TDru_ArtListForm {
  public:

@@ -504,6 +504,7 @@ const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(Rov_FamousFight),
     QO_GLOBAL(Rov_WCGSelParty),
     QO_GLOBAL(Rov_WCGForm),
+    QO_GLOBAL(Rov_WCGHistoryForm),
     QO_GLOBAL(Rov_SelFamousFight_Num),
     QO_GLOBAL(SpecialForm),
     QO_GLOBAL(ChgPasswdForm),

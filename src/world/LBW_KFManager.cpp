@@ -221,6 +221,13 @@ const TSelfMadeArt* LBW_KFManager::FindGroupArt(int32_t group, int32_t id) const
   return nullptr;
 }
 
+void LBW_KFManager::PutGroupArt(int32_t group, size_t entry, const TSelfMadeArt& art) {
+  if (group < 1 || group > kGroups || entry >= kGroupRecords) return;
+  std::vector<TSelfMadeArt>& records = groupArts_[group];
+  if (records.size() <= entry) records.resize(entry + 1);
+  records[entry] = art;
+}
+
 void LBW_KFManager::SetGroupArts(int32_t group, std::vector<TSelfMadeArt> records) {
   if (group < 1 || group > kGroups) return;
   if (records.size() > kGroupRecords) records.resize(kGroupRecords);

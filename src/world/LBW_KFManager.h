@@ -283,6 +283,10 @@ class LBW_KFManager {
   static constexpr int32_t kGroups = 200;
   static constexpr size_t kGroupRecords = 2400;
   void SetGroupArts(int32_t group, std::vector<TSelfMadeArt> records);
+  // One record of a group's table at entry 0..2399 (record 10001 + entry);
+  // a group's table is made at its first record, the entries before it
+  // zero records. Another group or entry is passed over.
+  void PutGroupArt(int32_t group, size_t entry, const TSelfMadeArt& art);
   // The partner arts, at most 255.
   static constexpr size_t kMostPartnerArts = 255;
   std::vector<TPartnerArt> PartnerArts;

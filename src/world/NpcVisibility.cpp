@@ -2,6 +2,7 @@
 // the visibility evaluation, and the clock's changes of shichen and ke.
 #include "session/TCommandPanelState.h"
 #include "session/TControlBarState.h"
+#include "world/EventSpotTables.h"
 #include "world/NpcRules.h"
 #include "world/Tqo_NPCManager.h"
 #include "world/Tqo_PlayerManager.h"
@@ -16,27 +17,11 @@ constexpr struct {
   uint8_t Switch;  // index into NpcSwitches
 } kSwitchedKinds[] = {{38414, 5}, {60913, 0}, {60916, 1}, {60935, 2}, {60967, 3}, {60983, 4}};
 
-// Maps where the server places the kinds 59000-59004, 59011-59024, 60234
-// and 60235.
-constexpr uint16_t kPlacedNpcMaps[] = {1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000, 9151, 9350, 9351, 9352};
-
 // Kind 60007 is hidden on its fixed spots while the event switch is off.
 constexpr struct {
   uint16_t Map;
   int32_t X, Y;
 } kEventFixedSpots[] = {{1300, 320, 400}, {2800, 540, 1420}, {3300, 1000, 480}, {8100, 920, 400}};
-
-// Where kind 60375 stands on the event maps.
-constexpr struct {
-  uint16_t Map;
-  int32_t X, Y;
-} kEventMapPositions[] = {
-    {3301, 702, 808},   {3302, 171, 399},  {3303, 2234, 1250}, {3304, 1536, 594}, {3305, 1074, 410},
-    {3307, 1322, 682},  {1301, 1446, 450}, {1302, 2200, 604},  {1303, 2189, 731}, {1304, 1033, 795},
-    {1305, 2159, 639},  {1306, 268, 294},  {8101, 1396, 612},  {8102, 948, 930},  {8103, 1507, 889},
-    {8104, 1003, 513},  {8105, 719, 673},  {8106, 1293, 103},  {2801, 3455, 2003}, {2802, 1686, 610},
-    {2803, 834, 418},   {10702, 1536, 818}, {10703, 729, 455}, {10704, 1495, 765},
-};
 
 // The contest NPCs of map 2806: (kind, number) and the stage that shows it.
 constexpr struct {
@@ -71,15 +56,6 @@ bool DailyWindowNpc(const Tqo_NPC& npc, uint16_t map) {
 // (so f = u means always).
 bool NpcVisibilityInWindow(uint8_t s, uint8_t f, uint8_t u) { return f < u ? (f <= s && s <= u) : (s >= f || s <= u); }
 
-// The server's placed-NPC record of a kind, -1 for kinds it does not place.
-int PlacedRecordOf(uint16_t kind) {
-  if (npc_rules::In(kind, 59000, 59004)) return kind - 59000;
-  if (npc_rules::In(kind, 59011, 59024)) return kind - 59006;
-  if (kind == 60234) return 19;
-  if (kind == 60235) return 20;
-  return -1;
-}
-
 }  // namespace
 
 bool Tqo_NPC::ApplyKindRule() {
@@ -95,8 +71,8 @@ bool Tqo_NPC::ApplyKindRule() {
     return true;
   }
   if (npc_rules::CostumeKind(KindId) || npc_rules::EventPigKind(KindId)) return true;
-  if (const int record = PlacedRecordOf(KindId); record >= 0) {
-    if (!NpcVisibilityListed(kPlacedNpcMaps, map) || !PlayerManager) return true;
+  if (const int record = PlacedNpcRecordOf(KindId); record >= 0) {
+    if (!IsEventSpotMap(map) || !PlayerManager) return true;
     const TPlacedNpcRecord& r = PlayerManager->PlacedNpcs[static_cast<size_t>(record)];
     if (r.Kind != KindId || r.Map != map) return true;
     X = HomeX = r.X;
@@ -117,12 +93,10 @@ bool Tqo_NPC::ApplyKindRule() {
   }
   if (KindId == 60375) {
     if (!ControlBarState || ControlBarState->EventMap != map) return true;
-    for (const auto& p : kEventMapPositions)
-      if (p.Map == map) {
-        X = HomeX = p.X;
-        Y = HomeY = p.Y;
-        break;
-      }
+    if (const TEventSpot* p = WanderingSpotOnMap(map)) {
+      X = HomeX = p->X;
+      Y = HomeY = p->Y;
+    }
     Visible = 1;
     return false;
   }

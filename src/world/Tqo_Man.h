@@ -538,6 +538,8 @@ class Tqo_Man : public TMapObject {
   std::array<int32_t, 3> CrossServerValue{};
   uint16_t ServerIndex = 0;  // 1..200 in a cross-server area: the home server
   std::string ServerName;
+  // The own character's cross-server table (1..500), 0 at none.
+  uint16_t CrossTableIndex = 0;
   uint8_t KongFuOn = 0;
   std::array<std::unique_ptr<TSingleFlashPicDraw>, 3> FlashPictures;
 

@@ -9,6 +9,7 @@
 #include "scene/TZil_EventPack.h"
 #include "session/TControlBarState.h"
 #include "session/TGameSession.h"
+#include "world/EventSpotTables.h"
 #include "world/NpcRules.h"
 #include "world/Tqo_MapCtrl.h"
 #include "world/Tqo_RankUnion.h"
@@ -31,15 +32,6 @@ constexpr uint16_t kSecondRankSprite = 41390;  // look byte 2
 constexpr uint16_t kChampionMap = 2800;
 constexpr uint16_t kRankStatueMaps[] = {2800, 1300, 3300, 8100};
 constexpr uint16_t kRankStatueNumbers[] = {13, 14, 37};
-
-// The practice positions of map 2885 (row n is practice position n + 1).
-constexpr struct {
-  int32_t X, Y;
-} kPracticePositions[24] = {
-    {200, 1740}, {300, 1700}, {40, 1640},  {140, 1580}, {860, 1420}, {960, 1380}, {720, 1320}, {840, 1260},
-    {1600, 1160}, {1640, 1280}, {1860, 1420}, {2080, 1380}, {480, 940}, {700, 860}, {480, 780}, {260, 860},
-    {620, 260},  {380, 200},  {620, 120},  {800, 200},  {2020, 340}, {1980, 320}, {1940, 300}, {1900, 280},
-};
 
 // The champions' statues: number, the champion record (0-2) and the sprites
 // of look bytes 2 and 1.
@@ -169,11 +161,7 @@ void Tqo_NPCManager::ApplyMapRules(Tqo_NPC& npc, int32_t index) {
   if (map == 8206 && npc.KindId == 39003) npc.SetName("对对碰特使");
   if (map == 8206 && npc.KindId == 39007) npc.SetName("兑换商人");
   if (map == 2885 && npc_rules::PracticeKind(npc.KindId)) {
-    for (size_t row = 0; row < std::size(kPracticePositions); ++row)
-      if (kPracticePositions[row].X == npc.X && kPracticePositions[row].Y == npc.Y) {
-        npc.PracticeSlot = static_cast<uint8_t>(row + 1);
-        break;
-      }
+    if (const int32_t spot = PracticeSpotAt(npc.X, npc.Y)) npc.PracticeSlot = static_cast<uint8_t>(spot);
   }
   npc.EvaluateVisibility();
   ChatterIndex = 0;

@@ -89,12 +89,10 @@ class ActivityMessages : public command_test::CommandWorld {
   }
 };
 
-TEST_F(ActivityMessages, SubCodesWithoutABranchAndTheUnbuiltFamiliesChangeNothing) {
+TEST_F(ActivityMessages, SubCodesWithoutABranchChangeNothing) {
   const TState before = State();
   const std::string body = B({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
-  for (int sub : {30, 73, 76, 80, 89, 111, 122, 124, 126, 129, 131, 200, 255,
-                  // the families not built yet
-                  18, 22, 47, 55, 57, 62, 65, 68, 74, 79, 88, 90, 93, 105, 108, 125}) {
+  for (int sub : {30, 73, 76, 80, 89, 111, 122, 124, 126, 129, 131, 200, 255}) {
     SCOPED_TRACE(sub);
     HandleActivityMessage(B({sub}) + body);
     HandleActivityMessage(B({sub}));

@@ -1,6 +1,8 @@
-// The activity message's sub-code 23: the skill-point caps go into the
-// allocation window in order; a cut record drops the message, more than
-// fifty records keep fifty, and without the window nothing is kept.
+// The activity message's sub-code 23: the training table goes into the
+// allocation window in order, or, with only the offline-study window open,
+// into that window's entries; a cut record drops the message, a 51st
+// record abandons it after fifty were kept, and without either window
+// nothing is kept.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +12,7 @@
 #include "core/ProtocolError.h"
 #include "handlers/MessageRoutines.h"
 #include "ui/StageWindows.h"
+#include "windows/TFal_LogoutStudy.h"
 #include "windows/Trov_DrillWugon.h"
 
 namespace skill_point_caps_test {
@@ -72,9 +75,9 @@ TEST_F(SkillPointCaps, ARecordCutShortDropsTheWholeMessage) {
   EXPECT_EQ(w.Caps[0].SkillId, 7);
 }
 
-TEST_F(SkillPointCaps, MoreThanFiftyRecordsKeepTheFirstFifty) {
+TEST_F(SkillPointCaps, MoreThanFiftyRecordsKeepTheFirstFiftyAndAbandonTheRest) {
   Trov_DrillWugon& w = Window();
-  HandleActivityMessage(Caps(Numbered(75)));
+  EXPECT_THROW(HandleActivityMessage(Caps(Numbered(75))), TProtocolError);
   EXPECT_EQ(w.Caps[0].SkillId, 1001);
   EXPECT_EQ(w.Caps[49].SkillId, 1050);
   EXPECT_EQ(w.Caps[49].Proficiency, 5000);
@@ -88,8 +91,27 @@ TEST_F(SkillPointCaps, MoreThanFiftyRecordsKeepTheFirstFifty) {
   EXPECT_EQ(w.Caps[0].SkillId, 0);
 }
 
+TEST_F(SkillPointCaps, WithOnlyTheOfflineStudyOpenItsEntriesTakeTheTableAndA51stAbandons) {
+  TFal_LogoutStudy& study = GlobalWindowOnce(LogoutStudy, "LogoutStudy");
+  HandleActivityMessage(Caps({{1201, 196, 80000}, {3843, 12, -5}}));
+  EXPECT_EQ(study.TrainingEntries[0].SkillId, 1201);
+  EXPECT_EQ(study.TrainingEntries[1].Proficiency, -5);
+  EXPECT_EQ(study.TrainingEntries[2].SkillId, 0);
+  EXPECT_THROW(HandleActivityMessage(Caps(Numbered(51))), TProtocolError);
+  EXPECT_EQ(study.TrainingEntries[0].SkillId, 1001);
+  EXPECT_EQ(study.TrainingEntries[49].SkillId, 1050);
+  // Fifty are whole: nothing abandoned.
+  EXPECT_NO_THROW(HandleActivityMessage(Caps(Numbered(50))));
+  // With the allocation window open as well it takes the table alone.
+  Trov_DrillWugon& w = Window();
+  HandleActivityMessage(Caps({{7, 8, 9}}));
+  EXPECT_EQ(w.Caps[0].SkillId, 7);
+  EXPECT_EQ(study.TrainingEntries[0].SkillId, 1001);
+}
+
 TEST_F(SkillPointCaps, WithoutTheWindowTheCapsAreReadAndDropped) {
   HandleActivityMessage(Caps(Numbered(3)));
+  EXPECT_NO_THROW(HandleActivityMessage(Caps(Numbered(60))));
   EXPECT_EQ(rov_DrillWugon, nullptr);
   std::string cut = Caps(Numbered(3));
   cut.pop_back();

@@ -375,6 +375,17 @@ TEST_F(ArrivalWorld, AnOwnedKindFacesLikeTheLocalFighterAndTakesTheOwnerTablesMa
   EXPECT_EQ(h.curHp, 70);
 }
 
+TEST_F(ArrivalWorld, AKindOfTheServersHitPointTableTakesItsMaximum) {
+  TVH_Fight& f = Battle();
+  ControlBarState->NpcHpOverrides[4] = {kWolf, 4321};
+  ASSERT_FALSE(Receive(233, Arrival({NpcId(8, kWolf), 2, 5, 7, 6, 9, 4})));
+  EXPECT_EQ(f.sideB[8].maxHp, 4321);
+  EXPECT_EQ(f.sideB[8].curHp, kWolfHp);
+  ControlBarState->NpcHpOverrides[4] = {};
+  ASSERT_FALSE(Receive(233, Arrival({NpcId(9, kWolf), 2, 5, 7, 6, 9, 4})));
+  EXPECT_EQ(f.sideB[9].maxHp, kWolfMaxHp) << "an empty pair lists no kind";
+}
+
 TEST_F(ArrivalWorld, CompanionsJoinTheirOwners) {
   TVH_Fight& f = Battle();
   ASSERT_FALSE(Receive(233, Arrival({NpcId(8, kBound), 4, 5, 7, 1, 6, 3, kMateId})));

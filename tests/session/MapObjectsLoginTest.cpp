@@ -46,15 +46,15 @@ TEST_F(MapObjectsLogin, TheObjectFilesNpcsStandAtTheirCellsOnMap1000) {
   ASSERT_NO_FATAL_FAILURE(LogIn());
   ASSERT_NE(Zil_objArray, nullptr);
   EXPECT_EQ(Zil_Event->IsSceneMap, 0);
-  // Twenty-one NPCs (with the two guards of the headquarters, the jail
+  // Twenty-two NPCs (with the two guards of the headquarters, the jail
   // warden, the mercenary merchant, the appearance NPC, the tournament
   // herald, the escort agency's keeper, the post office's master, the
   // amusement host, the lottery seller, the skills master, the ticket clerk,
-  // the timetable keeper, the tournament clerk and the role-play host), a
-  // door, an encounter area, a monster.
-  EXPECT_EQ(Zil_objArray->ObjCount, 24);
+  // the timetable keeper, the tournament clerk, the role-play host and the
+  // event NPC), a door, an encounter area, a monster.
+  EXPECT_EQ(Zil_objArray->ObjCount, 25);
   EXPECT_EQ(Zil_Event->MonsterCount, 1);
-  ASSERT_EQ(NPCManager->Count, 21);
+  ASSERT_EQ(NPCManager->Count, 22);
   struct Expected {
     uint16_t number;
     int32_t x, y;
@@ -67,7 +67,8 @@ TEST_F(MapObjectsLogin, TheObjectFilesNpcsStandAtTheirCellsOnMap1000) {
                    {36, 1050 / 48 * 48, 880 / 48 * 48}, {37, 1250 / 48 * 48, 880 / 48 * 48},
                    {41, 950 / 48 * 48, 880 / 48 * 48}, {44, 1350 / 48 * 48, 880 / 48 * 48},
                    {50, 1000 / 48 * 48, 1300 / 48 * 48}, {51, 1100 / 48 * 48, 1300 / 48 * 48},
-                   {57, 1450 / 48 * 48, 880 / 48 * 48}, {58, 1550 / 48 * 48, 880 / 48 * 48}};
+                   {57, 1450 / 48 * 48, 880 / 48 * 48}, {58, 1550 / 48 * 48, 880 / 48 * 48},
+                   {59, 864, 768}};
   for (const Expected& e : expected) {
     SCOPED_TRACE(e.number);
     const Tqo_NPC* npc = NPCManager->NpcOfNumber(e.number);

@@ -13,6 +13,18 @@
 //   [31 1A s map] is answered with 36 and the map; the start [31 1B s 02]
 //   with the slot's closing 37.
 // - "#spoils": the war spoils 39 (kWarSpoils).
+// - "#wcg": the cross-server table list 57 with kWcgTables tables (the
+//   first made by kWcgCreator), then the own seat 47 at that table (seat 1
+//   the creator, seat 2 the own character) and the table chat line 62 of
+//   the game master kWcgGm on the table channel (kWcgChat).
+// - "#mall R": the mall purchase result 95 with the byte R (0..255).
+// The event NPCs and the attribute weapons:
+// - "#eventnpc": NPC kEventNpc arrives at event spot kEventNpcSpot of map
+//   1000 (activity 18 mode 1); "#eventnpc off": it leaves (mode 2).
+// - "#npcnotice": its arrival notice 90 for the spot.
+// - "#wander S" (S 0..24): NPC 60375 to wandering spot S (92).
+// - "#weapon": a named attribute weapon of the own character (74, serial
+//   kWeaponSerial).
 // The hire and buy requests [31 1C 02 id] and [31 1C 03 item] are kept in
 // Hires and Purchases. Anything after one of the commands is a fault of
 // the run and sends nothing. Every activity message sent is kept in Sent.
@@ -41,15 +53,29 @@ class EventScript {
   static constexpr int32_t kWarOpener = 10002, kWarJoiner = 10003;
   static constexpr uint8_t kJoinerCamp = 2;
   static constexpr uint16_t kWarSpoils = 500;
+  static constexpr int32_t kWcgCreator = 10004, kWcgGm = 5;
+  static constexpr int kWcgTables = 2;
+  static constexpr const char* kWcgChat = "欢迎入座";
+
+  static constexpr int32_t kEventNpc = 59000;
+  static constexpr int32_t kEventNpcSpot = 1;  // (864, 768) of map 1000
+  static constexpr uint16_t kWeaponSerial = 501;
+  static constexpr uint8_t kWeaponAttributeKind = 1, kWeaponAttributeValue = 3;
 
   // The question n (1..3): question text and four answers, as ltext.
   static std::string QuestionPayload(int n);
   static std::string SlotListPayload();
 
-  // "#quiz", "#war", "#spoils"; false for any other text.
+  // "#quiz", "#war", "#spoils", "#wcg", "#mall R"; false for any other text.
   bool Command(TestGameServer& server, const std::string& text);
   // The requests of the quiz and the war; false for any other.
   bool Handle(TestGameServer& server, const ClientRequest& request);
+
+  // "#eventnpc [off]", "#npcnotice", "#wander S", "#weapon"; false for any
+  // other word (EventScript_EventNpcs.cpp).
+  bool EventNpcCommand(TestGameServer& server, const std::string& word, const std::string& rest);
+  // The 24-byte record of the "#weapon" weapon.
+  static std::string WeaponRecord(uint32_t owner);
 
   std::vector<ListFrame> Sent;  // every activity message sent, oldest first
   std::vector<uint8_t> Answers;  // the choices of [31 09]
@@ -57,6 +83,8 @@ class EventScript {
 
  private:
   void Send(TestGameServer& server, const std::string& payload);
+  // "#wcg" and "#mall R".
+  bool TableAndMallCommand(TestGameServer& server, const std::string& word, const std::string& rest);
   int asked_ = 0, right_ = 0, wrong_ = 0;
 };
 

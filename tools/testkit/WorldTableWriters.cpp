@@ -244,6 +244,10 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
        {kTournamentClerkX, kTournamentClerkY}, 0},
       {kRolePlayHostNumber, 20004, "名人战主持", 0, {kRolePlayHostX, kRolePlayHostY}, {kRolePlayHostX, kRolePlayHostY},
        0},
+      // On the tile map 1000 only, on event spot 1 north of the town
+      // square: the event NPC 59000, hidden until the server places it
+      // there (the event script's "#eventnpc").
+      {kEventNpcNumber, 59000, "节庆使者", 0, {kEventNpcX, kEventNpcY}, {kEventNpcX, kEventNpcY}, 0},
   };
   const std::vector<std::pair<int32_t, std::string>> texts = {
       {100, "打铁咯！上好的刀剑！"}, {101, "客官，看看兵器吧。"},   {102, "铁要趁热打。"},
@@ -284,7 +288,7 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
                             NpcFileRecord(20005, "Q宝商人", 10503) + TeacherNpcRecord() + CompanionNpcRecord() +
                             NpcFileRecord(40243, "万毒蛇王", 10602, 0, 0, 2000) +
                             NpcFileRecord(41264, "铁匠", 10501) + HeadquartersNpcRecords() + SiegeNpcRecords() +
-                            DemoMonsterNpcRecords();
+                            DemoMonsterNpcRecords() + NpcFileRecord(59000, "节庆使者", 10501);
   const std::string kindsPath = platform::JoinPath(dataFolder, platform::NormalizePath("Dat\\Npc3.Dat"));
   platform::CreateDirectories(kindsPath.substr(0, kindsPath.rfind('/')));
   if (!platform::WriteFileAtomic(kindsPath, kinds)) return false;

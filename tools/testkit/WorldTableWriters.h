@@ -109,6 +109,10 @@ constexpr uint16_t kTournamentClerkNumber = 57, kRolePlayHostNumber = 58;
 constexpr int32_t kTournamentClerkX = 1450, kTournamentClerkY = 880;
 constexpr int32_t kRolePlayHostX = 1550, kRolePlayHostY = 880;
 constexpr size_t kTournamentClerkTalk = 170, kRolePlayHostTalk = 175;
+// Map 1000 also holds the event NPC 节庆使者 (NPC 59, kind 59000) on event
+// spot 1 (world/EventSpotTables.h), hidden until the server places it.
+constexpr uint16_t kEventNpcNumber = 59;
+constexpr int32_t kEventNpcX = 864, kEventNpcY = 768;
 
 struct EffectEntry {
   int32_t id = 0;

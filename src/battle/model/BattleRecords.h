@@ -256,6 +256,19 @@ struct Human {
   // War kind 5: the fighter's role in the structure war; 1 and 2 restrict
   // its commands.
   uint8_t warRole = 0;
+  // The server's battle effects (activity 79, 81, 84, 85, 87): the four
+  // effect kinds 0..3 in force; kind 3's values A, amount and C; the drop
+  // of the amount (the flag cleared and the drop kept when a new amount is
+  // lower); the hit mark and its value; the server's mark byte.
+  std::array<uint8_t, 4> EffectActive{};
+  int16_t EffectValueA = 0;
+  int32_t EffectAmount = 0;
+  int16_t EffectValueC = 0;
+  uint8_t AmountDropFlag = 0;
+  int32_t AmountDrop = 0;
+  uint8_t HitMark = 0;
+  int32_t HitValue = 0;
+  uint8_t FighterMarkByte = 0;
   // The local fighter: non-zero refuses the letter hot keys.
   // Least version: nothing sets hotkeyBlock yet (the state that blocks the hot keys is not known); tests set it
   uint16_t hotkeyBlock = 0;

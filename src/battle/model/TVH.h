@@ -360,6 +360,8 @@ class TVH {
   // War kind 28: the own fighter's two values, copied by the fighter snapshot.
   uint8_t warByte1 = 0, warByte2 = 0;
   std::array<uint8_t, 24> warModeState{};
+  // The server's battle switch (activity 91: 0 or 1), kept as it arrives.
+  uint8_t BattleSwitch = 0;
   // The war maps' structure pictures (screenState entries 43..45).
   TStructurePictures structurePictures;
   // The overlay picture "twelve_9": NPC kind 60443's strip (250 x 390

@@ -652,7 +652,12 @@ class TVH_Fight {
   // The own character's values changed (the role's data and attribute
   // messages set it); the local fighter's next standing step takes them.
   uint8_t roleChanged = 0;
+  // The own fighter's battle effects of kinds 0..3 in force (the server's
+  // own-effect flags, activity 79 and 85): the weapon moves of commands
+  // 30..33 wait for their kind's end.
   std::array<uint8_t, 4> AttributeWeaponFlags{};
+  // The server's battle byte (activity 88), kept as it arrives.
+  uint8_t BattleByte = 0;
   // Drops the pending command: the bar comes back (not while watching), the
   // marks, their flags and the aimed item go.
   void CancelCommand();

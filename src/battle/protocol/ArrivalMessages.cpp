@@ -157,6 +157,17 @@ void ApplyOwnerMaximum(Human& h) {
     if (entry.OwnerId == h.ownerId) h.maxHp = entry.Hp;
 }
 
+// The server's hit-point table (activity 93) gives a listed kind its
+// maximum; kind 0 is an empty pair.
+void ApplyHpOverride(Human& h) {
+  if (!ControlBarState || h.characterId == 0) return;
+  for (const auto& pair : ControlBarState->NpcHpOverrides)
+    if (pair.Kind == h.characterId) {
+      h.maxHp = pair.MaxHp;
+      return;
+    }
+}
+
 // The war kinds' fixed values of some kinds.
 void ApplyWarKindValues(const TVH_Fight& fight, Human& h, bool hitPoints) {
   const int32_t kind = h.characterId;
@@ -329,6 +340,7 @@ void OnNpcArrives(TVH_Fight& fight, const std::string& payload) {
   LinkCompanionToOwner(a.slot);
   if (a.kind == m::kBoundCompanionKind) h.curHp = h.maxHp = fight.sideA[static_cast<size_t>(a.ownerSlot)].maxHp;
   m::ApplyOwnerMaximum(h);
+  m::ApplyHpOverride(h);
   PlaceFighterOnCell(fight, h);
   if (a.kind == m::kCompanionKind && a.ownerId == fight.sideA[0].fighterId) fight.UpdateCameraTarget(h.drawX, h.drawY);
   if (fight.warKind == m::kArenaWarKind && fight.battleMapId == m::kSleepMap &&
