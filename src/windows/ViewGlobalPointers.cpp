@@ -36,6 +36,7 @@
 #include "windows/HeadquartersWindows.h"
 #include "windows/HolyBeastWindows.h"
 #include "windows/ItemUseWindows.h"
+#include "windows/TN_DevilForm.h"
 #include "windows/Tmek_VIBank.h"
 #include "windows/Tmek_VIBodyGuard.h"
 #include "windows/Tmek_VIExpress.h"
