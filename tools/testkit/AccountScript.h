@@ -289,6 +289,7 @@
 #include "testkit/MonsterScript.h"
 #include "testkit/OrgScript.h"
 #include "testkit/MercenaryScript.h"
+#include "testkit/CompanionScript.h"
 #include "testkit/PetScript.h"
 #include "testkit/ProbeScript.h"
 #include "testkit/QueryScript.h"
@@ -415,6 +416,9 @@ class AccountScript {
   // The mercenary merchant's lists and the recorded mercenary and house
   // purchase requests (testkit/MercenaryScript.h).
   MercenaryScript Mercenaries;
+  // "#ghost", the ghost's naming, feeding and discarding and its falling
+  // hunger (testkit/CompanionScript.h; Companions.Step lowers it).
+  CompanionScript Companions;
   // The server lists of the shared list window on "#list F S", the list
   // requests' answers and the recorded look-ups and hunt orders
   // (testkit/ListScript.h).

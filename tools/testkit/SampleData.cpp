@@ -32,6 +32,7 @@
 #include "testkit/GroundScript.h"
 #include "testkit/FeatureListScript.h"
 #include "testkit/GrowthDemo.h"
+#include "testkit/GhostPetPictures.h"
 #include "testkit/GuardianPictures.h"
 #include "testkit/AdvancedWorkScript.h"
 #include "testkit/RoastingScript.h"
@@ -310,7 +311,9 @@ bool WriteChecksummedFiles(const std::string& data, std::string& error) {
                                                     // The card album's cards, album item and reward.
                                                     CardDemoItemFile() +
                                                     // The coach and boat tickets and the passes.
-                                                    CoachTicketItemFile(),
+                                                    CoachTicketItemFile() +
+                                                    // The ghost item and the ghost's foods.
+                                                    GhostPetDemoItemFile(),
                  error))
     return false;
   return WriteFile(SampleDataUnder(data, "FightDat\\RandomTab.Dat"), RandomTable(), error);
@@ -363,6 +366,8 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   for (UiPicture& p : HeadquartersMenuPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : FamousWarPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : GuardianPictures(label)) pictures.push_back(std::move(p));
+  // The ghost-pet window.
+  for (UiPicture& p : GhostPetPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : HolyBeastPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : LightChooserPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : ArtWizardPictures(label)) pictures.push_back(std::move(p));

@@ -1,0 +1,103 @@
+// The growth companions over the loopback: the demo character uses its
+// ghost item, names the ghost (the server confirms the name), uses the item
+// again to see the ghost's food and feeds it with a right click (the server
+// answers with a full hunger); "#ghost" sends a whole ghost whose hunger
+// the server lowers every 10 s.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "BagClickDemo.h"
+#include "SessionTestSupport.h"
+#include "scene/Tqo_SceneCtrl.h"
+#include "testkit/AccountScript.h"
+#include "testkit/CompanionScript.h"
+#include "testkit/GhostPetPictures.h"
+#include "ui/TN_ItemGrid.h"
+#include "ui/Tqo_Button.h"
+#include "ui/Tqo_Editor.h"
+#include "ui/Tqo_Label.h"
+#include "ui/Tqo_MenuHandler.h"
+#include "windows/TN_DevilForm.h"
+#include "windows/Tqo_ItemForm.h"
+#include "windows/Tqo_TextInputForm.h"
+#include "world/Tqo_Role.h"
+
+namespace companion_windows_loopback_test {
+
+using Script = testkit::CompanionScript;
+constexpr int32_t kGhostBag = 3;
+
+struct CompanionWindowsLoopback : session_test::BagClickDemo {
+  CompanionWindowsLoopback() {
+    UseItemRecords(testkit::GhostPetDemoItemFile());
+    accounts.Accounts["player"] = {"secret1", "侠客"};
+  }
+  bool Entered() {
+    return RoundsUntil([] {
+      return SceneCtrl && SceneCtrl->SceneChanging == 0 && Role && ItemForm && TextInputForm &&
+             Role->SlotCountOfItem(testkit::kGhostDemoItem) == 1;
+    });
+  }
+};
+
+TEST_F(CompanionWindowsLoopback, TheGhostIsNamedThenFedFromItsFoodGrid) {
+  ASSERT_GT(server.Start(), 0);
+  world.LoginAtLoopback(server.Port());
+  ASSERT_TRUE(Entered()) << world.ErrorLog();
+  EXPECT_EQ(Role->BasicSkills[testkit::kBasicPoisonClassIndex].Level, testkit::kGhostDemoPoisonLevel);
+
+  UseBagItem(kGhostBag, testkit::kGhostDemoItem);
+  Round(100);
+  ASSERT_NE(DevilForm, nullptr);
+  ASSERT_TRUE(TextInputForm->Visible);
+  EXPECT_EQ(TextInputForm->Prompt, "请输入小鬼的名称(最大五个中文字或十个英文字)");
+  TextInputForm->Editor->SetText("小黑");
+  ClickOn(*TextInputForm->OkButton);
+  ASSERT_TRUE(RoundsUntil([] { return DevilForm && DevilForm->NeedsName == 0; })) << world.ErrorLog();
+  EXPECT_EQ(accounts.Companions.Names, std::vector<std::string>{"\x97\x28" + std::string("小黑")});
+  EXPECT_EQ(DevilForm->Name, "小黑");
+  EXPECT_EQ(DevilForm->NameLabel->Left, 350 + (80 - 8 * 4) / 2);
+  EXPECT_TRUE(session_test::NoticeQueued("设定小鬼名字成功"));
+
+  // Named: the item shows the window with the three foods of stage 0.
+  UseBagItem(kGhostBag, testkit::kGhostDemoItem);
+  Round(100);
+  ASSERT_NE(DevilForm, nullptr);
+  ASSERT_TRUE(DevilForm->Visible);
+  EXPECT_EQ(MenuHandler->ModalWindow, DevilForm);
+  ASSERT_EQ(DevilForm->Grid->Count(), 3);
+  const TPoint origin = DevilForm->GetClientOrigin();
+  ClickAt(DevilForm->Grid, origin.X + 50 + 10, origin.Y + 110 + 10, platform::mbRight);
+  ASSERT_TRUE(RoundsUntil([] { return DevilForm && DevilForm->Hunger == Script::kFullHunger; })) << world.ErrorLog();
+  ASSERT_EQ(accounts.Companions.Feeds.size(), 1u);
+  EXPECT_EQ(accounts.Companions.Feeds[0], Requests("[97 2B] + uint16 46012 + uint16 1 + uint8 200")[0]);
+  EXPECT_EQ(DevilForm->Grid->Count(), 2);
+  EXPECT_EQ(Role->SlotCountOfItem(testkit::kGhostDemoFoods[0]), 2);
+  EXPECT_TRUE(server.Faults.empty());
+}
+
+TEST_F(CompanionWindowsLoopback, TheScriptedGhostGetsHungrierEveryTenSeconds) {
+  ASSERT_GT(server.Start(), 0);
+  world.LoginAtLoopback(server.Port());
+  ASSERT_TRUE(Entered()) << world.ErrorLog();
+  Chat("#ghost");
+  ASSERT_TRUE(RoundsUntil([] { return DevilForm && DevilForm->Hunger == Script::kFullHunger && DevilForm->Skill != 0; }))
+      << world.ErrorLog();
+  EXPECT_EQ(DevilForm->Name, Script::kGhostDemoName);
+  EXPECT_EQ(DevilForm->NeedsName, 0);
+  EXPECT_EQ(DevilForm->Stage, 1);
+  EXPECT_EQ(DevilForm->StageLabel->Caption, "成长期");
+  EXPECT_EQ(DevilForm->SkillLabel->Caption, "特殊技能:恶鬼噬人");
+  EXPECT_EQ(DevilForm->HpLabel->Caption, "HP:180/240");
+  accounts.Companions.Step(server, 0);
+  accounts.Companions.Step(server, Script::kHungerStepMs - 1);
+  Round(100);
+  EXPECT_EQ(DevilForm->Hunger, Script::kFullHunger) << "not yet ten seconds";
+  accounts.Companions.Step(server, Script::kHungerStepMs);
+  ASSERT_TRUE(RoundsUntil([] { return DevilForm && DevilForm->Hunger == Script::kFullHunger - 1; })) << world.ErrorLog();
+  EXPECT_TRUE(server.Faults.empty());
+}
+
+}  // namespace companion_windows_loopback_test
