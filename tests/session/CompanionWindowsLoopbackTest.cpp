@@ -1,8 +1,8 @@
 // The growth companions over the loopback: the demo character uses its
 // ghost item, names the ghost (the server confirms the name), uses the item
 // again to see the ghost's food and feeds it with a right click (the server
-// answers with a full hunger); "#ghost" sends a whole ghost whose hunger
-// the server lowers every 10 s.
+// answers with a full hunger), renames it and discards it; "#ghost" sends
+// a whole ghost whose hunger the server lowers every 10 s until it starves.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,6 +21,7 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TN_DevilForm.h"
 #include "windows/Tqo_ItemForm.h"
+#include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "world/Tqo_Role.h"
 
@@ -42,7 +43,7 @@ struct CompanionWindowsLoopback : session_test::BagClickDemo {
   }
 };
 
-TEST_F(CompanionWindowsLoopback, TheGhostIsNamedThenFedFromItsFoodGrid) {
+TEST_F(CompanionWindowsLoopback, TheGhostIsNamedFedFromItsFoodGridRenamedAndDiscarded) {
   ASSERT_GT(server.Start(), 0);
   world.LoginAtLoopback(server.Port());
   ASSERT_TRUE(Entered()) << world.ErrorLog();
@@ -75,10 +76,27 @@ TEST_F(CompanionWindowsLoopback, TheGhostIsNamedThenFedFromItsFoodGrid) {
   EXPECT_EQ(accounts.Companions.Feeds[0], Requests("[97 2B] + uint16 46012 + uint16 1 + uint8 200")[0]);
   EXPECT_EQ(DevilForm->Grid->Count(), 2);
   EXPECT_EQ(Role->SlotCountOfItem(testkit::kGhostDemoFoods[0]), 2);
+
+  // A new name, then the ghost discarded.
+  ClickOn(*DevilForm->RenameButton);
+  Round(100);
+  ASSERT_TRUE(TextInputForm->Visible);
+  TextInputForm->Editor->SetText("阿黑");
+  ClickOn(*TextInputForm->OkButton);
+  ASSERT_TRUE(RoundsUntil([] { return DevilForm && DevilForm->Name == "阿黑"; })) << world.ErrorLog();
+  EXPECT_EQ(accounts.Companions.Names.back(), "\x97\x2A" + std::string("阿黑"));
+  ClickOn(*DevilForm->DiscardButton);
+  Round(100);
+  ASSERT_TRUE(OKCancelForm->Visible);
+  EXPECT_EQ(OKCancelForm->Prompt, "确定要丢弃小鬼？");
+  ClickOn(*OKCancelForm->OkButton);
+  ASSERT_TRUE(RoundsUntil([this] { return DevilForm == nullptr && accounts.Companions.Discards.size() == 1u; }))
+      << world.ErrorLog();
+  EXPECT_FALSE(accounts.Companions.GhostAlive);
   EXPECT_TRUE(server.Faults.empty());
 }
 
-TEST_F(CompanionWindowsLoopback, TheScriptedGhostGetsHungrierEveryTenSeconds) {
+TEST_F(CompanionWindowsLoopback, TheScriptedGhostGetsHungrierEveryTenSecondsUntilItStarves) {
   ASSERT_GT(server.Start(), 0);
   world.LoginAtLoopback(server.Port());
   ASSERT_TRUE(Entered()) << world.ErrorLog();
@@ -97,6 +115,12 @@ TEST_F(CompanionWindowsLoopback, TheScriptedGhostGetsHungrierEveryTenSeconds) {
   EXPECT_EQ(DevilForm->Hunger, Script::kFullHunger) << "not yet ten seconds";
   accounts.Companions.Step(server, Script::kHungerStepMs);
   ASSERT_TRUE(RoundsUntil([] { return DevilForm && DevilForm->Hunger == Script::kFullHunger - 1; })) << world.ErrorLog();
+  // Left unfed, it starves: the client tells the server and the window goes.
+  for (int64_t step = 2; step <= Script::kFullHunger; ++step) accounts.Companions.Step(server, step * Script::kHungerStepMs);
+  ASSERT_TRUE(RoundsUntil([this] { return DevilForm == nullptr && accounts.Companions.Discards.size() == 1u; }))
+      << world.ErrorLog();
+  EXPECT_TRUE(session_test::NoticeQueued("饥饿度已达零，小鬼死亡"));
+  EXPECT_FALSE(accounts.Companions.GhostAlive);
   EXPECT_TRUE(server.Faults.empty());
 }
 
