@@ -177,6 +177,8 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (SmallServices.Handle(server, request)) return true;
   // The quiz event and the famous-sect war.
   if (Events.Handle(server, request)) return true;
+  // The attribute-point window's confirmation.
+  if (Companions.Handle(server, request)) return true;
   switch (request.Opcode()) {
     case kLoginOpcode:
       Login(server, r);
@@ -451,6 +453,8 @@ bool AccountScript::EchoWorldChat(TestGameServer& server, const std::string& req
   // The activity messages.
   if (Activities.Command(server, request.substr(textAt))) return true;
   if (Events.Command(server, request.substr(textAt))) return true;
+  // The attribute-point window's openings.
+  if (Companions.Command(server, request.substr(textAt))) return true;
   // The card market's offers.
   if (Exchanges.Command(server, request.substr(textAt))) return true;
   // The strong box of the player services.
@@ -502,6 +506,8 @@ bool AccountScript::NearChatCommand(TestGameServer& server, const std::string& r
          Roasting.Command(server, text) ||
          // The activity messages.
          Activities.Command(server, text) || Events.Command(server, text) ||
+         // The attribute-point window's openings.
+         Companions.Command(server, text) ||
          // The card market's offers.
          Exchanges.Command(server, text) ||
          // The strong box of the player services.

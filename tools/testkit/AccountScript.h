@@ -218,6 +218,8 @@
 // - The quiz event and the famous-sect war of testkit/EventScript.h:
 //   "#quiz", "#war", "#spoils" and the requests [31 09], [31 0A], [31 16],
 //   [31 1A], [31 1B] and [31 1C].
+// - The attribute-point window of testkit/CompanionScript.h: "#reborn N"
+//   sends the opening [176] N; [8D] is answered with its result.
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -227,6 +229,7 @@
 
 #include "testkit/ActivityScript.h"
 #include "testkit/EventScript.h"
+#include "testkit/CompanionScript.h"
 #include "testkit/AppearanceScript.h"
 #include "testkit/ArtLightScript.h"
 #include "testkit/ArtWizardScript.h"
@@ -466,6 +469,9 @@ class AccountScript {
   // The quiz event and the famous-sect war "#quiz", "#war", "#spoils" and
   // their requests (testkit/EventScript.h).
   EventScript Events;
+  // The attribute-point window's "#reborn N" and its confirmation [8D]
+  // (testkit/CompanionScript.h).
+  CompanionScript Companions;
   // The boosts' starts and end requests (testkit/BoostScript.h).
   BoostScript Boosts;
   // "#online N" and the martial-art manual (testkit/ManualScript.h).
