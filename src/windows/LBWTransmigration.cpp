@@ -18,7 +18,7 @@ LBWTransmigration* Transmigration = nullptr;
 
 namespace {
 
-using LBW = LBWTransmigration;
+using TransW = LBWTransmigration;
 
 constexpr uint16_t kTransmigrationNumberColour = 2113;
 constexpr int32_t kTransmigrationLineHeight = 20, kTransmigrationWrap = 150;
@@ -26,17 +26,17 @@ constexpr int32_t kTransmigrationStepSize = 15;
 
 #define QO_TRANSMIGRATION_STEP_ROW(r)                                                                              \
   {.Kind = TChildKind::Button, .Picture = {"new005"},                                                              \
-   .Bounds = {LBW::kPlusX, LBW::kRowY + LBW::kRowPitch * (r), kTransmigrationStepSize, kTransmigrationStepSize},   \
-   .Tag = (r), .Slot = ChildSlotAt<&LBW::PlusButtons, (r)>, .Event = Call<&LBW::PlusClick>},                       \
+   .Bounds = {TransW::kPlusX, TransW::kRowY + TransW::kRowPitch * (r), kTransmigrationStepSize, kTransmigrationStepSize},   \
+   .Tag = (r), .Slot = ChildSlotAt<&TransW::PlusButtons, (r)>, .Event = Call<&TransW::PlusClick>},                       \
   {.Kind = TChildKind::Button, .Picture = {"new006"},                                                              \
-   .Bounds = {LBW::kMinusX, LBW::kRowY + LBW::kRowPitch * (r), kTransmigrationStepSize, kTransmigrationStepSize},  \
-   .Tag = (r), .Slot = ChildSlotAt<&LBW::MinusButtons, (r)>, .Event = Call<&LBW::MinusClick>}
+   .Bounds = {TransW::kMinusX, TransW::kRowY + TransW::kRowPitch * (r), kTransmigrationStepSize, kTransmigrationStepSize},  \
+   .Tag = (r), .Slot = ChildSlotAt<&TransW::MinusButtons, (r)>, .Event = Call<&TransW::MinusClick>}
 
 const TChildDecl kTransmigrationChildren[] = {
     {.Kind = TChildKind::Button, .Picture = {"Saf001"}, .Bounds = {88, 347, 56, 30},
-     .Slot = ChildSlot<&LBW::OkButton>, .Event = Call<&LBW::OkClick>},
+     .Slot = ChildSlot<&TransW::OkButton>, .Event = Call<&TransW::OkClick>},
     {.Kind = TChildKind::Button, .Picture = {"Saf002"}, .Bounds = {185, 347, 56, 30},
-     .Slot = ChildSlot<&LBW::ResetButton>, .Event = Call<&LBW::ResetClick>},
+     .Slot = ChildSlot<&TransW::ResetButton>, .Event = Call<&TransW::ResetClick>},
     QO_TRANSMIGRATION_STEP_ROW(0),
     QO_TRANSMIGRATION_STEP_ROW(1),
     QO_TRANSMIGRATION_STEP_ROW(2),
@@ -45,24 +45,24 @@ const TChildDecl kTransmigrationChildren[] = {
     QO_TRANSMIGRATION_STEP_ROW(5),
     QO_TRANSMIGRATION_STEP_ROW(6),
     {.Kind = TChildKind::Button, .Picture = {"cls002"}, .Bounds = {300, 20, 20, 20},
-     .Slot = ChildSlot<&LBW::CloseBox>, .Event = Call<&LBW::Close>},
+     .Slot = ChildSlot<&TransW::CloseBox>, .Event = Call<&TransW::Close>},
 };
 
 #undef QO_TRANSMIGRATION_STEP_ROW
 
-bool ValidRow(int32_t row) { return row >= 0 && row < LBW::kRows; }
+bool TransmigrationRowValid(int32_t row) { return row >= 0 && row < TransW::kRows; }
 
 // Modes whose steps go through StepUp and StepDown.
-bool SteppedMode(uint8_t mode) { return mode == 3 || mode == 4 || mode == 8 || mode == 10 || mode == 11; }
+bool TransmigrationSteppedMode(uint8_t mode) { return mode == 3 || mode == 4 || mode == 8 || mode == 10 || mode == 11; }
 // Modes that only add their one free point: lowering is refused.
-bool AddOnlyMode(uint8_t mode) { return mode == 5 || mode == 6 || mode == 7 || mode == 9; }
+bool TransmigrationAddOnlyMode(uint8_t mode) { return mode == 5 || mode == 6 || mode == 7 || mode == 9; }
 
 }  // namespace
 
 bool WithinTransmigrationBand(int32_t base, int32_t value, bool up) {
   const int32_t d = base <= 25 ? base * 2 / 5 : base / 5;
   if (up) return value + 1 <= base + d;
-  return base > LBW::kFloor && value > LBW::kFloor && value - 1 >= base - d;
+  return base > TransW::kFloor && value > TransW::kFloor && value - 1 >= base - d;
 }
 
 LBWTransmigration::LBWTransmigration() {
@@ -81,16 +81,16 @@ void LBWTransmigration::Close() {
 }
 
 bool LBWTransmigration::StepAllowed(int32_t row, bool up) const {
-  if (!ValidRow(row)) return false;
+  if (!TransmigrationRowValid(row)) return false;
   return WithinTransmigrationBand(StartValues[row], Values[row], up);
 }
 
 void LBWTransmigration::PlusClick(int32_t row) {
-  if (!ValidRow(row)) return;
+  if (!TransmigrationRowValid(row)) return;
   if (Mode == 7 && Values[row] >= kMode7Cap) return;
   if (Mode != 11 && !StepAllowed(row, true)) return;
   if (UnassignedPoints <= 0 || Values[row] >= kCap) return;
-  if (SteppedMode(Mode)) return StepUp(row);
+  if (TransmigrationSteppedMode(Mode)) return StepUp(row);
   --UnassignedPoints;
   ++Values[row];
 }
@@ -125,10 +125,10 @@ void LBWTransmigration::StepUp(int32_t row) {
 }
 
 void LBWTransmigration::MinusClick(int32_t row) {
-  if (!ValidRow(row)) return;
+  if (!TransmigrationRowValid(row)) return;
   if (Mode != 11 && !StepAllowed(row, false)) return;
-  if (AddOnlyMode(Mode)) return Notice("无法使用");
-  if (SteppedMode(Mode)) return StepDown(row);
+  if (TransmigrationAddOnlyMode(Mode)) return Notice("无法使用");
+  if (TransmigrationSteppedMode(Mode)) return StepDown(row);
   if (Mode == 1 || Mode == 2 || Mode == 12) {
     --Values[row];
     ++UnassignedPoints;
@@ -168,7 +168,7 @@ void LBWTransmigration::ResetClick() {
   UnassignedPoints = 0;
   // Mode 10 shares the step rules of modes 4 and 8 and opens without a free
   // point: it resets to none as they do.
-  if (AddOnlyMode(Mode)) UnassignedPoints = 1;
+  if (TransmigrationAddOnlyMode(Mode)) UnassignedPoints = 1;
   if (Mode == 3) SetStepButtonsVisible(true);
 }
 

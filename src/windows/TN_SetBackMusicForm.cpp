@@ -12,7 +12,6 @@
 #include "ui/TPaintContext.h"
 #include "ui/TWindowLayout.h"
 #include "ui/Tqo_Button.h"
-#include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
 #include "windows/Tqo_OKCancelForm.h"
 
@@ -31,7 +30,7 @@ const std::array<TN_SetBackMusicForm::TRow, TN_SetBackMusicForm::kRows> TN_SetBa
 
 namespace {
 
-using Music = TN_SetBackMusicForm;
+using MusicW = TN_SetBackMusicForm;
 
 constexpr const char* kMusicPrompt = "请选择音乐类别";
 constexpr const char* kMusicQuestion = "现在选择的是";
@@ -41,11 +40,11 @@ constexpr uint16_t kMusicPromptColour = 1344, kMusicRowColour = 31, kMusicHoverC
 
 const TChildDecl kSetBackMusicChildren[] = {
     {.Kind = TChildKind::CloseButton, .Picture = {"cls002"}, .Bounds = {268, 12, 16, 16},
-     .Slot = ChildSlot<&Music::CloseBox>, .Event = Call<&Music::Cancel>},
+     .Slot = ChildSlot<&MusicW::CloseBox>, .Event = Call<&MusicW::Cancel>},
     {.Kind = TChildKind::Button, .Picture = {"yes001"}, .Bounds = {50, 260, 48, 20},
-     .Slot = ChildSlot<&Music::OkButton>, .Event = Call<&Music::OkClick>},
+     .Slot = ChildSlot<&MusicW::OkButton>, .Event = Call<&MusicW::OkClick>},
     {.Kind = TChildKind::Button, .Picture = {"yes002"}, .Bounds = {190, 260, 48, 20},
-     .Slot = ChildSlot<&Music::CancelButton>, .Event = Call<&Music::Cancel>},
+     .Slot = ChildSlot<&MusicW::CancelButton>, .Event = Call<&MusicW::Cancel>},
 };
 
 void SetUserMusic(uint8_t on, const std::string& name) {

@@ -182,6 +182,23 @@ TEST_F(BackMusicWindow, YesOnRowZeroKeepsSceneOnePlayingAndTheOptionsSaveIt) {
   EXPECT_EQ(Playing(), "scene1");
 }
 
+TEST_F(BackMusicWindow, TheRowUnderTheMouseIsDrawnOnItsHighlight) {
+  M& w = OpenShown();
+  const TRect hovered = w.RowBoxes[2], plain = w.RowBoxes[3];
+  MoveTo(hovered.Left + 140, hovered.Top + 18);
+  auto count = [&](const TRect& box, uint16_t colour) {
+    int n = 0;
+    for (int32_t y = box.Top; y < box.Bottom; ++y)
+      for (int32_t x = box.Left; x < box.Right; ++x) n += frame_.Pixel(x, y) == colour;
+    return n;
+  };
+  EXPECT_GT(count(hovered, 2016), 0) << "the highlight behind the hovered title";
+  EXPECT_GT(count(hovered, 2113), 0);
+  EXPECT_EQ(count(plain, 2016), 0);
+  EXPECT_GT(count(plain, 31), 0);
+  EXPECT_EQ(count(plain, 2113), 0);
+}
+
 TEST_F(BackMusicWindow, TheRowBoxesStayWhereTheyWereMade) {
   M& w = OpenShown();
   w.SetBounds(0, 0, M::kWidth, M::kHeight);

@@ -320,13 +320,20 @@ TEST_F(TransmigrationWindow, TheCloseButtonClosesWithoutSending) {
   EXPECT_EQ(Transmigration->Mode, 2);
 }
 
-TEST_F(TransmigrationWindow, PaintDrawsTheEightNumbers) {
+TEST_F(TransmigrationWindow, PaintDrawsTheEightNumbersInTheirColour) {
   W& w = Open(5, 1, 30);
   Frame();
   for (int32_t row = 0; row <= W::kRows; ++row) {
     SCOPED_TRACE(row);
-    EXPECT_GT(LitPixels(w.Left + 175, w.Top + 68 + 34 * row, 30, 16), 0);
+    const int32_t left = w.Left + 175, top = w.Top + 68 + 34 * row;
+    EXPECT_GT(LitPixels(left, top, 30, 16), 0);
+    for (int32_t y = top; y < top + 16; ++y)
+      for (int32_t x = left; x < left + 30; ++x)
+        if (frame_.Pixel(x, y) != 0) ASSERT_EQ(frame_.Pixel(x, y), 2113) << x << "," << y;
   }
+  w.SetVisible(false);
+  Frame();
+  EXPECT_EQ(LitPixels(w.Left + 175, w.Top + 68, 30, 16), 0) << "a hidden window draws nothing";
 }
 
 }  // namespace transmigration_window_test
