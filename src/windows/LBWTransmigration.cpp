@@ -174,7 +174,11 @@ void LBWTransmigration::ResetClick() {
 
 void LBWTransmigration::OkClick() {
   if (UnassignedPoints > 0) {
-    if (MessageForm) MessageForm->ShowMessage("属性点未分配完毕");
+    // The box takes the modal state while it is shown; the window, still
+    // waiting for its points, takes it back when the box closes.
+    if (MessageForm)
+      MessageForm->ShowMessageThen(
+          "属性点未分配完毕", [] { if (Transmigration) Transmigration->Show(); }, this);
     return;
   }
   RequestReincarnation(Mode);

@@ -208,6 +208,8 @@ TEST_F(TransmigrationWindow, ModeFiveTakesItsPointBeforeOkAndRefusesLoweringOnly
   EXPECT_EQ(MessageForm->ShownCount, shown + 1);
   EXPECT_EQ(MessageForm->Text, "属性点未分配完毕");
   EXPECT_TRUE(TakeRequests().empty());
+  MessageForm->Close();
+  EXPECT_EQ(MenuHandler->ModalWindow, &w) << "modal again once the box is closed";
   w.PlusClick(0);
   EXPECT_EQ(w.Values[0], 31);
   EXPECT_EQ(w.UnassignedPoints, 0);
