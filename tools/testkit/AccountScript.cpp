@@ -131,7 +131,9 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (Escort.Handle(server, request)) return true;  // after the post office's [43 01]
   if (Organisations.Handle(server, request)) return true;
   if (Queries.Handle(server, request)) return true;
-  if (Companions.Handle(server, request)) return true;  // before the other sub-codes of the family 97
+  // The attribute-point window's confirmation and the ghost's requests,
+  // before the other sub-codes of the family 97.
+  if (Companions.Handle(server, request)) return true;
   if (Mercenaries.Handle(server, request)) return true;
   if (Pets.Handle(server, request)) return true;
   if (Lists.Handle(server, request)) return true;
@@ -452,6 +454,8 @@ bool AccountScript::EchoWorldChat(TestGameServer& server, const std::string& req
   // The activity messages.
   if (Activities.Command(server, request.substr(textAt))) return true;
   if (Events.Command(server, request.substr(textAt))) return true;
+  // The attribute-point window's openings and the ghost pet.
+  if (Companions.Command(server, request.substr(textAt))) return true;
   // The card market's offers.
   if (Exchanges.Command(server, request.substr(textAt))) return true;
   // The strong box of the player services.
@@ -470,8 +474,6 @@ bool AccountScript::EchoWorldChat(TestGameServer& server, const std::string& req
   if (Fighters.Command(server, request.substr(textAt))) return true;
   // The online counter the manual asks.
   if (Manuals.Command(server, Role, request.substr(textAt))) return true;
-  // The ghost pet.
-  if (Companions.Command(server, request.substr(textAt))) return true;
   WorldChat.push_back(request.substr(textAt));
   std::string line(1, static_cast<char>(kWorldChannel));
   for (int shift = 0; shift < 32; shift += 8) line += static_cast<char>((server.CharacterId >> shift) & 0xFF);
@@ -505,6 +507,8 @@ bool AccountScript::NearChatCommand(TestGameServer& server, const std::string& r
          Roasting.Command(server, text) ||
          // The activity messages.
          Activities.Command(server, text) || Events.Command(server, text) ||
+         // The attribute-point window's openings and the ghost pet.
+         Companions.Command(server, text) ||
          // The card market's offers.
          Exchanges.Command(server, text) ||
          // The strong box of the player services.
@@ -522,9 +526,7 @@ bool AccountScript::NearChatCommand(TestGameServer& server, const std::string& r
          // The held kite and the fighters' marks.
          Fighters.Command(server, text) ||
          // The online counter the manual asks.
-         Manuals.Command(server, Role, text) ||
-         // The ghost pet.
-         Companions.Command(server, text);
+         Manuals.Command(server, Role, text);
 }
 
 void AccountScript::DealBaseValues(TestGameServer& server) {

@@ -218,6 +218,11 @@
 // - The quiz event and the famous-sect war of testkit/EventScript.h:
 //   "#quiz", "#war", "#spoils" and the requests [31 09], [31 0A], [31 16],
 //   [31 1A], [31 1B] and [31 1C].
+// - The attribute-point window and the ghost pet of testkit/CompanionScript.h:
+//   "#reborn N" sends the opening [176] N; [8D] is answered with its
+//   result; "#ghost" sends a ghost whose hunger falls every 10 s; the
+//   ghost's naming, feeding and discarding [97 28], [97 2A], [97 2B],
+//   [97 29].
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -227,6 +232,7 @@
 
 #include "testkit/ActivityScript.h"
 #include "testkit/EventScript.h"
+#include "testkit/CompanionScript.h"
 #include "testkit/AppearanceScript.h"
 #include "testkit/ArtLightScript.h"
 #include "testkit/ArtWizardScript.h"
@@ -289,7 +295,6 @@
 #include "testkit/MonsterScript.h"
 #include "testkit/OrgScript.h"
 #include "testkit/MercenaryScript.h"
-#include "testkit/CompanionScript.h"
 #include "testkit/PetScript.h"
 #include "testkit/ProbeScript.h"
 #include "testkit/QueryScript.h"
@@ -416,6 +421,7 @@ class AccountScript {
   // The mercenary merchant's lists and the recorded mercenary and house
   // purchase requests (testkit/MercenaryScript.h).
   MercenaryScript Mercenaries;
+  // The attribute-point window's "#reborn N" and its confirmation [8D];
   // "#ghost", the ghost's naming, feeding and discarding and its falling
   // hunger (testkit/CompanionScript.h; Companions.Step lowers it).
   CompanionScript Companions;

@@ -29,6 +29,7 @@
 #include "testkit/ArtWizardPictures.h"
 #include "testkit/HeadquartersMenuPictures.h"
 #include "testkit/FamousWarPictures.h"
+#include "testkit/ReincarnationSamples.h"
 #include "testkit/GroundScript.h"
 #include "testkit/FeatureListScript.h"
 #include "testkit/GrowthDemo.h"
@@ -365,6 +366,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   for (UiPicture& p : LightPreviewPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : HeadquartersMenuPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : FamousWarPictures(label)) pictures.push_back(std::move(p));
+  for (UiPicture& p : ReincarnationPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : GuardianPictures(label)) pictures.push_back(std::move(p));
   // The ghost-pet window.
   for (UiPicture& p : GhostPetPictures()) pictures.push_back(std::move(p));
@@ -417,6 +419,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   if (!WriteCelebrationData(data, request.programFolder, error)) return false;
   if (!WriteSampleSkillShowPicture(data, error) || !WriteSampleEffectScripts(data, error)) return false;
   if (!WriteRadarSounds(data, error)) return false;
+  if (!WriteSampleMusic(data, error)) return false;
   if (!WriteSampleButtonLayouts(data, error)) return false;
   if (!WriteLightPreviewArchives(data, error)) return false;
   if (!WriteLightChooserArchive(data, label, error)) return false;
