@@ -1,8 +1,13 @@
-// The growth companions over the loopback: the demo character uses its
+// The attribute-point window, the ghost pet and the background music over
+// the loopback. "#reborn 1" opens the attribute window: a point taken from
+// the first value and given to the second is confirmed, and the server's
+// result closes the window. The demo character uses its
 // ghost item, names the ghost (the server confirms the name), uses the item
 // again to see the ghost's food and feeds it with a right click (the server
 // answers with a full hunger), renames it and discards it; "#ghost" sends
 // a whole ghost whose hunger the server lowers every 10 s until it starves.
+// The command panel's music window: "《勇闯海波浪》" is previewed, confirmed
+// and still plays after "#goto" changes the map.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +15,8 @@
 
 #include "BagClickDemo.h"
 #include "SessionTestSupport.h"
+#include "core/Lifetime.h"
+#include "media/TsoundForm.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "testkit/AccountScript.h"
 #include "testkit/CompanionScript.h"
@@ -19,7 +26,11 @@
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_Label.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "windows/LBWTransmigration.h"
+#include "world/CommandTables.h"
 #include "windows/TN_DevilForm.h"
+#include "windows/TN_SetBackMusicForm.h"
+#include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ItemForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_TextInputForm.h"
@@ -29,6 +40,7 @@ namespace companion_windows_loopback_test {
 
 using Script = testkit::CompanionScript;
 constexpr int32_t kGhostBag = 3;
+constexpr int32_t kMusicCommand = 8020;
 
 struct CompanionWindowsLoopback : session_test::BagClickDemo {
   CompanionWindowsLoopback() {
@@ -121,6 +133,72 @@ TEST_F(CompanionWindowsLoopback, TheScriptedGhostGetsHungrierEveryTenSecondsUnti
       << world.ErrorLog();
   EXPECT_TRUE(session_test::NoticeQueued("饥饿度已达零，小鬼死亡"));
   EXPECT_FALSE(accounts.Companions.GhostAlive);
+  EXPECT_TRUE(server.Faults.empty());
+}
+
+TEST_F(CompanionWindowsLoopback, PointsAreRedistributedAndConfirmed) {
+  ASSERT_GT(server.Start(), 0);
+  world.LoginAtLoopback(server.Port());
+  ASSERT_TRUE(Entered()) << world.ErrorLog();
+  Chat("#reborn 1");
+  ASSERT_TRUE(RoundsUntil([] { return Transmigration && Transmigration->Visible; })) << world.ErrorLog();
+  for (size_t i = 0; i < Script::kRebornValues.size(); ++i) EXPECT_EQ(Transmigration->Values[i], Script::kRebornValues[i]);
+  const int32_t before = Transmigration->UnassignedPoints;
+  ClickOn(*Transmigration->MinusButtons[0]);
+  Round(300);
+  ASSERT_NE(Transmigration, nullptr);
+  EXPECT_EQ(Transmigration->Values[0], Script::kRebornValues[0] - 1);
+  EXPECT_EQ(Transmigration->UnassignedPoints, before + 1);
+  ClickOn(*Transmigration->PlusButtons[1]);
+  Round(300);
+  EXPECT_EQ(Transmigration->Values[1], Script::kRebornValues[1] + 1);
+  EXPECT_EQ(Transmigration->UnassignedPoints, before);
+  ClickOn(*Transmigration->OkButton);
+  ASSERT_TRUE(RoundsUntil([] { return Transmigration == nullptr; })) << world.ErrorLog();
+  ASSERT_EQ(accounts.Companions.Confirmations.size(), 1u);
+  std::string values;
+  for (size_t i = 0; i < Script::kRebornValues.size(); ++i)
+    values += static_cast<char>(Script::kRebornValues[i] + (i == 0 ? -1 : i == 1 ? 1 : 0));
+  EXPECT_EQ(accounts.Companions.Confirmations[0].substr(0, values.size()), values);
+  EXPECT_TRUE(session_test::NoticeQueued("设定属性成功"));
+  EXPECT_TRUE(server.Faults.empty());
+}
+
+TEST_F(CompanionWindowsLoopback, TheChosenTrackOutlastsTheMapChange) {
+  if (!SoundForm) CreateGlobal(ProgramLifetime(), SoundForm, "SoundForm", std::vector<std::string>{});
+  // Music off: the player only keeps the name of what it was asked to play.
+  if (SoundForm->MusicOn()) SoundForm->ToggleMusic();
+  ASSERT_GT(server.Start(), 0);
+  world.LoginAtLoopback(server.Port());
+  ASSERT_TRUE(Entered()) << world.ErrorLog();
+  ASSERT_NE(CommandForm, nullptr);
+  // The panel code that runs the music command.
+  int32_t code = 0;
+  for (int32_t c = 8000; c < 9000 && code == 0; ++c)
+    if (CommandNumberOf(c) == kMusicCommand) code = c;
+  ASSERT_NE(code, 0);
+  CommandForm->ExecuteCommand(code);
+  Round(100);
+  ASSERT_NE(SetBackMusicForm, nullptr);
+  ASSERT_TRUE(SetBackMusicForm->Visible);
+  constexpr int32_t kSeaRow = 1;
+  ASSERT_EQ(std::string(TN_SetBackMusicForm::kCategories[kSeaRow].Title), "《勇闯海波浪》");
+  const TRect box = SetBackMusicForm->RowBoxes[kSeaRow];
+  ClickAt(SetBackMusicForm, box.Left + 4, box.Top + 4);
+  Round(100);
+  EXPECT_EQ(SoundForm->CurrentMusic(), "sea");
+  ClickOn(*SetBackMusicForm->OkButton);
+  Round(100);
+  ASSERT_TRUE(OKCancelForm->Visible);
+  ClickOn(*OKCancelForm->OkButton);
+  ASSERT_TRUE(RoundsUntil([] { return SetBackMusicForm == nullptr; })) << world.ErrorLog();
+  EXPECT_EQ(SoundForm->CustomTrackOn(), 1);
+  const uint16_t from = SceneCtrl->MapNumber;
+  const uint16_t to = from == 1001 ? 1000 : 1001;
+  Chat("#goto " + std::to_string(to) + " 100 100");
+  ASSERT_TRUE(RoundsUntil([to] { return SceneCtrl->MapNumber == to && SceneCtrl->SceneChanging == 0; }))
+      << world.ErrorLog();
+  EXPECT_EQ(SoundForm->CurrentMusic(), "sea");
   EXPECT_TRUE(server.Faults.empty());
 }
 
