@@ -26,18 +26,17 @@
 namespace {
 
 constexpr int kRapportSwitch = 11;  // "建立默契": partner invitations are asked
-constexpr int32_t kAttributes = 7;
 
 // --- The attribute-point window -------------------------------------------------------------------
 
-// Sub-code, the window's mode, and its unassigned points (-1: as created).
+// Sub-code, the window's mode, and its free points.
 struct TOpening {
   uint8_t SubCode;
   uint8_t Mode;
   int32_t Points;
 };
-constexpr TOpening kOpenings[] = {{1, 1, -1},  {4, 2, -1},  {5, 5, 1},   {7, 3, 0},   {9, 4, 0},   {11, 6, 1},
-                                  {13, 7, 1},  {15, 8, -1}, {17, 9, 1},  {19, 10, -1}, {21, 11, -1}, {23, 12, -1}};
+constexpr TOpening kOpenings[] = {{1, 1, 0},  {4, 2, 0},  {5, 5, 1},  {7, 3, 0},   {9, 4, 0},   {11, 6, 1},
+                                  {13, 7, 1}, {15, 8, 0}, {17, 9, 1}, {19, 10, 0}, {21, 11, 0}, {23, 12, 0}};
 
 const TOpening* OpeningOf(uint8_t subCode) {
   for (const TOpening& o : kOpenings)
@@ -45,29 +44,12 @@ const TOpening* OpeningOf(uint8_t subCode) {
   return nullptr;
 }
 
-void OpenTransmigration(const TOpening& opening, TPayloadReader& r) {
-  int32_t values[kAttributes];
-  for (int32_t i = 0; i < kAttributes; ++i) values[i] = r.Byte(static_cast<size_t>(1 + i));
-  // A window still open from an earlier message is unregistered and freed
-  // before the new one takes the global.
-  LBWTransmigration& window = *CreateGlobalWindow(Transmigration, "Transmigration", true);
-  if (MenuHandler) {
-    MenuHandler->SetFocus(&window);
-    MenuHandler->SetModal(true, &window);
-  }
-  for (int32_t i = 0; i < kAttributes; ++i) {
-    window.Values[i] = values[i];
-    window.StartValues[i] = values[i];
-  }
-  window.Mode = opening.Mode;
-  if (opening.Points >= 0) window.UnassignedPoints = opening.Points;
-}
-
-void CloseTransmigration() {
-  if (!Transmigration) return;
-  if (MenuHandler && MenuHandler->ModalWindow == Transmigration) MenuHandler->SetModal(false, nullptr);
-  Transmigration->SetVisible(false);
-  FreeGlobal(&Transmigration);  // removes it from the window manager too
+void OpenTransmigrationFrom(const TOpening& opening, TPayloadReader& r) {
+  int32_t values[LBWTransmigration::kRows];
+  for (int32_t i = 0; i < LBWTransmigration::kRows; ++i) values[i] = r.Byte(static_cast<size_t>(1 + i));
+  // A payload without the seven values stops here (a protocol error): no
+  // window is made.
+  OpenTransmigration(opening.Mode, opening.Points, values);
 }
 
 // The notice of result 1 by sub-code; empty: close without one.
@@ -154,7 +136,7 @@ void OnTransmigration(const std::string& payload) {
   TPayloadReader r(payload);
   const uint8_t subCode = r.Byte(0);
   if (const TOpening* opening = OpeningOf(subCode)) {
-    OpenTransmigration(*opening, r);
+    OpenTransmigrationFrom(*opening, r);
     return;
   }
   if (IsResultSubCode(subCode)) TransmigrationResult(subCode, r.Byte(1));

@@ -9,12 +9,13 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TNoteLog.h"
 #include "text/MercenaryTables.h"
+#include "windows/TN_DevilForm.h"
 #include "windows/Tux_MercenaryForm.h"
 #include "world/Tqo_Role.h"
 
 namespace mercenary_messages {
 
-constexpr uint8_t kListShown = 3, kListHidden = 7;
+constexpr uint8_t kListShown = 3, kListHidden = 7, kDevilValue = 50, kDevilName = 51;
 constexpr size_t kRecords = 4;
 
 // The empty list's notice by the window's requested mode, then the end of
@@ -40,6 +41,7 @@ void OnMercenary(const std::string& payload) {
   if (r.Size() == 0) return;
   const uint8_t sub = r.SubCode();
   if (sub == kListShown || sub == kListHidden) return OnMercenaryList(r.Rest(1), sub == kListShown);
+  if (sub == kDevilValue || sub == kDevilName) return OnDevilPet(sub, r.Rest(1));
   RouteQPetMessage(payload);
 }
 
@@ -84,4 +86,22 @@ void OnMercenaryList(const std::string& body, bool show) {
     entries.push_back(e);
   }
   form.TakeServerList(std::move(entries), show);
+}
+
+void OnDevilPet(uint8_t sub, const std::string& body) {
+  using namespace mercenary_messages;
+  TN_DevilForm& ghost = TN_DevilForm::Open();
+  if (sub == kDevilName) return ghost.SetName(body);
+  TPayloadReader r(body);
+  if (r.Size() == 0) return;
+  // Each value is read whole before the window hears of it.
+  switch (r.ReadByte()) {
+    case TN_DevilForm::kGrowthField: return ghost.SetGrowth(r.ReadWord());
+    case TN_DevilForm::kHpField: return ghost.SetHp(r.ReadInt32());
+    case TN_DevilForm::kHungerField: return ghost.SetHunger(r.ReadByte());
+    case TN_DevilForm::kSkillField: return ghost.SetSkill(r.ReadByte());
+    case TN_DevilForm::kExperienceField: return ghost.SetExperience(r.ReadInt32());
+    case TN_DevilForm::kMaxHpField: return ghost.SetMaxHp(r.ReadInt32());
+    default: return;
+  }
 }

@@ -12,6 +12,7 @@
 #include "net/Tqo_Commute.h"
 #include "platform/Files.h"
 #include "requests/Tqo_MsgSender.h"
+#include "scene/MapRules.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/ContactFiles.h"
 #include "session/ContactLists.h"
@@ -132,17 +133,6 @@ constexpr uint8_t kDefaultChannel = 2;
 // The channel button's captions by channel; 7 and anything above 8 show none.
 constexpr std::array<const char*, 9> kChannelCaptions = {"千里传音", "传音入密", "轻声细语", "门派交谈", "组织交谈",
                                                          "队伍交谈", "好友交谈", "",         "天外飞仙"};
-
-// --- Music ------------------------------------------------------------------------
-const char* MapTrack(uint8_t kind) {
-  switch (kind) {
-    case 1: return "BAK001";
-    case 2: return "SCENE1";
-    case 3: return "sea";
-    case 4: return "SCENE2";
-    default: return nullptr;
-  }
-}
 
 // --- Resource keep flags ------------------------------------------------------------
 // Runs of consecutive ids, expanded into the tables below.
@@ -311,7 +301,7 @@ void Tqo_GameSet::SetMusicOn(uint8_t on) {
   if (SceneCtrl) SceneCtrl->CurrentMusicKind = kind;
   if (SoundForm && SoundForm->CustomTrackOn()) {
     PlayMusic(SoundForm->CustomTrackName());
-  } else if (const char* track = MapTrack(kind)) {
+  } else if (const char* track = MusicTrackOfKind(kind)) {
     PlayMusic(track);
   }
 }

@@ -21,6 +21,7 @@
 #include "windows/BagItemUse.h"
 #include "windows/ItemUseChoices.h"
 #include "windows/ItemUseWindows.h"
+#include "windows/TN_DevilForm.h"
 #include "windows/Tmek_ExplainForm.h"
 #include "windows/Tmek_StoneMaker.h"
 #include "windows/TDru_ItemForm.h"
@@ -332,20 +333,12 @@ TBagNext Barbecue(TBagUse&) {
 TBagNext Devil(TBagUse&) {
   constexpr uint16_t kDevilLevel = 20;
   if (InBattle()) return TBagNext::Next;
-  if (!DevilForm || DevilForm->Busy) {
+  if (!DevilForm || DevilForm->NeedsName) {
     if (BasicLevel(kBasicPoison) < kDevilLevel) return Refuse("基毒等级未达二十级，不能饲养小鬼");
-    if (!DevilForm) GlobalWindowOnce(DevilForm, "DevilForm").Open();
-    TN_DevilForm* devil = DevilForm;
-    if (TextInputForm)
-      TextInputForm->AskText(
-          "请输入小鬼的名称(最大五个中文字或十个英文字)",
-          [devil](bool ok, const std::string& text) {
-            if (DevilForm == devil) devil->OnName(ok, text);
-          },
-          devil);
+    TN_DevilForm::Open().AskName();
   } else {
-    DevilForm->Show();
     DevilForm->FillItems();
+    DevilForm->Show();
   }
   Hide();
   return TBagNext::Stop;

@@ -32,7 +32,8 @@
 #include "windows/LBW_SellsHandle.h"
 #include "windows/PanelLists.h"
 #include "windows/PanelInfoLists.h"
-#include "windows/PanelServiceWindows.h"
+#include "windows/TN_SetBackMusicForm.h"
+#include "windows/Trov_Inquire_QA.h"
 #include "windows/ServiceWindows.h"
 #include "windows/TCard_System.h"
 #include "windows/TDru_Form.h"
@@ -214,9 +215,7 @@ bool Tqo_CommandForm::RunServiceCommand(int32_t command) {
       return true;
     }
     case 8020: {
-      TN_SetBackMusicForm& music = WindowOnce(SetBackMusicForm, "SetBackMusicForm");
-      music.Refresh();
-      music.Show();
+      TN_SetBackMusicForm::Open().Show();
       return true;
     }
     case 8021:

@@ -2,7 +2,6 @@
 
 #include "ui/Tqo_MenuHandler.h"
 
-TN_DevilForm* DevilForm = nullptr;
 TClrLearnPt* ClrLearnPt = nullptr;
 TDru_Bonus* Dru_Bonus = nullptr;
 TDru_Treasure* Dru_Treasure = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 // The windows an item used from the shortcut bar or the inventory opens:
-// the ghost window, the learning-point reset, the reward dialog, the stall
+// the learning-point reset (the ghost window is windows/TN_DevilForm.h), the reward dialog, the stall
 // item window (the card album is windows/TCard_System.h, the flower and
 // sky-lantern windows windows/Tux_GiveFlowerForm.h and windows/Tux_AirLightForm.h, the repair
 // box windows/Trov_RepairBox.h, the alchemy furnace's help window
@@ -19,20 +19,6 @@
 #include "windows/ServiceWindows.h"
 #include "windows/TRov_ShowBmp.h"
 #include "windows/TZUB_Laba.h"
-
-// Least version: keeps the busy flag and the name typed; Open, FillItems and Show record; no ghost care or request
-class TN_DevilForm : public TServiceWindow {
- public:
-  void Open() { Record("Open"); }
-  void FillItems() { Record("FillItems"); }
-  void Show() { ShowWith("Show"); }
-  // The name asked for a new ghost: kept when confirmed.
-  void OnName(bool ok, const std::string& text) {
-    if (ok) Name = text;
-  }
-  uint8_t Busy = 0;
-  std::string Name;
-};
 
 // Least version: ShowModal shows and reports the confirmed flag; no points are chosen, so nothing confirms
 class TClrLearnPt : public TServiceWindow {
@@ -67,7 +53,6 @@ class TDru_Treasure : public TServiceWindow {
   std::string Location;
 };
 
-extern TN_DevilForm* DevilForm;
 extern TClrLearnPt* ClrLearnPt;
 extern TDru_Bonus* Dru_Bonus;
 extern TDru_Treasure* Dru_Treasure;

@@ -13,6 +13,7 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
 #include "windows/ItemUseWindows.h"
+#include "windows/TN_DevilForm.h"
 #include "windows/LBW_PlayerTradeHandle.h"
 #include "windows/LBW_PlayerTradeItemImage.h"
 #include "windows/LBW_TradeMoneyButton.h"

@@ -35,6 +35,7 @@
 #include "windows/FeatureListWindow.h"
 #include "windows/ItemUseChoices.h"
 #include "windows/ItemUseWindows.h"
+#include "windows/TN_DevilForm.h"
 #include "windows/TN_StallInOutItemForm.h"
 #include "windows/Tmek_ExplainForm.h"
 #include "windows/Tux_AirLightForm.h"
@@ -866,17 +867,10 @@ TShortcutCase Barbecue45029(TShortcutUse&) {
 
 TShortcutCase Ghost45030(TShortcutUse&) {
   if (InBattle()) return TShortcutCase::ByKind;
-  if (!DevilForm || DevilForm->Busy) {
+  if (!DevilForm || DevilForm->NeedsName) {
     if (Role->BasicSkills[kBasicPoison].Level <= 19)
       return Notice("基毒等级未达二十级，不能饲养小鬼"), TShortcutCase::Done;
-    TN_DevilForm& ghost = GlobalWindowOnce(DevilForm, "DevilForm");
-    if (TextInputForm)
-      TextInputForm->AskText(
-          "请输入小鬼的名称(最大五个中文字或十个英文字)",
-          [&ghost](bool ok, const std::string& text) {
-            if (DevilForm == &ghost) ghost.OnName(ok, text);
-          },
-          &ghost);
+    TN_DevilForm::Open().AskName();
     return TShortcutCase::Done;
   }
   DevilForm->FillItems();

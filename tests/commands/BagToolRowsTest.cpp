@@ -18,6 +18,8 @@
 #include "windows/BagItemUse.h"
 #include "windows/FeatureListWindow.h"
 #include "windows/ItemUseWindows.h"
+#include "windows/TN_DevilForm.h"
+#include "windows/Tqo_TextInputForm.h"
 #include "windows/Tmek_ExplainForm.h"
 #include "windows/Tmek_StoneMaker.h"
 #include "windows/TDru_ItemForm.h"
@@ -326,12 +328,21 @@ TEST_F(BagToolRows, TheDevilIsNamedFedOrCalledIntoABattle) {
   Role->BasicSkills[kBasicPoison].Level = 20;
   EXPECT_TRUE(UseAt3(45030).empty());
   ASSERT_NE(DevilForm, nullptr);
-  EXPECT_EQ(DevilForm->Calls, std::vector<std::string>{"Open"});
+  EXPECT_FALSE(DevilForm->Visible) << "the unnamed ghost's window waits hidden";
+  EXPECT_TRUE(TextInputForm->Visible) << "the name is asked";
   EXPECT_TRUE(HideQueued());
-  // Named: the window shows the devil's items.
+  // Still unnamed: the name is asked again.
+  TextInputForm->Answer(true, "Imp");
+  EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[97 28] + text \"Imp\"")});
   EXPECT_TRUE(UseAt3(45030).empty());
-  EXPECT_EQ(DevilForm->Calls, (std::vector<std::string>{"Open", "Show", "FillItems"}));
+  EXPECT_FALSE(DevilForm->Visible);
+  EXPECT_TRUE(TextInputForm->Visible);
+  TextInputForm->Answer(false, "");
+  // Named by the server: the window shows the ghost's food.
+  TN_DevilForm::Open().SetName("Imp");
+  EXPECT_TRUE(UseAt3(45030).empty());
   EXPECT_TRUE(DevilForm->Visible);
+  EXPECT_EQ(MenuHandler->ModalWindow, DevilForm);
 
   StartBattle(1);
   EXPECT_EQ(UseAt3(45030), std::vector<std::string>{"小鬼己经被召唤"});

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "HolyBeastWorld.h"
+#include "core/Lifetime.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/Trov_HolyGrowItem.h"
 #include "windows/Trov_NewHoly.h"

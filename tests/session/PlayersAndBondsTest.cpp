@@ -322,7 +322,14 @@ TEST_F(PlayersAndBonds, ResultsCloseTheWindowWithOrWithoutANotice) {
                {2, 3, "设定属性成功", true},
                {8, 1, "一生最多吃10颗", true},
                {25, 4, "已佩戴用于属性的装备，无法使用此物品", true},
-               {25, 9, nullptr, true}};
+               {25, 9, nullptr, true},
+               {2, 0, nullptr, false},
+               {3, 4, nullptr, false},
+               {3, 200, nullptr, false},
+               {3, 1, "您已经使用过易筋洗髓丹", true},
+               {3, 2, "您所设定的属性值不符合规定", true},
+               {25, 0, nullptr, true},
+               {25, 2, "已拥有基本武功，无法使用此物品", true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << int(c.sub) << "/" << int(c.result));
     Send(176, Bytes({1, 1, 1, 1, 1, 1, 1, 1}));
@@ -333,6 +340,41 @@ TEST_F(PlayersAndBonds, ResultsCloseTheWindowWithOrWithoutANotice) {
     else EXPECT_EQ(NoticeCount(), notices);
   }
   EXPECT_EQ(Stage().FailedMessages, 0u);
+}
+
+TEST_F(PlayersAndBonds, TheEvenResultsFromSixCloseTheWindowWhateverTheStatus) {
+  for (uint8_t sub = 6; sub <= 24; sub += 2) {
+    for (uint8_t result : {0, 4, 255}) {
+      SCOPED_TRACE(testing::Message() << int(sub) << "/" << int(result));
+      Send(176, Bytes({1, 1, 1, 1, 1, 1, 1, 1}));
+      const size_t notices = NoticeCount();
+      Send(176, Bytes({sub, result}));
+      EXPECT_EQ(Transmigration, nullptr);
+      EXPECT_EQ(NoticeCount(), notices);
+    }
+  }
+  EXPECT_EQ(Stage().FailedMessages, 0u);
+}
+
+TEST_F(PlayersAndBonds, AnOpeningWithoutItsSevenValuesMakesNoWindow) {
+  Send(176, Bytes({5, 10, 11, 12, 13, 14, 15}));
+  EXPECT_EQ(Transmigration, nullptr);
+  Send(176, Bytes({21}));
+  EXPECT_EQ(Transmigration, nullptr);
+}
+
+TEST_F(PlayersAndBonds, OpeningFivePlacingOnePointAndOkSendsTheValuesWithItemCodeTwo) {
+  Send(176, Bytes({5, 30, 20, 15, 26, 25, 40, 18}));
+  ASSERT_NE(Transmigration, nullptr);
+  world.TakeQueued();
+  Transmigration->PlusClick(3);
+  Transmigration->OkClick();
+  // 30, 20, 15, 26 + 1, 25, 40, 18 and the item code 02.
+  EXPECT_EQ(world.TakeQueuedHex(), std::vector<std::string>{"8D 1E 14 0F 1B 19 28 12 02"});
+  EXPECT_NE(Transmigration, nullptr) << "open until the result";
+  Send(176, Bytes({6, 3}));
+  EXPECT_EQ(Transmigration, nullptr);
+  EXPECT_EQ(LastNotice(), "设定属性成功");
 }
 
 // --- The partner bond ----------------------------------------------------------------------------

@@ -23,6 +23,7 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/Tqo_ScrollBar.h"
 #include "windows/ItemUseWindows.h"
+#include "windows/TN_DevilForm.h"
 #include "windows/LBW_PlayerTradeHandle.h"
 #include "windows/LBW_PlayerTradeItemForm.h"
 #include "windows/LBW_PlayerTradeItemImage.h"

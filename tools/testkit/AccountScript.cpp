@@ -135,6 +135,9 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (Escort.Handle(server, request)) return true;  // after the post office's [43 01]
   if (Organisations.Handle(server, request)) return true;
   if (Queries.Handle(server, request)) return true;
+  // The attribute-point window's confirmation and the ghost's requests,
+  // before the other sub-codes of the family 97.
+  if (Companions.Handle(server, request)) return true;
   if (Mercenaries.Handle(server, request)) return true;
   if (Pets.Handle(server, request)) return true;
   if (Lists.Handle(server, request)) return true;
@@ -460,6 +463,8 @@ bool AccountScript::EchoWorldChat(TestGameServer& server, const std::string& req
   if (Activities.Command(server, request.substr(textAt))) return true;
   if (Events.Command(server, request.substr(textAt))) return true;
   if (Letters.Command(server, request.substr(textAt))) return true;
+  // The attribute-point window's openings and the ghost pet.
+  if (Companions.Command(server, request.substr(textAt))) return true;
   // The card market's offers.
   if (Exchanges.Command(server, request.substr(textAt))) return true;
   // The strong box of the player services.
@@ -515,6 +520,8 @@ bool AccountScript::NearChatCommand(TestGameServer& server, const std::string& r
          Roasting.Command(server, text) ||
          // The activity messages.
          Activities.Command(server, text) || Events.Command(server, text) || Letters.Command(server, text) ||
+         // The attribute-point window's openings and the ghost pet.
+         Companions.Command(server, text) ||
          // The card market's offers.
          Exchanges.Command(server, text) ||
          // The strong box of the player services.

@@ -228,6 +228,11 @@
 //   the counts, "#card N" stores card N, [A2 02] answered with the result,
 //   "#trade" has player 10002 ask for a letter trade, run on by the
 //   requests [A2 05] to [A2 0B].
+// - The attribute-point window and the ghost pet of testkit/CompanionScript.h:
+//   "#reborn N" sends the opening [176] N; [8D] is answered with its
+//   result; "#ghost" sends a ghost whose hunger falls every 10 s; the
+//   ghost's naming, feeding and discarding [97 28], [97 2A], [97 2B],
+//   [97 29].
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -238,6 +243,7 @@
 #include "testkit/ActivityScript.h"
 #include "testkit/EventScript.h"
 #include "testkit/LetterScript.h"
+#include "testkit/CompanionScript.h"
 #include "testkit/AppearanceScript.h"
 #include "testkit/ArtLightScript.h"
 #include "testkit/ArtWizardScript.h"
@@ -427,6 +433,10 @@ class AccountScript {
   // The mercenary merchant's lists and the recorded mercenary and house
   // purchase requests (testkit/MercenaryScript.h).
   MercenaryScript Mercenaries;
+  // The attribute-point window's "#reborn N" and its confirmation [8D];
+  // "#ghost", the ghost's naming, feeding and discarding and its falling
+  // hunger (testkit/CompanionScript.h; Companions.Step lowers it).
+  CompanionScript Companions;
   // The server lists of the shared list window on "#list F S", the list
   // requests' answers and the recorded look-ups and hunt orders
   // (testkit/ListScript.h).

@@ -8,6 +8,7 @@
 #include "platform/Files.h"
 #include "testkit/CelebrationPictures.h"
 #include "testkit/CoachSamples.h"
+#include "testkit/GhostPetPictures.h"
 #include "testkit/GuardianPictures.h"
 #include "testkit/HolyBeastDemo.h"
 #include "testkit/ChildVisitPictures.h"
@@ -413,6 +414,7 @@ bool WriteMapSprites(const std::string& data, std::string& error) {
   kongFu3.Add("217", RingSheet(200, 200, 30, Rgb565(255, 200, 80)));
   AddCelebrationSprites(figures, kongFu, kongFu3);
   AddGuardianFigures(figures);
+  AddGhostPetFigures(figures);
   AddLightPreviewTargets(figures);
   AddHolyBeastSprites(figures);
   AddChildVisitFigures(figures);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "testkit/GhostPetPictures.h"
 #include "testkit/GroundScript.h"
 #include "testkit/MazeScript.h"
 #include "testkit/GrowthDemo.h"
@@ -176,6 +177,8 @@ RoleScript::RoleScript() {
   for (const RoleItem& item : ManualDemoBagItems()) Bags.push_back(item);
   // The maze map (testkit/MazeScript.h).
   for (const RoleItem& item : MazeDemoBagItems()) Bags.push_back(item);
+  // The ghost item and the ghost's foods (testkit/GhostPetPictures.h).
+  for (const RoleItem& item : GhostPetDemoBagItems()) Bags.push_back(item);
   Equipment[0] = {1002, 1, 200};  // place 1: the clothes
   Equipment[5] = {1001, 1, 180};  // place 6: the weapon
   Values.maxEssence = 120;
@@ -199,6 +202,8 @@ RoleScript::RoleScript() {
   // The basic sword stays 0: the chat link's sword card shows the demo
   // role cannot use it.
   Values.basicSkills[5] = 100;  // the basic inner power
+  // The basic poison the ghost item asks for (testkit/GhostPetPictures.h).
+  Values.basicSkills[kBasicPoisonClassIndex] = kGhostDemoPoisonLevel;
   // Life skills to lower in the skill removal: mining above the twenty
   // levels a removal takes at most, woodcutting and fishing a little.
   Values.workSkills[5] = 60;

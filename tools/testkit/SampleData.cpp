@@ -29,9 +29,11 @@
 #include "testkit/ArtWizardPictures.h"
 #include "testkit/HeadquartersMenuPictures.h"
 #include "testkit/FamousWarPictures.h"
+#include "testkit/ReincarnationSamples.h"
 #include "testkit/GroundScript.h"
 #include "testkit/FeatureListScript.h"
 #include "testkit/GrowthDemo.h"
+#include "testkit/GhostPetPictures.h"
 #include "testkit/GuardianPictures.h"
 #include "testkit/AdvancedWorkScript.h"
 #include "testkit/RoastingScript.h"
@@ -315,7 +317,9 @@ bool WriteChecksummedFiles(const std::string& data, std::string& error) {
                                                     // The card album's cards, album item and reward.
                                                     CardDemoItemFile() +
                                                     // The coach and boat tickets and the passes.
-                                                    CoachTicketItemFile(),
+                                                    CoachTicketItemFile() +
+                                                    // The ghost item and the ghost's foods.
+                                                    GhostPetDemoItemFile(),
                  error))
     return false;
   return WriteFile(SampleDataUnder(data, "FightDat\\RandomTab.Dat"), RandomTable(), error);
@@ -368,7 +372,10 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   for (UiPicture& p : LightPreviewPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : HeadquartersMenuPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : FamousWarPictures(label)) pictures.push_back(std::move(p));
+  for (UiPicture& p : ReincarnationPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : GuardianPictures(label)) pictures.push_back(std::move(p));
+  // The ghost-pet window.
+  for (UiPicture& p : GhostPetPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : HolyBeastPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : LightChooserPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : ArtWizardPictures(label)) pictures.push_back(std::move(p));
@@ -420,6 +427,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   if (!WriteCelebrationData(data, request.programFolder, error)) return false;
   if (!WriteSampleSkillShowPicture(data, error) || !WriteSampleEffectScripts(data, error)) return false;
   if (!WriteRadarSounds(data, error)) return false;
+  if (!WriteSampleMusic(data, error)) return false;
   if (!WriteSampleButtonLayouts(data, error)) return false;
   if (!WriteLightPreviewArchives(data, error)) return false;
   if (!WriteLightChooserArchive(data, label, error)) return false;

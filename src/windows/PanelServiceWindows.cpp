@@ -1,3 +1,0 @@
-#include "windows/PanelServiceWindows.h"
-
-TN_SetBackMusicForm* SetBackMusicForm = nullptr;
