@@ -14,6 +14,7 @@
 #include "media/CharacterSet.h"
 #include "net/Tqo_Commute.h"
 #include "platform/Files.h"
+#include "scene/MapRules.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "text/GbBig5Order.h"
 #include "world/Tqo_MapCtrl.h"
@@ -31,7 +32,6 @@ const std::array<uint32_t, 8> ROV_PhCamera::kMasks = {0x9E3779B9u, 0x85EBCA6Bu, 
 
 namespace ph_camera {
 
-constexpr uint8_t kTileMode = 0, kSceneMapMode = 1, kBattleMode = 2;
 constexpr uint8_t kMapKind = 1, kBattleKind = 2;
 constexpr size_t kFirstEntryRecord = 5;
 
@@ -155,10 +155,10 @@ bool ROV_PhCamera::WriteInfoFile(const std::string& picturePath, uint8_t kind, d
     PutEntry(4, r, {});
   }
 
-  const uint8_t mode = SceneCtrl ? SceneCtrl->SceneMode : kTileMode;
-  if (mode == kBattleMode && kind == kBattleKind) {
+  const uint8_t mode = SceneCtrl ? SceneCtrl->SceneMode : kTileMapMode;
+  if (mode == kBattleSceneMode && kind == kBattleKind) {
     FillBattleRecords(r);
-  } else if (mode == kTileMode || (mode == kSceneMapMode && kind == kMapKind)) {
+  } else if (mode == kTileMapMode || (mode == kSceneMapMode && kind == kMapKind)) {
     int32_t count = 0;
     std::vector<TEntry> list;
     CollectVisible(count, list);
