@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "commands/CommandTestSupport.h"
+#include "core/GameTickMs.h"
 #include "core/ProtocolError.h"
 #include "handlers/FeatureMessages.h"
 #include "handlers/ResourceAreaMessages.h"
