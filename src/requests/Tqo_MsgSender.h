@@ -526,6 +526,24 @@ class Tqo_MsgSender {
   // The answer to a plot sale offer: [9E 1B] + street (16 bits) + plot +
   // seller + price (32 bits each) + answer.
   void SendPlotSaleAnswer(int32_t street, int32_t plot, int32_t seller, int32_t price, int32_t answer);
+  // The housing menus' authorisations of the current house: the owner's
+  // organisation [9E 08 01], its withdrawal [9E 08 02], every personal
+  // authorisation withdrawn [9E 06], the authorised names asked for [9E 07].
+  void SendAuthorizeOrganization();
+  void SendUnauthorizeOrganization();
+  void SendUnauthorizeAll();
+  void SendAuthorizeListRequest();
+  // A furnishing's authorisations, `sub` 0x09 (organisation: `value` 1
+  // authorise, 2 withdraw), 0x0D (everybody's withdrawn) or 0x0A (the list
+  // asked for): [9D sub] + slot, then `value` when it is not negative.
+  void SendFurnitureAuthorize(int32_t sub, int32_t slot, int32_t value);
+  // The house tax: [9E 0F] + item (16 bits) + ground-floor map (16 bits) +
+  // house class.
+  void SendHouseTax(int32_t item, int32_t groundFloorMap, int32_t houseClass);
+  // The selected empty plot sold to the system [9E 19], its land tax paid
+  // [9E 1E]: street (16 bits) + plot number each.
+  void SendSellPlotToSystem(int32_t street, int32_t plot);
+  void SendLandTax(int32_t street, int32_t plot);
   void SendNpcTalkChoice(int32_t entry);
   void SendSkillCreation(int32_t command);
   void SendSiegeJoin(int32_t sub, const std::string& side);

@@ -10,6 +10,7 @@
 namespace testkit {
 
 const char* const HousingScript::kSignboard = "天下第一";
+const char* const HousingScript::kPermittedNames[3] = {"李逍遥", "赵灵儿", "林月如"};
 
 namespace housing_script {
 
@@ -61,8 +62,10 @@ bool HousingScript::Handle(TestGameServer& server, const ClientRequest& request)
   switch (static_cast<uint8_t>(r[1])) {
     case kPlotList: {
       // The own plots: the scripted two, then those bought.
-      std::string list = Byte(kOwnPlots) + Le16(kStreet) + Byte(kOwnPlot) + Byte(0) + Le16(kOwnHouseStreet) +
-                         Byte(kOwnHousePlot) + Byte(kOwnHouseStyle);
+      const std::string emptyPlot = Le16(kStreet) + Byte(kOwnPlot) + Byte(0);
+      const std::string house = Le16(kOwnHouseStreet) + Byte(kOwnHousePlot) + Byte(kOwnHouseStyle);
+      std::string list = Byte(kOwnPlots) + (TaxListNext ? house + emptyPlot : emptyPlot + house);
+      TaxListNext = false;
       for (size_t i = 0; i < Bought.size() && i + 2 < kOwnPlotsMax; ++i)
         list += Le16(kStreet) + Byte(Bought[i]) + Byte(0);
       server.SendFrame(kLandAndHouse, list);
@@ -85,6 +88,13 @@ bool HousingScript::Handle(TestGameServer& server, const ClientRequest& request)
                            StreetEntry({static_cast<int32_t>(server.CharacterId), plot, 0, ""}));
       return true;
     }
+    case kPermitListRequest: {
+      std::string list = Byte(kPermitList) + Le16(0) + Byte(1);
+      for (const char* name : kPermittedNames) list += Byte(static_cast<int>(std::string(name).size())) + name;
+      server.SendFrame(kLandAndHouse, list);
+      ++PermitListsSent;
+      return true;
+    }
     case kRentAnswer:
     case kSaleAnswer: {
       HousingScriptPrint(*this, r);
@@ -100,6 +110,10 @@ bool HousingScript::Handle(TestGameServer& server, const ClientRequest& request)
 bool HousingScript::Command(TestGameServer& server, const std::string& text) {
   if (text == "#rentoffer") {
     server.SendFrame(kLandAndHouse, Byte(kRentOffer) + Le16(kOfferedHouse) + Le32(kNeighbour) + Le32(kRent));
+    return true;
+  }
+  if (text == "#tax") {
+    TaxListNext = true;
     return true;
   }
   if (text == "#saleoffer") {

@@ -26,6 +26,11 @@
 //   (street, plot, seller, price, answer byte) are printed ("[9E 0C] ...")
 //   and kept in Printed; none is answered. An answer of another length is
 //   a fault of the run (still printed).
+// - The authorised names request [9E 07] is answered with the house permit
+//   list [BC 07]: a 16-bit word (0), the flag 1 (the organisation is
+//   authorised) and three names, a length byte before each.
+// - "#tax": the next own-plot list puts the own house (style 3 on 21001
+//   plot 7) first, so that the tax menu's first row is a house.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -50,6 +55,9 @@ class HousingScript {
   static constexpr size_t kEntryBytes = 30, kSignboardBytes = 16;
   static constexpr size_t kBuyBytes = 5, kRentAnswerBytes = 13, kSaleAnswerBytes = 14;
   static const char* const kSignboard;
+  static constexpr uint8_t kPermitListRequest = 0x07, kPermitList = 0x07;
+  // The names the permit list answers with.
+  static const char* const kPermittedNames[3];
 
   // One owned plot of the street list.
   struct TStreetPlot {
@@ -75,6 +83,8 @@ class HousingScript {
   std::vector<uint8_t> Bought;       // plots of 21000 bought, in order
   std::vector<std::string> Printed;  // the answers as printed
   int PlotListsSent = 0;
+  int PermitListsSent = 0;
+  bool TaxListNext = false;  // "#tax": the next own-plot list has the house first
   int StreetListsSent = 0;
 };
 
