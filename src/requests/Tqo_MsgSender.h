@@ -544,6 +544,28 @@ class Tqo_MsgSender {
   // [9E 1E]: street (16 bits) + plot number each.
   void SendSellPlotToSystem(int32_t street, int32_t plot);
   void SendLandTax(int32_t street, int32_t plot);
+  // The housing input dialog's requests. A name to authorise [9E 04] or
+  // whose authorisation is withdrawn [9E 05], as raw bytes.
+  void SendAuthorizeName(const std::string& name);
+  void SendUnauthorizeName(const std::string& name);
+  // Names authorised (`withdraw` false, [9D 0B]) or withdrawn ([9D 0C]) for
+  // the furnishing in `slot`: the slot, then per name its length byte and
+  // its bytes.
+  void SendFurnitureAuthorize(bool withdraw, int32_t slot, const std::vector<std::string>& names);
+  // The house offered to `renter` for `rent`: [9E 0B] + renter + rent.
+  void SendRentOffer(int32_t renter, int32_t rent);
+  // The signboard: [9E 09] + `kind` (1..6) + the text's bytes; kind 0 (with
+  // no text) is the single zero byte of no signboard.
+  void SendSignboard(int32_t kind, const std::string& text);
+  // Goods put on the vending stall: [9E 15] + count byte + item + second
+  // word (16 bits each) + flag byte + price (32 bits).
+  void SendStallItemPut(int32_t count, int32_t item, int32_t secondWord, int32_t flag, int32_t price);
+  // The use price of a bed [9E 20] or of the game board [9E 1F].
+  void SendBedUsePrice(int32_t price);
+  void SendBoardUsePrice(int32_t price);
+  // The plot `plot` of `street` offered to `buyer` for `price`: [9E 1A] +
+  // street (16 bits) + plot + buyer + price (32 bits each).
+  void SendPlotSaleOffer(int32_t street, int32_t plot, int32_t buyer, int32_t price);
   void SendNpcTalkChoice(int32_t entry);
   void SendSkillCreation(int32_t command);
   void SendSiegeJoin(int32_t sub, const std::string& side);
