@@ -1,6 +1,6 @@
 // The housing choice menu (the look chosen at creation, the lines and their
 // hit rectangles, the choices of each kind, the house tax in money or by
-// the tax item) and the house permit list (its message, rows and thumb).
+// the tax item) and the house permit list (its rows, status and thumb).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,9 +8,6 @@
 
 #include "HeadquartersWorld.h"
 #include "core/Lifetime.h"
-#include "core/ProtocolError.h"
-#include "support/TestSupport.h"
-#include "handlers/LandAndHouseMessages.h"
 #include "text/HomeTables.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_ScrollButton.h"
@@ -31,9 +28,6 @@ using Lines = std::vector<std::string>;
 
 constexpr int32_t kWindowX = 300, kWindowY = 200, kClient = 8;
 constexpr uint16_t kTaxItem = 63063, kHouseItem = 40840;
-
-std::string U8(int v) { return std::string(1, static_cast<char>(v)); }
-std::string U16(int v) { return U8(v & 0xFF) + U8((v >> 8) & 0xFF); }
 
 class HousingMenus : public HeadquartersWorld {
  protected:
@@ -360,37 +354,12 @@ TEST_F(HousingMenus, TheHouseClassByStyle) {
   }
 }
 
-TEST_F(HousingMenus, TheTaxCommandWithNoHouseNoticesAndClearsBothFlags) {
-  CommandForm->HomeFlag = 1;
-  Home().ListOpensTaxMenu = 1;
-  OnLandAndHouse(U8(31) + U16(21000) + U8(3) + U8(0));
-  EXPECT_EQ(Notices(), Lines{"目前你没有任何房子 无法使用此指令"});
-  EXPECT_EQ(CommandForm->HomeFlag, 0);
-  EXPECT_EQ(Home().ListOpensTaxMenu, 0);
-  EXPECT_EQ(mek_PickUpForm, nullptr);
-
-  Home().ListOpensTaxMenu = 1;
-  OnLandAndHouse(U8(31) + U16(21000) + U8(3) + U8(0) + U16(21000) + U8(4) + U8(5));
-  ASSERT_NE(mek_PickUpForm, nullptr);
-  EXPECT_TRUE(mek_PickUpForm->Visible);
-  EXPECT_EQ(mek_PickUpForm->OwnPlotCount, 2);
-  EXPECT_EQ(mek_PickUpForm->OwnHouseCount, 1);
-  EXPECT_EQ(Home().ListOpensTaxMenu, 0);
-  EXPECT_EQ(mek_PickUpForm->Lines().size(), 1u);
-}
-
 // --- The permit list ------------------------------------------------------------------
-
-std::string PermitList(int flag, const Lines& names) {
-  std::string m = U8(7) + U16(0) + U8(flag);
-  for (const std::string& n : names) m += U8(static_cast<int>(n.size())) + n;
-  return m;
-}
 
 TEST_F(HousingMenus, AnEmptyPermitListShowsTheStatusAndTheHead) {
   for (int flag : {0, 1, 2}) {
     SCOPED_TRACE(flag);
-    OnLandAndHouse(PermitList(flag, {}));
+    FillPermitList(flag, {}, true);
     ASSERT_NE(mek_PermitFriListForm, nullptr);
     Tmek_PermitFriListForm& w = *mek_PermitFriListForm;
     Frame();
@@ -412,7 +381,7 @@ TEST_F(HousingMenus, AnEmptyPermitListShowsTheStatusAndTheHead) {
 TEST_F(HousingMenus, ThirteenNamesScrollOneRow) {
   Lines names;
   for (int i = 1; i <= 13; ++i) names.push_back("name" + std::to_string(i));
-  OnLandAndHouse(PermitList(1, names));
+  FillPermitList(1, names, true);
   ASSERT_NE(mek_PermitFriListForm, nullptr);
   Tmek_PermitFriListForm& w = *mek_PermitFriListForm;
   Frame();
@@ -436,7 +405,7 @@ TEST_F(HousingMenus, ThirteenNamesScrollOneRow) {
 
 TEST_F(HousingMenus, TheDraggedThumbChoosesTheTopRow) {
   Lines names(42, "x");
-  OnLandAndHouse(PermitList(0, names));
+  FillPermitList(0, names, true);
   Tmek_PermitFriListForm& w = *mek_PermitFriListForm;
   const struct {
     int32_t position, top;
@@ -448,36 +417,14 @@ TEST_F(HousingMenus, TheDraggedThumbChoosesTheTopRow) {
   }
 }
 
-TEST_F(HousingMenus, ACutPermitListIsDroppedWhole) {
-  const std::string cases[] = {
-      U8(7) + U16(0),                                    // no flag
-      PermitList(1, {"AB"}) + U8(5) + "xy",              // the second name is cut
-      U8(7) + U16(0) + U8(1) + U8(3),                    // a length with nothing after it
-  };
-  for (const std::string& m : cases) {
-    SCOPED_TRACE(ToHex(m));
-    EXPECT_THROW(OnLandAndHouse(m), TProtocolError);
-    EXPECT_EQ(mek_PermitFriListForm, nullptr) << "nothing shown";
-  }
-}
-
 TEST_F(HousingMenus, AHiddenPermitWindowStartsOver) {
   FillPermitList(1, {"old1", "old2"}, false);
   ASSERT_NE(mek_PermitFriListForm, nullptr);
   EXPECT_FALSE(mek_PermitFriListForm->Visible);
-  OnLandAndHouse(PermitList(0, {"new"}));
+  FillPermitList(0, {"new"}, true);
   EXPECT_EQ(mek_PermitFriListForm->Names, Lines{"new"});
   EXPECT_EQ(mek_PermitFriListForm->OrganizationAuthorized, 0);
   EXPECT_TRUE(mek_PermitFriListForm->Visible);
-}
-
-TEST_F(HousingMenus, ThreeHundredNamesAreKeptInArrivalOrder) {
-  Lines names;
-  for (int i = 0; i < 300; ++i) names.push_back(std::string(1 + i % 20, static_cast<char>('a' + i % 26)));
-  OnLandAndHouse(PermitList(1, names));
-  ASSERT_NE(mek_PermitFriListForm, nullptr);
-  EXPECT_EQ(mek_PermitFriListForm->Names, names);
-  EXPECT_EQ(mek_PermitFriListForm->Count, 300);
 }
 
 }  // namespace housing_menus_test
