@@ -20,6 +20,8 @@
 #include "windows/TDru_WedGift.h"
 #include "windows/TDru_NpcTalk.h"
 #include "windows/housing/Tmek_OkCancelForm.h"
+#include "windows/housing/Tmek_PermitFriListForm.h"
+#include "windows/housing/Tmek_PickUpForm.h"
 #include "windows/housing/Tmek_TradeAnsForm.h"
 #include "windows/Tqo_FactionHistoryForm.h"
 #include "windows/Tqo_FactionRaceForm.h"
@@ -468,6 +470,8 @@ const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(mek_OkCancelForm),
     QO_GLOBAL(mek_TradeAnsForm),
     QO_GLOBAL(FamousSelNpc),
+    QO_GLOBAL(mek_PickUpForm),
+    QO_GLOBAL(mek_PermitFriListForm),
     QO_GLOBAL(Dru_Laba),
     QO_GLOBAL(RD_Online_Laba),
     QO_GLOBAL(Rov_Laba),
