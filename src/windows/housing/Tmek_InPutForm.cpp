@@ -16,7 +16,7 @@
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/WidgetRoutines.h"
-#include "windows/housing/Tmek_homeAttForm.h"
+#include "windows/CompanionWindows.h"
 #include "world/Tmek_homeHandle.h"
 #include "world/Tqo_PlayerManager.h"
 
