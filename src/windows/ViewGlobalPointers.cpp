@@ -19,6 +19,7 @@
 #include "windows/TDru_SendInvitation.h"
 #include "windows/TDru_WedGift.h"
 #include "windows/TDru_NpcTalk.h"
+#include "windows/housing/Tmek_InPutForm.h"
 #include "windows/housing/Tmek_OkCancelForm.h"
 #include "windows/housing/Tmek_TradeAnsForm.h"
 #include "windows/Tqo_FactionHistoryForm.h"
@@ -467,6 +468,7 @@ const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(Famous_BuyItem),
     QO_GLOBAL(mek_OkCancelForm),
     QO_GLOBAL(mek_TradeAnsForm),
+    QO_GLOBAL(mek_InPutForm),
     QO_GLOBAL(FamousSelNpc),
     QO_GLOBAL(Dru_Laba),
     QO_GLOBAL(RD_Online_Laba),
