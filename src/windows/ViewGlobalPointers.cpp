@@ -19,6 +19,7 @@
 #include "windows/TDru_SendInvitation.h"
 #include "windows/TDru_WedGift.h"
 #include "windows/TDru_NpcTalk.h"
+#include "windows/housing/Tmek_InPutForm.h"
 #include "windows/housing/Tmek_OkCancelForm.h"
 #include "windows/housing/Tmek_PermitFriListForm.h"
 #include "windows/housing/Tmek_PickUpForm.h"
@@ -469,6 +470,7 @@ const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(Famous_BuyItem),
     QO_GLOBAL(mek_OkCancelForm),
     QO_GLOBAL(mek_TradeAnsForm),
+    QO_GLOBAL(mek_InPutForm),
     QO_GLOBAL(FamousSelNpc),
     QO_GLOBAL(mek_PickUpForm),
     QO_GLOBAL(mek_PermitFriListForm),

@@ -16,7 +16,7 @@
 #include "windows/housing/HousingWindows_Hooks.h"
 #include "windows/housing/Tmek_PermitFriListForm.h"
 #include "windows/housing/Tmek_PickUpForm.h"
-#include "windows/housing/Tmek_homeAttForm.h"
+#include "windows/CompanionWindows.h"
 #include "world/HousingWindowHooks.h"
 #include "world/Tmek_homeHandle.h"
 #include "world/Tqo_Role.h"

@@ -11,6 +11,10 @@ namespace testkit {
 
 const char* const HousingScript::kSignboard = "天下第一";
 const char* const HousingScript::kPermittedNames[3] = {"李逍遥", "赵灵儿", "林月如"};
+const char* const HousingScript::kSaleOfferNotice = "已向买家提出卖地请求";
+const char* const HousingScript::kSoldToSystemNotice = "此空地已卖给系统";
+const char* const HousingScript::kLandTaxNotice = "空地税缴纳完成";
+const char* const HousingScript::kHouseTaxNotice = "房税缴纳完成";
 
 namespace housing_script {
 
@@ -102,9 +106,28 @@ bool HousingScript::Handle(TestGameServer& server, const ClientRequest& request)
       if (r.size() != expected) server.Faults.push_back("offer answer of " + std::to_string(r.size()) + " bytes");
       return true;
     }
+    case kPlotSaleOffer:
+      return PrintAndNotice(server, r, kPlotSaleOfferBytes, kSaleOfferNotice);
+    case kSellToSystem:
+      return PrintAndNotice(server, r, kPlotBytes, kSoldToSystemNotice);
+    case kLandTax:
+      return PrintAndNotice(server, r, kPlotBytes, kLandTaxNotice);
+    case kHouseTax:
+      return PrintAndNotice(server, r, kHouseTaxBytes, kHouseTaxNotice);
     default:
       return false;
   }
+}
+
+bool HousingScript::PrintAndNotice(TestGameServer& server, const std::string& request, size_t bytes,
+                                   const char* notice) {
+  housing_script::HousingScriptPrint(*this, request);
+  if (request.size() != bytes) {
+    server.Faults.push_back("housing request " + Printed.back() + " of " + std::to_string(request.size()) + " bytes");
+    return true;
+  }
+  server.SendTextNotice(notice);
+  return true;
 }
 
 bool HousingScript::Command(TestGameServer& server, const std::string& text) {

@@ -31,6 +31,11 @@
 //   authorised) and three names, a length byte before each.
 // - "#tax": the next own-plot list puts the own house (style 3 on 21001
 //   plot 7) first, so that the tax menu's first row is a house.
+// - The plot sale offer [9E 1A] (street, plot, buyer, price), the sale of
+//   an empty plot to the system [9E 19] and the land tax [9E 1E] (street
+//   and plot each) and the house tax [9E 0F] (item, ground-floor map,
+//   class) are printed and kept in Printed, and answered with a notice
+//   (kAnswerNotices); one of another length is a fault (still printed).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -58,6 +63,13 @@ class HousingScript {
   static constexpr uint8_t kPermitListRequest = 0x07, kPermitList = 0x07;
   // The names the permit list answers with.
   static const char* const kPermittedNames[3];
+  static constexpr uint8_t kPlotSaleOffer = 0x1A, kSellToSystem = 0x19, kLandTax = 0x1E, kHouseTax = 0x0F;
+  static constexpr size_t kPlotSaleOfferBytes = 13, kPlotBytes = 5, kHouseTaxBytes = 7;
+  // The notice answering each of them.
+  static const char* const kSaleOfferNotice;
+  static const char* const kSoldToSystemNotice;
+  static const char* const kLandTaxNotice;
+  static const char* const kHouseTaxNotice;
 
   // One owned plot of the street list.
   struct TStreetPlot {
@@ -79,6 +91,10 @@ class HousingScript {
   // The street's owned plots as the lists give them (the scripted ones,
   // then the plots bought).
   std::vector<TStreetPlot> StreetPlots(const TestGameServer& server) const;
+
+  // Prints a request and answers it with `notice` when it has `bytes`
+  // bytes; true.
+  bool PrintAndNotice(TestGameServer& server, const std::string& request, size_t bytes, const char* notice);
 
   std::vector<uint8_t> Bought;       // plots of 21000 bought, in order
   std::vector<std::string> Printed;  // the answers as printed

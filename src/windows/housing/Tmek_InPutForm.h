@@ -35,6 +35,7 @@ class Tmek_InPutForm : public Tqo_Form {
   static constexpr uint16_t kPromptColour = 0x001F;
   static constexpr uint16_t kEntryColour = 0xFFE0;
   static constexpr int32_t kLineHeight = 12;
+  static constexpr int32_t kPromptY = 20;
 
   // The prompt of the controller's input purpose now: its text, its x
   // (window-relative, y is 20) and its wrap width; an empty text draws
@@ -63,6 +64,17 @@ class Tmek_InPutForm : public Tqo_Form {
   Tqo_Editor* Editor = nullptr;
   Tqo_Button* OkButton = nullptr;
   Tqo_Button* CancelButton = nullptr;
+
+ private:
+  // Leaves the window manager and is freed after the running handler; no
+  // request.
+  void CloseWindow();
+  // Closes, sets the controller's purpose and opens the next dialog.
+  void ReopenAs(uint8_t purpose);
+  // The editor's price; false after refusing it.
+  bool ReadPrice(int32_t& price);
+  // Purpose 2, by the controller's menu kind.
+  void ConfirmAuthorization();
 };
 
 extern Tmek_InPutForm* mek_InPutForm;
