@@ -18,7 +18,10 @@
 // through the scene controller, so an input can open the windows those
 // services open (the socketing window of service 150 among them), and the
 // codes 20017, 20206 and 20317 open the skill-removal and offline-study
-// windows of the NPC services (see OpenSkillServiceWindow); other codes,
+// windows of the NPC services (see OpenSkillServiceWindow), and the button
+// code 2030 (the tax command 2023) runs through the command panel too, so
+// that the own-plot list (188 sub-code 31) that follows opens the tax
+// menu; other codes,
 // and login inputs, skip the two bytes. What the command made and sent is
 // the input's, as the messages'
 // is, and ends with it. Then each message is that byte, a
@@ -392,6 +395,9 @@ std::string Outcome(uint32_t failed, uint32_t dropped, uint32_t unknown) {
 constexpr size_t kLongLength = 255;
 // The command panel's service group, which an input may run first.
 constexpr int32_t kFirstServiceCommand = 8000, kLastServiceCommand = 8999;
+// The button code of the tax command (2023, action position 30): the next
+// own-plot list opens the tax menu.
+constexpr int32_t kTaxCommand = 2030;
 // The NPC services of the first family an input may run first, by code -
 // 9000, as the effect type of an NPC's service.
 constexpr int32_t kFirstNpcService = 9000, kLastNpcService = 9255;
@@ -437,8 +443,8 @@ void RunInput(const uint8_t* data, size_t size, std::string* outcome) {
   if (!monitoring && data[0] & 8) {
     const int32_t command = size >= 3 ? data[1] | data[2] << 8 : 0;
     pos = std::min<size_t>(3, size);
-    if (stage == Tqo_StageCtrl::kGameStage && CommandForm && command >= kFirstServiceCommand &&
-        command <= kLastServiceCommand)
+    if (stage == Tqo_StageCtrl::kGameStage && CommandForm &&
+        ((command >= kFirstServiceCommand && command <= kLastServiceCommand) || command == kTaxCommand))
       CommandForm->ExecuteCommand(command);
     if (stage == Tqo_StageCtrl::kGameStage && SceneCtrl && command >= kFirstNpcService &&
         command <= kLastNpcService) {

@@ -11,6 +11,7 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TNoteLog.h"
 #include "windows/Tqo_CommandForm.h"
+#include "windows/housing/Tmek_PermitFriListForm.h"
 #include "world/HousingWindowHooks.h"
 #include "world/Tmek_homeHandle.h"
 
@@ -73,6 +74,25 @@ void OnOwnPlots(const std::string& fields) {
   if (CommandForm) CommandForm->HomeFlag = 0;
   Notice("目前你没有任何房子 无法使用此指令");
   HousingWindowHooks.FreeChoiceMenu();
+}
+
+std::vector<std::string> DecodePermitNames(const std::string& fields, size_t offset) {
+  std::vector<std::string> names;
+  size_t at = offset;
+  while (at < fields.size()) {
+    const size_t length = static_cast<uint8_t>(fields[at]);
+    if (fields.size() - at - 1 < length) throw TProtocolError("a permitted name runs past the message");
+    names.push_back(fields.substr(at + 1, length));
+    at += 1 + length;
+  }
+  return names;
+}
+
+void OnHousePermitList(const std::string& fields) {
+  if (fields.size() < 3) throw TProtocolError("opcode 188/7: no flag");
+  // Decoded whole before the window changes: a cut list shows nothing.
+  const std::vector<std::string> names = DecodePermitNames(fields, 3);
+  FillPermitList(static_cast<uint8_t>(fields[2]), names, true);
 }
 
 void OnHouseDoorState(const std::string& fields) {

@@ -25,7 +25,7 @@ void OnLandAndHouse(const std::string& payload) {
                     kImportantNews = 66, kJewelBoxOpen = 79, kDefencePill = 91, kTimedItemEffect = 95;
   TPayloadReader r(payload);
   const uint8_t sub = r.SubCode();
-  constexpr uint8_t kDoorState = 10, kRentOffer = 11, kLoanInstalments = 14, kStreetPlots = 16, kOwnPlots = 31,
+  constexpr uint8_t kPermitList = 7, kDoorState = 10, kRentOffer = 11, kLoanInstalments = 14, kStreetPlots = 16, kOwnPlots = 31,
                     kStreetPlot = 34, kPlotSaleOffer = 35;
   if (sub == kStreetPlots) {
     OnStreetPlots(r.Rest(1));
@@ -33,6 +33,8 @@ void OnLandAndHouse(const std::string& payload) {
     OnStreetPlot(r.Rest(1));
   } else if (sub == kOwnPlots) {
     OnOwnPlots(r.Rest(1));
+  } else if (sub == kPermitList) {
+    OnHousePermitList(r.Rest(1));
   } else if (sub == kDoorState) {
     OnHouseDoorState(r.Rest(1));
   } else if (sub == kLoanInstalments) {

@@ -38,6 +38,25 @@ void Tqo_MsgSender::SendRentAnswer(int32_t map, int32_t owner, int32_t rent, int
 void Tqo_MsgSender::SendPlotSaleAnswer(int32_t street, int32_t plot, int32_t seller, int32_t price, int32_t answer) {
   TRequestWriter{0x9E, 0x1B}.UInt16(street).UInt8(plot).Int32(seller).Int32(price).UInt8(answer).Send();
 }
+void Tqo_MsgSender::SendAuthorizeOrganization() { TRequestWriter{0x9E, 0x08, 0x01}.Send(); }
+void Tqo_MsgSender::SendUnauthorizeOrganization() { TRequestWriter{0x9E, 0x08, 0x02}.Send(); }
+void Tqo_MsgSender::SendUnauthorizeAll() { TRequestWriter{0x9E, 0x06}.Send(); }
+void Tqo_MsgSender::SendAuthorizeListRequest() { TRequestWriter{0x9E, 0x07}.Send(); }
+void Tqo_MsgSender::SendFurnitureAuthorize(int32_t sub, int32_t slot, int32_t value) {
+  TRequestWriter w{0x9D};
+  w.UInt8(sub).UInt8(slot);
+  if (value >= 0) w.UInt8(value);
+  w.Send();
+}
+void Tqo_MsgSender::SendHouseTax(int32_t item, int32_t groundFloorMap, int32_t houseClass) {
+  TRequestWriter{0x9E, 0x0F}.UInt16(item).UInt16(groundFloorMap).UInt8(houseClass).Send();
+}
+void Tqo_MsgSender::SendSellPlotToSystem(int32_t street, int32_t plot) {
+  TRequestWriter{0x9E, 0x19}.Int16(street).UInt8(plot).Send();
+}
+void Tqo_MsgSender::SendLandTax(int32_t street, int32_t plot) {
+  TRequestWriter{0x9E, 0x1E}.Int16(street).UInt8(plot).Send();
+}
 void Tqo_MsgSender::SendNpcTalkChoice(int32_t entry) { TRequestWriter{0x9E, 0x36}.UInt8(entry).Send(); }
 void Tqo_MsgSender::SendSkillCreation(int32_t command) { TRequestWriter{0x9E, 0x37}.UInt8(command).Send(); }
 

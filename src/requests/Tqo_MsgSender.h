@@ -526,6 +526,46 @@ class Tqo_MsgSender {
   // The answer to a plot sale offer: [9E 1B] + street (16 bits) + plot +
   // seller + price (32 bits each) + answer.
   void SendPlotSaleAnswer(int32_t street, int32_t plot, int32_t seller, int32_t price, int32_t answer);
+  // The housing menus' authorisations of the current house: the owner's
+  // organisation [9E 08 01], its withdrawal [9E 08 02], every personal
+  // authorisation withdrawn [9E 06], the authorised names asked for [9E 07].
+  void SendAuthorizeOrganization();
+  void SendUnauthorizeOrganization();
+  void SendUnauthorizeAll();
+  void SendAuthorizeListRequest();
+  // A furnishing's authorisations, `sub` 0x09 (organisation: `value` 1
+  // authorise, 2 withdraw), 0x0D (everybody's withdrawn) or 0x0A (the list
+  // asked for): [9D sub] + slot, then `value` when it is not negative.
+  void SendFurnitureAuthorize(int32_t sub, int32_t slot, int32_t value);
+  // The house tax: [9E 0F] + item (16 bits) + ground-floor map (16 bits) +
+  // house class.
+  void SendHouseTax(int32_t item, int32_t groundFloorMap, int32_t houseClass);
+  // The selected empty plot sold to the system [9E 19], its land tax paid
+  // [9E 1E]: street (16 bits) + plot number each.
+  void SendSellPlotToSystem(int32_t street, int32_t plot);
+  void SendLandTax(int32_t street, int32_t plot);
+  // The housing input dialog's requests. A name to authorise [9E 04] or
+  // whose authorisation is withdrawn [9E 05], as raw bytes.
+  void SendAuthorizeName(const std::string& name);
+  void SendUnauthorizeName(const std::string& name);
+  // Names authorised (`withdraw` false, [9D 0B]) or withdrawn ([9D 0C]) for
+  // the furnishing in `slot`: the slot, then per name its length byte and
+  // its bytes.
+  void SendFurnitureAuthorize(bool withdraw, int32_t slot, const std::vector<std::string>& names);
+  // The house offered to `renter` for `rent`: [9E 0B] + renter + rent.
+  void SendRentOffer(int32_t renter, int32_t rent);
+  // The signboard: [9E 09] + `kind` (1..6) + the text's bytes; kind 0 (with
+  // no text) is the single zero byte of no signboard.
+  void SendSignboard(int32_t kind, const std::string& text);
+  // Goods put on the vending stall: [9E 15] + count byte + item + second
+  // word (16 bits each) + flag byte + price (32 bits).
+  void SendStallItemPut(int32_t count, int32_t item, int32_t secondWord, int32_t flag, int32_t price);
+  // The use price of a bed [9E 20] or of the game board [9E 1F].
+  void SendBedUsePrice(int32_t price);
+  void SendBoardUsePrice(int32_t price);
+  // The plot `plot` of `street` offered to `buyer` for `price`: [9E 1A] +
+  // street (16 bits) + plot + buyer + price (32 bits each).
+  void SendPlotSaleOffer(int32_t street, int32_t plot, int32_t buyer, int32_t price);
   void SendNpcTalkChoice(int32_t entry);
   void SendSkillCreation(int32_t command);
   void SendSiegeJoin(int32_t sub, const std::string& side);

@@ -57,6 +57,19 @@ bool IsAllDigits(const std::string& text) {
   return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+bool IsDigits(const std::string& text) { return text.empty() || IsAllDigits(text); }
+
+bool DigitsToInt32(const std::string& text, int32_t& value) {
+  if (!IsAllDigits(text)) return false;
+  int64_t sum = 0;
+  for (char c : text) {
+    sum = sum * 10 + (c - '0');
+    if (sum > INT32_MAX) return false;
+  }
+  value = static_cast<int32_t>(sum);
+  return true;
+}
+
 TFontCell FontCellSize(int32_t fontSize) {
   switch (fontSize) {
     case 1: return {10, 19};

@@ -33,6 +33,12 @@ std::string SecondsToTimeText(int64_t seconds);
 
 // True for a non-empty text of the bytes '0'..'9' only.
 bool IsAllDigits(const std::string& text);
+// True when every byte is '0'..'9'; an empty text is true too (the housing
+// and stall price entries' digit test, which checks emptiness apart).
+bool IsDigits(const std::string& text);
+// The value of a non-empty all-digits text that fits a signed 32-bit value
+// into `value`; false (value untouched) for anything else.
+bool DigitsToInt32(const std::string& text, int32_t& value);
 
 // The character cell of a font size code: 0 gives 8 x 15, 1 gives 10 x 19,
 // 2 gives 12 x 24; any other code the cell of 0.

@@ -8,8 +8,14 @@
 #include "windows/ServiceWindows.h"
 #include "windows/Tux_PetForm.h"
 
-// Least version: shown; no house values are drawn or changed
-class Tmek_homeAttForm : public TServiceWindow {};
+// The house attribute window carries the signboard kind chosen on the
+// signboard menu (0..5 a signboard picture, 6 none), which the input dialog
+// sends with the signboard text.
+// Least version: shown, keeps the chosen signboard kind; no house values are drawn or changed
+class Tmek_homeAttForm : public TServiceWindow {
+ public:
+  uint8_t ChosenSignKind = 0;
+};
 
 // Least version: keeps its kind and is shown; no table games are listed
 class TDru_CasinoMenu : public TServiceWindow {
@@ -19,3 +25,8 @@ class TDru_CasinoMenu : public TServiceWindow {
 
 extern Tmek_homeAttForm* HomeAttForm;
 extern TDru_CasinoMenu* Dru_CasinoMenu;
+
+// The attribute window's chosen signboard kind; 0 while there is no window.
+uint8_t ChosenSignboardKind();
+// Writes it, making the window (hidden, registered) when there is none.
+void SetChosenSignboardKind(uint8_t kind);

@@ -19,7 +19,10 @@
 #include "windows/TDru_SendInvitation.h"
 #include "windows/TDru_WedGift.h"
 #include "windows/TDru_NpcTalk.h"
+#include "windows/housing/Tmek_InPutForm.h"
 #include "windows/housing/Tmek_OkCancelForm.h"
+#include "windows/housing/Tmek_PermitFriListForm.h"
+#include "windows/housing/Tmek_PickUpForm.h"
 #include "windows/housing/Tmek_TradeAnsForm.h"
 #include "windows/Tqo_FactionHistoryForm.h"
 #include "windows/Tqo_FactionRaceForm.h"
@@ -467,7 +470,10 @@ const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(Famous_BuyItem),
     QO_GLOBAL(mek_OkCancelForm),
     QO_GLOBAL(mek_TradeAnsForm),
+    QO_GLOBAL(mek_InPutForm),
     QO_GLOBAL(FamousSelNpc),
+    QO_GLOBAL(mek_PickUpForm),
+    QO_GLOBAL(mek_PermitFriListForm),
     QO_GLOBAL(Dru_Laba),
     QO_GLOBAL(RD_Online_Laba),
     QO_GLOBAL(Rov_Laba),

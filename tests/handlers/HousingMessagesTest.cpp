@@ -17,6 +17,7 @@
 #include "scene/TZil_KDraw.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "windows/Tqo_CommandForm.h"
+#include "windows/housing/Tmek_PermitFriListForm.h"
 #include "world/HousingWindowHooks.h"
 #include "world/Tmek_homeHandle.h"
 
@@ -200,6 +201,44 @@ TEST_F(HousingMessages, OffersOpenTheOfferWindowExceptDuringABattle) {
   EXPECT_TRUE(offers.empty());
   EXPECT_EQ(H().OfferKind, 7);
   FreeGlobal(&VH_Fight);
+}
+
+std::string PermitList(int flag, const std::vector<std::string>& names) {
+  std::string m = U8(7) + U16(0) + U8(flag);
+  for (const std::string& n : names) m += U8(static_cast<int>(n.size())) + n;
+  return m;
+}
+
+TEST_F(HousingMessages, ThePermitListIsDecodedWholeBeforeTheWindowShows) {
+  const struct {
+    const char* what;
+    std::string message;
+  } cut[] = {
+      {"no flag", U8(7) + U16(0)},
+      {"the second name cut", PermitList(1, {"AB"}) + U8(5) + "xy"},
+      {"a length and nothing after it", U8(7) + U16(0) + U8(1) + U8(3)},
+  };
+  for (const auto& c : cut) {
+    SCOPED_TRACE(c.what);
+    EXPECT_THROW(OnLandAndHouse(c.message), TProtocolError);
+    EXPECT_EQ(mek_PermitFriListForm, nullptr) << "nothing made or shown";
+  }
+  // Long names, three hundred of them, in arrival order.
+  std::vector<std::string> names;
+  for (int i = 0; i < 300; ++i) names.push_back(std::string(i % 2 ? 255 : 1 + i % 20, static_cast<char>('a' + i % 26)));
+  OnLandAndHouse(PermitList(1, names));
+  ASSERT_NE(mek_PermitFriListForm, nullptr);
+  EXPECT_EQ(mek_PermitFriListForm->Names, names);
+  EXPECT_EQ(mek_PermitFriListForm->Count, 300);
+  EXPECT_EQ(mek_PermitFriListForm->OrganizationAuthorized, 1);
+  EXPECT_TRUE(mek_PermitFriListForm->Visible);
+  FreeGlobal(&mek_PermitFriListForm);
+  // A flag other than 1 leaves the organisation unauthorised.
+  OnLandAndHouse(PermitList(2, {"li"}));
+  ASSERT_NE(mek_PermitFriListForm, nullptr);
+  EXPECT_EQ(mek_PermitFriListForm->OrganizationAuthorized, 0);
+  EXPECT_EQ(mek_PermitFriListForm->StatusLine(), "~你尚未授权给你的组织~");
+  FreeGlobal(&mek_PermitFriListForm);
 }
 
 }  // namespace

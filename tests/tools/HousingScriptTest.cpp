@@ -86,6 +86,21 @@ TEST_F(HousingScriptTest, RequestsOfAnotherLengthAreFaults) {
   EXPECT_EQ(script.Printed.size(), 2u) << "a wrong answer is still printed";
 }
 
+TEST_F(HousingScriptTest, TheSaleOfferTheSystemSaleAndTheTaxesArePrintedAndAWrongLengthIsAFault) {
+  const std::string sale = Byte(0x9E) + Byte(0x1A) + Le16(21000) + Byte(4) + Le32(10002) + Le32(800000);
+  const std::string toSystem = Byte(0x9E) + Byte(0x19) + Le16(21000) + Byte(4);
+  const std::string landTax = Byte(0x9E) + Byte(0x1E) + Le16(21000) + Byte(4);
+  const std::string houseTax = Byte(0x9E) + Byte(0x0F) + Le16(40840) + Le16(23113) + Byte(2);
+  for (const std::string& r : {sale, toSystem, landTax, houseTax}) EXPECT_TRUE(Handle(r));
+  EXPECT_EQ(script.Printed, (std::vector<std::string>{"[9E 1A] 08 52 04 12 27 00 00 00 35 0C 00", "[9E 19] 08 52 04",
+                                                      "[9E 1E] 08 52 04", "[9E 0F] 88 9F 49 5A 02"}));
+  EXPECT_TRUE(server.Faults.empty());
+  for (const std::string& r : {sale.substr(0, 12), toSystem + Byte(0), landTax.substr(0, 4), houseTax + Byte(0)})
+    EXPECT_TRUE(Handle(r));
+  EXPECT_EQ(server.Faults.size(), 4u);
+  EXPECT_EQ(script.Printed.size(), 8u) << "a wrong request is still printed";
+}
+
 TEST_F(HousingScriptTest, OtherRequestsAndTextsAreLeft) {
   EXPECT_FALSE(Handle(Byte(0x9E) + Byte(0x02) + Le16(21000) + Byte(5) + Byte(1)));
   EXPECT_FALSE(Handle(Byte(0x9E) + Byte(0x4D)));

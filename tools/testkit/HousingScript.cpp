@@ -10,6 +10,11 @@
 namespace testkit {
 
 const char* const HousingScript::kSignboard = "天下第一";
+const char* const HousingScript::kPermittedNames[3] = {"李逍遥", "赵灵儿", "林月如"};
+const char* const HousingScript::kSaleOfferNotice = "已向买家提出卖地请求";
+const char* const HousingScript::kSoldToSystemNotice = "此空地已卖给系统";
+const char* const HousingScript::kLandTaxNotice = "空地税缴纳完成";
+const char* const HousingScript::kHouseTaxNotice = "房税缴纳完成";
 
 namespace housing_script {
 
@@ -61,8 +66,10 @@ bool HousingScript::Handle(TestGameServer& server, const ClientRequest& request)
   switch (static_cast<uint8_t>(r[1])) {
     case kPlotList: {
       // The own plots: the scripted two, then those bought.
-      std::string list = Byte(kOwnPlots) + Le16(kStreet) + Byte(kOwnPlot) + Byte(0) + Le16(kOwnHouseStreet) +
-                         Byte(kOwnHousePlot) + Byte(kOwnHouseStyle);
+      const std::string emptyPlot = Le16(kStreet) + Byte(kOwnPlot) + Byte(0);
+      const std::string house = Le16(kOwnHouseStreet) + Byte(kOwnHousePlot) + Byte(kOwnHouseStyle);
+      std::string list = Byte(kOwnPlots) + (TaxListNext ? house + emptyPlot : emptyPlot + house);
+      TaxListNext = false;
       for (size_t i = 0; i < Bought.size() && i + 2 < kOwnPlotsMax; ++i)
         list += Le16(kStreet) + Byte(Bought[i]) + Byte(0);
       server.SendFrame(kLandAndHouse, list);
@@ -85,6 +92,13 @@ bool HousingScript::Handle(TestGameServer& server, const ClientRequest& request)
                            StreetEntry({static_cast<int32_t>(server.CharacterId), plot, 0, ""}));
       return true;
     }
+    case kPermitListRequest: {
+      std::string list = Byte(kPermitList) + Le16(0) + Byte(1);
+      for (const char* name : kPermittedNames) list += Byte(static_cast<int>(std::string(name).size())) + name;
+      server.SendFrame(kLandAndHouse, list);
+      ++PermitListsSent;
+      return true;
+    }
     case kRentAnswer:
     case kSaleAnswer: {
       HousingScriptPrint(*this, r);
@@ -92,14 +106,37 @@ bool HousingScript::Handle(TestGameServer& server, const ClientRequest& request)
       if (r.size() != expected) server.Faults.push_back("offer answer of " + std::to_string(r.size()) + " bytes");
       return true;
     }
+    case kPlotSaleOffer:
+      return PrintAndNotice(server, r, kPlotSaleOfferBytes, kSaleOfferNotice);
+    case kSellToSystem:
+      return PrintAndNotice(server, r, kPlotBytes, kSoldToSystemNotice);
+    case kLandTax:
+      return PrintAndNotice(server, r, kPlotBytes, kLandTaxNotice);
+    case kHouseTax:
+      return PrintAndNotice(server, r, kHouseTaxBytes, kHouseTaxNotice);
     default:
       return false;
   }
 }
 
+bool HousingScript::PrintAndNotice(TestGameServer& server, const std::string& request, size_t bytes,
+                                   const char* notice) {
+  housing_script::HousingScriptPrint(*this, request);
+  if (request.size() != bytes) {
+    server.Faults.push_back("housing request " + Printed.back() + " of " + std::to_string(request.size()) + " bytes");
+    return true;
+  }
+  server.SendTextNotice(notice);
+  return true;
+}
+
 bool HousingScript::Command(TestGameServer& server, const std::string& text) {
   if (text == "#rentoffer") {
     server.SendFrame(kLandAndHouse, Byte(kRentOffer) + Le16(kOfferedHouse) + Le32(kNeighbour) + Le32(kRent));
+    return true;
+  }
+  if (text == "#tax") {
+    TaxListNext = true;
     return true;
   }
   if (text == "#saleoffer") {

@@ -26,6 +26,16 @@
 //   (street, plot, seller, price, answer byte) are printed ("[9E 0C] ...")
 //   and kept in Printed; none is answered. An answer of another length is
 //   a fault of the run (still printed).
+// - The authorised names request [9E 07] is answered with the house permit
+//   list [BC 07]: a 16-bit word (0), the flag 1 (the organisation is
+//   authorised) and three names, a length byte before each.
+// - "#tax": the next own-plot list puts the own house (style 3 on 21001
+//   plot 7) first, so that the tax menu's first row is a house.
+// - The plot sale offer [9E 1A] (street, plot, buyer, price), the sale of
+//   an empty plot to the system [9E 19] and the land tax [9E 1E] (street
+//   and plot each) and the house tax [9E 0F] (item, ground-floor map,
+//   class) are printed and kept in Printed, and answered with a notice
+//   (kAnswerNotices); one of another length is a fault (still printed).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -50,6 +60,16 @@ class HousingScript {
   static constexpr size_t kEntryBytes = 30, kSignboardBytes = 16;
   static constexpr size_t kBuyBytes = 5, kRentAnswerBytes = 13, kSaleAnswerBytes = 14;
   static const char* const kSignboard;
+  static constexpr uint8_t kPermitListRequest = 0x07, kPermitList = 0x07;
+  // The names the permit list answers with.
+  static const char* const kPermittedNames[3];
+  static constexpr uint8_t kPlotSaleOffer = 0x1A, kSellToSystem = 0x19, kLandTax = 0x1E, kHouseTax = 0x0F;
+  static constexpr size_t kPlotSaleOfferBytes = 13, kPlotBytes = 5, kHouseTaxBytes = 7;
+  // The notice answering each of them.
+  static const char* const kSaleOfferNotice;
+  static const char* const kSoldToSystemNotice;
+  static const char* const kLandTaxNotice;
+  static const char* const kHouseTaxNotice;
 
   // One owned plot of the street list.
   struct TStreetPlot {
@@ -72,9 +92,15 @@ class HousingScript {
   // then the plots bought).
   std::vector<TStreetPlot> StreetPlots(const TestGameServer& server) const;
 
+  // Prints a request and answers it with `notice` when it has `bytes`
+  // bytes; true.
+  bool PrintAndNotice(TestGameServer& server, const std::string& request, size_t bytes, const char* notice);
+
   std::vector<uint8_t> Bought;       // plots of 21000 bought, in order
   std::vector<std::string> Printed;  // the answers as printed
   int PlotListsSent = 0;
+  int PermitListsSent = 0;
+  bool TaxListNext = false;  // "#tax": the next own-plot list has the house first
   int StreetListsSent = 0;
 };
 

@@ -1,13 +1,18 @@
 #include "windows/housing/HousingWindows_Hooks.h"
 
 #include "core/Lifetime.h"
+#include "windows/housing/Tmek_InPutForm.h"
 #include "windows/housing/Tmek_OkCancelForm.h"
+#include "windows/housing/Tmek_PickUpForm.h"
 #include "windows/housing/Tmek_TradeAnsForm.h"
 #include "world/HousingWindowHooks.h"
 
 void InstallHousingWindowHooks() {
   FreeGlobal(&HousingWindowHooks);
   HousingWindowHooks.ShowConfirmation.Set([] { ShowHousingConfirmation(); });
+  HousingWindowHooks.ShowChoiceMenu.Set([] { ShowHousingChoiceMenu(); });
+  HousingWindowHooks.FreeChoiceMenu.Set([] { FreeHousingChoiceMenu(); });
+  HousingWindowHooks.ShowInputDialog.Set([] { ShowHousingInput(); });
   HousingWindowHooks.ShowOffer.Set([](uint16_t mapOrStreet, int32_t offerer, uint8_t plot, int32_t price) {
     ShowHousingOffer(mapOrStreet, offerer, plot, price);
   });
