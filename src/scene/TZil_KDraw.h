@@ -104,18 +104,7 @@ class TZil_KDraw {
   std::vector<uint8_t> blocked_;
 };
 
-// Least version: the home renderer has the headquarters renderer's area and geometry; of the home's furnishing list it keeps only each furnishing's kind code (nothing fills it yet), and it keeps the upper floor's door state without drawing it
-class TROV_KDraw : public TZil_KDraw {
- public:
-  static constexpr size_t kFurnishingCount = 120;
-  // The kind code (0..255) of furnishing i of the current home.
-  std::array<uint8_t, kFurnishingCount> FurnishingKinds{};
-  // The upper-floor door state of the current house (1 open, 2 closed).
-  uint8_t DoorState = 0;
-};
-
 extern TZil_KDraw* Zil_KDraw;
-extern TROV_KDraw* ROV_KDraw;
 
 // The diamond renderer the walks and searches of a scene mode use: the
 // home's in mode 8, the headquarters' otherwise; nil when it does not exist.
