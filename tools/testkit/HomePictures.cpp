@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Files.h"
+#include "testkit/FurnishingCatalogueWriter.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
 #include "testkit/StagePictures.h"
@@ -95,6 +96,37 @@ bool WriteHomePictures(const std::string& dataFolder, std::string& error) {
     }
   }
   return true;
+}
+
+bool WriteHomeCatalogues(const std::string& dataFolder, std::string& error) {
+  std::vector<TPartPicture> pictures;
+  auto picture = [&](uint16_t id, uint8_t alignment, uint8_t frames, uint8_t depth) {
+    TPartPicture p;
+    p.Id = id;
+    p.Alignment = alignment;
+    p.FrameCount = frames;
+    p.DepthOffset = depth;
+    pictures.push_back(p);
+  };
+  picture(0, 0, 0, 0);
+  for (uint16_t id : kHomeWardrobeParts) picture(id, 0, 0, 0);
+  picture(kHomeBedPart, 1, 0, 8);
+  picture(kHomeRugPart, 0, 0, 0);
+  picture(kHomeGoBoardPart, 0, 0, 0);
+  picture(kHomeLanternPart, 0, static_cast<uint8_t>(kHomeLanternFrames), 0);
+  std::vector<TKindRecordSpec> kinds(kHomeGoBoardKind + 1);
+  auto kind = [&](uint16_t k, uint8_t eu, uint8_t ev, std::vector<TKindPart> parts) {
+    kinds[k].Class = 1;
+    kinds[k].ExtentU = eu;
+    kinds[k].ExtentV = ev;
+    kinds[k].Parts = std::move(parts);
+  };
+  kind(kHomeWardrobeKind, 2, 1, {{kHomeWardrobeParts[0], 0, 0, 0}, {kHomeWardrobeParts[1], -1, 0, 0}});
+  kind(kHomeBedKind, 2, 2, {{kHomeBedPart, 0, 0, 0}});
+  kind(kHomeRugKind, 2, 2, {{kHomeRugPart, 0, 0, 0}});
+  kind(kHomeLanternKind, 1, 1, {{kHomeLanternPart, 0, 0, 0}});
+  kind(kHomeGoBoardKind, 1, 1, {{kHomeGoBoardPart, 0, 0, 0}});
+  return WriteFurnishingCatalogue(dataFolder, TCatalogueConfig::Home, pictures, kinds, error);
 }
 
 }  // namespace testkit

@@ -24,5 +24,10 @@ std::string HomePartPictureName(uint16_t id);
 
 // "pic\HomeObj.mrg" and "pic\Scene6.mrg" under the data folder.
 bool WriteHomePictures(const std::string& dataFolder, std::string& error);
+// The home catalogues "pic\Rov_Kbjs.pkb" and "pic\Rov_Kcbs.pkb": the part
+// pictures above (the lantern's of three frames) and kinds 0..77, of which
+// the sample kinds have parts (the wardrobe extents 2 x 1, the bed and the
+// rug 2 x 2, the lantern and the Go board 1 x 1).
+bool WriteHomeCatalogues(const std::string& dataFolder, std::string& error);
 
 }  // namespace testkit

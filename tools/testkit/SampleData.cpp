@@ -425,6 +425,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   if (!WriteSampleSceneMap(data, error)) return false;
   if (!WriteDecorationData(data, error)) return false;
   if (!WriteHomePictures(data, error)) return false;
+  if (!WriteHomeCatalogues(data, error)) return false;
   if (!WriteSecondWorldObjectArchive(data, error)) return false;
   if (!WriteCelebrationData(data, request.programFolder, error)) return false;
   if (!WriteSampleSkillShowPicture(data, error) || !WriteSampleEffectScripts(data, error)) return false;
