@@ -327,3 +327,40 @@ TEST_F(HomeView, TheGroundReturnsTheStandingEntriesInListOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HomeView, LoadHomeRebuildsTheDrawListsAndWalkMaskFromTheStoredLayout) {
+  std::string error;
+  ASSERT_TRUE(testkit::WriteHomeCatalogues(dir_.Path(), error)) << error;
+  TROV_KDraw& v = CreatedView();
+  ASSERT_NE(ROV_KBuildingNPC, nullptr);
+  Homes().CurrentStyle = 1;
+  TROV_KBuildingNPC::TSlot& slot = ROV_KBuildingNPC->Slot(TROV_KBuildingNPC::SlotOfMap(23001));
+  slot[0] = {testkit::kHomeWardrobeKind, 20, 22, 1, 0, 2, 1};
+  slot[2] = {testkit::kHomeRugKind, 22, 20, 0, 0, 2, 2};
+  slot[5] = {testkit::kHomeGoBoardKind, 18, 24, 1, 0, 1, 1};
+  v.AddDrawEntry(1, 5, 5, 1, 7);  // the home before: replaced
+  v.LoadHome(23001);
+  EXPECT_EQ(ROV_KBuildingNPC->SlotCounts[0], 3);
+  ASSERT_EQ(v.Count(1), 3);
+  ASSERT_EQ(v.Count(0), 1);
+  EXPECT_EQ(v.Count(2), 0);
+  EXPECT_EQ(v.List(0)[0].Owner, 2);
+  EXPECT_EQ(v.List(0)[0].Id, testkit::kHomeRugPart);
+  // The wardrobe's parts stand on (20, 22) and (19, 22); the board on (18, 24).
+  int wardrobe = 0, board = 0;
+  for (const TRovDrawEntry& e : v.List(1)) {
+    if (e.Owner == 0) ++wardrobe, EXPECT_TRUE((e.U == 20 || e.U == 19) && e.V == 22);
+    if (e.Owner == 5) ++board, EXPECT_EQ(e.Id, testkit::kHomeGoBoardPart);
+  }
+  EXPECT_EQ(wardrobe, 2);
+  EXPECT_EQ(board, 1);
+  EXPECT_TRUE(v.IsCellBlocked(20, 22));
+  EXPECT_TRUE(v.IsCellBlocked(19, 22));
+  EXPECT_TRUE(v.IsCellBlocked(18, 24));
+  EXPECT_FALSE(v.IsCellBlocked(22, 20)) << "a floor part never blocks";
+  EXPECT_FALSE(v.IsCellBlocked(21, 19));
+}
+
+}  // namespace
