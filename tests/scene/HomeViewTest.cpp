@@ -117,7 +117,9 @@ TEST_F(HomeView, EntriesOfEqualDepthAreDrawnLeftToRightAndDeeperOnesLater) {
   ASSERT_EQ(list.size(), std::size(cells));
   for (size_t i = 1; i < list.size(); ++i) {
     EXPECT_LE(list[i - 1].DepthKey, list[i].DepthKey) << i;
-    if (list[i - 1].DepthKey == list[i].DepthKey) EXPECT_LT(list[i - 1].XKey, list[i].XKey) << i;
+    if (list[i - 1].DepthKey == list[i].DepthKey) {
+      EXPECT_LT(list[i - 1].XKey, list[i].XKey) << i;
+    }
   }
   // (22, 20), (21, 21) and (20, 22) share depth row 42: left to right.
   auto at = [&](int32_t u, int32_t w) {
@@ -351,8 +353,14 @@ TEST_F(HomeView, LoadHomeRebuildsTheDrawListsAndWalkMaskFromTheStoredLayout) {
   // The wardrobe's parts stand on (20, 22) and (19, 22); the board on (18, 24).
   int wardrobe = 0, board = 0;
   for (const TRovDrawEntry& e : v.List(1)) {
-    if (e.Owner == 0) ++wardrobe, EXPECT_TRUE((e.U == 20 || e.U == 19) && e.V == 22);
-    if (e.Owner == 5) ++board, EXPECT_EQ(e.Id, testkit::kHomeGoBoardPart);
+    if (e.Owner == 0) {
+      ++wardrobe;
+      EXPECT_TRUE((e.U == 20 || e.U == 19) && e.V == 22);
+    }
+    if (e.Owner == 5) {
+      ++board;
+      EXPECT_EQ(e.Id, testkit::kHomeGoBoardPart);
+    }
   }
   EXPECT_EQ(wardrobe, 2);
   EXPECT_EQ(board, 1);
