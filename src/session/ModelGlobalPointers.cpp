@@ -28,6 +28,7 @@
 #include "scene/TParticleSystem.h"
 #include "scene/TZil_Draw.h"
 #include "scene/TZil_EventPack.h"
+#include "scene/TROV_KDraw.h"
 #include "scene/TZil_KDraw.h"
 #include "scene/TZil_Work.h"
 #include "scene/TZil_objArray.h"
