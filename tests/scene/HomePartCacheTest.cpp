@@ -4,11 +4,13 @@
 // of a furnishing in front of the own character.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/ProgramRandom.h"
 #include "media/Tqo_Mem8bit.h"
 #include "media/Tqo_PlainPic.h"
 #include "scene/TFurnishingCatalogue.h"
@@ -104,6 +106,38 @@ TEST(HomePartNudges, ListedIdsMoveAndOthersDoNot) {
     EXPECT_EQ(n.Dx, c.dx) << c.id;
     EXPECT_EQ(n.Dy, c.dy) << c.id;
   }
+}
+
+TEST(HomePartAnimation, SeedingDrawsEveryCounterBelow100AndAFrameStartWrapsTheFrameNumber) {
+  SeedProgramRandom(12345);
+  TFurnitureAnimation a;
+  a.Ring.fill(255);
+  a.Seed();
+  std::vector<int> seen(100, 0);
+  for (uint8_t c : a.Ring) {
+    ASSERT_LT(c, 100);
+    seen[c] = 1;
+  }
+  EXPECT_GT(std::count(seen.begin(), seen.end(), 1), 90);  // 1024 draws cover nearly all of 0..99
+  a.Cursor = 700;
+  a.FrameNumber = 98;
+  a.StartFrame();
+  EXPECT_EQ(a.Cursor, 0);
+  EXPECT_EQ(a.FrameNumber, 99);
+  a.StartFrame();
+  EXPECT_EQ(a.FrameNumber, 0);
+}
+
+TEST_F(HomePartCache, TheRingCursorWrapsAfter1024AnimatedParts) {
+  Make({{40, Solid(8, 8)}}, {Pic(7, 1), Pic(40, 1, 3)});
+  animation_.Ring.fill(0);
+  animation_.FrameNumber = 0;
+  for (int i = 0; i < 1024; ++i) cache_.DrawPart(0, 0, 10, 10, 1, 40, 0, 1);
+  EXPECT_EQ(animation_.Cursor, 0);
+  EXPECT_EQ(animation_.Ring[1023], 1);
+  cache_.DrawPart(0, 0, 10, 10, 1, 40, 0, 1);  // the first counter again
+  EXPECT_EQ(animation_.Ring[0], 2);
+  EXPECT_EQ(animation_.Cursor, 1);
 }
 
 TEST_F(HomePartCache, The151stPictureTakesTheSlotOfTheFirstLoaded) {
