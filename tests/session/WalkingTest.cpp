@@ -380,10 +380,12 @@ TEST_F(Walking, TheNearestOpenTileCell) {
   }
 }
 
-// On a diamond map a point on a blocked cell moves to the point of its
+// On a diamond map a point on a blocked cell moves to the centre of its
 // nearest free neighbour (the first of equally near ones).
 TEST_F(Walking, TheNearestOpenDiamondCell) {
   SceneCtrl->SceneMode = 6;
+  Zil_KDraw->SpanX = 2000;
+  Zil_KDraw->SpanY = 0;
   const TDiamondCell home{10, 10};
   std::vector<TDiamondCell> ring;  // (column, row) order of the search
   for (auto [dc, dr] : std::vector<std::pair<int32_t, int32_t>>{{1, 0}, {0, -1}, {-1, 0}, {0, 1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}})
@@ -394,20 +396,21 @@ TEST_F(Walking, TheNearestOpenDiamondCell) {
     TDiamondCell after;
   } cases[] = {
       {"a free cell stays", {}, home},
-      {"the next column is nearest", {home}, {10, 11}},
-      {"then the column before", {home, {10, 11}}, {10, 9}},
-      {"both columns blocked: the row before (first of the equally near)", {home, {10, 11}, {10, 9}}, {9, 10}},
+      // One step of both u and v moves a centre 32 down, one of either 64 away.
+      {"the cell below is nearest", {home}, {11, 11}},
+      {"then the cell above", {home, {11, 11}}, {9, 9}},
+      {"both blocked: the next column (first of the equally near)", {home, {11, 11}, {9, 9}}, {10, 11}},
       {"every neighbour blocked", {home, ring[0], ring[1], ring[2], ring[3], ring[4], ring[5], ring[6], ring[7]}, home},
   };
   const TPathPoint at = Zil_KDraw->CellToPoint(home);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    for (const TDiamondCell& b : c.blocked) Zil_KDraw->SetBlocked(b.Row, b.Column, true);
+    for (const TDiamondCell& b : c.blocked) Zil_KDraw->SetCellBlocked(b.Row, b.Column, true);
     int32_t x = at.X, y = at.Y;
     MapCtrl->NearestOpenDiamondCell(x, y);
     const TPathPoint want = Zil_KDraw->CellToPoint(c.after);
     EXPECT_EQ((Point{x, y}), (Point{want.X, want.Y}));
-    for (const TDiamondCell& b : c.blocked) Zil_KDraw->SetBlocked(b.Row, b.Column, false);
+    for (const TDiamondCell& b : c.blocked) Zil_KDraw->SetCellBlocked(b.Row, b.Column, false);
   }
 }
 
@@ -461,6 +464,9 @@ TEST_F(Walking, FreeCellGridsMarkTheCellOfEveryTarget) {
 
 TEST_F(Walking, DiamondAdjustment) {
   SceneCtrl->SceneMode = 6;
+  // Cells of small u and v lie on the map's positive quarter.
+  Zil_KDraw->SpanX = 2000;
+  Zil_KDraw->SpanY = 0;
   const TPathPoint start = Zil_KDraw->CellToPoint({10, 10});
   struct Case {
     const char* what;
@@ -481,7 +487,7 @@ TEST_F(Walking, DiamondAdjustment) {
     EXPECT_EQ(Zil_KDraw->PointToCell(x, y), c.after);
   }
   // A walled-off target moves to the visited cell nearest to it.
-  for (int32_t r = 0; r < TZil_KDraw::kSide; ++r) Zil_KDraw->SetBlocked(r, 12, true);
+  for (int32_t r = 0; r < TKCellGrid::kCells; ++r) Zil_KDraw->SetCellBlocked(r, 12, true);
   const TPathPoint t = Zil_KDraw->CellToPoint({11, 13});
   uint16_t x = static_cast<uint16_t>(t.X), y = static_cast<uint16_t>(t.Y);
   EXPECT_TRUE(MapCtrl->AdjustToReachableCell(x, y, start.X, start.Y));
