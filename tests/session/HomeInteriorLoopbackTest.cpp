@@ -92,7 +92,9 @@ TEST_F(HomeInteriorLoopback, TheDemoHouseIsDrawnWithItsStaircaseAndAClickWalksAr
   ASSERT_NE(view.StaircaseDrawn, nullptr) << world.ErrorLog();
   EXPECT_STREQ(view.StaircaseDrawn, "210902");
 
-  // A click on cell (20, 24): the straight way crosses the wardrobe.
+  // A click on cell (20, 24), once map presses are taken again after the
+  // scene change: the straight way crosses the wardrobe.
+  for (int i = 0; i < 3; ++i) Round(100);
   EXPECT_EQ(OwnCell(), (TDiamondCell{20, 20}));
   const TPathPoint target = view.CellToPoint(20, 24);
   ClickAt(nullptr, target.X - MapCtrl->ViewLeft, target.Y - MapCtrl->ViewTop);
@@ -101,7 +103,9 @@ TEST_F(HomeInteriorLoopback, TheDemoHouseIsDrawnWithItsStaircaseAndAClickWalksAr
     const TDiamondCell c = OwnCell();
     if (view.IsCellBlocked(c.Row, c.Column)) crossed = true;
     return c == TDiamondCell{20, 24};
-  })) << world.ErrorLog();
+  })) << "at " << OwnMan()->X() << "," << OwnMan()->Y() << " cell " << OwnCell().Row << "," << OwnCell().Column
+      << " view " << MapCtrl->ViewLeft << "," << MapCtrl->ViewTop << "\n"
+      << world.ErrorLog();
   EXPECT_FALSE(crossed) << "the walk went around the blocked cells";
 }
 
