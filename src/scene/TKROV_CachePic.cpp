@@ -139,16 +139,21 @@ void TKROV_CachePic::DrawPart(int32_t viewX, int32_t viewY, int32_t u, int32_t v
   const int32_t w = picture.Width(), h = picture.Height();
 
   // 4. Its bottom row on the diamond's bottom corner, aligned by its record.
+  // Worked in 64 bits: a catalogue's cell offsets are any 32-bit values, and
+  // a part that far from the screen is not drawn at all.
   const TPathPoint centre = Env.CellCentre ? Env.CellCentre(Env.Grid, u, v) : TPathPoint{};
-  const int32_t cx = centre.X - viewX, cy = centre.Y - viewY;
-  int32_t y = cy - h + 16;
-  const int32_t half = w > 96 ? w / 2 : 0;
-  int32_t x = record.Alignment == 0 ? cx - half - 48 : record.Alignment == 1 ? cx - half : cx;
+  const int64_t cx = int64_t{centre.X} - viewX, cy = int64_t{centre.Y} - viewY;
+  const int64_t half = w > 96 ? w / 2 : 0;
+  int64_t x64 = record.Alignment == 0 ? cx - half - 48 : record.Alignment == 1 ? cx - half : cx;
+  int64_t y64 = cy - h + 16;
 
   // 5. The part's own nudge (by its id, not the animation frame's).
   const TPartNudge nudge = PartNudge(id);
-  x += nudge.Dx;
-  y += nudge.Dy;
+  x64 += nudge.Dx;
+  y64 += nudge.Dy;
+  constexpr int64_t kFar = int64_t{1} << 30;
+  if (x64 < -kFar || x64 > kFar || y64 < -kFar || y64 > kFar) return;
+  const int32_t x = static_cast<int32_t>(x64), y = static_cast<int32_t>(y64);
 
   TMapDrawSink& sink = DrawSink();
   const TRect whole{0, 0, w, h};
@@ -165,9 +170,9 @@ void TKROV_CachePic::DrawPart(int32_t viewX, int32_t viewY, int32_t u, int32_t v
     sink.SheetCheckerHitTest(picture, x, y, Env.MouseX, Env.MouseY, target);
     return;
   }
-  const int32_t px = Env.OwnX - viewX, py = Env.OwnY - viewY;
+  const int64_t px = int64_t{Env.OwnX} - viewX, py = int64_t{Env.OwnY} - viewY;
   const int64_t bottom = int64_t{y} + h - 10 - record.DepthOffset;
-  const bool behind = px >= x && py >= y && int64_t{px} < int64_t{x} + w && int64_t{py} < bottom;
+  const bool behind = px >= x && py >= y && px < int64_t{x} + w && py < bottom;
   if (behind && layer >= 1) {
     sink.SheetCheckerHitTest(picture, x, y, Env.MouseX, Env.MouseY, target);
     seeThroughOwner_ = owner;

@@ -24,6 +24,7 @@
 #include "scene/MapTables.h"
 #include "scene/TElmHandle.h"
 #include "scene/TFlashPicManager.h"
+#include "scene/TKROV_CachePic.h"
 #include "scene/TN_WeatherManager.h"
 #include "scene/TParticleSystem.h"
 #include "scene/TZil_Draw.h"
@@ -142,6 +143,7 @@ const TGlobalPointer kModelGlobalPointers[] = {
     QO_GLOBAL(ItemIdIndex),
     QO_GLOBAL(ItemTable),
     QO_GLOBAL(KFManager),
+    QO_GLOBAL(KROV_CachePic),
     QO_GLOBAL(MapClick),
     QO_GLOBAL(MapCtrl),
     QO_GLOBAL(MapTables),

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <map>
 #include <memory>
 #include <string>
@@ -303,6 +304,28 @@ TEST_F(HomePartCache, AnOwnerBeyondTheFurnishingsIsNotDrawnInTheHomeView) {
   EXPECT_TRUE(sink_.calls.empty());
   cache_.DrawPart(0, 0, 30, 30, 1, 500, 0, 119);
   EXPECT_EQ(sink_.calls.size(), 1u);
+}
+
+// A cell centre as far out as a catalogue's offsets can put it.
+TPathPoint FarCentre(const void*, int32_t u, int32_t v) { return {u, v}; }
+
+TEST_F(HomePartCache, APartFarBeyondTheScreenIsNotDrawnAndNothingOverflows) {
+  Make({{500, Solid(200, 100)}}, {Pic(500, 0)});
+  cache_.Env.CellCentre = FarCentre;
+  const struct {
+    int32_t cx, cy, viewX, viewY;
+    bool drawn;
+  } cases[] = {{INT32_MIN, 0, 0, 0, false},         {INT32_MAX, 0, 0, 0, false},
+               {0, INT32_MIN, 0, 0, false},         {0, 0, INT32_MAX, INT32_MIN, false},
+               {INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN, true}, {300, 300, 0, 0, true}};
+  for (const auto& k : cases) {
+    sink_.calls.clear();
+    cache_.Env.OwnX = INT32_MIN;
+    cache_.Env.OwnY = INT32_MAX;
+    cache_.DrawPart(k.viewX, k.viewY, k.cx, k.cy, 1, 500, 0, 1);
+    EXPECT_EQ(sink_.calls.size(), k.drawn ? 1u : 0u) << k.cx << " " << k.cy;
+  }
+  EXPECT_EQ(sink_.calls[0].X, 300 - 100 - 48);
 }
 
 TEST_F(HomePartCache, DrawingOnAPictureLeavesTheCheckerboardOfASeeThroughPart) {
