@@ -29,6 +29,7 @@
 #include "scene/TParticleSystem.h"
 #include "scene/TZil_Draw.h"
 #include "scene/TZil_EventPack.h"
+#include "scene/TROV_KBuildingNPC.h"
 #include "scene/TROV_KDraw.h"
 #include "scene/TZil_KDraw.h"
 #include "scene/TZil_Work.h"
@@ -165,6 +166,7 @@ const TGlobalPointer kModelGlobalPointers[] = {
     QO_GLOBAL(RankUnion),
     QO_GLOBAL(Role),
     QO_GLOBAL(ROV_CooperateLight),
+    QO_GLOBAL(ROV_KBuildingNPC),
     QO_GLOBAL(ROV_KDraw),
     QO_GLOBAL(ROV_PureShow),
     QO_GLOBAL(SceneCtrl),
