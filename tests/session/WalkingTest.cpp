@@ -41,6 +41,7 @@
 #include "world/Tqo_FindPath.h"
 #include "world/Tqo_GroupManager.h"
 #include "world/Tqo_Man.h"
+#include "world/GridPaths.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_MapCtrl.h"
 #include "world/Tqo_PartyManager.h"
@@ -494,6 +495,37 @@ TEST_F(Walking, DiamondAdjustment) {
   EXPECT_EQ(Zil_KDraw->PointToCell(x, y), (TDiamondCell{11, 11}));
   EXPECT_FALSE(MapCtrl->CanReachDiamond(10, 10, 11, 13));
   EXPECT_TRUE(MapCtrl->CanReachDiamond(10, 10, 10, 11));
+}
+
+// In a home a click walks along the diamond cells round a wall: every leg
+// of the plan stays on open cells and the last one ends on the click.
+TEST_F(Walking, AHomeClickWalksRoundAWallOfCells) {
+  SceneCtrl->SceneMode = 8;
+  ASSERT_NE(ROV_KDraw, nullptr);
+  TKCellGrid& home = *ROV_KDraw;
+  home.SetHomeSpan(1920, 320);  // every cell used lies on positive map points
+  home.MapNumber = 23002;
+  home.OpenArea = {10, 10, 40, 40};
+  home.RebuildWalkMask();
+  for (int32_t u = 14; u <= 26; ++u) home.SetCellBlocked(u, 22, true);
+  const TPathPoint from = home.CellToPoint(20, 20), to = home.CellToPoint(20, 24);
+  MapCtrl->ViewLeft = from.X - 400;
+  MapCtrl->ViewTop = from.Y - 300;
+  Place(Own(), from.X, from.Y);
+  qo_Mans->WalkClickDiamond(to.X, to.Y);
+  const Tqo_FindDiamondPath& f = PathFinders->Diamond[TPathFinders::kOwn];
+  ASSERT_GE(f.WaypointCount, 2u) << "a straight walk would cross the wall";
+  EXPECT_FALSE(DiamondLineOpen(home, from, to));
+  TPathPoint at = from;
+  for (uint32_t i = 0; i < f.WaypointCount; ++i) {
+    const TPathPoint p = f.Waypoints[i];
+    EXPECT_FALSE(home.IsBlockedAt(p.X, p.Y)) << "point " << i;
+    EXPECT_TRUE(DiamondLineOpen(home, at, p)) << "leg " << i;
+    at = p;
+  }
+  EXPECT_EQ(at.X, to.X);
+  EXPECT_EQ(at.Y, to.Y);
+  EXPECT_EQ(Walks().front(), (Point{f.Waypoints[0].X, f.Waypoints[0].Y}));
 }
 
 // --- Reach tests ---------------------------------------------------------------------------
