@@ -16,6 +16,7 @@
 #include "media/Tqo_PlainPic.h"
 #include "platform/Clock.h"
 #include "platform/TcpSocket.h"
+#include "scene/TROV_KDraw.h"
 #include "scene/TZil_Draw.h"
 #include "scene/TZil_KDraw.h"
 #include "scene/Tqo_SceneCtrl.h"
