@@ -103,6 +103,7 @@
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "scene/MapDecorations.h"
+#include "scene/TROV_KDraw.h"
 #include "scene/TZil_KDraw.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Cursor.h"

@@ -7,6 +7,7 @@
 #include "battle/model/TVH.h"
 #include "core/ProtocolError.h"
 #include "net/TPayloadReader.h"
+#include "scene/TROV_KDraw.h"
 #include "scene/TZil_KDraw.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TNoteLog.h"

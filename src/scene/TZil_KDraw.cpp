@@ -3,37 +3,19 @@
 #include <algorithm>
 
 #include "battle/model/TVH_Fight.h"
+#include "scene/TROV_KDraw.h"
 
 TZil_KDraw* Zil_KDraw = nullptr;
-TROV_KDraw* ROV_KDraw = nullptr;
 
-namespace {
-int32_t ZilKDrawFloorDiv(int32_t a, int32_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
-}  // namespace
-
-TZil_KDraw::TZil_KDraw() : blocked_(static_cast<size_t>(kSide * kSide), 0) {}
-
-TDiamondCell TZil_KDraw::PointToCell(int32_t x, int32_t y) const {
-  const int32_t v = y - kOriginY;
-  // x - v = 96 row, x + v = 32 column at the centres.
-  return {ZilKDrawFloorDiv(x - v + 48, 96), ZilKDrawFloorDiv(x + v + 16, 32)};
+TZil_KDraw::TZil_KDraw(TConfig config) : TKCellGrid(config) {
+  if (config == TConfig::Headquarters) OpenArea = {0, 0, kCells - 1, kCells - 1};
+  ClearBlocked();
 }
 
-TPathPoint TZil_KDraw::CellToPoint(TDiamondCell cell) const {
-  return {48 * cell.Row + 16 * cell.Column, kOriginY - 48 * cell.Row + 16 * cell.Column};
+void TZil_KDraw::ClearBlocked() {
+  for (int32_t u = 0; u < kCells; ++u)
+    for (int32_t v = 0; v < kCells; ++v) SetCellBlocked(u, v, false);
 }
-
-bool TZil_KDraw::IsCellBlocked(int32_t column, int32_t row) const {
-  if (row < 0 || column < 0 || row >= kSide || column >= kSide) return true;
-  return blocked_[static_cast<size_t>(row * kSide + column)] != 0;
-}
-
-void TZil_KDraw::SetBlocked(int32_t row, int32_t column, bool blocked) {
-  if (row < 0 || column < 0 || row >= kSide || column >= kSide) return;
-  blocked_[static_cast<size_t>(row * kSide + column)] = blocked ? 1 : 0;
-}
-
-void TZil_KDraw::ClearBlocked() { std::fill(blocked_.begin(), blocked_.end(), 0); }
 
 void TZil_KDraw::LoadZone(int32_t map) {
   ZoneMap = map;
@@ -42,8 +24,8 @@ void TZil_KDraw::LoadZone(int32_t map) {
 
 void TZil_KDraw::PlaceZoneItem(uint8_t kind, uint8_t column, uint8_t row) { ZoneItems.push_back({kind, column, row}); }
 
-TZil_KDraw* DiamondRenderer(uint8_t sceneMode) {
-  if (sceneMode == 8) return ROV_KDraw;
+TKCellGrid* DiamondRenderer(uint8_t sceneMode) {
+  if (sceneMode == 8 || sceneMode == 9) return ROV_KDraw;
   return Zil_KDraw;
 }
 

@@ -1,43 +1,24 @@
 #pragma once
-// The diamond-cell renderers of the guild headquarters (TZil_KDraw, scene
-// mode 6) and the home (TROV_KDraw, scene mode 8) as far as walking needs
-// them: the conversions between map points and diamond cells and the
-// blocked tests.
-//
-// A cell is (row, column); its centre is the map point
-//   x = 48 row + 16 column,  y = kOriginY - 48 row + 16 column,
-// so one row further moves a point by (48, -48) and one column by (16, 16)
-// (the geometry the free-cell searches move points by). The area is
-// kSide x kSide cells; cells outside it are blocked, and inside it the
-// cells whoever knows the layout blocks (SetBlocked).
+// The diamond-cell renderer of the guild headquarters (TZil_KDraw, scene
+// modes 6 and 7); the home's is TROV_KDraw (scene/TROV_KDraw.h). Each is a
+// cell grid (TKCellGrid) in its own configuration; the walks and path
+// searches ask it through DiamondRenderer.
 #include <array>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "scene/TKCellGrid.h"
 #include "world/Tqo_FindPath.h"
 
-// Least version: no headquarters or home layout is read and nothing is drawn; the area is a fixed 64 x 64 cells whose blocked cells are what SetBlocked gave; a battle zone only records its map and the items placed in it (no fixed items, no walk mask); DrawItem and DrawCell only record their calls (DrawItem with its light state); nothing fills the battle's VisibleItems (the zone items in view with their depth), so the battle's draw list holds headquarters items only when tests give them; the zone slots and the items' NPC kinds, second values and footprints are only what tests give (no message fills them; a placed item covers its own cell, the kinds' extents are not read)
-class TZil_KDraw {
+// Least version: no headquarters layout or zone map is read and nothing is drawn; the open area is the whole grid (no zone loader sets it), so a rebuild leaves every cell walkable, and the headquarters' own fixed cell rules are not applied; a battle zone only records its map and the items placed in it (no fixed items); DrawItem and DrawCell only record their calls (DrawItem with its light state); nothing fills the battle's VisibleItems (the zone items in view with their depth), so the battle's draw list holds headquarters items only when tests give them; the zone slots and the items' NPC kinds, second values and footprints are only what tests give (no message fills them; a placed item covers its own cell, the kinds' extents are not read)
+class TZil_KDraw : public TKCellGrid {
  public:
-  static constexpr int32_t kSide = 64;
-  static constexpr int32_t kOriginY = 48 * kSide;
+  TZil_KDraw() : TZil_KDraw(TConfig::Headquarters) {}
+  ~TZil_KDraw() override = default;
 
-  TZil_KDraw();
-  virtual ~TZil_KDraw() = default;
-
-  // The cell of a map point (the nearest centre).
-  TDiamondCell PointToCell(int32_t x, int32_t y) const;
-  TPathPoint CellToPoint(TDiamondCell cell) const;
-  // The centre of the point's cell.
-  TPathPoint SnapToCell(int32_t x, int32_t y) const { return CellToPoint(PointToCell(x, y)); }
-  bool IsCellBlocked(int32_t column, int32_t row) const;
-  bool IsBlockedAt(int32_t x, int32_t y) const {
-    const TDiamondCell c = PointToCell(x, y);
-    return IsCellBlocked(c.Column, c.Row);
-  }
-  void SetBlocked(int32_t row, int32_t column, bool blocked);
+  // Every cell of the grid walkable.
   void ClearBlocked();
 
   // The zone of a headquarters, race or bomb battle: its battle map and the
@@ -59,9 +40,8 @@ class TZil_KDraw {
   // Takes the zone of battle map `map`, without items.
   void LoadZone(int32_t map);
   void PlaceZoneItem(uint8_t kind, uint8_t column, uint8_t row);
-  // The zone's own items and the walk mask they leave.
+  // The zone's own items.
   void PlaceFixedItems() {}
-  void RebuildWalkMask() {}
   // The headquarters item kind the layout editor places next (0 none).
   void SelectItemKind(uint8_t kind) { CurrentItemKind = kind; }
   int32_t ZoneMap = 0;
@@ -100,23 +80,9 @@ class TZil_KDraw {
   uint8_t FoundTrapByte = 0;
   std::vector<int32_t> FoundItems;
 
- private:
-  std::vector<uint8_t> blocked_;
-};
-
-// Least version: the home renderer has the headquarters renderer's area and geometry; of the home's furnishing list it keeps only each furnishing's kind code (nothing fills it yet), and it keeps the upper floor's door state without drawing it
-class TROV_KDraw : public TZil_KDraw {
- public:
-  static constexpr size_t kFurnishingCount = 120;
-  // The kind code (0..255) of furnishing i of the current home.
-  std::array<uint8_t, kFurnishingCount> FurnishingKinds{};
-  // The upper-floor door state of the current house (1 open, 2 closed).
-  uint8_t DoorState = 0;
+ protected:
+  explicit TZil_KDraw(TConfig config);
 };
 
 extern TZil_KDraw* Zil_KDraw;
-extern TROV_KDraw* ROV_KDraw;
 
-// The diamond renderer the walks and searches of a scene mode use: the
-// home's in mode 8, the headquarters' otherwise; nil when it does not exist.
-TZil_KDraw* DiamondRenderer(uint8_t sceneMode);

@@ -31,6 +31,7 @@
 #include "scene/TZil_Draw.h"
 #include "scene/TZil_Effect.h"
 #include "scene/TZil_EventPack.h"
+#include "scene/TROV_KDraw.h"
 #include "scene/TZil_KDraw.h"
 #include "scene/TZil_Work.h"
 #include "scene/TZil_objArray.h"
@@ -211,6 +212,7 @@ void Tqo_SceneCtrl::CreateWorld() {
   Zil_Draw->SetPictureBudget(3145728);
   CreateGlobal(stage, SceneHandle, "SceneHandle");
   CreateGlobal(stage, ROV_KDraw, "ROV_KDraw");
+  ROV_KDraw->Create();
   CreateGlobal(stage, Zil_KDraw, "Zil_KDraw");
   CreateGlobal(stage, PlayerManager, "PlayerManager");
   CreateGlobal(stage, Dru_KidManager, "Dru_KidManager");
@@ -394,6 +396,13 @@ void Tqo_SceneCtrl::LoadAndPlace(bool afterBattle) {
       if (!afterBattle) HomeLoaded = 1;
       // The house of the home, on entering and on the return from a battle.
       if (mek_homeHandle) mek_homeHandle->LoadCurrentHouse();
+      if (ROV_KDraw) {
+        ROV_KDraw->LoadHome(static_cast<int32_t>(MapNumber));
+        if (SceneHandle) {
+          MapWidth = SceneHandle->WidthPx;
+          MapHeight = SceneHandle->HeightPx;
+        }
+      }
       break;
     default:
       break;
@@ -685,6 +694,15 @@ void Tqo_SceneCtrl::Draw() {
       break;
     case kLightChooserMode:
       LightChooserHooks.Draw();
+      break;
+    case kHomeEditorMode:
+      // The layout editor draws on the work picture with its own origin.
+      if (ROV_KDraw && MapCtrl) {
+        TTargetDrawSink& sink = ProductionDrawSink();
+        sink.SetTarget(WorkPicture);
+        ROV_KDraw->DrawEditor(ROV_KDraw->ViewX, ROV_KDraw->ViewY);
+        sink.SetTarget(nullptr);
+      }
       break;
     default:
       break;

@@ -24,10 +24,13 @@
 #include "scene/MapTables.h"
 #include "scene/TElmHandle.h"
 #include "scene/TFlashPicManager.h"
+#include "scene/TKROV_CachePic.h"
 #include "scene/TN_WeatherManager.h"
 #include "scene/TParticleSystem.h"
 #include "scene/TZil_Draw.h"
 #include "scene/TZil_EventPack.h"
+#include "scene/TROV_KBuildingNPC.h"
+#include "scene/TROV_KDraw.h"
 #include "scene/TZil_KDraw.h"
 #include "scene/TZil_Work.h"
 #include "scene/TZil_objArray.h"
@@ -141,6 +144,7 @@ const TGlobalPointer kModelGlobalPointers[] = {
     QO_GLOBAL(ItemIdIndex),
     QO_GLOBAL(ItemTable),
     QO_GLOBAL(KFManager),
+    QO_GLOBAL(KROV_CachePic),
     QO_GLOBAL(MapClick),
     QO_GLOBAL(MapCtrl),
     QO_GLOBAL(MapTables),
@@ -162,6 +166,7 @@ const TGlobalPointer kModelGlobalPointers[] = {
     QO_GLOBAL(RankUnion),
     QO_GLOBAL(Role),
     QO_GLOBAL(ROV_CooperateLight),
+    QO_GLOBAL(ROV_KBuildingNPC),
     QO_GLOBAL(ROV_KDraw),
     QO_GLOBAL(ROV_PureShow),
     QO_GLOBAL(SceneCtrl),

@@ -227,7 +227,7 @@ void TDru_ChildManager::SquarePath(int32_t x, int32_t y, TPathGrid kind) {
 
 void TDru_ChildManager::PathOnDiamondMap(int32_t x, int32_t y) {
   TDru_ChildMan* c = OwnChild;
-  const TZil_KDraw* r = DiamondRenderer(ChildFollowingSceneMode());
+  const TKCellGrid* r = DiamondRenderer(ChildFollowingSceneMode());
   if (!c) return;
   if (!r || !PathFinders) {
     c->WalkTo(x, y);

@@ -231,7 +231,7 @@ void Tqo_ManManager::WalkOrderScene(int32_t x, int32_t y) {
 
 void Tqo_ManManager::WalkDiamond(int32_t x, int32_t y, bool order) {
   const TWalkKind kind = order ? TWalkKind::Order : TWalkKind::Click;
-  const TZil_KDraw* r = DiamondRenderer(ClickWalkMode());
+  const TKCellGrid* r = DiamondRenderer(ClickWalkMode());
   if (!MyRole || !r || !PathFinders) return;
   deckPath_ = false;
   const TDiamondCell own = r->PointToCell(MyRole->X(), MyRole->Y());
@@ -242,7 +242,7 @@ void Tqo_ManManager::WalkDiamond(int32_t x, int32_t y, bool order) {
     return;
   }
   TDiamondCell origin = r->PointToCell(MapCtrl ? MapCtrl->ViewLeft : 0, MapCtrl ? MapCtrl->ViewTop : 0);
-  origin.Column -= 9;
+  origin.Row -= 9;
   Tqo_FindDiamondPath& f = PathFinders->Diamond[TPathFinders::kOwn];
   PlanDiamondPath(*r, f, origin, {MyRole->X(), MyRole->Y()}, {x, y});
   if (f.WaypointCount == 0) return;
@@ -300,7 +300,7 @@ bool Tqo_ManManager::ReachSquare(const Tqo_Man& other, int32_t shrink) {
   if (!MyRole || other.MapNo != MyRole->MapNo) return false;
   const uint8_t mode = ClickWalkMode();
   if (mode == 6 || mode == 8) {
-    const TZil_KDraw* r = DiamondRenderer(mode);
+    const TKCellGrid* r = DiamondRenderer(mode);
     if (!r || !MapCtrl) return false;
     const TDiamondCell a = r->PointToCell(MyRole->X(), MyRole->Y());
     const TDiamondCell b = r->PointToCell(other.X(), other.Y());

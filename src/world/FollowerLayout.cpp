@@ -94,7 +94,7 @@ void PlaceFollower(const Tqo_Man& owner, int32_t count, int32_t place, int32_t& 
       y = cy;
       return;
     }
-    const TZil_KDraw* draw = mode == 6 ? Zil_KDraw : ROV_KDraw;
+    const TKCellGrid* draw = DiamondRenderer(mode);
     if (!draw) return;
     const TPathPoint c = draw->SnapToCell(own->X(), own->Y());
     x = c.X;

@@ -176,7 +176,7 @@ bool Tqo_MapCtrl::ReserveFreeCellNear(uint16_t& x, uint16_t& y, int32_t rings) {
 }
 
 bool Tqo_MapCtrl::AdjustToReachableCell(uint16_t& x, uint16_t& y, int32_t startX, int32_t startY) {
-  const TZil_KDraw* renderer = DiamondRenderer(FreeCellsMode());
+  const TKCellGrid* renderer = DiamondRenderer(FreeCellsMode());
   if (!renderer) return false;
   const TDiamondCell target = renderer->PointToCell(x, y);
   const TDiamondCell start = renderer->PointToCell(startX, startY);
@@ -189,7 +189,7 @@ bool Tqo_MapCtrl::AdjustToReachableCell(uint16_t& x, uint16_t& y, int32_t startX
   w[static_cast<size_t>(start.Row - row0)][static_cast<size_t>(start.Column - column0)] = 1;
   for (int32_t r = 0; r < kSide; ++r)
     for (int32_t c = 0; c < kSide; ++c)
-      if (renderer->IsCellBlocked(column0 + c, row0 + r)) w[static_cast<size_t>(r)][static_cast<size_t>(c)] = -1;
+      if (renderer->IsCellBlocked(row0 + r, column0 + c)) w[static_cast<size_t>(r)][static_cast<size_t>(c)] = -1;
   std::vector<std::array<int32_t, 2>> front{{start.Row - row0, start.Column - column0}}, next;
   bool found = false;
   int32_t step = 2;
@@ -226,16 +226,18 @@ bool Tqo_MapCtrl::AdjustToReachableCell(uint16_t& x, uint16_t& y, int32_t startX
     }
   if (best < 0) return false;
   const int32_t dR = bestR - tr, dC = bestC - tc;
-  x = FreeCellsWord(x + 48 * dR + 16 * dC);
-  y = FreeCellsWord(y - 48 * dR + 16 * dC);
+  // A step of u (the row) moves a cell 48 left and 16 down, one of v (the
+  // column) 48 right and 16 down.
+  x = FreeCellsWord(x - 48 * dR + 48 * dC);
+  y = FreeCellsWord(y + 16 * dR + 16 * dC);
   return true;
 }
 
 bool Tqo_MapCtrl::CanReachDiamond(int32_t startRow, int32_t startColumn, int32_t endRow, int32_t endColumn) {
-  const TZil_KDraw* renderer = DiamondRenderer(FreeCellsMode());
+  const TKCellGrid* renderer = DiamondRenderer(FreeCellsMode());
   if (!renderer) return false;
   if (startRow == endRow && startColumn == endColumn) return true;
-  if (renderer->IsCellBlocked(startColumn, startRow) || renderer->IsCellBlocked(endColumn, endRow)) return false;
+  if (renderer->IsCellBlocked(startRow, startColumn) || renderer->IsCellBlocked(endRow, endColumn)) return false;
   const int32_t dr = std::abs(startRow - endRow), dc = std::abs(startColumn - endColumn);
   if (dr > 27 || dc > 27) return false;
   constexpr int32_t kSide = 28;
@@ -244,7 +246,7 @@ bool Tqo_MapCtrl::CanReachDiamond(int32_t startRow, int32_t startColumn, int32_t
   std::array<std::array<int8_t, kSide>, kSide> w{};
   for (int32_t r = 0; r < kSide; ++r)
     for (int32_t c = 0; c < kSide; ++c)
-      w[static_cast<size_t>(r)][static_cast<size_t>(c)] = renderer->IsCellBlocked(column0 + c, row0 + r) ? -1 : 0;
+      w[static_cast<size_t>(r)][static_cast<size_t>(c)] = renderer->IsCellBlocked(row0 + r, column0 + c) ? -1 : 0;
   w[static_cast<size_t>(startRow - row0)][static_cast<size_t>(startColumn - column0)] = 1;
   w[static_cast<size_t>(endRow - row0)][static_cast<size_t>(endColumn - column0)] = 2;
   // Each cell joins a front once, so fronts of the window's 784 cells never
@@ -289,14 +291,14 @@ void Tqo_MapCtrl::NearestOpenTileCell(int32_t& x, int32_t& y) {
 void Tqo_MapCtrl::NearestOpenDiamondCell(int32_t& x, int32_t& y) {
   static constexpr std::array<std::array<int32_t, 2>, 8> kNeighbours{
       {{1, 0}, {0, -1}, {-1, 0}, {0, 1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}}};  // (column, row)
-  const TZil_KDraw* renderer = DiamondRenderer(FreeCellsMode());
+  const TKCellGrid* renderer = DiamondRenderer(FreeCellsMode());
   if (!renderer) return;
   const TDiamondCell cell = renderer->PointToCell(x, y);
-  if (!renderer->IsCellBlocked(cell.Column, cell.Row)) return;
+  if (!renderer->IsCellBlocked(cell.Row, cell.Column)) return;
   int32_t best = 1000, bestX = x, bestY = y;
   for (const auto& n : kNeighbours) {
     const TDiamondCell c{cell.Row + n[1], cell.Column + n[0]};
-    if (renderer->IsCellBlocked(c.Column, c.Row)) continue;
+    if (renderer->IsCellBlocked(c.Row, c.Column)) continue;
     const TPathPoint p = renderer->CellToPoint(c);
     const int32_t d = std::abs(p.X - x) + std::abs(p.Y - y);
     if (d < best) {

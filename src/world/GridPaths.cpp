@@ -49,7 +49,7 @@ int32_t SixPixelSteps(TPathPoint p, TPathPoint q) { return std::max(std::abs(q.X
 
 }  // namespace
 
-bool DiamondLineOpen(const TZil_KDraw& r, TPathPoint p, TPathPoint q) {
+bool DiamondLineOpen(const TKCellGrid& r, TPathPoint p, TPathPoint q) {
   const int32_t n = SixPixelSteps(p, q);
   for (int32_t i = 1; i <= n; ++i) {
     const TPathPoint s = SixPixelStep(p, q, i);
@@ -58,12 +58,12 @@ bool DiamondLineOpen(const TZil_KDraw& r, TPathPoint p, TPathPoint q) {
   return true;
 }
 
-void PlanDiamondPath(const TZil_KDraw& r, Tqo_FindDiamondPath& f, TDiamondCell origin, TPathPoint from,
+void PlanDiamondPath(const TKCellGrid& r, Tqo_FindDiamondPath& f, TDiamondCell origin, TPathPoint from,
                      TPathPoint goal) {
   f.Clear();
   for (int32_t u = 0; u < f.Width; ++u)
     for (int32_t v = 0; v < f.Height; ++v)
-      f.SetCell(v, u, r.IsCellBlocked(origin.Column + u, origin.Row + v) ? 1 : 0);
+      f.SetCell(v, u, r.IsCellBlocked(origin.Row + v, origin.Column + u) ? 1 : 0);
   f.WaypointCount = 0;
   auto add = [&f](TPathPoint p) {
     if (f.WaypointCount < f.MaxSteps && f.WaypointCount < f.Waypoints.size()) f.Waypoints[f.WaypointCount++] = p;

@@ -10,7 +10,7 @@
 
 #include "world/Tqo_FindPath.h"
 
-class TZil_KDraw;
+class TKCellGrid;
 
 // A window of square cells: its finder, the cell size in pixels and the
 // blocked test of a map cell (column, row).
@@ -45,7 +45,7 @@ TPathPoint SquareTurnPoint(const Tqo_FindPath& f, int32_t turn, int32_t c, int32
 
 // Whether the straight line from p to q is open on the diamond floor: every
 // point of its 6-pixel steps along the longer axis is free (p = q is open).
-bool DiamondLineOpen(const TZil_KDraw& r, TPathPoint p, TPathPoint q);
+bool DiamondLineOpen(const TKCellGrid& r, TPathPoint p, TPathPoint q);
 
 // The diamond plan from `from` to `goal`: the finder's cells are filled
 // from the renderer's blocked cells of the window whose first cell is
@@ -54,5 +54,5 @@ bool DiamondLineOpen(const TZil_KDraw& r, TPathPoint p, TPathPoint q);
 // the straight 6-pixel advance towards the goal (none when the first step is
 // blocked). A search whose turns exceed the finder's capacity counts as not
 // found.
-void PlanDiamondPath(const TZil_KDraw& r, Tqo_FindDiamondPath& f, TDiamondCell origin, TPathPoint from,
+void PlanDiamondPath(const TKCellGrid& r, Tqo_FindDiamondPath& f, TDiamondCell origin, TPathPoint from,
                      TPathPoint goal);

@@ -2,6 +2,8 @@
 
 #include "platform/Input.h"
 #include "scene/DrillWindowHooks.h"
+#include "scene/MapRules.h"
+#include "scene/TROV_KDraw.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_BoatManager.h"
 #include "session/TGameSession.h"
@@ -51,11 +53,36 @@ bool RefusedByState() {
 class TMapClick::HotKey : public TInputFilter {
  public:
   bool FilterKeyDown(uint16_t& key, uint8_t shift) override {
+    if (HomeEditorKey(key)) return true;
     if (key != kLightFootKey || (shift & platform::ssAlt) == 0 || !qo_Mans) return false;
     qo_Mans->SwitchLightFootOn();
     return true;
   }
+  bool FilterMouseMove(uint8_t shift, int32_t x, int32_t y) override;
+
+ private:
+  static bool HomeEditorKey(uint16_t key);
 };
+
+// The home view's input: every mouse move in the home view and its
+// layout editor (the cursor and the edge scrolling read it), the arrow
+// keys in the editor.
+bool TMapClick::HotKey::FilterMouseMove(uint8_t, int32_t x, int32_t y) {
+  const uint8_t mode = SceneCtrl ? SceneCtrl->SceneMode : 0;
+  if ((mode == kHomeViewMode || mode == kHomeEditorMode) && ROV_KDraw) ROV_KDraw->SetMousePos(x, y);
+  return false;
+}
+
+bool TMapClick::HotKey::HomeEditorKey(uint16_t key) {
+  if (!SceneCtrl || SceneCtrl->SceneMode != kHomeEditorMode || !ROV_KDraw) return false;
+  switch (key) {
+    case platform::VK_UP: ROV_KDraw->ScrollView(1); return true;
+    case platform::VK_DOWN: ROV_KDraw->ScrollView(2); return true;
+    case platform::VK_LEFT: ROV_KDraw->ScrollView(3); return true;
+    case platform::VK_RIGHT: ROV_KDraw->ScrollView(4); return true;
+    default: return false;
+  }
+}
 
 TMapClick::TMapClick() : hotKey_(std::make_unique<HotKey>()) {
   if (!MenuHandler) return;

@@ -102,6 +102,23 @@ bool TTargetDrawSink::SheetKeyedHitTest(const Tqo_MemSur& sheet, int32_t x, int3
   return target_->DrawRectAndHitTest(x, y, kMapDrawSinkKeyed, source, sheet, mouseX, mouseY, HoverPointer(object));
 }
 
+void TMapDrawSink::SheetTinted(const Tqo_MemSur&, int32_t, int32_t, const TRect&, uint16_t) {}
+
+void TTargetDrawSink::SheetTinted(const Tqo_MemSur& sheet, int32_t x, int32_t y, const TRect& source,
+                                  uint16_t colour) {
+  if (target_) target_->DrawRectTinted(x, y, colour, source, sheet);
+}
+
+bool TMapDrawSink::SheetCheckerHitTest(const Tqo_MemSur&, int32_t, int32_t, int32_t, int32_t, Tqo_HoverObject*) {
+  return false;
+}
+
+bool TTargetDrawSink::SheetCheckerHitTest(const Tqo_MemSur& sheet, int32_t x, int32_t y, int32_t mouseX,
+                                          int32_t mouseY, Tqo_HoverObject* object) {
+  if (!target_) return false;
+  return target_->DrawCheckerRect(x, y, sheet, mouseX, mouseY, HoverPointer(object));
+}
+
 void TMapDrawSink::LightMaximum(const Tqo_MemSur&, int32_t, int32_t, const TRect&) {}
 
 void TTargetDrawSink::LightMaximum(const Tqo_MemSur& mask, int32_t x, int32_t y, const TRect& source) {

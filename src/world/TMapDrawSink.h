@@ -52,6 +52,17 @@ class TMapDrawSink {
   // one). Sinks that do not draw it draw nothing and answer false.
   virtual bool SheetKeyedHitTest(const Tqo_MemSur& sheet, int32_t x, int32_t y, const TRect& source,
                                  int32_t mouseX, int32_t mouseY, Tqo_HoverObject* object);
+  // The keyed copy with `colour` added to every drawn pixel, saturating
+  // (the layout editor's refusal tint). Sinks that do not draw it draw
+  // nothing.
+  virtual void SheetTinted(const Tqo_MemSur& sheet, int32_t x, int32_t y, const TRect& source, uint16_t colour);
+  // Every other keyed pixel of the whole sheet, where the target's x + y is
+  // even (a see-through look), hit-tested on the sheet's pixels drawn or
+  // skipped by the pattern alike: true when the mouse point lies on one (the
+  // object then became the hovered one). Sinks that do not draw it draw
+  // nothing and answer false.
+  virtual bool SheetCheckerHitTest(const Tqo_MemSur& sheet, int32_t x, int32_t y, int32_t mouseX, int32_t mouseY,
+                                   Tqo_HoverObject* object);
   // A per-pixel maximum of a rectangle of a mask into the scene's light
   // layer (the 800 x 600 light map the frame is lit through), clipped to
   // it. Sinks that do not draw it draw nothing.
@@ -97,6 +108,9 @@ class TTargetDrawSink : public TMapDrawSink {
   void SheetKeyed(const Tqo_MemSur& sheet, int32_t x, int32_t y, const TRect& source) override;
   bool SheetKeyedHitTest(const Tqo_MemSur& sheet, int32_t x, int32_t y, const TRect& source, int32_t mouseX,
                          int32_t mouseY, Tqo_HoverObject* object) override;
+  void SheetTinted(const Tqo_MemSur& sheet, int32_t x, int32_t y, const TRect& source, uint16_t colour) override;
+  bool SheetCheckerHitTest(const Tqo_MemSur& sheet, int32_t x, int32_t y, int32_t mouseX, int32_t mouseY,
+                           Tqo_HoverObject* object) override;
   void LightMaximum(const Tqo_MemSur& mask, int32_t x, int32_t y, const TRect& source) override;
   void SheetMaximum(const Tqo_MemSur& sheet, int32_t x, int32_t y, const TRect& source) override;
   void SheetMaximumDoubled(const Tqo_MemSur& sheet, int32_t x, int32_t y, const TRect& source) override;

@@ -5,6 +5,7 @@
 
 #include "core/FileLog.h"
 #include "requests/Tqo_MsgSender.h"
+#include "scene/TROV_KDraw.h"
 #include "scene/TZil_KDraw.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TNoteLog.h"

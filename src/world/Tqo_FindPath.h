@@ -74,6 +74,8 @@ class Tqo_FindPath {
   std::vector<TGridCell> waveB_;
 };
 
+// A diamond cell: on the home and headquarters grids Row is u and Column
+// is v; in the diamond search's window they are the node's row and column.
 struct TDiamondCell {
   int32_t Row = 0;
   int32_t Column = 0;

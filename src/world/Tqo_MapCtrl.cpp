@@ -10,6 +10,7 @@
 #include "media/TRect.h"
 #include "scene/LBW_SceneHandle.h"
 #include "scene/MapDecorations.h"
+#include "scene/TROV_KDraw.h"
 #include "scene/TZil_Draw.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_BoatManager.h"
@@ -74,6 +75,10 @@ void DrawSceneElement(int32_t viewLeft, int32_t viewTop, int32_t index, int32_t 
 // The home and headquarters renderers are not built: their items are not
 // drawn.
 void DrawNoElement(int32_t, int32_t, int32_t, int32_t) {}
+// A standing part of the home view, by its entry in the view's list.
+void DrawHomeEntry(int32_t viewX, int32_t viewY, int32_t entry, int32_t) {
+  if (ROV_KDraw) ROV_KDraw->DrawItem(viewX, viewY, 0, 0, entry);
+}
 
 }  // namespace
 
@@ -404,8 +409,20 @@ void Tqo_MapCtrl::DrawSceneFrame() {
 }
 
 void Tqo_MapCtrl::DrawHomeFrame() {
-  // Until the home and headquarters renderers exist, their ground is the
-  // flat field of the other renderers.
+  // The home view draws its ground and floor parts, and its standing parts
+  // among the characters by their depth keys. Until the headquarters view
+  // exists, its ground is the flat field of the other renderers.
+  if (CurrentSceneMode() == kHomeMode && ROV_KDraw) {
+    const std::vector<int32_t>& standing = ROV_KDraw->DrawGround(ViewLeft, ViewTop);
+    AddVisibleObjects();
+    for (int32_t i : standing) {
+      const TRovDrawEntry& e = ROV_KDraw->List(1)[static_cast<size_t>(i)];
+      AddToDrawList(nullptr, i, e.XKey, e.DepthKey);
+    }
+    DrawMainPass(kHomeMode, &DrawHomeEntry);
+    if (Dru_SkyLanternManager) Dru_SkyLanternManager->Update(ViewLeft, ViewTop);
+    return;
+  }
   DrawFlatGround(ViewLeft, ViewTop, 0x5A89, 0x6B0B);
   AddVisibleObjects();
   DrawMainPass(CurrentSceneMode(), &DrawNoElement);

@@ -214,7 +214,7 @@ void Tux_Pet::WalkTo(int32_t x, int32_t y) {
     const Tqo_Man* own = OwnMan();
     const int32_t ox = own ? own->X() : X, oy = own ? own->Y() : Y;
     if (!MapCtrl->AdjustToReachableCell(ux, uy, ox, oy)) {
-      const TZil_KDraw* floor = m == 6 ? static_cast<const TZil_KDraw*>(Zil_KDraw) : ROV_KDraw;
+      const TKCellGrid* floor = DiamondRenderer(m);
       const TPathPoint p = floor ? floor->SnapToCell(ox, oy) : TPathPoint{ox, oy};
       ux = static_cast<uint16_t>(p.X < 0 ? 0 : p.X > 65535 ? 65535 : p.X);
       uy = static_cast<uint16_t>(p.Y < 0 ? 0 : p.Y > 65535 ? 65535 : p.Y);

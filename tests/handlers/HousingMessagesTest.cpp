@@ -14,6 +14,7 @@
 #include "core/NetCommon.h"
 #include "core/ProtocolError.h"
 #include "handlers/LandAndHouseMessages.h"
+#include "scene/TROV_KDraw.h"
 #include "scene/TZil_KDraw.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "windows/Tqo_CommandForm.h"

@@ -20,6 +20,7 @@
 #include "scene/MapTables.h"
 #include "scene/TFlashPicManager.h"
 #include "scene/TZil_Draw.h"
+#include "scene/TROV_KDraw.h"
 #include "scene/TZil_KDraw.h"
 #include "scene/TZil_objArray.h"
 #include "scene/Tqo_SceneCtrl.h"

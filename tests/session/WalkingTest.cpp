@@ -16,6 +16,7 @@
 #include "media/Tqo_PlainPic.h"
 #include "platform/Clock.h"
 #include "platform/TcpSocket.h"
+#include "scene/TROV_KDraw.h"
 #include "scene/TZil_Draw.h"
 #include "scene/TZil_KDraw.h"
 #include "scene/Tqo_SceneCtrl.h"
@@ -41,6 +42,7 @@
 #include "world/Tqo_FindPath.h"
 #include "world/Tqo_GroupManager.h"
 #include "world/Tqo_Man.h"
+#include "world/GridPaths.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_MapCtrl.h"
 #include "world/Tqo_PartyManager.h"
@@ -380,10 +382,12 @@ TEST_F(Walking, TheNearestOpenTileCell) {
   }
 }
 
-// On a diamond map a point on a blocked cell moves to the point of its
+// On a diamond map a point on a blocked cell moves to the centre of its
 // nearest free neighbour (the first of equally near ones).
 TEST_F(Walking, TheNearestOpenDiamondCell) {
   SceneCtrl->SceneMode = 6;
+  Zil_KDraw->SpanX = 2000;
+  Zil_KDraw->SpanY = 0;
   const TDiamondCell home{10, 10};
   std::vector<TDiamondCell> ring;  // (column, row) order of the search
   for (auto [dc, dr] : std::vector<std::pair<int32_t, int32_t>>{{1, 0}, {0, -1}, {-1, 0}, {0, 1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}})
@@ -394,20 +398,21 @@ TEST_F(Walking, TheNearestOpenDiamondCell) {
     TDiamondCell after;
   } cases[] = {
       {"a free cell stays", {}, home},
-      {"the next column is nearest", {home}, {10, 11}},
-      {"then the column before", {home, {10, 11}}, {10, 9}},
-      {"both columns blocked: the row before (first of the equally near)", {home, {10, 11}, {10, 9}}, {9, 10}},
+      // One step of both u and v moves a centre 32 down, one of either 64 away.
+      {"the cell below is nearest", {home}, {11, 11}},
+      {"then the cell above", {home, {11, 11}}, {9, 9}},
+      {"both blocked: the next column (first of the equally near)", {home, {11, 11}, {9, 9}}, {10, 11}},
       {"every neighbour blocked", {home, ring[0], ring[1], ring[2], ring[3], ring[4], ring[5], ring[6], ring[7]}, home},
   };
   const TPathPoint at = Zil_KDraw->CellToPoint(home);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    for (const TDiamondCell& b : c.blocked) Zil_KDraw->SetBlocked(b.Row, b.Column, true);
+    for (const TDiamondCell& b : c.blocked) Zil_KDraw->SetCellBlocked(b.Row, b.Column, true);
     int32_t x = at.X, y = at.Y;
     MapCtrl->NearestOpenDiamondCell(x, y);
     const TPathPoint want = Zil_KDraw->CellToPoint(c.after);
     EXPECT_EQ((Point{x, y}), (Point{want.X, want.Y}));
-    for (const TDiamondCell& b : c.blocked) Zil_KDraw->SetBlocked(b.Row, b.Column, false);
+    for (const TDiamondCell& b : c.blocked) Zil_KDraw->SetCellBlocked(b.Row, b.Column, false);
   }
 }
 
@@ -461,6 +466,9 @@ TEST_F(Walking, FreeCellGridsMarkTheCellOfEveryTarget) {
 
 TEST_F(Walking, DiamondAdjustment) {
   SceneCtrl->SceneMode = 6;
+  // Cells of small u and v lie on the map's positive quarter.
+  Zil_KDraw->SpanX = 2000;
+  Zil_KDraw->SpanY = 0;
   const TPathPoint start = Zil_KDraw->CellToPoint({10, 10});
   struct Case {
     const char* what;
@@ -481,13 +489,44 @@ TEST_F(Walking, DiamondAdjustment) {
     EXPECT_EQ(Zil_KDraw->PointToCell(x, y), c.after);
   }
   // A walled-off target moves to the visited cell nearest to it.
-  for (int32_t r = 0; r < TZil_KDraw::kSide; ++r) Zil_KDraw->SetBlocked(r, 12, true);
+  for (int32_t r = 0; r < TKCellGrid::kCells; ++r) Zil_KDraw->SetCellBlocked(r, 12, true);
   const TPathPoint t = Zil_KDraw->CellToPoint({11, 13});
   uint16_t x = static_cast<uint16_t>(t.X), y = static_cast<uint16_t>(t.Y);
   EXPECT_TRUE(MapCtrl->AdjustToReachableCell(x, y, start.X, start.Y));
   EXPECT_EQ(Zil_KDraw->PointToCell(x, y), (TDiamondCell{11, 11}));
   EXPECT_FALSE(MapCtrl->CanReachDiamond(10, 10, 11, 13));
   EXPECT_TRUE(MapCtrl->CanReachDiamond(10, 10, 10, 11));
+}
+
+// In a home a click walks along the diamond cells round a wall: every leg
+// of the plan stays on open cells and the last one ends on the click.
+TEST_F(Walking, AHomeClickWalksRoundAWallOfCells) {
+  SceneCtrl->SceneMode = 8;
+  ASSERT_NE(ROV_KDraw, nullptr);
+  TKCellGrid& home = *ROV_KDraw;
+  home.SetHomeSpan(1920, 320);  // every cell used lies on positive map points
+  home.MapNumber = 23002;
+  home.OpenArea = {10, 10, 40, 40};
+  home.RebuildWalkMask();
+  for (int32_t u = 14; u <= 26; ++u) home.SetCellBlocked(u, 22, true);
+  const TPathPoint from = home.CellToPoint(20, 20), to = home.CellToPoint(20, 24);
+  MapCtrl->ViewLeft = from.X - 400;
+  MapCtrl->ViewTop = from.Y - 300;
+  Place(Own(), from.X, from.Y);
+  qo_Mans->WalkClickDiamond(to.X, to.Y);
+  const Tqo_FindDiamondPath& f = PathFinders->Diamond[TPathFinders::kOwn];
+  ASSERT_GE(f.WaypointCount, 2u) << "a straight walk would cross the wall";
+  EXPECT_FALSE(DiamondLineOpen(home, from, to));
+  TPathPoint at = from;
+  for (uint32_t i = 0; i < f.WaypointCount; ++i) {
+    const TPathPoint p = f.Waypoints[i];
+    EXPECT_FALSE(home.IsBlockedAt(p.X, p.Y)) << "point " << i;
+    EXPECT_TRUE(DiamondLineOpen(home, at, p)) << "leg " << i;
+    at = p;
+  }
+  EXPECT_EQ(at.X, to.X);
+  EXPECT_EQ(at.Y, to.Y);
+  EXPECT_EQ(Walks().front(), (Point{f.Waypoints[0].X, f.Waypoints[0].Y}));
 }
 
 // --- Reach tests ---------------------------------------------------------------------------

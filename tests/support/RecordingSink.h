@@ -15,7 +15,7 @@ namespace character_test {
 
 struct TDrawCall {
   std::string Routine;  // "player", "layers", "figure", "mapped", "additive", "keyed", "keyedHit", "light",
-                        // "maximum", "maximumDoubled", "picture", "pictureRect", "stretched", "text",
+                        // "maximum", "maximumDoubled", "tinted", "checkerHit", "picture", "pictureRect", "stretched", "text",
                         // "textLarge", "fill"
   int32_t X = 0, Y = 0;
   int32_t Look = 0;  // figure look, or the player's body kind
@@ -89,6 +89,22 @@ class RecordingSink : public TMapDrawSink {
     c.MouseY = mouseY;
     const bool hit = !source.IsEmpty() && mouseX >= x && mouseX < x + source.Width() && mouseY >= y &&
                      mouseY < y + source.Height();
+    if (hit) NotifyPictureHover(object);
+    return hit;
+  }
+  void SheetTinted(const Tqo_MemSur& sheet, int32_t x, int32_t y, const TRect& source, uint16_t colour) override {
+    Sheet("tinted", sheet, x, y, source).Colour = colour;
+  }
+  // Like the keyed hit test: the whole sheet's rectangle counts as drawn.
+  bool SheetCheckerHitTest(const Tqo_MemSur& sheet, int32_t x, int32_t y, int32_t mouseX, int32_t mouseY,
+                           Tqo_HoverObject* object) override {
+    const TRect whole{0, 0, sheet.Width(), sheet.Height()};
+    TDrawCall& c = Sheet("checkerHit", sheet, x, y, whole);
+    c.Object = object;
+    c.MouseX = mouseX;
+    c.MouseY = mouseY;
+    const bool hit = !whole.IsEmpty() && mouseX >= x && mouseX < x + whole.Width() && mouseY >= y &&
+                     mouseY < y + whole.Height();
     if (hit) NotifyPictureHover(object);
     return hit;
   }

@@ -424,6 +424,9 @@ class DiamondFollowing : public ChildFollowing {
     CreateGlobal(StageLifetime(), Zil_KDraw, "Zil_KDraw");
     SceneCtrl->SceneMode = 6;
     r = Zil_KDraw;
+    // Cells of small u and v lie on the map's positive quarter.
+    r->SpanX = 2000;
+    r->SpanY = 0;
     MapCtrl->ViewLeft = r->CellToPoint({20, 10}).X - 400;
     MapCtrl->ViewTop = r->CellToPoint({20, 10}).Y - 300;
   }
@@ -450,7 +453,7 @@ TEST_F(DiamondFollowing, AnOpenFloorIsOnePathPoint) {
 }
 
 TEST_F(DiamondFollowing, AWallIsWalkedRoundPointByPoint) {
-  for (int32_t row = 14; row <= 26; ++row) r->SetBlocked(row, 12, true);
+  for (int32_t row = 14; row <= 26; ++row) r->SetCellBlocked(row, 12, true);
   const TPathPoint a = Centre(20, 10), b = Centre(20, 14);
   own->PlaceAt(a.X, a.Y, 4);
   M().PathOnDiamondMap(b.X, b.Y);
@@ -471,14 +474,14 @@ TEST_F(DiamondFollowing, WithoutAPathTheChildAdvancesInSixPixelStepsToTheLastOpe
   // The target is walled in all round: no path.
   for (int32_t row = 18; row <= 22; ++row)
     for (int32_t column = 12; column <= 16; ++column)
-      if (row == 18 || row == 22 || column == 12 || column == 16) r->SetBlocked(row, column, true);
+      if (row == 18 || row == 22 || column == 12 || column == 16) r->SetCellBlocked(row, column, true);
   const TPathPoint a = Centre(20, 10), b = Centre(20, 14);
   own->PlaceAt(a.X, a.Y, 4);
   M().PathOnDiamondMap(b.X, b.Y);
   const Point t = Target(*own);
   EXPECT_EQ(M().PathStep, -1);
   EXPECT_FALSE(r->IsBlockedAt(t.x, t.y));
-  EXPECT_TRUE(r->IsBlockedAt(t.x + 6, t.y + 6)) << "the next step is blocked";
+  EXPECT_TRUE(r->IsBlockedAt(t.x + 6, t.y + 2)) << "the next step is blocked";
   EXPECT_EQ((t.x - a.X) % 6, 0) << "whole steps along the longer axis";
 }
 

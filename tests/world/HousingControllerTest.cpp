@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Input.h"
+#include "scene/TROV_KDraw.h"
 #include "scene/TZil_KDraw.h"
 #include "support/MapDrawWorld.h"
 #include "text/HomeTables.h"

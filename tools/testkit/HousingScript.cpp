@@ -37,7 +37,8 @@ std::string HousingScript::StreetEntry(const TStreetPlot& plot) {
   const bool house = plot.Style != 0;
   const std::string sign = plot.Signboard.substr(0, kSignboardBytes);
   std::string e = Le32(static_cast<uint32_t>(plot.Owner)) + Le32(0) + Byte(plot.Plot) + Byte(plot.Style);
-  e += Byte(house ? housing_script::kDoorOpen : 0) + Byte(house ? housing_script::kDoorOpen : 0) + Byte(0);
+  const uint8_t upper = !house ? 0 : plot.UpperDoor != 0 ? plot.UpperDoor : housing_script::kDoorOpen;
+  e += Byte(house ? housing_script::kDoorOpen : 0) + Byte(upper) + Byte(0);
   e += Byte(static_cast<int>(sign.size())) + sign + std::string(kSignboardBytes - sign.size(), '\0');
   return e;
 }
@@ -51,10 +52,16 @@ std::vector<HousingScript::TStreetPlot> HousingScript::StreetPlots(const TestGam
   return plots;
 }
 
+std::vector<HousingScript::TStreetPlot> HousingScript::ListedPlots(const TestGameServer& server) const {
+  std::vector<TStreetPlot> plots = StreetPlots(server);
+  plots.push_back({static_cast<int32_t>(server.CharacterId), kDemoHousePlot, kDemoHouseStyle, "", kDoorClosed});
+  return plots;
+}
+
 void HousingScript::SceneEntered(TestGameServer& server) {
-  if (server.MapNumber != kStreet) return;
+  if (server.MapNumber != kStreet && server.MapNumber != kDemoHouse) return;
   std::string list = Byte(kStreetList) + Le16(kStreet);
-  for (const TStreetPlot& plot : StreetPlots(server)) list += StreetEntry(plot);
+  for (const TStreetPlot& plot : ListedPlots(server)) list += StreetEntry(plot);
   server.SendFrame(kLandAndHouse, list);
   ++StreetListsSent;
 }
@@ -84,7 +91,7 @@ bool HousingScript::Handle(TestGameServer& server, const ClientRequest& request)
       const uint16_t street = HousingScriptWord(r, 2);
       const auto plot = static_cast<uint8_t>(r[4]);
       if (street != kStreet || plot == 0 || plot > 23) return true;
-      const std::vector<TStreetPlot> owned = StreetPlots(server);
+      const std::vector<TStreetPlot> owned = ListedPlots(server);
       if (std::any_of(owned.begin(), owned.end(), [plot](const TStreetPlot& p) { return p.Plot == plot; })) return true;
       Bought.push_back(plot);
       server.SendFrame(kLandAndHouse,

@@ -7,7 +7,7 @@
 //   [BC 1F]: entries of street (int16), plot number and house style (uint8
 //   each): the own empty plot 4 of 21000, the own house of style 3 on plot
 //   7 of 21001, then the plots bought since (at most six in all).
-// - Entering map 21000 sends its street list [BC 10]: the street (int16),
+// - Entering map 21000 (or the demo house 23001) sends its street list [BC 10]: the street (int16),
 //   then 30-byte entries (owner id, tenant id as int32, plot number,
 //   style, the ground-floor and upper-floor door states and a third state
 //   byte, the signboard as a length byte and 16 bytes): plot 2 sold empty
@@ -71,12 +71,19 @@ class HousingScript {
   static const char* const kLandTaxNotice;
   static const char* const kHouseTaxNotice;
 
+  // The demo house: the own house of style 1 on plot 1 of 21000, whose
+  // ground floor is 23001, with its upper floor's door closed (the
+  // staircase is drawn).
+  static constexpr uint8_t kDemoHousePlot = 1, kDemoHouseStyle = 1, kDoorClosed = 2;
+  static constexpr uint16_t kDemoHouse = 23001;
+
   // One owned plot of the street list.
   struct TStreetPlot {
     int32_t Owner = 0;
     uint8_t Plot = 0;
     uint8_t Style = 0;
     std::string Signboard;
+    uint8_t UpperDoor = 0;  // 0: as the ground floor's (open)
   };
 
   // The requests above; false for any other request.
@@ -91,6 +98,9 @@ class HousingScript {
   // The street's owned plots as the lists give them (the scripted ones,
   // then the plots bought).
   std::vector<TStreetPlot> StreetPlots(const TestGameServer& server) const;
+  // The plots the street list sends: StreetPlots and the demo house. It is
+  // sent on entering the street and the demo house.
+  std::vector<TStreetPlot> ListedPlots(const TestGameServer& server) const;
 
   // Prints a request and answers it with `notice` when it has `bytes`
   // bytes; true.

@@ -413,6 +413,19 @@ bool WriteSampleSceneMap(const std::string& dataFolder, std::string& error) {
   maps.Add(std::to_string(kSampleStreetMap), EncodeSceneMap(street));
   backgrounds.Add(street.GroundName, SampleStreetBackground());
   backgrounds.Add("g10002", LightPreviewBackground());  // the light preview's stage
+  // The home interiors: one room of 1200 x 800 pixels on the sample
+  // ground with a battle area, under every base scene name of the homes.
+  SceneMapEntry room = map;
+  room.WidthPx = 1200;
+  room.HeightPx = 800;
+  room.Cols = static_cast<uint16_t>(1200 / kCell);
+  room.Rows = static_cast<uint16_t>(800 / kCell);
+  room.Blocked.assign(static_cast<size_t>(room.Rows) * room.Cols, 0);
+  room.Layers = {};
+  room.Areas = {SampleBattleArea(100, 500)};
+  for (const char* home : {"23001", "23002", "23004", "23005", "23006", "23007", "24001", "24002", "24004", "24005",
+                           "24006", "24007"})
+    maps.Add(home, EncodeSceneMap(room));
   pictures.Add("1101201", PondStrip());
   pictures.Add("1101202", FlowerBedPicture());
   pictures.Add("1101301", SceneMapWriterTreePicture());

@@ -44,8 +44,13 @@ bool TVH::PointInCell(int32_t row, int32_t col, int32_t ox, int32_t oy, int32_t 
 }
 
 TVH::TCell TVH::ScreenToCell(int32_t px, int32_t py, int32_t ox, int32_t oy, int32_t w, int32_t h) {
-  int32_t col = BattleGridNearest(py / 32.0 + px / 96.0 - oy / 32.0 - w / 192.0 + 3.0 * h / 192.0 - ox / 96.0);
-  int32_t row = BattleGridNearest(py / 16.0 - oy / 16.0 + h / 32.0 - col - 1);
+  const int32_t col = BattleGridNearest(py / 32.0 + px / 96.0 - oy / 32.0 - w / 192.0 + 3.0 * h / 192.0 - ox / 96.0);
+  const int32_t row = BattleGridNearest(py / 16.0 - oy / 16.0 + h / 32.0 - col - 1);
+  return ResolveCell(row, col, ox, oy, w, h, px, py);
+}
+
+TVH::TCell TVH::ResolveCell(int32_t row, int32_t col, int32_t ox, int32_t oy, int32_t w, int32_t h, int32_t px,
+                            int32_t py) {
   if (!PointInCell(row, col, ox, oy, w, h, px, py)) {
     static constexpr int32_t kTries[8][2] = {{-1, 0}, {0, -1}, {-1, -1}, {-1, 1}, {1, -1}, {1, 1}, {1, 0}, {0, 1}};
     for (const auto& t : kTries) {
@@ -58,6 +63,8 @@ TVH::TCell TVH::ScreenToCell(int32_t px, int32_t py, int32_t ox, int32_t oy, int
   }
   return {row < 0 ? 0 : row, col < 0 ? 0 : col};
 }
+
+int32_t TVH::NearestEven(double v) { return BattleGridNearest(v); }
 
 bool TVH::IsCellInView(int32_t row, int32_t col, int32_t ox, int32_t oy, int32_t w, int32_t h, int32_t extraRows,
                        uint8_t pages) {

@@ -259,6 +259,13 @@ class TVH {
   static TCell ScreenToCell(int32_t px, int32_t py, int32_t ox, int32_t oy, int32_t w, int32_t h);
   static bool PointInCell(int32_t row, int32_t col, int32_t ox, int32_t oy, int32_t w, int32_t h, int32_t px,
                           int32_t py);
+  // Steps 3 and 4 of ScreenToCell for a first guess (row, col): the guess
+  // when its diamond holds the pixel, else the first of the eight
+  // neighbours that does (in the fixed order), then negatives set to 0.
+  static TCell ResolveCell(int32_t row, int32_t col, int32_t ox, int32_t oy, int32_t w, int32_t h, int32_t px,
+                           int32_t py);
+  // The nearest whole number, a half to the even one (held a million out).
+  static int32_t NearestEven(double v);
   static bool IsCellInView(int32_t row, int32_t col, int32_t ox, int32_t oy, int32_t w, int32_t h, int32_t extraRows,
                            uint8_t pages);
   // h div 16, held to 0..250 (a negative height gives 0).
