@@ -14,7 +14,7 @@
 namespace furnishing_catalogue_test {
 namespace {
 
-using testkit::TKindRecordSpec;
+using testkit::TKindRecordParts;
 
 TPartPicture Pic(uint16_t id, uint8_t align = 1, uint8_t frames = 0, uint8_t depth = 0) {
   TPartPicture p;
@@ -25,8 +25,8 @@ TPartPicture Pic(uint16_t id, uint8_t align = 1, uint8_t frames = 0, uint8_t dep
   return p;
 }
 
-TKindRecordSpec Kind(uint8_t cls, uint8_t eu, uint8_t ev, std::vector<TKindPart> parts) {
-  TKindRecordSpec k;
+TKindRecordParts Kind(uint8_t cls, uint8_t eu, uint8_t ev, std::vector<TKindPart> parts) {
+  TKindRecordParts k;
   k.Class = cls;
   k.ExtentU = eu;
   k.ExtentV = ev;
@@ -43,7 +43,7 @@ struct FurnishingCatalogue : ::testing::Test {
     EXPECT_TRUE(catalogue_->LoadCatalogue(dir_.File("p.pkb"), dir_.File("k.pkb")));
     return *catalogue_;
   }
-  TFurnishingCatalogue& Load(TCatalogueConfig config, const std::vector<TKindRecordSpec>& kinds,
+  TFurnishingCatalogue& Load(TCatalogueConfig config, const std::vector<TKindRecordParts>& kinds,
                              const std::vector<TPartPicture>& pictures = {Pic(1)}) {
     return Load(config, testkit::PartPictureFile(pictures), testkit::KindCatalogueFile(kinds));
   }
@@ -97,7 +97,7 @@ TEST_F(FurnishingCatalogue, TheSevenHomePicturesHaveTheirDepthOffsetRaisedBy16) 
 }
 
 TEST_F(FurnishingCatalogue, AKindRecordUnmasksItsFieldsAndReadsItsParts) {
-  const std::vector<TKindRecordSpec> kinds = {
+  const std::vector<TKindRecordParts> kinds = {
       Kind(0, 0, 0, {}),
       Kind(4, 2, 3, {{101, 0, 0, 7}, {102, -1, 2, 0}, {103, 65536, -70000, 255}}),
       Kind(0xFF, 0xFF, 0, {{5, 1, 1, 0}})};
@@ -137,7 +137,7 @@ TEST_F(FurnishingCatalogue, AKindWithNoPartsSelectsAnEmptyPartList) {
 }
 
 TEST_F(FurnishingCatalogue, HomeKindsExchangePictures443And444) {
-  const std::vector<TKindRecordSpec> kinds = {Kind(0, 0, 0, {}),
+  const std::vector<TKindRecordParts> kinds = {Kind(0, 0, 0, {}),
                                               Kind(1, 1, 1, {{443, 0, 0, 0}, {444, 1, 0, 0}, {445, 2, 0, 0}})};
   const struct {
     TCatalogueConfig config;
@@ -153,7 +153,7 @@ TEST_F(FurnishingCatalogue, HomeKindsExchangePictures443And444) {
 }
 
 TEST_F(FurnishingCatalogue, HeadquartersKindsTakeTheirOverriddenClasses) {
-  std::vector<TKindRecordSpec> kinds(170, Kind(3, 1, 1, {}));
+  std::vector<TKindRecordParts> kinds(170, Kind(3, 1, 1, {}));
   const struct {
     uint16_t kind;
     int headquarters, home;
@@ -185,7 +185,7 @@ TEST_F(FurnishingCatalogue, AKindWithoutARecordIsRefusedAndTheCurrentKindKeepsIt
 }
 
 TEST_F(FurnishingCatalogue, ACountAbove1000ReadsTheFirst1000Records) {
-  std::vector<TKindRecordSpec> kinds;
+  std::vector<TKindRecordParts> kinds;
   for (int i = 0; i < 1001; ++i) kinds.push_back(Kind(static_cast<uint8_t>(i % 200), 1, 1, {{static_cast<uint16_t>(i), 0, 0, 0}}));
   TFurnishingCatalogue& c = Load(TCatalogueConfig::Home, kinds);
   EXPECT_EQ(c.KindCount(), 1000);
@@ -225,7 +225,7 @@ TEST_F(FurnishingCatalogue, DamagedRecordsGiveNoPartsBeyondWhatTheyHold) {
       {"no length", 0, -1, 0, 0, 0},
   };
   for (const auto& k : cases) {
-    TKindRecordSpec damaged = Kind(2, 3, 3, {{20, 0, 0, 0}, {21, 0, 0, 0}, {22, 0, 0, 0}});
+    TKindRecordParts damaged = Kind(2, 3, 3, {{20, 0, 0, 0}, {21, 0, 0, 0}, {22, 0, 0, 0}});
     damaged.DeclaredLength = k.length;
     damaged.DeclaredParts = k.parts;
     TFurnishingCatalogue& c = Load(TCatalogueConfig::Home, {Kind(0, 0, 0, {}), damaged});

@@ -7,7 +7,7 @@ namespace testkit {
 
 namespace {
 
-std::string KindRecord(const TKindRecordSpec& k) {
+std::string KindRecord(const TKindRecordParts& k) {
   std::string out;
   out += Byte(k.Class ^ kKindClassMask);
   out.append(20, '\0');
@@ -49,9 +49,9 @@ std::string PartPictureFile(const std::vector<TPartPicture>& records) {
   return out;
 }
 
-std::string KindCatalogueFile(const std::vector<TKindRecordSpec>& kinds, int32_t declaredCount) {
+std::string KindCatalogueFile(const std::vector<TKindRecordParts>& kinds, int32_t declaredCount) {
   std::string lengths, records;
-  for (const TKindRecordSpec& k : kinds) {
+  for (const TKindRecordParts& k : kinds) {
     const std::string r = KindRecord(k);
     Put32(lengths, static_cast<uint32_t>(k.DeclaredLength >= 0 ? k.DeclaredLength : static_cast<int64_t>(r.size())));
     records += r;
@@ -62,7 +62,7 @@ std::string KindCatalogueFile(const std::vector<TKindRecordSpec>& kinds, int32_t
 }
 
 bool WriteFurnishingCatalogue(const std::string& dataFolder, TCatalogueConfig config,
-                              const std::vector<TPartPicture>& pictures, const std::vector<TKindRecordSpec>& kinds,
+                              const std::vector<TPartPicture>& pictures, const std::vector<TKindRecordParts>& kinds,
                               std::string& error) {
   const bool home = config == TCatalogueConfig::Home;
   const std::string parts = platform::JoinPath(dataFolder, platform::NormalizePath(home ? "pic\\Rov_Kbjs.pkb" : "pic\\zil_Kbjs.pkb"));

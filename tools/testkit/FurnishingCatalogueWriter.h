@@ -12,7 +12,7 @@ namespace testkit {
 
 // One kind record as the writer lays it out. The class and the extents are
 // given plain and stored masked; the unused bytes are written as zeros.
-struct TKindRecordSpec {
+struct TKindRecordParts {
   uint8_t Class = 0;
   uint8_t ExtentU = 1, ExtentV = 1;
   int32_t ValueA = 0, ValueB = 0;  // the two masked values the client does not use
@@ -27,12 +27,12 @@ struct TKindRecordSpec {
 std::string PartPictureFile(const std::vector<TPartPicture>& records);
 // The kind catalogue: record i describes kind i (record 0 stands for no
 // selection). `declaredCount` (-1: the records' count) is the N written.
-std::string KindCatalogueFile(const std::vector<TKindRecordSpec>& kinds, int32_t declaredCount = -1);
+std::string KindCatalogueFile(const std::vector<TKindRecordParts>& kinds, int32_t declaredCount = -1);
 
 // Writes both files of the configuration under the data folder
 // ("pic\Rov_Kbjs.pkb" and "pic\Rov_Kcbs.pkb", or the "zil" pair).
 bool WriteFurnishingCatalogue(const std::string& dataFolder, TCatalogueConfig config,
-                              const std::vector<TPartPicture>& pictures, const std::vector<TKindRecordSpec>& kinds,
+                              const std::vector<TPartPicture>& pictures, const std::vector<TKindRecordParts>& kinds,
                               std::string& error);
 
 }  // namespace testkit

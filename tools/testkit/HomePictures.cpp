@@ -114,7 +114,7 @@ bool WriteHomeCatalogues(const std::string& dataFolder, std::string& error) {
   picture(kHomeRugPart, 0, 0, 0);
   picture(kHomeGoBoardPart, 0, 0, 0);
   picture(kHomeLanternPart, 0, static_cast<uint8_t>(kHomeLanternFrames), 0);
-  std::vector<TKindRecordSpec> kinds(kHomeGoBoardKind + 1);
+  std::vector<TKindRecordParts> kinds(kHomeGoBoardKind + 1);
   auto kind = [&](uint16_t k, uint8_t eu, uint8_t ev, std::vector<TKindPart> parts) {
     kinds[k].Class = 1;
     kinds[k].ExtentU = eu;
