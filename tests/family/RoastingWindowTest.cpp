@@ -19,6 +19,7 @@
 #include "session/TCommandPanelState.h"
 #include "testkit/PictureEncoders.h"
 #include "testkit/WorldTableWriters.h"
+#include "ui/StageWindows.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/Tqo_ScrollBar.h"
