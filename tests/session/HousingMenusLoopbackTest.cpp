@@ -1,7 +1,8 @@
-// The housing dialogs over the loopback: on street 21000 the own empty
-// plot's menu sells it to the scripted player 李逍遥 through the input
-// dialog (the buyer's name, then the price), whose [9E 1A] the server
-// prints and answers with a notice.
+// The housing dialogs over the loopback: on street 21000 a click on the own
+// empty plot opens its menu, whose "4. 我要卖掉此空地给他人" sells it to the
+// scripted player 李逍遥 through the input dialog (the buyer's name, then
+// the price); the server prints the [9E 1A] and answers it with a notice.
+// The tax command and the permit list: HousingTaxPermitLoopbackTest.cpp.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,7 +17,7 @@
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/housing/Tmek_InPutForm.h"
-#include "world/HousingWindowHooks.h"
+#include "windows/housing/Tmek_PickUpForm.h"
 #include "world/TMapClick.h"
 #include "world/Tmek_homeHandle.h"
 #include "world/Tqo_MapCtrl.h"
@@ -49,6 +50,19 @@ struct HousingMenusLoopback : session_test::BagClickDemo {
     MenuHandler->MouseY = ScreenY(y);
     MapClick->MapMouseDown(platform::mbLeft, 0, {x, y}, ScreenX(x), ScreenY(y));
   }
+  // A press on the menu's line `index` as it is drawn.
+  void PressLine(int32_t index) {
+    for (const Tmek_PickUpForm::TLine& line : mek_PickUpForm->Lines()) {
+      if (line.Index != index) continue;
+      const int32_t x = mek_PickUpForm->Left + line.X + 12, y = mek_PickUpForm->Top + line.Y + 4;
+      MenuHandler->MouseMove(0, x, y);
+      Round(100);
+      MenuHandler->MouseDown(platform::mbLeft, 0, x, y);
+      MenuHandler->MouseUp(platform::mbLeft, 0, x, y);
+      return;
+    }
+    ADD_FAILURE() << "no line " << index;
+  }
   // `text` typed into the input dialog, OK pressed.
   void Type(const std::string& text) {
     mek_InPutForm->Editor->SetText(text);
@@ -69,9 +83,13 @@ TEST_F(HousingMenusLoopback, TheOwnEmptyPlotIsOfferedToAPlayerForAPrice) {
   Round(100);
   EXPECT_EQ(mek_homeHandle->SelectedPlot, Script::kOwnPlot);
   EXPECT_EQ(mek_homeHandle->MenuKind, 5);
+  ASSERT_TRUE(RoundsUntil([] { return mek_PickUpForm != nullptr && mek_PickUpForm->Visible; })) << world.ErrorLog();
+  EXPECT_EQ(mek_PickUpForm->Title(), "请点选要如何处理此空地");
   // "4. 我要卖掉此空地给他人": the buyer's name.
-  mek_homeHandle->InputPurpose = 7;
-  HousingWindowHooks.ShowInputDialog();
+  PressLine(3);
+  Round(100);
+  EXPECT_EQ(mek_PickUpForm, nullptr);
+  EXPECT_EQ(mek_homeHandle->InputPurpose, 7);
   ASSERT_TRUE(RoundsUntil([] { return mek_InPutForm != nullptr && mek_InPutForm->Visible; })) << world.ErrorLog();
   Type("李逍遥");
   ASSERT_TRUE(RoundsUntil([] { return mek_homeHandle->InputPurpose == 8 && mek_InPutForm != nullptr; }))

@@ -74,6 +74,7 @@ TEST_F(HousingTaxPermitLoopback, TheTaxCommandPaysTheHouseAndThePermitListShowsT
                           testkit::Byte(2);
   ASSERT_TRUE(RoundsUntil([&] { return Received(tax); })) << world.ErrorLog();
   EXPECT_EQ(mek_PickUpForm, nullptr);
+  EXPECT_TRUE(RoundsUntil([] { return session_test::NoticeQueued(Script::kHouseTaxNotice); })) << "the server's answer";
 
   // The authorised names of the house.
   mek_homeHandle->MenuKind = 0;
