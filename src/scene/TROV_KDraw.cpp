@@ -203,24 +203,29 @@ const std::vector<int32_t>& TROV_KDraw::DrawGround(int32_t viewX, int32_t viewY)
   ViewCorner = ViewCornerCell(viewX, viewY);
   DrawLowerScene(viewX, viewY);
   if (KROV_CachePic) {
-    TPartDrawEnv& env = KROV_CachePic->Env;
-    env.Catalogue = Catalogue.get();
-    env.Animation = Animation.get();
-    env.CellCentre = &RovCellCentre;
-    env.Grid = static_cast<const TKCellGrid*>(this);
-    env.SceneMode = 8;
+    TPartDrawEnv& env = PreparePartEnv(8);
     if (const Tqo_Man* own = OwnMan()) {
       env.OwnX = own->X();
       env.OwnY = own->Y();
     }
-    env.MouseX = MouseX;
-    env.MouseY = MouseY;
     for (const TRovDrawEntry& e : lists_[0]) KROV_CachePic->DrawPart(viewX, viewY, e.U, e.V, 0, e.Id, 0, e.Owner);
   }
   standing_.clear();
   for (int32_t i = 0; i < Count(1); ++i) standing_.push_back(i);
   DrawStaircase(viewX, viewY);
   return standing_;
+}
+
+TPartDrawEnv& TROV_KDraw::PreparePartEnv(uint8_t sceneMode) {
+  TPartDrawEnv& env = KROV_CachePic->Env;
+  env.Catalogue = Catalogue.get();
+  env.Animation = Animation.get();
+  env.CellCentre = &RovCellCentre;
+  env.Grid = static_cast<const TKCellGrid*>(this);
+  env.SceneMode = sceneMode;
+  env.MouseX = MouseX;
+  env.MouseY = MouseY;
+  return env;
 }
 
 void TROV_KDraw::DrawStaircase(int32_t viewX, int32_t viewY) {
@@ -277,14 +282,7 @@ void TROV_KDraw::DrawEditor(int32_t viewX, int32_t viewY) {
   ViewCorner = ViewCornerCell(viewX, viewY);
   DrawLowerScene(viewX, viewY);
   if (KROV_CachePic) {
-    TPartDrawEnv& env = KROV_CachePic->Env;
-    env.Catalogue = Catalogue.get();
-    env.Animation = Animation.get();
-    env.CellCentre = &RovCellCentre;
-    env.Grid = static_cast<const TKCellGrid*>(this);
-    env.SceneMode = 9;
-    env.MouseX = MouseX;
-    env.MouseY = MouseY;
+    PreparePartEnv(9);
     for (int32_t layer = 0; layer < 3; ++layer)
       for (const TRovDrawEntry& e : lists_[static_cast<size_t>(layer)])
         KROV_CachePic->DrawPart(viewX, viewY, e.U, e.V, layer, e.Id, 0, 0);

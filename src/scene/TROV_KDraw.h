@@ -35,6 +35,8 @@ struct TRovDrawEntry {
 enum class TRovEditorMode : uint8_t { None, Place, Carry, Delete, Move };
 
 // Least version: the editor cursor reads only EditorMode and CursorPlaceable (no decoration window or placement test sets them); FurnishingKinds is the furnishing kinds' codes the housing controller reads (nothing fills it); no category table, hit list or stall counters
+struct TPartDrawEnv;
+
 class TROV_KDraw : public TKCellGrid {
  public:
   static constexpr int32_t kListSize = 2500;
@@ -105,6 +107,9 @@ class TROV_KDraw : public TKCellGrid {
  private:
   void DrawLowerScene(int32_t viewX, int32_t viewY) const;
   void DrawStaircase(int32_t viewX, int32_t viewY);
+  // The part cache's drawing environment for this home in scene mode
+  // `sceneMode`, with the mouse point.
+  TPartDrawEnv& PreparePartEnv(uint8_t sceneMode);
   void DrawCursor(int32_t viewX, int32_t viewY);
   void StartFrame(int32_t viewX, int32_t viewY);
 
