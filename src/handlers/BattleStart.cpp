@@ -35,10 +35,8 @@
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/HideSocialWindows.h"
 #include "windows/TDru_LightForm.h"
 #include "windows/TDru_MainWugon.h"
-#include "windows/Trov_Pop_5.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Trov_Warkind_19_Form.h"
@@ -151,7 +149,7 @@ void OnBattleStart(const std::string& payload) {
   // Every field is read before anything changes: a cut message is a
   // protocol error that leaves everything as it was.
   const TBattleStart m = Decode(payload);
-  if (StageCtrl) StageCtrl->CancelActivitiesForBattle();
+  if (StageCtrl) StageCtrl->CloseWorkStatesForSceneSwitch();
   if (Role) {
     Role->BattleBlock.fill(0);
     Role->BootyMoney = 0;
@@ -171,17 +169,14 @@ void OnBattleStart(const std::string& payload) {
   if (m.WarKind == kWarMode) ShowWarModePanel();
   StartBattleWeather();
   if (m.WarKind == kSeaWar && Cursor) Cursor->SetKind(kShipCursor);
-  HideSocialWindowsOnSceneSwitch();
   try {
-    if (StageCtrl) StageCtrl->CloseWindowsForBattle();
+    if (StageCtrl) StageCtrl->CloseWindowsForSceneSwitch();
   } catch (const std::exception& e) {
     WriteErrorLog(std::string("closing the windows for a battle: ") + e.what());
   }
   if (Cursor && Cursor->ActionMode && CommandForm) CommandForm->CancelCursorAction();
   if (m.WarKind == kSeaWar) LeaveBoat();
   if (m.WarKind != kSelfMadeArtWar) CloseSelfMadeArt();
-  // The siege entry's pop-up waits for this start; every other kind goes too.
-  ClosePop5();
   if (VH) VH->EnterBattle();
   if (Role)
     for (auto& row : Role->BattleCellMarks) row.fill(TBattleCellMark{});

@@ -13,6 +13,7 @@
 #include "handlers/EffectMessages.h"
 #include "handlers/RoleMessages.h"
 #include "handlers/SecondLevelRoutines.h"
+#include "handlers/SmallSecondLevelMessages.h"
 #include "handlers/WorldMessages.h"
 #include "net/TPayloadReader.h"
 #include "requests/Tqo_MsgSender.h"
@@ -255,7 +256,7 @@ void OnCoupleMessage(const std::string& payload) {
     case 20:
     case 21:
     case 52:
-      OnLifelongNpcSect(sub, body);
+      OnNpcSectSet(sub, body);
       return;
     case 22:
       ApplyFirearmState(body);
@@ -269,7 +270,7 @@ void OnCoupleMessage(const std::string& payload) {
     case 27:
     case 28:
     case 29:
-      OnBonusStateEnded(body, sub);
+      OnWorkBonusEnded(sub);
       return;
     case 50:
       OnInlayDone(body);

@@ -3,16 +3,18 @@
 // service and fight states; the jail's are in handlers/JailMessages.h). Each takes its message and changes nothing,
 // but for the sub-codes below.
 // Opcode 183 is read by handlers/MercenaryMessages.h.
-// Opcode 158 starts an item's timed effect on a character of the map.
+// Opcodes 158 and 199 and opcode 50's fight states are read by
+// handlers/SmallSecondLevelMessages.h.
 // Opcode 189 is read by handlers/ResourceAreaMessages.h. Opcode 194 sets
 // the advanced-skill object's base bonus levels (sub-code 6).
-// Least version: the second-level feature handlers take their message and change nothing until the second-level handler subsystem (dissolution, houses, sea base) is built (opcode 194 only the base bonus levels (6); opcode 158 is built; opcode 189 is in handlers/ResourceAreaMessages.h).
+// Least version: the second-level feature handlers take their message and change nothing until the second-level handler subsystem (dissolution, houses, sea base) is built (opcode 194 only the base bonus levels (6); opcode 189 is in handlers/ResourceAreaMessages.h).
 #include "handlers/FeatureMessages.h"
 
 #include "handlers/EffectMessages.h"
 #include "handlers/JailMessages.h"
 #include "handlers/MercenaryMessages.h"
 #include "handlers/ResourceAreaMessages.h"
+#include "handlers/SmallSecondLevelMessages.h"
 
 #include "net/TPayloadReader.h"
 #include "shell/MessageTable.h"
@@ -23,7 +25,7 @@
 void RegisterFeatureMessages(TMessageTable& table) {
   constexpr TMessageScope kWorld = TMessageScope::World;
   table.Add(133, kWorld, OnOrgDissolved, "OnOrgDissolved");
-  table.Add(158, kWorld, OnCharacterItemEffect, "OnCharacterItemEffect");
+  table.Add(158, kWorld, OnItemEffect, "OnItemEffect");
   table.Add(175, kWorld, OnJail, "OnJail");
   table.Add(183, kWorld, OnMercenary, "OnMercenary");
   table.Add(187, kWorld, OnHouseFurniture, "OnHouseFurniture");
@@ -33,16 +35,6 @@ void RegisterFeatureMessages(TMessageTable& table) {
 }
 
 void OnOrgDissolved(const std::string& /*payload*/) {}
-// 16-bit item at 0, three bytes the client passes over, the 32-bit
-// character id at 5. A payload too short for the id is dropped whole (the
-// dispatcher logs it); a character not on the map, or an item without an
-// effect, changes nothing.
-void OnCharacterItemEffect(const std::string& payload) {
-  TPayloadReader r(payload);
-  const uint16_t item = r.Word(0);
-  const int32_t id = r.Int32(5);
-  if (Tqo_Man* man = ManOfId(id)) man->SetItemSkillEffect(item);
-}
 void OnHouseFurniture(const std::string& /*payload*/) {}
 void OnSeaZoneBase(const std::string& payload) {
   constexpr uint8_t kBaseBonusLevels = 6;
@@ -54,5 +46,4 @@ void OnSeaZoneBase(const std::string& payload) {
     mek_HighLevelSkill->RecomputeBonuses();
   }
 }
-void OnServiceChat(const std::string& /*payload*/) {}
-void OnFightStateMessage(const std::string& /*payload*/) {}
+void OnFightStateMessage(const std::string& payload) { OnBattleSchoolSkill(payload); }

@@ -13,9 +13,8 @@ class TMessageTable;
 void RegisterFeatureMessages(TMessageTable& table);
 
 void OnOrgDissolved(const std::string& payload);         // 133
-void OnCharacterItemEffect(const std::string& payload);  // 158
 void OnHouseFurniture(const std::string& payload);       // 187
 void OnSeaZoneBase(const std::string& payload);          // 194
-void OnServiceChat(const std::string& payload);          // 199
-// Opcode 50's fight-state sub-codes (the whole payload, sub-code included).
+// Opcode 50's fight-state sub-codes (the whole payload, sub-code included):
+// OnBattleSchoolSkill.
 void OnFightStateMessage(const std::string& payload);

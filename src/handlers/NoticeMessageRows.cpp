@@ -13,6 +13,7 @@
 #include "handlers/ChatMessages.h"
 #include "handlers/NoticeMessages.h"
 #include "handlers/NoticeTable.h"
+#include "handlers/SmallSecondLevelMessages.h"
 #include "net/TPayloadReader.h"
 #include "requests/SmallRequests.h"
 #include "scene/Tqo_SceneCtrl.h"
@@ -206,7 +207,7 @@ void OpenMallCatalogue(TPayloadReader& reader) {
 // this client is forgotten; a merchant (the own second status byte) sees
 // no question and sends no answer. Otherwise the countdown dialog asks for
 // 60 seconds, its No button moved to Left 100, and its answer (No when the
-// time runs out) goes to AnswerSparInvitation; a shown list dialog closes.
+// time runs out) goes to AnswerCardSparringInvite; a shown list dialog closes.
 void ShowSparInvitation(TPayloadReader& reader) {
   const int32_t inviter = reader.ReadInt32();
   reader.ReadByte();  // not used
@@ -218,17 +219,15 @@ void ShowSparInvitation(TPayloadReader& reader) {
   if (Dru_OKCancelForm) {
     if (Session) Session->ChallengeDialogOpen = 1;
     Dru_OKCancelForm->Counting = 1;
-    Dru_OKCancelForm->AskWithCountdown(inviter, question, kNoticeRowsSparSeconds, &Tqo_StageCtrl::AnswerSparInvitation,
+    Dru_OKCancelForm->AskWithCountdown(inviter, question, kNoticeRowsSparSeconds, &Tqo_StageCtrl::AnswerCardSparringInvite,
                                        StageCtrl);
     if (Dru_OKCancelForm->CancelButton) Dru_OKCancelForm->CancelButton->SetLeft(kNoticeRowsSparNoLeft);
   }
   if (Dru_Form && Dru_Form->Visible) Dru_Form->Close();
 }
 
-void Tqo_StageCtrl::AnswerSparInvitation(bool ok, int32_t inviterId) {
-  bool accept = ok;
-  if (SceneCtrl && IsSparringBannedMap(SceneCtrl->MapNumber)) accept = false;
-  if (inviterId == OwnCharacterId() && IsMerchantStatusByte(NoticeRowsOwnSecondStatusByte())) accept = false;
+void Tqo_StageCtrl::AnswerCardSparringInvite(bool ok, int32_t inviterId) {
+  const bool accept = ok && !SparringAnswerRefused(inviterId);
   if (Session) Session->ChallengeDialogOpen = 0;
   SendSparReply(inviterId, accept ? kNoticeRowsSparAccept : kNoticeRowsSparRefuse);
 }

@@ -39,9 +39,6 @@ void OnFeatures172(const std::string& payload) {
   SecondLevelRoutinesRecord("OnFeatures172", payload.empty() ? -1 : static_cast<uint8_t>(payload[0]), payload);
 }
 void HandleSeaZoneEquipmentList(const std::string& text) { SecondLevelRoutinesRecord("HandleSeaZoneEquipmentList", 0, text); }
-void OnLifelongNpcSect(uint8_t sub, const std::string& body) { SecondLevelRoutinesRecord("OnLifelongNpcSect", sub, body); }
-void OnBonusStateEnded(const std::string& body, uint8_t sub) { SecondLevelRoutinesRecord("OnBonusStateEnded", sub, body); }
-void OnInlayDone(const std::string& body) { SecondLevelRoutinesRecord("OnInlayDone", 0, body); }
 void OnTeleportMemory(uint8_t sub, const std::string& body) { SecondLevelRoutinesRecord("OnTeleportMemory", sub, body); }
 // A player asks to become the own apprentice: the asker is kept for the
 // answer, which is asked only when the asker is in the players directory.

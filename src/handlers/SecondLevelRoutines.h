@@ -1,8 +1,7 @@
 #pragma once
 // The second-level feature routines that the ship, couple, service and
 // cart messages hand parts of their payloads to: the sea-zone equipment
-// list, the lifelong NPC sects, the ended bonus states, inlays, the
-// teleport memories, the master-and-apprentice and strong-box routines
+// list, the teleport memories, the master-and-apprentice and strong-box routines
 // and the rest of the game-master record messages.
 #include <cstdint>
 #include <string>
@@ -11,9 +10,6 @@
 // Least version: each routine only records its call ("Name sub body-length") in SecondLevelCalls; none changes anything but the horse list (sub-message 8 of OnFeatures172, handlers/HorseMessages.h), the teaching list and the master's introduction (sub-codes 12 and 15 of the master-and-apprentice routines, below), the character marks (sub-code 29, handlers/FighterSwitchMessages.h), the apprentice request (sub-code 16 of the master-and-apprentice routines), which keeps the asker and asks "<name>要拜你为师", and the strong-box and porter-storage sub-codes 34-40 (handlers/StrongBoxMessages.h)
 void OnFeatures172(const std::string& payload);
 void HandleSeaZoneEquipmentList(const std::string& text);
-void OnLifelongNpcSect(uint8_t sub, const std::string& body);
-void OnBonusStateEnded(const std::string& body, uint8_t sub);
-void OnInlayDone(const std::string& body);
 void OnTeleportMemory(uint8_t sub, const std::string& body);
 void OnMentorAndStrongBox(uint8_t sub, const std::string& body);
 // The master-and-apprentice teaching list (185 sub-code 12: pairs of art

@@ -8,6 +8,7 @@
 
 #include "battle/model/TVH.h"
 #include "core/Lifetime.h"
+#include "handlers/SmallSecondLevelMessages.h"
 #include "handlers/ChatMessages.h"
 #include "net/TPayloadReader.h"
 #include "scene/Tqo_SceneCtrl.h"
@@ -192,7 +193,7 @@ void OnStatusNotice(const std::string& payload) {
       Notice(row->Notice + rest);
       return;
     case E::BattleItem:
-      if (VH) VH->BattleItemEnabled = true;
+      MarkEscortRobberyBattle();
       return;
     case E::LogRest:
       if (NoteLog) NoteLog->AddChatLine(rest, 10, true, -1);

@@ -28,3 +28,7 @@ void SendSparReply(int32_t player, int32_t answer) {
   if (player == 0) return;
   TRequestWriter{0xC1, 0x07, 0x02}.Int32(player).UInt8(answer).Send();
 }
+
+void SendConfessionAnswer(int32_t answer, int32_t player) {
+  TRequestWriter{0x31, 0xB3, 0x02}.UInt8(answer).Int32(player).Send();
+}

@@ -20,3 +20,6 @@ void SendSynthesisRequest(int32_t recipe);
 void SendSparRequest(int32_t player);
 // [C1 07 02] + int32 player + uint8 answer; nothing for player 0.
 void SendSparReply(int32_t player, int32_t answer);
+// [31 B3 02] + uint8 answer (1 yes, 2 no) + int32 player: the answer to a
+// confession.
+void SendConfessionAnswer(int32_t answer, int32_t player);

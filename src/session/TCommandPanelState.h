@@ -47,6 +47,10 @@ class TCommandPanelState {
   uint16_t UsedItemNumber = 0;
   uint16_t UsedItemValue = 0;
   uint8_t UsedItemQuality = 0;
+  // The kind of the sparring invitation last received (0 single, 1 team),
+  // which its answer goes out as.
+  // Least version: no sparring invitation message sets SparringMode yet (the contest family's sub-codes 33 and 35 are not handled); tests set it
+  uint8_t SparringMode = 0;
   // The bag-3 slot a confirmation of the panel's item use will use (-1 none).
   int32_t RememberedBag3Slot = -1;
   // The book the violet-oil answer sent to be studied: its number, bag-3

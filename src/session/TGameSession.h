@@ -258,14 +258,31 @@ class TGameSession {
   // lives in byte (n - 1) div 8 under the mask 1 shl (n mod 8). A bit
   // number of 0 or beyond the set reads as not set, and setting it does
   // nothing.
-  // Least version: no message sets the card or reward bits yet (the contest message's sub-code 151 is not handled); tests set them
+  // Least version: no message sets the card, claim or switch bits nor the keyed values yet (the contest message's sub-code 151 is not handled); tests set them
   static constexpr int32_t kCardFlagBits = 6400, kRewardFlagBits = 400;
   bool TestFlagBit(int32_t n) const;
   void SetFlagBit(int32_t n, bool on);
-  bool TestRewardFlagBit(int32_t n) const;
-  void SetRewardFlagBit(int32_t n, bool on);
+  bool TestClaimBit(int32_t n) const;
+  void SetClaimBit(int32_t n, bool on);
   std::array<uint8_t, kCardFlagBits / 8> CardFlagBits{};
   std::array<uint8_t, kRewardFlagBits / 8> RewardFlagBits{};
+  // The 40 event switches (switch 10: the daily-login reward was shown),
+  // numbered like the card bits (CardCollectionFlags.cpp).
+  static constexpr int32_t kSwitchBits = 40;
+  bool TestSwitchBit(int32_t n) const;
+  void SetSwitchBit(int32_t n, bool on);
+  std::array<uint8_t, kSwitchBits / 8> SwitchBits{};
+  // Five keyed values the server loads (key 5: the daily-login reward);
+  // FindKeyedValue gives the first record with the key, or a zero record.
+  struct TKeyedValue {
+    uint8_t Key = 0;
+    uint16_t Value = 0;
+    bool operator==(const TKeyedValue&) const = default;
+  };
+  std::array<TKeyedValue, 5> KeyedValues{};
+  TKeyedValue FindKeyedValue(uint8_t key) const;
+  // Whether the id is in HiddenTitleIds (no officer title over it).
+  bool IsTitleSuppressed(int32_t id) const;
   // The crafting lists: 20 records of 25 bytes, a record in use when its
   // first 16-bit field is not 0.
   std::array<std::array<uint8_t, 25>, 20> CraftingList{};
@@ -354,7 +371,7 @@ class TGameSession {
   // The slowing state of effect 27173: 1 while the effect runs (the own
   // fighter's move range is then halved); and the own fighter's move range
   // before the battle's start values halved it.
-  // Least version: no effect start or stop routine switches SlowEffectOn yet; tests set it
+  // The own character's look piece 27173 switches it (OnLookPieceChanged).
   uint8_t SlowEffectOn = 0;
   uint8_t UnhalvedMoveRange = 0;
   // Picture ids of the stall signs "vendor03" and "vendor04", loaded with

@@ -18,6 +18,8 @@ class TProgramSettings {
 
   // Set by the login result from the server's edition byte.
   uint8_t EditionFlag = 0, EditionFlag2 = 0, EditionFlag3 = 0, EditionFlag4 = 0;
+  // The display-edition switch the server turns on (activity 11).
+  uint8_t DisplayEditionSwitch = 0;
   // 1 on a server of the special kind: the login result's edition byte is
   // present and other than 2, 3 or 4. Its study with an NPC teacher is
   // timed (the learn-from-teacher window).

@@ -1,21 +1,29 @@
-// What a battle start ends before the battle begins.
+// What a scene switch (opcode 209, the battle start) ends: the work states
+// first, the windows later.
 #include "core/Lifetime.h"
 #include "net/Tqo_Commute.h"
 #include "requests/Tqo_MsgSender.h"
+#include "session/TNoteLog.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/HeadquartersWindows.h"
-#include "windows/HolyBeastWindows.h"
 #include "windows/LBW_BackHandle.h"
+#include "windows/LBW_SellsMainForm.h"
 #include "windows/TDru_DrillWugon.h"
-#include "windows/TDru_Form.h"
-#include "windows/TF_StallInOutItemForm.h"
-#include "windows/Tqo_TextInputForm.h"
 #include "windows/Trov_EventWindows.h"
+#include "windows/Trov_NewHoly.h"
+#include "windows/Trov_Pop_5.h"
+#include "windows/Tux_AirLightForm.h"
+#include "windows/Tux_FaceOffForm.h"
+#include "windows/Tux_GiveFlowerForm.h"
+#include "windows/Tux_ListBoxForm.h"
+#include "windows/Tux_ListForm.h"
+#include "windows/Tux_MercenaryForm.h"
+#include "windows/Tux_PureListForm.h"
+#include "windows/family/TDru_TextInputForm.h"
 #include "world/Tmek_HighLevelSkill.h"
 #include "world/Tqo_Role.h"
 
-namespace {
+namespace stage_ctrl_battle {
 
 template <typename Window>
 void CloseWindow(Window*& window) {
@@ -24,10 +32,16 @@ void CloseWindow(Window*& window) {
   FreeGlobal(&window);
 }
 
-}  // namespace
+void HideAtFrameEnd(Tqo_GrBasic* window) {
+  if (!window || !window->Visible) return;
+  if (MenuHandler) MenuHandler->HideLater(window);
+  else window->SetVisible(false);
+}
 
-void Tqo_StageCtrl::CancelActivitiesForBattle() {
-  constexpr int32_t kDismissPageBoy = 2;
+}  // namespace stage_ctrl_battle
+
+void Tqo_StageCtrl::CloseWorkStatesForSceneSwitch() {
+  constexpr int32_t kSkillCreationStep = 2;
   constexpr uint8_t kWorkStep = 0, kPracticeStep = 2;
   // A running work or practice step of the advanced skills ends here.
   if (mek_HighLevelSkill && mek_HighLevelSkill->WorkStart != 0 &&
@@ -36,25 +50,38 @@ void Tqo_StageCtrl::CancelActivitiesForBattle() {
     mek_HighLevelSkill->Step = 0;
   }
   if (Role && Role->PageBoyHired != 0) {
-    if (MsgSender) MsgSender->SendSkillCreation(kDismissPageBoy);
+    if (MsgSender) MsgSender->SendSkillCreation(kSkillCreationStep);
     Role->PageBoyHired = 0;
   }
-  CloseWindow(GYT_FeedStBeast);
-  if (MenuHandler) MenuHandler->SetPopup(nullptr);
+  if (rov_NewHoly) rov_NewHoly->Close();
+  if (Rov_Pop_5) Rov_Pop_5->Close();
 }
 
-void Tqo_StageCtrl::CloseWindowsForBattle() {
-  // A feature's list (filled by the features and the NPC services) may not
-  // be answered during the battle.
-  if (Dru_Form && Dru_Form->Shown) Dru_Form->Close();
+void Tqo_StageCtrl::CloseWindowsForSceneSwitch() {
+  using namespace stage_ctrl_battle;
+  // A window's own lists go with it.
+  if (GiveFlowerForm && GiveFlowerForm->Visible) {
+    HideAtFrameEnd(GiveFlowerForm->PhraseList);
+    GiveFlowerForm->PhraseListOpen = false;
+  }
+  HideAtFrameEnd(GiveFlowerForm);
+  HideAtFrameEnd(PureListForm);
+  HideAtFrameEnd(FaceOffForm);
+  if (Tux_MercenaryFormWindow && Tux_MercenaryFormWindow->Visible) HideAtFrameEnd(Tux_MercenaryFormWindow->List);
+  HideAtFrameEnd(Tux_MercenaryFormWindow);
+  if (AirLightForm && AirLightForm->Visible) AirLightForm->CloseLists();
+  HideAtFrameEnd(AirLightForm);
   if (Dru_DrillWugon) Dru_DrillWugon->Close();
-  // The reward bag is only hidden: it lives as long as the game stage.
-  if (BackHandle) BackHandle->Hide();
-  CloseWindow(F_StallInOutItemForm);
-  for (Tqo_TextInputForm* form : {TextInputForm, GmTextInputForm1, GmTextInputForm2, GmTextInputForm3})
-    if (form && form->Visible) form->DropQuestion();
+  if (SellsMainForm) {
+    AuctionLeftInBattle = 1;
+    Notice("PK中..玩家拍卖物品不会遗失..");
+    SellsMainForm->Close();
+  }
+  if (Dru_TextInputForm) Dru_TextInputForm->Close();
   if (Commute && Commute->UseAlternate) {
     CloseWindow(Rov_WCGSelParty);
     CloseWindow(Rov_WCGForm);
   }
+  // The reward bag is only hidden: it lives as long as the game stage.
+  if (BackHandle) BackHandle->Hide();
 }

@@ -75,6 +75,7 @@ namespace {
 
 constexpr int32_t kStageCtrlGameWindowsNearChannel = 2;
 constexpr size_t kMoneyRecordSize = 8;
+constexpr int32_t kMoneyButtons = 2, kFirstMoneyButtonLeft = 660, kMoneyButtonStep = 50;
 
 // The buttons the stage controller keeps itself (a vector or an array of
 // them) are objects of the game stage too: one record per list removes them
@@ -195,13 +196,16 @@ void Tqo_StageCtrl::CreateGameWindows() {
     SysButtonColumn->SysButtons.push_back(std::move(last));
     RecordButtons(SysButtonColumn->SysButtons, "SysButtons");
 
-    auto mall = std::make_unique<Tqo_DragButton>();
-    mall->PictureId = FindPicture("Btn21" + std::to_string(1));
-    mall->Tag = 0;
-    mall->OnClick = [](Tqo_GrBasic*) { OpenItemMall(); };
-    mall->OnDragEnd = [](Tqo_GrBasic*) { SaveMoneyButtons(); };
-    Register(mall.get(), 660, 5, 44, 44, true);
-    MoneyButtons.push_back(std::move(mall));
+    // The two money buttons, index 0 and 1, at left 660 and 710.
+    for (int32_t index = 0; index < kMoneyButtons; ++index) {
+      auto money = std::make_unique<Tqo_DragButton>();
+      money->PictureId = FindPicture("Btn21" + std::to_string(index + 1));
+      money->Tag = index;
+      money->OnClick = [index](Tqo_GrBasic*) { OnMoneyButtonClick(index); };
+      money->OnDragEnd = [](Tqo_GrBasic*) { SaveMoneyButtons(); };
+      Register(money.get(), kFirstMoneyButtonLeft + index * kMoneyButtonStep, 5, 44, 44, true);
+      MoneyButtons.push_back(std::move(money));
+    }
     RecordButtons(MoneyButtons, "MoneyButtons");
     LoadMoneyButtons();
   }
@@ -237,6 +241,10 @@ void Tqo_StageCtrl::CreateGameWindows() {
     CreateGlobalWindow(rov_ShowMap, "rov_ShowMap", false);
     CreateGlobalWindow(mek_ImportantMes, "mek_ImportantMes", true, 0);
   }
+}
+
+void Tqo_StageCtrl::OnMoneyButtonClick(int32_t index) {
+  if (index == 0) OpenItemMall();
 }
 
 void LoadMoneyButtons() {

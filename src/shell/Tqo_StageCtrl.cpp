@@ -43,6 +43,7 @@
 #include "windows/Tqo_DatePop.h"
 #include "windows/Tqo_MonthPop.h"
 #include "windows/Tqo_SysButton.h"
+#include "world/Tqo_Man.h"
 
 Tqo_StageCtrl* StageCtrl = nullptr;
 
@@ -297,6 +298,11 @@ void Tqo_StageCtrl::EnterGameStage() {
   GameEntryTime2 = now;
   CreateItemPictureDB();
   NextStage = kQuitStage;
+  if (!Commute || !Commute->UseAlternate) CheckServerIni();
+  // Only while the game stage runs do worn pieces reach the controller.
+  Tqo_Man::PieceChangedHook = [](const Tqo_Man& man, int16_t itemId, int16_t, uint8_t, uint8_t mode) {
+    OnLookPieceChanged(man, itemId, mode);
+  };
   CreateGameWindows();
   CreateGlobal(StageLifetime(), SceneCtrl, "SceneCtrl");
   SceneCtrl->CreateWorld();
@@ -310,6 +316,7 @@ void Tqo_StageCtrl::EnterGameStage() {
 void Tqo_StageCtrl::LeaveGameStage() {
   // The game stage's windows (those made on first use too), the scene and
   // its world.
+  Tqo_Man::PieceChangedHook = nullptr;
   Guarded("freeing the game stage", [] {
     StopMusic();
     StageLifetime().End();

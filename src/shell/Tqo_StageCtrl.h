@@ -26,6 +26,7 @@
 class Tqo_PlainPic;
 class TStageInputFilter;
 class Tqo_DragButton;
+class Tqo_Man;
 class TDru_CartButton;
 class TMessageTable;
 
@@ -133,14 +134,33 @@ class Tqo_StageCtrl {
   // The combined-skill invitation of `inviter` answered (false also when
   // its countdown ran out).
   void AnswerComboSkillInvite(bool ok, int32_t inviter);
-  // Another player's one-on-one sparring invitation answered (false also
+  // A sparring invitation that costs a card answered (false also
   // when its countdown ran out): [C1 07 02] + inviter id + 1 (accept) or 2
   // (refuse). On the maps without sparring (IsSparringBannedMap), and for
   // an invitation carrying the own id while the own second status byte is
   // a merchant's, the answer is 2 whatever was chosen. The open-question
   // flag (Session->ChallengeDialogOpen) is cleared. It needs no controller
   // state, so the question answers also where no controller runs.
-  static void AnswerSparInvitation(bool ok, int32_t inviterId);
+  static void AnswerCardSparringInvite(bool ok, int32_t inviterId);
+  // The confession question answered: [31 B3 02] + 1 (yes) or 2 (no) + the
+  // player id; nothing for the id -1.
+  static void OnConfessionAnswered(bool ok, int32_t playerId);
+  // A money button clicked: index 0 opens the item mall; index 1 does
+  // nothing.
+  static void OnMoneyButtonClick(int32_t index);
+  // A look piece of a map character put on (mode 0) or taken off (1):
+  // only the own character's count. Piece 27173 slows: put on, the slowed
+  // flag is set and, in a battle, the own fighter's move range is saved
+  // and halved when above 1 (a second put-on while slowed changes
+  // nothing); taken off, the flag is cleared, in a battle the saved range
+  // is given back, and the saved range becomes 0. Putting on a piece of
+  // the ranges 11180-11184, 12181-12185, 13105-13109, 14095-14099,
+  // 15119-15123, 15901-15906 and 18120-18124 in a battle rebuilds its
+  // command buttons. Set as Tqo_Man::PieceChangedHook with the controller.
+  static void OnLookPieceChanged(const Tqo_Man& man, int16_t itemId, uint8_t mode);
+  // Opens and closes "server.ini" in the program folder; a missing or
+  // unreadable file is logged and the stage goes on.
+  static void CheckServerIni();
   // One of each sect item (53818..53842) leaves the bags.
   void RemoveSectItems();
   // Shows a message that ends the game when it is closed.
@@ -148,15 +168,21 @@ class Tqo_StageCtrl {
 
   // --- Vehicles and battle starts -----------------------------------------------------
   void LeaveVehicle();
-  // At a battle start: a running work or practice step of the advanced
-  // skills ends, a hired page boy is dismissed with its request, the
-  // holy-beast window and the pop-up list close.
-  void CancelActivitiesForBattle();
-  // At a battle start: the shown list dialog, the drill window, the
-  // stall-sale window and the text-input dialogs close, and on the alternate
-  // connection the cross-server battle windows. May raise an error, which
-  // the caller ignores.
-  void CloseWindowsForBattle();
+  // The scene switch's (opcode 209) first step: a running work or
+  // practice step of the advanced skills ends, the skill creation is ended
+  // with its step 2 ([9E 37][02]), the holy-beast window and the
+  // multi-purpose pop-up close.
+  void CloseWorkStatesForSceneSwitch();
+  // Its later step: the shown flower, multi-purpose list, face-change,
+  // mercenary and sky-lantern windows hide at the end of the frame (with
+  // their lists), the drill window closes, an open auction closes with
+  // "PK中..玩家拍卖物品不会遗失.." (AuctionLeftInBattle set), the text input
+  // with its suggestion list closes, on the alternate connection the
+  // cross-server camp choice and battle windows close; the reward bag is
+  // hidden. May raise an error, which the caller ignores.
+  void CloseWindowsForSceneSwitch();
+  // Set when a battle start closed the auction hall.
+  uint8_t AuctionLeftInBattle = 0;
   void OnGetOffClicked();
 
   // --- Session message handlers (RegisterSessionMessages) ---------------------------
@@ -278,8 +304,8 @@ extern Tqo_StageCtrl* StageCtrl;
 // above, the data-file checksum request (142) and the scene-ready message.
 void RegisterSessionMessages(TMessageTable& table);
 
-// The item-mall button's file "prlfile\MoneyBtn" + own id + ".prl": one
-// 8-byte record (int32 left, int32 top) per money button, in button order.
+// The money buttons' file "prlfile\MoneyBtn" + own id + ".prl": one
+// 8-byte record (int32 left, int32 top) per money button, in index order.
 // Loading moves the buttons (an unreadable rest is ignored); a missing file
 // is written at once from the buttons' places.
 void LoadMoneyButtons();

@@ -270,7 +270,7 @@ void TCard_System::Search() {
 void TCard_System::ClaimReward() {
   const CardSetRecord* set = SelectedSet();
   if (!set || !Session) return;
-  if (Session->TestRewardFlagBit(set->SetId)) {
+  if (Session->TestClaimBit(set->SetId)) {
     Notice("奖励已经领过了");
     return;
   }
@@ -446,7 +446,7 @@ void TCard_System::Paint(const TPaintContext& ctx) {
   }
   PaintWindow(ctx);
   const TPoint at = ScreenPos();
-  if (ViewMode == kContentsView && SelectedSet() && Session && Session->TestRewardFlagBit(SelectedSet()->SetId))
+  if (ViewMode == kContentsView && SelectedSet() && Session && Session->TestClaimBit(SelectedSet()->SetId))
     card_system::DrawUi(ctx, "Card_R3", at.X + kWidth - 30, at.Y + 330);
   const TPoint list = SetList->ScreenPos();
   const int32_t shown = SetList->VisibleRows();

@@ -40,7 +40,7 @@ struct TRect;
 class Tux_MercenaryForm : public Tqo_Form {
  public:
   static constexpr int32_t kLeft = 120, kTop = 50, kWidth = 599, kHeight = 422;
-  static constexpr int32_t kAttributesMode = 0, kHireMode = 1, kCollectMode = 2, kHouseMode = 6;
+  static constexpr int32_t kAttributesMode = 0, kHireMode = 1, kCollectMode = 2, kDismissMode = 3, kHouseMode = 6;
   static constexpr int32_t kNameBytes = 10;
   static constexpr uint32_t kAnimationMs = 150;
   static constexpr int32_t kLastFrame = 6;

@@ -216,10 +216,7 @@ void Tqo_FactionManager::LoadCodeOfficers(TPayloadReader& reader) {
 
 std::string Tqo_FactionManager::OfficerTitle(int32_t playerId, uint16_t /*sectId*/, uint8_t look) const {
   if (playerId == 0) return {};
-  if (Session) {
-    const std::vector<int32_t>& hidden = Session->HiddenTitleIds;
-    if (std::find(hidden.begin(), hidden.end(), playerId) != hidden.end()) return {};
-  }
+  if (Session && Session->IsTitleSuppressed(playerId)) return {};
   for (int32_t position = 1; position <= kCodeCount; ++position) {
     const auto& officers = CodeOfficers[static_cast<size_t>(position - 1)];
     for (size_t p = 0; p < officers.size(); ++p) {

@@ -189,7 +189,7 @@ uint32_t Tqo_Man::BattleValue() const {
 void Tqo_Man::SetCharacterPiece(uint8_t place, int16_t itemId, int16_t extra, uint8_t key) {
   const int32_t piece = PieceOfPlace(place);
   if (piece < 0) return;
-  if (PieceChangedHook) PieceChangedHook(itemId, extra, key, kPutOn);
+  if (PieceChangedHook) PieceChangedHook(*this, itemId, extra, key, kPutOn);
   Pieces[static_cast<size_t>(piece)] = {itemId, extra, key};
 }
 
@@ -197,7 +197,7 @@ void Tqo_Man::ClearCharacterPiece(uint8_t place) {
   const int32_t piece = PieceOfPlace(place);
   if (piece < 0) return;
   const TCharacterPiece p = Pieces[static_cast<size_t>(piece)];
-  if (PieceChangedHook) PieceChangedHook(p.ItemId, p.Extra, p.Key, kTakenOff);
+  if (PieceChangedHook) PieceChangedHook(*this, p.ItemId, p.Extra, p.Key, kTakenOff);
   Pieces[static_cast<size_t>(piece)] = {};
 }
 

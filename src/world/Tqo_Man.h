@@ -61,9 +61,13 @@ struct TKongFuSheet {
   uint32_t Clock = 0;
 };
 
+class Tqo_Man;
+
 // Told of every piece put on or taken off through SetCharacterPiece and
-// ClearCharacterPiece (item id, extra, key, 0 put on / 1 taken off).
-using TPieceChangedHook = std::function<void(int16_t itemId, int16_t extra, uint8_t key, uint8_t mode)>;
+// ClearCharacterPiece (whose piece, item id, extra, key, 0 put on / 1
+// taken off).
+using TPieceChangedHook =
+    std::function<void(const Tqo_Man& man, int16_t itemId, int16_t extra, uint8_t key, uint8_t mode)>;
 
 struct TPlayerLook;
 

@@ -1027,6 +1027,19 @@ class Tqo_Role {
   uint8_t InstantGauge = 0;
   int32_t InstantGaugeSavedInterval = 0;
   uint16_t CurrentEffectCode = 0;
+  // The 300-second battle state the server starts and ends (activity 7
+  // and 8): its timer (start on the game clock in ms, length in seconds,
+  // running, and its two time values), the state flag, and the own
+  // fighter's gauge interval kept while the state gives it 1.
+  struct TBattleStateTimer {
+    uint32_t Start = 0;
+    int32_t Seconds = 0;
+    uint8_t Running = 0;
+    uint32_t TimeA = 0, TimeB = 0;
+  };
+  TBattleStateTimer BattleStateTimer;
+  uint8_t BattleStateOn = 0;
+  int32_t KeptActionValue = 0;
   // The ultimate arts' costs read these: the own character is on the
   // server's list of marked players; the 28 equipment slots (item ids, 0
   // empty; slot 23 raises the inner cost). The count of learned special

@@ -172,7 +172,7 @@ TEST_F(CardCollection, CardsAddedFromTheBagCompleteASetThatIsClaimedOnce) {
 
   Press(Card_System->ClaimButton);
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[0C 04] + uint16 1")});
-  Session->SetRewardFlagBit(1, true);
+  Session->SetClaimBit(1, true);
   Press(Card_System->ClaimButton);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"奖励已经领过了"});
   EXPECT_TRUE(TakeRequests().empty());
@@ -192,7 +192,7 @@ TEST_F(CardCollection, CardsAddedFromTheBagCompleteASetThatIsClaimedOnce) {
 TEST_F(CardCollection, ASharedCardGoesToTheSelectedSetByItsIdAndANewAlbumShowsTheSessionsState) {
   // The first set is complete and claimed in the session already.
   for (int32_t j = 1; j <= 4; ++j) Session->SetFlagBit(j, true);
-  Session->SetRewardFlagBit(1, true);
+  Session->SetClaimBit(1, true);
   Use(testkit::kCardSampleAlbumItem);
   TakeRequests();
   ASSERT_NE(Card_System, nullptr);
@@ -217,7 +217,7 @@ TEST_F(CardCollection, ASharedCardGoesToTheSelectedSetByItsIdAndANewAlbumShowsTh
   ServerAdds(3, 1, 2);
   Frame();
   EXPECT_EQ(Card_System->SetList->RowText(2), "瑞兽套");
-  EXPECT_FALSE(Session->TestRewardFlagBit(3));
+  EXPECT_FALSE(Session->TestClaimBit(3));
   Press(Card_System->ClaimButton);
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[0C 04] + uint16 3")});
   // The second set stays open: nothing of it was collected.

@@ -106,11 +106,11 @@ TEST(CardFlagBits, BitPlacesAndLimits) {
   EXPECT_EQ(s.CardFlagBits[0], 3);
   s.SetFlagBit(1, false);
   EXPECT_EQ(s.CardFlagBits[0], 1);
-  s.SetRewardFlagBit(401, true);
-  s.SetRewardFlagBit(-3, true);
+  s.SetClaimBit(401, true);
+  s.SetClaimBit(-3, true);
   for (uint8_t b : s.RewardFlagBits) EXPECT_EQ(b, 0);
-  s.SetRewardFlagBit(400, true);
-  EXPECT_TRUE(s.TestRewardFlagBit(400));
+  s.SetClaimBit(400, true);
+  EXPECT_TRUE(s.TestClaimBit(400));
   EXPECT_EQ(s.RewardFlagBits[49], 1);
 }
 
@@ -212,7 +212,7 @@ TEST_F(CardAlbum, ClaimNeedsEveryCardAndOnlyOnce) {
   Session->SetFlagBit(2, true);
   w.ClaimReward();
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[0C 04] + uint16 1")});
-  Session->SetRewardFlagBit(1, true);
+  Session->SetClaimBit(1, true);
   w.ClaimReward();
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"奖励已经领过了"});
   EXPECT_TRUE(TakeRequests().empty());

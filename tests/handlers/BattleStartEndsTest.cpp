@@ -1,6 +1,7 @@
 // What a battle start ends before the battle begins: the advanced-skill
-// step, the page boy, the holy-beast window and the pop-up; the shown list
-// dialog and, on the alternate connection, the cross-server windows; the
+// step, the skill creation, the holy-beast window and the pop-up; the
+// social windows, the auction, the suggestion input and, on the alternate
+// connection, the cross-server windows; the
 // self-made-art wizard and its effect chooser; and the war mode's own
 // battle start.
 #include <gtest/gtest.h>
@@ -18,6 +19,11 @@
 #include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/Trov_Pop_5.h"
+#include "windows/LBW_SellsMainForm.h"
+#include "windows/Trov_NewHoly.h"
+#include "windows/Tux_FaceOffForm.h"
+#include "windows/Tux_PureListForm.h"
+#include "windows/family/TDru_TextInputForm.h"
 #include "windows/HeadquartersWindows.h"
 #include "windows/HolyBeastWindows.h"
 #include "windows/TDru_BuildLight.h"
@@ -80,24 +86,42 @@ TEST_F(BattleStartEndsTest, AWorkOrPracticeStepEndsAndOtherStepsGoOn) {
   for (const Case& c : cases) {
     mek_HighLevelSkill->Step = c.step;
     mek_HighLevelSkill->WorkStart = c.start;
-    StageCtrl->CancelActivitiesForBattle();
+    StageCtrl->CloseWorkStatesForSceneSwitch();
     EXPECT_EQ(mek_HighLevelSkill->WorkStart == 0, c.ends || c.start == 0) << int(c.step);
     EXPECT_EQ(mek_HighLevelSkill->Step, c.ends ? 0 : c.step) << int(c.step);
   }
 }
 
-TEST_F(BattleStartEndsTest, ThePageBoyTheHolyBeastWindowAndThePopUpGo) {
+TEST_F(BattleStartEndsTest, TheSkillCreationTheHolyBeastWindowAndThePopUpGo) {
   Role->PageBoyHired = 1;
+  CreateGlobalWindow(rov_NewHoly, "rov_NewHoly", true);
   CreateGlobalWindow(GYT_FeedStBeast, "GYT_FeedStBeast", true);
-  Tqo_Form popup;
-  MenuHandler->SetPopup(&popup);
-  MenuHandler->ProcessDeferred();
-  ASSERT_TRUE(MenuHandler->PopupShown());
+  Pop5Window().Show(3, 5);
   OnBattleStart(Start(1));
   EXPECT_EQ(Sent("9E 37 02"), 1);
   EXPECT_EQ(Role->PageBoyHired, 0);
-  EXPECT_EQ(GYT_FeedStBeast, nullptr);
-  EXPECT_FALSE(MenuHandler->PopupShown());
+  EXPECT_EQ(rov_NewHoly, nullptr);
+  EXPECT_EQ(Rov_Pop_5, nullptr);
+  EXPECT_NE(GYT_FeedStBeast, nullptr) << "the sea headquarters' feeding window is not the holy-beast window";
+}
+
+TEST_F(BattleStartEndsTest, TheSocialWindowsHideAtTheFramesEndAndTheAuctionLeavesWithItsNotice) {
+  CreateGlobalWindow(PureListForm, "PureListForm", true);
+  CreateGlobalWindow(FaceOffForm, "FaceOffForm", true);
+  CreateGlobalWindow(SellsMainForm, "SellsMainForm", false);
+  CreateGlobalWindow(Dru_TextInputForm, "Dru_TextInputForm", true, uint8_t{0});
+  StageCtrl->AuctionLeftInBattle = 0;
+  NoteLog->Notices.clear();
+  StageCtrl->CloseWindowsForSceneSwitch();
+  EXPECT_TRUE(PureListForm->Visible) << "hidden at the end of the frame";
+  MenuHandler->ProcessDeferred();
+  EXPECT_FALSE(PureListForm->Visible);
+  EXPECT_FALSE(FaceOffForm->Visible);
+  EXPECT_EQ(SellsMainForm, nullptr);
+  EXPECT_EQ(StageCtrl->AuctionLeftInBattle, 1);
+  ASSERT_FALSE(NoteLog->Notices.empty());
+  EXPECT_EQ(NoteLog->Notices.back().Text, "PK中..玩家拍卖物品不会遗失..");
+  EXPECT_EQ(Dru_TextInputForm, nullptr);
 }
 
 TEST_F(BattleStartEndsTest, EveryStartCopiesTheRolesCarriedValueIntoTheModel) {
@@ -117,16 +141,16 @@ TEST_F(BattleStartEndsTest, TheMultiKindPopupOfAnyKindCloses) {
   }
 }
 
-TEST_F(BattleStartEndsTest, TheShownListAndTheCrossServerWindowsOnTheAlternateConnectionClose) {
+TEST_F(BattleStartEndsTest, TheCrossServerWindowsCloseOnTheAlternateConnectionAndTheListDialogStays) {
   Dru_Form->Shown = true;
   CreateGlobalWindow(Rov_WCGForm, "Rov_WCGForm", true);
   CreateGlobalWindow(Rov_WCGSelParty, "Rov_WCGSelParty", true);
-  StageCtrl->CloseWindowsForBattle();
-  EXPECT_FALSE(Dru_Form->Shown);
+  StageCtrl->CloseWindowsForSceneSwitch();
+  EXPECT_TRUE(Dru_Form->Shown);
   EXPECT_NE(Rov_WCGForm, nullptr) << "the own server keeps them";
   EXPECT_NE(Rov_WCGSelParty, nullptr);
   Commute->UseAlternate = true;
-  StageCtrl->CloseWindowsForBattle();
+  StageCtrl->CloseWindowsForSceneSwitch();
   Commute->UseAlternate = false;
   EXPECT_EQ(Rov_WCGForm, nullptr);
   EXPECT_EQ(Rov_WCGSelParty, nullptr);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/ProtocolError.h"
-#include "handlers/FeatureMessages.h"
+#include "handlers/SmallSecondLevelMessages.h"
 #include "support/CharacterWorld.h"
 #include "testkit/LittleEndian.h"
 
@@ -33,13 +33,14 @@ TEST_F(ItemEffectMessage, ACharacterOnTheMapStartsTheItemsEffect) {
     int32_t move, dx, dy;
   };
   const std::vector<TCase> cases = {
-      {40304, kOwnId, 900001, -5, -40}, {40305, kOtherId, 900004, -1, -35}, {58512, kOtherId, 900014, 0, -40}};
+      {40304, kOwnId, 900001, -5, -40}, {40305, kOtherId, 900004, -1, -35}, {58510, kOtherId, 900012, 0, -40},
+      {58512, kOtherId, 900014, 0, -40}};
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.item);
     Tqo_Man& man = c.id == kOwnId ? Own() : *other;
     man.SkillEffectOn = 0;
     // The three skipped bytes carry anything.
-    OnCharacterItemEffect(Payload(c.item, c.id, "\x07\xFF\x01"));
+    OnItemEffect(Payload(c.item, c.id, "\x07\xFF\x01"));
     EXPECT_EQ(man.SkillEffectOn, 1);
     EXPECT_EQ(man.SkillEffectId, c.move);
     EXPECT_EQ(man.SkillEffectDX, c.dx);
@@ -51,8 +52,8 @@ TEST_F(ItemEffectMessage, ACharacterOnTheMapStartsTheItemsEffect) {
 }
 
 TEST_F(ItemEffectMessage, AnUnknownItemOrACharacterOffTheMapChangesNothing) {
-  OnCharacterItemEffect(Payload(40303, kOtherId));  // no effect item
-  OnCharacterItemEffect(Payload(40305, 10999));     // nobody of that id here
+  OnItemEffect(Payload(40303, kOtherId));  // no effect item
+  OnItemEffect(Payload(40305, 10999));     // nobody of that id here
   EXPECT_EQ(other->SkillEffectOn, 0);
   EXPECT_EQ(other->SkillEffectId, 0);
   EXPECT_EQ(Own().SkillEffectOn, 0);
@@ -61,11 +62,11 @@ TEST_F(ItemEffectMessage, AnUnknownItemOrACharacterOffTheMapChangesNothing) {
 TEST_F(ItemEffectMessage, APayloadWithoutTheWholeIdIsDroppedBeforeAnythingChanges) {
   for (const std::string& cut : {std::string(), Payload(40304, kOwnId).substr(0, 2), Payload(40304, kOwnId).substr(0, 8)}) {
     SCOPED_TRACE(cut.size());
-    EXPECT_THROW(OnCharacterItemEffect(cut), TProtocolError);
+    EXPECT_THROW(OnItemEffect(cut), TProtocolError);
   }
   EXPECT_EQ(Own().SkillEffectOn, 0);
   // A longer payload is read as far as the id.
-  OnCharacterItemEffect(Payload(40304, kOwnId) + "tail");
+  OnItemEffect(Payload(40304, kOwnId) + "tail");
   EXPECT_EQ(Own().SkillEffectId, 900001);
 }
 

@@ -17,10 +17,13 @@
 #include "text/MercenaryTables.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/Tqo_CommandForm.h"
+#include "windows/Tqo_MessageForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tux_ListForm.h"
 #include "windows/Tux_MercenaryForm.h"
 #include "world/Tmek_homeHandle.h"
+#include "world/Tqo_Car.h"
+#include "world/Tqo_Man.h"
 #include "world/Tqo_Role.h"
 
 namespace mercenary_messages_test {
@@ -217,11 +220,187 @@ TEST_F(MercenaryMessages, CommandTwentyNineteenNeedsAFollowingMercenary) {
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[97 1A]")});
 }
 
-TEST_F(MercenaryMessages, OtherSubCodesAreNotTheMercenaryLists) {
-  OnMercenary(Sub(1, "\x01\x01"));
-  OnMercenary(Sub(200));
+TEST_F(MercenaryMessages, SubCodesOutsideTheIndexAreIgnored) {
+  for (uint8_t sub : {0, 56, 99, 200, 255}) OnMercenary(Sub(sub, "\x01\x01"));
   OnMercenary(std::string());
   EXPECT_EQ(Tux_MercenaryFormWindow, nullptr);
+  EXPECT_EQ(MessageForm->ShownCount, 0);
+  // A hire result cut before its money is a protocol error.
+  EXPECT_THROW(OnMercenary(Sub(1, "\x01\x01")), TProtocolError);
+  EXPECT_EQ(MessageForm->ShownCount, 0);
+}
+
+// The role's four records with the given names (empty: free).
+void Records(const std::vector<std::string>& names) {
+  for (size_t i = 1; i <= 4; ++i) {
+    Role->Mercenaries[i] = {};
+    if (i <= names.size() && !names[i - 1].empty()) {
+      Role->Mercenaries[i].Name = names[i - 1];
+      Role->Mercenaries[i].Kind = static_cast<int32_t>(43000 + i);
+      Role->Mercenaries[i].Used = 1;
+    }
+  }
+}
+
+TEST_F(MercenaryMessages, AHireSetsTheMoneyAndTakesTheFirstFreeRecord) {
+  Records({"A", "", "C", ""});
+  OnMercenary(Sub(1, std::string("\x00\x01", 2) + Int32(700) + "Tom"));
+  EXPECT_EQ(Role->Money, 700u);
+  EXPECT_EQ(Role->Mercenaries[2].Used, 1);
+  EXPECT_EQ(Role->Mercenaries[4].Used, 0);
+  EXPECT_EQ(MessageForm->Text, "雇用佣兵Tom成功,欲使用佣兵请至佣兵商人处领取");
+  // All four taken: the money changes, no record is marked.
+  Records({"A", "B", "C", "D"});
+  OnMercenary(Sub(1, std::string("\x00\x01", 2) + Int32(650) + "Tom"));
+  EXPECT_EQ(Role->Money, 650u);
+  OnMercenary(Sub(1, std::string("\x00\x02", 2) + Int32(600) + "Tom"));
+  EXPECT_EQ(Role->Money, 600u);
+  EXPECT_EQ(MessageForm->Text, "雇用佣兵Tom失败!");
+  // Another result leaves the money and shows an empty box.
+  const int shown = MessageForm->ShownCount;
+  OnMercenary(Sub(1, std::string("\x00\x03", 2) + Int32(1) + "Tom"));
+  EXPECT_EQ(Role->Money, 600u);
+  EXPECT_EQ(MessageForm->Text, "");
+  EXPECT_EQ(MessageForm->ShownCount, shown + 1);
+  // A negative amount ends the message before anything changes.
+  EXPECT_THROW(OnMercenary(Sub(1, std::string("\x00\x01", 2) + Int32(-5) + "Tom")), TProtocolError);
+  EXPECT_EQ(Role->Money, 600u);
+}
+
+TEST_F(MercenaryMessages, AStoreEndsTheSceneEffectEitherWay) {
+  Role->CurrentMercenary = 2;
+  Effect();
+  OnMercenary(Sub(2, "\x02"));
+  EXPECT_TRUE(Popped());
+  EXPECT_EQ(MessageForm->Text, "存放佣兵失败");
+  EXPECT_EQ(Role->CurrentMercenary, 2);
+  Effect();
+  OnMercenary(Sub(2, "\x01"));
+  EXPECT_TRUE(Popped());
+  EXPECT_EQ(Role->CurrentMercenary, 0);
+}
+
+TEST_F(MercenaryMessages, TheEmptyListInDismissModeAndTheHiddenEmptyList) {
+  Tux_MercenaryForm::Open().RequestedMode = Tux_MercenaryForm::kDismissMode;
+  Effect();
+  OnMercenary(Sub(3, List({})));
+  EXPECT_TRUE(Popped());
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"目前无佣兵可解雇"});
+  Records({"A", "B", "", ""});
+  Effect();
+  OnMercenary(Sub(7, List({})));
+  EXPECT_FALSE(Popped());
+  EXPECT_TRUE(TakeNotices().empty());
+  EXPECT_EQ(Role->Mercenaries[1].Name, "A");
+  EXPECT_EQ(Role->Mercenaries[2].Used, 1);
+  EXPECT_FALSE(Tux_MercenaryFormWindow->Visible);
+}
+
+TEST_F(MercenaryMessages, ACutListLeavesTheUnreadEntriesEmpty) {
+  Tux_MercenaryForm& form = Tux_MercenaryForm::Open();
+  OnMercenary(Sub(7, List({Record(1, "Old1", 1, 1, 1, 1, 0), Record(2, "Old2", 1, 1, 1, 1, 0),
+                           Record(3, "Old3", 1, 1, 1, 1, 0)})));
+  ASSERT_EQ(form.Entries.size(), 3u);
+  std::string cut(1, '\x03');
+  cut += Record(4, "New1", 2, 2, 2, 2, 0);
+  EXPECT_THROW(OnMercenary(Sub(7, cut)), TProtocolError);
+  ASSERT_EQ(form.Entries.size(), 3u);
+  EXPECT_EQ(form.Entries[0].Name, "New1");
+  EXPECT_EQ(form.Entries[1].Name, "");
+  EXPECT_EQ(form.Entries[2].Name, "");
+  EXPECT_EQ(form.Entries[2].Kind, 0);
+}
+
+TEST_F(MercenaryMessages, TheCurrentNumberMustFitTheRecords) {
+  OnMercenary(Sub(4, "\x03"));
+  EXPECT_EQ(Role->CurrentMercenary, 3);
+  EXPECT_THROW(OnMercenary(Sub(4, "\x05")), TProtocolError);
+  EXPECT_EQ(Role->CurrentMercenary, 3);
+  OnMercenary(Sub(4, std::string("\x00", 1)));
+  EXPECT_EQ(Role->CurrentMercenary, 0);
+}
+
+TEST_F(MercenaryMessages, ADismissalMovesTheRecordsAboveDownAndFollowsTheCurrentNumber) {
+  struct Case {
+    uint8_t dismissed, current, currentAfter;
+    std::vector<std::string> namesAfter;  // records 1..4, "" free
+  } cases[] = {
+      {2, 3, 2, {"A", "C", "D", ""}},
+      {4, 4, 0, {"A", "B", "C", ""}},
+      {1, 1, 0, {"B", "C", "D", ""}},
+      {3, 1, 1, {"A", "B", "D", ""}},
+  };
+  for (const Case& c : cases) {
+    Records({"A", "B", "C", "D"});
+    Role->CurrentMercenary = c.current;
+    OnMercenary(Sub(5, std::string(1, static_cast<char>(c.dismissed)) + "\x01"));
+    EXPECT_EQ(MessageForm->Text, "解雇佣兵成功");
+    EXPECT_EQ(Role->CurrentMercenary, c.currentAfter) << int(c.dismissed);
+    for (size_t i = 1; i <= 4; ++i) {
+      const std::string& name = c.namesAfter[i - 1];
+      EXPECT_EQ(Role->Mercenaries[i].Used, name.empty() ? 0 : 1) << int(c.dismissed) << " " << i;
+      if (!name.empty()) EXPECT_EQ(Role->Mercenaries[i].Name, name) << int(c.dismissed) << " " << i;
+    }
+  }
+  // Record 4 freed only: its other fields stay.
+  Records({"A", "B", "C", "D"});
+  Role->CurrentMercenary = 4;
+  OnMercenary(Sub(5, "\x04\x01"));
+  EXPECT_EQ(Role->Mercenaries[4].Name, "D");
+  EXPECT_EQ(Role->Mercenaries[3].Name, "C");
+  // Failure, another result, and a record number outside 1..4.
+  OnMercenary(Sub(5, "\x02\x02"));
+  EXPECT_EQ(MessageForm->Text, "解雇佣兵失败");
+  OnMercenary(Sub(5, "\x09\x07"));
+  EXPECT_EQ(MessageForm->Text, "");
+  Records({"A", "B", "C", "D"});
+  for (uint8_t bad : {0, 5, 200}) {
+    EXPECT_THROW(OnMercenary(Sub(5, std::string(1, static_cast<char>(bad)) + "\x01")), TProtocolError) << int(bad);
+    EXPECT_EQ(Role->Mercenaries[4].Used, 1);
+  }
+}
+
+TEST_F(MercenaryMessages, TheAttributeAndTheValuesGoToTheCurrentMercenary) {
+  Records({"A", "B", "", ""});
+  Role->CurrentMercenary = 2;
+  OnMercenary(Sub(6, "\x05\x01"));
+  EXPECT_EQ(MessageForm->Text, "更改佣兵属性成功");
+  EXPECT_EQ(Role->Mercenaries[2].State, 5);
+  OnMercenary(Sub(6, "\x06\x02"));
+  EXPECT_EQ(MessageForm->Text, "更改佣兵属性失败");
+  EXPECT_EQ(Role->Mercenaries[2].State, 5);
+  OnMercenary(Sub(6, "\x06\x03"));
+  EXPECT_EQ(MessageForm->Text, "");
+  EXPECT_EQ(Role->Mercenaries[2].State, 5);
+
+  Tux_MercenaryForm& form = Tux_MercenaryForm::Open();
+  OnMercenary(Sub(7, List({Record(1, "A", 1, 1, 1, 1, 0)})));
+  OnMercenary(Sub(8, "\x0C" + Int32(900) + Int32(120) + Int32(400)));
+  EXPECT_EQ(Role->MercenaryLevel(), 12);
+  EXPECT_EQ(Role->MercenaryExp(), 900);
+  EXPECT_EQ(Role->MercenaryHp(), 120);
+  EXPECT_EQ(Role->MercenaryMaxHp(), 400);
+  EXPECT_EQ(form.Entries[0].Level, 12);
+  EXPECT_EQ(form.Entries[0].MaxHp, 400);
+  OnMercenary(Sub(8));  // empty: nothing
+  EXPECT_THROW(OnMercenary(Sub(8, "\x0D" + Int32(-1) + Int32(1) + Int32(1))), TProtocolError);
+  EXPECT_EQ(Role->MercenaryLevel(), 12);
+}
+
+TEST_F(MercenaryMessages, FollowersAreAttachedAndRemovedOnTheMap) {
+  Tqo_Man& other = AddMan(7001, 300, 300);
+  std::string name = "Wolf";
+  name.resize(10, '\0');
+  // Kind 0 for a character without a follower, and an id off the map.
+  OnMercenary(Sub(9, Int32(7001) + std::string(2, '\0') + name + Int32(9999) + std::string("\x05\x00", 2) + name));
+  EXPECT_EQ(other.SecondCar, nullptr);
+  OnMercenary(Sub(9, Int32(7001) + std::string("\x05\x00", 2) + name));
+  ASSERT_NE(other.SecondCar, nullptr);
+  OnMercenary(Sub(9, Int32(7001) + std::string(2, '\0') + name));
+  EXPECT_EQ(other.SecondCar, nullptr);
+  // A cut record ends the message; the records before it stay.
+  EXPECT_THROW(OnMercenary(Sub(9, Int32(7001) + std::string("\x05\x00", 2) + name + Int32(7001) + "\x05")), TProtocolError);
+  EXPECT_NE(other.SecondCar, nullptr);
 }
 
 }  // namespace

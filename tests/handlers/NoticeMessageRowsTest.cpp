@@ -355,14 +355,14 @@ TEST_F(NoticeMessageRows, AnAnswerToTheOwnIdIsRefusedWhileTheOwnStatusByteIsAMer
     return Request("[C1 07 02] + int32 " + std::to_string(command_test::kOwnId) + " + uint8 " + std::to_string(answer));
   };
   Own().SetPlayerBattleLook(140);
-  Tqo_StageCtrl::AnswerSparInvitation(true, command_test::kOwnId);
+  Tqo_StageCtrl::AnswerCardSparringInvite(true, command_test::kOwnId);
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{reply(2)});
   Own().SetPlayerBattleLook(0);
-  Tqo_StageCtrl::AnswerSparInvitation(true, command_test::kOwnId);
+  Tqo_StageCtrl::AnswerCardSparringInvite(true, command_test::kOwnId);
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{reply(1)});
   // Another inviter's answer is not barred by the own status byte.
   Own().SetPlayerBattleLook(140);
-  Tqo_StageCtrl::AnswerSparInvitation(true, kInviter);
+  Tqo_StageCtrl::AnswerCardSparringInvite(true, kInviter);
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{SparReply(1)});
 }
 

@@ -3,6 +3,7 @@
 // kind, the status notices that carry a text and the sale announcements.
 #include <gtest/gtest.h>
 
+#include "battle/model/TVH_Fight.h"
 #include "SessionTestSupport.h"
 #include "battle/model/TVH.h"
 #include "core/Lifetime.h"
@@ -453,11 +454,15 @@ TEST_F(ChatMessages, FriendOptionAndPrivilegedViewChangeTheLine) {
   Session->OwnId = ownId;
 }
 
-TEST_F(ChatMessages, Code101SetsTheBattleItemFlagWithoutANotice) {
+TEST_F(ChatMessages, Code101MarksTheEscortRobberyOnlyInABattleWithoutANotice) {
   if (!VH) CreateGlobal(StageLifetime(), VH, "VH");
   VH->BattleItemEnabled = false;
   NoteLog->Notices.clear();
   Receive(26, "\x65");
+  EXPECT_FALSE(VH->BattleItemEnabled);  // no battle model
+  CreateGlobal(StageLifetime(), VH_Fight, "VH_Fight");
+  Receive(26, "\x65");
   EXPECT_TRUE(VH->BattleItemEnabled);
   EXPECT_TRUE(NoteLog->Notices.empty());
+  FreeGlobal(&VH_Fight);
 }

@@ -65,7 +65,7 @@ const std::map<int, std::string> kHandlerNames = {
     {141, "OnPlayerAddress"}, {142, "OnChecksumRequest"}, {143, "OnSkillUseResult"}, {144, "OnMentorList"},
     {145, "OnMentorRecommended"}, {147, "OnEquipWear"}, {148, "OnReferrerPrompt"}, {149, "OnMapMarks"},
     {150, "OnFactionChanged"}, {152, "OnOrgMassMail"}, {153, "OnSpeedState"}, {154, "OnDiceGame"},
-    {155, "OnDiceResult"}, {156, "OnLockedAccounts"}, {157, "OnRoleFlags"}, {158, "OnCharacterItemEffect"},
+    {155, "OnDiceResult"}, {156, "OnLockedAccounts"}, {157, "OnRoleFlags"}, {158, "OnItemEffect"},
     {159, "OnMainValues"}, {161, "OnHunterTargets"}, {162, "OnHuntersTargetSelf"}, {164, "OnLotteryBought"},
     {165, "OnLotteryDrawn"}, {166, "OnLotteryBroadcast"}, {167, "OnLookSwitch"}, {168, "OnPickupRefused"},
     {169, "OnContest"}, {170, "OnSkillTable"}, {171, "OnGambleRound"}, {172, "OnGmPlayerInfo"}, {173, "OnOrgNews"},

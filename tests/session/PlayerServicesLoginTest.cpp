@@ -364,7 +364,7 @@ TEST_F(PlayerServicesLogin, OpenTheRewardBagByCommandAndTakeAnEntry) {
   BackHandle->Show();
   EXPECT_TRUE(BackFormReciveObj->Visible);
   EXPECT_EQ(list.LineCount(), 2);
-  StageCtrl->CloseWindowsForBattle();
+  StageCtrl->CloseWindowsForSceneSwitch();
   world.LoopbackStep(50);
   EXPECT_FALSE(BackFormReciveObj->Visible);
   EXPECT_NE(MenuHandler->ModalWindow, BackFormReciveObj);

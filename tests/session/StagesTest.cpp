@@ -36,6 +36,7 @@
 #include "windows/Tqo_SysButton.h"
 #include "windows/Trov_ShowMap.h"
 #include "world/Tqo_MapCtrl.h"
+#include "world/Tqo_Man.h"
 #include "world/Tqo_RankUnion.h"
 
 using session_test::SessionWorld;
@@ -131,7 +132,11 @@ TEST(GameStage, EnteringCreatesTheWindowsTheWorldAndTheItemCache) {
   EXPECT_EQ(SysButtonColumn->SysButtons.size(), 6u);
   EXPECT_EQ(SysButtonColumn->SysButtons[4]->Top, 244);
   EXPECT_EQ(SysButtonColumn->SysButtons[5]->Left, 767);
-  ASSERT_EQ(stage.MoneyButtons.size(), 1u);
+  ASSERT_EQ(stage.MoneyButtons.size(), 2u);
+  EXPECT_EQ(stage.MoneyButtons[1]->Left, 710);
+  EXPECT_EQ(stage.MoneyButtons[1]->Top, 5);
+  EXPECT_EQ(stage.MoneyButtons[1]->Width, 44);
+  EXPECT_EQ(stage.MoneyButtons[1]->Tag, 1);
   EXPECT_TRUE(NoteForm->Visible);
   EXPECT_EQ(ControlForm->ChannelButton->ChannelIndex, 2);
   EXPECT_FALSE(stage.CartButtons[0]->Visible);
@@ -139,9 +144,13 @@ TEST(GameStage, EnteringCreatesTheWindowsTheWorldAndTheItemCache) {
   EXPECT_TRUE(mek_ImportantMes->Visible);
   EXPECT_NE(rov_ShowMap, nullptr);
   EXPECT_EQ(GameSet->LoadedPath, platform::ResolvePath(world.Data().File("prlfile\\gn30000005000.prl")));
-  EXPECT_EQ(platform::FileSize(world.Data().File("prlfile\\MoneyBtn5000.prl")), 8);
+  // A fresh character's file holds both buttons' places in index order.
+  EXPECT_EQ(world.Data().Read("prlfile\\MoneyBtn5000.prl"),
+            Int32ToBytes(660) + Int32ToBytes(5) + Int32ToBytes(710) + Int32ToBytes(5));
 
-  // The item-mall button opens the mall.
+  // The second button does nothing; the item-mall button opens the mall.
+  stage.MoneyButtons[1]->Click();
+  EXPECT_EQ(Fal_store, nullptr);
   stage.MoneyButtons[0]->Click();
   ASSERT_NE(Fal_store, nullptr);
   EXPECT_TRUE(Fal_store->Visible);
@@ -194,8 +203,33 @@ TEST(GameStage, TheMoneyButtonTakesItsSavedPlaceAndSavesItsNewOne) {
   Tqo_DragButton& button = *world.Stage().MoneyButtons[0];
   EXPECT_EQ(button.Left, 100);
   EXPECT_EQ(button.Top, 200);
+  // The cut second record leaves the second button where it was made.
+  EXPECT_EQ(world.Stage().MoneyButtons[1]->Left, 710);
   button.EndDrag(300, 7);
-  EXPECT_EQ(world.Data().Read("prlfile\\MoneyBtn5000.prl"), Int32ToBytes(300) + Int32ToBytes(7));
+  EXPECT_EQ(world.Data().Read("prlfile\\MoneyBtn5000.prl"),
+            Int32ToBytes(300) + Int32ToBytes(7) + Int32ToBytes(710) + Int32ToBytes(5));
+}
+
+TEST(GameStage, AMissingServerIniIsLoggedOnceAndTheStageIsEntered) {
+  auto count = [](const std::string& log) {
+    size_t n = 0;
+    const std::string line = "server.ini is missing";
+    for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++n;
+    return n;
+  };
+  {
+    SessionWorld world;
+    world.EnterGame();
+    EXPECT_EQ(count(world.ErrorLog()), 1u);
+    EXPECT_NE(SceneCtrl, nullptr);
+    // Worn pieces reach the controller while the game stage runs.
+    EXPECT_TRUE(static_cast<bool>(Tqo_Man::PieceChangedHook));
+  }
+  SessionWorld world;
+  world.Data().Write("server.ini", "一服*10.0.0.1*7000\r\n");
+  world.EnterGame();
+  EXPECT_EQ(count(world.ErrorLog()), 0u);
+  EXPECT_NE(SceneCtrl, nullptr);
 }
 
 TEST(GameStage, TimersOfTheGameStage) {

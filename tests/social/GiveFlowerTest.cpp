@@ -244,7 +244,7 @@ TEST_F(Flowers, EnteringASceneHidesTheWindowAndItsPhrases) {
   EXPECT_FALSE(Form().Visible);
   EXPECT_FALSE(list.Visible);
   EXPECT_FALSE(Form().PhraseListOpen);
-  HideSocialWindowsOnSceneSwitch();  // nothing left to hide
+  HideSocialWindowsOnSceneEnter();  // nothing left to hide
   EXPECT_FALSE(Form().Visible);
 }
 

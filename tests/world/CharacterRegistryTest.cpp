@@ -175,7 +175,7 @@ TEST_F(Registry, AMapChangeKeepsTheOwnCharactersValues) {
   Role->Equipment[6] = {18000, 3, 4};
   Role->Equipment[4] = {15000, 5, 6};
   std::vector<std::string> pieces;
-  Tqo_Man::PieceChangedHook = [&](int16_t item, int16_t, uint8_t, uint8_t mode) {
+  Tqo_Man::PieceChangedHook = [&](const Tqo_Man&, int16_t item, int16_t, uint8_t, uint8_t mode) {
     pieces.push_back(std::to_string(item) + "/" + std::to_string(mode));
   };
   std::vector<int32_t> childSpeeds;

@@ -146,7 +146,7 @@ TEST_F(Character, DisplayNamesMarkBlankLookingEdgesAndCarryTheHomeServer) {
 TEST_F(Character, WornPiecesTellTheHookFirst) {
   Tqo_Man& man = Man(700);
   std::vector<std::string> told;
-  Tqo_Man::PieceChangedHook = [&](int16_t item, int16_t extra, uint8_t key, uint8_t mode) {
+  Tqo_Man::PieceChangedHook = [&](const Tqo_Man&, int16_t item, int16_t extra, uint8_t key, uint8_t mode) {
     told.push_back(std::to_string(item) + "/" + std::to_string(extra) + "/" + std::to_string(key) + "/" +
                    std::to_string(mode) + " held " + std::to_string(man.Pieces[2].ItemId));
   };

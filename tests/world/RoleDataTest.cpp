@@ -234,7 +234,7 @@ TEST_F(RoleWorld, BagEntriesGoToTheBagOfTheirKind) {
 
 TEST_F(RoleWorld, TheWorldEntryTakesEquipmentOutOfTheBagsAndReadsItsTail) {
   std::vector<std::string> pieces;
-  Tqo_Man::PieceChangedHook = [&](int16_t id, int16_t, uint8_t, uint8_t mode) {
+  Tqo_Man::PieceChangedHook = [&](const Tqo_Man&, int16_t id, int16_t, uint8_t, uint8_t mode) {
     pieces.push_back(std::to_string(id) + "/" + std::to_string(mode));
   };
   bool compacted = false, summed = false;

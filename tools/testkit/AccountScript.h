@@ -306,6 +306,7 @@
 #include "testkit/MonsterScript.h"
 #include "testkit/OrgScript.h"
 #include "testkit/MercenaryScript.h"
+#include "testkit/SecondLevelScript.h"
 #include "testkit/PetScript.h"
 #include "testkit/ProbeScript.h"
 #include "testkit/QueryScript.h"
@@ -433,6 +434,8 @@ class AccountScript {
   // The mercenary merchant's lists and the recorded mercenary and house
   // purchase requests (testkit/MercenaryScript.h).
   MercenaryScript Mercenaries;
+  // The small second-level messages' demo commands (testkit/SecondLevelScript.h).
+  SecondLevelScript SecondLevel;
   // The attribute-point window's "#reborn N" and its confirmation [8D];
   // "#ghost", the ghost's naming, feeding and discarding and its falling
   // hunger (testkit/CompanionScript.h; Companions.Step lowers it).

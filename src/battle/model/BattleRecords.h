@@ -189,6 +189,16 @@ struct Human {
   uint8_t effectCounter = 0, effectDone = 0;
   uint8_t doorSkillPoints = 0;
   uint8_t sectCharging = 0;    // the sect skill is charging (a firearm shot clears it)
+  // The sect skill the server sets: the own fighter's setting, and the
+  // timer a side-A fighter's sect skill runs on (started on the game clock
+  // with its value; stopped when the skill ends).
+  uint8_t sectSkillSetting = 0;
+  struct TSectSkillTimer {
+    uint32_t start = 0;
+    uint8_t value = 0;
+    uint8_t running = 0;
+  };
+  TSectSkillTimer sectSkillTimer;
   uint8_t lightFootRange = 0;  // cells a light-foot move reaches (ComputeLightFootRange)
   TOwnedRef<FTime> actionClock;
   TOwnedRef<TFImage> picture;

@@ -18,6 +18,7 @@
 #include "battle/model/BattleRangeMarks.h"
 #include "battle/model/BattleZones.h"
 #include "battle/model/FighterAIParams.h"
+#include "battle/model/MercenaryAttribute.h"
 #include "battle/model/TVH_Fight.h"
 #include "core/FileLog.h"
 #include "core/ProgramRandom.h"
@@ -475,15 +476,7 @@ void TVH_Fight::ExecuteSubChoice() {
     if (b::In(entry, 1, 8)) {
       const uint8_t mode = static_cast<uint8_t>(entry - 1);
       if (Role && b::In(Role->CurrentMercenary, 1, 4)) Role->SetCurrentMercenaryByte(mode);
-      const Tqo_Man* own = OwnMan();
-      for (int32_t slot = 0; own && slot < kSideSlots; ++slot) {
-        Human& h = sideB[static_cast<size_t>(slot)];
-        if (!h.inUse || h.ownerId != own->Id) continue;
-        h.followMode = mode;
-        InitFighterAI(slot);
-        h.aiParams = aiBlocks[static_cast<size_t>(slot)];
-        break;
-      }
+      ApplyMercenaryAttribute(mode);
     }
     CommandIssued(true);
   } else if (c == 17) {

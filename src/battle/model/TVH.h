@@ -181,7 +181,7 @@ class TVH {
   // only when it exists): the chat log's background mode, the contest
   // windows, the bank, the NPC shop with its stock, the crafting windows
   // with the recipe table, and the war-mode store on the war-mode maps.
-  // The stage controller's CloseWindowsForBattle, which the battle start
+  // The stage controller's CloseWindowsForSceneSwitch, which the battle start
   // runs before, closes other windows (the lists, drills, stall and text
   // inputs).
   void CloseFormsForBattle();
