@@ -143,6 +143,9 @@ std::vector<UiPicture> ServiceForms(const TLabelPainter& label) {
   const std::pair<const char*, const char*> actions[] = {{"Btn201", "修炼"}, {"Btn202", "存蓄"}, {"Btn203", "聚集"},
                                                          {"Btn204", "卸除"}, {"Btn209", "定性珠"}, {"Btn210", "菩提珠"}};
   for (const auto& [name, caption] : actions) out.push_back(Strip(label, name, 84, 32, caption));
+  // The top bar's two money buttons.
+  out.push_back(Strip(label, "Btn211", 44, 44, "商城"));
+  out.push_back(Strip(label, "Btn212", 44, 44, "钱庄"));
   UiPicture pips("Suit002", 40, 20, 0);
   for (int32_t f = 0; f < 2; ++f) {
     pips.Fill(20 * f + 2, 2, 16, 16, f == 0 ? kFrames[2] : kBallLit);

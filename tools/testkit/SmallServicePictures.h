@@ -18,6 +18,8 @@
 //   "Btn210" (84 x 32) and the pips "Suit002" (two 20 x 20 frames: dark,
 //   lit), shared with the socketing window's stone strengthening panel
 //   "Suit001" (402 x 500).
+// - The top bar's money buttons "Btn211" (the item mall) and "Btn212"
+//   (44 x 44).
 // - The teaching pages: "teach01" (750 x 408, the two lists), the tabs
 //   "teach08" / "teach03" (80 x 24) and the condition field "seaf19"
 //   (130 x 26).
