@@ -731,9 +731,12 @@ void Tqo_SceneCtrl::DrawOverlays() {
     MapCtrl->DrawOverlays();
     MapCtrl->DrawBattleMarks();
     DrawHousingLabels();
+    // The rockets and the character fireworks come last, over everything.
+    if (ParticleSystem) ParticleSystem->Draw(ViewX, ViewY);
     sink.SetTarget(nullptr);
+  } else if (ParticleSystem) {
+    ParticleSystem->Draw(ViewX, ViewY);
   }
-  if (ParticleSystem) ParticleSystem->Draw(ViewX, ViewY);
 }
 
 void Tqo_SceneCtrl::DrawHousingLabels() {
