@@ -254,11 +254,15 @@ bool TDru_LetCharFire::Run(int32_t viewX, int32_t viewY) {
     if (resting == LastSpark[0] + 1 && AllLaunched) Settled = 1;
     return true;
   }
+  // Only the shown page's sparks are visible (the first page until the
+  // first change), and of the page's last sparks only its own is drawn.
+  const int32_t page = std::max(VisiblePage, 0);
+  const int32_t last = LastSpark[static_cast<size_t>(page)];
   bool drawnAdvance = false;
-  for (int32_t i = 0; i < static_cast<int32_t>(Sparks.size()); ++i) {
+  for (int32_t i = FirstOfPage(page); i <= last; ++i) {
     TDru_CharFire* s = Sparks[static_cast<size_t>(i)].get();
     if (!s || !s->Visible) continue;
-    const bool advance = std::find(LastSpark.begin(), LastSpark.end(), i) != LastSpark.end();
+    const bool advance = i == last;
     drawnAdvance = drawnAdvance || advance;
     s->Draw(viewX, viewY, advance, &PageAdvance);
   }
