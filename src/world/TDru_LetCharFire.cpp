@@ -23,7 +23,7 @@ int32_t DoubleGlyphAt(const std::string& text, size_t at) {
   return g <= kHighestGlyph ? g : -1;
 }
 
-// A random permutation of `base` .. `base` + n - 1.
+// A random permutation of 0 .. n - 1 (a shuffle that uses every draw).
 std::vector<int32_t> Permutation(int32_t n) {
   std::vector<int32_t> order(static_cast<size_t>(std::max(n, 0)));
   std::iota(order.begin(), order.end(), 0);

@@ -14,6 +14,7 @@
 #include "support/RecordingSink.h"
 #include "support/TestSupport.h"
 #include "world/TDru_CashGift.h"
+#include "world/TDru_CharFire.h"
 #include "world/TDru_Fire.h"
 #include "world/TDru_LetCashGift.h"
 #include "world/TDru_LetCharFire.h"
@@ -308,6 +309,25 @@ TEST_F(Fireworks, TypesAndKindsOutsideTheirTablesDrawNothing) {
   EXPECT_TRUE(sink.calls.empty());
   EXPECT_EQ(TDru_Fire::Spread(2), 20);
   EXPECT_EQ(TDru_Fire::Spread(7), 0);
+}
+
+TEST_F(Fireworks, ColoursAndPicturesOutsideTheirTablesDrawNothing) {
+  RecordingSink sink;
+  TScopedDrawSink scoped(sink);
+  for (int32_t colour : {0, 7, 255}) {
+    TDru_CharFire spark(colour, 1);
+    EXPECT_EQ(spark.PictureId, -1) << colour;
+  }
+  // A rocket whose picture index is outside 1..5 bursts without a flash or
+  // visible sparks.
+  ParticleSystem->AddParticle(9, 1, 0, 0, 0, 0, TParticleSystem::kBurstHeight);
+  for (int i = 0; i < 30; ++i) {
+    Advance(10);
+    ParticleSystem->Update();
+  }
+  EXPECT_GT(ParticleSystem->Count, 1);
+  ParticleSystem->Draw(0, 0);
+  EXPECT_TRUE(sink.calls.empty());
 }
 
 // --- Cash gifts -----------------------------------------------------------------------------------
