@@ -38,6 +38,7 @@
 #include "world/TDru_ChildManager.h"
 #include "world/TDru_ItemNpcManager.h"
 #include "world/TDru_KidManager.h"
+#include "world/TDru_LetCashGift.h"
 #include "world/SceneInteractions.h"
 #include "world/Tmek_HighLevelSkill.h"
 #include "world/Tqo_Car.h"
@@ -256,6 +257,8 @@ void OnSceneEnter(const std::string& payload) {
   if (SceneCtrl && SceneCtrl->SceneMode == Tqo_SceneCtrl::kBattleMode) SceneCtrl->ReturnFromBattle();
   if (GroupManager) GroupManager->Clear();
   if (Dru_CartManager) Dru_CartManager->Clear();  // the coaches and boats of the old map
+  // Gifts still in the air fall on the old map: the scatter ends with its next update.
+  if (Dru_LetCashGift) Dru_LetCashGift->ClearGifts();
   TFal_GushItemMrg::FreeInstance();  // the thrown icons belong to the old map
   // and so do the server's world objects and their pictures; the table
   // itself stays for the game stage.

@@ -8,13 +8,13 @@
 #include "core/ProtocolError.h"
 #include "net/TPayloadReader.h"
 #include "scene/TParticleSystem.h"
-#include "session/TCommandPanelState.h"
 #include "session/TNoteLog.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "world/KongFuPictures.h"
+#include "world/TDru_LetCharFire.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_MapCtrl.h"
@@ -27,15 +27,6 @@ namespace {
 
 constexpr const char* kFlightCursor = "cursor\\Cur25_02.ani";
 constexpr int32_t kWeddingPetKind = 52016;
-
-// A text firework in the first free of the ten slots, with its burst.
-void StartTextFirework(int32_t x, int32_t y, int32_t particles, int32_t mode, const std::string& text, int32_t mark) {
-  if (!CommandPanelState) return;
-  const int32_t slot = CommandPanelState->FreeCharFireworkSlot();
-  if (slot < 0) return;
-  if (ParticleSystem) ParticleSystem->LaunchFireworks(particles, 0, x, y);
-  CommandPanelState->StartCharFirework(slot, mode, x, y, text, mark);
-}
 
 }  // namespace
 
@@ -141,16 +132,19 @@ void OnFireEffect(const std::string& payload) {
       const int64_t sx = int64_t{h.X} - MapCtrl->ViewLeft, sy = int64_t{h.Y} - MapCtrl->ViewTop;
       if (sx < INT32_MIN || sx > INT32_MAX || sy < INT32_MIN || sy > INT32_MAX)
         throw TProtocolError("opcode 177/1: the screen point overflows");
-      MapCtrl->AddFireworkEffect(static_cast<int32_t>(sx), static_cast<int32_t>(sy), h.Mark, h.Style);
+      // The first byte is the motion kind, the second the picture type.
+      MapCtrl->AddFireworkEffect(static_cast<int32_t>(sx), static_cast<int32_t>(sy), h.Style, h.Mark);
       break;
     }
-    case 2: StartTextFirework(h.X, h.Y, 8, 1, text, h.Mark); break;
+    case 2:
+      if (ParticleSystem) ParticleSystem->StartCharFirework(TDru_LetCharFire::kSmall, h.X, h.Y, text, h.Mark, 8);
+      break;
     case 3: {
       const Tqo_Man* own = OwnMan();
       if (!own) break;
       const size_t n = text.size();
       const int32_t particles = n < 32 ? 8 : n < 64 ? 16 : n < 96 ? 24 : 32;
-      StartTextFirework(own->X(), own->Y(), particles, 2, text, 5);
+      if (ParticleSystem) ParticleSystem->StartCharFirework(TDru_LetCharFire::kLarge, own->X(), own->Y(), text, 5, particles);
       break;
     }
     case 4: MapCtrl->StartShow(0, 0); break;

@@ -16,6 +16,7 @@
 #include "windows/TDru_SuperPiLi.h"
 #include "world/ItemTable.h"
 #include "world/TDru_ItemNpcManager.h"
+#include "world/TDru_LetCashGift.h"
 #include "world/Tqo_Role.h"
 
 namespace misc_feature_messages {
@@ -221,6 +222,7 @@ struct TMiscFeatureRow {
 
 const TMiscFeatureRow kRows[] = {
     {1, HandleSkyLantern},
+    {4, StartCashGiftScatter},
     {5, OpenMartialRecord},
     {20, CampFires},
     {21, CampFireLit},

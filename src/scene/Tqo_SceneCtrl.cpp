@@ -48,6 +48,7 @@
 #include "ui/Tqo_HoverObject.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "world/FollowerClick.h"
+#include "world/TDru_LetCharFire.h"
 #include "world/TChild_Route.h"
 #include "world/TDru_CartManager.h"
 #include "world/TDru_ItemNpcManager.h"
@@ -500,7 +501,7 @@ void Tqo_SceneCtrl::RechangeScene() {
 
 void Tqo_SceneCtrl::Update() {
   const uint32_t now = GameClockMs();
-  if (ParticleSystem) ParticleSystem->Frame();
+  if (ParticleSystem) ParticleSystem->Update();
   // The map-object hit test of the next frame sets it again while the mouse
   // stays over a house door.
   if (mek_homeHandle) mek_homeHandle->DoorHovered = 0;
@@ -730,9 +731,12 @@ void Tqo_SceneCtrl::DrawOverlays() {
     MapCtrl->DrawOverlays();
     MapCtrl->DrawBattleMarks();
     DrawHousingLabels();
+    // The rockets and the character fireworks come last, over everything.
+    if (ParticleSystem) ParticleSystem->Draw(ViewX, ViewY);
     sink.SetTarget(nullptr);
+  } else if (ParticleSystem) {
+    ParticleSystem->Draw(ViewX, ViewY);
   }
-  if (ParticleSystem) ParticleSystem->Draw(ViewX, ViewY);
 }
 
 void Tqo_SceneCtrl::DrawHousingLabels() {
@@ -808,13 +812,9 @@ int32_t Tqo_SceneCtrl::GameMinuteOfDay() const {
   return static_cast<int32_t>(((steps % 96 + 96) % 96) * 15 + (GameClockMs() - ClockBaseTime) / 5000);
 }
 
-void Tqo_SceneCtrl::ShowFireworkText(int32_t x, int32_t y, const std::string& text) {
-  constexpr int32_t kBurstParticles = 8, kSmallLetters = 1, kColours = 6;
-  if (!CommandPanelState) return;
-  const int32_t slot = CommandPanelState->FreeCharFireworkSlot();
-  if (slot < 0) return;
-  if (ParticleSystem) ParticleSystem->LaunchFireworks(kBurstParticles, 0, x, y);
-  CommandPanelState->StartCharFirework(slot, kSmallLetters, x, y, text, ProgramRandom(kColours) + 1);
+void Tqo_SceneCtrl::StartCharFirework(int32_t x, int32_t y, const std::string& text) {
+  constexpr int32_t kRockets = 8, kColours = 6;
+  if (ParticleSystem) ParticleSystem->StartCharFirework(TDru_LetCharFire::kSmall, x, y, text, ProgramRandom(kColours) + 1, kRockets);
 }
 
 // --- Calendar and light ------------------------------------------------------------------------

@@ -155,10 +155,9 @@ class Tqo_SceneCtrl {
   // it is the own avatar or off the map.
   void OnAskHoveredPlayer();
   int32_t GameMinuteOfDay() const;
-  // A text as firework letters at a map point, with a burst of 8 particles,
-  // in a random colour 1..6 (the world objects' wishes); nothing while all
-  // ten firework slots burn.
-  void ShowFireworkText(int32_t x, int32_t y, const std::string& text);
+  // A wish at a world object: a small character firework at the map point
+  // in a random colour 1..6 with 8 rockets; nothing while all ten slots burn.
+  void StartCharFirework(int32_t x, int32_t y, const std::string& text);
 
   // --- Calendar and light ----------------------------------------------------------
   void SetGameClock(int32_t value);

@@ -62,6 +62,7 @@
 #include "world/TDru_ChildManager.h"
 #include "world/TDru_ItemNpcManager.h"
 #include "world/TDru_KidManager.h"
+#include "world/TDru_LetCashGift.h"
 #include "world/TEffectManager.h"
 #include "world/TEffectTBManager.h"
 #include "world/TMapClick.h"
@@ -130,6 +131,7 @@ const TGlobalPointer kModelGlobalPointers[] = {
     QO_GLOBAL(Dru_CtrlBoat),
     QO_GLOBAL(Dru_ItemNpcManager),
     QO_GLOBAL(Dru_KidManager),
+    QO_GLOBAL(Dru_LetCashGift),
     QO_GLOBAL(Dru_SkyLanternManager),
     QO_GLOBAL(EffectManager),
     QO_GLOBAL(EffectTBManager),

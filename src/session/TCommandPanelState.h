@@ -1,7 +1,6 @@
 #pragma once
 // The command panel's state that the world, the scene and the message
-// handlers share with the panel: the character fireworks burning in its ten
-// slots, the server's NPC switches, the weapon class of a self-created art,
+// handlers share with the panel: the server's NPC switches, the weapon class of a self-created art,
 // the mini-game an item started and what the NPC services read and set.
 //
 // One instance lives exactly as long as the command panel
@@ -12,36 +11,17 @@
 // while it lives.
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "core/Hook.h"
 
-class TDru_LetCharFire;
-
 class TCommandPanelState {
  public:
-  static constexpr int32_t kFireworkSlots = 10;
-
   TCommandPanelState();
   ~TCommandPanelState();
   TCommandPanelState(const TCommandPanelState&) = delete;
   TCommandPanelState& operator=(const TCommandPanelState&) = delete;
 
-  // Whether any character firework burns.
-  bool CharFireworkRunning() const;
-  // A character firework (slot 1..10) has burnt out: its slot is free.
-  void EndCharFirework(int32_t slot);
-  // The first free of the ten slots (0-based), or -1 while all ten burn.
-  int32_t FreeCharFireworkSlot() const;
-  // Lights a text firework in a free slot (from FreeCharFireworkSlot): its
-  // mode, map point, text and colour mark; the slot remembers the text's length.
-  void StartCharFirework(int32_t slot, int32_t mode, int32_t x, int32_t y, const std::string& text, int32_t mark);
-
-  // The character fireworks burning (a free slot holds none) and the byte
-  // length of each slot's text.
-  std::array<std::unique_ptr<TDru_LetCharFire>, kFireworkSlots> LetCharFires;
-  std::array<int32_t, kFireworkSlots> FireworkSlotLengths{};
   // The item whose use opened a prompt or list: number, second value and
   // quality byte.
   uint16_t UsedItemNumber = 0;

@@ -33,6 +33,7 @@
 #include "windows/Trov_EventWindows.h"
 #include "windows/family/FillListWindow.h"
 #include "world/CommandTables.h"
+#include "world/TDru_LetCharFire.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_MapCtrl.h"
@@ -262,11 +263,11 @@ void Tqo_CommandForm::UseFireworkItem(uint16_t item, int16_t bagPosition, uint8_
     return;
   }
   if (item == kCharacterFirework) {
-    const int32_t free = state_->FreeCharFireworkSlot();
-    if (free < 0) return;  // ten burn already
-    if (ParticleSystem) ParticleSystem->LaunchFireworks(kCharacterParticles, 0, own->X(), own->Y());
     const int32_t colour = 1 + ProgramRandom(6);
-    state_->StartCharFirework(free, 1, own->X(), own->Y(), FireworkText, colour);
+    // Ten burn already: nothing starts and nothing is used.
+    if (!ParticleSystem ||
+        !ParticleSystem->StartCharFirework(TDru_LetCharFire::kSmall, own->X(), own->Y(), FireworkText, colour, kCharacterParticles))
+      return;
     if (MsgSender)
       MsgSender->SendFirework(kCharacterKind, item, static_cast<uint16_t>(bagPosition), slot, own->X(), own->Y(), index, colour, ids,
                               FireworkText);

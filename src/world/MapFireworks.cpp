@@ -12,14 +12,13 @@
 #include "core/ProgramRandom.h"
 #include "media/Tqo_CachePicDB.h"
 #include "scene/TParticleSystem.h"
-#include "session/TCommandPanelState.h"
+#include "world/TDru_LetCharFire.h"
 #include "world/TMapDrawSink.h"
 #include "world/Tqo_MapCtrl.h"
 
 namespace {
 
 constexpr uint16_t kSparkCounts[6] = {0, 30, 30, 30, 40, 30};
-constexpr uint8_t kSpreads[6] = {0, 10, 20, 5, 1, 1};
 constexpr uint32_t kShowStepMs = 300;
 constexpr int32_t kBirdSide = 36;
 constexpr int32_t kBirdFrames = 5;
@@ -69,7 +68,8 @@ void Tqo_MapCtrl::StartWeddingShow(bool flight) {
 // --- Fireworks ---------------------------------------------------------------------------------
 
 void Tqo_MapCtrl::AddEffect(int32_t x, int32_t y, int32_t kind, int32_t style) {
-  // Kind and style come from the server: anything else starts nothing.
+  // The picture type (kind) and motion kind (style) come from the server:
+  // anything outside their tables starts nothing.
   if (kind < 1 || kind > 5 || style < 1 || style > 5) return;
   size_t slot = 0;
   while (slot < FireworkSlots.size() && FireworkSlots[slot].Kind != 0) ++slot;
@@ -77,14 +77,14 @@ void Tqo_MapCtrl::AddEffect(int32_t x, int32_t y, int32_t kind, int32_t style) {
   TFireworkSlot& f = FireworkSlots[slot];
   f.Kind = static_cast<uint8_t>(kind);
   f.SparkCount = kSparkCounts[kind];
-  f.Spread = kSpreads[style];
+  f.Spread = static_cast<uint8_t>(TDru_Fire::Spread(style));
   f.Sparks.clear();
   f.Sparks.reserve(f.SparkCount);
   const int32_t mapX = x + ViewLeft, mapY = y + ViewTop;
   for (uint16_t i = 0; i < f.SparkCount; ++i) {
     TDru_Fire& spark = f.Sparks.emplace_back(kind, style, mapX, mapY);
-    spark.RandomStart += static_cast<uint32_t>(spark.KindOffset);
-    spark.KindSpeed = static_cast<int16_t>(spark.KindSpeed + ProgramRandom(f.Spread) - (spark.MotionKind != 0 ? 10 : 0));
+    spark.Speed += spark.SpeedBonus;
+    spark.Lift = static_cast<int16_t>(spark.Lift + ProgramRandom(f.Spread) - (spark.Mode == 1 ? 10 : 0));
   }
   FireworkAges[slot] = 1;
 }
@@ -101,7 +101,7 @@ void Tqo_MapCtrl::UpdateFireworks() {
       age = 0;
       continue;
     }
-    for (TDru_Fire& spark : FireworkSlots[i].Sparks) spark.Step(age);
+    for (TDru_Fire& spark : FireworkSlots[i].Sparks) spark.Update(age);
     ++age;
     allIdle = false;
   }
@@ -260,9 +260,7 @@ void Tqo_MapCtrl::DrawWeddingFlight() {
 }
 
 void Tqo_MapCtrl::LaunchWeddingBlessing() {
-  if (!CommandPanelState) return;
-  const int32_t slot = CommandPanelState->FreeCharFireworkSlot();
-  if (slot < 0) return;
-  if (ParticleSystem) ParticleSystem->LaunchFireworks(kBlessingParticles, 0, ViewLeft + 450, ViewTop + 450);
-  CommandPanelState->StartCharFirework(slot, 1, ViewLeft + 400, ViewTop + 400, kBlessing, ProgramRandom(6) + 1);
+  if (!ParticleSystem) return;
+  ParticleSystem->StartCharFirework(TDru_LetCharFire::kSmall, ViewLeft + 400, ViewTop + 400, kBlessing, ProgramRandom(6) + 1,
+                                    kBlessingParticles, ViewLeft + 450, ViewTop + 450);
 }

@@ -1,5 +1,7 @@
 #include "world/Tqo_MapCtrl.h"
 
+#include "core/Lifetime.h"
+
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -25,6 +27,7 @@
 #include "world/TDru_ChildManager.h"
 #include "world/TDru_ItemNpc.h"
 #include "world/TDru_ItemNpcManager.h"
+#include "world/TDru_LetCashGift.h"
 #include "world/TMapDrawSink.h"
 #include "world/TMapObject.h"
 #include "world/Tqo_BodyManager.h"
@@ -492,7 +495,11 @@ void Tqo_MapCtrl::DrawOverlays() {
   }
   LaunchAndDrawFireworks();
   if (Dru_SkyLanternManager && OptionOn(kMapCtrlSkyLanternOption)) Dru_SkyLanternManager->DrawTexts();
-  // The cash-gift scatter joins here once it exists.
+  // The cash-gift scatter; it is freed here, after its draw has returned.
+  if (Dru_LetCashGift) {
+    Dru_LetCashGift->Update();
+    if (Dru_LetCashGift->Draw(ViewLeft, ViewTop)) FreeGlobal(&Dru_LetCashGift);
+  }
   if (!WeddingFlight) {
     Stage2 = Stage3 = 0;
     ResetWeddingFlight();

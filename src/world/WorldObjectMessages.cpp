@@ -151,7 +151,7 @@ void TDru_ItemNpcManager::ShowWish(const std::string& payload) {
   bool known = false;
   const std::string name = PlayerNameOf(wisher, known);
   const int32_t dx = ProgramRandom(30), dy = ProgramRandom(60);
-  SceneCtrl->ShowFireworkText(tree->left + dx + 85, tree->top + dy + 270, text);
+  SceneCtrl->StartCharFirework(tree->left + dx + 85, tree->top + dy + 270, text);
   // The message reaches every client on the map: only the wisher spent
   // the wish item.
   if (IsOwnCharacter(wisher) && Role) Role->RemoveItem(kWishItem, 0, 0, kWishKey);

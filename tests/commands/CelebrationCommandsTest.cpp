@@ -10,6 +10,7 @@
 #include "core/Lifetime.h"
 #include "core/ProgramRandom.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "scene/TParticleSystem.h"
 #include "session/TCommandPanelState.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/Tqo_CommandForm.h"
@@ -32,8 +33,8 @@ TEST_F(Celebrations, FireworkItemsStartAStyledShowOrASingleFirework) {
   CommandForm->UseFireworkItem(37008, 3, 1);  // index 2, pattern 5
   EXPECT_EQ(MapCtrl->FireworkCount, 1000);
   EXPECT_EQ(MapCtrl->FireworkSlots[0].Kind, 2);
-  EXPECT_EQ(MapCtrl->FireworkSlots[0].Sparks[0].OriginX, 400);
-  EXPECT_EQ(MapCtrl->FireworkSlots[0].Sparks[0].OriginY, 250);
+  EXPECT_EQ(MapCtrl->FireworkSlots[0].Sparks[0].ReferenceX, 400 + 1);
+  EXPECT_EQ(MapCtrl->FireworkSlots[0].Sparks[0].ReferenceY, 250 + 9);
 }
 
 TEST_F(Celebrations, TheWeddingFlightLaunchesItsBlessingOnce) {
@@ -44,13 +45,13 @@ TEST_F(Celebrations, TheWeddingFlightLaunchesItsBlessingOnce) {
   }
   ASSERT_TRUE(MapCtrl->Stage3);
   ASSERT_EQ(Burning(), 1);
-  const TDru_LetCharFire& fire = *CommandPanelState->LetCharFires[0];
+  const TDru_LetCharFire& fire = *ParticleSystem->CharFireworks.Fires[0];
   EXPECT_EQ(fire.Text, "荣谐伉俪百年好合");
   EXPECT_EQ(fire.Slot, 1);
-  EXPECT_EQ(fire.X, 700);
-  EXPECT_EQ(fire.Y, 600);
+  EXPECT_EQ(fire.OriginX, 700 - 185);
+  EXPECT_EQ(fire.OriginY, 600 - 260);
   EXPECT_EQ(fire.Colour, 6);
-  EXPECT_EQ(CommandPanelState->FireworkSlotLengths[0], 16);
+  EXPECT_EQ(ParticleSystem->CharFireworks.TextLengths[0], 16);
 }
 
 }  // namespace

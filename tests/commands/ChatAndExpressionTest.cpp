@@ -175,32 +175,32 @@ TEST_F(Fireworks, AnEleventhCharacterFireworkDoesNothing) {
   for (int i = 0; i < 10; ++i) CommandForm->UseFireworkItem(37012, 1, 0);
   EXPECT_EQ(TakeRequests().size(), 10u);
   EXPECT_EQ(ParticleSystem->Launched, 70);
-  EXPECT_EQ(CommandPanelState->LetCharFires[9]->Slot, 10);
-  EXPECT_EQ(CommandPanelState->FireworkSlotLengths[9], 2);
+  EXPECT_EQ(ParticleSystem->CharFireworks.Fires[9]->Slot, 10);
+  EXPECT_EQ(ParticleSystem->CharFireworks.TextLengths[9], 2);
   CommandForm->UseFireworkItem(37012, 1, 0);
   EXPECT_TRUE(TakeRequests().empty());
   EXPECT_EQ(ParticleSystem->Launched, 70);
   // A slot that burnt out is taken again.
-  CommandPanelState->EndCharFirework(4);
+  ParticleSystem->CharFireworks.EndSlot(4);
   CommandForm->UseFireworkItem(37012, 1, 0);
   EXPECT_EQ(TakeRequests().size(), 1u);
-  EXPECT_EQ(CommandPanelState->LetCharFires[3]->Slot, 4);
-  EXPECT_EQ(CommandPanelState->LetCharFires[3]->Colour, 6);
+  EXPECT_EQ(ParticleSystem->CharFireworks.Fires[3]->Slot, 4);
+  EXPECT_EQ(ParticleSystem->CharFireworks.Fires[3]->Colour, 6);
 }
 
 TEST_F(Fireworks, ACharacterFireworkRunsUntilItsSlotBurnsOut) {
   CommandForm->FireworkText = "春";
-  EXPECT_FALSE(CommandPanelState->CharFireworkRunning());
+  EXPECT_FALSE(ParticleSystem->CharFireworks.Running());
   CommandForm->UseFireworkItem(37012, 1, 0);
   CommandForm->UseFireworkItem(37012, 1, 0);
-  EXPECT_TRUE(CommandPanelState->CharFireworkRunning());
-  CommandPanelState->EndCharFirework(1);
-  EXPECT_TRUE(CommandPanelState->CharFireworkRunning());
-  EXPECT_EQ(CommandPanelState->FireworkSlotLengths[0], 0);
-  CommandPanelState->EndCharFirework(0);   // no such slot: nothing ends
-  CommandPanelState->EndCharFirework(11);
-  EXPECT_TRUE(CommandPanelState->CharFireworkRunning());
-  CommandPanelState->EndCharFirework(2);
-  EXPECT_FALSE(CommandPanelState->CharFireworkRunning());
+  EXPECT_TRUE(ParticleSystem->CharFireworks.Running());
+  ParticleSystem->CharFireworks.EndSlot(1);
+  EXPECT_TRUE(ParticleSystem->CharFireworks.Running());
+  EXPECT_EQ(ParticleSystem->CharFireworks.TextLengths[0], 0);
+  ParticleSystem->CharFireworks.EndSlot(0);   // no such slot: nothing ends
+  ParticleSystem->CharFireworks.EndSlot(11);
+  EXPECT_TRUE(ParticleSystem->CharFireworks.Running());
+  ParticleSystem->CharFireworks.EndSlot(2);
+  EXPECT_FALSE(ParticleSystem->CharFireworks.Running());
   EXPECT_EQ(TakeRequests().size(), 2u);
 }

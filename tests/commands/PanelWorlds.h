@@ -9,6 +9,7 @@
 #include "CommandTestSupport.h"
 #include "core/Lifetime.h"
 #include "core/ProgramRandom.h"
+#include "scene/TParticleSystem.h"
 #include "session/TCommandPanelState.h"
 #include "session/TGameSession.h"
 #include "windows/PetKeeperChoices.h"
@@ -33,7 +34,7 @@ class Celebrations : public CommandWorld {
   }
   ~Celebrations() override { SetProgramRandomHook(nullptr); }
   int Burning() const {
-    const auto& fires = CommandPanelState->LetCharFires;
+    const auto& fires = ParticleSystem->CharFireworks.Fires;
     return static_cast<int>(std::count_if(fires.begin(), fires.end(), [](const auto& f) { return f != nullptr; }));
   }
 };

@@ -11,11 +11,14 @@
 #include "handlers/EffectMessages.h"
 #include "handlers/MiscFeatureMessages.h"
 #include "handlers/WorldMessages.h"
+#include "media/TRect.h"
+#include "media/Tqo_CachePicDB.h"
 #include "session/Tqo_GameSet.h"
 #include "support/CharacterWorld.h"
 #include "support/RecordingSink.h"
 #include "testkit/LittleEndian.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "world/TDru_Fire.h"
 #include "world/Tqo_MapCtrl.h"
 #include "world/Tux_AirLight.h"
 
@@ -102,8 +105,8 @@ TEST_F(Celebrations, ASingleFireworkIsNeverJoinedAndGoesAfter99Frames) {
   ASSERT_EQ(BusySlots(), 1);
   EXPECT_EQ(MapCtrl->FireworkSlots[0].Sparks.size(), 40u);
   EXPECT_EQ(MapCtrl->FireworkSlots[0].Spread, 5);
-  EXPECT_EQ(MapCtrl->FireworkSlots[0].Sparks[0].OriginX, 1100);
-  EXPECT_EQ(MapCtrl->FireworkSlots[0].Sparks[0].OriginY, 2100);
+  EXPECT_LE(static_cast<uint32_t>(MapCtrl->FireworkSlots[0].Sparks[0].ReferenceX - (1100)), 1u);  // x + random 0..1
+  EXPECT_LE(static_cast<uint32_t>(MapCtrl->FireworkSlots[0].Sparks[0].ReferenceY - (2100)), 9u);  // y + random 0..9
   for (int i = 0; i < 98; ++i) Frame();
   EXPECT_EQ(BusySlots(), 1);
   EXPECT_EQ(MapCtrl->FireworkAges[0], 99);
@@ -130,8 +133,8 @@ TEST_F(Celebrations, TheFirstLaunchAfterAWeddingIsTheWeddingFirework) {
   const auto& slot = MapCtrl->FireworkSlots[0];
   EXPECT_EQ(slot.Kind, 5);
   EXPECT_EQ(slot.Spread, 20);  // style 2
-  EXPECT_EQ(slot.Sparks[0].OriginX, 1100);
-  EXPECT_EQ(slot.Sparks[0].OriginY, 2100);
+  EXPECT_LE(static_cast<uint32_t>(slot.Sparks[0].ReferenceX - (1100)), 1u);  // x + random 0..1
+  EXPECT_LE(static_cast<uint32_t>(slot.Sparks[0].ReferenceY - (2100)), 9u);  // y + random 0..9
   EXPECT_EQ(MapCtrl->WeddingFireworkPending, 0);
   EXPECT_EQ(MapCtrl->WeddingFlight, 0);
 }
@@ -147,7 +150,7 @@ TEST_F(Celebrations, StyledShowsLaunchTheirTwoKindsAtTheFivePoints) {
       Tqo_MapCtrl::LaunchPoint(d, x, y);
       EXPECT_EQ(MapCtrl->FireworkSlots[0].Kind, expected[style][d]);
       EXPECT_EQ(MapCtrl->FireworkSlots[0].Spread, 20);
-      EXPECT_EQ(MapCtrl->FireworkSlots[0].Sparks[0].OriginX, x + 1000);
+      EXPECT_LE(static_cast<uint32_t>(MapCtrl->FireworkSlots[0].Sparks[0].ReferenceX - (x + 1000)), 1u);  // x + random 0..1
     }
   }
 }
@@ -156,10 +159,24 @@ TEST_F(Celebrations, TheFireworkMessageStartsShowsAndSingleFireworks) {
   auto header = [](int32_t x, int32_t y, uint8_t mark, uint8_t style) {
     return Le32(x) + Le32(y) + std::string{static_cast<char>(mark), static_cast<char>(style)};
   };
+  // The motion kind first, then the picture type: 40 fragments of
+  // "fre014" (20 x 30 cells) that move in mode 1.
   OnFireEffect(std::string(1, 1) + header(1300, 2200, 2, 4));
   EXPECT_EQ(MapCtrl->FireworkCount, 1000);
-  EXPECT_EQ(MapCtrl->FireworkSlots[0].Kind, 2);
-  EXPECT_EQ(MapCtrl->FireworkSlots[0].Sparks[0].OriginX, 1300);
+  EXPECT_EQ(MapCtrl->FireworkSlots[0].Kind, 4);
+  ASSERT_EQ(MapCtrl->FireworkSlots[0].Sparks.size(), 40u);
+  for (const TDru_Fire& f : MapCtrl->FireworkSlots[0].Sparks) {
+    EXPECT_EQ(f.PictureType, 4);
+    EXPECT_EQ(f.MotionKind, 2);
+    EXPECT_EQ(f.Mode, 1);
+    EXPECT_EQ(f.PictureId, CachePicDB ? CachePicDB->FindPicture("fre014") : -1);
+  }
+  EXPECT_LE(static_cast<uint32_t>(MapCtrl->FireworkSlots[0].Sparks[0].ReferenceX - (1300)), 1u);  // x + random 0..1
+  MapCtrl->FireworkSlots[0].Sparks[0].Update(1);
+  const TRect& cell = MapCtrl->FireworkSlots[0].Sparks[0].Source;
+  EXPECT_EQ(cell.Right - cell.Left, 20);
+  EXPECT_EQ(cell.Left % 20, 0);
+  EXPECT_EQ(cell.Bottom - cell.Top, 30);
   OnFireEffect(std::string(1, 5) + header(0, 0, 0, 3));
   EXPECT_EQ(MapCtrl->FireworkStyle, 3);
   EXPECT_EQ(MapCtrl->FireworkCount, 0);

@@ -14,6 +14,7 @@
 #include "handlers/LandAndHouseMessages.h"
 #include "handlers/WorldMessages.h"
 #include "net/Tqo_Commute.h"
+#include "scene/TParticleSystem.h"
 #include "session/TCommandPanelState.h"
 #include "session/TGameSession.h"
 #include "shell/Tqo_StageCtrl.h"
@@ -34,9 +35,9 @@ TEST_F(CelebrationMessages, TextFireworksOfTheMessageTakeTheFreeSlotsUntilTenBur
   const std::string text = "恭喜";
   for (int i = 0; i < 11; ++i) OnFireEffect(std::string(1, 3) + text);
   EXPECT_EQ(Burning(), 10);
-  EXPECT_EQ(CommandPanelState->LetCharFires[9]->X, 1000);
-  EXPECT_EQ(CommandPanelState->LetCharFires[9]->FontMode, 2);
-  EXPECT_EQ(CommandPanelState->LetCharFires[9]->Colour, 5);
+  EXPECT_EQ(ParticleSystem->CharFireworks.Fires[9]->OriginX, 1000 - 250);
+  EXPECT_EQ(ParticleSystem->CharFireworks.Fires[9]->Mode, 2);
+  EXPECT_EQ(ParticleSystem->CharFireworks.Fires[9]->Colour, 5);
 }
 
 class PetKeeperMessages : public command_test::PetKeeper {

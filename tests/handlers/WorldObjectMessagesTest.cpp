@@ -271,7 +271,7 @@ TEST_F(WorldObjectMessages, AWishOnAMapWithoutTheTreeDoesNothing) {
   Misc(163, Le32(kOwnId) + "hello");
   EXPECT_EQ(InBags(kWish), 1);
   EXPECT_EQ(LastChat(), "");
-  EXPECT_FALSE(CommandPanelState->CharFireworkRunning());
+  EXPECT_FALSE(ParticleSystem->CharFireworks.Running());
   EXPECT_EQ(Find(kHomeMap + 1, O::kWishTree)->shownNumber, 300);
 }
 
@@ -285,17 +285,18 @@ TEST_F(WorldObjectMessages, AWishLightsItsTextAndOnlyTheWishersItemGoes) {
   EXPECT_EQ(InBags(kWish), 1) << "another player's wish leaves the own bags";
   EXPECT_EQ(Find(kHomeMap, O::kWishTree)->shownNumber, 1);
   EXPECT_EQ(LastChat(), "<圣诞心愿>许愿人:平安");
-  ASSERT_NE(CommandPanelState->LetCharFires[0], nullptr);
-  const TDru_LetCharFire& fire = *CommandPanelState->LetCharFires[0];
-  EXPECT_EQ(fire.X, 890 + 29 + 85);
-  EXPECT_EQ(fire.Y, 510 + 59 + 270);
+  ASSERT_NE(ParticleSystem->CharFireworks.Fires[0], nullptr);
+  const TDru_LetCharFire& fire = *ParticleSystem->CharFireworks.Fires[0];
+  // The small text stands at the point less (185, 260).
+  EXPECT_EQ(fire.OriginX, 890 + 29 + 85 - 185);
+  EXPECT_EQ(fire.OriginY, 510 + 59 + 270 - 260);
   EXPECT_EQ(fire.Text, "平安");
   EXPECT_EQ(fire.Colour, 6);
   EXPECT_EQ(ParticleSystem->Launched, launched + 8);
 
   Misc(163, Le32(kOwnId) + "好运");
   EXPECT_EQ(InBags(kWish), 0) << "the own wish spends the item";
-  EXPECT_NE(CommandPanelState->LetCharFires[1], nullptr);
+  EXPECT_NE(ParticleSystem->CharFireworks.Fires[1], nullptr);
 }
 
 // --- Resource nodes -----------------------------------------------------------------------------
@@ -415,18 +416,18 @@ TEST_F(WorldObjectMessages, TheWalkTestsSeeNodeSitesWhileTheNodeGroupIsLoaded) {
 }
 
 TEST_F(WorldObjectMessages, AFireworkTextNeedsAFreeSlot) {
-  for (int32_t slot = 0; slot < TCommandPanelState::kFireworkSlots; ++slot)
-    CommandPanelState->StartCharFirework(slot, 1, 0, 0, "x", 1);
+  for (int32_t slot = 0; slot < TCharFireworkTable::kSlots; ++slot)
+    ParticleSystem->StartCharFirework(1, 0, 0, "x", 1, 0);
   const int32_t launched = ParticleSystem->Launched;
-  SceneCtrl->ShowFireworkText(100, 100, "满了");
+  SceneCtrl->StartCharFirework(100, 100, "满了");
   EXPECT_EQ(ParticleSystem->Launched, launched);
-  EXPECT_EQ(CommandPanelState->LetCharFires[0]->Text, "x");
-  CommandPanelState->EndCharFirework(4);
-  SceneCtrl->ShowFireworkText(100, 120, "有位");
-  ASSERT_NE(CommandPanelState->LetCharFires[3], nullptr);
-  EXPECT_EQ(CommandPanelState->LetCharFires[3]->Text, "有位");
-  EXPECT_EQ(CommandPanelState->LetCharFires[3]->Y, 120);
-  EXPECT_EQ(CommandPanelState->FireworkSlotLengths[3], 4);
+  EXPECT_EQ(ParticleSystem->CharFireworks.Fires[0]->Text, "x");
+  ParticleSystem->CharFireworks.EndSlot(4);
+  SceneCtrl->StartCharFirework(100, 120, "有位");
+  ASSERT_NE(ParticleSystem->CharFireworks.Fires[3], nullptr);
+  EXPECT_EQ(ParticleSystem->CharFireworks.Fires[3]->Text, "有位");
+  EXPECT_EQ(ParticleSystem->CharFireworks.Fires[3]->OriginY, 120 - 260);
+  EXPECT_EQ(ParticleSystem->CharFireworks.TextLengths[3], 4);
   EXPECT_EQ(ParticleSystem->Launched, launched + 8);
 }
 

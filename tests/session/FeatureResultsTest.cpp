@@ -818,7 +818,7 @@ TEST_F(FeatureResults, APoisonResistanceIsAnnouncedOnce) {
 
 TEST_F(FeatureResults, TextFireworksTakeTenSlotsAndScreenPointsStayIn32Bits) {
   for (int i = 0; i < 11; ++i) Send(177, Byte(2) + Le32(100) + Le32(200) + Byte(3) + Byte(1) + "hi");
-  const auto& fires = CommandPanelState->LetCharFires;
+  const auto& fires = ParticleSystem->CharFireworks.Fires;
   EXPECT_TRUE(std::all_of(fires.begin(), fires.end(), [](const auto& f) { return f != nullptr; }));
   EXPECT_EQ(ParticleSystem->Launched, 80);
   MapCtrl->ViewLeft = -100;
@@ -981,8 +981,8 @@ TEST(FeatureResultsEndToEnd, FireworksTheBoardANightsRestAndAFoundPlayer) {
   const auto noticed = session_test::NoticeQueued;
 
   Session->SendWorldChat(ChatLinkBlock(), "#fireworks");
-  ASSERT_TRUE(stepUntil([] { return CommandPanelState->LetCharFires[0] != nullptr; }));
-  EXPECT_EQ(CommandPanelState->LetCharFires[0]->Text, "恭喜发财");
+  ASSERT_TRUE(stepUntil([] { return ParticleSystem->CharFireworks.Fires[0] != nullptr; }));
+  EXPECT_EQ(ParticleSystem->CharFireworks.Fires[0]->Text, "恭喜发财");
   EXPECT_EQ(MapCtrl->FireworksActive, 1);
   EXPECT_EQ(MapCtrl->FireworkEffects, 1);
 

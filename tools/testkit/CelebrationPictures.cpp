@@ -1,6 +1,8 @@
 #include "testkit/CelebrationPictures.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
 
 #include "platform/Files.h"
@@ -164,17 +166,92 @@ std::vector<UiPicture> CelebrationPictures() {
     }
     out.push_back(std::move(p));
   }
-  // The sparks of the five firework kinds.
-  const std::pair<const char*, uint16_t> sparks[] = {{"fre011", Rgb565(255, 240, 120)}, {"fre012", Rgb565(255, 90, 80)},
-                                                     {"fre013", Rgb565(120, 220, 255)}, {"fre014", Rgb565(140, 255, 120)},
-                                                     {"fre015", Rgb565(240, 140, 255)}};
-  for (const auto& [name, colour] : sparks) {
-    UiPicture p(name, 9, 9, 0);
-    p.Fill(3, 0, 3, 9, colour);
-    p.Fill(0, 3, 9, 3, colour);
-    p.Fill(4, 4, 1, 1, Rgb565(255, 255, 255));
+  // The ground fireworks' fragments: 16 frames side by side in their cell
+  // sizes, a burning blob that flickers in size; frame 15 is a dim ember.
+  const struct {
+    const char* name;
+    int w, h;
+    uint16_t colour;
+  } fragments[] = {{"fre011", 42, 41, Rgb565(255, 240, 120)}, {"fre012", 36, 35, Rgb565(255, 90, 80)},
+                   {"fre013", 20, 22, Rgb565(120, 220, 255)}, {"fre014", 20, 30, Rgb565(140, 255, 120)},
+                   {"fre015", 20, 20, Rgb565(240, 140, 255)}};
+  for (const auto& f : fragments) {
+    UiPicture p(f.name, f.w * 16, f.h, 0);
+    for (int frame = 0; frame < 16; ++frame) {
+      const int r = frame == 15 ? 2 : 3 + (frame * 7) % (std::min(f.w, f.h) / 2 - 3);
+      const uint16_t c = frame == 15 ? Rgb565(120, 60, 30) : f.colour;
+      p.Fill(frame * f.w + f.w / 2 - r, f.h / 2 - 1, 2 * r, 3, c);
+      p.Fill(frame * f.w + f.w / 2 - 1, f.h / 2 - r, 3, 2 * r, c);
+      p.Fill(frame * f.w + f.w / 2, f.h / 2, 1, 1, Rgb565(255, 255, 255));
+    }
     out.push_back(std::move(p));
   }
+  // The rocket sparks: 20 frames of 12 pixels (fading from a star to a
+  // dot) in 13 rows of colour, 12 high ("cfb001", "cfb003", "cfb005") or
+  // 14 ("cfb004", "cfb006"); the burst flash "cfb002", 8 frames of 36 x 36.
+  const std::pair<const char*, int> sparkSheets[] = {{"cfb001", 12}, {"cfb003", 12}, {"cfb004", 14}, {"cfb005", 12}, {"cfb006", 14}};
+  int sheet = 0;
+  for (const auto& [name, h] : sparkSheets) {
+    UiPicture p(name, 12 * 20, h * 13, 0);
+    for (int row = 0; row < 13; ++row) {
+      const uint16_t c = Rgb565(static_cast<uint8_t>(255 - row * 9), static_cast<uint8_t>(80 + (row * 53 + sheet * 40) % 170),
+                                static_cast<uint8_t>(60 + (row * 97 + sheet * 70) % 190));
+      for (int frame = 0; frame < 20; ++frame) {
+        const int r = std::max(1, 5 - frame / 4);
+        p.Fill(frame * 12 + 6 - r, row * h + h / 2, 2 * r, 1, c);
+        p.Fill(frame * 12 + 6, row * h + h / 2 - r, 1, 2 * r, c);
+      }
+    }
+    ++sheet;
+    out.push_back(std::move(p));
+  }
+  UiPicture flash("cfb002", 36 * 8, 36, 0);
+  for (int frame = 0; frame < 8; ++frame) {
+    const int r = 6 + (frame % 4) * 3;
+    flash.Fill(frame * 36 + 18 - r, 17, 2 * r, 3, Rgb565(255, 250, 200));
+    flash.Fill(frame * 36 + 17, 18 - r, 3, 2 * r, Rgb565(255, 250, 200));
+    flash.Fill(frame * 36 + 14, 14, 8, 8, Rgb565(255, 255, 255));
+  }
+  out.push_back(std::move(flash));
+  // The character-firework dots: 4 twinkle frames in 12 colour rows, 7 x 7
+  // cells ("cfr001") and 9 x 9 ("cfr002").
+  for (const auto& [name, cell] : {std::pair{"cfr001", 7}, std::pair{"cfr002", 9}}) {
+    UiPicture p(name, cell * 4, cell * 12, 0);
+    for (int row = 0; row < 12; ++row) {
+      const uint16_t c = Rgb565(static_cast<uint8_t>(150 + (row * 37) % 106), static_cast<uint8_t>(90 + (row * 71) % 166),
+                                static_cast<uint8_t>(70 + (row * 113) % 186));
+      for (int frame = 0; frame < 4; ++frame) {
+        const int r = 1 + (frame == 1 || frame == 2 ? cell / 3 : 0);
+        p.Fill(frame * cell + cell / 2 - r, row * cell + cell / 2, 2 * r + 1, 1, c);
+        p.Fill(frame * cell + cell / 2, row * cell + cell / 2 - r, 1, 2 * r + 1, c);
+      }
+    }
+    out.push_back(std::move(p));
+  }
+  // The cash gifts: coins, coin bags and a chest of five spinning frames,
+  // three notes of five fluttering frames and the whole picture "ThreeF".
+  const struct {
+    const char* name;
+    int w, h;
+    uint16_t colour;
+  } gifts[] = {{"rmo001", 35, 25, Rgb565(250, 200, 40)}, {"rmo003", 75, 30, Rgb565(230, 170, 30)},
+               {"rmo002", 100, 65, Rgb565(200, 60, 40)}, {"wpa001", 20, 24, Rgb565(230, 40, 40)},
+               {"wpa002", 23, 20, Rgb565(60, 180, 80)},  {"wpa003", 23, 20, Rgb565(70, 110, 230)}};
+  for (const auto& g : gifts) {
+    UiPicture p(g.name, g.w * 5, g.h, 0);
+    for (int frame = 0; frame < 5; ++frame) {
+      const int w = std::max(3, g.w - 4 - std::abs(frame - 2) * g.w / 6);
+      p.Fill(frame * g.w + (g.w - w) / 2, 2, w, g.h - 4, g.colour);
+      p.Fill(frame * g.w + g.w / 2 - 1, g.h / 2 - 2, 3, 4, Rgb565(255, 250, 200));
+    }
+    out.push_back(std::move(p));
+  }
+  UiPicture three("ThreeF", 40, 40, 0);
+  three.Fill(4, 10, 32, 26, Rgb565(220, 40, 40));
+  three.Fill(4, 20, 32, 4, Rgb565(250, 210, 60));
+  three.Fill(18, 10, 4, 26, Rgb565(250, 210, 60));
+  three.Fill(12, 4, 16, 6, Rgb565(250, 210, 60));
+  out.push_back(std::move(three));
   return out;
 }
 

@@ -22,7 +22,10 @@ std::string PaintedFigureSheet(int w, int h, int frames, const std::vector<uint1
                                const std::function<uint8_t(int x, int y, int frame)>& paint);
 
 // The UI pictures, to join "pic\menu.mrg": the bird strips "wbbd001" and
-// "wbbd002" (five 36 x 36 frames) and the sparks "fre011".."fre015".
+// "wbbd002" (five 36 x 36 frames), the ground fireworks' fragments
+// "fre011".."fre015", the rocket sparks "cfb001".."cfb006", the
+// character-firework dots "cfr001" and "cfr002" and the cash gifts
+// "rmo001".."rmo003", "wpa001".."wpa003" and "ThreeF".
 std::vector<UiPicture> CelebrationPictures();
 // The entries that join archives written elsewhere: the lantern bodies
 // 42004-42006 and bases 66002-66004 in "rol\figure.mrg", the sheets "002"

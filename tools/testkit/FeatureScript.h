@@ -4,8 +4,12 @@
 //
 // - Demo commands typed as chat (AccountScript hands over the text):
 //   "#fireworks" sets off the scripted character's fireworks over the
-//   arrival point: [177] 1 (a shot at x 1100, y 1000, mark 2, style 3) and
-//   [177] 2 (a text firework at x 1040, y 980, mark 4, "恭喜发财").
+//   arrival point: [177] 1 (a ground firework at x 1100, y 1000, motion
+//   kind 2, picture type 3) and [177] 2 (a text firework at x 1040, y 980,
+//   colour 4, "恭喜发财"). "#bigtext" is [177] 3 with a 40-byte text over
+//   the own character. "#cashgift 1|2|3" is the cash-gift scatter [184] 4
+//   in that mode with eight gifts on a ring around the arrival point
+//   (CashGiftEntries).
 //   "#board" is the board request: [57] kind 1 with three entries.
 //   "#search" is the search item's request: [190] 17 naming the party
 //   member 10004 on map 9504 at (1200, 900).
@@ -28,6 +32,11 @@ class FeatureScript {
   static constexpr int32_t kRestPrice = 30;
   static constexpr int32_t kFoundPlayer = 10004;
   static constexpr uint16_t kFoundMap = 9504;
+  static constexpr uint8_t kMiscFeatures = 184;
+  // The gifts' ground items: the demo pill and axe of the ground script.
+  static constexpr uint16_t kCashGiftPill = 58514, kCashGiftAxe = 45010;
+  // Eight scatter entries (item id, x, y) on a ring around (x, y).
+  static std::string CashGiftEntries(int32_t x, int32_t y);
 
   bool Handle(TestGameServer& server, const ClientRequest& request);
   bool Command(TestGameServer& server, const std::string& text);
