@@ -91,6 +91,10 @@ TDru_StitchQA::TDru_StitchQA() {
   SelectedBarPicture = UiPicture("ash010");
 }
 
+int32_t TDru_StitchQA::BarTop(int32_t row) { return dru_stitch_qa::kBarTop + dru_stitch_qa::kRowPitch * row; }
+
+int32_t TDru_StitchQA::AnswerLineTop(int32_t row) { return row >= 0 && row < 4 ? dru_stitch_qa::kAnswerY[row] : 0; }
+
 uint8_t TDru_StitchQA::CountdownOf(int32_t kind) {
   return kind >= 1 && kind <= kQuizKinds ? dru_stitch_qa::kCountdowns[kind - 1] : 0;
 }
@@ -271,15 +275,15 @@ void TDru_StitchQA::Draw(const TPaintContext& ctx) {
     CachePicDB->DrawPicture(BackPicture, ctx.Target, Left, Top, 1);
     for (int32_t i = 0; i < 4; ++i)
       CachePicDB->DrawPicture(i == Selected ? SelectedBarPicture : BarPicture, ctx.Target, Left + kBarX,
-                              Top + kBarTop + kRowPitch * i, 1);
+                              Top + BarTop(i), 1);
   }
   if (ChineseText && Current < Questions.size()) {
     const QuizRecord& q = Questions[Current];
     ChineseText->DrawTextLarge(Left + 25, Top + 40, 1, ctx.Target, std::to_string(Current + 1) + "." + q.Question, 32,
                                476, 0, kTextColour, 0);
-    for (size_t i = 0; i < 4; ++i)
-      ChineseText->DrawTextLarge(Left + kAnswerX, Top + kAnswerY[i], 1, ctx.Target, q.Answers[i], 18, 476, 0,
-                                 kTextColour, 0);
+    for (int32_t i = 0; i < 4; ++i)
+      ChineseText->DrawTextLarge(Left + kAnswerX, Top + AnswerLineTop(i), 1, ctx.Target,
+                                 q.Answers[static_cast<size_t>(i)], 18, 476, 0, kTextColour, 0);
   }
   const uint32_t now = GameClockMs();
   if (now - LastTick > 1000 && Countdown != 0) {

@@ -52,6 +52,10 @@ class TDru_StitchQA : public Tqo_Form {
   int32_t AnswerRowAt(int32_t x, int32_t y) const;
   // The countdown of a kind in seconds (0 outside 1-7).
   static uint8_t CountdownOf(int32_t kind);
+  // Where answer row i (0..3) draws, relative to the window: its bar and
+  // its text line.
+  static int32_t BarTop(int32_t row);
+  static int32_t AnswerLineTop(int32_t row);
 
   uint8_t Kind = 0;
   uint8_t Countdown = 0;

@@ -9,6 +9,7 @@
 #include "WindowWorlds.h"
 #include "core/Lifetime.h"
 #include "platform/Files.h"
+#include "platform/Input.h"
 #include "session/TCommandPanelState.h"
 #include "session/TNoteLog.h"
 #include "testkit/LittleEndian.h"
@@ -241,6 +242,25 @@ TEST_F(QuizTest, FestivalQuizzesSendTheirSubCodes) {
   EXPECT_EQ(Dru_StitchQA, nullptr);
   OpenStitchQA(3, Le16(1));
   EXPECT_EQ(Dru_StitchQA, nullptr) << "no answer place";
+}
+
+// The fourth text line sits three pixels above its bar; the rows click
+// where the bars are.
+TEST_F(QuizTest, TheFourthAnswerLineIsDrawnAt258OverItsBarAt260) {
+  EXPECT_EQ(TDru_StitchQA::AnswerLineTop(3), 258);
+  EXPECT_EQ(TDru_StitchQA::BarTop(3), 260);
+  EXPECT_EQ(TDru_StitchQA::AnswerLineTop(2), 220);
+  EXPECT_EQ(TDru_StitchQA::BarTop(0), 155);
+  WriteQuiz(3, PlainRecords(1));
+  OpenStitchQA(3, Le16(1) + Byte(1));
+  ASSERT_NE(Dru_StitchQA, nullptr);
+  const int32_t left = Dru_StitchQA->Left, top = Dru_StitchQA->Top;
+  EXPECT_EQ(Dru_StitchQA->AnswerRowAt(left + 40, top + 256), 3);
+  EXPECT_EQ(Dru_StitchQA->AnswerRowAt(left + 40, top + 150), 0);
+  EXPECT_EQ(Dru_StitchQA->AnswerRowAt(left + 30, top + 150), -1);
+  EXPECT_EQ(Dru_StitchQA->AnswerRowAt(left + 40, top + 183), -1) << "between rows 0 and 1";
+  Dru_StitchQA->MouseDown(platform::mbLeft, 0, left + 100, top + 190);
+  EXPECT_EQ(Dru_StitchQA->Selected, 1);
 }
 
 TEST_F(QuizTest, KindFiveTurnsTheAnswersCyclically) {

@@ -35,8 +35,9 @@ void QuizScript::Print(const std::string& line) {
 
 bool QuizScript::Command(TestGameServer& server, const std::string& text) {
   using namespace quiz_script;
-  if (text.rfind("#quiz", 0) == 0) {
-    const int kind = text.size() > 6 ? std::atoi(text.c_str() + 6) : 0;
+  // "#quiz" alone is the quiz event's (testkit/EventScript.h).
+  if (text.size() > 6 && text.compare(0, 6, "#quiz ") == 0) {
+    const int kind = std::atoi(text.c_str() + 6);
     if (kind == 1) {
       server.SendFrame(kServiceMessage, Byte(kStitchOpen) + std::string(kStitchPlaces.begin(), kStitchPlaces.end()));
       std::string places;
