@@ -34,6 +34,7 @@
 #include "windows/Tqo_SysForm.h"
 #include "windows/Trov_Pop_5.h"
 #include "windows/Trov_Warkind_19_Form.h"
+#include "world/TDru_GuessLight.h"
 #include "world/TDru_CartManager.h"
 #include "world/TDru_ChildManager.h"
 #include "world/TDru_ItemNpcManager.h"
@@ -263,6 +264,8 @@ void OnSceneEnter(const std::string& payload) {
   // and so do the server's world objects and their pictures; the table
   // itself stays for the game stage.
   if (Dru_ItemNpcManager) Dru_ItemNpcManager->Clear();
+  // The riddle lanterns end with the scene they hung in.
+  TDru_GuessLightHandler::Clear();
   if (Session) Session->GroupRebuildDue = true;
   if (SceneCtrl) SceneCtrl->CancelPendingActions();
   if (Dru_ChildManager) Dru_ChildManager->KeepOwnChildOnly();

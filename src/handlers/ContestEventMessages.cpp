@@ -11,6 +11,7 @@
 #include "handlers/TournamentMessages.h"
 #include "handlers/ZodiacMessages.h"
 #include "net/TPayloadReader.h"
+#include "session/TCommandPanelState.h"
 #include "session/TControlBarState.h"
 #include "windows/NpcTalkTables.h"
 #include "windows/TFal_Inlay.h"
@@ -73,6 +74,8 @@ const TRow kRows[] = {
     {151, [](uint8_t, const std::string& f) { OnPrizeAndFlags(f); }},
     {153, [](uint8_t, const std::string& f) { FeatureList(kUsedItemKind, f); }},
     {154, [](uint8_t, const std::string& f) { FeatureList(kReceivedItemKind, f); }},
+    // The festival flag: 1 on, 2 off.
+    {183, [](uint8_t, const std::string& f) { OnFestivalFlag(f); }},
     // The socketing window's strengthening result: result, new level.
     {210, [](uint8_t, const std::string& f) { OnStrengthenResult(f); }},
     // The zodiac draw and the own prize flag (forms 2 and 3).
@@ -96,6 +99,13 @@ void OnContestEvent(const std::string& payload) {
   if (r.Size() == 0) return;
   const uint8_t sub = r.SubCode();
   if (const contest_event::THandling handling = contest_event::Handlings()[sub]) handling(sub, r.Rest(1));
+}
+
+void OnFestivalFlag(const std::string& fields) {
+  const uint8_t value = TPayloadReader(fields).Byte(0);
+  if (!CommandPanelState) return;
+  if (value == 1) CommandPanelState->FestivalFlag = 1;
+  else if (value == 2) CommandPanelState->FestivalFlag = 0;
 }
 
 void OnMazeMarks(const std::string& fields) {

@@ -20,6 +20,10 @@ void OnContestEvent(const std::string& payload);
 // are passed over. Flags 19..22 stay as they are.
 void OnMazeMarks(const std::string& fields);
 
+// Sub-code 183: the command panel's festival flag, on for 1 and off for 2
+// (another value changes nothing).
+void OnFestivalFlag(const std::string& fields);
+
 // Sub-code 46: the story variant and the stage 1..10. When no talk is
 // open, the contest story's talk (base by stage + variant, 17..40) is made
 // and opened with no text; while one is open nothing. A stage outside

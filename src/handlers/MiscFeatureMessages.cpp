@@ -13,7 +13,9 @@
 #include "windows/TDru_Barbecue.h"
 #include "windows/TDru_Form.h"
 #include "windows/TDru_RecordWugon.h"
+#include "windows/TDru_StitchQA.h"
 #include "windows/TDru_SuperPiLi.h"
+#include "windows/TDru_Treasure.h"
 #include "world/ItemTable.h"
 #include "world/TDru_ItemNpcManager.h"
 #include "world/TDru_LetCashGift.h"
@@ -215,6 +217,32 @@ void Wish(const std::string& body) {
   if (Dru_ItemNpcManager) Dru_ItemNpcManager->ShowWish(body);
 }
 
+// --- The festival quizzes and the treasure location ---------------------------------------
+
+template <int32_t Kind>
+void OpenQuiz(const std::string& body) {
+  OpenStitchQA(Kind, body);
+}
+
+// The server's verdict on a festival quiz answer; kind 5 also tells how
+// well the couple agreed.
+template <bool Couple>
+void QuizVerdict(const std::string& body) {
+  switch (TPayloadReader(body).Byte(0)) {
+    case 1: Notice("答对了"); return;
+    case 2: Notice("答错了"); return;
+    case 3:
+      if (Couple) Notice("有默契喔");
+      return;
+    case 4:
+      if (Couple) Notice("默契有待加强");
+      return;
+    default: return;
+  }
+}
+
+void TreasureLocation(const std::string& body) { OpenTreasureDialog(body); }
+
 struct TMiscFeatureRow {
   uint8_t Sub;
   void (*Run)(const std::string& body);
@@ -224,6 +252,7 @@ const TMiscFeatureRow kRows[] = {
     {1, HandleSkyLantern},
     {4, StartCashGiftScatter},
     {5, OpenMartialRecord},
+    {11, TreasureLocation},
     {20, CampFires},
     {21, CampFireLit},
     {22, GrillPutOn},
@@ -241,14 +270,22 @@ const TMiscFeatureRow kRows[] = {
     {93, Sandcastle<93>},
     {94, Sandcastle<94>},
     {95, Sandcastle<95>},
+    {96, OpenQuiz<3>},
+    {97, QuizVerdict<false>},
     {151, MedicineList},
     {152, MedicineAdded},
     {162, WishTree},
     {163, Wish},
+    {174, OpenQuiz<5>},
+    {175, QuizVerdict<true>},
     {177, OpenStorageBag},
     {178, StorageBagStored},
     {179, StorageBagTaken},
     {180, StorageBagFlag},
+    {182, OpenQuiz<6>},
+    {183, QuizVerdict<false>},
+    {184, OpenQuiz<7>},
+    {185, QuizVerdict<false>},
 };
 
 }  // namespace misc_feature_messages

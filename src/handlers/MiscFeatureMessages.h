@@ -5,6 +5,14 @@
 // sub-code; sub-codes without a row are ignored.
 //   1         a sky lantern rises (handlers/EffectMessages.h)
 //   5         the martial-arts record window opens (windows/TDru_RecordWugon.h)
+//   11        the treasure location (map, x, y; windows/TDru_Treasure.h)
+//   96, 174, 182, 184
+//             question number (16 bits) and answer place open the quiz
+//             window (windows/TDru_StitchQA.h) in kind 3, 5, 6 and 7, unless
+//             one exists
+//   97, 175, 183, 185
+//             the verdict of kinds 3, 5, 6 and 7: 1 "答对了", 2 "答错了";
+//             for kind 5 also 3 "有默契喔", 4 "默契有待加强"
 //   151, 152  (item id, count) pairs, 16 bits each, added to the own
 //             character's medicine box; 151, the box's full list, also
 //             marks the list received (a store then needs no list request)
@@ -41,7 +49,7 @@
 //   163       a wish (character id, text), only while the table exists
 // A list's trailing part shorter than a pair or record is logged and left
 // unread.
-// Least version: only the sub-codes 1, 5, 20-30, 90-95, 151, 152, 162, 163 and 177-180 are built; the other features of the family (poison marks, other festival objects, quizzes, the waist pack, guises, point pills, the game tables) take their message and change nothing until the second-level handler subsystem is built
+// Least version: only the sub-codes 1, 5, 11, 20-30, 90-97, 151, 152, 162, 163, 174, 175 and 177-185 are built; the other features of the family (poison marks, other festival objects, the waist pack, guises, point pills, the game tables) take their message and change nothing until the second-level handler subsystem is built
 #include <string>
 
 class TMessageTable;

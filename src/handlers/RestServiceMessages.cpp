@@ -25,7 +25,8 @@
 #include "ui/Tqo_Cursor.h"
 #include "windows/LBW_SellsHandle.h"
 #include "windows/LBW_SellsMainForm.h"
-#include "windows/ServiceResultWindows.h"
+#include "windows/TDru_StitchQA.h"
+#include "world/TDru_GuessLight.h"
 #include "windows/ServiceWindows.h"
 #include "windows/TDru_DrillWugon.h"
 #include "windows/TDru_IntegrationRankOrg.h"
@@ -242,9 +243,7 @@ void OnServiceMessage(const std::string& payload) {
       return;
     }
     case 15:
-      if (Dru_StitchQA) return;
-      CreateGlobalWindow(Dru_StitchQA, "Dru_StitchQA", false);
-      Dru_StitchQA->Open(1, r.Rest(1));
+      OpenStitchQA(1, r.Rest(1));
       return;
     case 16:
       if (r.Byte(1) == 1) Notice("成功");
@@ -254,35 +253,33 @@ void OnServiceMessage(const std::string& payload) {
       if (!Dru_GuessLightHandler) CreateGlobal(StageLifetime(), Dru_GuessLightHandler, "Dru_GuessLightHandler");
       return;
     case 18:
-      FreeGlobal(&Dru_StitchQA);
-      if (Dru_GuessLightHandler) {
-        Dru_GuessLightHandler->Clear();
-        FreeGlobal(&Dru_GuessLightHandler);
-      }
+      // The end of the lantern event: the quiz window closes through its
+      // own Close (modal state and the lantern's flag released).
+      if (Dru_StitchQA) Dru_StitchQA->Close();
+      TDru_GuessLightHandler::Clear();
       return;
     case 19:
     case 25:
-      if (Dru_GuessLightHandler) Dru_GuessLightHandler->LoadLanterns(r.Rest(1));
+      if (Dru_GuessLightHandler) Dru_GuessLightHandler->SetLanterns(r.Rest(1));
       return;
     case 20:
       if (!Dru_GuessLightHandler) return;
-      for (size_t at = 1; at < payload.size(); ++at) Dru_GuessLightHandler->CloseLantern(r.Byte(at));
+      for (size_t at = 1; at < payload.size(); ++at) Dru_GuessLightHandler->Unlight(r.Byte(at));
       return;
     case 21: {
       const uint8_t lantern = r.Byte(1);
       const uint16_t question = r.Word(2);
-      if (Dru_GuessLightHandler && lantern >= 1 && lantern <= 20) Dru_GuessLightHandler->SetLanternQuestion(lantern, question);
+      if (Dru_GuessLightHandler) Dru_GuessLightHandler->SetQuestion(lantern, question);
       return;
     }
     case 22: {
-      const uint8_t riddle = r.Byte(1);
-      if (Dru_StitchQA || !Dru_GuessLightHandler || riddle != Dru_GuessLightHandler->CurrentRiddle) return;
-      CreateGlobalWindow(Dru_StitchQA, "Dru_StitchQA", false);
-      Dru_StitchQA->Open(2, r.Rest(2));
+      const uint8_t lantern = r.Byte(1);
+      if (Dru_StitchQA || !Dru_GuessLightHandler || lantern != Dru_GuessLightHandler->SelectedLantern) return;
+      OpenStitchQA(2, r.Rest(2));
       return;
     }
     case 23:
-      if (Dru_GuessLightHandler) Dru_GuessLightHandler->LanternAnswered(r.Rest(1));
+      if (Dru_GuessLightHandler) Dru_GuessLightHandler->Solved(r.Rest(1));
       return;
     case 24:
       if (r.Byte(1) == 1) {

@@ -20,6 +20,7 @@
 #include "scene/WishWindowHooks.h"
 #include "session/TNoteLog.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "world/TDru_GuessLight.h"
 #include "world/TMapClick.h"
 #include "world/TMapDrawSink.h"
 #include "world/Tqo_Man.h"
@@ -318,7 +319,9 @@ void HandleWishLanternMessage(uint8_t subCode, const std::string& body) {
       const uint8_t what = r.ReadByte();
       if (what == 1) {
         if (!mek_WhishLightHandler) CreateGlobal(StageLifetime(), mek_WhishLightHandler, "mek_WhishLightHandler");
-      } else if (what != 2) {  // 2 ends the riddle lanterns, not these
+      } else if (what == 2) {  // 2 ends the riddle lanterns, not these
+        TDru_GuessLightHandler::Clear();
+      } else {
         FreeGlobal(&mek_WhishLightHandler);
         CreateGlobal(StageLifetime(), mek_WhishLightHandler, "mek_WhishLightHandler");
       }

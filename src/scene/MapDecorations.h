@@ -126,5 +126,6 @@ void InstallWishLanternClick(TMapClick& click);
 void DrawSceneDecorations();
 // The opcode-188 sub-codes of the wish lanterns (74-77); `body` is the
 // payload after the sub-code. A malformed message changes what its whole
-// records said and no more.
+// records said and no more. Sub-code 77 with first byte 2 ends the riddle
+// lanterns instead (world/TDru_GuessLight.h).
 void HandleWishLanternMessage(uint8_t subCode, const std::string& body);

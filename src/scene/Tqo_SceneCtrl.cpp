@@ -47,6 +47,7 @@
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_HoverObject.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "world/TDru_GuessLight.h"
 #include "world/FollowerClick.h"
 #include "world/TDru_LetCharFire.h"
 #include "world/TChild_Route.h"
@@ -242,6 +243,7 @@ void Tqo_SceneCtrl::CreateWorld() {
   InstallNpcClick(*MapClick);
   InstallFollowerClick(*MapClick);
   InstallWishLanternClick(*MapClick);
+  InstallGuessLanternClick(*MapClick);
   InstallWorldObjectClicks(*MapClick);
   InstallThrowClick();
   InstallAdvancedWorkStep();

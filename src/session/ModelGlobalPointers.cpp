@@ -83,6 +83,7 @@
 #include "world/Tqo_NPCManager.h"
 #include "world/Tqo_OrgManager.h"
 #include "world/Tqo_PartyManager.h"
+#include "world/TDru_GuessLight.h"
 #include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_RankUnion.h"
 #include "world/Tqo_Role.h"
@@ -181,6 +182,7 @@ const TGlobalPointer kModelGlobalPointers[] = {
     QO_GLOBAL(MiniGames),
     QO_GLOBAL(mek_MovingPic),
     QO_GLOBAL(mek_WhishLightHandler),
+    QO_GLOBAL(Dru_GuessLightHandler),
     QO_GLOBAL(mek_MovingArrow),
     QO_GLOBAL(mek_MovinGjiguan),
     QO_GLOBAL(Zil_Event),

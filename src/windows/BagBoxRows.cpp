@@ -16,6 +16,7 @@
 #include "windows/BagItemUse.h"
 #include "windows/ItemUseWindows.h"
 #include "windows/TDru_Form.h"
+#include "windows/TDru_Treasure.h"
 #include "windows/TFal_NormalForm.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ItemForm.h"
@@ -118,12 +119,7 @@ TBagNext RewardDialog(TBagUse& use) {
 // 58100: the treasure dialog at its fixed location; the panel keeps the
 // slot of the map for the dialog's answer.
 TBagNext TreasureDialog(TBagUse& use) {
-  constexpr int32_t kTreasureMode = 1;
-  if (!Dru_Treasure) {
-    if (CommandPanelState) CommandPanelState->RememberedBag3Slot = use.Slot;
-    const std::string location = Int16ToBytes(9806) + Int16ToBytes(8736) + Int16ToBytes(2304);
-    CreateGlobalWindow(Dru_Treasure, "Dru_Treasure", false)->Open(location, kTreasureMode);
-  }
+  OpenTreasureItemDialog(use.Slot);
   Hide();
   return TBagNext::Stop;
 }

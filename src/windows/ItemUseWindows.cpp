@@ -4,5 +4,4 @@
 
 TClrLearnPt* ClrLearnPt = nullptr;
 TDru_Bonus* Dru_Bonus = nullptr;
-TDru_Treasure* Dru_Treasure = nullptr;
 

@@ -1,6 +1,6 @@
 #pragma once
 // The windows an item used from the shortcut bar or the inventory opens:
-// the learning-point reset (the ghost window is windows/TN_DevilForm.h), the reward dialog, the stall
+// the learning-point reset (the treasure dialog is windows/TDru_Treasure.h, the ghost window is windows/TN_DevilForm.h), the reward dialog, the stall
 // item window (the card album is windows/TCard_System.h, the flower and
 // sky-lantern windows windows/Tux_GiveFlowerForm.h and windows/Tux_AirLightForm.h, the repair
 // box windows/Trov_RepairBox.h, the alchemy furnace's help window
@@ -43,16 +43,5 @@ class TDru_Bonus : public TServiceWindow {
   std::string Title;
 };
 
-// Least version: Open keeps the location text and records the mode it is opened in; no treasure map is drawn or searched
-class TDru_Treasure : public TServiceWindow {
- public:
-  void Open(const std::string& location, int32_t mode) {
-    Location = location;
-    ShowWith("Open", {mode});
-  }
-  std::string Location;
-};
-
 extern TClrLearnPt* ClrLearnPt;
 extern TDru_Bonus* Dru_Bonus;
-extern TDru_Treasure* Dru_Treasure;

@@ -19,6 +19,8 @@
 #include "windows/TDru_SendInvitation.h"
 #include "windows/TDru_WedGift.h"
 #include "windows/TDru_NpcTalk.h"
+#include "windows/TDru_StitchQA.h"
+#include "windows/TDru_Treasure.h"
 #include "windows/housing/Tmek_InPutForm.h"
 #include "windows/housing/Tmek_OkCancelForm.h"
 #include "windows/housing/Tmek_PermitFriListForm.h"
@@ -95,7 +97,6 @@
 #include "windows/Tmek_LearnRestriction.h"
 #include "windows/Tmek_WuGonTrain.h"
 #include "windows/Tmek_WuGonTrainInfo.h"
-#include "windows/ServiceResultWindows.h"
 #include "windows/ServiceWindows.h"
 #include "windows/TDru_CartTicket.h"
 #include "windows/LBW_DelSKillForm.h"
@@ -495,7 +496,6 @@ const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(Dru_SetOrgFightDay),
     QO_GLOBAL(Dru_StitchQA),
     QO_GLOBAL(Dru_IntegrationRankOrg),
-    QO_GLOBAL(Dru_GuessLightHandler),
     QO_GLOBAL(Dru_BuildShip),
     QO_GLOBAL(Dru_SelReBuildShip),
     QO_GLOBAL(Dru_SeaSupply),

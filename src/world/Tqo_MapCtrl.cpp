@@ -28,6 +28,7 @@
 #include "world/TDru_ItemNpc.h"
 #include "world/TDru_ItemNpcManager.h"
 #include "world/TDru_LetCashGift.h"
+#include "world/TDru_GuessLight.h"
 #include "world/TMapDrawSink.h"
 #include "world/TMapObject.h"
 #include "world/Tqo_BodyManager.h"
@@ -274,8 +275,8 @@ bool Tqo_MapCtrl::ClassDrawnInMode(TMapObjectClass tag, uint8_t sceneMode) {
         case C::GushItem:
         case C::Body:
         case C::ItemNpc:
+        case C::GuessLight:
         case C::WishLight: return true;
-        // The riddle lanterns are not built: they are not drawn.
         default: return false;
       }
     case kHeadquartersMode:
@@ -304,6 +305,7 @@ void Tqo_MapCtrl::AddVisibleObjects() {
   if (Fal_GushItemMrg) Fal_GushItemMrg->AddVisibleToDrawList(*this, ViewLeft, ViewTop);
   if (BodyManager) BodyManager->AddVisibleToDrawList(*this, ViewLeft, ViewTop);
   if (mek_WhishLightHandler) mek_WhishLightHandler->AddVisible(ViewLeft, ViewTop);
+  if (Dru_GuessLightHandler) Dru_GuessLightHandler->AddToDrawList(ViewLeft, ViewTop);
   if (Dru_ChildManager) Dru_ChildManager->AddToDrawList(*this, ViewLeft, ViewTop);
   if (Dru_ItemNpcManager) Dru_ItemNpcManager->AddToDrawList(*this, ViewLeft, ViewTop);
   if (Dru_CartManager) Dru_CartManager->AddToDrawList(*this, ViewLeft, ViewTop);
@@ -488,6 +490,7 @@ void Tqo_MapCtrl::DrawOverlays() {
     if (item && !OptionOn(kNamesOption)) item->DrawName();
     else if (auto* body = dynamic_cast<Tqo_Body*>(MenuHandler->HoverObject)) body->DrawName();
     else if (auto* lantern = dynamic_cast<Tmek_WishLight*>(MenuHandler->HoverObject)) lantern->DrawLabel();
+    else if (auto* riddle = dynamic_cast<TDru_GuessLight*>(MenuHandler->HoverObject)) riddle->DrawTexts(ViewLeft, ViewTop);
     else if (auto* cart = dynamic_cast<Tqo_Car*>(MenuHandler->HoverObject)) cart->DrawName(ViewLeft, ViewTop);
     else if (auto* coach = dynamic_cast<TDru_Cart*>(MenuHandler->HoverObject)) DrawCartLabel(*coach, ViewLeft, ViewTop);
     else if (auto* pet = dynamic_cast<Tux_Pet*>(MenuHandler->HoverObject)) pet->DrawNameAndBars(ViewLeft, ViewTop);

@@ -19,6 +19,7 @@
 #include "windows/BagItemUse.h"
 #include "windows/FeatureListWindow.h"
 #include "windows/ItemUseWindows.h"
+#include "windows/TDru_Treasure.h"
 #include "windows/TDru_Form.h"
 #include "windows/TFal_NormalForm.h"
 #include "windows/Tqo_CommandForm.h"
@@ -330,14 +331,17 @@ TEST_F(BagBoxRowsTest, TheTreasureMapOpensItsDialogAtTheFixedPlaceOnce) {
   Put(58100, 8);
   Press(3, 8);
   ASSERT_NE(Dru_Treasure, nullptr);
-  EXPECT_EQ(Dru_Treasure->LastCall(), "Open 1");
-  EXPECT_EQ(Dru_Treasure->Location, Int16ToBytes(9806) + Int16ToBytes(8736) + Int16ToBytes(2304));
+  EXPECT_EQ(Dru_Treasure->Mode, 1);
+  EXPECT_EQ(Dru_Treasure->Area, 6);
+  EXPECT_EQ(Dru_Treasure->X, 8736);
+  EXPECT_EQ(Dru_Treasure->Y, 2304);
   EXPECT_EQ(CommandPanelState->RememberedBag3Slot, 8);
   EXPECT_TRUE(TakeHide());
   // Once it exists the map only hides the inventory; the slot stays.
+  TDru_Treasure* const first = Dru_Treasure;
   Put(58100, 9);
   Press(3, 9);
-  EXPECT_EQ(Dru_Treasure->Calls.size(), 1u);
+  EXPECT_EQ(Dru_Treasure, first);
   EXPECT_EQ(CommandPanelState->RememberedBag3Slot, 8);
   EXPECT_TRUE(TakeHide());
 }

@@ -40,7 +40,12 @@
 #include "windows/GmListWindows.h"
 #include "windows/LBW_SellsHandle.h"
 #include "windows/LBW_SellsMainForm.h"
-#include "windows/ServiceResultWindows.h"
+#include "windows/TDru_StitchQA.h"
+#include "windows/TDru_Treasure.h"
+#include "world/TDru_GuessLight.h"
+#include "testkit/QuizSamples.h"
+#include "testkit/MapCharacters.h"
+#include "session/TCommandPanelState.h"
 #include "windows/TROV_EditLight.h"
 #include "windows/TDru_BuildLight.h"
 #include "windows/TDru_LightForm.h"
@@ -1005,4 +1010,74 @@ TEST(FeatureResultsEndToEnd, FireworksTheBoardANightsRestAndAFoundPlayer) {
   ASSERT_TRUE(stepUntil([&] { return noticed("你已成功找到阿奴行踪  此人正在恒山的耕种区"); }));
   EXPECT_EQ(SceneCtrl->Tracking.Map, 9504);
   EXPECT_TRUE(server.Faults.empty());
+}
+
+// --- Quizzes, riddle lanterns and treasures ------------------------------------------------
+
+TEST_F(FeatureResults, TheLanternEventEndsWithItsRiddleAndTheSceneAndTheWishMessage) {
+  std::string error;
+  ASSERT_TRUE(testkit::WriteQuizSamples(world.Data().Path(), error)) << error;
+  Send(181, Byte(17));
+  ASSERT_NE(Dru_GuessLightHandler, nullptr);
+  std::string numbers;
+  for (uint16_t n = 1; n <= 20; ++n) numbers += Le16(n);
+  Send(181, Byte(19) + numbers);
+  EXPECT_EQ(Dru_GuessLightHandler->Lantern(20)->QuestionNumber, 20);
+  Send(181, Byte(20) + Byte(2) + Byte(0) + Byte(21));  // 0 and 21 ignored
+  EXPECT_EQ(Dru_GuessLightHandler->Lantern(2)->Lit, 0);
+  Send(181, Byte(21) + Byte(2) + Le16(4));
+  EXPECT_EQ(Dru_GuessLightHandler->Lantern(2)->Lit, 1);
+  // The riddle opens only for the lantern clicked last.
+  Dru_GuessLightHandler->Lantern(3)->Click();
+  EXPECT_EQ(world.TakeQueued(), std::vector<std::string>{std::string("\x94\x0F\x03", 3)});
+  Send(181, Byte(22) + Byte(4) + Byte(1));
+  EXPECT_EQ(Dru_StitchQA, nullptr);
+  Send(181, Byte(22) + Byte(3) + Byte(1));
+  ASSERT_NE(Dru_StitchQA, nullptr);
+  EXPECT_EQ(MenuHandler->ModalWindow, Dru_StitchQA);
+  EXPECT_EQ(Dru_GuessLightHandler->QuizOpen, 1);
+  // The event's end closes the riddle through its close: modal state and
+  // the quiz-open flag go with it.
+  Send(181, Byte(18));
+  EXPECT_EQ(Dru_StitchQA, nullptr);
+  EXPECT_EQ(Dru_GuessLightHandler, nullptr);
+  EXPECT_EQ(MenuHandler->ModalWindow, nullptr);
+  EXPECT_TRUE(world.TakeQueued().empty());
+  // The wish-lantern message with first byte 2 and every scene entry free
+  // the handler too.
+  Send(181, Byte(17));
+  Send(188, Byte(77) + Byte(2));
+  EXPECT_EQ(Dru_GuessLightHandler, nullptr);
+  Send(181, Byte(17));
+  Send(8, testkit::SceneEnterPayload(66, 100, 100, 4));
+  EXPECT_EQ(Dru_GuessLightHandler, nullptr);
+}
+
+TEST_F(FeatureResults, FestivalQuizzesOpenOnceAndTheirVerdictsAreNoticed) {
+  std::string error;
+  ASSERT_TRUE(testkit::WriteQuizSamples(world.Data().Path(), error)) << error;
+  Send(184, Byte(96) + Le16(1) + Byte(2));
+  ASSERT_NE(Dru_StitchQA, nullptr);
+  EXPECT_EQ(Dru_StitchQA->Kind, 3);
+  TDru_StitchQA* const first = Dru_StitchQA;
+  Send(184, Byte(174) + Le16(1) + Byte(2));
+  EXPECT_EQ(Dru_StitchQA, first) << "one quiz window at a time";
+  Dru_StitchQA->Confirm();
+  EXPECT_EQ(world.TakeQueued(), std::vector<std::string>{std::string("\x98\x5D\x0B", 3)});
+  Notices();
+  Send(184, Byte(97) + Byte(1));
+  Send(184, Byte(175) + Byte(3));
+  Send(184, Byte(183) + Byte(2));
+  Send(184, Byte(185) + Byte(4));  // only kind 5 has the couple's verdicts
+  EXPECT_EQ(Notices(), (Lines{"答对了", "有默契喔", "答错了"}));
+  // The festival flag and the server's treasure location.
+  Send(169, Byte(183) + Byte(1));
+  EXPECT_EQ(CommandPanelState->FestivalFlag, 1);
+  Send(184, Byte(11) + Le16(9801) + Le16(5) + Le16(6));
+  ASSERT_NE(Dru_Treasure, nullptr);
+  EXPECT_EQ(Dru_Treasure->Mode, 0);
+  EXPECT_EQ(Dru_Treasure->Text, "宝藏深藏于「第1海域」，座标：(5_6) ");
+  Dru_Treasure->Cancel();
+  Send(169, Byte(183) + Byte(2));
+  EXPECT_EQ(CommandPanelState->FestivalFlag, 0);
 }

@@ -98,6 +98,9 @@ AccountScript::AccountScript(TestGameServer& server) {
 bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request) {
   const std::string& r = request.request;
   if (World.Handle(server, request)) return true;
+  // The quiz answers, lantern riddles and the dig, before the scripts that
+  // take other sub-codes of the families 94 and 98.
+  if (Quizzes.Handle(server, request)) return true;
   // Skill removal (with its [A0 05] entries, printed without the
   // credentials), offline study and expelling, before the stall script.
   if (Teaching.HandleRemoval(server, request)) return true;
@@ -433,6 +436,7 @@ bool AccountScript::EchoWorldChat(TestGameServer& server, const std::string& req
   if (NewsCommand(server, request.substr(textAt))) return true;
   if (World.Command(server, request.substr(textAt))) return true;
   if (Celebrations.Command(server, request.substr(textAt))) return true;
+  if (Quizzes.Command(server, request.substr(textAt))) return true;
   // The coach line, before the features' "#board" (taken only while a
   // coach stands at a station).
   if (Coaches.Command(server, request.substr(textAt))) return true;
@@ -507,6 +511,7 @@ bool AccountScript::NearChatCommand(TestGameServer& server, const std::string& r
   if (request.size() < textAt) return false;
   const std::string text = request.substr(textAt);
   return NewsCommand(server, text) || World.Command(server, text) || Celebrations.Command(server, text) ||
+         Quizzes.Command(server, text) ||
          Coaches.Command(server, text) || Features.Command(server, text) ||
          Stable.Command(server, text) || Teams.Command(server, text) || Battles.Command(server, text) || Pets.Command(server, text) ||
          Lists.Command(server, text) || Training.Command(server, text) || Social.Command(server, text) ||

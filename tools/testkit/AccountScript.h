@@ -252,6 +252,7 @@
 #include "testkit/BattleScript.h"
 #include "testkit/BoardScript.h"
 #include "testkit/CelebrationScript.h"
+#include "testkit/QuizScript.h"
 #include "testkit/CoachScript.h"
 #include "testkit/ContactsScript.h"
 #include "testkit/WeddingGuestScript.h"
@@ -397,6 +398,8 @@ class AccountScript {
   // The chat commands "#show" (the firework show and the lantern),
   // "#wedding" and "#teleport" (testkit/CelebrationScript.h).
   CelebrationScript Celebrations;
+  // "#quiz N", "#riddles", "#treasure" and their answers (testkit/QuizScript.h).
+  QuizScript Quizzes;
   // Fireworks, the top-ten board, the inn rest and a found player
   // (testkit/FeatureScript.h).
   FeatureScript Features;

@@ -18,6 +18,7 @@
 #include "testkit/CelebrationPictures.h"
 #include "testkit/ChildScript.h"
 #include "testkit/DecorationPictures.h"
+#include "testkit/QuizSamples.h"
 #include "testkit/HomePictures.h"
 #include "testkit/InventoryDemo.h"
 #include "testkit/MartialArtsDemo.h"
@@ -424,6 +425,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   if (!WriteTileMapData(data, error)) return false;
   if (!WriteSampleSceneMap(data, error)) return false;
   if (!WriteDecorationData(data, error)) return false;
+  if (!WriteQuizSamples(data, error)) return false;
   if (!WriteHomePictures(data, error)) return false;
   if (!WriteHomeCatalogues(data, error)) return false;
   if (!WriteSecondWorldObjectArchive(data, error)) return false;
