@@ -15,6 +15,7 @@
 #include "windows/NpcTalkTables.h"
 #include "windows/TFal_Inlay.h"
 #include "windows/TDru_NpcTalk.h"
+#include "windows/events/TDru_Laba.h"
 #include "world/FeatureListHooks.h"
 
 namespace contest_event {
@@ -71,6 +72,8 @@ const TRow kRows[] = {
     {105, [](uint8_t, const std::string& f) { OnCardOffers(f); }},
     {114, [](uint8_t, const std::string& f) { FeatureList(kRebirthTreasureKind, f); }},
     {151, [](uint8_t, const std::string& f) { OnPrizeAndFlags(f); }},
+    // The prize of machine 4's spin (item id).
+    {184, [](uint8_t, const std::string& f) { OnSlotMachinePrize(f); }},
     {153, [](uint8_t, const std::string& f) { FeatureList(kUsedItemKind, f); }},
     {154, [](uint8_t, const std::string& f) { FeatureList(kReceivedItemKind, f); }},
     // The socketing window's strengthening result: result, new level.
@@ -96,6 +99,12 @@ void OnContestEvent(const std::string& payload) {
   if (r.Size() == 0) return;
   const uint8_t sub = r.SubCode();
   if (const contest_event::THandling handling = contest_event::Handlings()[sub]) handling(sub, r.Rest(1));
+}
+
+void OnSlotMachinePrize(const std::string& fields) {
+  const TPayloadReader r(fields);
+  const uint16_t prize = r.Word(0);
+  if (Dru_Laba) Dru_Laba->SetPrizeItem(prize);
 }
 
 void OnMazeMarks(const std::string& fields) {

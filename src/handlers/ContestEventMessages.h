@@ -19,6 +19,9 @@ void OnContestEvent(const std::string& payload);
 // 1..18) are cleared, then each byte 1..18 turns its mark on; other bytes
 // are passed over. Flags 19..22 stay as they are.
 void OnMazeMarks(const std::string& fields);
+// Sub-code 184: a slot machine's prize (item id), for the machine when it
+// exists.
+void OnSlotMachinePrize(const std::string& fields);
 
 // Sub-code 46: the story variant and the stage 1..10. When no talk is
 // open, the contest story's talk (base by stage + variant, 17..40) is made

@@ -14,6 +14,7 @@
 #include "windows/TDru_Form.h"
 #include "windows/TDru_RecordWugon.h"
 #include "windows/TDru_SuperPiLi.h"
+#include "windows/events/TDru_Bonus.h"
 #include "world/ItemTable.h"
 #include "world/TDru_ItemNpcManager.h"
 #include "world/Tqo_Role.h"
@@ -214,6 +215,10 @@ void Wish(const std::string& body) {
   if (Dru_ItemNpcManager) Dru_ItemNpcManager->ShowWish(body);
 }
 
+// The event check-in: the code (10 bytes) and the pass phrase (20 bytes);
+// a shorter body shows what it holds.
+void CheckInCode(const std::string& body) { OpenBonusDialog(3, body); }
+
 struct TMiscFeatureRow {
   uint8_t Sub;
   void (*Run)(const std::string& body);
@@ -222,6 +227,7 @@ struct TMiscFeatureRow {
 const TMiscFeatureRow kRows[] = {
     {1, HandleSkyLantern},
     {5, OpenMartialRecord},
+    {13, CheckInCode},
     {20, CampFires},
     {21, CampFireLit},
     {22, GrillPutOn},

@@ -3,6 +3,5 @@
 #include "ui/Tqo_MenuHandler.h"
 
 TClrLearnPt* ClrLearnPt = nullptr;
-TDru_Bonus* Dru_Bonus = nullptr;
 TDru_Treasure* Dru_Treasure = nullptr;
 

@@ -19,6 +19,7 @@
 #include "windows/ServiceWindows.h"
 #include "windows/TRov_ShowBmp.h"
 #include "windows/TZUB_Laba.h"
+#include "windows/events/TDru_Bonus.h"
 
 // Least version: ShowModal shows and reports the confirmed flag; no points are chosen, so nothing confirms
 class TClrLearnPt : public TServiceWindow {
@@ -28,19 +29,6 @@ class TClrLearnPt : public TServiceWindow {
     return Confirmed;
   }
   bool Confirmed = false;
-};
-
-// Least version: Open records the reward kind (and the item-action menu's title) and shows; no rewards are listed or chosen
-class TDru_Bonus : public TServiceWindow {
- public:
-  void Open(int32_t kind) { ShowWith("Open", {kind}); }
-  // Kind 4, the item-action menu: the title is the item's name, "#@#" and
-  // "(1..count)".
-  void Open(int32_t kind, const std::string& title) {
-    Title = title;
-    ShowWith("Open", {kind});
-  }
-  std::string Title;
 };
 
 // Least version: Open keeps the location text and records the mode it is opened in; no treasure map is drawn or searched
@@ -54,5 +42,4 @@ class TDru_Treasure : public TServiceWindow {
 };
 
 extern TClrLearnPt* ClrLearnPt;
-extern TDru_Bonus* Dru_Bonus;
 extern TDru_Treasure* Dru_Treasure;

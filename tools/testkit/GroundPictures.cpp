@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Files.h"
+#include "testkit/BonusScript.h"
 #include "testkit/GroundScript.h"
 #include "testkit/InventoryDemo.h"
 #include "testkit/LightPreviewSamples.h"
@@ -71,6 +72,10 @@ bool WriteGroundPictures(const std::string& dataFolder, std::string& error) {
       items.Add(IconName(item.icon), EncodePlainPic(kIconSide, kIconSide, RoundIcon(c[0], c[1])));
     }
   for (uint16_t icon : kDemoUseIcons) {
+    const auto& c = colours[i++ % 4];
+    items.Add(IconName(icon), EncodePlainPic(kIconSide, kIconSide, RoundIcon(c[0], c[1])));
+  }
+  for (uint16_t icon : kSlotDemoIcons) {
     const auto& c = colours[i++ % 4];
     items.Add(IconName(icon), EncodePlainPic(kIconSide, kIconSide, RoundIcon(c[0], c[1])));
   }
