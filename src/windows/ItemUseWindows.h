@@ -1,7 +1,8 @@
 #pragma once
 // The windows an item used from the shortcut bar or the inventory opens:
-// the learning-point reset (the ghost window is windows/TN_DevilForm.h), the reward dialog, the stall
-// item window (the card album is windows/TCard_System.h, the flower and
+// the learning-point reset (the ghost window is windows/TN_DevilForm.h), the stall item window (the
+// reward dialog is windows/events/TDru_Bonus.h, the slot machine windows/events/TDru_Laba.h, the
+// card album windows/TCard_System.h, the flower and
 // sky-lantern windows windows/Tux_GiveFlowerForm.h and windows/Tux_AirLightForm.h, the repair
 // box windows/Trov_RepairBox.h, the alchemy furnace's help window
 // windows/Tmek_ExplainForm.h, the crystal refining furnace

@@ -16,7 +16,7 @@
 #include "windows/Trov_FamousSelNpc.h"
 #include "windows/Trov_Famous_BuyItem.h"
 #include "windows/Trov_Pop_5.h"
-#include "windows/events/TDru_Laba.h"
+#include "windows/events/TDru_Laba.h"  // the services' slot machine
 
 // A window of a service that keeps what it was asked.
 class TServiceWindow : public Tqo_Form {

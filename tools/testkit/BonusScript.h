@@ -17,25 +17,18 @@
 // A request of these sub-codes of another length is a fault of the run.
 // The demo role carries the ticket and the prize-choice item 58006
 // (BonusDemoBagItems; their records and the machine-1 symbols' in
-// BonusDemoItemFile, icons kSlotDemoIcons).
+// BonusDemoItemFile, icons kSlotDemoIcons of testkit/SlotDemoItems.h).
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "testkit/RoleScript.h"
+#include "testkit/SlotDemoItems.h"
 
 namespace testkit {
 
 class TestGameServer;
 struct ClientRequest;
-
-constexpr uint16_t kSlotDemoTicket = 58216, kSlotDemoPrize = 48015, kSlotDemoMachine4Prize = 37294,
-                   kSlotDemoBonusPrize = 28312, kPrizeChoiceDemoItem = 58006;
-// Machine 1's nine symbols and its two consolation prizes.
-constexpr uint16_t kSlotDemoSymbols[] = {48015, 28172, 48016, 58117, 58118, 28055, 28056, 40270, 48008, 40332, 40759};
-// Their icons in "pic\items.mrg" (and large pictures in "pic\itempic.mrg"),
-// in the order above.
-constexpr uint16_t kSlotDemoIcons[] = {901, 902, 903, 904, 905, 906, 907, 908, 909, 910, 911};
 
 std::vector<RoleItem> BonusDemoBagItems();
 std::string BonusDemoItemFile();

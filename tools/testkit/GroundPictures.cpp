@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "platform/Files.h"
-#include "testkit/BonusScript.h"
 #include "testkit/GroundScript.h"
 #include "testkit/InventoryDemo.h"
 #include "testkit/LightPreviewSamples.h"
 #include "testkit/PetBankDemo.h"
 #include "testkit/MrgWriter.h"
+#include "testkit/SlotDemoItems.h"
 #include "testkit/PetTables.h"
 #include "testkit/PictureEncoders.h"
 

@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "platform/Files.h"
-#include "testkit/BonusScript.h"
 #include "testkit/GroundScript.h"
 #include "testkit/MrgWriter.h"
+#include "testkit/SlotDemoItems.h"
 #include "testkit/PictureEncoders.h"
 #include "world/ItemTable.h"
 #include "world/RecordFields.h"
