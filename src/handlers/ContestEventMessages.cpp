@@ -16,6 +16,7 @@
 #include "windows/NpcTalkTables.h"
 #include "windows/TFal_Inlay.h"
 #include "windows/TDru_NpcTalk.h"
+#include "windows/events/TDru_Laba.h"
 #include "world/FeatureListHooks.h"
 
 namespace contest_event {
@@ -76,6 +77,8 @@ const TRow kRows[] = {
     {154, [](uint8_t, const std::string& f) { FeatureList(kReceivedItemKind, f); }},
     // The festival flag: 1 on, 2 off.
     {183, [](uint8_t, const std::string& f) { OnFestivalFlag(f); }},
+    // The prize of machine 4's spin (item id).
+    {184, [](uint8_t, const std::string& f) { OnSlotMachinePrize(f); }},
     // The socketing window's strengthening result: result, new level.
     {210, [](uint8_t, const std::string& f) { OnStrengthenResult(f); }},
     // The zodiac draw and the own prize flag (forms 2 and 3).
@@ -106,6 +109,12 @@ void OnFestivalFlag(const std::string& fields) {
   if (!CommandPanelState) return;
   if (value == 1) CommandPanelState->FestivalFlag = 1;
   else if (value == 2) CommandPanelState->FestivalFlag = 0;
+}
+
+void OnSlotMachinePrize(const std::string& fields) {
+  const TPayloadReader r(fields);
+  const uint16_t prize = r.Word(0);
+  if (Dru_Laba) Dru_Laba->SetPrizeItem(prize);
 }
 
 void OnMazeMarks(const std::string& fields) {

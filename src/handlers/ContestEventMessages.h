@@ -19,6 +19,9 @@ void OnContestEvent(const std::string& payload);
 // 1..18) are cleared, then each byte 1..18 turns its mark on; other bytes
 // are passed over. Flags 19..22 stay as they are.
 void OnMazeMarks(const std::string& fields);
+// Sub-code 184: a slot machine's prize (item id), for the machine when it
+// exists.
+void OnSlotMachinePrize(const std::string& fields);
 
 // Sub-code 183: the command panel's festival flag, on for 1 and off for 2
 // (another value changes nothing).

@@ -16,6 +16,7 @@
 #include "windows/TDru_StitchQA.h"
 #include "windows/TDru_SuperPiLi.h"
 #include "windows/TDru_Treasure.h"
+#include "windows/events/TDru_Bonus.h"
 #include "world/ItemTable.h"
 #include "world/TDru_ItemNpcManager.h"
 #include "world/TDru_LetCashGift.h"
@@ -243,6 +244,10 @@ void QuizVerdict(const std::string& body) {
 
 void TreasureLocation(const std::string& body) { OpenTreasureDialog(body); }
 
+// The event check-in: the code (10 bytes) and the pass phrase (20 bytes);
+// a shorter body shows what it holds.
+void CheckInCode(const std::string& body) { OpenBonusDialog(3, body); }
+
 struct TMiscFeatureRow {
   uint8_t Sub;
   void (*Run)(const std::string& body);
@@ -253,6 +258,7 @@ const TMiscFeatureRow kRows[] = {
     {4, StartCashGiftScatter},
     {5, OpenMartialRecord},
     {11, TreasureLocation},
+    {13, CheckInCode},
     {20, CampFires},
     {21, CampFireLit},
     {22, GrillPutOn},

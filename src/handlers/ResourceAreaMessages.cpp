@@ -13,9 +13,12 @@
 #include "handlers/ResourceZoneMessages.h"
 #include "handlers/StallMessages.h"
 #include "net/TPayloadReader.h"
+#include "session/TNoteLog.h"
+#include "windows/events/TDru_Laba.h"
 #include "world/FighterSwitches.h"
 #include "world/TDru_ItemNpcManager.h"
 #include "world/Tmek_HighLevelSkill.h"
+#include "world/Tqo_Role.h"
 
 // The radar reading (1) and the worker list (9) go to the resource zones'
 // handlers, the resource nodes (2) to the world-object table (made when
@@ -34,6 +37,7 @@ void OnResourceArea(const std::string& payload) {
                     kRepairGivenItem = 15, kRepairMoney = 16, kRepairEnded = 17;
   constexpr uint8_t kAlchemySkill = 34, kFurnaceBurning = 35, kFurnaceResult = 36;
   constexpr uint8_t kTimedQuestion = 66, kInnerPill = 69;
+  constexpr uint8_t kSlotMachineEnd = 62, kSlotBonusPrize = 72;
   constexpr uint8_t kStallFirst = 21, kStallLast = 33, kStall2First = 41, kStall2Last = 58;
   TPayloadReader r(payload);
   if (r.Size() == 0) return;
@@ -66,6 +70,15 @@ void OnResourceArea(const std::string& payload) {
     // The timed question and the five-element inner pill.
     case kTimedQuestion: return OnTimedQuestion(r.Rest(1));
     case kInnerPill: return OnInnerPill(r.Rest(1));
+    // The slot machines: machine 5's end flag and a bonus prize.
+    case kSlotMachineEnd:
+      if (Role) Role->SlotMachineMark = r.Byte(1);
+      return;
+    case kSlotBonusPrize: {
+      const uint16_t prize = r.Word(1);
+      if (Dru_Laba) Dru_Laba->SetBonusPrize(prize);
+      return Notice("恭喜获得\"拉霸加码送\"一次机会");
+    }
     default: break;
   }
   // The portable stalls: the first edition, then the second with the

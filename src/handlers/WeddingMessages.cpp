@@ -16,6 +16,7 @@
 #include "windows/TDru_WedGift.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_OKCancelForm.h"
+#include "windows/events/TDru_Bonus.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_MapCtrl.h"
@@ -153,6 +154,19 @@ void DieForLove(TPayloadReader& r) {
   }, CommandForm);
 }
 
+// The introducer's result: 0 recommended, anything else refused.
+void IntroducerResult(TPayloadReader& r) {
+  Notice(r.ReadByte() == 0 ? "推荐介绍人成功，对方获得回馈红利 1 点" : "你不是新玩家或尚未储值或已推荐过");
+}
+
+// The bonus exchange's result (0 exchanged, else too few points) and the
+// points left (int32).
+void ExchangeResult(TPayloadReader& r) {
+  const uint8_t result = r.ReadByte();
+  const int32_t points = r.ReadInt32();
+  Notice((result == 0 ? "兑换成功，剩余红利点数：" : "红利点数不足，剩余红利点数：") + std::to_string(points));
+}
+
 }  // namespace
 
 void HandleWeddingMessage(const std::string& payload) {
@@ -182,6 +196,11 @@ void HandleWeddingMessage(const std::string& payload) {
     case 15: PartnerName(r, false); break;
     case 16: OpenBooking(TDru_BookWedding::kViewingMode, r.ReadRest()); break;
     case 17: DieForLove(r); break;
+    // The introducer and the bonus points.
+    case 18: IntroducerResult(r); break;
+    case 19: ExchangeResult(r); break;
+    case 20: AskIntroducer(false); break;
+    case 21: AskIntroducer(true); break;
     default: break;  // 0 and the others change nothing
   }
 }

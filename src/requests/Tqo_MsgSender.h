@@ -65,6 +65,25 @@ struct TByteSetting {
 // longer one gives nothing (the request that needed it is not sent).
 std::optional<std::string> PadText8(const std::string& text);
 
+// One bag entry of a discard [0D] and the ground place it falls on (own
+// position plus an offset: clamped to 0..65535, never wrapped).
+struct TDropEntry {
+  uint16_t Item = 0;
+  uint16_t Extra = 0;
+  uint8_t Key = 0;
+  int32_t X = 0;
+  int32_t Y = 0;
+};
+
+// One group of a recycle [99 23]: equal entries and how many of them.
+struct TRecycleRecord {
+  uint16_t Item = 0;
+  uint16_t Extra = 0;
+  uint8_t Key = 0;
+  uint16_t Count = 0;
+  bool operator==(const TRecycleRecord&) const = default;
+};
+
 class Tqo_MsgSender {
  public:
   // Create: everything 0 and empty, the marker time the game clock.
@@ -482,6 +501,20 @@ class Tqo_MsgSender {
   // `usedItemQuality` the quality of the item last used from the command
   // panel. True when queued.
   bool SendFamily99Value(int32_t sub, int32_t value, int32_t place, int32_t usedItemQuality);
+  // [99 23] + the recycle groups (through SendFamily99); nothing for an
+  // empty list.
+  void SendRecycle(std::span<const TRecycleRecord> records);
+  // [0D] + 9 bytes per entry (through SendDropItems), the ground places
+  // clamped to 0..65535; nothing for an empty list.
+  void SendDropEntries(std::span<const TDropEntry> entries);
+  // [8A 10] + the introducer's account number.
+  void SendIntroducerAccount(uint32_t account);
+  // [31 3C] + the name's first 16 bytes, no count.
+  void SendIntroducerName(const std::string& name);
+  // [31] + the slot machine's play code (0x88 machine 4, 0xB7 machine 9).
+  void SendSlotMachinePlay(uint8_t code);
+  // [A2 32] + the ticket item of the ticket machine.
+  void SendSlotTicketPlay(uint16_t ticket);
   // [99 02] + cart id + the cart's station + own seat: getting off alone.
   void SendCartAlight(uint16_t cartId, uint8_t station, uint8_t seat);
   // [99 04] + cart id + station + own id + own seat, then each (id, seat)

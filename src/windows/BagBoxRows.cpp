@@ -111,7 +111,7 @@ TBagNext FeatureList25(TBagUse& use) {
 // dialog exists (from any earlier use) the item only hides the inventory.
 TBagNext RewardDialog(TBagUse& use) {
   const int32_t mode = use.Item == 58006 ? 5 : use.Item == 58116 ? 6 : 7;
-  if (!Dru_Bonus) CreateGlobalWindow(Dru_Bonus, "Dru_Bonus", false)->Open(mode);
+  OpenBonusDialog(mode);
   Hide();
   return TBagNext::Stop;
 }

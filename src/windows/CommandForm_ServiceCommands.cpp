@@ -46,6 +46,7 @@
 #include "windows/TForm3.h"
 #include "windows/TZil_EditMailForm.h"
 #include "windows/Tqo_CommandForm.h"
+#include "windows/events/TDru_Bonus.h"
 #include "windows/Tqo_DeleteRoleForm.h"
 #include "windows/Tqo_NewInfoForm.h"
 #include "windows/Tqo_TextInputForm.h"
@@ -242,6 +243,10 @@ bool Tqo_CommandForm::RunServiceCommand(int32_t command) {
         TRole_SyncInfo::BuildRequest2(out);
         Commute->Send(out.GetData());
       }
+      return true;
+    // The introducer menu of the bonus dialog.
+    case 8024:
+      OpenBonusDialog(1);
       return true;
     case 8025:
       OpenServerMove();

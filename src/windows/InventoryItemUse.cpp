@@ -26,6 +26,7 @@
 #include "windows/ItemUseChoices.h"
 #include "windows/ItemUseWindows.h"
 #include "windows/ServiceWindows.h"
+#include "windows/events/TDru_Laba.h"
 #include "windows/TCard_System.h"
 #include "windows/TDru_DrillWugon.h"
 #include "windows/TDru_Form.h"
@@ -408,10 +409,7 @@ void ByUseKind(TBagUse& use) {
   if (!use.Record || use.Record->UseClass() != kChoiceUseKind) return;
   const int32_t value = use.Record->UseValue();
   if (value == kSlotMachine) {
-    const bool fresh = Dru_Laba == nullptr;
-    TDru_Laba& laba = GlobalWindowOnce(Dru_Laba, "Dru_Laba");
-    if (fresh) laba.Open(use.Item);
-    if (MenuHandler) MenuHandler->ShowLater(&laba);
+    OpenSlotMachine(use.Item);
   } else if (value == kExchangeList) {
     ShowExchangeList(use);
   } else {

@@ -3,5 +3,4 @@
 #include "ui/Tqo_MenuHandler.h"
 
 TClrLearnPt* ClrLearnPt = nullptr;
-TDru_Bonus* Dru_Bonus = nullptr;
 

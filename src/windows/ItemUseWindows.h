@@ -1,7 +1,8 @@
 #pragma once
 // The windows an item used from the shortcut bar or the inventory opens:
-// the learning-point reset (the treasure dialog is windows/TDru_Treasure.h, the ghost window is windows/TN_DevilForm.h), the reward dialog, the stall
-// item window (the card album is windows/TCard_System.h, the flower and
+// the learning-point reset (the treasure dialog is windows/TDru_Treasure.h, the ghost window is
+// windows/TN_DevilForm.h), the stall item window (the reward dialog is windows/events/TDru_Bonus.h,
+// the slot machine windows/events/TDru_Laba.h, the card album windows/TCard_System.h, the flower and
 // sky-lantern windows windows/Tux_GiveFlowerForm.h and windows/Tux_AirLightForm.h, the repair
 // box windows/Trov_RepairBox.h, the alchemy furnace's help window
 // windows/Tmek_ExplainForm.h, the crystal refining furnace
@@ -19,6 +20,7 @@
 #include "windows/ServiceWindows.h"
 #include "windows/TRov_ShowBmp.h"
 #include "windows/TZUB_Laba.h"
+#include "windows/events/TDru_Bonus.h"
 
 // Least version: ShowModal shows and reports the confirmed flag; no points are chosen, so nothing confirms
 class TClrLearnPt : public TServiceWindow {
@@ -30,18 +32,5 @@ class TClrLearnPt : public TServiceWindow {
   bool Confirmed = false;
 };
 
-// Least version: Open records the reward kind (and the item-action menu's title) and shows; no rewards are listed or chosen
-class TDru_Bonus : public TServiceWindow {
- public:
-  void Open(int32_t kind) { ShowWith("Open", {kind}); }
-  // Kind 4, the item-action menu: the title is the item's name, "#@#" and
-  // "(1..count)".
-  void Open(int32_t kind, const std::string& title) {
-    Title = title;
-    ShowWith("Open", {kind});
-  }
-  std::string Title;
-};
 
 extern TClrLearnPt* ClrLearnPt;
-extern TDru_Bonus* Dru_Bonus;

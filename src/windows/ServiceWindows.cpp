@@ -6,7 +6,6 @@
 
 TRov_DotaStore* Rov_DotaStore = nullptr;
 Tmek_Game_BoardForm* Game_BoardForm = nullptr;
-TDru_Laba* Dru_Laba = nullptr;
 
 void TServiceWindow::Record(const std::string& call, const std::vector<int32_t>& values) {
   std::string text = call;

@@ -16,6 +16,7 @@
 #include "windows/Trov_FamousSelNpc.h"
 #include "windows/Trov_Famous_BuyItem.h"
 #include "windows/Trov_Pop_5.h"
+#include "windows/events/TDru_Laba.h"  // the services' slot machine
 
 // A window of a service that keeps what it was asked.
 class TServiceWindow : public Tqo_Form {
@@ -39,13 +40,6 @@ class TRov_DotaStore : public TServiceWindow {
 // Least version: shown; no house game board
 class Tmek_Game_BoardForm : public TServiceWindow {};
 
-// Least version: Open records the machine kind and shows, SetPrizeItem records; no reels, stakes or prizes
-class TDru_Laba : public TServiceWindow {
- public:
-  void Open(int32_t kind) { ShowWith("Open", {kind}); }
-  void SetPrizeItem(uint16_t item) { Record("SetPrizeItem", {item}); }
-};
-
 
 // Sets ServiceWindowHooks (the NPC services' steps) to these windows, the
 // skill-removal and offline-study windows, the delete-role form and the
@@ -56,4 +50,3 @@ void InstallServiceWindowHooks();
 
 extern TRov_DotaStore* Rov_DotaStore;
 extern Tmek_Game_BoardForm* Game_BoardForm;
-extern TDru_Laba* Dru_Laba;

@@ -12,6 +12,7 @@
 #include "windows/LBW_PrizeHunterHandle.h"
 #include "windows/Tmek_ApplyStrongBox.h"
 #include "windows/ServiceWindows.h"
+#include "windows/events/TDru_Laba.h"
 #include "windows/TDru_CartSchedule.h"
 #include "windows/TDru_CartTicket.h"
 #include "windows/LBW_LotteryHandle.h"
@@ -62,9 +63,7 @@ void SetWindowSteps(TServiceWindowHooks& h) {
     if (!Dru_billboard && !Dru_TenBoard) NewWindow(Dru_billboard, "Dru_billboard").Open(kind);
   });
   h.ShowJailList.Set(ShowJailList);
-  h.OpenSlotMachine.Set([](int32_t kind) {
-    if (!Dru_Laba) NewWindow(Dru_Laba, "Dru_Laba").Open(kind);
-  });
+  h.OpenSlotMachine.Set(OpenSlotMachine);
   h.NpcTalkOpen.Set([] { return Dru_NpcTalk != nullptr; });
   h.OpenNpcTalk.Set([](int32_t kind) { OpenNewNpcTalk(kind); });
   h.ShowSkillRemoval.Set([] {

@@ -934,8 +934,7 @@ TShortcutCase Hunt48036(TShortcutUse& u) {
 
 TShortcutCase Reward58006(TShortcutUse&) {
   constexpr int32_t kRewardKind = 5;
-  if (Dru_Bonus && Dru_Bonus->Visible) return TShortcutCase::Done;
-  CreateGlobalWindow(Dru_Bonus, "Dru_Bonus", false)->Open(kRewardKind);
+  OpenBonusDialog(kRewardKind);
   return TShortcutCase::Done;
 }
 

@@ -43,13 +43,7 @@ bool LinkRefused(uint16_t item) {
 }
 
 // The weapons of which one goes at a time.
-bool SingleCountItem(uint16_t item) {
-  constexpr struct {
-    uint16_t First, Last;
-  } kRanges[] = {{11179, 11184}, {12180, 12185}, {13104, 13109}, {14094, 14099},
-                 {15118, 15123}, {15901, 15906}, {18119, 18124}};
-  return std::any_of(std::begin(kRanges), std::end(kRanges), [item](const auto& r) { return ItemImageIn(item, r.First, r.Last); });
-}
+bool SingleCountItem(uint16_t item) { return TDru_Bonus::InSingleRanges(item); }
 
 // The text cut to at most `bytes` bytes without splitting a double-byte
 // character.
@@ -233,7 +227,7 @@ void Tqo_ItemImage::DblClick() {
   const std::string name = ItemRecord(it.Item).Name();
   const std::string title =
       CutOnCharacter(name, kTitleBytes > suffix.size() ? kTitleBytes - suffix.size() : 0) + suffix;
-  CreateGlobalWindow(Dru_Bonus, "Dru_Bonus", false)->Open(4, title);
+  OpenBonusDialog(4, title);
 }
 
 // --- Equipment slots ------------------------------------------------------------------------

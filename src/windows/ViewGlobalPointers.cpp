@@ -98,6 +98,7 @@
 #include "windows/Tmek_WuGonTrain.h"
 #include "windows/Tmek_WuGonTrainInfo.h"
 #include "windows/ServiceWindows.h"
+#include "windows/events/TDru_Laba.h"
 #include "windows/TDru_CartTicket.h"
 #include "windows/LBW_DelSKillForm.h"
 #include "windows/TFal_LogoutStudy.h"

@@ -307,22 +307,22 @@ TEST_F(BagBoxRowsTest, RewardItemsOpenTheRewardDialogOnce) {
   ASSERT_EQ(Dru_Bonus, nullptr);
   EXPECT_TRUE(UseWith(58006).empty());
   ASSERT_NE(Dru_Bonus, nullptr);
-  EXPECT_EQ(Dru_Bonus->Calls, std::vector<std::string>{"Open 5"});
+  EXPECT_EQ(Dru_Bonus->Mode, 5);
   EXPECT_TRUE(TakeHide());
   // While the dialog is open another reward item only hides the inventory.
   EXPECT_TRUE(UseWith(58116).empty());
-  EXPECT_EQ(Dru_Bonus->Calls, std::vector<std::string>{"Open 5"});
+  EXPECT_EQ(Dru_Bonus->Mode, 5);
   EXPECT_TRUE(TakeHide());
   EXPECT_TRUE(TakeRequests().empty());
 }
 
 TEST_F(BagBoxRowsTest, EachRewardItemHasItsMode) {
-  const std::pair<uint16_t, const char*> cases[] = {{58116, "Open 6"}, {58136, "Open 7"}};
-  for (const auto& [item, call] : cases) {
+  const std::pair<uint16_t, uint8_t> cases[] = {{58116, 6}, {58136, 7}};
+  for (const auto& [item, mode] : cases) {
     FreeGlobal(&Dru_Bonus);
     EXPECT_TRUE(UseWith(item).empty());
     ASSERT_NE(Dru_Bonus, nullptr);
-    EXPECT_EQ(Dru_Bonus->LastCall(), call);
+    EXPECT_EQ(Dru_Bonus->Mode, mode);
   }
 }
 

@@ -377,9 +377,11 @@ TEST_F(InventoryItemUse, CategoryAndUseKindStages) {
 
   Use(30700);
   ASSERT_NE(Dru_Laba, nullptr);
-  EXPECT_EQ(Dru_Laba->Calls, std::vector<std::string>{"Open 30700"});
+  EXPECT_EQ(Dru_Laba->Machine, TDru_Laba::kTicketMachine);
+  EXPECT_EQ(Dru_Laba->Ticket, 30700);
+  Dru_Laba->Ticket = 1;
   Use(30700);
-  EXPECT_EQ(Dru_Laba->Calls.size(), 1u) << "opened with the item only on its first use";
+  EXPECT_EQ(Dru_Laba->Ticket, 1) << "opened with the item only on its first use";
   TakeRequests();
   Use(30701);
   EXPECT_TRUE(TakeRequests().empty()) << "the exchange list sends nothing itself";

@@ -593,9 +593,9 @@ TEST_F(ShortcutUseTest, RowsOfWindowsPromptsAndPlacements) {
       {.name = "48036 asks the hunted name", .item = 48036,
        .check = [] { EXPECT_EQ(CommandForm->HuntItemId, 48036); EXPECT_EQ(CommandForm->HuntItemKey, 100); }},
       {.name = "58006 opens the rewards", .item = 58006,
-       .check = [] { ASSERT_TRUE(Dru_Bonus); EXPECT_EQ(Dru_Bonus->LastCall(), "Open 5"); }},
-      {.name = "58006 while they are open", .item = 58006,
-       .check = [] { EXPECT_EQ(Dru_Bonus->Calls.size(), 1u); }},
+       .check = [] { ASSERT_TRUE(Dru_Bonus); EXPECT_EQ(Dru_Bonus->Mode, 5); }},
+      {.name = "58006 while they are open", .item = 58006, .setup = [] { if (Dru_Bonus) Dru_Bonus->Mode = 6; },
+       .check = [] { ASSERT_TRUE(Dru_Bonus); EXPECT_EQ(Dru_Bonus->Mode, 6) << "not opened again"; }},
       {.name = "58012 opens costume 1", .item = 58012,
        .check = [] {
          ASSERT_TRUE(CutBBInfoForm);

@@ -243,7 +243,8 @@ TEST_F(FeatureListOpeners, TheServerDateRestartsTheServerClock) {
 TEST_F(FeatureListOpeners, ThePrizeCodeGivesTheOpenSlotMachineItsPrize) {
   GlobalWindowOnce(Dru_Laba, "Dru_Laba");
   OnContest(B({151, 58}) + Le16(37270));
-  EXPECT_EQ(Dru_Laba->LastCall(), "SetPrizeItem 37270");
+  EXPECT_EQ(Dru_Laba->Prize, 37270);
+  EXPECT_TRUE(Dru_Laba->Spinning);
 }
 
 TEST_F(FeatureListOpeners, TheExtraPrizeRefusalsAreNotices) {

@@ -95,12 +95,13 @@ TEST_F(NpcServiceLogin, TheAmusementHostsTalkOpensTheSlotMachinesPrizeGroupsAfte
   const auto talk = [&] {
     host->SelectTime -= Tqo_NPC::kClickGapMs;
     host->DoSelect();
-    return world.StepUntil([] { return TalkForm && TalkForm->Visible && TalkForm->ChoiceCount == 1; }, 50);
+    return world.StepUntil([] { return TalkForm && TalkForm->Visible && TalkForm->ChoiceCount == 2; }, 50);
   };
   // The sample role has no online hours: the service refuses.
   ASSERT_TRUE(talk());
   EXPECT_EQ(TalkForm->SpeakerName, "游乐场老板");
   EXPECT_EQ(TalkForm->ChoiceTexts[0], "挑选拉霸奖品");
+  EXPECT_EQ(TalkForm->ChoiceTexts[1], "玩欢喜拉霸") << "the three-reel machine 1";
   Choose(0);
   ASSERT_TRUE(world.StepUntil([] { return Noticed("上线时数,需大于25小时才能开启此战役"); }, 50));
   EXPECT_EQ(Laba_Select2, nullptr);

@@ -288,12 +288,14 @@ TEST_F(InventoryWindow, TheActionMenuOpensOnceWithACutTitle) {
   Frame();
   Cell(0).DblClick();
   ASSERT_NE(Dru_Bonus, nullptr);
-  EXPECT_EQ(Dru_Bonus->Title, "#@#(1..1)");
+  EXPECT_EQ(Dru_Bonus->Mode, 4);
+  EXPECT_EQ(Dru_Bonus->ItemName, "");
+  EXPECT_EQ(Dru_Bonus->CountText, "1");
   EXPECT_EQ(ItemForm->SelectedItemId, kSword);
   EXPECT_EQ(ItemForm->LastDblClickedItem, kSword);
-  Dru_Bonus->Calls.clear();
+  Dru_Bonus->CountText.clear();
   Cell(0).DblClick();
-  EXPECT_TRUE(Dru_Bonus->Calls.empty()) << "a menu already open changes nothing";
+  EXPECT_EQ(Dru_Bonus->CountText, "") << "a menu already open changes nothing";
   FreeGlobal(&Dru_Bonus);
   // A long name is cut on a character boundary to 67 bytes with the suffix.
   std::string name;
@@ -303,7 +305,8 @@ TEST_F(InventoryWindow, TheActionMenuOpensOnceWithACutTitle) {
   std::memcpy(r.Bytes + TItemRecord::kName + 1, name.data(), name.size());
   Cell(0).DblClick();
   ASSERT_NE(Dru_Bonus, nullptr);
-  EXPECT_EQ(Dru_Bonus->Title, name.substr(0, 58) + "#@#(1..1)") << "29 whole characters";
+  EXPECT_EQ(Dru_Bonus->ItemName, name.substr(0, 58)) << "29 whole characters";
+  EXPECT_EQ(Dru_Bonus->DiscardPrompt, "请输入要丢弃「" + name.substr(0, 58) + "」物品的数量(1..1)");
 }
 
 TEST_F(InventoryWindow, TheGiftTokenArmsTheCursorOrAsksForTheSummonAndHides) {

@@ -117,6 +117,8 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (MapClicks.Handle(server, request)) return true;
   if (Social.Handle(server, request)) return true;
   if (Ground.Handle(server, request)) return true;
+  // The slot machine's ticket use, before the role's plain item use.
+  if (Bonus.Handle(server, request)) return true;
   if (Role.Handle(server, request)) return true;
   if (Probes.Handle(server, request)) return true;
   if (Work.Handle(server, request)) return true;
@@ -441,6 +443,7 @@ bool AccountScript::EchoWorldChat(TestGameServer& server, const std::string& req
   // coach stands at a station).
   if (Coaches.Command(server, request.substr(textAt))) return true;
   if (Features.Command(server, request.substr(textAt))) return true;
+  if (Bonus.Command(server, request.substr(textAt))) return true;
   if (Stable.Command(server, request.substr(textAt))) return true;
   if (Teams.Command(server, request.substr(textAt))) return true;
   if (Battles.Command(server, request.substr(textAt))) return true;

@@ -121,6 +121,8 @@
 // - The repair box of testkit/RepairBoxScript.h: a sun repair box and the
 //   advanced equipment it repairs in the bags; its repair answered with
 //   the repaired items and the box's uses left.
+// - The bonus dialog and the slot machines of testkit/BonusScript.h:
+//   "#introducer", the introducer and exchange answers, the prizes.
 // - The furnaces of testkit/FurnaceScript.h: the alchemy of tools after the
 //   world entry, the furnace tool, its ingredients, the crystal refining
 //   furnace and two materials in the bags; a composition answered with its
@@ -260,6 +262,7 @@
 #include "testkit/FeatureListScript.h"
 #include "testkit/FeatureScript.h"
 #include "testkit/FurnaceScript.h"
+#include "testkit/BonusScript.h"
 #include "testkit/AdvancedToolScript.h"
 #include "testkit/GrowthScript.h"
 #include "testkit/AdvancedWorkScript.h"
@@ -516,6 +519,9 @@ class AccountScript {
   // The alchemy furnace's compositions and the refining furnace's requests
   // (testkit/FurnaceScript.h).
   FurnaceScript Furnaces;
+  // The bonus dialog's requests and the slot machines' prizes
+  // (testkit/BonusScript.h).
+  BonusScript Bonus;
   // The storage bag's contents, stores and take-outs
   // (testkit/StorageBagScript.h).
   StorageBagScript StorageBag;

@@ -10,6 +10,7 @@
 #include "testkit/LightPreviewSamples.h"
 #include "testkit/PetBankDemo.h"
 #include "testkit/MrgWriter.h"
+#include "testkit/SlotDemoItems.h"
 #include "testkit/PetTables.h"
 #include "testkit/PictureEncoders.h"
 
@@ -71,6 +72,10 @@ bool WriteGroundPictures(const std::string& dataFolder, std::string& error) {
       items.Add(IconName(item.icon), EncodePlainPic(kIconSide, kIconSide, RoundIcon(c[0], c[1])));
     }
   for (uint16_t icon : kDemoUseIcons) {
+    const auto& c = colours[i++ % 4];
+    items.Add(IconName(icon), EncodePlainPic(kIconSide, kIconSide, RoundIcon(c[0], c[1])));
+  }
+  for (uint16_t icon : kSlotDemoIcons) {
     const auto& c = colours[i++ % 4];
     items.Add(IconName(icon), EncodePlainPic(kIconSide, kIconSide, RoundIcon(c[0], c[1])));
   }

@@ -5,6 +5,7 @@
 #include "platform/Files.h"
 #include "testkit/GroundScript.h"
 #include "testkit/MrgWriter.h"
+#include "testkit/SlotDemoItems.h"
 #include "testkit/PictureEncoders.h"
 #include "world/ItemTable.h"
 #include "world/RecordFields.h"
@@ -103,6 +104,8 @@ bool WriteItemCardPictures(const std::string& dataFolder, std::string& error) {
   for (const auto* list : {&GroundDemoItems(), &ShortcutDemoItems()})
     for (const GroundDemoItem& item : *list) icons.push_back(item.icon);
   for (const CardItem& item : ItemCardDemoItems()) icons.push_back(item.icon);
+  // The slot machine's symbols (testkit/BonusScript.h).
+  for (uint16_t icon : kSlotDemoIcons) icons.push_back(icon);
   for (uint16_t icon : icons) {
     char name[16];
     std::snprintf(name, sizeof name, "jg%05u", static_cast<unsigned>(icon));

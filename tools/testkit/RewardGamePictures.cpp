@@ -248,12 +248,44 @@ std::vector<UiPicture> PokeBoard(const TLabelPainter& label) {
 
 }  // namespace reward_game_pictures
 
+namespace reward_game_pictures {
+
+// The three-reel machines: "Laba01" / "Laba01n" (622 x 450, the reel
+// windows of 120 x 120 at (40 + 210 r, 80), the nine prize cells of 40 x 40
+// at (25 + 200 column, 280 + 56 row)) and the levers "Laba02" / "Laba02n"
+// (five 49 x 257 frames, the knob lower in each).
+std::vector<UiPicture> ReelMachines() {
+  std::vector<UiPicture> out;
+  const uint16_t fills[] = {kPanel, Rgb565(70, 20, 30)};
+  const char* const backgrounds[] = {"Laba01", "Laba01n"};
+  const char* const levers[] = {"Laba02", "Laba02n"};
+  for (int k = 0; k < 2; ++k) {
+    UiPicture form = UiPicture::EdgedPanel(backgrounds[k], 622, 450, fills[k], kEdge, kInner);
+    for (int32_t r = 0; r < 3; ++r) {
+      form.Fill(40 + 210 * r, 80, 120, 120, Rgb565(10, 10, 16));
+      form.Frame(38 + 210 * r, 78, 124, 124, kEdge);
+    }
+    for (int32_t c = 0; c < 9; ++c) form.Frame(25 + 200 * (c / 3), 280 + 56 * (c % 3), 40, 40, kInner);
+    out.push_back(std::move(form));
+    UiPicture lever(levers[k], 5 * 49, 257);
+    for (int32_t f = 0; f < 5; ++f) {
+      lever.Fill(f * 49 + 22, 20, 5, 230, Rgb565(160, 160, 170));
+      lever.Fill(f * 49 + 12, 10 + 40 * f, 25, 25, Rgb565(220, 40, 40));
+    }
+    out.push_back(std::move(lever));
+  }
+  return out;
+}
+
+}  // namespace reward_game_pictures
+
 std::vector<UiPicture> RewardGamePictures(const TLabelPainter& label) {
   namespace r = reward_game_pictures;
   std::vector<UiPicture> out = r::SlotMachine(label);
   for (UiPicture& p : r::TreasureBoxes(label)) out.push_back(std::move(p));
   for (UiPicture& p : r::OnlineSlot(label)) out.push_back(std::move(p));
   for (UiPicture& p : r::PokeBoard(label)) out.push_back(std::move(p));
+  for (UiPicture& p : r::ReelMachines()) out.push_back(std::move(p));
   return out;
 }
 

@@ -23,6 +23,8 @@
 //   36), the start button "trbox04" (three 24 x 24 frames), the cell frame
 //   "trbox05" (38 x 38), the idle button "trbox06" and the collect strip
 //   "trbox07" (70 x 30 frames).
+// - The three-reel machines: "Laba01", "Laba01n" (622 x 450) and their
+//   levers "Laba02", "Laba02n" (five 49 x 257 frames).
 // - The poke board: "HaPoke1" (680 x 520, its 10 x 10 cells of 54 x 38),
 //   the title strip "HaPoke2" / "HaPoke2s" (560 x 50: the two pieces the
 //   board cuts at 200 and 400) and the poked mark "HaPoke6" / "HaPoke6s"

@@ -15,6 +15,7 @@
 #include "testkit/ChildVisitPictures.h"
 #include "testkit/ServiceScript.h"
 #include "testkit/FurnaceScript.h"
+#include "testkit/BonusScript.h"
 #include "testkit/StorageBagScript.h"
 #include "testkit/PracticeScript.h"
 #include "testkit/GunScript.h"
@@ -163,6 +164,8 @@ RoleScript::RoleScript() {
   for (const RoleItem& item : GunDemoBagItems()) Bags.push_back(item);
   for (const RoleItem& item : RepairBoxDemoBagItems()) Bags.push_back(item);
   for (const RoleItem& item : FurnaceDemoBagItems()) Bags.push_back(item);
+  // The slot machine's ticket and the prize-choice item (testkit/BonusScript.h).
+  for (const RoleItem& item : BonusDemoBagItems()) Bags.push_back(item);
   for (const RoleItem& item : RepairDemoBagItems()) Bags.push_back(item);
   // The storage bag and the charm to store (testkit/StorageBagScript.h).
   for (const RoleItem& item : StorageBagDemoBagItems()) Bags.push_back(item);

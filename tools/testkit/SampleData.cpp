@@ -42,6 +42,7 @@
 #include "testkit/BoostScript.h"
 #include "testkit/ManualScript.h"
 #include "testkit/FurnaceScript.h"
+#include "testkit/BonusScript.h"
 #include "testkit/ServiceScript.h"
 #include "testkit/PracticeScript.h"
 #include "testkit/GunScript.h"
@@ -303,7 +304,7 @@ bool WriteChecksummedFiles(const std::string& data, std::string& error) {
                                                     ListDemoItemFile() + GrowthDemoItemFile() + FeatureListDemoItemFile() +
                                                     HolyBeastDemoItemFile() + AdvancedWorkDemoItemFile() + RoastingDemoItemFile() + PracticeDemoItemFile() +
                                                     BoostDemoItemFile() + GunDemoItemFile() + RepairBoxDemoItemFile() +
-                                                    FurnaceDemoItemFile() + RepairDemoItemFile() + WeddingDemoItemFile() +
+                                                    FurnaceDemoItemFile() + BonusDemoItemFile() + RepairDemoItemFile() + WeddingDemoItemFile() +
                                                     GoodsDemoItemFile() + ChildVisitDemoItemFile() +
                                                     StorageBagDemoItemFile() +
                                                     // The treasure box's gems.

@@ -273,7 +273,7 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
       // The post office master's talk.
       {780, "驿站缺人手送包裹，客官要找份差事吗？"}, {781, "找份差事"}, {782, "交付包裹"},
       // The amusement host's talk.
-      {790, "游乐场的拉霸机，先挑好奖品再来试试手气！"}, {791, "挑选拉霸奖品"},
+      {790, "游乐场的拉霸机，先挑好奖品再来试试手气！"}, {791, "挑选拉霸奖品"}, {792, "玩欢喜拉霸"},
       // The lottery seller's talk.
       {800, "三个号码一张彩票，每个号码从0到31，试试手气吧。"}, {801, "购买彩票"}, {802, "猜生肖"},
       // The skills master's talk.
@@ -455,8 +455,9 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
   addServiceTalk(kEscortAgentTalk, 760, {{761, 4}, {762, 5}, {763, 6}});
   addServiceTalk(kPostMasterTalk, 780, {{781, 3}, {782, 12}});
   // The amusement host's talk (event 120, text 790) offers the slot
-  // machine's prize groups (121, NPC service 160).
-  addServiceTalk(kAmusementHostTalk, 790, {{791, 160}});
+  // machine's prize groups (121, NPC service 160) and the three-reel
+  // machine 1 (122, service 101: it needs the ticket 58216).
+  addServiceTalk(kAmusementHostTalk, 790, {{791, 160}, {792, 101}});
   // The lottery seller's talk (event 130, text 800) sells a ticket (event
   // 131, NPC service 27: the number-lottery entry) and offers the zodiac
   // guess (event 132, service 51 of the second family with the argument 1:

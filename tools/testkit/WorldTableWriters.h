@@ -74,7 +74,8 @@ constexpr int32_t kPostMasterX = 1050, kPostMasterY = 880;
 constexpr size_t kEscortAgentTalk = 100, kPostMasterTalk = 110;
 // Map 1000 also holds, east of them, the amusement host 游乐场老板 (NPC
 // 37), whose talk (event 120) offers the NPC service 160: the slot
-// machine's prize groups (the service asks for 25 online hours).
+// machine's prize groups (the service asks for 25 online hours), and the
+// service 101: the three-reel machine 1 (testkit/BonusScript.h).
 constexpr uint16_t kAmusementHostNumber = 37;
 constexpr int32_t kAmusementHostX = 1250, kAmusementHostY = 880;
 constexpr size_t kAmusementHostTalk = 120;
