@@ -1,5 +1,8 @@
 #include "handlers/PetItemCopies.h"
 
+#include <span>
+#include <string>
+
 #include "core/ProtocolError.h"
 #include "net/TPayloadReader.h"
 #include "session/TGameSession.h"
@@ -24,13 +27,31 @@ bool Place(std::span<Rux_ItemType> grid, int32_t columns, int32_t rows, const Ru
   return true;
 }
 
-bool Take(std::span<Rux_ItemType> grid, const Rux_ItemType& e) {
-  for (Rux_ItemType& place : grid)
-    if (!place.Empty() && place.SameInstance(e)) {
-      place.Clear();
-      return true;
+// The first entry in slot-major order (slot 0 of every page, then slot 1,
+// ...) for which `match` holds; nullptr when none does.
+template <class Match>
+Rux_ItemType* FirstInSlotOrder(std::span<Rux_ItemType> grid, int32_t pages, int32_t slots, Match match) {
+  if (grid.size() != static_cast<size_t>(pages) * static_cast<size_t>(slots)) return nullptr;
+  for (int32_t slot = 0; slot < slots; ++slot)
+    for (int32_t page = 0; page < pages; ++page) {
+      Rux_ItemType& place = grid[static_cast<size_t>(GridPlace(page, slot, slots))];
+      if (!place.Empty() && match(place)) return &place;
     }
-  return false;
+  return nullptr;
+}
+
+bool Take(std::span<Rux_ItemType> grid, int32_t pages, int32_t slots, const Rux_ItemType& e) {
+  Rux_ItemType* place = FirstInSlotOrder(grid, pages, slots, [&e](const Rux_ItemType& p) { return p.SameInstance(e); });
+  if (!place) return false;
+  place->Clear();
+  return true;
+}
+
+void SetKind(std::span<Rux_ItemType> grid, int32_t pages, int32_t slots, const Rux_ItemType& e) {
+  Rux_ItemType* place = FirstInSlotOrder(grid, pages, slots, [&e](const Rux_ItemType& p) {
+    return p.ItemNumber == e.ItemNumber && p.Extra == e.Extra;
+  });
+  if (place) place->Key = e.Key;
 }
 
 }  // namespace pet_item_copies
@@ -50,22 +71,37 @@ std::vector<Rux_ItemType> ReadPetItemRecords(const TPayloadReader& r, size_t fro
   return items;
 }
 
-void AddToPetCopies(const Rux_ItemType& e) {
+bool AddToPetCopies(const Rux_ItemType& e) {
   namespace c = pet_item_copies;
-  if (!Session) return;
+  if (!Session) return false;
   c::Place(Session->PetErrandItems, TGameSession::kPetErrandColumns, TGameSession::kPetErrandRows, e);
-  if (c::Place(Session->PetStorage, TGameSession::kPetStorageColumns, TGameSession::kPetStorageRows, e))
-    Session->PetItemsWeight += c::Weight(e.ItemNumber);
+  if (!c::Place(Session->PetStorage, TGameSession::kPetStorageColumns, TGameSession::kPetStorageRows, e)) return false;
+  Session->PetItemsWeight += c::Weight(e.ItemNumber);
+  return true;
 }
 
-void RemoveFromPetCopies(const Rux_ItemType& e) {
+bool RemoveFromPetCopies(const Rux_ItemType& e) {
+  namespace c = pet_item_copies;
+  if (!Session) return false;
+  c::Take(Session->PetErrandItems, TGameSession::kPetErrandColumns, TGameSession::kPetErrandRows, e);
+  if (!c::Take(Session->PetStorage, TGameSession::kPetStorageColumns, TGameSession::kPetStorageRows, e)) return false;
+  Session->PetItemsWeight -= c::Weight(e.ItemNumber);
+  if (Session->PetItemsWeight < 0) Session->PetItemsWeight = 0;
+  return true;
+}
+
+void SetKindInPetCopies(const Rux_ItemType& e) {
   namespace c = pet_item_copies;
   if (!Session) return;
-  c::Take(Session->PetErrandItems, e);
-  if (c::Take(Session->PetStorage, e)) {
-    Session->PetItemsWeight -= c::Weight(e.ItemNumber);
-    if (Session->PetItemsWeight < 0) Session->PetItemsWeight = 0;
-  }
+  c::SetKind(Session->PetErrandItems, TGameSession::kPetErrandColumns, TGameSession::kPetErrandRows, e);
+  c::SetKind(Session->PetStorage, TGameSession::kPetStorageColumns, TGameSession::kPetStorageRows, e);
+}
+
+void ClearPetCopies() {
+  if (!Session) return;
+  Session->PetStorage = {};
+  Session->PetErrandItems = {};
+  Session->PetItemsWeight = 0;
 }
 
 Tux_Pet* OwnPetObject() {

@@ -1,10 +1,17 @@
-// The pet errands of message 183: sub-code 33 an errand started and 38 an
-// errand's result. Item records are 5 bytes (item number, extra word, key
-// byte); a field past the end, or a record list that does not divide
-// evenly, raises TProtocolError before anything changes. The pet's item
-// weight follows the items an errand result adds to or takes from the
-// storage copy, so the carrying limits stay true.
+// The pet errands of message 183: 33 an errand started, 38 an errand's
+// result, 34 and 43 training, 40-42 the pets of map characters away, back
+// and on errands, 44 news of a player. Item records are 5 bytes (item
+// number, value, kind); a field past the end, or a record list that does
+// not divide evenly, raises TProtocolError before anything changes. The
+// carried weight follows the items an errand result adds to or takes from
+// the backpack grid, so the carrying limits stay true.
+//
+// The companion's flags (world/Tux_Pet.h): errand flags WorkSkill[0..5]
+// (sell, buy, deposit, repair, deliver, search), play PlayAllowed,
+// out-playing Playing, errand result ReturnedWell, away Outing, returned
+// Returning, errand shown Busy, training Training, errand time WorkDone.
 #include <cstdint>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -28,17 +35,6 @@ namespace pet_errand_messages {
 
 constexpr uint8_t kPlay = 99, kTraining = 100;
 constexpr int32_t kAbroadMark = -2000;
-
-// The key byte of the first entry with the item number and extra word, in
-// both copies.
-template <size_t N>
-void SetKey(std::array<Rux_ItemType, N>& grid, const Rux_ItemType& e) {
-  for (Rux_ItemType& place : grid)
-    if (!place.Empty() && place.ItemNumber == e.ItemNumber && place.Extra == e.Extra) {
-      place.Key = e.Key;
-      return;
-    }
-}
 
 int32_t ReadPetMoney(const TPayloadReader& r, size_t at) {
   const int32_t money = r.Int32(at);
@@ -103,6 +99,7 @@ void OnPetErrandResult(const std::string& payload) {
       if (pet) pet->Playing = pet->PlayAllowed = true;
     } else if (code >= m::kTraining) {
       Notice("你的宠物正在修行", 0);
+      if (pet) pet->Training = true;
     }
     return;
   }
@@ -117,10 +114,8 @@ void OnPetErrandResult(const std::string& payload) {
     if (withMoney && Role) Role->SetPetMoney(money);
     for (const Rux_ItemType& e : items) {
       if (code == 2) AddToPetCopies(e);
-      else if (code == 4 && Session) {
-        m::SetKey(Session->PetErrandItems, e);
-        m::SetKey(Session->PetStorage, e);
-      } else RemoveFromPetCopies(e);
+      else if (code == 4) SetKindInPetCopies(e);
+      else RemoveFromPetCopies(e);
     }
     static const char* const kDone[] = {"", "Q宝购买物品回来了。", "Q宝帮你把物品寄放好了。", "Q宝帮你把物品修好了。",
                                         "Q宝帮你把物品送出去了。"};
@@ -143,9 +138,109 @@ void OnPetErrandResult(const std::string& payload) {
   } else if (code == m::kPlay) {
     returnedWell = true;
   }
-  if (Session) Session->PetErrandText.clear();
   if (!pet) return;
   if ((code >= 1 && code <= 6) || code == m::kPlay) pet->ReturnedWell = returnedWell;
   pet->WorkSkill = {};
   pet->Playing = pet->PlayAllowed = false;
+}
+
+void OnPetTrainingResult(const std::string& payload) {
+  TPayloadReader r(payload);
+  const uint8_t result = r.Byte(1);
+  const uint8_t skill = r.Byte(2);
+  std::string text = "Q宝修行失败";
+  if (result == 1) {
+    static const char* const kSkills[] = {"贩卖物品技能", "购买物品技能", "寄放物品技能",
+                                          "修复物品技能", "送东西技能",   "寻人技能"};
+    if (!Role) text.clear();
+    else if (skill == 0)
+      text = Role->PetName() + "已成功修练到" + Tqo_Role::WorkProfessionName(Role->PetWorkProfession()) + "的职业技能";
+    else if (skill <= 6)
+      text = Role->PetName() + "已成功修练到" + kSkills[skill - 1];
+    else
+      text.clear();
+  }
+  Notice(text, 0);
+  if (Tux_Pet* pet = OwnPetObject()) pet->Training = pet->Outing = false;
+}
+
+namespace pet_errand_messages {
+
+// The map character's pet of a message's id (bytes 1..4); nullptr when the
+// character is not on the map or has no pet. `man` gets the character.
+Tux_Pet* PetOfCharacter(const TPayloadReader& r, Tqo_Man** man) {
+  *man = ManOfId(r.Int32(1));
+  return *man ? (*man)->Pet.get() : nullptr;
+}
+
+bool OnAnErrand(const Tux_Pet& pet) {
+  for (const bool on : pet.WorkSkill)
+    if (on) return true;
+  return false;
+}
+
+}  // namespace pet_errand_messages
+
+void OnPetWentAway(const std::string& payload) {
+  namespace m = pet_errand_messages;
+  TPayloadReader r(payload);
+  const uint16_t kind = r.Word(5);
+  if (Tux_Pet* own = OwnPetObject(); own && !m::OnAnErrand(*own) && own->PlayAllowed) {
+    Notice("Q宝出去游玩了.......", 0);
+    own->Playing = true;
+  }
+  Tqo_Man* man = nullptr;
+  Tux_Pet* pet = m::PetOfCharacter(r, &man);
+  if (!man) return;
+  if (kind == 0) man->DetachPet();
+  else if (pet) pet->Outing = true;
+}
+
+void OnPetCameBack(const std::string& payload) {
+  namespace m = pet_errand_messages;
+  TPayloadReader r(payload);
+  const uint16_t kind = r.Word(5);
+  Tqo_Man* man = nullptr;
+  Tux_Pet* pet = m::PetOfCharacter(r, &man);
+  if (!man) return;
+  if (kind == 0) {
+    man->DetachPet();
+  } else if (pet) {
+    pet->Outing = false;
+    pet->Returning = true;
+  }
+}
+
+void OnPetErrandState(const std::string& payload) {
+  namespace m = pet_errand_messages;
+  TPayloadReader r(payload);
+  const uint8_t state = r.Byte(5);
+  const uint8_t code = state == 1 ? r.Byte(6) : 0;
+  Tqo_Man* man = nullptr;
+  Tux_Pet* pet = m::PetOfCharacter(r, &man);
+  if (!pet) return;
+  if (state == 1) {
+    pet->Outing = pet->Busy = true;
+    if (code >= 1 && code <= 6) pet->WorkSkill[code - 1] = true;
+    else if (code == m::kPlay) pet->PlayAllowed = pet->Playing = true;
+    else if (code >= m::kTraining) pet->Training = true;
+  } else if (state == 2) {
+    pet->Outing = pet->Busy = false;
+  }
+}
+
+void OnPetTraining(const std::string& /*payload*/) {
+  if (Tux_Pet* pet = OwnPetObject()) pet->Training = true;
+}
+
+void OnPetNews(const std::string& payload) {
+  TPayloadReader r(payload);
+  const int32_t player = r.Int32(1);
+  const uint8_t kind = r.Byte(5);
+  if (player < 0) throw TProtocolError("negative player id in a pet's news");
+  std::string text = DirectoryName(player);
+  if (kind == 1) text += "的Q宝托送东西给你";
+  else if (kind == 2) text += "的Q宝已找到你的行踪";
+  Notice(text, 0);
+  Notice(text, 0);
 }

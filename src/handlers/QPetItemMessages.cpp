@@ -1,12 +1,15 @@
 // The pet's items and money of message 183: sub-code 35 the items the pet
-// carries, 36 and 37 the replies to the give and take requests of the
-// backpack storage, 39 the money reply. The item records are 5 bytes
-// (item number, extra word, key byte); a message whose records do not
-// divide evenly is cut and raises TProtocolError before anything changes.
+// carries, 36 and 37 the put-on and take-back results (the pending lists
+// the requests kept), 39 the money reply. The item records are 5 bytes
+// (item number, value, kind); a message whose records do not divide evenly
+// is cut and raises TProtocolError before anything changes. A pending entry
+// the bags cannot take back is logged: the server's next item list
+// restores the truth.
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "core/FileLog.h"
 #include "core/ProtocolError.h"
 #include "handlers/PetItemCopies.h"
 #include "handlers/QPetMessages.h"
@@ -45,9 +48,7 @@ std::vector<Rux_ItemType> PendingItems(const std::string& text) {
 void OnPetItems(const std::string& payload) {
   const std::vector<Rux_ItemType> items = ReadPetItemRecords(TPayloadReader(payload), 1, "a pet item message");
   if (!Session) return;
-  Session->PetStorage = {};
-  Session->PetErrandItems = {};
-  Session->PetItemsWeight = 0;
+  ClearPetCopies();
   for (const Rux_ItemType& e : items) {
     if (e.ItemNumber == kPetBackpackItem)
       if (Tux_Pet* pet = OwnPetObject()) pet->Backpack = 1;
@@ -62,7 +63,8 @@ void OnPetGiveReply(const std::string& payload) {
   if (!Session) return;
   // The window's local moves first go back, then what the server took.
   for (const Rux_ItemType& e : m::PendingItems(Session->PetBankPutText))
-    if (Role) Role->AddItem(e.ItemNumber, static_cast<int16_t>(e.Extra), 0, e.Key);
+    if (Role && !Role->AddItem(e.ItemNumber, static_cast<int16_t>(e.Extra), 0, e.Key))
+      WriteErrorLog("pet put-on result: item " + std::to_string(e.ItemNumber) + " did not fit back into the bags");
   Session->PetBankPutText.clear();
   for (const Rux_ItemType& e : items) {
     if (Role) Role->RemoveItem(e.ItemNumber, static_cast<int16_t>(e.Extra), 0, e.Key);
@@ -88,11 +90,11 @@ void OnPetTakeReply(const std::string& payload) {
 
 void OnPetMoneyReply(const std::string& payload) {
   TPayloadReader r(payload);
-  const uint32_t cash = r.UIntLE(1, 4);
+  const int32_t cash = r.Int32(1);
   const int32_t petMoney = r.Int32(5);
-  if (petMoney < 0) throw TProtocolError("negative pet money in the pet money reply");
+  if (cash < 0 || petMoney < 0) throw TProtocolError("negative money in the pet money reply");
   if (Role) {
-    Role->Money = cash;
+    Role->Money = static_cast<uint32_t>(cash);
     Role->SetPetMoney(petMoney);
   }
   if (PetBankForm) Notice("宠物金额存取成功", 2);

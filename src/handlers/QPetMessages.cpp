@@ -4,19 +4,24 @@
 #include <cstdint>
 
 #include "core/ProtocolError.h"
+#include "handlers/PetItemCopies.h"
 #include "net/TPayloadReader.h"
+#include "scene/Tqo_SceneCtrl.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
+#include "text/StringConstants.h"
 #include "windows/Tqo_MessageForm.h"
 #include "windows/Tux_PetListForm.h"
 #include "windows/Tux_PetTradeForm.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_Role.h"
+#include "world/Tux_Pet.h"
 
 namespace {
 
 constexpr int32_t kPlaces = 5;
+constexpr size_t kPetNameBytes = 10;
 
 void Box(const std::string& text) {
   if (MessageForm) MessageForm->ShowMessage(text);
@@ -38,23 +43,44 @@ bool RouteQPetMessage(const std::string& payload) {
   if (payload.empty()) return false;
   switch (static_cast<uint8_t>(payload[0])) {
     case 10: OnQPetBought(payload); return true;
+    case 11: OnQPetRenamed(payload); return true;
     case 12:
     case 22: OnQPetFosterList(payload); return true;
+    case 13: OnQPetFostered(payload); return true;
     case 14: OnQPetCurrent(payload); return true;
     case 15: OnQPetAbandoned(payload); return true;
     case 16: OnQPetGrowth(payload); return true;
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21:
+    case 25:
+    case 26: OnQPetCared(payload); return true;
+    case 23: OnQPetCompanion(payload); return true;
     case 24: OnQPetCurrentData(payload); return true;
     case 27: OnQPetTradeOpen(payload); return true;
     case 28: OnQPetTradeItems(payload); return true;
     case 29: OnQPetTradeMoney(payload); return true;
     case 30: OnQPetTradeDone(payload); return true;
     case 31: OnQPetTradeStatus(payload); return true;
+    case 32: OnQPetWorkReaction(payload); return true;
     case 33:
     case 38: OnPetErrandResult(payload); return true;
+    case 34: OnPetTrainingResult(payload); return true;
     case 35: OnPetItems(payload); return true;
     case 36: OnPetGiveReply(payload); return true;
     case 37: OnPetTakeReply(payload); return true;
     case 39: OnPetMoneyReply(payload); return true;
+    case 40: OnPetWentAway(payload); return true;
+    case 41: OnPetCameBack(payload); return true;
+    case 42: OnPetErrandState(payload); return true;
+    case 43: OnPetTraining(payload); return true;
+    case 44: OnPetNews(payload); return true;
+    case 52:
+    case 53: OnMinesPlaced(payload); return true;
+    case 54: OnMinesRemoved(payload); return true;
+    case 55: OnMineSteppedOn(payload); return true;
     default: return false;
   }
 }
@@ -74,13 +100,78 @@ void OnQPetBought(const std::string& payload) {
       break;
     }
   }
+  if (result != 1 && result != 2) return Notice(std::string(), 0);
   if (money < 0) throw TProtocolError("negative money in the pet purchase result");
   Role->Money = static_cast<uint32_t>(money);
   // A pet that came by a trade reports the trade.
   const bool traded = TakeTradeResultFlag(result);
   if (result == 1) Notice(traded ? "完成Q宝交易!" : "购买Q宝成功!", 2);
-  else if (result == 2) Notice(traded ? "Q宝交易失败!" : "购买Q宝失败!", 1);
-  else Notice(std::string(), 0);
+  else Notice(traded ? "Q宝交易失败!" : "购买Q宝失败!", 1);
+}
+
+void OnQPetRenamed(const std::string& payload) {
+  TPayloadReader r(payload);
+  r.Seek(1);
+  const uint8_t result = r.ReadByte();
+  const std::string name = r.ReadBytes(kPetNameBytes);
+  if (result == 1) {
+    // The name field is padded: the name ends at its first zero byte.
+    if (Role) Role->SetPetName(name.substr(0, name.find('\0')));
+    Notice("更改Q宝名称成功!", 0);
+  } else if (result == 2) {
+    Notice("更改Q宝名称失败!", 0);
+  } else {
+    Notice(std::string(), 0);
+  }
+}
+
+void OnQPetFostered(const std::string& payload) {
+  if (payload.size() < 2) return;
+  const uint8_t result = static_cast<uint8_t>(payload[1]);
+  if (result == 1 && Role) Role->CurrentPet = 0;
+  Box(result == 1 ? "寄养Q宝成功!" : result == 2 ? "寄养Q宝失败!" : "");
+  if (SceneCtrl) SceneCtrl->PopEffect();
+}
+
+void OnQPetCared(const std::string& payload) {
+  TPayloadReader r(payload);
+  const uint8_t sub = r.ReadByte();
+  const uint8_t result = r.ReadByte();
+  if (result != 1) return Notice(std::string(), 0);
+  const char* text = "";
+  switch (sub) {
+    case 17: text = "吃完食物后,一脸满足的样子"; break;
+    case 18: text = "经过训练后,变得更加聪明乖巧了"; break;
+    case 19: text = "收到礼物后,一脸很兴奋的样子"; break;
+    case 20: text = "经过处罚后,更乖巧了,但一脸闷闷不乐的样子"; break;
+    case 21: text = "经过责骂后,稍微听话了点,但看来不是很高兴"; break;
+    case 25: text = "经过一番治疗后,恢复健康了"; break;
+    case 26: text = "经过一夜的休息,精神饱满,活泼乱跳的"; break;
+    default: break;
+  }
+  Notice((Role ? Role->PetName() : std::string()) + text, 2);
+}
+
+void OnQPetCompanion(const std::string& payload) {
+  TPayloadReader r(payload);
+  r.Seek(1);
+  const int32_t id = r.ReadInt32();
+  const uint16_t kind = r.ReadWord();
+  const std::string name = r.ReadRest();
+  Tqo_Man* man = ManOfId(id);
+  if (!man) return;
+  if (kind != 0) man->AttachPet(kind, name.substr(0, kPetNameBytes));
+  else man->DetachPet();
+}
+
+void OnQPetWorkReaction(const std::string& payload) {
+  TPayloadReader r(payload);
+  r.Seek(1);
+  const uint8_t row = r.ReadByte();
+  const uint8_t column = r.ReadByte();
+  if (row >= PetWorkReactions.size()) return;
+  if (column >= PetWorkReactions[row].size()) return;
+  Notice((Role ? Role->PetName() : std::string()) + PetWorkReactions[row][column], 0);
 }
 
 void OnQPetFosterList(const std::string& payload) {
@@ -108,7 +199,7 @@ void OnQPetFosterList(const std::string& payload) {
     if (!Role) continue;
     TPetRecord& p = Role->Pets[static_cast<size_t>(i)];
     p.Kind = kind;
-    p.Name = name.substr(0, 10);
+    p.Name = name.substr(0, kPetNameBytes);
     p.Tameness = tameness;
     p.Growth = growth;
     p.Fullness = fullness;
@@ -166,22 +257,20 @@ void OnQPetAbandoned(const std::string& payload) {
   TPayloadReader r(payload);
   if (r.Size() < 2) return;
   const uint8_t result = r.Byte(1);
-  // A pet given away by a trade reports nothing here (the trade did).
+  // A pet given away by a trade reports the trade.
   const bool traded = TakeTradeResultFlag(result);
   if (result == 1) {
     if (Role) {
       Role->RemovePet(0);
       Role->CurrentPet = 0;
     }
+    ClearPetCopies();
     if (Session) {
-      Session->PetStorage = {};
-      Session->PetErrandItems = {};
-      Session->PetItemsWeight = 0;
       Session->PetBankPutText.clear();
       Session->PetBankTakeText.clear();
       Session->PetErrandText.clear();
     }
-    if (!traded) Box("抛弃Q宝成功!");
+    Box(traded ? "完成Q宝交易!" : "抛弃Q宝成功!");
   } else if (result == 2) {
     Box(traded ? "Q宝交易失败!" : "抛弃Q宝失败!");
   }
@@ -219,6 +308,9 @@ void OnQPetCurrentData(const std::string& payload) {
   std::array<int32_t, 7> skills{};
   for (int32_t& s : skills) s = r.ReadInt32();
   const std::string name = r.ReadRest();
+  if (growth < 0) throw TProtocolError("negative growth in the current pet's data");
+  for (size_t s = 1; s < skills.size(); ++s)
+    if (skills[s] < 0) throw TProtocolError("negative skill in the current pet's data");
   if (!Role || Role->CurrentPet < 1 || Role->CurrentPet > kPlaces) return;
   Role->SetPetTameness(tameness);
   Role->SetPetGrowth(growth);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/ProtocolError.h"
 #include "handlers/QPetMessages.h"
 #include "net/TPayloadReader.h"
 #include "session/TGameSession.h"
@@ -35,6 +36,7 @@ void OnQPetTradeOpen(const std::string& payload) {
   const uint8_t stamina = r.ReadByte(), speed = r.ReadByte(), mood = r.ReadByte(), sick = r.ReadByte();
   const uint8_t points = r.ReadByte();
   const uint16_t kind = r.ReadWord();
+  if (owner < 0 || partner < 0 || growth < 0) throw TProtocolError("negative id or growth in a pet trade offer");
   Tux_PetTradeForm& form = PetTradeFormOnce();
   if (owner == pet_trade_messages::OwnId()) {
     form.SendOffer();
@@ -66,9 +68,10 @@ void OnQPetTradeItems(const std::string& payload) {
 void OnQPetTradeMoney(const std::string& payload) {
   TPayloadReader r(payload);
   r.Seek(1);
-  r.ReadInt32();  // the player who offers
-  const uint32_t amount = static_cast<uint32_t>(r.ReadInt32());
-  if (PetTradeForm) PetTradeForm->SetMoney(amount);
+  const int32_t player = r.ReadInt32();  // the player who offers
+  const int32_t amount = r.ReadInt32();
+  if (player < 0 || amount < 0) throw TProtocolError("negative id or money in a pet trade's money");
+  if (PetTradeForm) PetTradeForm->SetMoney(static_cast<uint32_t>(amount));
 }
 
 void OnQPetTradeDone(const std::string& /*payload*/) {
@@ -97,6 +100,7 @@ void OnQPetTradeStatus(const std::string& payload) {
     case 1:
       if (!form || player == pet_trade_messages::OwnId()) break;
       form->Editable = 0;
+      form->PartnerConfirmed = 1;
       Notice(DirectoryName(player) + "已经确认交易", 0);
       break;
     case 2:
@@ -106,6 +110,7 @@ void OnQPetTradeStatus(const std::string& payload) {
     case 3:
       if (!form) break;
       form->Editable = 1;
+      form->PartnerConfirmed = 0;
       Notice(DirectoryName(player) + "已经取消交易", 0);
       break;
     default: Notice("对方可拥有的Q宝数量已满,无法进行Q宝交易", 0); break;

@@ -61,3 +61,9 @@ extern const TextArray<26> UpperLetterTexts;
 // UpperLetterTexts' entry for a lower-case letter; the empty text for any
 // other character.
 const char* UpperLetterText(char lower);
+
+// What the current Q-pet does while the own character works, by row (1
+// wood-cutting, 2 carpentry, 3 mining and smelting, 4 forging, 5 farming, 6
+// weaving, 7 fishing, 8 hides, 9 cooking, 0 any work) and column 0..10; an
+// entry not given is empty. Each follows the pet's name.
+extern const std::array<TextArray<11>, 10> PetWorkReactions;

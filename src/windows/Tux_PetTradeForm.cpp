@@ -123,6 +123,7 @@ void Tux_PetTradeForm::Init() {
   if (MoneyLabel) MoneyLabel->SetCaption(std::string());
   ResultFlag = 1;
   Editable = 1;
+  PartnerConfirmed = 0;
   // The thumbs follow the first page and the first row of a new trade.
   PlacePageThumb();
   if (ListThumb) ListThumb->SetPosition(kListThumbMin);

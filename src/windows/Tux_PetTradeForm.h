@@ -159,6 +159,8 @@ class Tux_PetTradeForm : public Tqo_Form, public TPetSlotOwner {
   Tux_ItemSelectForm* SelectForm = nullptr;
   uint8_t ResultFlag = 0;
   uint8_t Editable = 0;
+  // 1 after the other side confirmed the trade (the trade state message).
+  uint8_t PartnerConfirmed = 0;
 
  private:
   void RefreshRows();

@@ -168,27 +168,10 @@ void Tqo_Role::SetPetSick(int32_t number, int32_t flag) {
 void Tqo_Role::RemovePet(int32_t number) {
   if (number == 0) number = CurrentPet;
   if (number < 1 || number > 5) return;
-  for (size_t i = static_cast<size_t>(number); i < 5; ++i) {
-    TPetRecord& to = Pets[i];
-    const TPetRecord& from = Pets[i + 1];
-    // Money, growth points and skills 2..7 stay in their places.
-    to.Name = from.Name;
-    to.Kind = from.Kind;
-    to.Tameness = from.Tameness;
-    to.Growth = from.Growth;
-    to.Fullness = from.Fullness;
-    to.Fatigue = from.Fatigue;
-    to.Learning = from.Learning;
-    to.Strength = from.Strength;
-    to.Stamina = from.Stamina;
-    to.Speed = from.Speed;
-    to.MoodValue = from.MoodValue;
-    to.Mood = from.Mood;
-    to.Sick = from.Sick;
-    to.Carried = from.Carried;
-    to.Skills[0] = from.Skills[0];
-  }
-  Pets[5].Carried = 0;
+  // Every field moves, money, growth points, fostering time and all seven
+  // skills included, and nothing of the last pet stays in place 5.
+  for (size_t i = static_cast<size_t>(number); i < 5; ++i) Pets[i] = Pets[i + 1];
+  Pets[5] = TPetRecord{};
 }
 
 bool Tqo_Role::AnyPetOut() const { return PetsOutCount() > 0; }

@@ -773,11 +773,9 @@ class Tqo_Role {
   // leaves it), and the sick flag (flags other than 0 and 1 change nothing).
   void SetPetMoodByValue(int32_t number, int32_t value);
   void SetPetSick(int32_t number, int32_t flag);
-  // Records number+1..5 (0: the current pet) move down one place, then
-  // record 5 is no longer carried. The move takes name, kind, tameness,
-  // growth, fullness, fatigue, learning, strength, stamina, speed, mood
-  // value, mood, sick, carried and skill 1; money, growth points and skills
-  // 2..7 stay in their places. The current pet number stays.
+  // Records number+1..5 (0: the current pet) move down one place with
+  // every field (money, growth points, fostering time and the seven skills
+  // included), then record 5 is emptied. The current pet number stays.
   void RemovePet(int32_t number);
   // Any of the five pets is carried.
   bool AnyPetOut() const;

@@ -129,7 +129,7 @@ void Tux_Pet::Create(Tqo_Man* owner) {
   Growth = 0;
   Skills = {};
   WorkSkill = {};
-  PlayAllowed = Playing = ReturnedWell = ShowReturn = Outing = Returning = OutOfReach = Busy = false;
+  PlayAllowed = Playing = ReturnedWell = ShowReturn = Outing = Returning = OutOfReach = Busy = Training = false;
   ReturnClock = 0;
   ReturnFace.clear();
   WorkDone = 0;

@@ -142,7 +142,8 @@ class Tux_Pet : public TMapObject {
   bool Outing = false;      // away from its owner, roaming on its own
   bool Returning = false;   // put back beside the owner by the next draw
   bool OutOfReach = false;  // the roaming pet left the reachable area or the view
-  bool Busy = false;        // hidden; the needs do not age
+  bool Busy = false;        // hidden on an errand; the needs do not age
+  bool Training = false;    // away training its errand skills
   uint32_t ReturnClock = 0;
   std::string ReturnFace;  // the face picture's name while it shows
   int32_t WorkDone = 0;    // ms of work done when the work began

@@ -3,7 +3,11 @@
 // amounts; an empty reply only tells, a cut record drops the message.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <random>
+#include <set>
 #include <string>
+#include <tuple>
 
 #include "commands/CommandTestSupport.h"
 #include "core/Lifetime.h"
@@ -111,6 +115,103 @@ TEST_F(PetItemMessages, TheMoneyReplySetsBothAmounts) {
   EXPECT_EQ(Role->Money, 1000000u);
   EXPECT_EQ(Role->PetMoney(), 100);
   EXPECT_TRUE(TakeNotices().empty());  // no storage window
+}
+
+TEST_F(PetItemMessages, AFullBackpackGridStillFillsTheErrandGridWithoutWeight) {
+  // 101 items: the last one finds the backpack grid's 100 slots full.
+  std::string records;
+  for (int i = 0; i < 101; ++i) records += Item(30002, static_cast<uint16_t>(i), 1);
+  ASSERT_TRUE(RouteQPetMessage(Sub(35, records)));
+  EXPECT_EQ(Session->PetItemsWeight, 100 * 3);
+  // Slot-major: entry 100 is slot 33 of page 1.
+  EXPECT_EQ(Session->PetErrandItems[GridPlace(1, 33, 34)].Extra, 100);
+  EXPECT_EQ(Session->PetStorage[GridPlace(3, 24, 25)].Extra, 99);
+  // A put-on entry then enters the errand grid only.
+  ASSERT_TRUE(Role->AddItem(30001, 7, 0, 1));
+  ASSERT_TRUE(RouteQPetMessage(Sub(36, Item(30001, 7, 1))));
+  EXPECT_EQ(Session->PetItemsWeight, 100 * 3);
+  EXPECT_EQ(Session->PetErrandItems[GridPlace(2, 33, 34)].Extra, 7);
+  EXPECT_EQ(Held(30001), 0);
+}
+
+TEST_F(PetItemMessages, ARemovalTakesTheFirstMatchInSlotOrder) {
+  // The same item in slot 1 of page 0 and slot 0 of page 1: slot 0 of page
+  // 1 comes first.
+  Rux_ItemType e;
+  e.ItemNumber = 30001;
+  e.Extra = 4;
+  e.Key = 2;
+  Session->PetStorage[GridPlace(0, 1, 25)] = e;
+  Session->PetStorage[GridPlace(1, 0, 25)] = e;
+  Session->PetErrandItems[GridPlace(0, 1, 34)] = e;
+  Session->PetErrandItems[GridPlace(2, 0, 34)] = e;
+  Session->PetItemsWeight = 4;
+  ASSERT_TRUE(RouteQPetMessage(Sub(37, Item(30001, 4, 2))));
+  EXPECT_TRUE(Session->PetStorage[GridPlace(1, 0, 25)].Empty());
+  EXPECT_FALSE(Session->PetStorage[GridPlace(0, 1, 25)].Empty());
+  EXPECT_TRUE(Session->PetErrandItems[GridPlace(2, 0, 34)].Empty());
+  EXPECT_FALSE(Session->PetErrandItems[GridPlace(0, 1, 34)].Empty());
+  EXPECT_EQ(Session->PetItemsWeight, 2);
+}
+
+// Random sequences of 35-38 messages: each grid only ever holds entries a
+// message placed, within its pages and slots, and the carried weight stays
+// the weight of the backpack grid's entries.
+TEST_F(PetItemMessages, RandomSequencesKeepOnlyPlacedEntries) {
+  Own().AttachPet(52001, "Qbao");
+  Role->Pets[1].Carried = 1;
+  Role->CurrentPet = 1;
+  std::mt19937 random(149);
+  std::set<std::tuple<uint16_t, uint16_t, uint8_t>> placed;
+  const auto record = [&](bool remember) {
+    const uint16_t item = random() % 2 ? 30001 : 30002;
+    const auto extra = static_cast<uint16_t>(random() % 40);
+    const auto key = static_cast<uint8_t>(random() % 3);
+    if (remember) placed.insert({item, extra, key});
+    return Item(item, extra, key);
+  };
+  for (int step = 0; step < 400; ++step) {
+    std::string records;
+    const int count = static_cast<int>(random() % 12);
+    switch (random() % 5) {
+      case 0:
+        for (int i = 0; i < count; ++i) records += record(true);
+        RouteQPetMessage(Sub(35, records));
+        break;
+      case 1:
+        for (int i = 0; i < count; ++i) records += record(true);
+        Session->PetBankPutText = record(false);
+        RouteQPetMessage(Sub(36, records));
+        break;
+      case 2:
+        for (int i = 0; i < count; ++i) records += record(false);
+        RouteQPetMessage(Sub(37, records));
+        break;
+      case 3: {  // a purchase errand brings items, a repair changes kinds
+        for (int i = 0; i < count; ++i) records += record(true);
+        RouteQPetMessage(Sub(38, std::string{2, 1, 0, 0, 0, 0} + records));
+        std::string repaired;
+        for (int i = 0; i < count; ++i) repaired += record(true);
+        RouteQPetMessage(Sub(38, std::string{4, 1, 0, 0, 0, 0} + repaired));
+        break;
+      }
+      default:
+        for (int i = 0; i < count; ++i) records += record(false);
+        RouteQPetMessage(Sub(38, std::string{3, 1, 0, 0, 0, 0} + records));
+        break;
+    }
+    ASSERT_EQ(Session->PetStorage.size(), 100u);
+    ASSERT_EQ(Session->PetErrandItems.size(), 102u);
+    int32_t weight = 0;
+    for (const Rux_ItemType& e : Session->PetStorage) {
+      if (e.Empty()) continue;
+      weight += e.ItemNumber == 30001 ? 2 : 3;
+      ASSERT_TRUE(placed.count({e.ItemNumber, e.Extra, e.Key})) << step;
+    }
+    for (const Rux_ItemType& e : Session->PetErrandItems)
+      if (!e.Empty()) ASSERT_TRUE(placed.count({e.ItemNumber, e.Extra, e.Key})) << step;
+    ASSERT_EQ(Session->PetItemsWeight, weight) << step;
+  }
 }
 
 }  // namespace pet_item_messages_test

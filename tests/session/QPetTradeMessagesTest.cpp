@@ -120,7 +120,21 @@ TEST_F(QPetTrade, ThePartnerOffersNothingOnOpening) {
 
 TEST_F(QPetTrade, TheTradeIsIgnoredWhileTheOptionIsOff) {
   GameSet->OptionSwitches[Tqo_GameSet::kPetTradeSwitch - 1] = 0;
+  Role->Pets[1].Carried = 1;
+  Role->CurrentPet = 1;
+  Role->SetPetKind(kPet);
+  Opened(Own(), kOther);
   Opened(kOther, Own());
+  EXPECT_EQ(PetTradeForm, nullptr);
+  EXPECT_TRUE(world.TakeQueued().empty());
+}
+
+TEST_F(QPetTrade, ANegativeOwnerPartnerOrGrowthEndsTheOffer) {
+  const uint64_t failed = StageCtrl->FailedMessages;
+  Opened(0xFFFFFFFFu, Own());
+  Opened(kOther, 0x80000000u);
+  Receive(Byte(27) + Le32(kOther) + Le32(Own()) + Byte(40) + Le32(0xFFFFFFFFu) + std::string(9, '\x01') + Le16(kPet));
+  EXPECT_EQ(StageCtrl->FailedMessages, failed + 3);
   EXPECT_EQ(PetTradeForm, nullptr);
 }
 
@@ -157,8 +171,10 @@ TEST_F(QPetTrade, AfterThePartnersConfirmationTheOfferIsLockedUntilARevocation) 
   Tux_PetTradeForm& w = PartnerWithTwoFoods();
   Receive(Byte(31) + Byte(1) + Le32(Own()));  // the own confirmation: nothing
   EXPECT_EQ(w.Editable, 1);
+  EXPECT_EQ(w.PartnerConfirmed, 0);
   Receive(Byte(31) + Byte(1) + Le32(kOther));
   EXPECT_EQ(w.Editable, 0);
+  EXPECT_EQ(w.PartnerConfirmed, 1);
   EXPECT_EQ(Notices(), std::vector<std::string>{"已经确认交易"});  // 10003 is not in the directory
   TextInputForm->Prompt.clear();
   w.MoneyClicked();
@@ -169,6 +185,7 @@ TEST_F(QPetTrade, AfterThePartnersConfirmationTheOfferIsLockedUntilARevocation) 
 
   Receive(Byte(31) + Byte(3) + Le32(kOther));
   EXPECT_EQ(w.Editable, 1);
+  EXPECT_EQ(w.PartnerConfirmed, 0);
   EXPECT_EQ(Notices(), std::vector<std::string>{"已经取消交易"});
   w.MoneyClicked();
   EXPECT_EQ(TextInputForm->Prompt, "请输入交易金额");
@@ -200,9 +217,15 @@ TEST_F(QPetTrade, AFullPartnerIsReportedWithOrWithoutAWindow) {
 
 TEST_F(QPetTrade, MoneyAndEntriesReachTheWindow) {
   Opened(Own(), kOther);
+  Receive(Byte(29) + Le32(kOther) + Le32(0x7FFFFFF0u));
+  EXPECT_EQ(PetTradeForm->Money, 0x7FFFFFF0u);
+  EXPECT_EQ(PetTradeForm->MoneyLabel->Caption, "2147483632");
+  // A negative amount or player ends the message.
+  const uint64_t failed = StageCtrl->FailedMessages;
   Receive(Byte(29) + Le32(kOther) + Le32(0xFFFFFFF0u));
-  EXPECT_EQ(PetTradeForm->Money, 0xFFFFFFF0u);
-  EXPECT_EQ(PetTradeForm->MoneyLabel->Caption, "4294967280");
+  Receive(Byte(29) + Le32(0xFFFFFFFFu) + Le32(5));
+  EXPECT_EQ(PetTradeForm->Money, 0x7FFFFFF0u);
+  EXPECT_EQ(StageCtrl->FailedMessages, failed + 2);
   Offered(kOther, 1, Entry(kFood1, 0, kKey) + Entry(kFood2, 0, kKey) + "\x01\x02");  // a cut third entry
   EXPECT_EQ(PetTradeForm->PartnerCount, 2);
   Offered(kOther, 2, Entry(kFood1, 0, kKey));

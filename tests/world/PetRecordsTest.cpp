@@ -96,21 +96,23 @@ TEST_F(PetRecords, RemovingAPetMovesTheNamedFieldsDown) {
     EXPECT_EQ(p.Fullness, was);
     EXPECT_EQ(p.Sick, was);
     EXPECT_EQ(p.Skills[0], was * 10);
-    // Money, growth points and skills 2..7 stay in their places.
-    EXPECT_EQ(p.Money, static_cast<int32_t>(i * 100));
-    EXPECT_EQ(p.GrowthPoints, i);
-    EXPECT_EQ(p.Skills[1], static_cast<int32_t>(i * 10));
+    // Money, growth points and skills 2..7 move with the pet.
+    EXPECT_EQ(p.Money, static_cast<int32_t>(was * 100));
+    EXPECT_EQ(p.GrowthPoints, was);
+    EXPECT_EQ(p.Skills[1], static_cast<int32_t>(was * 10));
     EXPECT_EQ(p.Carried, 1);
   }
   EXPECT_EQ(R().Pets[1].Name, "p1");
   EXPECT_EQ(R().Pets[5].Carried, 0);
-  EXPECT_EQ(R().Pets[5].Name, "p5");  // only its carried flag is cleared
+  EXPECT_EQ(R().Pets[5].Name, "");  // nothing of the last pet stays
+  EXPECT_EQ(R().Pets[5].Money, 0);
   EXPECT_TRUE(R().AnyPetOut());
 
   R().RemovePet(5);
   EXPECT_EQ(R().Pets[5].Carried, 0);
-  R().RemovePet(0);  // the current pet, 4
-  EXPECT_EQ(R().Pets[4].Name, "p5");
+  R().RemovePet(0);  // the current pet, 4: the empty place 5 moves down
+  EXPECT_EQ(R().Pets[4].Name, "");
+  EXPECT_EQ(R().Pets[4].Carried, 0);
   EXPECT_EQ(R().Pets[5].Carried, 0);
   for (size_t i = 1; i <= 5; ++i) R().Pets[i].Carried = 0;
   EXPECT_FALSE(R().AnyPetOut());

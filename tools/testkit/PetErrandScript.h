@@ -46,6 +46,9 @@ class PetErrandScript {
   // Sends the starts and results due by `nowMs`; the items of deposits and
   // deliveries leave `bank`.
   void Step(TestGameServer& server, int64_t nowMs, PetBankScript& bank);
+  // The chat command "#errand C": an errand of code C (a search looks for
+  // the friend) started at the next step, its result kReturnMs later.
+  void Scripted(uint8_t code) { pending_.push_back(Pending{code, kFriendId, std::string(), 0, -1}); }
   // [96] with the friend's player entry.
   void SendFriendOnline(TestGameServer& server);
 
@@ -58,7 +61,7 @@ class PetErrandScript {
     uint8_t Kind = 0;
     uint32_t Player = 0;
     std::string Items;       // whole 5-byte records
-    int64_t StartMs = -1;    // -1: not yet seen by a step
+    int64_t StartMs = -1;    // -1: not yet seen by a step (0: at once)
     int64_t ReturnMs = -1;   // -1: not started yet
   };
   void SendResult(TestGameServer& server, const Pending& errand, PetBankScript& bank);

@@ -1,6 +1,7 @@
 #include "testkit/PetScript.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "testkit/LittleEndian.h"
 #include "testkit/TestGameServer.h"
@@ -103,7 +104,48 @@ bool PetScript::Handle(TestGameServer& server, const ClientRequest& request) {
   }
 }
 
+void PetScript::ReceivePet(TestGameServer& server, uint16_t kind) {
+  Current = Pet{};
+  Current.Kind = kind;
+  server.SendFrame(kPetMessage, Byte(kBought) + Byte(0) + Byte(1) + PetScriptU32(Money));
+  SendPetData(server);
+}
+
 bool PetScript::Command(TestGameServer& server, const std::string& text) {
+  if (text == "#buypet") {
+    ++Purchases;
+    Current = Pet{};
+    Current.Kind = kDemoPetKind;
+    Money = Money >= kPrice ? Money - kPrice : 0;
+    server.SendFrame(kPetMessage, Byte(kBought) + Byte(0) + Byte(1) + PetScriptU32(Money));
+    const Pet& p = Current;
+    std::string list = Byte(kPetList) + Byte(1) + Byte(0) + PetScriptU16(p.Kind) +
+                       Byte(static_cast<uint8_t>(p.Name.size())) + p.Name + Byte(p.Tameness) +
+                       PetScriptU32(static_cast<uint32_t>(p.Growth));
+    list += Byte(p.Fullness) + Byte(p.Fatigue) + Byte(p.Learning) + Byte(p.Strength) + Byte(p.Stamina) + Byte(p.Speed) +
+            Byte(p.Mood) + Byte(p.Sick) + Byte(p.Points) + PetScriptU32(0);
+    for (const int32_t skill : p.Skills) list += PetScriptU32(static_cast<uint32_t>(skill));
+    server.SendFrame(kPetMessage, list);
+    SendPetData(server);
+    return true;
+  }
+  if (text.rfind("#care ", 0) == 0) {
+    const int code = std::atoi(text.c_str() + 6);
+    if (!((code >= 17 && code <= 21) || code == 25 || code == 26)) return false;
+    ++Feedings;
+    server.SendFrame(kPetMessage, Byte(static_cast<uint8_t>(code)) + Byte(1));
+    return true;
+  }
+  if (text.rfind("#errand ", 0) == 0) {
+    const int code = std::atoi(text.c_str() + 8);
+    if (code < 1 || code > 255) return false;
+    Errands.Scripted(static_cast<uint8_t>(code));
+    return true;
+  }
+  if (text == "#pettrade") {
+    Trade.OfferPet(server);
+    return true;
+  }
   if (text != kFosterCommand) return false;
   ++FosterLists;
   const uint32_t now = static_cast<uint32_t>(server.WorldClock);

@@ -45,18 +45,29 @@ class PetScript {
   static constexpr uint8_t kGrowth = 0x12, kStatus = 0x19, kDevelopSkill = 0x1B;
   static constexpr int32_t kDevelopedProficiency = 1;
   static constexpr uint8_t kPetMessage = 183, kItemsTaken = 107;
-  static constexpr uint8_t kBought = 10, kFosterList = 12, kGrowthResult = 16, kPetData = 24;
+  static constexpr uint8_t kBought = 10, kFosterList = 12, kPetList = 22, kGrowthResult = 16, kPetData = 24;
   static constexpr uint16_t kSpecialFoodItem = 54010;
   // The key byte of the scripted role's foods.
   static constexpr uint8_t kFoodKey = 200;
   static constexpr int32_t kPrice = 300;
   static constexpr int32_t kFindProficiency = 150;
   static constexpr const char* kFosterCommand = "#foster";
+  static constexpr uint16_t kDemoPetKind = 52001;
   static const char* const kClaimedText;
 
   bool Handle(TestGameServer& server, const ClientRequest& request);
-  // "#foster": the pets in care; false for any other text.
+  // The chat commands; false for any other text:
+  // - "#foster": the pets in care;
+  // - "#buypet": a pet of kDemoPetKind bought ([183] 10 result 1, the list
+  //   22 with it and its data 24);
+  // - "#care N": the care result N (sub-code 17-21, 25 or 26) with result 1;
+  // - "#errand C": the errand start [183] 33 of code C at the next step and
+  //   its result 38 (code C, result 1) 5 s later (PetErrandScript::Scripted);
+  // - "#pettrade": player 10002 offers a pet (PetTradeScript::OfferPet).
   bool Command(TestGameServer& server, const std::string& text);
+  // A new pet of `kind` is the current one: the purchase answer (result 1)
+  // and its data.
+  void ReceivePet(TestGameServer& server, uint16_t kind);
 
   // The pet the own character carries (kind 0: none yet).
   struct Pet {

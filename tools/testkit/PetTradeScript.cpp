@@ -62,7 +62,14 @@ bool PetTradeScript::Handle(TestGameServer& server, const ClientRequest& request
       return true;  // the owner offers no money
     case kCommand:
       if (!Open) return true;
-      if (at(2) == 1) {
+      if (at(2) == 1 && OfferedByOther) {
+        ++Confirms;
+        ++Completed;
+        Open = OfferedByOther = false;
+        server.SendFrame(kPetMessage, Byte(kStatus) + Byte(s::kConfirmed) + Le32(kOtherOwner));
+        server.SendFrame(kPetMessage, Byte(kCompleted));
+        pets.ReceivePet(server, kOtherPetKind);
+      } else if (at(2) == 1) {
         ++Confirms;
         ++Completed;
         Open = false;
@@ -72,7 +79,7 @@ bool PetTradeScript::Handle(TestGameServer& server, const ClientRequest& request
         server.SendFrame(kPetMessage, Byte(kAbandoned) + Byte(1));
       } else if (at(2) == 0) {
         ++Cancels;
-        Open = false;
+        Open = OfferedByOther = false;
         server.SendFrame(kPetMessage, Byte(kStatus) + Byte(s::kCancelled) + Le32(own));
       } else if (at(2) == 2) {
         server.SendFrame(kPetMessage, Byte(kStatus) + Byte(s::kRevoked) + Le32(own));
@@ -81,6 +88,17 @@ bool PetTradeScript::Handle(TestGameServer& server, const ClientRequest& request
     default:
       return false;
   }
+}
+
+void PetTradeScript::OfferPet(TestGameServer& server) {
+  namespace s = pet_trade_script;
+  Open = OfferedByOther = true;
+  ++Invitations;
+  server.SendFrame(kPetMessage, Byte(kOpened) + Le32(kOtherOwner) + Le32(server.CharacterId) + Byte(60) + Le32(2500) +
+                                    Byte(70) + Byte(10) + Byte(30) + Byte(20) + Byte(18) + Byte(16) + Byte(80) +
+                                    Byte(0) + Byte(2) + Le16(kOtherPetKind));
+  Entries(server, kOtherOwner, s::kAdd, s::Record(Item{kOtherPetKind, 0, 0}));
+  server.SendFrame(kPetMessage, Byte(kOfferedMoney) + Le32(kOtherOwner) + Le32(0));
 }
 
 }  // namespace testkit

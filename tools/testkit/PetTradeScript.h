@@ -13,6 +13,11 @@
 //   taels and the pet is gone; cancel [97 16 00] ends it with 31 status 0,
 //   revoke [97 16 02] is answered with 31 status 3 (the owner revoked).
 // Every other invitation is refused with status 2 (the server cancels).
+// The chat command "#pettrade" (OfferPet) has the scripted player 10002 offer
+// its pet kOtherPetKind to the own character: 27 (10002 the owner), 28 (the
+// pet's entry) and 29 (no money); the own confirm [97 16 01] is followed by
+// 10002's confirmation (31 status 1), the completion (30) and the new pet
+// (10, result 1, and its data 24).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -30,6 +35,8 @@ class PetTradeScript {
   static constexpr uint8_t kOpened = 27, kEntries = 28, kOfferedMoney = 29, kCompleted = 30, kStatus = 31;
   static constexpr uint32_t kPartner = 10003;
   static constexpr uint32_t kPartnerMoney = 300;
+  static constexpr uint32_t kOtherOwner = 10002;
+  static constexpr uint16_t kOtherPetKind = 52005;
 
   struct Item {
     uint16_t Number = 0;
@@ -42,7 +49,11 @@ class PetTradeScript {
   // `pets` holds the own pet and money; false for any other request.
   bool Handle(TestGameServer& server, const ClientRequest& request, PetScript& pets);
 
+  // "#pettrade": 10002 offers its pet.
+  void OfferPet(TestGameServer& server);
+
   bool Open = false;
+  bool OfferedByOther = false;
   int Invitations = 0, Offers = 0, Confirms = 0, Cancels = 0, Completed = 0;
 
  private:

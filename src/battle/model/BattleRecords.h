@@ -83,6 +83,7 @@ struct Human {
   std::string name;         // at most 20 bytes
   uint8_t camp = 0;
   uint8_t previousCamp = 0;
+  uint8_t mineHit = 0;  // stepped on a poison mine
   int16_t orgId = 0;
   int32_t companionSlot = -1;
   int32_t followerSlot = -1;
@@ -478,6 +479,15 @@ struct TBattleCell {
   uint8_t formationCamp, membersNeeded;
   uint16_t formationSchool;
   uint8_t slotA, slotB;
+  // The server's object on the cell: its code (0 none) and value (for a
+  // poison mine the owner camp).
+  uint16_t objectCode, objectValue;
+};
+
+// An entry of the battle's mine list: where a poison mine was placed; a
+// removed mine leaves its entry with both bytes 0.
+struct TMineEntry {
+  uint8_t col = 0, row = 0;
 };
 
 // A short-lived effect on a cell: its kind (5, 6, 7, 9 draw a pattern),

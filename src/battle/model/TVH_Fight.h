@@ -378,6 +378,11 @@ class TVH_Fight {
   std::array<std::array<uint8_t, 26>, 2> limitBytes{};
   TZeroedGrid<TTerrainCell> terrain;   // 251 x 251, row-major
   TZeroedGrid<TBattleCell> cells;      // 252 x 252, row-major from -1
+  // The poison mines placed in this battle, in order; the list only grows
+  // (mineCount entries), one entry per placement message record.
+  std::vector<TMineEntry> mines;
+  int32_t mineCount = 0;
+  uint8_t gridRefresh = 0;  // the grid's objects changed: redraw them
   // Least version: no battle message is known to start a cell effect; tests set them
   TZeroedGrid<TCellEffect> CellEffect;  // 251 x 251
   TCommandUi commandUi;
