@@ -164,6 +164,7 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (SectRules.Handle(server, request)) return true;
   if (SectRecords.Handle(server, request)) return true;
   if (Sieges.Handle(server, request)) return true;
+  if (SeaHq.Handle(server, request)) return true;
   if (Jail.Handle(server, request)) return true;
   if (Appearances.Handle(server, request)) return true;
   if (Crafting.Handle(server, request)) return true;
@@ -453,6 +454,7 @@ bool AccountScript::EchoWorldChat(TestGameServer& server, const std::string& req
   if (Organisations.Command(server, request.substr(textAt))) return true;
   if (WeddingGuests.Command(server, request.substr(textAt))) return true;
   if (Sieges.Command(server, request.substr(textAt))) return true;
+  if (SeaHq.Command(server, request.substr(textAt))) return true;
   // The tournament prizes and hero roles.
   if (PrizeHeroes.Command(server, request.substr(textAt))) return true;
   if (Boards.Command(server, request.substr(textAt))) return true;
