@@ -5,6 +5,7 @@
 #include "net/TPayloadReader.h"
 #include "scene/TGYT_SeaZoneEdit.h"
 #include "session/TCommandPanelState.h"
+#include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "windows/HeadquartersWindows.h"
 #include "windows/HolyBeastWindows.h"
@@ -46,9 +47,9 @@ void OnBeastState(const TPayloadReader& r) {
   if (GYT_FeedStBeast) {
     GYT_FeedStBeast->SetState(level, feedValue, value);
     GYT_FeedStBeast->Show();
-  } else if (CommandPanelState) {
-    CommandPanelState->SeaBeastLevel = level;
-    CommandPanelState->SeaBeastValue = value;
+  } else if (Session) {
+    Session->SeaBeastLevel = level;
+    Session->SeaBeastFeedingValue = value;
   }
 }
 

@@ -1,6 +1,9 @@
 #include "scene/TGYT_SeaZoneEdit.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/FileLog.h"
 #include "core/Lifetime.h"

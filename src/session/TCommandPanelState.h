@@ -61,10 +61,6 @@ class TCommandPanelState {
   // 16-bit count and 9-byte facility records (editing and the depot list
   // start from it).
   std::string SeaHqLayout;
-  // The sea headquarters' holy beast: its level and the second value of
-  // its state (-1 until the first state arrives).
-  uint8_t SeaBeastLevel = 0;
-  int32_t SeaBeastValue = -1;
   // When the own character will be deleted (days since 30 December 1899;
   // 0 = no deletion set), as the server last reported it (activity 123).
   double DeletionDate = 0;

@@ -12,6 +12,7 @@
 #include "media/Tqo_PlainPic.h"
 #include "requests/Tqo_MsgSender.h"
 #include "session/TCommandPanelState.h"
+#include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "ui/StageWindows.h"
 #include "ui/TDru_Grid.h"
@@ -140,9 +141,9 @@ int32_t TGYT_FeedStBeast::LookOfLevel(int32_t level) {
 void TGYT_FeedStBeast::SetState(uint8_t level, int32_t feedValue, int32_t value) {
   Level = std::min<uint8_t>(level, kTopLevel);
   FeedValue = std::max(feedValue, 0);
-  if (CommandPanelState) {
-    CommandPanelState->SeaBeastLevel = Level;
-    CommandPanelState->SeaBeastValue = value;
+  if (Session) {
+    Session->SeaBeastLevel = Level;
+    Session->SeaBeastFeedingValue = value;
   }
   Layout();
 }

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "StageWorlds.h"
@@ -16,6 +18,7 @@
 #include "scene/TGYT_SeaZoneEdit.h"
 #include "scene/TZil_Draw.h"
 #include "session/TCommandPanelState.h"
+#include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "ui/StageWindows.h"
 #include "windows/HolyBeastWindows.h"
@@ -441,13 +444,13 @@ TEST_F(SeaHeadquarters, StartingWithoutAStoredLayoutLoadsNothing) {
 
 TEST_F(SeaHeadquarters, TheBeastStateAndTheContribution) {
   OnSeaZoneBase(std::string("\x04\x02", 2) + Int(3750) + Int(9));
-  EXPECT_EQ(CommandPanelState->SeaBeastLevel, 2);
-  EXPECT_EQ(CommandPanelState->SeaBeastValue, 9);
+  EXPECT_EQ(Session->SeaBeastLevel, 2);
+  EXPECT_EQ(Session->SeaBeastFeedingValue, 9);
   CreateGlobalWindow(GYT_FeedStBeast, "GYT_FeedStBeast", false);
   OnSeaZoneBase(std::string("\x04\x02", 2) + Int(3750) + Int(11));
   EXPECT_EQ(GYT_FeedStBeast->BarWidth, 115);
   EXPECT_TRUE(GYT_FeedStBeast->Visible);
-  EXPECT_EQ(CommandPanelState->SeaBeastValue, 11);
+  EXPECT_EQ(Session->SeaBeastFeedingValue, 11);
   OnSeaZoneBase(std::string("\x04\x06", 2) + Int(1) + Int(1));
   EXPECT_EQ(GYT_FeedStBeast->Level, 2) << "no level above 5";
   EXPECT_NE(logs.ErrorText().find("above 5"), std::string::npos);

@@ -1,5 +1,5 @@
 // The sea headquarters over the loopback, as the README's demo takes it:
-// "#seahq" makes the own guild the holder, the sea-headquarters menu's
+// the own guild holding the sea headquarters, the sea-headquarters menu's
 // first choice starts the editing on map 9857 (scene mode 12) with the
 // stored tower and gate, a battery is placed on land and confirmed, the
 // server records the layout; the beast window shows level 2 with its bar;
@@ -39,9 +39,9 @@ TEST_F(SeaHeadquartersDemo, ABatteryIsPlacedTheBeastShownAndTheDepotListed) {
     return SceneCtrl && SceneCtrl->MapNumber == 1000 && SceneCtrl->SceneChanging == 0 && CommandForm && OrgManager &&
            !MenuHandler->ModalOn;
   })) << world.ErrorLog();
-  Chat("#seahq");
-  ASSERT_TRUE(StepUntil([] { return OrgManager->SiteHolders[SeaHqScript::kSeaSite] == testkit::kScriptedGuildId; }))
-      << world.ErrorLog();
+  // No message sets the sea headquarters' holder yet: the own guild
+  // (which the demo character leads) is made its holder here.
+  OrgManager->SiteHolders[SeaHqScript::kSeaSite] = testkit::kScriptedGuildId;
 
   // The menu's first choice: the officer's start request, answered with
   // the stored layout, the device counts and the start.

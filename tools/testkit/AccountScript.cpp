@@ -454,7 +454,6 @@ bool AccountScript::EchoWorldChat(TestGameServer& server, const std::string& req
   if (Organisations.Command(server, request.substr(textAt))) return true;
   if (WeddingGuests.Command(server, request.substr(textAt))) return true;
   if (Sieges.Command(server, request.substr(textAt))) return true;
-  if (SeaHq.Command(server, request.substr(textAt))) return true;
   // The tournament prizes and hero roles.
   if (PrizeHeroes.Command(server, request.substr(textAt))) return true;
   if (Boards.Command(server, request.substr(textAt))) return true;

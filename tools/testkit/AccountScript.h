@@ -157,8 +157,8 @@
 // - The sieges of testkit/SiegeScript.h: the guard's query [94 08] and
 //   the booking [94 0A], the bidding list and bids [92], and "#siegeday",
 //   "#ranking", "#news", "#donate", "#encounter E O" and "#story V S".
-// - The sea headquarters of testkit/SeaHqScript.h: "#seahq" and the
-//   requests [A6 01]-[A6 07].
+// - The sea headquarters of testkit/SeaHqScript.h: the requests
+//   [A6 01]-[A6 07].
 // - The jail of town 10 (testkit/JailScript.h): the list [8B 01] and the
 //   paid rescue [8B 02] answered with [175] 1 and 2.
 // - The appearance choices [91] recorded (testkit/AppearanceScript.h).

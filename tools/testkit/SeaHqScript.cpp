@@ -3,13 +3,11 @@
 #include "net/TPayloadReader.h"
 #include "testkit/ServerWire.h"
 #include "testkit/LittleEndian.h"
-#include "testkit/SocialLists.h"
 #include "testkit/TestGameServer.h"
 
 namespace testkit {
 
 namespace {
-constexpr uint8_t kRoleFlags = 157, kSiteHolders = 6;
 constexpr uint8_t kSubmit = 1, kStart = 2, kCancel = 3, kBeastQuery = 4, kFeed = 5, kDepot = 6, kPrice = 7;
 constexpr uint8_t kLayout = 1, kDeviceCounts = 2, kEditing = 3, kBeastState = 4, kContribution = 5;
 
@@ -26,12 +24,6 @@ std::string SeaHqScript::DeviceRecords() {
   std::string out;
   for (uint16_t i = 0; i < 5; ++i) out += Le16(49053u + i) + Le16(0) + Byte(0) + Le16(kDevices[i]);
   return out;
-}
-
-bool SeaHqScript::Command(TestGameServer& server, const std::string& text) {
-  if (text != "#seahq") return false;
-  server.SendFrame(kRoleFlags, Byte(kSiteHolders) + Byte(kSeaSite) + Le16(kScriptedGuildId));
-  return true;
 }
 
 bool SeaHqScript::Handle(TestGameServer& server, const ClientRequest& request) {

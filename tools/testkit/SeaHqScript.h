@@ -1,9 +1,9 @@
 #pragma once
 // The test game server's sea headquarters (docs/formats.md "The scripted
 // sea headquarters"):
-// - "#seahq": the site holders [157] 06 with site 9 (the sea headquarters)
-//   held by the scripted guild, whose leader is the own character, so the
-//   own character is an officer of the holding organisation.
+// (No message of the client sets the sea headquarters' holder, site 9 of
+// the site holders: the demo test sets it; the server answers the requests
+// of whoever asks.)
 // - [A6 02] (start editing) is answered with [194] 1 (a stored layout of a
 //   gun tower and water gate 1), [194] 2 (the device counts, kDevices) and
 //   [194] 3 1 (start).
@@ -28,13 +28,12 @@ struct ClientRequest;
 class SeaHqScript {
  public:
   static constexpr uint8_t kFamily = 0xA6, kOpcode = 194;
-  static constexpr uint8_t kSeaSite = 9;
+  static constexpr uint8_t kSeaSite = 9;  // the site holders' slot
   static constexpr uint8_t kBeastLevel = 2;
   static constexpr int32_t kBeastFeed = 3750, kFeedPerItem = 10;
   static constexpr uint16_t kDevices[5] = {4, 3, 1, 6, 6};
   static constexpr uint16_t kTowerX = 3000, kTowerY = 3000;
 
-  bool Command(TestGameServer& server, const std::string& text);
   bool Handle(TestGameServer& server, const ClientRequest& request);
   // The stored layout the server keeps and sends.
   static std::string StoredLayout();
