@@ -506,7 +506,9 @@ bool WriteTileMapData(const std::string& dataFolder, std::string& error) {
     }
   // Its ship mask: ships may sail everywhere (its bits set the blocked
   // ship tiles).
-  if (!platform::WriteFileAtomic(under("dat\\9857.sbk"), std::string(38400, '\0'))) {
+  const std::string seaMask = under("dat\\9857.sbk");
+  platform::CreateDirectories(seaMask.substr(0, seaMask.rfind('/')));
+  if (!platform::WriteFileAtomic(seaMask, std::string(38400, '\0'))) {
     error = "cannot write dat\\9857.sbk";
     return false;
   }
