@@ -12,6 +12,7 @@
 
 #include "StageWorlds.h"
 #include "core/Lifetime.h"
+#include "media/Tmainrole.h"
 #include "handlers/FeatureMessages.h"
 #include "handlers/WorldMessages.h"
 #include "scene/MapRules.h"
@@ -333,6 +334,53 @@ TEST_F(SeaHeadquarters, GateStatesSetTheShipCellsOfTheGateArea) {
   EXPECT_EQ(Zil_Draw->IsShipBlockedAt((105 + 6) * 48, (109 + 5) * 48), 1);
   SetGateState(2, 5344, 5584);
   EXPECT_EQ(Zil_Draw->IsShipBlockedAt((105 + 6) * 48, (109 + 5) * 48), 0);
+}
+
+TEST_F(SeaHeadquarters, TheSceneDrawsTheFacilitiesInListOrderThenTheOverlay) {
+  E().LoadLayout(Layout({Record(30, 4000, 3000, 5000), Record(50, 8000, 3000, 100)}));
+  MapCtrl->ViewLeft = 100;
+  MapCtrl->ViewTop = 50;
+  const auto figures = [this] {
+    std::vector<TDrawCall> out;
+    for (const TDrawCall& c : sink.calls)
+      if (c.Routine == "figure") out.push_back(c);
+    sink.calls.clear();
+    return out;
+  };
+  // A mine following the pointer over water: see-through; over land: tinted.
+  E().SelectedType = 2;
+  E().Placing = 1;
+  E().MouseMove(8500 - 100, 3500 - 50);
+  sink.calls.clear();
+  MapCtrl->DrawMap();
+  std::vector<TDrawCall> drawn = figures();
+  ASSERT_EQ(drawn.size(), 3u);
+  EXPECT_EQ(drawn[0].Look, E().At(0).Picture);
+  EXPECT_EQ(drawn[0].X, E().At(0).X - 100);
+  EXPECT_EQ(drawn[2].Look, 41193);
+  EXPECT_EQ(drawn[2].Style.Effect, kEffectSeeThrough);
+  E().MouseMove(3000, 3000);
+  MapCtrl->DrawMap();
+  drawn = figures();
+  ASSERT_EQ(drawn.size(), 3u);
+  EXPECT_EQ(drawn[2].Style.Effect, kEffectRed);
+  // Demolish mode: the facility under the pointer drawn again, tinted.
+  E().Mode = 1;
+  E().MouseMove(4000 - 100, 3000 - 50);
+  MapCtrl->DrawMap();
+  drawn = figures();
+  ASSERT_EQ(drawn.size(), 3u);
+  ASSERT_GE(E().HoverIndex, 0);
+  EXPECT_EQ(E().At(E().HoverIndex).Kind, 30) << "the tower, drawn after the mine";
+  EXPECT_EQ(drawn[2].Style.Effect, kEffectRed);
+  // The battle flag: the viewport cancels the editing and draws nothing.
+  CommandPanelState->HqEntryBlock = true;
+  MapCtrl->DrawMap();
+  EXPECT_TRUE(figures().empty());
+  EXPECT_EQ(TakeQueued(), std::vector<std::string>{"A6 03"});
+  EXPECT_EQ(GYT_SeaZoneEdit, nullptr);
+  EXPECT_EQ(Sea_Build, nullptr);
+  EXPECT_EQ(SceneCtrl->SceneMode, kSceneMapMode);
 }
 
 // --- The editor window ---------------------------------------------------------------------------
