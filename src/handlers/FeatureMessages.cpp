@@ -6,8 +6,9 @@
 // Opcodes 158 and 199 and opcode 50's fight states are read by
 // handlers/SmallSecondLevelMessages.h.
 // Opcode 189 is read by handlers/ResourceAreaMessages.h. Opcode 194 sets
-// the advanced-skill object's base bonus levels (sub-code 6).
-// Least version: the second-level feature handlers take their message and change nothing until the second-level handler subsystem (dissolution, houses, sea base) is built (opcode 194 only the base bonus levels (6); opcode 189 is in handlers/ResourceAreaMessages.h).
+// the advanced-skill object's base bonus levels (sub-code 6); its sub-codes
+// 1 to 5 are the sea headquarters' (handlers/SeaZoneMessages.h).
+// Least version: the second-level feature handlers take their message and change nothing until the second-level handler subsystem (dissolution, houses, sea base) is built (opcode 194 only the base bonus levels (6) and the sea headquarters (1-5); opcode 189 is in handlers/ResourceAreaMessages.h).
 #include "handlers/FeatureMessages.h"
 
 #include "handlers/EffectMessages.h"
@@ -15,6 +16,7 @@
 #include "handlers/MercenaryMessages.h"
 #include "handlers/ResourceAreaMessages.h"
 #include "handlers/SmallSecondLevelMessages.h"
+#include "handlers/SeaZoneMessages.h"
 
 #include "net/TPayloadReader.h"
 #include "shell/MessageTable.h"
@@ -40,6 +42,7 @@ void OnSeaZoneBase(const std::string& payload) {
   constexpr uint8_t kBaseBonusLevels = 6;
   TPayloadReader r(payload);
   if (r.Size() == 0) return;
+  if (OnSeaHeadquartersMessage(r.SubCode(), r.Rest(1))) return;
   if (r.SubCode() == kBaseBonusLevels && mek_HighLevelSkill) {
     mek_HighLevelSkill->SetBaseBonusLevels(r.Rest(1));
     // The levels feed the defence and ice totals.

@@ -16,6 +16,7 @@
 #include "net/TPayloadReader.h"
 #include "requests/Tqo_MsgSender.h"
 #include "scene/MapRules.h"
+#include "scene/TGYT_SeaZoneEdit.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TCommandPanelState.h"
 #include "session/TNoteLog.h"
@@ -313,10 +314,11 @@ void OnSkillCreation(const std::string& payload) {
       return;
     case 20:
       if (CommandPanelState) CommandPanelState->HqEntryBlock = r.Byte(1) == 1;
+      // The headquarters battle began: an open editing is cancelled.
       if (r.Byte(1) == 1 && Sea_Build) {
         if (MsgSender) MsgSender->SendFamilyA6(3, std::string());
-        Sea_Build->EditorOpen = false;
-        FreeGlobal(&Sea_Build);
+        TGYT_SeaZoneEdit::CloseEditor();
+        TSea_Build::CloseInstance();
       }
       return;
     default:

@@ -27,6 +27,7 @@
 #include "scene/TKROV_CachePic.h"
 #include "scene/TN_WeatherManager.h"
 #include "scene/TParticleSystem.h"
+#include "scene/TGYT_SeaZoneEdit.h"
 #include "scene/TZil_Draw.h"
 #include "scene/TZil_EventPack.h"
 #include "scene/TROV_KBuildingNPC.h"
@@ -187,6 +188,7 @@ const TGlobalPointer kModelGlobalPointers[] = {
     QO_GLOBAL(mek_MovinGjiguan),
     QO_GLOBAL(Zil_Event),
     QO_GLOBAL(Zil_Draw),
+    QO_GLOBAL(GYT_SeaZoneEdit),
     QO_GLOBAL(Zil_KDraw),
     QO_GLOBAL(Zil_objArray),
     QO_GLOBAL(Zil_Store),

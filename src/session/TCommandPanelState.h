@@ -41,6 +41,10 @@ class TCommandPanelState {
   // Set by the server while the own organisation may not enter its
   // headquarters: the siege entry request is refused locally.
   bool HqEntryBlock = false;
+  // The sea headquarters' stored layout as the server last sent it: a
+  // 16-bit count and 9-byte facility records (editing and the depot list
+  // start from it).
+  std::string SeaHqLayout;
   // When the own character will be deleted (days since 30 December 1899;
   // 0 = no deletion set), as the server last reported it (activity 123).
   double DeletionDate = 0;

@@ -332,9 +332,10 @@ class TGameSession {
   // What the own character's last feeding gave (169 sub-codes 53 and 54);
   // the organisation rank chart shows it as the beast's feeding figure.
   int32_t LastFeedContribution = 0;
-  // The sea headquarters' beast feeding value, -1 while no sea-zone message
-  // gave one; the rank chart asks for it ([A6 04]) while it is -1.
-  // Least version: no message sets SeaBeastFeedingValue yet (the sea-zone base message 194 is not handled)
+  // The sea headquarters' holy beast as its last state (194 sub-code 4)
+  // gave it: the level and the state's second value, -1 while no state
+  // arrived; the rank chart asks for it ([A6 04]) while it is -1.
+  uint8_t SeaBeastLevel = 0;
   int32_t SeaBeastFeedingValue = -1;
   // The level byte (1..5) of the eight siege structure records (1..8 at
   // [1..8]): records 1..5 for the looks 44003, 44004, 44005, 44007, 44006,

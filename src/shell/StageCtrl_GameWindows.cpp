@@ -37,6 +37,8 @@
 #include "windows/TF_StallInOutItemForm.h"
 #include "windows/TFal_NormalForm.h"
 #include "windows/TFal_store.h"
+#include "windows/TSea_Build.h"
+#include "sea/windows/ShipWindows.h"
 #include "windows/TZil_ComChooseForm2.h"
 #include "windows/TZil_GroupPicForm.h"
 #include "windows/TZil_MapForm.h"
@@ -160,6 +162,8 @@ void InstallGameWindowHooks() {
   InstallStoreWindowHooks();
   InstallMercenaryWindowHooks();
   InstallHousingWindowHooks();
+  InstallSeaEditorHooks();
+  InstallSeaSupplyHooks();
   InstallFeatureListHooks();
   InstallOrgRankWindowHooks();
   InstallPetBankHooks();

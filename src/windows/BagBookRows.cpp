@@ -429,10 +429,10 @@ TBagNext LearningPointReset(TBagUse& use) {
     Notice("使用条件不符");
     return TBagNext::Next;
   }
-  TClrLearnPt& reset = GlobalWindowOnce(ClrLearnPt, "ClrLearnPt");
   Hide();
-  if (reset.ShowModal() && Role) Role->ClearBagSlot(use.Bag, use.Slot);
-  FreeGlobal(&ClrLearnPt);
+  TClrLearnPt::Show();
+  if (ClrLearnPt && ClrLearnPt->Confirmed == 1 && Role) Role->ClearBagSlot(use.Bag, use.Slot);
+  TClrLearnPt::Close();
   return TBagNext::Stop;
 }
 

@@ -3,7 +3,6 @@
 TZil_ZoneWorkForm* Zil_ZoneWorkForm = nullptr;
 TZil_ZoneStoreForm* Zil_ZoneStoreForm = nullptr;
 TZil_BoxSelectMenu* Zil_BoxSelectMenu = nullptr;
-TGYT_InquireDepotForm* GYT_InquireDepotForm = nullptr;
 
 bool TZil_ZoneStoreForm::AddEntry(uint8_t kind, uint16_t first, uint16_t second) {
   if (Entries.size() >= kMaxEntries) return false;

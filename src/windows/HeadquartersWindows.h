@@ -1,7 +1,8 @@
 #pragma once
 // The windows of the headquarters business: the organisation goods
 // window, the layout editor's item catalogue, the storage list, a
-// cabinet's store-or-take menu and the sea headquarters' depot list (the
+// cabinet's store-or-take menu (the sea headquarters' depot list is
+// windows/TGYT_InquireDepotForm.h, the
 // bidding list is windows/TDru_OrgCompetePrice.h). Each
 // is one global made when first needed (stage lifetime, registered with
 // the window manager).
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "windows/ServiceWindows.h"
+#include "windows/TGYT_InquireDepotForm.h"
 
 // Least version: keeps the catalogue counts and whether the two layout buttons are hidden; no catalogue is drawn or chosen from
 class TZil_ZoneWorkForm : public TServiceWindow {
@@ -43,10 +45,6 @@ class TZil_ZoneStoreForm : public TServiceWindow {
 // Least version: shown; no store or take choice of its own
 class TZil_BoxSelectMenu : public TServiceWindow {};
 
-// Least version: shown; no depot list of its own
-class TGYT_InquireDepotForm : public TServiceWindow {};
-
 extern TZil_ZoneWorkForm* Zil_ZoneWorkForm;
 extern TZil_ZoneStoreForm* Zil_ZoneStoreForm;
 extern TZil_BoxSelectMenu* Zil_BoxSelectMenu;
-extern TGYT_InquireDepotForm* GYT_InquireDepotForm;

@@ -17,19 +17,28 @@
 #include <cstdint>
 #include <string>
 
+#include "ui/Tqo_Form.h"
 #include "windows/ServiceWindows.h"
 #include "windows/TRov_ShowBmp.h"
 #include "windows/TZUB_Laba.h"
 #include "windows/events/TDru_Bonus.h"
 
-// Least version: ShowModal shows and reports the confirmed flag; no points are chosen, so nothing confirms
-class TClrLearnPt : public TServiceWindow {
+// The conversion item's question (item 48035): with one of the items
+// 58182, 58265 or 63524 in bag 3 it asks "确定要转换?" (else "未持有该道具").
+// Never registered or shown. The item use calls Show, reads Confirmed and
+// calls Close in one step, before the player answers: the question
+// belongs to no window, and its answer ([A5 01] and "开始转换", or
+// "取消转换") needs no instance, so Confirmed read at once stays 0.
+class TClrLearnPt : public Tqo_Form {
  public:
-  bool ShowModal() {
-    ShowWith("ShowModal");
-    return Confirmed;
-  }
-  bool Confirmed = false;
+  // Nothing while an instance exists; else one is made and the check runs.
+  static void Show();
+  static void Close();
+  static void Answer(bool ok);
+  int32_t Count58182 = 0;
+  int32_t Count58265 = 0;
+  int32_t Count63524 = 0;
+  uint8_t Confirmed = 0;
 };
 
 

@@ -61,7 +61,7 @@ void SeaHeadquartersChoice(int32_t line) {
       ShowRecipes(kSeaRecipes);
       return;
     case 3:
-      WindowOnce(GYT_FeedStBeast, "GYT_FeedStBeast").ShowWith("Show");
+      if (!GYT_FeedStBeast) CreateGlobalWindow(GYT_FeedStBeast, "GYT_FeedStBeast", false);
       if (MsgSender) MsgSender->SendFamilyA6(4, std::string());
       return;
     case 4:
@@ -69,7 +69,10 @@ void SeaHeadquartersChoice(int32_t line) {
         ChoiceNotice("您不是帮主,无法使用此指令");
         return;
       }
-      if (!GYT_RewardFeedForm) WindowOnce(GYT_RewardFeedForm, "GYT_RewardFeedForm").ShowWith("Show");
+      if (!GYT_RewardFeedForm) {
+        CreateGlobalWindow(GYT_RewardFeedForm, "GYT_RewardFeedForm", false);
+        GYT_RewardFeedForm->Show();
+      }
       return;
     default:
       return;

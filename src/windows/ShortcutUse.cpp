@@ -920,9 +920,9 @@ TShortcutCase LearningPointReset48035(TShortcutUse& u) {
     return TShortcutCase::ByKind;
   }
   u.Release();
-  TClrLearnPt& reset = GlobalWindowOnce(ClrLearnPt, "ClrLearnPt");
-  if (reset.ShowModal() && u.Found) Role->ClearBagSlot(u.Bag, u.BagSlot);
-  FreeGlobal(&ClrLearnPt);
+  TClrLearnPt::Show();
+  if (ClrLearnPt && ClrLearnPt->Confirmed == 1 && u.Found) Role->ClearBagSlot(u.Bag, u.BagSlot);
+  TClrLearnPt::Close();
   return TShortcutCase::ByKind;
 }
 

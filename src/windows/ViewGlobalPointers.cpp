@@ -462,6 +462,7 @@ const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(Rov_SaveStuffForm),
     QO_GLOBAL(GYT_FeedStBeast),
     QO_GLOBAL(GYT_RewardFeedForm),
+    QO_GLOBAL(GYT_FeedStBeastForm),
     QO_GLOBAL(Fal_MapForm),
     QO_GLOBAL(Rov_DotaStore),
     QO_GLOBAL(Laba_Select2),

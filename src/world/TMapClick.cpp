@@ -3,6 +3,7 @@
 #include "platform/Input.h"
 #include "scene/DrillWindowHooks.h"
 #include "scene/MapRules.h"
+#include "scene/TGYT_SeaZoneEdit.h"
 #include "scene/TROV_KDraw.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_BoatManager.h"
@@ -53,7 +54,7 @@ bool RefusedByState() {
 class TMapClick::HotKey : public TInputFilter {
  public:
   bool FilterKeyDown(uint16_t& key, uint8_t shift) override {
-    if (HomeEditorKey(key)) return true;
+    if (HomeEditorKey(key) || SeaEditorKey(key)) return true;
     if (key != kLightFootKey || (shift & platform::ssAlt) == 0 || !qo_Mans) return false;
     qo_Mans->SwitchLightFootOn();
     return true;
@@ -62,6 +63,7 @@ class TMapClick::HotKey : public TInputFilter {
 
  private:
   static bool HomeEditorKey(uint16_t key);
+  static bool SeaEditorKey(uint16_t key);
 };
 
 // The home view's input: every mouse move in the home view and its
@@ -70,7 +72,20 @@ class TMapClick::HotKey : public TInputFilter {
 bool TMapClick::HotKey::FilterMouseMove(uint8_t, int32_t x, int32_t y) {
   const uint8_t mode = SceneCtrl ? SceneCtrl->SceneMode : 0;
   if ((mode == kHomeViewMode || mode == kHomeEditorMode) && ROV_KDraw) ROV_KDraw->SetMousePos(x, y);
+  if (mode == kSeaZoneEditorMode && GYT_SeaZoneEdit) GYT_SeaZoneEdit->MouseMove(x, y);
   return false;
+}
+
+// The sea headquarters' editor scrolls its view with the arrow keys.
+bool TMapClick::HotKey::SeaEditorKey(uint16_t key) {
+  if (!SceneCtrl || SceneCtrl->SceneMode != kSeaZoneEditorMode || !GYT_SeaZoneEdit) return false;
+  switch (key) {
+    case platform::VK_UP: GYT_SeaZoneEdit->ScrollUp(); return true;
+    case platform::VK_DOWN: GYT_SeaZoneEdit->ScrollDown(); return true;
+    case platform::VK_LEFT: GYT_SeaZoneEdit->ScrollLeft(); return true;
+    case platform::VK_RIGHT: GYT_SeaZoneEdit->ScrollRight(); return true;
+    default: return false;
+  }
 }
 
 bool TMapClick::HotKey::HomeEditorKey(uint16_t key) {
@@ -112,6 +127,13 @@ bool StreetMap(uint16_t map) { return (map >= 21000 && map <= 21009) || (map >= 
 void TMapClick::MapMouseDown(uint8_t button, uint8_t shift, TPoint mapPoint, int32_t x, int32_t y) {
   // Outside the game stage the training window's hooks are not set.
   if (DrillWindowHooks.MapPressed.IsSet()) DrillWindowHooks.MapPressed();
+  // The sea headquarters' editor takes every press on the map: the left
+  // one places or demolishes, the right one goes to the editor window.
+  if (SceneCtrl && SceneCtrl->SceneMode == kSeaZoneEditorMode) {
+    if (button == platform::mbLeft && GYT_SeaZoneEdit) GYT_SeaZoneEdit->MouseDown(x, y);
+    else if (button == platform::mbRight) SeaEditorHooks.RightMouseDown();
+    return;
+  }
   if (ObjectClick && ObjectClick(button, shift, mapPoint)) return;
   // A press beside the world objects ends the advanced work.
   if (mek_HighLevelSkill) mek_HighLevelSkill->MapPressed();

@@ -12,10 +12,13 @@
 #include "media/TRect.h"
 #include "scene/LBW_SceneHandle.h"
 #include "scene/MapDecorations.h"
+#include "requests/Tqo_MsgSender.h"
+#include "scene/TGYT_SeaZoneEdit.h"
 #include "scene/TROV_KDraw.h"
 #include "scene/TZil_Draw.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_BoatManager.h"
+#include "session/TCommandPanelState.h"
 #include "session/TControlBarState.h"
 #include "session/TGameSession.h"
 #include "session/Tqo_GameSet.h"
@@ -435,6 +438,14 @@ void Tqo_MapCtrl::DrawHomeFrame() {
 }
 
 void Tqo_MapCtrl::DrawSeaZoneEditorFrame() {
+  // The headquarters battle began: the editing is cancelled and nothing
+  // more is drawn.
+  if (CommandPanelState && CommandPanelState->HqEntryBlock && SeaEditorHooks.WindowExists()) {
+    if (MsgSender) MsgSender->SendFamilyA6(3, std::string());
+    TGYT_SeaZoneEdit::CloseEditor();
+    SeaEditorHooks.CloseWindow();
+    return;
+  }
   const std::vector<TTileObject>& objects = Zil_Draw ? Zil_Draw->DrawGround(ViewLeft, ViewTop) : kNoTileObjects;
   for (const TTileObject& o : objects)
     AddToDrawList(nullptr, o.Index, o.Column * TZil_Draw::kTile, (o.Row + 1) * TZil_Draw::kTile);
@@ -442,6 +453,7 @@ void Tqo_MapCtrl::DrawSeaZoneEditorFrame() {
     const TDrawEntry& e = At(i);
     if (!e.Object && e.SceneIndex >= 0) DrawTileObject(ViewLeft, ViewTop, e.SceneIndex, i);
   }
+  if (GYT_SeaZoneEdit) GYT_SeaZoneEdit->DrawFacilities();
 }
 
 void Tqo_MapCtrl::DrawMap() {

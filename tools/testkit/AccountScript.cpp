@@ -169,6 +169,7 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (SectRules.Handle(server, request)) return true;
   if (SectRecords.Handle(server, request)) return true;
   if (Sieges.Handle(server, request)) return true;
+  if (SeaHq.Handle(server, request)) return true;
   if (Jail.Handle(server, request)) return true;
   if (Appearances.Handle(server, request)) return true;
   if (Crafting.Handle(server, request)) return true;

@@ -159,6 +159,8 @@
 // - The sieges of testkit/SiegeScript.h: the guard's query [94 08] and
 //   the booking [94 0A], the bidding list and bids [92], and "#siegeday",
 //   "#ranking", "#news", "#donate", "#encounter E O" and "#story V S".
+// - The sea headquarters of testkit/SeaHqScript.h: the requests
+//   [A6 01]-[A6 07].
 // - The jail of town 10 (testkit/JailScript.h): the list [8B 01] and the
 //   paid rescue [8B 02] answered with [175] 1 and 2.
 // - The appearance choices [91] recorded (testkit/AppearanceScript.h).
@@ -275,6 +277,7 @@
 #include "testkit/SectRecordsScript.h"
 #include "testkit/SectRulesScript.h"
 #include "testkit/SiegeScript.h"
+#include "testkit/SeaHqScript.h"
 #include "testkit/JailScript.h"
 #include "testkit/CraftScript.h"
 // The tournament prizes and hero roles.
@@ -544,6 +547,9 @@ class AccountScript {
   // The headquarters guard, the siege booking, bids, the ranking and the
   // news, and the talk and goods openers (testkit/SiegeScript.h).
   SiegeScript Sieges;
+  // The sea headquarters' editing, holy beast and depot
+  // (testkit/SeaHqScript.h).
+  SeaHqScript SeaHq;
   // The jail of town 10: its list and the paid rescue
   // (testkit/JailScript.h).
   JailScript Jail;

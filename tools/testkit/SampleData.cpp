@@ -30,6 +30,7 @@
 #include "testkit/SmallServicePictures.h"
 #include "testkit/ArtWizardPictures.h"
 #include "testkit/HeadquartersMenuPictures.h"
+#include "testkit/SeaHqPictures.h"
 #include "testkit/FamousWarPictures.h"
 #include "testkit/ReincarnationSamples.h"
 #include "testkit/GroundScript.h"
@@ -374,6 +375,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   for (UiPicture& p : GrowthPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : LightPreviewPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : HeadquartersMenuPictures(label)) pictures.push_back(std::move(p));
+  for (UiPicture& p : SeaHqPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : FamousWarPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : ReincarnationPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : GuardianPictures(label)) pictures.push_back(std::move(p));

@@ -447,6 +447,8 @@ TileMapFiles MakeTileMapFiles() {
   MrgWriter maps;
   maps.Add("1000", SampleMap1000().Pack());
   maps.Add("9501", SampleFarm9501().Pack());
+  // The sea headquarters' map: the sample map's land and water.
+  maps.Add("9857", SampleMap1000().Pack());
   MrgWriter sheets;
   for (const char* n : {"Dirt1", "Dirt2", "Road1", "Grass1", "Grass2", "Desert1", "Water1", "Water2", "Water3", "Water4",
                         "Water5", "Water6", "water7", "water8", "water9", "water10", "water11", "water12"})
@@ -502,6 +504,14 @@ bool WriteTileMapData(const std::string& dataFolder, std::string& error) {
       error = std::string("cannot write ") + name;
       return false;
     }
+  // Its ship mask: ships may sail everywhere (its bits set the blocked
+  // ship tiles).
+  const std::string seaMask = under("dat\\9857.sbk");
+  platform::CreateDirectories(seaMask.substr(0, seaMask.rfind('/')));
+  if (!platform::WriteFileAtomic(seaMask, std::string(38400, '\0'))) {
+    error = "cannot write dat\\9857.sbk";
+    return false;
+  }
   if (!platform::WriteFileAtomic(under("pic\\Comt2.Pos"), files.positions) ||
       !platform::WriteFileAtomic(under("pic\\S02.pak"), files.pak)) {
     error = "cannot write the object catalogue";

@@ -30,7 +30,7 @@ class TDru_SelReBuildShip : public TServiceWindow {
   std::string List;
 };
 
-// Least version: keeps its mode and fill text and shows; no supplies are listed or bought
+// Least version: keeps its mode and fill text, shows, and follows the amount row being edited; no supplies are listed or bought, and CheckRow only records the rows it was asked to check (no clamping)
 class TDru_SeaSupply : public TServiceWindow {
  public:
   explicit TDru_SeaSupply(int32_t mode) : Mode(mode) {}
@@ -38,10 +38,19 @@ class TDru_SeaSupply : public TServiceWindow {
     FillText = text;
     ShowWith("Fill", {Mode});
   }
+  // A press on the amount editor of `row`: the row edited before is
+  // checked first when it is another one; the same row changes nothing.
+  void EditorPressed(int32_t row);
+  void CheckRow(int32_t row) { CheckedRows.push_back(row); }
   const int32_t Mode;
   std::string FillText;
+  int32_t CurrentRow = -1;
+  std::vector<int32_t> CheckedRows;
 };
 
 extern TDru_BuildShip* Dru_BuildShip;
 extern TDru_SelReBuildShip* Dru_SelReBuildShip;
 extern TDru_SeaSupply* Dru_SeaSupply;
+
+// Sets the amount editors' hook to the supply window for the stage.
+void InstallSeaSupplyHooks();
