@@ -10,6 +10,7 @@
 #include "handlers/FeatureMessages.h"
 
 #include "handlers/EffectMessages.h"
+#include "handlers/HomeFurnishingMessages.h"
 #include "handlers/JailMessages.h"
 #include "handlers/MercenaryMessages.h"
 #include "handlers/ResourceAreaMessages.h"
@@ -43,7 +44,8 @@ void OnCharacterItemEffect(const std::string& payload) {
   const int32_t id = r.Int32(5);
   if (Tqo_Man* man = ManOfId(id)) man->SetItemSkillEffect(item);
 }
-void OnHouseFurniture(const std::string& /*payload*/) {}
+// The home furnishings (handlers/HomeFurnishingMessages.h).
+void OnHouseFurniture(const std::string& payload) { OnHomeFurnishing(payload); }
 void OnSeaZoneBase(const std::string& payload) {
   constexpr uint8_t kBaseBonusLevels = 6;
   TPayloadReader r(payload);
