@@ -4,16 +4,16 @@
 // close of the decoration window, re-entering after a confirmed save, the
 // furnishing clicks of residents and visitors, the decoration and storage
 // lists, the attribute window's furniture rows, loan button and sale
-// question, the decoration request outside a home and the furnishing
-// permit list.
+// question and the decoration request outside a home (the messages
+// themselves: tests/handlers/HomeFurnishingMessagesTest.cpp).
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "HeadquartersWorld.h"
-#include "core/NetCommon.h"
-#include "handlers/FeatureMessages.h"
 #include "media/CharacterSet.h"
 #include "scene/MapRules.h"
 #include "scene/TFurnishingCatalogue.h"
@@ -30,7 +30,6 @@
 #include "windows/housing/TROV_HomeWorkForm.h"
 #include "windows/housing/TROV_ListBox5.h"
 #include "windows/housing/TROV_ListBox6.h"
-#include "windows/housing/Tmek_PermitFriListForm.h"
 #include "windows/housing/Tmek_homeAttForm.h"
 #include "world/Tmek_homeHandle.h"
 
@@ -44,14 +43,12 @@ constexpr int32_t kHome = 23011;  // ground floor, slot 22, area u 17..23 by v 1
 constexpr int32_t kSlot = 22;
 constexpr int32_t kVisitorOwner = 4242;
 
-std::string U8(int v) { return std::string(1, static_cast<char>(v)); }
-std::string U16(int v) { return U8(v & 0xFF) + U8((v >> 8) & 0xFF); }
-std::string I32(int32_t v) { return Int32ToBytes(static_cast<uint32_t>(v)); }
-std::string Triple(int a, int b, int c) { return U8(a) + U8(b) + U8(c); }
+using TTriple = std::array<uint8_t, 3>;
+using TTriples = std::vector<TTriple>;
+using TPairs = std::vector<std::pair<int32_t, int32_t>>;
 
 // Five furnishings: wardrobe, bed, rug, a second wardrobe, the Go board.
-const std::string kFive = Triple(1, 19, 19) + Triple(26, 22, 20) + Triple(73, 20, 23) + Triple(1, 23, 25) +
-                          Triple(77, 18, 21);
+const TTriples kFive = {{1, 19, 19}, {26, 22, 20}, {73, 20, 23}, {1, 23, 25}, {77, 18, 21}};
 
 class HomeFurnishing : public HeadquartersWorld {
  protected:
@@ -77,10 +74,14 @@ class HomeFurnishing : public HeadquartersWorld {
   static Tmek_homeHandle& H() { return *mek_homeHandle; }
   static TROV_KDraw& V() { return *ROV_KDraw; }
   static TROV_KBuildingNPC& S() { return *ROV_KBuildingNPC; }
-  static void Layout(const std::string& triples) { OnHouseFurniture(U8(3) + U8(1) + U8(5) + triples); }
+  // The layout message's step (style 1) with the (kind, u, v) triples.
+  static void Layout(const std::vector<TTriple>& triples) { S().ApplyLayout(1, triples); }
   // The start of editing with the server's stock pairs and holding triples.
-  static void StartEditing(const std::string& pairs = {}, int pairCount = 0, const std::string& holding = {}) {
-    OnHouseFurniture(U8(1) + U16(kHome) + U8(1) + U8(pairCount) + pairs + holding);
+  // Its warning notice is taken.
+  void StartEditing(const std::vector<std::pair<int32_t, int32_t>>& pairs = {},
+                    const std::vector<TTriple>& holding = {}) {
+    V().StartEditing(pairs, holding);
+    EXPECT_EQ(Notices(), Lines{"警告!重新布置或搬移,家俱授权使用名单需重新设定"});
   }
   static std::vector<int> Kinds(const TROV_KBuildingNPC::TSlot& records) {
     std::vector<int> out;
@@ -98,7 +99,6 @@ TEST_F(HomeFurnishing, TheLayoutMessageFillsTheOwnSlotInMessageOrderAndEnablesTh
   EXPECT_EQ(Kinds(S().Slot(kSlot)), (std::vector<int>{1, 26, 73, 1, 77}));
   EXPECT_EQ(Kinds(S().List), (std::vector<int>{1, 26, 73, 1, 77}));
   EXPECT_EQ(S().SlotCounts[kSlot], 5);
-  EXPECT_EQ(H().InstalmentsLeft, 5);
   // The rug (73) has no click target; the others have.
   const std::vector<bool> enabled = {true, true, false, true, true, false};
   for (size_t i = 0; i < enabled.size(); ++i) EXPECT_EQ(S().Modules[i].Enabled, enabled[i]) << i;
@@ -117,7 +117,6 @@ TEST_F(HomeFurnishing, ReEnteringAfterAConfirmedSaveThatDeletedTheThirdRestoresT
   Layout(kFive);
   StartEditing();
   EXPECT_EQ(SceneCtrl->SceneMode, kHomeEditorMode);
-  EXPECT_EQ(Notices(), Lines{"警告!重新布置或搬移,家俱授权使用名单需重新设定"});
   ASSERT_NE(ROV_HomeWorkForm, nullptr);
   EXPECT_EQ(Kinds(S().List), (std::vector<int>{1, 26, 73, 1, 77}));
   V().DeleteAt(20, 23);
@@ -129,8 +128,7 @@ TEST_F(HomeFurnishing, ReEnteringAfterAConfirmedSaveThatDeletedTheThirdRestoresT
   EXPECT_EQ(SceneCtrl->SceneMode, kHomeViewMode);
   EXPECT_EQ(Sent(), Lines{Request("[9D 02] + uint8 1 + uint8 19 + uint8 19 + uint8 26 + uint8 22 + uint8 20 + uint8 1 + "
                                   "uint8 23 + uint8 25 + uint8 77 + uint8 18 + uint8 21")});
-  OnHouseFurniture(U8(2) + U8(1));
-  EXPECT_EQ(Notices(), Lines{"布置玩家的家成功"});
+  S().AcceptLayout();
   EXPECT_EQ(S().SlotCounts[kSlot], 4);
   // Elsewhere, then back: the four stored furnishings, in their order.
   GoTo(23012);
@@ -145,8 +143,8 @@ TEST_F(HomeFurnishing, ReEnteringAfterAConfirmedSaveThatDeletedTheThirdRestoresT
 }
 
 TEST_F(HomeFurnishing, The121stPlacementIsRefusedAndKeepsItsStock) {
-  Layout(Triple(1, 19, 19));
-  StartEditing(U8(1) + U16(3), 1);
+  Layout({{1, 19, 19}});
+  StartEditing({{1, 3}});
   EXPECT_EQ(Stock(0), 3) << "the stored wardrobe took its unit back";
   for (size_t i = 1; i < TROV_KBuildingNPC::kRecords; ++i) S().List[i] = {30, 1, 1, 1, 0, 1, 1};
   S().ListCount = 120;
@@ -159,8 +157,8 @@ TEST_F(HomeFurnishing, The121stPlacementIsRefusedAndKeepsItsStock) {
 }
 
 TEST_F(HomeFurnishing, AStallCounterCountsOnlyTheStallsPlaced) {
-  Layout("");
-  StartEditing(U8(5) + U16(2), 1);  // two buying stalls (row 4)
+  Layout({});
+  StartEditing({{5, 2}});  // two buying stalls (row 4)
   V().SelectFurniture(17);
   V().PlaceInEditor(17, 25);  // on the stairs: refused by the placement test
   EXPECT_EQ(V().BuyingStalls, 0);
@@ -191,8 +189,8 @@ TEST_F(HomeFurnishing, AStallCounterCountsOnlyTheStallsPlaced) {
 
 TEST_F(HomeFurnishing, MovingPastAFurnishingThatHoldsItemsPicksUpTheNext) {
   // The rug (layer 0) under the bed: both hold cell (21, 20).
-  Layout(Triple(73, 21, 20) + Triple(26, 22, 21));
-  StartEditing({}, 0, Triple(1, 21, 20));
+  Layout({{73, 21, 20}, {26, 22, 21}});
+  StartEditing({}, {{1, 21, 20}});
   V().Work.Mode = TRovEditorMode::Move;
   V().PickUpAt(21, 20);
   EXPECT_EQ(Notices(), Lines{"此家俱内尚有物品,不能编辑"});
@@ -202,8 +200,8 @@ TEST_F(HomeFurnishing, MovingPastAFurnishingThatHoldsItemsPicksUpTheNext) {
 }
 
 TEST_F(HomeFurnishing, TheStartOfEditingSkipsBadStockPairsAndHoldingNumbers) {
-  Layout(Triple(1, 19, 19));
-  StartEditing(U8(0) + U16(5) + U8(23) + U16(5) + U8(2) + U16(4), 3, Triple(0, 1, 1) + Triple(121, 1, 1) + Triple(1, 19, 19));
+  Layout({{1, 19, 19}});
+  StartEditing({{0, 5}, {23, 5}, {2, 4}}, {{0, 1, 1}, {121, 1, 1}, {1, 19, 19}});
   EXPECT_EQ(Stock(1), 4);
   int total = 0;
   for (int row = 0; row < TROV_KDraw::kCategoryCount; ++row) total += Stock(row);
@@ -213,8 +211,8 @@ TEST_F(HomeFurnishing, TheStartOfEditingSkipsBadStockPairsAndHoldingNumbers) {
 }
 
 TEST_F(HomeFurnishing, UndoRightAfterAPlacementRestoresTheListOfThePress) {
-  Layout(Triple(1, 19, 19));
-  StartEditing(U8(1) + U16(1), 1);
+  Layout({{1, 19, 19}});
+  StartEditing({{1, 1}});
   V().ChooseRow(0);
   ASSERT_TRUE(V().CursorShown);
   V().SetMousePos(0, 0);
@@ -230,7 +228,7 @@ TEST_F(HomeFurnishing, UndoRightAfterAPlacementRestoresTheListOfThePress) {
 }
 
 TEST_F(HomeFurnishing, BedsAskTheResidentAndSendTheVisitorsRequestStorageSendsItsNumber) {
-  Layout(Triple(1, 19, 19) + Triple(26, 22, 20));
+  Layout({{1, 19, 19}, {26, 22, 20}});
   // The resident: the rest question, yes [9E 23].
   S().UseHomeFurniture(1);
   ASSERT_NE(OKCancelForm, nullptr);
@@ -252,8 +250,8 @@ TEST_F(HomeFurnishing, BedsAskTheResidentAndSendTheVisitorsRequestStorageSendsIt
 }
 
 TEST_F(HomeFurnishing, OKAsksTheWarningAndCloseSendsTheCancelAndShowsTheStoredLayout) {
-  Layout(Triple(1, 19, 19));
-  StartEditing(U8(1) + U16(1), 1);
+  Layout({{1, 19, 19}});
+  StartEditing({{1, 1}});
   V().DeleteAt(19, 19);
   EXPECT_EQ(Kinds(S().List), (std::vector<int>{}));
   ROV_HomeWorkForm->AskOK();
@@ -278,8 +276,8 @@ TEST_F(HomeFurnishing, OKAsksTheWarningAndCloseSendsTheCancelAndShowsTheStoredLa
 }
 
 TEST_F(HomeFurnishing, TheDecorationListPadsTheNamesAndPagesByTen) {
-  Layout("");
-  StartEditing(U8(1) + U16(7), 1);
+  Layout({});
+  StartEditing({{1, 7}});
   TROV_HomeWorkForm& w = *ROV_HomeWorkForm;
   ASSERT_EQ(w.List->Lines.size(), 22u);
   EXPECT_EQ(w.List->Lines[0], std::string("大型置物柜") + "  7");
@@ -296,7 +294,7 @@ TEST_F(HomeFurnishing, TheDecorationListPadsTheNamesAndPagesByTen) {
 }
 
 TEST_F(HomeFurnishing, TheStorageListShowsFirstKindsOnly) {
-  OnHouseFurniture(U8(4) + U16(kHome) + U8(5) + U16(3) + U8(6) + U16(2));
+  ShowHomeStorage({{5, 3}, {6, 2}});
   ASSERT_NE(ROV_HomeStoreForm, nullptr);
   const std::string line = ROV_HomeStoreForm->List->Lines.at(0);
   EXPECT_EQ(ROV_HomeStoreForm->List->Lines.size(), 1u);
@@ -304,9 +302,8 @@ TEST_F(HomeFurnishing, TheStorageListShowsFirstKindsOnly) {
   expected.resize(20, ' ');
   expected += std::string("3") + std::string(13, ' ') + "3" + std::string(13, ' ');
   EXPECT_EQ(line, expected);
-  // Another map's contents are passed over; an open window keeps its rows.
-  OnHouseFurniture(U8(4) + U16(kHome + 1) + U8(1) + U16(9));
-  OnHouseFurniture(U8(4) + U16(kHome) + U8(1) + U16(9));
+  // An open window keeps its rows.
+  ShowHomeStorage({{1, 9}});
   EXPECT_EQ(ROV_HomeStoreForm->List->Lines.size(), 1u);
 }
 
@@ -380,26 +377,6 @@ TEST_F(HomeFurnishing, TheDecorationRequestOnAStreetOnlyShowsTheNotice) {
   EXPECT_EQ(Sent(), Lines{});
   V().RequestDecoration(0);
   EXPECT_EQ(Sent(), Lines{Request("[9D 01]")});
-}
-
-TEST_F(HomeFurnishing, AFurnishingPermitListIsShownOnlyForKindsUpTo24) {
-  Layout(Triple(30, 20, 20) + Triple(5, 22, 22));
-  OnHouseFurniture(U8(9) + U8(1) + U8(0) + U8(3) + "Lee");
-  ASSERT_NE(mek_PermitFriListForm, nullptr);
-  EXPECT_EQ(mek_PermitFriListForm->Names, Lines{"Lee"});
-  EXPECT_FALSE(mek_PermitFriListForm->Visible);
-  OnHouseFurniture(U8(9) + U8(2) + U8(1) + U8(3) + "Ann");
-  EXPECT_TRUE(mek_PermitFriListForm->Visible);
-  EXPECT_EQ(mek_PermitFriListForm->Names, (Lines{"Ann"}));
-}
-
-TEST_F(HomeFurnishing, CutMessagesChangeNothing) {
-  Layout(Triple(1, 19, 19));
-  const Lines cut = {U8(1) + U8(1), U8(1) + U16(kHome) + U8(1) + U8(2) + U8(1), U8(2), U8(3) + U8(1),
-                     U8(9) + U8(1) + U8(0) + U8(5) + "ab"};
-  for (const std::string& m : cut) EXPECT_ANY_THROW(OnHouseFurniture(m)) << m.size();
-  EXPECT_EQ(Kinds(S().Slot(kSlot)), (std::vector<int>{1}));
-  EXPECT_EQ(ROV_HomeWorkForm, nullptr);
 }
 
 }  // namespace home_furnishing_test

@@ -42,6 +42,8 @@ struct HomeFurnishingLoopback : session_test::BagClickDemo {
     EXPECT_TRUE(testkit::WriteSampleMapNpcs(world.Data().Path()));
     EXPECT_TRUE(testkit::WriteHomePictures(world.Data().Path(), error)) << error;
     EXPECT_TRUE(testkit::WriteHomeCatalogues(world.Data().Path(), error)) << error;
+    // The item table with the furniture item the role carries.
+    UseItemRecords(testkit::ItemFileRecord(Script::kFurnitureItem, "大型置物柜", 20, 1000, 0));
     accounts.Accounts["player"] = {"secret1", "侠客"};
   }
   bool Received(const std::string& request) const {
@@ -71,6 +73,9 @@ TEST_F(HomeFurnishingLoopback, TheEditorPlacesAWardrobeAndTheChestListsItsConten
   // The house command: the attribute window lists the carried wardrobe.
   CommandForm->ExecuteCommand(kHouseButton);
   ASSERT_TRUE(RoundsUntil([] { return HomeAttForm && HomeAttForm->Visible && HomeAttForm->FurnitureCount > 0; }))
+      << "window " << (HomeAttForm != nullptr) << " visible " << (HomeAttForm && HomeAttForm->Visible) << " owner "
+      << mek_homeHandle->CurrentOwnerId << " carried " << (Role->FindToolSlot(Script::kFurnitureItem) != nullptr)
+      << " bag " << Tqo_Role::BagOfItem(Script::kFurnitureItem) << "\n"
       << world.ErrorLog();
   EXPECT_EQ(HomeAttForm->Furniture[0].ItemId, Script::kFurnitureItem);
   HomeAttForm->Cells[0]->MouseDown(platform::mbLeft, 0, 0, 0);
