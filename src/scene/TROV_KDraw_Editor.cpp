@@ -411,7 +411,12 @@ void TROV_KDraw::EditorTick() {
   switch (Work.Mode) {
     case TRovEditorMode::Place: PlaceInEditor(u, v); break;
     case TRovEditorMode::Delete: DeleteAt(u, v); break;
-    case TRovEditorMode::Move: PickUpAt(u, v); break;
+    case TRovEditorMode::Move:
+      PickUpAt(u, v);
+      // The press that picked a furnishing up does not also put it down:
+      // the carried one goes down on the next press.
+      if (Work.Mode == TRovEditorMode::Carry) ClickArmed = false;
+      break;
     case TRovEditorMode::Carry:
       if (!ClickArmed) break;
       ClickArmed = false;

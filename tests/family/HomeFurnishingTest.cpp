@@ -199,6 +199,30 @@ TEST_F(HomeFurnishing, MovingPastAFurnishingThatHoldsItemsPicksUpTheNext) {
   EXPECT_EQ(V().CurrentKind(), 26);
 }
 
+TEST_F(HomeFurnishing, ACarriedFurnishingGoesDownOnTheNextPressOnly) {
+  Layout({{26, 22, 21}});
+  StartEditing();
+  ROV_HomeWorkForm->MoveMode();
+  auto pointAt = [](int32_t u, int32_t v) {
+    const TPathPoint p = V().CellToPoint(u, v);
+    V().SetMousePos(p.X - V().ViewX, p.Y - V().ViewY);
+  };
+  pointAt(22, 21);
+  V().EditorPress(true);
+  V().EditorTick();
+  EXPECT_EQ(V().Work.Mode, TRovEditorMode::Carry);
+  pointAt(20, 20);
+  V().EditorTick();
+  V().EditorTick();
+  EXPECT_EQ(Kinds(S().List), (std::vector<int>{})) << "still carried while the picking press is held";
+  V().EditorRelease();
+  V().EditorPress(true);
+  V().EditorTick();
+  V().EditorTick();
+  EXPECT_EQ(Kinds(S().List), (std::vector<int>{26})) << "put down once";
+  EXPECT_EQ(V().CurrentKind(), 0);
+}
+
 TEST_F(HomeFurnishing, TheStartOfEditingSkipsBadStockPairsAndHoldingNumbers) {
   Layout({{1, 19, 19}});
   StartEditing({{0, 5}, {23, 5}, {2, 4}}, {{0, 1, 1}, {121, 1, 1}, {1, 19, 19}});
