@@ -49,6 +49,11 @@ uint64_t MakeOnce() {
   return StageLifetime().Mark();
 }
 
+// `count` bytes of the input appended, in input order.
+void Take(TFuzzInput& in, std::string& out, int count) {
+  for (int i = 0; i < count; ++i) out += static_cast<char>(in.U8());
+}
+
 void Deliver(const std::string& payload) {
   try {
     OnHomeFurnishing(payload);
@@ -77,8 +82,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TROV_KBuildingNPC& s = *ROV_KBuildingNPC;
     switch (in.U8() % 9) {
       case 0: {
-        std::string m = U8(3) + U8(in.U8()) + U8(in.U8());
-        for (int n = in.U8() % 130; n > 0 && in.More(); --n) m += U8(in.U8()) + U8(in.U8()) + U8(in.U8());
+        std::string m = U8(3);
+        Take(in, m, 2);
+        for (int n = in.U8() % 130; n > 0 && in.More(); --n) Take(in, m, 3);
         Deliver(m);
         break;
       }
@@ -91,13 +97,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           if (row >= 1 && row <= TROV_KDraw::kCategoryCount) stockGiven += lo + 256 * hi;
           m += U8(row) + U8(lo) + U8(hi);
         }
-        for (int n = in.U8() % 130; n > 0 && in.More(); --n) m += U8(in.U8()) + U8(in.U8()) + U8(in.U8());
+        for (int n = in.U8() % 130; n > 0 && in.More(); --n) Take(in, m, 3);
         Deliver(m);
         break;
       }
-      case 2: v.PlaceInEditor(in.U8(), in.U8()); break;
-      case 3: v.DeleteAt(in.U8(), in.U8()); break;
-      case 4: v.PickUpAt(in.U8(), in.U8()); break;
+      case 2: {
+        const int u = in.U8();
+        v.PlaceInEditor(u, in.U8());
+        break;
+      }
+      case 3: {
+        const int u = in.U8();
+        v.DeleteAt(u, in.U8());
+        break;
+      }
+      case 4: {
+        const int u = in.U8();
+        v.PickUpAt(u, in.U8());
+        break;
+      }
       case 5: v.SelectFurniture(in.U8()); break;
       case 6: v.NextVariant(); break;
       case 7:

@@ -65,6 +65,9 @@ void TROV_KBuildingNPC::ClearAll() {
 }
 
 void TROV_KBuildingNPC::PlaceHomeFurniture(int32_t kind, int32_t u, int32_t v) {
+  // A kind 0 from the server is an empty record: stored, it would be
+  // counted but never drawn, used or sent back.
+  if (kind <= 0) return;
   TROV_KDraw* view = ROV_KDraw;
   if (view && view->CurrentKind() != kind) view->SelectFurniture(kind);
   const int32_t map = RovStoreOwnMap();

@@ -65,7 +65,8 @@ class TROV_KBuildingNPC {
   void ClearAll();
   // From the server's data: the kind selected when it differs from the
   // current one, then written into the first empty record of the own map's
-  // slot and the list record of the same index (a full slot takes nothing).
+  // slot and the list record of the same index (a full slot, and a kind 0,
+  // take nothing).
   void PlaceHomeFurniture(int32_t kind, int32_t u, int32_t v);
   // Click target i enabled exactly when record i of the current slot holds
   // a kind outside 69..74; the housing controller's kind codes follow.
