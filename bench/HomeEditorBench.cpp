@@ -77,6 +77,10 @@ void BM_HomeEditorPlacesA51PartFurnishing(benchmark::State& state) {
     state.ResumeTiming();
     v.EditorTick();
     benchmark::DoNotOptimize(v.Count(1));
+    if (v.Count(1) != 119 + 51) {
+      state.SkipWithError("the furnishing was not placed");
+      break;
+    }
   }
   ReportTickShare(state);
 }
