@@ -19,10 +19,6 @@ std::vector<UiPicture> HomeWindowPictures(const TLabelPainter& label) {
   }
   out.push_back(StablePicturesStrip(label, "Market14", 64, 20, "开门"));
   out.push_back(StablePicturesStrip(label, "Market15", 64, 20, "开门"));
-  out.push_back(StablePicturesStrip(label, "Scr001", 17, 20, "<"));
-  out.push_back(StablePicturesStrip(label, "Scr002", 17, 20, ">"));
-  out.push_back(UiPicture::EdgedPanel("Mek001", 140, 262, Rgb565(216, 196, 150), Rgb565(48, 36, 24),
-                                      Rgb565(180, 140, 90)));
   return out;
 }
 
