@@ -5,7 +5,11 @@
 // Scene mode 8 draws the home view (DrawGround before the characters,
 // DrawItem for each standing part the viewport's depth-sorted list
 // reaches); scene mode 9 the layout editor (DrawEditor), with edge
-// scrolling, the cursor and the walk-mask overlay.
+// scrolling, the cursor of the decoration window's mode and the walk-mask
+// overlay. The furnishing rules of the layout editor (categories and their
+// stock, placing, deleting, moving, undo, the layout sent) are
+// TROV_KDraw_Editor.cpp; the placed furnishings themselves are
+// TROV_KBuildingNPC.
 //
 // An entry's keys: x key = the cell centre's x minus half the picture width
 // when that is over 96 (plus 48 for alignment 1, 0 for alignments other
