@@ -15,6 +15,7 @@
 
 #include "HeadquartersWorld.h"
 #include "media/CharacterSet.h"
+#include "platform/Input.h"
 #include "scene/MapRules.h"
 #include "scene/TFurnishingCatalogue.h"
 #include "scene/TROV_KBuildingNPC.h"
@@ -23,6 +24,7 @@
 #include "testkit/HomePictures.h"
 #include "testkit/SceneMapWriter.h"
 #include "ui/Tqo_Button.h"
+#include "ui/Tqo_MenuHandler.h"
 #include "ui/Tqo_ScrollButton.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/housing/HousingWindows_Hooks.h"
@@ -31,6 +33,7 @@
 #include "windows/housing/TROV_ListBox5.h"
 #include "windows/housing/TROV_ListBox6.h"
 #include "windows/housing/Tmek_homeAttForm.h"
+#include "world/TMapClick.h"
 #include "world/Tmek_homeHandle.h"
 
 namespace home_furnishing_test {
@@ -271,6 +274,24 @@ TEST_F(HomeFurnishing, BedsAskTheResidentAndSendTheVisitorsRequestStorageSendsIt
   EXPECT_FALSE(OKCancelForm->Visible);
   S().UseHomeFurniture(0);
   EXPECT_EQ(Sent(), Lines{Request("[9D 05] + uint8 1")});
+}
+
+TEST_F(HomeFurnishing, MapPressesOnAHoveredFurnishingUseItOrOpenItsMenuForTheResidentOnly) {
+  Layout({{1, 19, 19}, {26, 22, 20}});
+  ASSERT_NE(MapClick, nullptr);
+  MenuHandler->HoverObject = &S().Modules[0];
+  MapClick->MapMouseDown(platform::mbLeft, 0, {}, 10, 10);
+  EXPECT_EQ(Sent(), Lines{Request("[9D 05] + uint8 1")});
+  // The right press: the resident's furnishing menu, the wardrobe chosen.
+  MenuHandler->HoverObject = &S().Modules[0];
+  MapClick->MapMouseDown(platform::mbRight, 0, {}, 10, 10);
+  EXPECT_EQ(H().ChosenFurnishing, 1);
+  H().ChosenFurnishing = 0;
+  H().CurrentOwnerId = kVisitorOwner;
+  MenuHandler->HoverObject = &S().Modules[1];
+  MapClick->MapMouseDown(platform::mbRight, 0, {}, 10, 10);
+  EXPECT_EQ(H().ChosenFurnishing, 0) << "a visitor has no menu";
+  EXPECT_EQ(Sent(), Lines{});
 }
 
 TEST_F(HomeFurnishing, OKAsksTheWarningAndCloseSendsTheCancelAndShowsTheStoredLayout) {
