@@ -12,6 +12,7 @@
 #include "handlers/FeatureMessages.h"
 
 #include "handlers/EffectMessages.h"
+#include "handlers/HomeFurnishingMessages.h"
 #include "handlers/JailMessages.h"
 #include "handlers/MercenaryMessages.h"
 #include "handlers/ResourceAreaMessages.h"
@@ -37,7 +38,8 @@ void RegisterFeatureMessages(TMessageTable& table) {
 }
 
 void OnOrgDissolved(const std::string& /*payload*/) {}
-void OnHouseFurniture(const std::string& /*payload*/) {}
+// The home furnishings (handlers/HomeFurnishingMessages.h).
+void OnHouseFurniture(const std::string& payload) { OnHomeFurnishing(payload); }
 void OnSeaZoneBase(const std::string& payload) {
   constexpr uint8_t kBaseBonusLevels = 6;
   TPayloadReader r(payload);

@@ -68,6 +68,8 @@ void Tqo_MsgSender::SendSiegeJoin(int32_t sub, const std::string& side) {
   }
 }
 
+void Tqo_MsgSender::SendHouseDoorState(int32_t state) { TRequestWriter{0x9E, 0x0A}.UInt8(state).Send(); }
+
 // --- 0x9D -----------------------------------------------------------------------
 
 void Tqo_MsgSender::SendHomeArrange(int32_t kind) {

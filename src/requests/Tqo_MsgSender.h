@@ -606,6 +606,9 @@ class Tqo_MsgSender {
   // The sect's merge application once half its members agree: [9E 3D].
   void SendSectMergeApply();
   void SendHomeArrange(int32_t kind);
+  // The door buttons of the house attribute window: [9E 0A] + 1 (open) or
+  // 2 (close).
+  void SendHouseDoorState(int32_t state);
   void SendHomeLayout(int32_t sub, const std::string& payload);
   void SendHomeArrangeEnd(int32_t sub);
   void SendFamily9D(int32_t sub, int32_t value);

@@ -106,6 +106,7 @@ void TKCellGrid::SetCellBlocked(int32_t u, int32_t v, bool blocked) {
 }
 
 void TKCellGrid::BlockAll() { std::fill(mask_.begin(), mask_.end(), uint8_t{0xFF}); }
+void TKCellGrid::OpenAll() { std::fill(mask_.begin(), mask_.end(), uint8_t{0}); }
 
 void TKCellGrid::BlockFootprint(const TCellFootprint& item) {
   // Cut to the grid first: extents come from a file and may be anything.

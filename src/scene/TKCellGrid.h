@@ -108,6 +108,8 @@ class TKCellGrid {
   void SetCellBlocked(int32_t u, int32_t v, bool blocked);
   // Every cell blocked.
   void BlockAll();
+  // Every cell walkable.
+  void OpenAll();
   // Sets the bits of a footprint (cut to the grid).
   void BlockFootprint(const TCellFootprint& item);
   // The five steps: all blocked, the open area cleared, the fixed rules,

@@ -1,5 +1,7 @@
 #include "scene/TKROV_CachePic.h"
 
+#include "scene/TROV_KBuildingNPC.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -9,6 +11,7 @@
 #include "media/Tqo_Mem8bit.h"
 #include "media/Tqo_MrgFile.h"
 #include "scene/TFurnishingCatalogue.h"
+#include "scene/TROV_KBuildingNPC.h"
 #include "world/TMapDrawSink.h"
 #include "world/Tqo_FindPath.h"
 
@@ -64,7 +67,9 @@ TPartNudge PartNudge(uint16_t id) {
   return {};
 }
 
-Tqo_HoverObject* FurnishingClickTarget(int32_t) { return nullptr; }
+Tqo_HoverObject* FurnishingClickTarget(int32_t owner) {
+  return ROV_KBuildingNPC ? ROV_KBuildingNPC->Target(owner) : nullptr;
+}
 
 TKROV_CachePic::TKROV_CachePic() = default;
 

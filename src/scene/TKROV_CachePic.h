@@ -50,8 +50,9 @@ struct TPartNudge {
 };
 TPartNudge PartNudge(uint16_t id);
 
-// The click target of a furnishing when it is enabled, else nullptr.
-// Least version: no furnishing has a click target yet, so a hover over a furnishing makes nothing hovered
+// The click target of a furnishing when it is enabled (the store's
+// TROV_NPCModule of record `owner`), else nullptr: the hover hit test makes
+// it the hovered object, and a map press on it uses the furnishing.
 Tqo_HoverObject* FurnishingClickTarget(int32_t owner);
 
 class TKROV_CachePic {

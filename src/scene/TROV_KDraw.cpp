@@ -47,6 +47,7 @@ bool RovDrawsBefore(const TRovDrawEntry& a, const TRovDrawEntry& b) {
 
 TROV_KDraw::TROV_KDraw() : TKCellGrid(TConfig::Home), Animation(std::make_unique<TFurnitureAnimation>()) {
   for (auto& list : lists_) list.reserve(kListSize);
+  ResetCategories();
 }
 
 TROV_KDraw::~TROV_KDraw() { Destroy(); }
@@ -123,22 +124,8 @@ void TROV_KDraw::LoadHome(int32_t map) {
     if (SceneHandle) SceneHandle->LoadScene(std::string(scene));
   }
   if (SceneHandle) SetHomeSpan(SceneHandle->WidthPx, SceneHandle->HeightPx);
-  // The draw lists from the map's stored layout.
-  ClearDrawLists();
-  if (ROV_KBuildingNPC) {
-    TROV_KBuildingNPC& store = *ROV_KBuildingNPC;
-    const int32_t slot = TROV_KBuildingNPC::SlotOfMap(map);
-    store.SlotCounts[0] = 0;
-    const TROV_KBuildingNPC::TSlot& records = store.Slot(slot);
-    for (size_t i = 0; i < records.size(); ++i) {
-      const TFurnishingRecord& r = records[i];
-      if (r.Kind == 0) continue;
-      if (Catalogue) Catalogue->SelectKind(r.Kind);
-      AddFurnishingParts(r.U, r.V, r.Layer, static_cast<int32_t>(i));
-      ++store.SlotCounts[0];
-    }
-  }
-  RebuildWalkMask();
+  // The draw lists and the walk mask from the map's stored layout.
+  RebuildFromSlot();
 }
 
 void TROV_KDraw::StoredLayout(std::vector<TCellFootprint>& out) const {
@@ -153,11 +140,13 @@ void TROV_KDraw::ClearDrawLists() {
 }
 
 void TROV_KDraw::AddFurnishingParts(int32_t u, int32_t v, int32_t layer, int32_t owner) {
-  if (!Catalogue) return;
+  if (!Catalogue || u < 0 || v < 0 || u >= kCells || v >= kCells) return;
   const TFurnishingKind& kind = Catalogue->Current;
   for (int32_t p = 0; p < kind.PartCount && p < kMaxKindParts; ++p) {
     const TKindPart& part = kind.Parts[static_cast<size_t>(p)];
-    AddDrawEntry(part.PictureId, u + part.Du, v + part.Dv, layer, owner);
+    const int32_t pu = u + part.Du, pv = v + part.Dv;
+    if (pu < 0 || pv < 0 || pu >= kCells || pv >= kCells) continue;
+    AddDrawEntry(part.PictureId, pu, pv, layer, owner);
   }
 }
 
@@ -303,18 +292,19 @@ void TROV_KDraw::DrawEditor(int32_t viewX, int32_t viewY) {
 }
 
 void TROV_KDraw::DrawCursor(int32_t viewX, int32_t viewY) {
-  if (EditorMode == TRovEditorMode::None) return;
+  const TRovEditorMode mode = Work.Mode;
   const TDiamondCell cell = ScreenToCell(MouseX, MouseY);
   const int32_t u = cell.Row, v = cell.Column;
-  if (EditorMode == TRovEditorMode::Delete || EditorMode == TRovEditorMode::Move) {
+  if (mode == TRovEditorMode::Delete || mode == TRovEditorMode::Move) {
     if (!mark_) return;
     const TPathPoint c = CellToPoint(u, v);
-    const int32_t row = EditorMode == TRovEditorMode::Delete ? kRovDeleteRow : kRovMoveRow;
+    const int32_t row = mode == TRovEditorMode::Delete ? kRovDeleteRow : kRovMoveRow;
     DrawSink().SheetKeyed(*mark_, c.X - 48 - viewX, c.Y - 16 - viewY, TRect{0, row, 96, row + kRovCursorRows});
     return;
   }
   if (!Catalogue || !KROV_CachePic || Catalogue->Current.Kind == 0) return;
   const TFurnishingKind& kind = Catalogue->Current;
+  CursorPlaceable = FitsAt(u, v);
   const uint8_t tint = CursorPlaceable ? 0 : 1;
   for (int32_t p = 0; p < kind.PartCount && p < kMaxKindParts; ++p) {
     const TKindPart& part = kind.Parts[static_cast<size_t>(p)];

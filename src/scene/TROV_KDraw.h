@@ -5,7 +5,11 @@
 // Scene mode 8 draws the home view (DrawGround before the characters,
 // DrawItem for each standing part the viewport's depth-sorted list
 // reaches); scene mode 9 the layout editor (DrawEditor), with edge
-// scrolling, the cursor and the walk-mask overlay.
+// scrolling, the cursor of the decoration window's mode and the walk-mask
+// overlay. The furnishing rules of the layout editor (categories and their
+// stock, placing, deleting, moving, undo, the layout sent) are
+// TROV_KDraw_Editor.cpp; the placed furnishings themselves are
+// TROV_KBuildingNPC.
 //
 // An entry's keys: x key = the cell centre's x minus half the picture width
 // when that is over 96 (plus 48 for alignment 1, 0 for alignments other
@@ -15,6 +19,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "scene/TKCellGrid.h"
@@ -31,11 +36,44 @@ struct TRovDrawEntry {
   int16_t Owner = 0;  // furnishing index 0..119
 };
 
-// The layout editor's modes (kept by the decoration window's model state).
-enum class TRovEditorMode : uint8_t { None, Place, Carry, Delete, Move };
+// The layout editor's modes (kept by the decoration window's model state):
+// place, delete, move, and carry (a furnishing picked up by a move, waiting
+// to be put down).
+enum class TRovEditorMode : uint8_t { Place = 0, Delete = 1, Move = 2, Carry = 3 };
 
-// Least version: the editor cursor reads only EditorMode and CursorPlaceable (no decoration window or placement test sets them); FurnishingKinds is the furnishing kinds' codes the housing controller reads (nothing fills it); no category table, hit list or stall counters
+// One furnishing category: its first kind, its number of variants (kind =
+// first kind + variant) and the unplaced furnishings of it (stock).
+struct TRovCategory {
+  uint16_t FirstKind = 0, Variants = 0, Stock = 0;
+};
+
+// A furnishing holding items (the server names them when editing starts):
+// it cannot be deleted or moved.
+struct TRovHeldFurnishing {
+  uint16_t Kind = 0;
+  uint16_t U = 0, V = 0;
+};
+
+// The decoration window's model state: whether the editor runs (the
+// window exists), its page, its mode and the furnishings holding items.
+struct TRovDecoration {
+  static constexpr size_t kMaxHolding = 120;
+  bool Active = false;
+  int32_t Page = 0;
+  TRovEditorMode Mode = TRovEditorMode::Place;
+  std::vector<TRovHeldFurnishing> Holding;
+
+  bool IsFreeOfItems(int32_t kind, int32_t u, int32_t v) const;
+  // Appended while there is room (120).
+  void AddHoldingItems(int32_t kind, int32_t u, int32_t v);
+};
+
 struct TPartDrawEnv;
+
+// A footprint's cells, u0 .. u1 by v0 .. v1 (inclusive).
+struct TRovBoxArea {
+  int32_t U0, V0, U1, V1;
+};
 
 class TROV_KDraw : public TKCellGrid {
  public:
@@ -62,9 +100,68 @@ class TROV_KDraw : public TKCellGrid {
 
   // Adds a part to list `layer`; a full list takes nothing.
   void AddDrawEntry(uint16_t id, int32_t u, int32_t v, int32_t layer, int32_t owner);
-  // The parts of the current kind at anchor (u, v) (the furnishing's layer).
+  // The parts of the current kind at anchor (u, v) (the furnishing's
+  // layer): nothing for an anchor outside the grid, and only the parts
+  // whose cells lie inside it.
   void AddFurnishingParts(int32_t u, int32_t v, int32_t layer, int32_t owner);
   void ClearDrawLists();
+
+  // --- Furnishing rules (the layout editor) -------------------------------
+  static constexpr int32_t kCategoryCount = 22;
+  static const char* CategoryName(int32_t row);
+  // The row whose kinds contain `kind`; -1 for none.
+  int32_t CategoryRowOfKind(int32_t kind) const;
+  // The current kind, its category (first kind, 0 none) and its record.
+  void SelectFurniture(int32_t kind);
+  int32_t CurrentKind() const;
+  // The placement test of the current kind at (u, v).
+  bool CanPlaceAt(int32_t u, int32_t v);
+  // Its area, overlap and stair steps alone (no variant switch): what the
+  // editor cursor shows.
+  bool FitsAt(int32_t u, int32_t v) const;
+  void NextVariant();
+  void PlaceInEditor(int32_t u, int32_t v);
+  void DeleteAt(int32_t u, int32_t v);
+  void PickUpAt(int32_t u, int32_t v);
+  // The list's furnishings whose footprint holds (u, v), in index order.
+  void HitTest(int32_t u, int32_t v);
+  // Record `index` of the list removed (stall counters, stock).
+  void RemoveListed(int32_t index);
+  void UndoLayout();
+  // The layout sent: [9D 02] and the list's triples.
+  void SendLayout();
+  // The furniture number chosen in the house attribute window: outside a
+  // home the notice "需在家中才能布置"; in one [9D 01] for a value below 23.
+  void RequestDecoration(int32_t value);
+  void RebuildFromCurrentList();
+  void RebuildFromSlot();
+  // One unit of stock taken from the kind's row (false: none left or no
+  // row) or returned to the row of `firstKind`; the window's list follows.
+  bool TakeFromCategory(int32_t kind);
+  void ReturnToCategory(int32_t firstKind);
+  // A stock count raised (row + 1 in 1..22; others are skipped).
+  void AddToCategory(int32_t rowPlusOne, int32_t count);
+  // The decoration window's row choice (absolute row 0..21).
+  void ChooseRow(int32_t row);
+  // The start of editing (the server's answer to [9D 01]): the decoration
+  // window made, the stock counts from the stored layout plus the (row + 1,
+  // count) pairs, the furnishings holding items from the (record number,
+  // u, v) triples (numbers outside 1..120 skipped), the list rebuilt from
+  // the slot, scene mode 9, nothing selected, the undo copy and the
+  // warning notice.
+  void StartEditing(const std::vector<std::pair<int32_t, int32_t>>& stock,
+                    const std::vector<std::array<uint8_t, 3>>& holding);
+  // The decoration window's OK (after its question) and close.
+  void CloseWithOK();
+  void CancelEditing();
+  // The scene controller's input and tick in scene mode 9: a left press
+  // with the cursor shown saves the undo copy and holds the mouse; a
+  // release arms the next click; a right press with the cursor shown moves
+  // to the next variant; each tick while held runs the mode's action at
+  // the mouse cell (carry once after a press).
+  void EditorPress(bool left);
+  void EditorRelease();
+  void EditorTick();
 
   // The home view before the characters: the ground, layer 0, the
   // staircase; returns the used layer-1 entries in list order.
@@ -92,17 +189,29 @@ class TROV_KDraw : public TKCellGrid {
   TCellArea EditArea;
   int32_t MouseX = 0, MouseY = 0;
   bool MouseHeld = false, ClickArmed = true, CursorShown = false, WalkMaskShown = false;
-  TRovEditorMode EditorMode = TRovEditorMode::None;
+  // Whether the place cursor stands where the furnishing fits (the last
+  // frame's; a refused spot is drawn reddened).
   bool CursorPlaceable = true;
+  // The furnishing rules' state: the 22 category rows, the current
+  // category (its first kind, 0 none) and variant, the stall counters and
+  // the hit list; the decoration window's state.
+  std::array<TRovCategory, kCategoryCount> Categories{};
+  int32_t CurrentCategory = 0, Variant = 0;
+  int32_t BuyingStalls = 0, SellingStalls = 0;
+  std::vector<int32_t> Hits;
+  TRovDecoration Work;
   // The staircase drawn last frame (its name, or nil) and where.
   const char* StaircaseDrawn = nullptr;
 
+  // The kind of each record of the current slot, as the housing
+  // controller's furnishing menu reads it (filled with the click targets).
   std::array<uint8_t, kFurnishingCount> FurnishingKinds{};
   // The upper-floor door state of the current house (1 open, 2 closed).
   uint8_t& DoorStateRef() { return DoorState; }
 
  protected:
   void StoredLayout(std::vector<TCellFootprint>& out) const override;
+  void EditedLayout(std::vector<TCellFootprint>& out) const override;
 
  private:
   void DrawLowerScene(int32_t viewX, int32_t viewY) const;
@@ -112,7 +221,14 @@ class TROV_KDraw : public TKCellGrid {
   TPartDrawEnv& PreparePartEnv(uint8_t sceneMode);
   void DrawCursor(int32_t viewX, int32_t viewY);
   void StartFrame(int32_t viewX, int32_t viewY);
+  // Removes the first hit that holds no items (`notice` for those that do).
+  int32_t TakeFirstFreeHit(const char* notice);
+  void ResetCategories();
+  // The area, overlap and stair steps of the placement test for a footprint
+  // of a kind of class `cls`.
+  bool BoxFits(const TRovBoxArea& box, uint8_t cls) const;
 
+  int32_t selectedKind_ = 0;
   std::array<std::vector<TRovDrawEntry>, 3> lists_;
   std::vector<int32_t> standing_;
   std::unique_ptr<Tqo_Mem8bit> mark_;

@@ -31,6 +31,7 @@
 #include "scene/TZil_Draw.h"
 #include "scene/TZil_Effect.h"
 #include "scene/TZil_EventPack.h"
+#include "scene/TROV_KBuildingNPC.h"
 #include "scene/TROV_KDraw.h"
 #include "scene/TZil_KDraw.h"
 #include "scene/TZil_Work.h"
@@ -400,7 +401,9 @@ void Tqo_SceneCtrl::LoadAndPlace(bool afterBattle) {
       // The house of the home, on entering and on the return from a battle.
       if (mek_homeHandle) mek_homeHandle->LoadCurrentHouse();
       if (ROV_KDraw) {
-        ROV_KDraw->LoadHome(static_cast<int32_t>(MapNumber));
+        // The stored layout of the home's slot placed again, then the view.
+        if (ROV_KBuildingNPC) ROV_KBuildingNPC->EnterHome(static_cast<int32_t>(MapNumber));
+        else ROV_KDraw->LoadHome(static_cast<int32_t>(MapNumber));
         if (SceneHandle) {
           MapWidth = SceneHandle->WidthPx;
           MapHeight = SceneHandle->HeightPx;
@@ -541,6 +544,10 @@ void Tqo_SceneCtrl::Update() {
       break;
     case kLightChooserMode:
       LightChooserHooks.Animate();
+      break;
+    case kHomeEditorMode:
+      // The held mouse button places, deletes or moves at the mouse cell.
+      if (ROV_KDraw) ROV_KDraw->EditorTick();
       break;
     default:
       // Modes 4, 10 and 12 run nothing; the shipyard and the editors

@@ -384,7 +384,7 @@ bool Tqo_CommandForm::RunFightCommand(int32_t command) {
           return Notice("此屋已出租...你不是租贷人 无法使用此指令"), true;
         if (house.CurrentTenantId == 0 && house.CurrentOwnerId != own->Id) return Notice("你不是屋主 无法使用此指令"), true;
       }
-      WindowOnce(HomeAttForm, "HomeAttForm").ShowWith("Show");
+      OpenHomeAttForm();
       return true;
     }
     case 2023:

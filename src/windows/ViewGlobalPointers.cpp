@@ -21,6 +21,8 @@
 #include "windows/TDru_NpcTalk.h"
 #include "windows/TDru_StitchQA.h"
 #include "windows/TDru_Treasure.h"
+#include "windows/housing/TROV_HomeStoreForm.h"
+#include "windows/housing/TROV_HomeWorkForm.h"
 #include "windows/housing/Tmek_InPutForm.h"
 #include "windows/housing/Tmek_OkCancelForm.h"
 #include "windows/housing/Tmek_PermitFriListForm.h"
@@ -435,6 +437,8 @@ const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(PetTradeForm),
     QO_GLOBAL(PetInputEditForm),
     QO_GLOBAL(HomeAttForm),
+    QO_GLOBAL(ROV_HomeWorkForm),
+    QO_GLOBAL(ROV_HomeStoreForm),
     QO_GLOBAL(Dru_UseForce),
     QO_GLOBAL(Rov_ThreeTurnRoleWugon),
     QO_GLOBAL(Dru_CasinoMenu),

@@ -9,4 +9,7 @@ void THousingWindowHooks::Clear() {
   ShowInputDialog.Clear();
   ShowOffer.Clear();
   CloseAttributeWindow.Clear();
+  StartDecoration.Clear();
+  DecorationListChanged.Clear();
+  ShowStorage.Clear();
 }

@@ -7,6 +7,8 @@
 // The controller's dialog selectors (ConfirmPurpose, MenuKind, InputPurpose,
 // OfferKind) are written before the step is called.
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "core/Hook.h"
 
@@ -27,6 +29,15 @@ struct THousingWindowHooks {
       "HousingWindowHooks.ShowOffer"};
   // The house attribute window is closed when it is open (a street map).
   THook<void()> CloseAttributeWindow{"HousingWindowHooks.CloseAttributeWindow"};
+  // The home decoration window: made (visible, registered) when there is
+  // none at the start of editing; its category list refilled from the
+  // home view's stock counts.
+  THook<void()> StartDecoration{"HousingWindowHooks.StartDecoration"};
+  THook<void()> DecorationListChanged{"HousingWindowHooks.DecorationListChanged"};
+  // The storage window: made with the (first kind, count) pairs when there
+  // is none (an open one keeps its rows), then its list refilled.
+  THook<void(const std::vector<std::pair<uint16_t, uint16_t>>& rows)> ShowStorage{
+      "HousingWindowHooks.ShowStorage"};
 
   void Clear();
 };

@@ -4,6 +4,7 @@
 #include "scene/DrillWindowHooks.h"
 #include "scene/MapRules.h"
 #include "scene/TGYT_SeaZoneEdit.h"
+#include "scene/TROV_KBuildingNPC.h"
 #include "scene/TROV_KDraw.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_BoatManager.h"
@@ -124,6 +125,26 @@ bool StreetMap(uint16_t map) { return (map >= 21000 && map <= 21009) || (map >= 
 
 }  // namespace
 
+bool TMapClick::HomePress(uint8_t button) {
+  if (!SceneCtrl || !ROV_KDraw || (button != platform::mbLeft && button != platform::mbRight)) return false;
+  const bool left = button == platform::mbLeft;
+  // The layout editor takes every press on the map; nobody walks there.
+  if (SceneCtrl->SceneMode == kHomeEditorMode) {
+    ROV_KDraw->EditorPress(left);
+    return true;
+  }
+  if (SceneCtrl->SceneMode != kHomeViewMode || !MenuHandler || !ROV_KBuildingNPC) return false;
+  auto* target = dynamic_cast<TROV_NPCModule*>(MenuHandler->HoverObject);
+  if (!target || !target->Enabled) return false;
+  if (left) ROV_KBuildingNPC->UseHomeFurniture(target->Index);
+  else ROV_KBuildingNPC->OpenFurnitureMenu(target->Index);
+  return true;
+}
+
+void TMapClick::MapMouseUp(uint8_t, uint8_t, TPoint, int32_t, int32_t) {
+  if (SceneCtrl && SceneCtrl->SceneMode == kHomeEditorMode && ROV_KDraw) ROV_KDraw->EditorRelease();
+}
+
 void TMapClick::MapMouseDown(uint8_t button, uint8_t shift, TPoint mapPoint, int32_t x, int32_t y) {
   // Outside the game stage the training window's hooks are not set.
   if (DrillWindowHooks.MapPressed.IsSet()) DrillWindowHooks.MapPressed();
@@ -134,6 +155,7 @@ void TMapClick::MapMouseDown(uint8_t button, uint8_t shift, TPoint mapPoint, int
     else if (button == platform::mbRight) SeaEditorHooks.RightMouseDown();
     return;
   }
+  if (HomePress(button)) return;
   if (ObjectClick && ObjectClick(button, shift, mapPoint)) return;
   // A press beside the world objects ends the advanced work.
   if (mek_HighLevelSkill) mek_HighLevelSkill->MapPressed();

@@ -12,7 +12,9 @@
 // one waiting for another player's answer, does not walk (a chat notice
 // says why); a group member walks only by its leader's orders; on tile maps
 // a character working at a work spot does not walk. Then by scene mode: the
-// light-foot jump or the deck, tile, scene or diamond click walk.
+// light-foot jump or the deck, tile, scene or diamond click walk. In the
+// home view a press on a furnishing uses it (left) or opens its menu
+// (right); in the layout editor every press goes to the editor.
 //
 // It also holds the light-foot hotkey, Alt+Q (a key filter of the game's
 // hot keys).
@@ -35,11 +37,17 @@ class TMapClick : public TMapInput {
   // Outside the game stage and while the own character sits in a coach.
   bool MapClickRefused() const override;
   void MapMouseDown(uint8_t button, uint8_t shift, TPoint mapPoint, int32_t x, int32_t y) override;
+  // The layout editor's release arms its next click.
+  void MapMouseUp(uint8_t button, uint8_t shift, TPoint mapPoint, int32_t x, int32_t y) override;
 
   // The hovered object's click routine: true when it took the press.
   std::function<bool(uint8_t button, uint8_t shift, TPoint mapPoint)> ObjectClick;
 
  private:
+  // A press in the home view on a furnishing's click target (left: use it,
+  // right: its menu) or anywhere in the layout editor (left: the held
+  // mouse, right: the next variant); true when taken.
+  static bool HomePress(uint8_t button);
   class HotKey;
   std::unique_ptr<HotKey> hotKey_;
 };

@@ -162,6 +162,20 @@ class Tmek_homeHandle {
   uint8_t MenuKind = 0;        // the choice menu's
   uint8_t FurnitureCellMode = 0;
   uint8_t CellsActive = 0;
+  // The entries the furniture cells show in modes 2 and 3 (the purchase
+  // stall's or the buyer's picked goods, 0..11; the stall window serving
+  // the cells fills them), and the stall scratch a pressed cell copies its
+  // entry into for the confirmation dialog.
+  struct TStallCell {
+    uint16_t ItemId = 0, SecondWord = 0;
+    uint8_t Flag = 0;
+    int32_t Extra = 0;
+    int32_t Slot = 0;
+    std::string Name;
+    int32_t Quantity = 0, Amount = 0;
+  };
+  std::array<TStallCell, 12> StallCells{};
+  TStallCell StallChoice;
   uint8_t NameListAction = 0;  // 1 authorise the typed names, 2 withdraw them
   uint8_t OfferKind = 0;       // the offer window's: 0 rent, 1 sale
 

@@ -2,7 +2,7 @@
 // (the own house of style 1 on plot 1, its upper floor closed), "#goto
 // 23001 X Y" enters it: the home view loads its room scene "23001" with the
 // home's area, draws the staircase of the closed upper floor and the
-// furnishings of its stored layout among the characters, and a click walks
+// furnishings of the layout the house sends among the characters, and a click walks
 // the own character along the diamond cells around a blocked cell.
 #include <gtest/gtest.h>
 
@@ -56,12 +56,9 @@ TEST_F(HomeInteriorLoopback, TheDemoHouseIsDrawnWithItsStaircaseAndAClickWalksAr
            accounts.Housing.StreetListsSent > 0 && mek_homeHandle && mek_homeHandle->FloorInfo(Script::kDemoHouse) == 2;
   })) << world.ErrorLog();
 
-  // The stored layout of the house: a wardrobe (extents 2 x 1) at (20, 22)
-  // and a rug, which never blocks, at (22, 20).
+  // The layout the house sends on entry: among others a wardrobe (extents
+  // 2 x 1) at (20, 22) and a rug, which never blocks, at (22, 20).
   ASSERT_NE(ROV_KBuildingNPC, nullptr);
-  TROV_KBuildingNPC::TSlot& slot = ROV_KBuildingNPC->Slot(TROV_KBuildingNPC::SlotOfMap(Script::kDemoHouse));
-  slot[0] = {testkit::kHomeWardrobeKind, 20, 22, 1, 0, 2, 1};
-  slot[1] = {testkit::kHomeRugKind, 22, 20, 0, 0, 2, 2};
 
   // The room is 1200 x 800: SpanX 1152, SpanY 800; cell (20, 20) is at
   // map (528, 256).
@@ -76,7 +73,8 @@ TEST_F(HomeInteriorLoopback, TheDemoHouseIsDrawnWithItsStaircaseAndAClickWalksAr
   EXPECT_EQ(view.SpanY, 800);
   EXPECT_EQ(view.DoorState, 2);
   EXPECT_EQ(view.SizeClass, 1);
-  EXPECT_EQ(view.Count(1), 2) << "the wardrobe's two parts";
+  ASSERT_TRUE(RoundsUntil([] { return ROV_KBuildingNPC->CountListed() == 5; })) << world.ErrorLog();
+  EXPECT_EQ(view.Count(1), 5) << "the wardrobe's two parts, the bed, the chest and the Go board";
   EXPECT_EQ(view.Count(0), 1) << "the rug";
   EXPECT_TRUE(view.IsCellBlocked(20, 22));
   EXPECT_TRUE(view.IsCellBlocked(19, 22));

@@ -126,6 +126,8 @@ bool WriteHomeCatalogues(const std::string& dataFolder, std::string& error) {
   kind(kHomeRugKind, 2, 2, {{kHomeRugPart, 0, 0, 0}});
   kind(kHomeLanternKind, 1, 1, {{kHomeLanternPart, 0, 0, 0}});
   kind(kHomeGoBoardKind, 1, 1, {{kHomeGoBoardPart, 0, 0, 0}});
+  kind(kHomeChestKind, 1, 1, {{kHomeWardrobeParts[0], 0, 0, 0}});
+  kind(kHomeBuyingStallKind, 1, 1, {{kHomeGoBoardPart, 0, 0, 0}});
   return WriteFurnishingCatalogue(dataFolder, TCatalogueConfig::Home, pictures, kinds, error);
 }
 

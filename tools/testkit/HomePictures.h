@@ -7,14 +7,15 @@
 // Kinds: 1 the two-cell wardrobe (parts 1 and 2, one per cell), 26 the
 // bed (part 25, 192 pixels wide), 73 the rug (part 600, a floor part),
 // 77 the Go board (part 610), 75 the lantern (part 620, three frames:
-// pictures 620, 621, 622).
+// pictures 620, 621, 622), 5 the storage chest (wardrobe part 1) and 17
+// the buying stall (the Go board's part), one cell each.
 #include <cstdint>
 #include <string>
 
 namespace testkit {
 
 constexpr uint16_t kHomeWardrobeKind = 1, kHomeBedKind = 26, kHomeRugKind = 73, kHomeLanternKind = 75,
-                   kHomeGoBoardKind = 77;
+                   kHomeGoBoardKind = 77, kHomeChestKind = 5, kHomeBuyingStallKind = 17;
 constexpr uint16_t kHomeWardrobeParts[2] = {1, 2};
 constexpr uint16_t kHomeBedPart = 25, kHomeRugPart = 600, kHomeGoBoardPart = 610, kHomeLanternPart = 620;
 constexpr int32_t kHomeLanternFrames = 3;

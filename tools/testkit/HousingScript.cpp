@@ -58,17 +58,54 @@ std::vector<HousingScript::TStreetPlot> HousingScript::ListedPlots(const TestGam
   return plots;
 }
 
+const uint8_t HousingScript::kDemoFurnishings[5][3] = {{1, 20, 22}, {26, 23, 25}, {73, 22, 20}, {5, 18, 19}, {77, 17, 20}};
+
 void HousingScript::SceneEntered(TestGameServer& server) {
   if (server.MapNumber != kStreet && server.MapNumber != kDemoHouse) return;
   std::string list = Byte(kStreetList) + Le16(kStreet);
   for (const TStreetPlot& plot : ListedPlots(server)) list += StreetEntry(plot);
   server.SendFrame(kLandAndHouse, list);
   ++StreetListsSent;
+  if (server.MapNumber != kDemoHouse) return;
+  std::string layout = Byte(3) + Byte(kDemoHouseStyle) + Byte(3);
+  for (const auto& f : kDemoFurnishings) layout += Byte(f[0]) + Byte(f[1]) + Byte(f[2]);
+  server.SendFrame(kHouseFurniture, layout);
+}
+
+bool HousingScript::HandleFurnishing(TestGameServer& server, const std::string& r) {
+  using namespace housing_script;
+  switch (static_cast<uint8_t>(r[1])) {
+    case kDecorate: {
+      // Two wardrobes and a bed in stock; the chest (furnishing 4) holds items.
+      const auto& chest = kDemoFurnishings[3];
+      server.SendFrame(kHouseFurniture, Byte(1) + Le16(kDemoHouse) + Byte(1) + Byte(2) + Byte(1) + Le16(2) + Byte(7) +
+                                            Le16(1) + Byte(4) + Byte(chest[1]) + Byte(chest[2]));
+      return true;
+    }
+    case kLayout:
+      HousingScriptPrint(*this, r);
+      if ((r.size() - 2) % 3 != 0) server.Faults.push_back("layout of " + std::to_string(r.size()) + " bytes");
+      server.SendFrame(kHouseFurniture, Byte(2) + Byte(1));
+      return true;
+    case kCancelLayout:
+      HousingScriptPrint(*this, r);
+      return true;
+    case kStorage:
+      if (r.size() != 3) {
+        server.Faults.push_back("storage request of " + std::to_string(r.size()) + " bytes");
+        return true;
+      }
+      server.SendFrame(kHouseFurniture, Byte(4) + Le16(kDemoHouse) + Byte(5) + Le16(3) + Byte(13) + Le16(1));
+      return true;
+    default:
+      return false;
+  }
 }
 
 bool HousingScript::Handle(TestGameServer& server, const ClientRequest& request) {
   using namespace housing_script;
   const std::string& r = request.request;
+  if (r.size() >= 2 && static_cast<uint8_t>(r[0]) == kFurnishingFamily) return HandleFurnishing(server, r);
   if (r.size() < 2 || static_cast<uint8_t>(r[0]) != kHomeFamily) return false;
   switch (static_cast<uint8_t>(r[1])) {
     case kPlotList: {

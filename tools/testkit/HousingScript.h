@@ -36,6 +36,17 @@
 //   and plot each) and the house tax [9E 0F] (item, ground-floor map,
 //   class) are printed and kept in Printed, and answered with a notice
 //   (kAnswerNotices); one of another length is a fault (still printed).
+// - Entering the demo house also sends its furnishings [BB 03]: style 1,
+//   3 instalments left and (kind, u, v) triples: a wardrobe at (20, 22), a
+//   bed at (23, 25), a rug at (22, 20), a storage chest at (18, 19) and the
+//   Go board at (17, 20) (kDemoFurnishings).
+// - The decoration request [9D 01] is answered with the start of editing
+//   [BB 01] + map (int16) + 1, two stock pairs (row + 1, int16 count: two
+//   wardrobes, one bed) and the chest (furnishing 4) holding items; the
+//   layout [9D 02] + triples with [BB 02] + result 1 (printed, kept in
+//   Printed); a storage furnishing's contents [9D 05] + number with [BB 04]
+//   + map and two (first kind, int16 count) pairs; the cancel [9D 03] is
+//   printed. The role carries the furniture item 49501 (the wardrobe).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -76,6 +87,12 @@ class HousingScript {
   // staircase is drawn).
   static constexpr uint8_t kDemoHousePlot = 1, kDemoHouseStyle = 1, kDoorClosed = 2;
   static constexpr uint16_t kDemoHouse = 23001;
+  static constexpr uint8_t kFurnishingFamily = 0x9D, kDecorate = 0x01, kLayout = 0x02, kCancelLayout = 0x03,
+                           kStorage = 0x05;
+  static constexpr uint8_t kHouseFurniture = 187;
+  static constexpr uint16_t kFurnitureItem = 49501;
+  // The demo house's furnishings: (kind, u, v).
+  static const uint8_t kDemoFurnishings[5][3];
 
   // One owned plot of the street list.
   struct TStreetPlot {
@@ -88,6 +105,8 @@ class HousingScript {
 
   // The requests above; false for any other request.
   bool Handle(TestGameServer& server, const ClientRequest& request);
+  // The home-furnishing requests (0x9D); false for any other sub-code.
+  bool HandleFurnishing(TestGameServer& server, const std::string& request);
   // "#rentoffer" and "#saleoffer"; false for any other text.
   bool Command(TestGameServer& server, const std::string& text);
   // Sends the street list when the server's map is the street.

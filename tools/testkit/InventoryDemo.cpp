@@ -53,7 +53,9 @@ std::string FamilyItemFile() {
          ItemFileRecord(kDemoBox, "究极宝盒", 20, 500, 0, icon[4], 2) +
          ItemFileRecord(kDemoFlower, "玫瑰", 20, 30, 0, icon[5], 1) +
          ItemFileRecord(kDemoSocketItem, "镶嵌宝石", 20, 800, 0, icon[6], 1) +
-         ItemFileRecord(kDemoSocketedSword, "镶孔长剑", 6, 400, 6, icon[7], 3);
+         ItemFileRecord(kDemoSocketedSword, "镶孔长剑", 6, 400, 6, icon[7], 3) +
+         // The furniture item the house attribute window lists (testkit/HousingScript.h).
+         ItemFileRecord(49501, "大型置物柜", 20, 1000, 0, icon[4], 1);
 }
 
 }  // namespace

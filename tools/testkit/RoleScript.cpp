@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "testkit/GhostPetPictures.h"
+#include "testkit/HousingScript.h"
 #include "testkit/GroundScript.h"
 #include "testkit/MazeScript.h"
 #include "testkit/GrowthDemo.h"
@@ -176,6 +177,9 @@ RoleScript::RoleScript() {
   // The stall item and the three swords to put into the stall
   // (testkit/StallScript.h).
   for (const RoleItem& item : StallDemoBagItems()) Bags.push_back(item);
+  // The wardrobe furniture item for the house attribute window
+  // (testkit/HousingScript.h).
+  Bags.push_back({HousingScript::kFurnitureItem, 1, 200});
   // The martial-art manual (testkit/ManualScript.h).
   for (const RoleItem& item : ManualDemoBagItems()) Bags.push_back(item);
   // The maze map (testkit/MazeScript.h).

@@ -77,6 +77,7 @@
 #include "testkit/PanelListPictures.h"
 #include "testkit/PetBankDemo.h"
 #include "testkit/MercenaryPictures.h"
+#include "testkit/HomeWindowPictures.h"
 #include "testkit/PetChoicePictures.h"
 #include "testkit/PlayerTradePictures.h"
 #include "testkit/ShopPictures.h"
@@ -362,6 +363,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   for (UiPicture& p : PetBankPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : PetChoicePictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : MercenaryPictures()) pictures.push_back(std::move(p));
+  for (UiPicture& p : HomeWindowPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : PlayerTradePictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : ShopPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : PetTradePictures(label)) pictures.push_back(std::move(p));

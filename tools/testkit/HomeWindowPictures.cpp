@@ -1,0 +1,25 @@
+#include "testkit/HomeWindowPictures.h"
+
+#include <string>
+#include <tuple>
+
+#include "testkit/StablePictures.h"
+
+namespace testkit {
+
+std::vector<UiPicture> HomeWindowPictures(const TLabelPainter& label) {
+  std::vector<UiPicture> out;
+  const std::tuple<const char*, int, const char*> buttons[] = {
+      {"home01", 64, "出租"}, {"home02", 64, "卖屋"}, {"home04", 68, "取消授权"},
+      {"home06", 48, "贷款"}, {"home08", 64, "招牌"}, {"home09", 64, "关门"}, {"Mek002", 57, "确定"},
+      {"Mek003", 57, "还原"}, {"Mek004", 57, "删除"}, {"Mek005", 57, "搬移"}, {"Mek006", 130, "显示障碍"}};
+  for (const auto& [name, width, caption] : buttons) {
+    out.push_back(StablePicturesStrip(label, name, width, 20, caption));
+    out.push_back(StablePicturesStrip(label, std::string(name) + "s", width, 20, caption));
+  }
+  out.push_back(StablePicturesStrip(label, "Market14", 64, 20, "开门"));
+  out.push_back(StablePicturesStrip(label, "Market15", 64, 20, "开门"));
+  return out;
+}
+
+}  // namespace testkit
