@@ -1,5 +1,7 @@
 // A left press on a shown map NPC: talk, workshops, fights, event requests
-// and the statue view, with the refusals that only the logs see.
+// and the statue view, with the refusals that only the logs see. In
+// cross-server mode on the lobby maps 15044 and 15049 the press goes to the
+// cross-server battle windows instead (EventWindowHooks.ClickCrossServerNpc).
 #include "battle/model/BattleScreenHooks.h"
 #include "battle/model/TVH.h"
 #include "core/FileLog.h"
