@@ -41,7 +41,6 @@ std::vector<UiPicture> CrossServerPictures(const TLabelPainter& label) {
       {"cser_17", "离开"}, {"cser_12", "开始"}, {"cser_20", "开始"}, {"cser_5", ""},      {"cser_13", ""},
       {"cser_14", ""},     {"cser_18", ""},     {"cser_19", ""}};
   for (const auto& [name, caption] : kButtons) out.push_back(StablePicturesStrip(label, name, 95, 32, caption));
-  out.push_back(UiPicture::EdgedPanel("child02", 290, 340, kPanel, kEdge, kInner));
   return out;
 }
 

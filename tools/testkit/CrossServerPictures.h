@@ -10,8 +10,8 @@
 // - the buttons of both character sets, three 95 x 32 frames each: join
 //   "cser_9"/"cser_15", create "cser_10"/"cser_16", leave "cser_11"/"cser_17",
 //   start "cser_12"/"cser_20", and the spare "cser_5", "cser_13", "cser_14",
-//   "cser_18", "cser_19";
-// - the prize box "child02" (290 x 340).
+//   "cser_18", "cser_19".
+// The prize box's "child02" is the list windows' (testkit/PanelListPictures.h).
 #include <vector>
 
 #include "testkit/StagePictures.h"
