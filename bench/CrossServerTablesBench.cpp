@@ -4,7 +4,8 @@
 // into the 500 emptied game tables (the emptying is inside the timing, as
 // the list arrives after the tables went). The counter "tick_share" is
 // each one's time as a share of the 20 ms tick (it must stay at most
-// 0.05). Meaningful only in a Release build.
+// 0.05); the list followed by the battle list's Refresh at most 0.02.
+// Meaningful only in a Release build.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -44,7 +45,7 @@ void BM_CrossServerRanking1000(benchmark::State& state) {
   CreateGlobal(ProgramLifetime(), Session, "Session");
   const std::string message = RankingMessage();
   RunWithShare(state, "tick_share", [&] { HandleActivityMessage(message); }, kTickSeconds);
-  state.counters["rows"] = Rov_WCGHistoryForm ? static_cast<double>(Rov_WCGHistoryForm->RankingRows.size()) : 0;
+  state.counters["rows"] = Rov_WCGHistoryForm ? static_cast<double>(Rov_WCGHistoryForm->Lines.size()) : 0;
   EndAllLifetimes();
 }
 BENCHMARK(BM_CrossServerRanking1000)->Unit(benchmark::kMicrosecond);
@@ -60,5 +61,21 @@ void BM_CrossServerTableList500(benchmark::State& state) {
   EndAllLifetimes();
 }
 BENCHMARK(BM_CrossServerTableList500)->Unit(benchmark::kMicrosecond);
+
+// The list of 500 battles followed by the battle list's rebuild (at most
+// 0.02 of the tick).
+void BM_CrossServerBattleListRefresh500(benchmark::State& state) {
+  CreateGlobal(ProgramLifetime(), Session, "Session");
+  const std::string message = TableListMessage();
+  TRov_WCGForm form;
+  RunWithShare(state, "tick_share", [&] {
+    Session->CrossServerTables.Clear();
+    HandleActivityMessage(message);
+    form.Refresh();
+  }, kTickSeconds);
+  state.counters["rows"] = static_cast<double>(form.CreatorIds.size());
+  EndAllLifetimes();
+}
+BENCHMARK(BM_CrossServerBattleListRefresh500)->Unit(benchmark::kMicrosecond);
 
 }  // namespace cross_server_tables_bench

@@ -37,8 +37,8 @@ void HandleCrossServerMessage(const TPayloadReader& message) {
     case 47: OnCrossOwnSeat(message); break;
     case 48: OnCrossSeatTaken(message); break;
     case 49: OnCrossSeatLeft(message); break;
-    case 50: OnCrossSeatFirstFlag(message); break;
-    case 51: OnCrossSeatReady(message); break;
+    case 50: OnCrossPlaceCamp(message); break;
+    case 51: OnCrossPlaceClosed(message); break;
     case 52: OnCrossSeatExpelled(message); break;
     case 53: OnCrossTableState(message); break;
     case 54: OnCrossTableCreated(message); break;
@@ -47,7 +47,7 @@ void HandleCrossServerMessage(const TPayloadReader& message) {
     case 58: OnCrossCharacterResults(message); break;
     case 59: OnCrossRanking(message); break;
     case 60:
-    case 61: OnCrossSeatSecondFlag(message); break;
+    case 61: OnCrossPlaceConfirmed(message); break;
     case 62: OnCrossTableChat(message); break;
     case 64: OnCrossServerSkills(message); break;
     case 65: OnCrossTableValues(message); break;

@@ -210,10 +210,10 @@ void HandleActivityMessage(const std::string& payload) {
       OnServerOrgNames(p);
       break;
     case kCrossServer:
-      if (Commute) {
-        Commute->UseAlternate = true;
-        Commute->WcgMode = 1;
-      }
+      // Only the mode: the move to the battle server (67) is what switches
+      // the connection, and a switch here would leave the connection that
+      // carried this message.
+      if (Commute) Commute->WcgMode = 1;
       // The timed effects of this server do not run on the battle server.
       if (mek_HighLevelSkill) mek_HighLevelSkill->Pills = {};
       break;

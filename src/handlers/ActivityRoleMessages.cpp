@@ -120,8 +120,9 @@ void OnMartialArtCapacity(const TPayloadReader& p) {
 void OnInMatch(const TPayloadReader& p) {
   const uint8_t value = p.Byte(1);
   if (!Session) return;
-  if (value == 1) Session->InMatch = 1;
-  else if (value == 2) Session->InMatch = 0;
+  // The match flag is also the drop lock: no discard while it is set.
+  if (value == 1) Session->InMatch = Session->DropBlocked = 1;
+  else if (value == 2) Session->InMatch = Session->DropBlocked = 0;
 }
 
 void OnAttributeSetting(const TPayloadReader& p) {

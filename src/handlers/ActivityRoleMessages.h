@@ -14,7 +14,8 @@
 // - 42 SpecialSkillPermit := 1; 43 five bytes → UniqueSkillPoints[1..5];
 //   44 word → UniqueSkillPointsLeft.
 // - 70 word → MaxMartialArts (at most the role's 50 art slots).
-// - 71 byte 1 → InMatch := 1, 2 → 0, other values nothing.
+// - 71 byte 1 → InMatch and the drop lock DropBlocked := 1, 2 → 0, other
+//   values nothing.
 // - 78 byte 1..6 → one of the attribute-setting notices.
 // - 82 byte 1 → ItemEffectInUse := 1 once the online counter reached 1200
 //   units; 2 → [1F] + kActivityItemEffectReply; other values →

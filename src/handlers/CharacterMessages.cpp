@@ -20,6 +20,7 @@
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "windows/TQV_KingBox.h"
 #include "windows/Tmek_GoldStoveForm.h"
 #include "windows/HideSocialWindows.h"
 #include "windows/TN_StallInOutItemForm.h"
@@ -286,6 +287,8 @@ void OnSceneEnter(const std::string& payload) {
   // A task decision pop-up of kinds 3 and 4 belongs to the map it was
   // asked on.
   ClosePop5OnSceneEntry();
+  // The champion-king prize box is the lobby's.
+  if (QV_KingBox) QV_KingBox->Close();
   if (MenuHandler) {
     MenuHandler->HoverObject = nullptr;
     MenuHandler->SceneChangeTime = GameClockMs();

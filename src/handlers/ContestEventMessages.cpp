@@ -5,6 +5,7 @@
 
 #include "core/ProtocolError.h"
 #include "handlers/CardMarketMessages.h"
+#include "handlers/ChampionKingMessages.h"
 #include "handlers/HolyBeastMessages.h"
 #include "handlers/PrizeFlagMessages.h"
 #include "handlers/PrizeHeroMessages.h"
@@ -74,6 +75,12 @@ const TRow kRows[] = {
     {114, [](uint8_t, const std::string& f) { FeatureList(kRebirthTreasureKind, f); }},
     {151, [](uint8_t, const std::string& f) { OnPrizeAndFlags(f); }},
     {153, [](uint8_t, const std::string& f) { FeatureList(kUsedItemKind, f); }},
+    // The champion-king contest (handlers/ChampionKingMessages.h).
+    {170, [](uint8_t, const std::string& f) { OnKingTeams(f); }},
+    {171, [](uint8_t, const std::string& f) { OnKingTeamChanged(f); }},
+    {172, [](uint8_t, const std::string& f) { OnKingTeamCleared(f); }},
+    {175, [](uint8_t, const std::string& f) { OnKingPrizes(f); }},
+    {176, [](uint8_t, const std::string&) { OnKingBoxClosed(); }},
     {154, [](uint8_t, const std::string& f) { FeatureList(kReceivedItemKind, f); }},
     // The festival flag: 1 on, 2 off.
     {183, [](uint8_t, const std::string& f) { OnFestivalFlag(f); }},

@@ -13,6 +13,8 @@
 // handlers/TournamentMessages.h), and the tournament prize order (7) and
 // hero roles (21-24, handlers/PrizeHeroMessages.h).
 // The zodiac draw and the own prize flag: 212 (handlers/ZodiacMessages.h).
+// The champion-king teams and prize box: 170-172, 175, 176
+// (handlers/ChampionKingMessages.h).
 void OnContestEvent(const std::string& payload);
 
 // Sub-code 98: the maze map's 18 marks (the control bar's switch flags

@@ -64,9 +64,9 @@ void CloseCrossSeatWindow() {
   if (Rov_WCGSelParty) Rov_WCGSelParty->Close();
 }
 
-void CopyCrossReadyFlags(TCrossServerTable& table) {
+void CopyCrossClosedBytes(TCrossServerTable& table) {
   for (int32_t j = 1; j <= TCrossServerTable::kSeats; ++j)
-    Rov_WCGSelParty->SeatLines[static_cast<size_t>(j)].Ready = table.SeatReady(j);
+    Rov_WCGSelParty->Cells[static_cast<size_t>(j)].Closed = table.PlaceClosed(j);
 }
 
 // 49 and 52: the seat freed; the own id leaves the table.
@@ -75,16 +75,16 @@ void CrossSeatFreed(const TPayloadReader& p, const char* notice, bool answerExpe
   const int32_t j = CrossSeat(p, 5);
   TCrossServerTable* table = OwnCrossTable();
   if (!table) return;
-  table->SetSeatId(j, 0);
-  table->SeatFirstFlag(j) = 1;
-  table->SeatSecondFlag(j) = 0;
+  table->SetPlaceId(j, 0);
+  table->PlaceCamp(j) = 1;
+  table->PlaceConfirmed(j) = 0;
   if (Rov_WCGSelParty) {
-    TWCGSeatLine& line = Rov_WCGSelParty->SeatLines[static_cast<size_t>(j)];
+    TWCGMemberCell& line = Rov_WCGSelParty->Cells[static_cast<size_t>(j)];
     Notice(line.Name + notice);
-    const uint8_t ready = line.Ready;
+    const uint8_t closed = line.Closed;
     line.Clear();
-    line.Ready = ready;
-    if (answerExpel && table->Id() == CrossOwnId() && ready == 0) SendCrossSeatExpelReply(static_cast<uint8_t>(j));
+    line.Closed = closed;
+    if (answerExpel && table->Id() == CrossOwnId() && closed == 0) SendCrossSeatExpelReply(static_cast<uint8_t>(j));
   }
   if (id == CrossOwnId()) {
     CloseCrossSeatWindow();
@@ -132,9 +132,9 @@ void OnCrossOwnSeat(const TPayloadReader& p) {
     if (Cursor) Cursor->Reset();
     CreateGlobalWindow(Rov_WCGSelParty, "Rov_WCGSelParty", false);
   }
-  CopyCrossReadyFlags(table);
-  Rov_WCGSelParty->Open();
-  Rov_WCGSelParty->FillSeats();
+  CopyCrossClosedBytes(table);
+  Rov_WCGSelParty->Bind();
+  Rov_WCGSelParty->LoadMembers();
 }
 
 void OnCrossSeatTaken(const TPayloadReader& p) {
@@ -142,12 +142,12 @@ void OnCrossSeatTaken(const TPayloadReader& p) {
   const int32_t j = CrossSeat(p, 5);
   TCrossServerTable* table = OwnCrossTable();
   if (!table) return;
-  table->SetSeatId(j, id);
-  table->SeatFirstFlag(j) = 1;
+  table->SetPlaceId(j, id);
+  table->PlaceCamp(j) = 1;
   const Tqo_Man* man = CrossServerManOnMap(id);
   if (!man || !Rov_WCGSelParty) return;
   Notice(man->PlayerName() + "加入了此桌");
-  TWCGSeatLine& line = Rov_WCGSelParty->SeatLines[static_cast<size_t>(j)];
+  TWCGMemberCell& line = Rov_WCGSelParty->Cells[static_cast<size_t>(j)];
   line.Name = man->PlayerName();
   line.Wins = man->CrossServerValue[0];
   line.Losses = man->CrossServerValue[1];
@@ -157,21 +157,21 @@ void OnCrossSeatTaken(const TPayloadReader& p) {
 
 void OnCrossSeatLeft(const TPayloadReader& p) { CrossSeatFreed(p, "已离开此桌", false); }
 
-void OnCrossSeatFirstFlag(const TPayloadReader& p) {
+void OnCrossPlaceCamp(const TPayloadReader& p) {
   p.Int32(1);
   const int32_t j = CrossSeat(p, 5);
   const uint8_t v = p.Byte(6);
-  if (TCrossServerTable* table = OwnCrossTable()) table->SeatFirstFlag(j) = v;
+  if (TCrossServerTable* table = OwnCrossTable()) table->PlaceCamp(j) = v;
 }
 
-void OnCrossSeatReady(const TPayloadReader& p) {
+void OnCrossPlaceClosed(const TPayloadReader& p) {
   const int32_t j = CrossSeat(p, 1);
   const uint8_t v = p.Byte(2);
   TCrossServerTable* table = OwnCrossTable();
   if (!table || (v != 1 && v != 2)) return;
-  const uint8_t ready = v == 2 ? 1 : 0;
-  table->SeatReady(j) = ready;
-  if (Rov_WCGSelParty) Rov_WCGSelParty->SeatLines[static_cast<size_t>(j)].Ready = ready;
+  const uint8_t closed = v == 2 ? 1 : 0;
+  table->PlaceClosed(j) = closed;
+  if (Rov_WCGSelParty) Rov_WCGSelParty->Cells[static_cast<size_t>(j)].Closed = closed;
 }
 
 void OnCrossSeatExpelled(const TPayloadReader& p) { CrossSeatFreed(p, "已被逐出此桌", true); }
@@ -180,8 +180,8 @@ void OnCrossTableState(const TPayloadReader& p) {
   const uint8_t state = p.Byte(1);
   TCrossServerTable* table = OwnCrossTable();
   if (!table) return;
-  table->SetState(state);
-  if (Rov_WCGSelParty) Rov_WCGSelParty->TableState = state;
+  table->SetMode(state);
+  if (Rov_WCGSelParty) Rov_WCGSelParty->Mode = state;
 }
 
 void OnCrossTableCreated(const TPayloadReader& p) {
@@ -195,12 +195,12 @@ void OnCrossTableCreated(const TPayloadReader& p) {
   if (n == 0) return;
   TCrossServerTable& table = Session->CrossServerTables.Table(n);
   table.SetId(id);
-  table.SetTitle(title);
-  table.SetValues(1, 16);
+  table.SetGameName(title);
+  table.SetCounts(1, 16);
   table.SetServerName(man->ServerName);
-  table.SetSeatId(1, id);
-  table.SeatFirstFlag(1) = 1;
-  table.SeatSecondFlag(1) = 0;
+  table.SetPlaceId(1, id);
+  table.PlaceCamp(1) = 1;
+  table.PlaceConfirmed(1) = 0;
   table.SetCreatedByte(0);
   RefreshVisibleCrossTableList();
 }
@@ -241,8 +241,8 @@ void OnCrossTableList(const TPayloadReader& p) {
     TCrossServerTable& table = tables.Table(from);
     table.SetId(p.Int32(at));
     table.SetServerName(ActivityFieldText(p, at + 4, TCrossServerTable::kServerNameCapacity));
-    table.SetTitle(ActivityFieldText(p, at + 20, TCrossServerTable::kTitleCapacity));
-    table.SetValues(p.Byte(at + 37), p.Byte(at + 38));
+    table.SetGameName(ActivityFieldText(p, at + 20, TCrossServerTable::kGameNameCapacity));
+    table.SetCounts(p.Byte(at + 37), p.Byte(at + 38));
   }
 }
 
@@ -271,10 +271,10 @@ void OnCrossRanking(const TPayloadReader& p) {
     Rov_WCGHistoryForm->ShowRanking(0, 100);
 }
 
-void OnCrossSeatSecondFlag(const TPayloadReader& p) {
+void OnCrossPlaceConfirmed(const TPayloadReader& p) {
   p.Int32(1);
   const int32_t j = CrossSeat(p, 5);
-  if (TCrossServerTable* table = OwnCrossTable()) table->SeatSecondFlag(j) = p.SubCode() == 60 ? 1 : 0;
+  if (TCrossServerTable* table = OwnCrossTable()) table->PlaceConfirmed(j) = p.SubCode() == 60 ? 1 : 0;
 }
 
 void OnCrossTableChat(const TPayloadReader& p) {
@@ -332,7 +332,7 @@ void OnCrossTableValues(const TPayloadReader& p) {
   if (id == 0 || !Session) return;
   const int32_t n = Session->CrossServerTables.FirstWithId(id);
   if (n == 0) return;
-  Session->CrossServerTables.Table(n).SetValues(first, second);
+  Session->CrossServerTables.Table(n).SetCounts(first, second);
   RefreshVisibleCrossTableList();
 }
 
@@ -340,5 +340,5 @@ void OnCrossRankingSearch(const TPayloadReader& p) {
   const uint16_t n = p.Word(1);
   const std::string records = p.Rest(3);
   EnsureCrossHistoryForm();
-  Rov_WCGHistoryForm->ShowSearchResult(n, records);
+  Rov_WCGHistoryForm->ShowRecords(n, records);
 }

@@ -50,8 +50,8 @@ Tqo_Man* CrossServerManOnMap(int32_t id);
 void OnCrossOwnSeat(const TPayloadReader& p);           // 47
 void OnCrossSeatTaken(const TPayloadReader& p);         // 48
 void OnCrossSeatLeft(const TPayloadReader& p);          // 49
-void OnCrossSeatFirstFlag(const TPayloadReader& p);     // 50
-void OnCrossSeatReady(const TPayloadReader& p);         // 51
+void OnCrossPlaceCamp(const TPayloadReader& p);     // 50
+void OnCrossPlaceClosed(const TPayloadReader& p);         // 51
 void OnCrossSeatExpelled(const TPayloadReader& p);      // 52
 void OnCrossTableState(const TPayloadReader& p);        // 53
 void OnCrossTableCreated(const TPayloadReader& p);      // 54
@@ -59,7 +59,7 @@ void OnCrossTableClosed(const TPayloadReader& p);       // 55
 void OnCrossTableList(const TPayloadReader& p);         // 57
 void OnCrossCharacterResults(const TPayloadReader& p);  // 58
 void OnCrossRanking(const TPayloadReader& p);           // 59
-void OnCrossSeatSecondFlag(const TPayloadReader& p);    // 60 (set), 61 (clear)
+void OnCrossPlaceConfirmed(const TPayloadReader& p);    // 60 (set), 61 (clear)
 void OnCrossTableChat(const TPayloadReader& p);         // 62
 void OnCrossServerSkills(const TPayloadReader& p);      // 64
 void OnCrossTableValues(const TPayloadReader& p);       // 65

@@ -1,12 +1,19 @@
 #pragma once
-// The event windows' step that the end of a mini game takes: the timed
-// quiz's window goes with its game. The windows' unit sets it for the game
-// stage (InstallEventWindowHooks, windows/Trov_EventWindows.h).
+// The event windows' steps the model takes: the end of a mini game takes
+// the timed quiz's window with its game, and a click on an NPC of the
+// cross-server lobby goes to the battle windows. The windows' unit sets
+// them for the game stage (InstallEventWindowHooks,
+// windows/Trov_EventWindows.h).
+#include <cstdint>
+
 #include "core/Hook.h"
 
 struct TEventWindowHooks {
   // Takes the quiz window off the window manager and frees it, when it
   // exists.
   THook<void()> CloseQuiz{"EventWindowHooks.CloseQuiz"};
+  // A click on an NPC of the kind while the client is in cross-server mode
+  // on a lobby map (ClickCrossServerNpc, windows/TRov_WCGForm.h).
+  THook<void(int32_t kind)> ClickCrossServerNpc{"EventWindowHooks.ClickCrossServerNpc"};
 };
 extern TEventWindowHooks EventWindowHooks;

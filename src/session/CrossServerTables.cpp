@@ -42,10 +42,10 @@ int32_t TCrossServerTable::Id() const { return ReadLong(&Bytes[2]); }
 void TCrossServerTable::SetId(int32_t id) { WriteLong(&Bytes[2], id); }
 std::string TCrossServerTable::ServerName() const { return ReadText(&Bytes[6], kServerNameCapacity); }
 void TCrossServerTable::SetServerName(const std::string& name) { WriteText(&Bytes[6], kServerNameCapacity, name); }
-std::string TCrossServerTable::Title() const { return ReadText(&Bytes[22], kTitleCapacity); }
-void TCrossServerTable::SetTitle(const std::string& title) { WriteText(&Bytes[22], kTitleCapacity, title); }
-int32_t TCrossServerTable::SeatId(int32_t j) const { return ReadLong(&Bytes[SeatAt(j)]); }
-void TCrossServerTable::SetSeatId(int32_t j, int32_t id) { WriteLong(&Bytes[SeatAt(j)], id); }
+std::string TCrossServerTable::GameName() const { return ReadText(&Bytes[22], kGameNameCapacity); }
+void TCrossServerTable::SetGameName(const std::string& title) { WriteText(&Bytes[22], kGameNameCapacity, title); }
+int32_t TCrossServerTable::PlaceId(int32_t j) const { return ReadLong(&Bytes[SeatAt(j)]); }
+void TCrossServerTable::SetPlaceId(int32_t j, int32_t id) { WriteLong(&Bytes[SeatAt(j)], id); }
 
 TCrossServerTable TCrossServerTable::FromBytes(const std::string& bytes) {
   TCrossServerTable t;

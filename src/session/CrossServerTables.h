@@ -1,9 +1,12 @@
 #pragma once
 // The cross-server battle's tables, kept for the whole connection.
 //
-// - TCrossServerTable: one game table, its 153 bytes as they arrive whole
-//   in the seat message (47), read and written through named fields. A
-//   table is in use while its id (the creator's id) is not 0.
+// - TCrossServerTable: one battle record, its 153 bytes as they arrive
+//   whole in the own-battle message (47), read and written through named
+//   fields: the mode (units digit the map size, plus 10 while the status
+//   rule is exempt), the creator id (0 = free record), the creator's
+//   home-server name, the game name, the head count, the capacity and
+//   places 1..16 (player id, camp 1 or 2, confirmed, closed).
 // - TCrossServerTables: tables 1..500, all zero at the start; the creation
 //   (54) and the list (57) take the first free one.
 // - TCrossServerRankRecord, TCrossServerRanking: the ranking, records
@@ -19,33 +22,35 @@
 struct TCrossServerTable {
   static constexpr size_t kBytes = 153;
   static constexpr int32_t kSeats = 16;
-  static constexpr size_t kServerNameCapacity = 15, kTitleCapacity = 16;
+  static constexpr size_t kServerNameCapacity = 15, kGameNameCapacity = 16;
   std::array<uint8_t, kBytes> Bytes{};
 
   bool InUse() const { return Id() != 0; }
   uint8_t CreatedByte() const { return Bytes[0]; }
   void SetCreatedByte(uint8_t v) { Bytes[0] = v; }
-  uint8_t State() const { return Bytes[1]; }
-  void SetState(uint8_t v) { Bytes[1] = v; }
+  uint8_t Mode() const { return Bytes[1]; }
+  void SetMode(uint8_t v) { Bytes[1] = v; }
   int32_t Id() const;
   void SetId(int32_t id);
   std::string ServerName() const;
   void SetServerName(const std::string& name);
-  std::string Title() const;
-  void SetTitle(const std::string& title);
-  uint8_t FirstValue() const { return Bytes[39]; }
-  uint8_t SecondValue() const { return Bytes[40]; }
-  void SetValues(uint8_t first, uint8_t second) {
+  std::string GameName() const;
+  void SetGameName(const std::string& title);
+  uint8_t HeadCount() const { return Bytes[39]; }
+  uint8_t Capacity() const { return Bytes[40]; }
+  void SetCounts(uint8_t first, uint8_t second) {
     Bytes[39] = first;
     Bytes[40] = second;
   }
   // Seat j is 1..16 (the caller checks it).
-  int32_t SeatId(int32_t j) const;
-  void SetSeatId(int32_t j, int32_t id);
-  uint8_t& SeatFirstFlag(int32_t j) { return Bytes[SeatAt(j) + 4]; }
-  uint8_t& SeatSecondFlag(int32_t j) { return Bytes[SeatAt(j) + 5]; }
-  uint8_t& SeatReady(int32_t j) { return Bytes[SeatAt(j) + 6]; }
-  uint8_t SeatReady(int32_t j) const { return Bytes[SeatAt(j) + 6]; }
+  int32_t PlaceId(int32_t j) const;
+  void SetPlaceId(int32_t j, int32_t id);
+  uint8_t& PlaceCamp(int32_t j) { return Bytes[SeatAt(j) + 4]; }
+  uint8_t PlaceCamp(int32_t j) const { return Bytes[SeatAt(j) + 4]; }
+  uint8_t& PlaceConfirmed(int32_t j) { return Bytes[SeatAt(j) + 5]; }
+  uint8_t PlaceConfirmed(int32_t j) const { return Bytes[SeatAt(j) + 5]; }
+  uint8_t& PlaceClosed(int32_t j) { return Bytes[SeatAt(j) + 6]; }
+  uint8_t PlaceClosed(int32_t j) const { return Bytes[SeatAt(j) + 6]; }
   void Clear() { Bytes = {}; }
   // The record from its 153 bytes.
   static TCrossServerTable FromBytes(const std::string& bytes);

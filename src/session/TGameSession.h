@@ -19,6 +19,7 @@
 
 #include "core/Hook.h"
 #include "session/BoxRanking.h"
+#include "session/ChampionKingTables.h"
 #include "session/CrossServerTables.h"
 #include "session/InnerPill.h"
 #include "session/ResumeRecord.h"
@@ -145,6 +146,9 @@ class TGameSession {
   // message's cross-server sub-codes fill them).
   TCrossServerTables CrossServerTables;
   TCrossServerRanking CrossServerRanking;
+  // The champion-king contest's teams and prize box (contest message 169).
+  TKingTeams KingTeams;
+  TKingPrizes KingPrizes;
   TResumeRecord Resume;
 
   // Dropping items is refused while either is set (the second with a notice).

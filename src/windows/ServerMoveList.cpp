@@ -62,16 +62,20 @@ std::string& ServerText(TDru_Form& d, int32_t k) {
   return at % 2 == 0 ? pair.first : pair.second;
 }
 
-void LoadServerList(TDru_Form& d) {
-  for (int32_t k = 1; k <= kChosenServerText; ++k) ServerText(d, k).clear();
+std::vector<TServerListEntry> ReadServerListFile() {
   const std::string path = platform::ResolvePath(platform::JoinPath(platform::ExecutableFolder(), kServerListFile));
   std::string content;
   if (!platform::ReadWholeFile(path, content)) {
     WriteErrorLog(std::string("cannot read ") + kServerListFile + ": the server list is empty");
-    return;
+    return {};
   }
+  return ParseServerList(content);
+}
+
+void LoadServerList(TDru_Form& d) {
+  for (int32_t k = 1; k <= kChosenServerText; ++k) ServerText(d, k).clear();
   const bool convert = IsSimplifiedChinese(false);
-  const std::vector<TServerListEntry> servers = ParseServerList(content);
+  const std::vector<TServerListEntry> servers = ReadServerListFile();
   for (size_t i = 0; i < servers.size(); ++i) {
     std::string *name = nullptr, *host = nullptr;
     if (!ServerOf(d, static_cast<int32_t>(i), name, host)) break;

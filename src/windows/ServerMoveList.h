@@ -32,6 +32,10 @@ constexpr const char* kServerListFile = "server.ini";
 // kMaxServers; names as the file writes them.
 std::vector<TServerListEntry> ParseServerList(std::string_view text);
 
+// The servers of "server.ini" of the program folder as the file writes
+// them; a missing or unreadable file gives none and logs why.
+std::vector<TServerListEntry> ReadServerListFile();
+
 // Server text `k` (0-201) of the dialog.
 std::string& ServerText(TDru_Form& d, int32_t k);
 

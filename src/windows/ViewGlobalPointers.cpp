@@ -519,6 +519,8 @@ const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(Rov_WCGSelParty),
     QO_GLOBAL(Rov_WCGForm),
     QO_GLOBAL(Rov_WCGHistoryForm),
+    QO_GLOBAL(QV_KingForm),
+    QO_GLOBAL(QV_KingBox),
     QO_GLOBAL(Rov_SelFamousFight_Num),
     QO_GLOBAL(SpecialForm),
     QO_GLOBAL(ChgPasswdForm),

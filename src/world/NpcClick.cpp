@@ -1,5 +1,7 @@
 // A left press on a shown map NPC: talk, workshops, fights, event requests
-// and the statue view, with the refusals that only the logs see.
+// and the statue view, with the refusals that only the logs see. In
+// cross-server mode on the lobby maps 15044 and 15049 the press goes to the
+// cross-server battle windows instead (EventWindowHooks.ClickCrossServerNpc).
 #include "battle/model/BattleScreenHooks.h"
 #include "battle/model/TVH.h"
 #include "core/FileLog.h"
@@ -7,6 +9,7 @@
 #include "net/Tqo_Commute.h"
 #include "platform/Input.h"
 #include "requests/Tqo_MsgSender.h"
+#include "scene/EventWindowHooks.h"
 #include "scene/NpcServiceHooks.h"
 #include "scene/TZil_EventPack.h"
 #include "session/TControlBarState.h"
@@ -65,6 +68,12 @@ constexpr struct {
 } kArenaKinds[] = {{60797, 0x29}, {60799, 0x2A}, {60802, 0x2B}, {60803, 0x2C},
                    {60804, 0x2D}, {60806, 0x2E}, {60820, 0x32}};
 constexpr uint8_t kRingBytes[] = {5, 4, 6, 3, 2, 7, 1};  // kinds 60251..60257 on map 17004
+
+// The cross-server lobby maps, whose NPCs the battle windows answer.
+bool InCrossServerLobby() {
+  const uint16_t map = npc_rules::OwnMap();
+  return Commute && Commute->WcgMode != 0 && (map == 15044 || map == 15049);
+}
 
 }  // namespace
 
@@ -183,7 +192,8 @@ void InstallNpcClick(TMapClick& click) {
     if (button == platform::mbLeft && MenuHandler && NPCManager && !(SceneCtrl && SceneCtrl->ComaValue > 70)) {
       auto* npc = dynamic_cast<Tqo_NPC*>(MenuHandler->HoverObject);
       if (npc && npc->Visible) {
-        npc->DoSelect();
+        if (InCrossServerLobby()) EventWindowHooks.ClickCrossServerNpc(npc->KindId);
+        else npc->DoSelect();
         return true;
       }
     }

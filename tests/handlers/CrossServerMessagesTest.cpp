@@ -87,8 +87,8 @@ class CrossServerMessages : public command_test::CommandWorld {
   void SitAtCreatorsTable(int32_t creator = kCreator) {
     Send(TableList({ListRecord(creator, "天下", "大战")}));
     TCrossServerTable t = Tables().Table(1);
-    t.SetSeatId(1, creator);
-    t.SetSeatId(2, kOwnId);
+    t.SetPlaceId(1, creator);
+    t.SetPlaceId(2, kOwnId);
     std::string bytes(t.Bytes.begin(), t.Bytes.end());
     Send(B({47}) + bytes);
     ASSERT_EQ(Own().CrossTableIndex, 1);
@@ -102,9 +102,9 @@ TEST_F(CrossServerMessages, TheTableListFillsFreeTablesAndARepeatedListAddsItsTa
   EXPECT_EQ(Tables().UsedCount(), 2);
   EXPECT_EQ(Tables().Table(2).Id(), 12);
   EXPECT_EQ(Tables().Table(2).ServerName(), "乙服");
-  EXPECT_EQ(Tables().Table(2).Title(), "第二桌");
-  EXPECT_EQ(Tables().Table(2).FirstValue(), 5);
-  EXPECT_EQ(Tables().Table(2).SecondValue(), 6);
+  EXPECT_EQ(Tables().Table(2).GameName(), "第二桌");
+  EXPECT_EQ(Tables().Table(2).HeadCount(), 5);
+  EXPECT_EQ(Tables().Table(2).Capacity(), 6);
   Send(list);
   EXPECT_EQ(Tables().UsedCount(), 4);
   EXPECT_EQ(Tables().Table(3).Id(), 11);
@@ -118,7 +118,7 @@ TEST_F(CrossServerMessages, TheTableListFillsFreeTablesAndARepeatedListAddsItsTa
   std::string title = std::string("x一二三四五六七八");
   std::string record = Le32(16) + Field("丙服", 15) + char(20) + title.substr(0, 16) + B({1, 1});
   Send(B({57}) + Le16(1) + record);
-  EXPECT_EQ(Tables().Table(Tables().FirstWithId(16)).Title(), "x一二三四五六七");
+  EXPECT_EQ(Tables().Table(Tables().FirstWithId(16)).GameName(), "x一二三四五六七");
   // A record cut short ends the list; those before it stay.
   std::string cut = TableList({ListRecord(14, "a", "b"), ListRecord(15, "c", "d")});
   cut.pop_back();
@@ -173,21 +173,21 @@ TEST_F(CrossServerMessages, TheOwnSeatOpensTheSeatWindowAndHidesTheList) {
 
   Send(TableList({ListRecord(kGuest, "x", "y"), ListRecord(kCreator, "天下", "大战")}));
   TCrossServerTable t = Tables().Table(2);
-  t.SetSeatId(1, kCreator);
-  t.SetSeatId(3, kOwnId);
-  t.SeatReady(1) = 1;
-  t.SetState(4);
+  t.SetPlaceId(1, kCreator);
+  t.SetPlaceId(3, kOwnId);
+  t.PlaceClosed(1) = 1;
+  t.SetMode(4);
   Send(B({47}) + std::string(t.Bytes.begin(), t.Bytes.end()));
   EXPECT_EQ(Own().CrossTableIndex, 2);
   EXPECT_EQ(Tables().Table(2).Bytes, t.Bytes);
   ASSERT_NE(Rov_WCGSelParty, nullptr);
   EXPECT_TRUE(Rov_WCGSelParty->Visible);
   EXPECT_FALSE(Rov_WCGForm->Visible);
-  EXPECT_EQ(Rov_WCGSelParty->TableState, 4);
-  EXPECT_EQ(Rov_WCGSelParty->SeatLines[1].Name, "张三");
-  EXPECT_EQ(Rov_WCGSelParty->SeatLines[1].ShortServerName, "天下第一服务");
-  EXPECT_EQ(Rov_WCGSelParty->SeatLines[1].Ready, 1);
-  EXPECT_EQ(Rov_WCGSelParty->SeatLines[2].Name, "");
+  EXPECT_EQ(Rov_WCGSelParty->Mode, 4);
+  EXPECT_EQ(Rov_WCGSelParty->Cells[1].Name, "张三");
+  EXPECT_EQ(Rov_WCGSelParty->Cells[1].ShortServerName, "天下第一服务");
+  EXPECT_EQ(Rov_WCGSelParty->Cells[1].Closed, 1);
+  EXPECT_EQ(Rov_WCGSelParty->Cells[2].Name, "");
 }
 
 TEST_F(CrossServerMessages, SeatTakenReadyAndLeftFollowTheOwnTable) {
@@ -195,17 +195,17 @@ TEST_F(CrossServerMessages, SeatTakenReadyAndLeftFollowTheOwnTable) {
   CreateGlobalWindow(Rov_WCGForm, "Rov_WCGForm", false);
   ManOfId(kGuest)->CrossServerValue = {6, 2, 11};
   Send(B({48}) + Le32(kGuest) + B({5}));
-  EXPECT_EQ(Tables().Table(1).SeatId(5), kGuest);
-  EXPECT_EQ(Tables().Table(1).SeatFirstFlag(5), 1);
+  EXPECT_EQ(Tables().Table(1).PlaceId(5), kGuest);
+  EXPECT_EQ(Tables().Table(1).PlaceCamp(5), 1);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"李四加入了此桌"});
-  const TWCGSeatLine& line = Rov_WCGSelParty->SeatLines[5];
+  const TWCGMemberCell& line = Rov_WCGSelParty->Cells[5];
   EXPECT_EQ(line.Name, "李四");
   EXPECT_EQ(line.Wins, 6);
   EXPECT_EQ(line.Rank, 11);
   EXPECT_EQ(line.ShortServerName, "江湖");
   // A player not on the map takes the seat without a notice.
   Send(B({48}) + Le32(kAway) + B({6}));
-  EXPECT_EQ(Tables().Table(1).SeatId(6), kAway);
+  EXPECT_EQ(Tables().Table(1).PlaceId(6), kAway);
   EXPECT_TRUE(TakeNotices().empty());
 
   struct Case {
@@ -214,29 +214,29 @@ TEST_F(CrossServerMessages, SeatTakenReadyAndLeftFollowTheOwnTable) {
   };
   for (const Case c : {Case{2, 1}, Case{3, 1}, Case{1, 0}, Case{0, 0}, Case{2, 1}}) {
     Send(B({51, 5, c.v}));
-    EXPECT_EQ(Tables().Table(1).SeatReady(5), c.ready) << "v " << c.v;
-    EXPECT_EQ(Rov_WCGSelParty->SeatLines[5].Ready, c.ready) << "v " << c.v;
+    EXPECT_EQ(Tables().Table(1).PlaceClosed(5), c.ready) << "v " << c.v;
+    EXPECT_EQ(Rov_WCGSelParty->Cells[5].Closed, c.ready) << "v " << c.v;
   }
   Send(B({60}) + Le32(0) + B({5}));
-  EXPECT_EQ(Tables().Table(1).SeatSecondFlag(5), 1);
+  EXPECT_EQ(Tables().Table(1).PlaceConfirmed(5), 1);
   Send(B({50}) + Le32(0) + B({5, 9}));
-  EXPECT_EQ(Tables().Table(1).SeatFirstFlag(5), 9);
+  EXPECT_EQ(Tables().Table(1).PlaceCamp(5), 9);
   Send(B({53, 7}));
-  EXPECT_EQ(Tables().Table(1).State(), 7);
-  EXPECT_EQ(Rov_WCGSelParty->TableState, 7);
+  EXPECT_EQ(Tables().Table(1).Mode(), 7);
+  EXPECT_EQ(Rov_WCGSelParty->Mode, 7);
 
   Send(B({49}) + Le32(kGuest) + B({5}));
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"李四已离开此桌"});
-  EXPECT_EQ(Tables().Table(1).SeatId(5), 0);
-  EXPECT_EQ(Tables().Table(1).SeatFirstFlag(5), 1);
-  EXPECT_EQ(Tables().Table(1).SeatSecondFlag(5), 0);
-  EXPECT_EQ(Rov_WCGSelParty->SeatLines[5].Name, "");
+  EXPECT_EQ(Tables().Table(1).PlaceId(5), 0);
+  EXPECT_EQ(Tables().Table(1).PlaceCamp(5), 1);
+  EXPECT_EQ(Tables().Table(1).PlaceConfirmed(5), 0);
+  EXPECT_EQ(Rov_WCGSelParty->Cells[5].Name, "");
   // The own id leaving closes the window, ends the own table and shows the list again.
   Send(B({49}) + Le32(kOwnId) + B({2}));
   EXPECT_EQ(Rov_WCGSelParty, nullptr);
   EXPECT_EQ(Own().CrossTableIndex, 0);
   EXPECT_TRUE(Rov_WCGForm->Visible);
-  EXPECT_EQ(Rov_WCGForm->TableNumbers, std::vector<int32_t>{1});
+  EXPECT_EQ(Rov_WCGForm->CreatorIds.size(), 1u);
 }
 
 TEST_F(CrossServerMessages, TheCreatorAnswersAnExpelledSeatThatWasNotReady) {
@@ -244,9 +244,9 @@ TEST_F(CrossServerMessages, TheCreatorAnswersAnExpelledSeatThatWasNotReady) {
   Send(B({54}) + Le32(kOwnId) + B({1}) + "我的桌");
   ASSERT_EQ(Tables().Table(1).Id(), kOwnId);
   TCrossServerTable t = Tables().Table(1);
-  t.SetSeatId(4, kGuest);
-  t.SeatReady(4) = 1;
-  t.SetSeatId(5, kAway);
+  t.SetPlaceId(4, kGuest);
+  t.PlaceClosed(4) = 1;
+  t.SetPlaceId(5, kAway);
   Send(B({47}) + std::string(t.Bytes.begin(), t.Bytes.end()));
   TakeNotices();
   // Seat 4 was ready: nothing is sent.
@@ -271,13 +271,13 @@ TEST_F(CrossServerMessages, TheCreationFillsTheFirstFreeTable) {
   Send(B({54}) + Le32(kCreator) + B({1}) + "x" + "一二三四五六七八九");
   TCrossServerTable& t = Tables().Table(2);
   EXPECT_EQ(t.Id(), kCreator);
-  EXPECT_EQ(t.Title(), "x一二三四五六七");
-  EXPECT_EQ(t.FirstValue(), 1);
-  EXPECT_EQ(t.SecondValue(), 16);
+  EXPECT_EQ(t.GameName(), "x一二三四五六七");
+  EXPECT_EQ(t.HeadCount(), 1);
+  EXPECT_EQ(t.Capacity(), 16);
   EXPECT_EQ(t.ServerName(), "天下第一服务器");
-  EXPECT_EQ(t.SeatId(1), kCreator);
-  EXPECT_EQ(t.SeatFirstFlag(1), 1);
-  EXPECT_EQ(Rov_WCGForm->TableNumbers, (std::vector<int32_t>{1, 2}));
+  EXPECT_EQ(t.PlaceId(1), kCreator);
+  EXPECT_EQ(t.PlaceCamp(1), 1);
+  EXPECT_EQ(Rov_WCGForm->CreatorIds, (std::vector<int32_t>{11, kCreator}));
   // A creator not on the map, or another result, makes no table.
   Send(B({54}) + Le32(kAway) + B({1}) + "t");
   Send(B({54}) + Le32(kGuest) + B({3}) + "t");
@@ -286,8 +286,8 @@ TEST_F(CrossServerMessages, TheCreationFillsTheFirstFreeTable) {
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"创立游戏失败..."});
   // The values of a table by its id.
   Send(B({65}) + Le32(kCreator) + B({3, 12}));
-  EXPECT_EQ(t.FirstValue(), 3);
-  EXPECT_EQ(t.SecondValue(), 12);
+  EXPECT_EQ(t.HeadCount(), 3);
+  EXPECT_EQ(t.Capacity(), 12);
 }
 
 TEST_F(CrossServerMessages, ClosingTheOwnTableNamesItsCreatorAndEndsTheSeat) {
@@ -327,17 +327,16 @@ TEST_F(CrossServerMessages, CharacterRecordsKeepTheServerNumberOutsideOneToTwoHu
 TEST_F(CrossServerMessages, TheRankingShowsInModeOneFromTwoHundredRecords) {
   struct Case {
     int n;
-    int mode, limit;
+    int mode;
     size_t rows;
   };
-  for (const Case c : {Case{199, 0, 100, 100}, Case{200, 1, 1000, 200}, Case{3, 0, 100, 3}}) {
+  for (const Case c : {Case{199, 0, 100}, Case{200, 1, 200}, Case{3, 0, 3}}) {
     std::string m = B({59}) + Le16(static_cast<uint32_t>(c.n));
     for (int i = 1; i <= c.n; ++i) m += RankRecord(i, "名" + std::to_string(i), i == 2 ? 0 : i);
     Send(m);
     ASSERT_NE(Rov_WCGHistoryForm, nullptr);
     EXPECT_EQ(Rov_WCGHistoryForm->Mode, c.mode) << c.n;
-    EXPECT_EQ(Rov_WCGHistoryForm->Limit, c.limit) << c.n;
-    EXPECT_EQ(Rov_WCGHistoryForm->RankingRows.size(), c.rows) << c.n;
+    EXPECT_EQ(Rov_WCGHistoryForm->Lines.size(), c.rows) << c.n;
   }
   // The ranking was replaced as a whole.
   EXPECT_TRUE(Session->CrossServerRanking.Record(4).Empty());
@@ -354,8 +353,9 @@ TEST_F(CrossServerMessages, TheRankingShowsInModeOneFromTwoHundredRecords) {
   // The search result keeps its whole records.
   Send(B({68}) + Le16(2) + RankRecord(5, "甲", 1) + RankRecord(6, "乙", 2).substr(0, 30));
   ASSERT_NE(Rov_WCGHistoryForm, nullptr);
-  ASSERT_EQ(Rov_WCGHistoryForm->SearchRecords.size(), 1u);
-  EXPECT_EQ(Rov_WCGHistoryForm->SearchRecords[0].PlayerName(), "甲");
+  EXPECT_EQ(Rov_WCGHistoryForm->Mode, 2);
+  ASSERT_EQ(Rov_WCGHistoryForm->Lines.size(), 1u);
+  EXPECT_EQ(Rov_WCGHistoryForm->Lines[0], "服  甲");
 }
 
 TEST_F(CrossServerMessages, TheTableChatLinesBySpeakerAndChannel) {

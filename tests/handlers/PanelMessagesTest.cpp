@@ -84,7 +84,7 @@ TEST_F(ChatActivity, TheCrossServerActivityPutsTheChatInWcgMode) {
   ASSERT_EQ(Commute->WcgMode, 0);
   HandleActivityMessage(std::string(1, '\x42'));
   EXPECT_EQ(Commute->WcgMode, 1);
-  EXPECT_TRUE(Commute->UseAlternate);
+  EXPECT_FALSE(Commute->UseAlternate) << "the connection stays the one the message came on";
   Commute->WcgMode = 0;
   Commute->UseAlternate = false;
 }

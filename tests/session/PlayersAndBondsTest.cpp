@@ -270,10 +270,10 @@ TEST_F(PlayersAndBonds, AChallengerIdIsReadOnlyWhenItsFourBytesAreThere) {
 
 TEST_F(PlayersAndBonds, ActivitySubCodesPassOnEvenInABattle) {
   VH->EnterBattle();
-  Commute->UseAlternate = false;
+  Commute->WcgMode = 0;
   Send(50, Bytes({66}));
-  EXPECT_TRUE(Commute->UseAlternate) << "the cross-server activity was handled";
-  Commute->UseAlternate = false;
+  EXPECT_EQ(Commute->WcgMode, 1) << "the cross-server activity was handled";
+  Commute->WcgMode = 0;
   Known(6300, "挑战者", false);
   Send(50, Bytes({0}) + Le32(6300));
   EXPECT_TRUE(Asked()) << "a challenge is asked in a battle too";

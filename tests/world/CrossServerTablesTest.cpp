@@ -14,17 +14,17 @@ namespace cross_server_tables_test {
 TEST(CrossServerTables, TheFieldsLieAtTheirOffsets) {
   TCrossServerTable t;
   t.SetCreatedByte(9);
-  t.SetState(7);
+  t.SetMode(7);
   t.SetId(0x01020304);
   t.SetServerName("ab");
-  t.SetTitle("xyz");
-  t.SetValues(5, 16);
-  t.SetSeatId(1, 0x0A0B0C0D);
-  t.SeatFirstFlag(1) = 1;
-  t.SeatSecondFlag(1) = 2;
-  t.SeatReady(1) = 3;
-  t.SetSeatId(16, -1);
-  t.SeatReady(16) = 4;
+  t.SetGameName("xyz");
+  t.SetCounts(5, 16);
+  t.SetPlaceId(1, 0x0A0B0C0D);
+  t.PlaceCamp(1) = 1;
+  t.PlaceConfirmed(1) = 2;
+  t.PlaceClosed(1) = 3;
+  t.SetPlaceId(16, -1);
+  t.PlaceClosed(16) = 4;
   struct Byte {
     size_t at;
     uint8_t value;
@@ -33,25 +33,25 @@ TEST(CrossServerTables, TheFieldsLieAtTheirOffsets) {
                        Byte{23, 'x'}, Byte{39, 5}, Byte{40, 16}, Byte{41, 0x0D}, Byte{44, 0x0A}, Byte{45, 1},
                        Byte{46, 2}, Byte{47, 3}, Byte{146, 0xFF}, Byte{149, 0xFF}, Byte{152, 4}})
     EXPECT_EQ(t.Bytes[b.at], b.value) << "offset " << b.at;
-  EXPECT_EQ(t.SeatId(16), -1);
+  EXPECT_EQ(t.PlaceId(16), -1);
   const TCrossServerTable copy = TCrossServerTable::FromBytes(std::string(t.Bytes.begin(), t.Bytes.end()));
   EXPECT_EQ(copy.Id(), 0x01020304);
   EXPECT_EQ(copy.ServerName(), "ab");
-  EXPECT_EQ(copy.Title(), "xyz");
-  EXPECT_EQ(copy.SeatId(1), 0x0A0B0C0D);
+  EXPECT_EQ(copy.GameName(), "xyz");
+  EXPECT_EQ(copy.PlaceId(1), 0x0A0B0C0D);
 }
 
 TEST(CrossServerTables, TextsAreCutToTheirRoomOnWholeCharacters) {
   TCrossServerTable t;
   t.SetServerName("一二三四五六七八");  // 16 bytes into a room of 15
   EXPECT_EQ(t.ServerName(), "一二三四五六七");
-  t.SetTitle("一二三四五六七八九");
-  EXPECT_EQ(t.Title(), "一二三四五六七八");
+  t.SetGameName("一二三四五六七八九");
+  EXPECT_EQ(t.GameName(), "一二三四五六七八");
   // A length byte past the room reads the room, without a half character.
   const std::string room = std::string("x一二三四五六七") + '\xB0';
   t.Bytes[22] = 40;
   std::copy(room.begin(), room.end(), t.Bytes.begin() + 23);
-  EXPECT_EQ(t.Title(), "x一二三四五六七");
+  EXPECT_EQ(t.GameName(), "x一二三四五六七");
   EXPECT_EQ(FieldRoomText("abc", 3, 3), "abc");
   EXPECT_EQ(FieldRoomText("ab\xB0", 9, 3), "ab");
   EXPECT_EQ(FieldRoomText("ab\xB0", 3, 3), "ab\xB0");

@@ -226,8 +226,9 @@
 //   [169] 98 with the given bytes.
 // - The quiz event and the famous-sect war of testkit/EventScript.h:
 //   "#quiz", "#war", "#spoils" and the requests [31 09], [31 0A], [31 16],
-//   [31 1A], [31 1B] and [31 1C]; the cross-server table "#wcg" and the
-//   mall result "#mall R".
+//   [31 1A], [31 1B] and [31 1C]; the cross-server lobby "#wcg" and its
+//   battle requests, "#wcgranking", the champion-king "#king" and "#prizes"
+//   with their requests, and the mall result "#mall R".
 // - The lottery letters of testkit/LetterScript.h: [A2 01] answered with
 //   the counts, "#card N" stores card N, [A2 02] answered with the result,
 //   "#trade" has player 10002 ask for a letter trade, run on by the

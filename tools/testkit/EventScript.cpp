@@ -46,7 +46,14 @@ bool EventScript::Command(TestGameServer& server, const std::string& text) {
   std::string word, rest;
   in >> word;
   std::getline(in, rest);
-  if (word == "#wcg" || word == "#mall") return TableAndMallCommand(server, word, rest);
+  if (word == "#mall") return TableAndMallCommand(server, word, rest);
+  if (word == "#wcg" || word == "#wcgranking" || word == "#king" || word == "#prizes") {
+    if (rest.find_first_not_of(' ') != std::string::npos) {
+      server.Faults.push_back(word + " takes nothing after it");
+      return true;
+    }
+    return CrossServerCommand(server, word);
+  }
   if (EventNpcCommand(server, word, rest)) return true;
   if (word != "#quiz" && word != "#war" && word != "#spoils") return false;
   if (rest.find_first_not_of(' ') != std::string::npos) {
@@ -65,7 +72,7 @@ bool EventScript::Command(TestGameServer& server, const std::string& text) {
 }
 
 bool EventScript::TableAndMallCommand(TestGameServer& server, const std::string& word, const std::string& rest) {
-  constexpr uint8_t kTableList = 57, kOwnSeat = 47, kTableChat = 62, kTableChannel = 2, kMallResult = 95;
+  constexpr uint8_t kMallResult = 95;
   if (word == "#mall") {
     std::istringstream values(rest);
     int result = -1;
@@ -77,41 +84,11 @@ bool EventScript::TableAndMallCommand(TestGameServer& server, const std::string&
     Send(server, Byte(kMallResult) + Byte(result));
     return true;
   }
-  if (rest.find_first_not_of(' ') != std::string::npos) {
-    server.Faults.push_back(word + " takes nothing after it");
-    return true;
-  }
-  // Table records: long id, text[15] server name, text[16] title, two values.
-  auto field = [](const std::string& text, size_t capacity) {
-    std::string f = Byte(static_cast<int>(text.size())) + text;
-    f.resize(capacity + 1, '\0');
-    return f;
-  };
-  std::string list = Byte(kTableList) + Le16(kWcgTables);
-  for (int i = 0; i < kWcgTables; ++i)
-    list += Le32(static_cast<uint32_t>(kWcgCreator + i)) + field("天下", 15) + field(i == 0 ? "华山论剑" : "以武会友", 16) +
-            Byte(1) + Byte(16);
-  Send(server, list);
-  // The own seat: the whole 153-byte table.
-  std::string table(153, '\0');
-  auto put32 = [&table](size_t at, uint32_t v) {
-    for (size_t b = 0; b < 4; ++b) table[at + b] = static_cast<char>(v >> (8 * b));
-  };
-  put32(2, static_cast<uint32_t>(kWcgCreator));
-  table.replace(6, 16, field("天下", 15));
-  table.replace(22, 17, field("华山论剑", 16));
-  table[39] = 1;
-  table[40] = 16;
-  put32(41, static_cast<uint32_t>(kWcgCreator));
-  table[45] = 1;
-  put32(48, static_cast<uint32_t>(server.CharacterId));
-  table[52] = 1;
-  Send(server, Byte(kOwnSeat) + table);
-  Send(server, Byte(kTableChat) + Le32(kWcgGm) + Byte(kTableChannel) + kWcgChat);
-  return true;
+  return false;
 }
 
 bool EventScript::Handle(TestGameServer& server, const ClientRequest& request) {
+  if (CrossServerHandle(server, request)) return true;
   const std::string& r = request.request;
   if (request.Opcode() != kFamily || r.size() < 2) return false;
   const TPayloadReader reader(r);

@@ -13,10 +13,23 @@
 //   [31 1A s map] is answered with 36 and the map; the start [31 1B s 02]
 //   with the slot's closing 37.
 // - "#spoils": the war spoils 39 (kWarSpoils).
-// - "#wcg": the cross-server table list 57 with kWcgTables tables (the
-//   first made by kWcgCreator), then the own seat 47 at that table (seat 1
-//   the creator, seat 2 the own character) and the table chat line 62 of
-//   the game master kWcgGm on the table channel (kWcgChat).
+// - "#wcg": cross-server mode (66), the lobby map kWcgLobbyMap (scene entry
+//   [8] and [49]), its battle list 57 of kWcgBattles battles and the table
+//   chat line 62 of the game master kWcgGm (kWcgChat). The create
+//   request [31 27] + name is answered with the creation 54 and the own
+//   battle 47 (the own character the creator in place 1), then the scripted
+//   player kWcgJoiner takes place kWcgJoinerPlace (48), camp 2 (50) and
+//   confirms (60); [31 23 camp p] is answered with 50, [31 2C p] / [31 2D p]
+//   with 60 / 61 of the own id, the start [31 29] with the closing 55.
+// - "#wcgranking": the cross-server ranking 59 with kWcgRankingRecords
+//   records ("#ranking" is the siege script's).
+// - "#king": the champion-king teams 169/170 (three teams, the second locked
+//   with kKingPassword); the registration [31 66] + password is answered
+//   with 169/171 for team kKingRegisteredTeam (the own name the captain),
+//   the join [31 67] + t with 169/171 for team t listing the own name.
+// - "#prizes": the prize box 169/175 with kKingPrizeEntries entries; a take
+//   [31 6A 01] + item + count is the 7-byte request the feature-list script
+//   keeps and answers (testkit/FeatureListScript.h).
 // - "#mall R": the mall purchase result 95 with the byte R (0..255).
 // The event NPCs and the attribute weapons:
 // - "#eventnpc": NPC kEventNpc arrives at event spot kEventNpcSpot of map
@@ -53,9 +66,16 @@ class EventScript {
   static constexpr int32_t kWarOpener = 10002, kWarJoiner = 10003;
   static constexpr uint8_t kJoinerCamp = 2;
   static constexpr uint16_t kWarSpoils = 500;
-  static constexpr int32_t kWcgCreator = 10004, kWcgGm = 5;
-  static constexpr int kWcgTables = 2;
+  static constexpr int32_t kWcgCreator = 10004, kWcgJoiner = 10002, kWcgGm = 5;
   static constexpr const char* kWcgChat = "欢迎入座";
+  static constexpr uint8_t kWcgJoinerPlace = 2;
+  static constexpr int kWcgBattles = 3, kWcgRankingRecords = 120;
+  static constexpr uint16_t kWcgLobbyMap = 15044, kWcgLobbyX = 400, kWcgLobbyY = 300;
+  static constexpr const char* kWcgServer = "本服";
+  static constexpr const char* kKingPassword = "abc";
+  static constexpr uint8_t kKingRegisteredTeam = 4;
+  static constexpr int kKingPrizeEntries = 25;
+  static constexpr uint16_t kKingFirstPrize = 1;
 
   static constexpr int32_t kEventNpc = 59000;
   static constexpr int32_t kEventNpcSpot = 1;  // (864, 768) of map 1000
@@ -66,7 +86,8 @@ class EventScript {
   static std::string QuestionPayload(int n);
   static std::string SlotListPayload();
 
-  // "#quiz", "#war", "#spoils", "#wcg", "#mall R"; false for any other text.
+  // "#quiz", "#war", "#spoils", "#wcg", "#wcgranking", "#king", "#prizes",
+  // "#mall R"; false for any other text.
   bool Command(TestGameServer& server, const std::string& text);
   // The requests of the quiz and the war; false for any other.
   bool Handle(TestGameServer& server, const ClientRequest& request);
@@ -81,10 +102,21 @@ class EventScript {
   std::vector<uint8_t> Answers;  // the choices of [31 09]
   std::vector<uint16_t> Hires, Purchases;
 
+  // A battle-list record (capacity 16), a 179-byte champion-king team and
+  // the 153-byte own battle the creation answers with.
+  static std::string BattleListRecord(int32_t creator, const std::string& server, const std::string& game, uint8_t heads);
+  static std::string KingTeamRecord(const std::string& password, const std::vector<std::string>& members);
+  std::string OwnBattleRecord(uint32_t own, const std::string& game) const;
+
  private:
   void Send(TestGameServer& server, const std::string& payload);
-  // "#wcg" and "#mall R".
+  // "#mall R".
   bool TableAndMallCommand(TestGameServer& server, const std::string& word, const std::string& rest);
+  // The cross-server lobby and the champion-king contest
+  // (EventScript_CrossServer.cpp).
+  bool CrossServerCommand(TestGameServer& server, const std::string& word);
+  bool CrossServerHandle(TestGameServer& server, const ClientRequest& request);
+  void SendContest(TestGameServer& server, const std::string& payload);
   int asked_ = 0, right_ = 0, wrong_ = 0;
 };
 

@@ -26,6 +26,7 @@
 #include "testkit/GuideFile.h"
 #include "testkit/AppearancePictures.h"
 #include "testkit/AuctionPictures.h"
+#include "testkit/CrossServerPictures.h"
 #include "testkit/RewardGamePictures.h"
 #include "testkit/SmallServicePictures.h"
 #include "testkit/ArtWizardPictures.h"
@@ -414,6 +415,8 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   for (UiPicture& p : AuctionPictures(label)) pictures.push_back(std::move(p));
   // The slot machines, the treasure boxes, the poke board and the ranking.
   for (UiPicture& p : RewardGamePictures(label)) pictures.push_back(std::move(p));
+  // The cross-server battle and champion-king windows.
+  for (UiPicture& p : CrossServerPictures(label)) pictures.push_back(std::move(p));
   // The skill removal, lottery, zodiac, area map, service and teaching windows.
   for (UiPicture& p : SmallServicePictures(label)) pictures.push_back(std::move(p));
   // The coach ticket window.
