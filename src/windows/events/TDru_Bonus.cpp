@@ -26,8 +26,8 @@ namespace bonus_dialog {
 using W = TDru_Bonus;
 
 constexpr int32_t kLineStep = 18;
-constexpr uint16_t kTextColour = 31, kHotColour = 2016, kHotSecond = 0xF800, kTitleColour = 2113,
-                   kValueColour = 0xF800;
+constexpr uint16_t kBonusTextColour = 31, kBonusHotColour = 2016, kBonusHotSecond = 0xF800, kBonusTitleColour = 2113,
+                   kBonusValueColour = 0xF800;
 constexpr size_t kCodeBytes = 10, kPhraseBytes = 20, kAccountBytes = 10, kPrefixBytes = 2;
 
 const TChildDecl kChildren[] = {
@@ -271,23 +271,23 @@ void TDru_Bonus::Paint(const TPaintContext& ctx) {
   if (!Visible) return;
   Draw(ctx);
   if (Mode == 2) {
-    Text(ctx, *this, 30, 40, "《3支替身娃娃+100点数》", 200, kTextColour);
-    Text(ctx, *this, 30, 100, "《8支替身娃娃+200点数》", 200, kTextColour);
-    Text(ctx, *this, 30, 160, "《16支替身娃娃+450点数+马车回数卷20回乙张+脱胎换骨丹抽奖卷乙张》", 200, kTextColour);
+    Text(ctx, *this, 30, 40, "《3支替身娃娃+100点数》", 200, kBonusTextColour);
+    Text(ctx, *this, 30, 100, "《8支替身娃娃+200点数》", 200, kBonusTextColour);
+    Text(ctx, *this, 30, 160, "《16支替身娃娃+450点数+马车回数卷20回乙张+脱胎换骨丹抽奖卷乙张》", 200, kBonusTextColour);
   } else if (Mode == 3) {
-    Text(ctx, *this, 15, 50, "报到代码：", 150, kTextColour);
-    Text(ctx, *this, 15, 80, "通关密语：", 200, kTextColour);
-    Text(ctx, *this, 95, 50, Code, 150, kValueColour);
-    Text(ctx, *this, 95, 80, Phrase, 200, kValueColour);
+    Text(ctx, *this, 15, 50, "报到代码：", 150, kBonusTextColour);
+    Text(ctx, *this, 15, 80, "通关密语：", 200, kBonusTextColour);
+    Text(ctx, *this, 95, 50, Code, 150, kBonusValueColour);
+    Text(ctx, *this, 95, 80, Phrase, 200, kBonusValueColour);
   } else if (Mode >= 5) {
-    Text(ctx, *this, 74, 40, "请选择要兑换的宝物", 232, kTitleColour);
+    Text(ctx, *this, 74, 40, "请选择要兑换的宝物", 232, kBonusTitleColour);
   }
   const TRowGeometry g = GeometryOf(Mode);
   const int32_t hot = RowAt(ctx.MouseX, ctx.MouseY);
   for (size_t i = 0; i < Rows.size() && g.Step != 0; ++i) {
     const int32_t y = g.Y1 + g.Step * static_cast<int32_t>(i);
     const bool over = hot == static_cast<int32_t>(i) + 1;
-    const uint16_t colour = over ? kHotColour : kTextColour, second = over ? kHotSecond : 0;
+    const uint16_t colour = over ? kBonusHotColour : kBonusTextColour, second = over ? kBonusHotSecond : 0;
     if (Mode >= 5) {
       Text(ctx, *this, 30, y, std::to_string(i + 1) + ".", 16, colour, second);
       Text(ctx, *this, 46, y, Rows[i], g.Wrap, colour, second);
