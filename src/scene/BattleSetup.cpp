@@ -119,13 +119,12 @@ void PlaceLayout(const std::string& name) {
   }
 }
 
-// The zone of a battle map with its fixed items; a race or bomb layout
-// (`layout` not empty) is placed before them.
+// The battle's zone list of a battle map, with a race or bomb layout
+// (`layout` not empty) placed in it.
 void BuildBattleZone(int32_t map, const std::string& layout) {
   if (!Zil_KDraw) return;
-  Zil_KDraw->LoadZone(map);
+  Zil_KDraw->LoadBattleZone(map);
   if (!layout.empty()) PlaceLayout(layout);
-  Zil_KDraw->PlaceFixedItems();
   Zil_KDraw->RebuildWalkMask();
 }
 

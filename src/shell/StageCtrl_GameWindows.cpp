@@ -68,6 +68,7 @@
 #include "windows/Trov_ShowMap.h"
 #include "windows/Tux_MercenaryForm.h"
 #include "windows/housing/HousingWindows_Hooks.h"
+#include "windows/Trov_ZoneCompound_Pop.h"
 #include "world/CartWindowHooks.h"
 #include "world/GridBagData.h"
 
@@ -159,6 +160,7 @@ void InstallGameWindowHooks() {
   InstallStoreWindowHooks();
   InstallMercenaryWindowHooks();
   InstallHousingWindowHooks();
+  InstallHeadquartersZoneHooks();
   InstallFeatureListHooks();
   InstallOrgRankWindowHooks();
   InstallPetBankHooks();

@@ -705,7 +705,7 @@ TEST_F(BattleObjectsTest, TheSetUpMessagesRuleLinksSlotZeroForAnObjectOf4139x) {
   f.sideB[1].characterId = 41392;
   f.countB = 2;
   f.guardianRef = 3;
-  TZil_KBuildingNPC::TItem item;
+  ZilBattleItems::TItem item;
   item.Kind = 41392;
   item.SecondValue = 9;
   EXPECT_EQ(FillObjectFromItem(f, 4, item, kEnemyCamp, TSummonLink::FirstSlot), TLinkResult::Linked);
