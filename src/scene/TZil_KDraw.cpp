@@ -182,7 +182,8 @@ void TZil_KDraw::FillCategories() {
 
 void TZil_KDraw::Create() {
   ClearDisplay();
-  BlockAll();
+  // The walk mask stays as the constructor left it (all walkable) until a
+  // zone is loaded: the maps that share the grid before any zone walk on.
   Animation->Seed();
   Catalogue = std::make_unique<TFurnishingCatalogue>(TCatalogueConfig::Headquarters);
   Catalogue->LoadCatalogue();

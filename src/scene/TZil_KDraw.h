@@ -77,7 +77,8 @@ class TZil_KDraw : public TKCellGrid {
   TZil_KDraw& operator=(const TZil_KDraw&) = delete;
 
   // The catalogue, the item cache, the store, the marks, the category
-  // tables and the war effects' pictures; the walk mask all blocked.
+  // tables and the war effects' pictures (the walk mask is left as it is
+  // until a zone is loaded).
   void Create();
   void Destroy();
 

@@ -19,6 +19,7 @@
 #include "scene/TZil_KDraw.h"
 #include "scene/TZil_ZoneCells.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TGameSession.h"
 #include "support/RecordingSink.h"
 #include "support/RequestTestSupport.h"
 #include "testkit/FurnishingCatalogueWriter.h"
@@ -460,6 +461,68 @@ TEST_F(Zone, StandingBehindATallItemDrawsItSeeThrough) {
   EXPECT_FALSE(KZil_CachePic->LastSeeThrough);
   ASSERT_EQ(sink.Of("keyedHit").size(), 1u);
   EXPECT_EQ(sink.Of("keyedHit")[0].Object, static_cast<const void*>(static_cast<Tqo_HoverObject*>(Store().ClickTarget(3))));
+}
+
+TEST_F(Zone, TheBeastLabelFollowsItsStatusAndLevel) {
+  character_test::RecordingSink sink;
+  TScopedDrawSink installed{sink};
+  CreateGlobal(ProgramLifetime(), Session, "Session");
+  Store().FigureX = 500;
+  Store().FigureY = 400;
+  const struct {
+    int16_t kind;
+    int32_t record;
+    uint8_t status, level;
+    const char* routine;
+    int32_t x, y;
+    uint16_t colour;
+  } cases[] = {
+      {93, 0, 0, 3, "text", 500 - 47, 400 - 121, 0xFFE0},       // status 0: the last column
+      {93, 0, 1, 1, "textLarge", 500 - 60, 400 - 160, 0xF800},
+      {96, 4, 2, 4, "textLarge", 500 - 87, 400 - 340, 0xFFFF},
+      {160, 5, 3, 2, "textLarge", 500 - 67, 400 - 301, 0x001F},  // as 96
+      {97, 3, 1, 9, "textLarge", 500 - 37, 400 - 192, 0xF800},   // a level past the table: the last column
+  };
+  for (const auto& c : cases) {
+    auto& r = Session->HeadquartersRecords[static_cast<size_t>(c.record + 1)];
+    r.GuardianStatus = c.status;
+    r.Level = c.level;
+    sink.Clear();
+    Store().ClickTarget(c.kind)->DrawLabel();
+    const auto drawn = sink.Of(c.routine);
+    ASSERT_EQ(drawn.size(), 1u) << c.kind;
+    EXPECT_EQ(drawn[0].X, c.x) << c.kind;
+    EXPECT_EQ(drawn[0].Y, c.y) << c.kind;
+    EXPECT_EQ(drawn[0].Colour, c.colour) << c.kind;
+  }
+  // A status outside the table draws nothing; a bed has no label.
+  Session->HeadquartersRecords[1].GuardianStatus = 4;
+  sink.Clear();
+  Store().ClickTarget(93)->DrawLabel();
+  Store().ClickTarget(3)->DrawLabel();
+  EXPECT_TRUE(sink.calls.empty());
+}
+
+TEST_F(Zone, TheBattleCopiesASlotAndDrawsTheOwnersTopPiece) {
+  Enter(9602);  // slot 4
+  Store().ClearAll();
+  ASSERT_TRUE(Store().PlaceItem(3, 40, 50));
+  Enter(9601);  // slot 2: the shown list is now 9601's
+  EXPECT_NE(Store().Record(TZil_KBuildingNPC::kShown, 0).Kind, 3);
+  Store().LoadZoneSlot(4);
+  EXPECT_EQ(Store().Record(TZil_KBuildingNPC::kShown, 0).Kind, 3) << "the battle's copy of slot 4";
+  Store().LoadZoneSlot(28);  // not a zone slot: nothing changes
+  EXPECT_EQ(Store().Record(TZil_KBuildingNPC::kShown, 0).Kind, 3);
+  // The owner's last layer-2 piece at the caller's cell, and nothing for
+  // an owner without one.
+  Store().ClearAll();
+  Draw().AddPiece(500, 40, 50, true, 7, 2);
+  Draw().AddPiece(305, 41, 50, true, 7, 2);
+  KZil_CachePic->LastPicture = 0;
+  Draw().DrawOwnerTop(0, 0, 0, 0, 8, 60, 60);
+  EXPECT_EQ(KZil_CachePic->LastPicture, 0);
+  Draw().DrawOwnerTop(0, 0, 0, 0, 7, 60, 60);
+  EXPECT_NE(KZil_CachePic->LastPicture, 0);
 }
 
 }  // namespace
