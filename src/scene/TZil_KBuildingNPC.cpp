@@ -53,6 +53,17 @@ TZil_Item MakeZilRecord(int32_t kind, int32_t u, int32_t v, int32_t layer, int32
   return r;
 }
 
+// A beast seat's own footprint (extent u x extent v), kept in the shown
+// list only.
+void SeatFootprint(TZil_Item& r) {
+  switch (r.Kind) {
+    case 93: case 95: case 97: case 161: case 162: r.ExtentU = 3, r.ExtentV = 2; break;
+    case 94: r.ExtentU = 1, r.ExtentV = 1; break;
+    case 96: case 160: r.ExtentU = 2, r.ExtentV = 2; break;
+    default: break;
+  }
+}
+
 void SelectZilKind(int32_t kind) {
   if (Zil_KDraw && Zil_KDraw->CurrentKind != kind) Zil_KDraw->SelectItemKind(kind);
 }
@@ -114,12 +125,7 @@ int32_t TZil_KBuildingNPC::AddItem(int32_t kind, int32_t u, int32_t v, int32_t l
     ++Counts[static_cast<size_t>(s)];
   }
   // The shown list alone holds the seats' own footprints.
-  switch (kind) {
-    case 93: case 95: case 97: case 161: case 162: r.ExtentU = 3, r.ExtentV = 2; break;
-    case 94: r.ExtentU = 1, r.ExtentV = 1; break;
-    case 96: case 160: r.ExtentU = 2, r.ExtentV = 2; break;
-    default: break;
-  }
+  SeatFootprint(r);
   lists_[kShown][static_cast<size_t>(i)] = r;
   ++Counts[kShown];
   Added = true;
@@ -179,6 +185,12 @@ void TZil_KBuildingNPC::ShowZoneSlot() {
   const int32_t slot = ShownZoneSlot();
   if (slot >= 0) {
     const auto& records = lists_[static_cast<size_t>(slot)];
+    // The shown list mirrors the slot on screen (a zone entered after
+    // another would keep the other's records there).
+    if (slot != kShown) {
+      lists_[kShown] = records;
+      for (TZil_Item& r : lists_[kShown]) SeatFootprint(r);
+    }
     PutListPieces(slot);
     for (const TZil_Item& r : records)
       if (r.Kind != 0) {
