@@ -6,7 +6,8 @@
 // every step: the counts lie within their lists; the shown list and the
 // shown zone slot agree on every index's kind and cell (the seats'
 // footprints aside); showing a slot again adds nothing (its fixed items are
-// not doubled); the hit list holds only valid indexes.
+// not doubled); the hit list holds only valid indexes; after a battle's
+// copy of a slot the battle's view of the items is the shown list.
 #include <cstddef>
 #include <iterator>
 #include <cstdint>
@@ -46,6 +47,24 @@ void CheckAgreement(const TZil_KBuildingNPC& store) {
     Check(a.U == b.U && a.V == b.V && a.MaterialId == b.MaterialId && a.Layer == b.Layer);
     Check(a.Kind >= 1 && a.Kind <= 162);
   }
+}
+
+// The battle's items are the shown list's records up to the last present
+// one, field for field.
+void CheckBattleView(const TZil_KBuildingNPC& store) {
+  const int32_t count = ZilBattleItems::ItemCount();
+  Check(count >= 0 && count <= TZil_KBuildingNPC::kRecords);
+  for (int32_t i = 0; i < TZil_KBuildingNPC::kRecords; ++i) {
+    const TZil_Item& r = store.Record(TZil_KBuildingNPC::kShown, i);
+    if (i >= count) {
+      Check(r.Kind == 0);
+      continue;
+    }
+    const ZilBattleItems::TItem item = ZilBattleItems::Item(i);
+    Check(item.Kind == r.MaterialId && item.SecondValue == static_cast<uint16_t>(r.Kind) && item.Row == r.U &&
+          item.Column == r.V && item.State == r.State && item.FootRows == r.ExtentU && item.FootColumns == r.ExtentV);
+  }
+  Check(count == 0 || store.Record(TZil_KBuildingNPC::kShown, count - 1).Kind != 0);
 }
 
 }  // namespace
@@ -117,6 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // the shown list its own).
         const int32_t slot = ShownZoneSlot();
         store.LoadZoneSlot(in.U8() % 2 ? slot : 40);
+        CheckBattleView(store);
         break;
       }
     }

@@ -180,6 +180,7 @@ void TZil_KBuildingNPC::PutListPieces(int32_t list) {
 }
 
 void TZil_KBuildingNPC::ShowZoneSlot() {
+  BattleSlot = -1;
   ClearDisplayAndMask();
   for (int32_t s = 0; s < kEditor; ++s) Counts[static_cast<size_t>(s)] = 0;
   const int32_t slot = ShownZoneSlot();
@@ -239,6 +240,7 @@ void TZil_KBuildingNPC::SetItemState(int32_t index, uint8_t state) {
 }
 
 void TZil_KBuildingNPC::ClearAll() {
+  BattleSlot = -1;
   ClearDisplayAndMask();
   for (int32_t s = 0; s < kEditor; ++s) Counts[static_cast<size_t>(s)] = 0;
   const int32_t slot = ShownZoneSlot();
@@ -414,31 +416,31 @@ void TZil_KBuildingNPC::OnTargetClicked(const TZil_NPCModule& target) {
 
 namespace ZilBattleItems {
 
-int32_t ItemCount() { return Zil_KDraw ? static_cast<int32_t>(Zil_KDraw->ZoneItems.size()) : 0; }
+int32_t ItemCount() {
+  if (!Zil_KBuildingNPC) return 0;
+  for (int32_t i = TZil_KBuildingNPC::kRecords; i > 0; --i)
+    if (Zil_KBuildingNPC->Record(TZil_KBuildingNPC::kShown, i - 1).Kind != 0) return i;
+  return 0;
+}
 
 TItem Item(int32_t item) {
-  if (!Zil_KDraw || item < 0 || static_cast<size_t>(item) >= Zil_KDraw->ZoneItems.size()) return {};
-  const TZil_KDraw::TZoneItem& z = Zil_KDraw->ZoneItems[static_cast<size_t>(item)];
-  return {z.NpcKind, z.SecondValue, z.Row, z.Column, z.State, z.FootRows, z.FootColumns};
+  if (!Zil_KBuildingNPC || !StoreIn(item, 0, TZil_KBuildingNPC::kRecords - 1)) return {};
+  const TZil_Item& r = Zil_KBuildingNPC->Record(TZil_KBuildingNPC::kShown, item);
+  return {r.MaterialId, static_cast<uint16_t>(r.Kind), r.U, r.V, r.State, r.ExtentU, r.ExtentV};
 }
 
 void LoadZoneSlot(int32_t slot) {
-  if (!Zil_KDraw) return;
-  if (Zil_KBuildingNPC) Zil_KBuildingNPC->LoadZoneSlot(slot);
-  const auto found = Zil_KDraw->ZoneSlots.find(slot);
-  if (found == Zil_KDraw->ZoneSlots.end()) return;
-  Zil_KDraw->ZoneItems = found->second;
-  Zil_KDraw->LoadedZoneSlot = slot;
+  if (!Zil_KBuildingNPC) return;
+  Zil_KBuildingNPC->LoadZoneSlot(slot);
+  if (StoreIn(slot, 1, 27)) Zil_KBuildingNPC->BattleSlot = slot;
 }
 
 void SetItemState(int32_t item, uint8_t state) {
-  if (!Zil_KDraw || item < 0) return;
-  if (Zil_KBuildingNPC && item < TZil_KBuildingNPC::kRecords) Zil_KBuildingNPC->SetItemState(item, state);
-  if (static_cast<size_t>(item) >= Zil_KDraw->ZoneItems.size()) return;
-  Zil_KDraw->ZoneItems[static_cast<size_t>(item)].State = state;
-  const auto slot = Zil_KDraw->ZoneSlots.find(Zil_KDraw->LoadedZoneSlot);
-  if (slot != Zil_KDraw->ZoneSlots.end() && static_cast<size_t>(item) < slot->second.size())
-    slot->second[static_cast<size_t>(item)].State = state;
+  if (!Zil_KBuildingNPC) return;
+  TZil_KBuildingNPC& store = *Zil_KBuildingNPC;
+  store.SetItemState(item, state);
+  if (StoreIn(store.BattleSlot, 1, 27) && StoreIn(item, 0, TZil_KBuildingNPC::kRecords - 1))
+    store.RecordRef(store.BattleSlot, item).State = state;
 }
 
 }  // namespace ZilBattleItems

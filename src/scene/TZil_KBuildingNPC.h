@@ -114,6 +114,11 @@ class TZil_KBuildingNPC {
 
   int16_t HoverKind = 0;
   int32_t FigureX = 0, FigureY = 0;
+  // The slot the battle copied into the shown list (-1 none; a showing or
+  // clearing of the shown list ends the copy): the battle's damage reaches
+  // it even where the shown zone slot is another (the halls' battles copy
+  // the grounds' slot).
+  int32_t BattleSlot = -1;
   std::array<int32_t, kLists> Counts{};
 
  private:
@@ -127,10 +132,10 @@ class TZil_KBuildingNPC {
 
 extern TZil_KBuildingNPC* Zil_KBuildingNPC;
 
-// The battle's view of the zone items (the battle objects made from them):
-// the renderer's zone item list (Zil_KDraw->ZoneItems), mirrored from the
-// shown list by AddItem and ClearAll.
-// Least version: the battle reads the renderer's zone item list, not the store's shown list; its NPC kinds, second values and footprints are what tests give (a placed item covers its own cell)
+// The battle's view of the zone items (the battle objects are made from
+// them): the store's shown list, a copy of the war map's zone slot, by the
+// same index. The NPC kind is the record's material id, the present value
+// its kind, (row, column) its cell (U, V) and the footprint its extents.
 namespace ZilBattleItems {
 struct TItem {
   uint16_t Kind = 0;         // the NPC kind
@@ -139,12 +144,14 @@ struct TItem {
   uint8_t State = 0;             // 2 destroyed, 3 and 4 damaged
   int32_t FootRows = 0, FootColumns = 0;
 };
+// The records up to the last present one of the shown list.
 int32_t ItemCount();
+// Record `item` of the shown list (an empty item outside the list).
 TItem Item(int32_t item);
-// The renderer's slot `slot` becomes its list (a slot it does not hold
-// leaves it) and the store's slot the shown list.
+// The store's slot `slot` becomes the shown list (TZil_KBuildingNPC::LoadZoneSlot)
+// and the battle's slot.
 void LoadZoneSlot(int32_t slot);
-// The state in the renderer's list and slot, and in the store.
+// The state in the shown list, the shown zone slot and the battle's slot.
 void SetItemState(int32_t item, uint8_t state);
 }  // namespace ZilBattleItems
 

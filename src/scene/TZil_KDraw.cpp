@@ -349,14 +349,7 @@ void TZil_KDraw::ClearBlocked() {
     for (int32_t v = 0; v < kCells; ++v) SetCellBlocked(u, v, false);
 }
 
-// --- The battle's zone ---------------------------------------------------------------
-
-void TZil_KDraw::LoadBattleZone(int32_t map) {
-  ZoneMap = map;
-  ZoneItems.clear();
-}
-
-void TZil_KDraw::PlaceZoneItem(uint8_t kind, uint8_t column, uint8_t row) { ZoneItems.push_back({kind, column, row}); }
+// --- The battle screen's calls ------------------------------------------------------
 
 TKCellGrid* DiamondRenderer(uint8_t sceneMode) {
   if (sceneMode == 8 || sceneMode == 9) return ROV_KDraw;

@@ -17,7 +17,6 @@
 // other map; a number above 27 has no slot (-1).
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -179,28 +178,10 @@ class TZil_KDraw : public TKCellGrid {
   std::unique_ptr<TFurnitureAnimation> Animation;  // Phases, DrawCounter, FrameCounter
   std::array<std::unique_ptr<Tqo_Mem8bit>, kEffectPictures> EffectPictures;
 
-  // --- The battle's zone ------------------------------------------------
-  // Least version: the battle's objects come from ZoneItems (its own list, filled by the battle set-up and tests), not from the store's shown list; DrawItem(index, ...) and DrawCell only record their calls and nothing fills VisibleItems
-  // The zone of a battle (headquarters, race or bomb): its battle map and
-  // the items placed in it (kind, column, row), mirrored from the store's
-  // shown list, and the battle's slots.
-  struct TZoneItem {
-    uint8_t Kind = 0;
-    uint8_t Column = 0;
-    uint8_t Row = 0;
-    uint8_t State = 0;  // 3 and 4 damaged, 2 destroyed
-    uint16_t NpcKind = 0;
-    uint16_t SecondValue = 0;
-    int32_t FootRows = 1, FootColumns = 1;
-    bool operator==(const TZoneItem&) const = default;
-  };
-  // Takes the zone of battle map `map`, without items.
-  void LoadBattleZone(int32_t map);
-  void PlaceZoneItem(uint8_t kind, uint8_t column, uint8_t row);
-  int32_t ZoneMap = 0;
-  std::vector<TZoneItem> ZoneItems;
-  std::map<int32_t, std::vector<TZoneItem>> ZoneSlots;
-  int32_t LoadedZoneSlot = -1;
+  // --- The battle screen's calls ----------------------------------------
+  // Least version: the battle screen's headquarters drawing is not built: DrawItem(index, ...) and DrawCell only record their calls and nothing fills VisibleItems
+  // (The battle's items themselves are the store's shown list,
+  // ZilBattleItems in scene/TZil_KBuildingNPC.h.)
   struct TVisibleItem {
     int32_t ZoneItem = 0;
     int32_t Object = 0;
