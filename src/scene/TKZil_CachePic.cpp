@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "battle/model/TVH_Fight.h"
+#include "core/GameTickMs.h"
 #include "media/DataFolders.h"
 #include "media/TRect.h"
 #include "media/Tmainrole.h"
@@ -14,6 +16,7 @@
 #include "scene/TZil_KDraw.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TGameSession.h"
+#include "session/Tqo_GameSet.h"
 #include "world/TMapDrawSink.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
@@ -39,6 +42,28 @@ constexpr TZilOffset kZilOffsets[] = {
     {940, 940, -15, 8},  {941, 941, -10, -5}, {942, 942, 9, 0},    {943, 943, 25, 10},  {944, 944, 18, -28},
     {946, 946, -22, -10}, {947, 947, 24, -45}, {949, 949, 4, -31},  {950, 950, 25, -42}, {951, 951, -9, -10},
     {952, 952, -15, -28}, {953, 953, 122, -17}, {954, 954, -150, -32}, {955, 955, 27, 68}, {956, 956, -45, -70},
+};
+
+// Where the war effects of a picture lie: frame `Counter`'s current frame
+// (Width x Height, the frames laid out row by row across the effect
+// picture) of effect picture `Effect`, at (Dx, Dy) from the picture's
+// drawn corner. 357, 360 and 363 are one tower piece intact, damaged and
+// badly damaged; 366, 369 and 372 likewise.
+struct TZilWarSpot {
+  uint16_t Picture;
+  uint8_t Effect, Counter;
+  int16_t Width, Height, Dx, Dy;
+};
+constexpr TZilWarSpot kZilWarSpots[] = {
+    {357, 38, 0, 231, 143, -201, 101}, {357, 38, 0, 231, 143, -203, 161}, {357, 38, 0, 231, 143, -207, 227},
+    {357, 38, 0, 231, 143, -212, 295}, {357, 37, 1, 231, 143, 71, 96},    {357, 37, 1, 231, 143, 73, 156},
+    {357, 37, 1, 231, 143, 77, 222},   {357, 37, 1, 231, 143, 82, 291},   {360, 38, 0, 231, 143, -201, 101},
+    {360, 38, 0, 231, 143, -203, 161}, {360, 38, 0, 231, 143, -207, 227}, {360, 38, 0, 231, 143, -212, 295},
+    {360, 37, 1, 231, 143, 71, 96},    {360, 37, 1, 231, 143, 73, 156},   {360, 37, 1, 231, 143, 77, 222},
+    {360, 37, 1, 231, 143, 82, 291},   {363, 38, 0, 231, 143, -203, 161}, {363, 38, 0, 231, 143, -212, 295},
+    {363, 37, 1, 231, 143, 73, 156},   {363, 37, 1, 231, 143, 82, 291},   {356, 36, 2, 128, 128, -40, 60},
+    {356, 36, 2, 128, 128, 60, 60},    {365, 24, 2, 64, 64, 16, 40},      {366, 39, 2, 96, 160, -48, -120},
+    {369, 39, 2, 96, 160, -48, -120},  {372, 39, 2, 96, 160, -48, -100},
 };
 
 // The guardian record a beast figure picture 1001..1008 stands for.
@@ -76,6 +101,8 @@ void TKZil_CachePic::Create() {
   HoverOwner = -1;
   HoverActive = 0;
   FigureU = FigureV = 0;
+  EffectFrames.fill(0);
+  EffectsStarted = false;
 }
 
 std::string TKZil_CachePic::EntryName(uint16_t picture) {
@@ -115,6 +142,8 @@ int32_t TKZil_CachePic::Lookup(uint16_t picture) {
 }
 
 uint16_t TKZil_CachePic::HighlightColour(int32_t code) {
+  // Past the two rows of the table every code adds the refusal colour.
+  if (!CacheIn(code, 0, 19)) return 0x5000;
   switch (code % 10) {
     case 0: return code == 0 || code == 10 ? 0 : 0x5000;
     case 2: return 0x0640;
@@ -124,11 +153,56 @@ uint16_t TKZil_CachePic::HighlightColour(int32_t code) {
     case 6: return 0x194A;
     case 7: return 0x5294;
     case 9: return 0x0C80;
-    default: return 0x5000;  // 1, 8 and the codes past the table
+    default: return 0x5000;  // 1, 8, 11 and 18
   }
 }
 
 bool TKZil_CachePic::HighlightChecker(int32_t code) { return CacheIn(code, 10, 19); }
+
+int32_t TKZil_CachePic::EffectCounterFrames(int32_t counter) { return counter == 2 ? 17 : 54; }
+
+bool TKZil_CachePic::WarEffectsOn() {
+  return GameSet && GameSet->Option(Tqo_GameSet::kHeadquartersEffectsSwitch) != 0 && VH_Fight &&
+         VH_Fight->warKind == 5;
+}
+
+void TKZil_CachePic::StepEffectCounters() {
+  const uint32_t now = GameClockMs();
+  if (!EffectsStarted) {
+    EffectSteps.fill(now);
+    EffectsStarted = true;
+    return;
+  }
+  for (int32_t c = 0; c < kEffectCounters; ++c) {
+    uint32_t& last = EffectSteps[static_cast<size_t>(c)];
+    if (now - last <= static_cast<uint32_t>(kEffectStepMs)) continue;
+    int32_t& frame = EffectFrames[static_cast<size_t>(c)];
+    frame = (frame + 1) % EffectCounterFrames(c);
+    last = now;
+  }
+}
+
+void TKZil_CachePic::DrawWarEffects(int32_t picture, int32_t x, int32_t y) {
+  if (!WarEffectsOn() || !Zil_KDraw) return;
+  bool stepped = false;
+  TMapDrawSink& sink = DrawSink();
+  for (const TZilWarSpot& spot : kZilWarSpots) {
+    if (spot.Picture != picture) continue;
+    if (!stepped) {
+      StepEffectCounters();
+      stepped = true;
+    }
+    const auto& effect = Zil_KDraw->EffectPictures[static_cast<size_t>(spot.Effect - 7)];
+    if (!effect || effect->Width() < spot.Width) continue;
+    const int32_t perRow = effect->Width() / spot.Width;
+    const int32_t frame = EffectFrames[spot.Counter];
+    const int32_t left = frame % perRow * spot.Width, top = frame / perRow * spot.Height;
+    // A frame the effect picture does not hold whole is left out.
+    if (top + spot.Height > effect->Height()) continue;
+    sink.SheetAdditive(*effect, x + spot.Dx, y + spot.Dy, TRect{left, top, left + spot.Width, top + spot.Height},
+                       TRect{});
+  }
+}
 
 int32_t TKZil_CachePic::Draw(int32_t viewX, int32_t viewY, int32_t first, int32_t second, uint16_t picture,
                              int32_t layer, int32_t owner, int32_t u, int32_t v) {
@@ -211,7 +285,8 @@ int32_t TKZil_CachePic::Draw(int32_t viewX, int32_t viewY, int32_t first, int32_
     const uint16_t colour = HighlightColour(code);
     if (HighlightChecker(code)) {
       LastSeeThrough = true;
-      sink.SheetCheckerHitTest(image, ix, iy, -1, -1, nullptr);
+      if (colour != 0) sink.SheetCheckerTinted(image, ix, iy, colour);
+      else sink.SheetCheckerHitTest(image, ix, iy, -1, -1, nullptr);
     } else if (colour != 0) {
       sink.SheetTinted(image, ix, iy, whole, colour);
     } else {
@@ -228,6 +303,7 @@ int32_t TKZil_CachePic::Draw(int32_t viewX, int32_t viewY, int32_t first, int32_
     LastSeeThrough = true;
     sink.SheetCheckerHitTest(image, ix, iy, nearFigure ? -1 : mouseX, nearFigure ? -1 : mouseY,
                              nearFigure ? nullptr : target);
+    DrawWarEffects(p, ix, iy);
     return -1;
   }
   const Tqo_Man* own = OwnMan();
@@ -238,6 +314,7 @@ int32_t TKZil_CachePic::Draw(int32_t viewX, int32_t viewY, int32_t first, int32_
       sink.SheetCheckerHitTest(image, ix, iy, mouseX, mouseY, target);
       HoverOwner = owner;
       HoverActive = 1;
+      DrawWarEffects(p, ix, iy);
       return owner;
     }
   }
@@ -248,5 +325,6 @@ int32_t TKZil_CachePic::Draw(int32_t viewX, int32_t viewY, int32_t first, int32_
   } else {
     sink.SheetKeyedHitTest(image, ix, iy, whole, mouseX, mouseY, target);
   }
+  DrawWarEffects(p, ix, iy);
   return -1;
 }

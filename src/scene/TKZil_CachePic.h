@@ -55,6 +55,23 @@ class TKZil_CachePic {
   int32_t LastX = 0, LastY = 0;
   bool LastSeeThrough = false;
 
+  // The war effects: while the headquarters effects switch is on and a
+  // battle of war kind 5 runs, the fire pictures of the war towers (356,
+  // 357, 360, 363, 365, 366, 369, 372) get animated flames, frames of the
+  // effect pictures 24..39 of pic\Tenth.mrg added onto the screen at fixed
+  // offsets from the picture's drawn corner. Three frame counters, 0..53,
+  // 0..53 and 0..16, each step once more than 80 ms of game time have
+  // passed since its last step.
+  static constexpr int32_t kEffectCounters = 3;
+  static constexpr int32_t kEffectStepMs = 80;
+  static int32_t EffectCounterFrames(int32_t counter);
+  static bool WarEffectsOn();
+  void StepEffectCounters();
+  void DrawWarEffects(int32_t picture, int32_t x, int32_t y);
+  std::array<int32_t, kEffectCounters> EffectFrames{};
+  std::array<uint32_t, kEffectCounters> EffectSteps{};
+  bool EffectsStarted = false;
+
  private:
   std::array<std::unique_ptr<Tqo_Mem8bit>, kSlots> images_;
   std::array<std::unique_ptr<Tqo_MrgFile>, kArchives> archives_;

@@ -20,6 +20,7 @@
 #include "scene/TZil_ZoneCells.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TGameSession.h"
+#include "session/Tqo_GameSet.h"
 #include "support/RecordingSink.h"
 #include "support/RequestTestSupport.h"
 #include "testkit/FurnishingCatalogueWriter.h"
@@ -55,9 +56,14 @@ struct Zone : scene_test::SceneWorld {
     testkit::MrgWriter pictures;
     // A tall picture for the see-through test; the others small.
     pictures.Add("t00500", scene_test::SolidPicture(100, 200, 0x1234));
-    for (int p : {305, 312, 319, 916, 7, 1, 2, 3, 8, 9, 10})
+    for (int p : {305, 312, 319, 916, 7, 1, 2, 3, 8, 9, 10, 357})
       pictures.Add(TKZil_CachePic::EntryName(static_cast<uint16_t>(p)), scene_test::SolidPicture(8, 8, 0x4321));
     Archive("pic/KComMrg.Mrg", pictures);
+    // Two flame effects of 2 x 2 frames of 231 x 143.
+    testkit::MrgWriter effects;
+    effects.Add("37", scene_test::SolidPicture(462, 286, 0x0821));
+    effects.Add("38", scene_test::SolidPicture(462, 286, 0x0842));
+    Archive("pic/Tenth.mrg", effects);
     CreateGlobal(StageLifetime(), SceneCtrl, "SceneCtrl");
     SceneCtrl->SceneMode = 6;
     CreateGlobal(StageLifetime(), Zil_KDraw, "Zil_KDraw");
@@ -463,6 +469,83 @@ TEST_F(Zone, StandingBehindATallItemDrawsItSeeThrough) {
   EXPECT_EQ(sink.Of("keyedHit")[0].Object, static_cast<const void*>(static_cast<Tqo_HoverObject*>(Store().ClickTarget(3))));
 }
 
+TEST_F(Zone, HighlightCodesTintPlainlyOrThroughTheCheckerboard) {
+  character_test::RecordingSink sink;
+  TScopedDrawSink installed{sink};
+  SceneCtrl->SceneMode = 7;
+  const struct {
+    int32_t first, second;
+    const char* routine;
+    uint16_t colour;
+  } cases[] = {
+      {0, 0, "keyed", 0},           {0, 3, "tinted", 0x0014},          {0, 9, "tinted", 0x0C80},
+      {1, 0, "checkerHit", 0},      {1, 2, "checkerTinted", 0x0640},   {1, 3, "checkerTinted", 0x0014},
+      {1, 4, "checkerTinted", 0x5640}, {1, 5, "checkerTinted", 0x5014}, {1, 6, "checkerTinted", 0x194A},
+      {1, 7, "checkerTinted", 0x5294}, {1, 9, "checkerTinted", 0x0C80}, {1, 1, "checkerTinted", 0x5000},
+      {1, 8, "checkerTinted", 0x5000}, {2, 2, "tinted", 0x5000},       {0, 1, "tinted", 0x5000},
+  };
+  for (const auto& c : cases) {
+    sink.Clear();
+    KZil_CachePic->Draw(0, 0, c.first, c.second, 305, 1, 0, 40, 50);
+    ASSERT_EQ(sink.calls.size(), 1u) << c.first * 10 + c.second;
+    EXPECT_EQ(sink.calls[0].Routine, c.routine) << c.first * 10 + c.second;
+    EXPECT_EQ(sink.calls[0].Colour, c.colour) << c.first * 10 + c.second;
+  }
+}
+
+TEST_F(Zone, WarEffectsFollowTheSwitchTheBattleKindAndTheirCounters) {
+  character_test::RecordingSink sink;
+  TScopedDrawSink installed{sink};
+  CreateGlobal(ProgramLifetime(), GameSet, "GameSet");
+  GameSet->SetDefaults();
+  ASSERT_EQ(GameSet->Option(Tqo_GameSet::kHeadquartersEffectsSwitch), 1) << "on by default";
+  const auto flames = [&](uint16_t picture) {
+    sink.Clear();
+    KZil_CachePic->Draw(0, 0, 0, 0, picture, 1, -1, 40, 50);
+    return sink.Of("additive");
+  };
+  // No battle, or a battle of another kind: no flames.
+  EXPECT_TRUE(flames(357).empty());
+  War(13, 9601);
+  EXPECT_TRUE(flames(357).empty());
+  War(5, 9606);
+  auto drawn = flames(357);
+  ASSERT_EQ(drawn.size(), 8u);
+  const int32_t x = KZil_CachePic->LastX, y = KZil_CachePic->LastY;
+  EXPECT_EQ(drawn[0].X, x - 201);
+  EXPECT_EQ(drawn[0].Y, y + 101);
+  EXPECT_EQ(drawn[7].X, x + 82);
+  EXPECT_EQ(drawn[7].Y, y + 291);
+  EXPECT_EQ(drawn[0].Source, (TRect{0, 0, 231, 143}));
+  EXPECT_EQ(drawn[4].Sheet, static_cast<const void*>(Zil_KDraw->EffectPictures[37 - 7].get()));
+  EXPECT_EQ(drawn[0].Sheet, static_cast<const void*>(Zil_KDraw->EffectPictures[38 - 7].get()));
+  // 80 ms are not enough for a step; 81 are.
+  Advance(80);
+  EXPECT_EQ(flames(360)[0].Source, (TRect{0, 0, 231, 143}));
+  Advance(1);
+  drawn = flames(360);
+  ASSERT_EQ(drawn.size(), 8u);
+  EXPECT_EQ(drawn[0].Source, (TRect{231, 0, 462, 143}));
+  EXPECT_EQ(KZil_CachePic->EffectFrames, (std::array<int32_t, 3>{1, 1, 1}));
+  // A frame the effect picture does not hold whole is left out; the
+  // counters wrap at 54 and 17 frames.
+  KZil_CachePic->EffectFrames = {1, 53, 16};
+  Advance(81);
+  drawn = flames(357);
+  ASSERT_EQ(drawn.size(), 8u);
+  EXPECT_EQ(drawn[0].Source, (TRect{0, 143, 231, 286}));
+  EXPECT_EQ(drawn[4].Source, (TRect{0, 0, 231, 143}));
+  EXPECT_EQ(KZil_CachePic->EffectFrames, (std::array<int32_t, 3>{2, 0, 0}));
+  Advance(81);
+  EXPECT_EQ(flames(357)[0].Source, (TRect{231, 143, 462, 286}));
+  Advance(81);
+  EXPECT_EQ(flames(357).size(), 4u) << "frame 4 of effect 38 lies below its picture";
+  // Other pictures have no flames; the switch off draws none.
+  EXPECT_TRUE(flames(305).empty());
+  GameSet->OptionSwitches[Tqo_GameSet::kHeadquartersEffectsSwitch - 1] = 0;
+  EXPECT_TRUE(flames(357).empty());
+}
+
 TEST_F(Zone, TheBeastLabelFollowsItsStatusAndLevel) {
   character_test::RecordingSink sink;
   TScopedDrawSink installed{sink};
@@ -513,6 +596,15 @@ TEST_F(Zone, TheBattleCopiesASlotAndDrawsTheOwnersTopPiece) {
   EXPECT_EQ(Store().Record(TZil_KBuildingNPC::kShown, 0).Kind, 3) << "the battle's copy of slot 4";
   Store().LoadZoneSlot(28);  // not a zone slot: nothing changes
   EXPECT_EQ(Store().Record(TZil_KBuildingNPC::kShown, 0).Kind, 3);
+  // The battle's copy: its damage reaches the copied slot while the copy
+  // lasts, though the zone shown is 9601's; showing a zone ends it.
+  ZilBattleItems::LoadZoneSlot(4);
+  ZilBattleItems::SetItemState(0, 2);
+  EXPECT_EQ(Store().Record(4, 0).State, 2);
+  EXPECT_EQ(Store().Record(TZil_KBuildingNPC::kShown, 0).State, 2);
+  Enter(9601);
+  ZilBattleItems::SetItemState(0, 3);
+  EXPECT_EQ(Store().Record(4, 0).State, 2) << "the copy has ended";
   // The owner's last layer-2 piece at the caller's cell, and nothing for
   // an owner without one.
   Store().ClearAll();
