@@ -31,6 +31,7 @@
 #include "platform/Clock.h"
 #include "platform/SystemInfo.h"
 #include "requests/Tqo_MsgSender.h"
+#include "scene/TZil_KBuildingNPC.h"
 #include "scene/TZil_KDraw.h"
 
 namespace battle_objects_bench {
@@ -46,21 +47,21 @@ struct HeadquartersBattle {
     CreateGlobal(ProgramLifetime(), MsgSender, "MsgSender");
     CreateGlobal(ProgramLifetime(), VH, "VH");
     CreateGlobal(StageLifetime(), Zil_KDraw, "Zil_KDraw");
+    Zil_KDraw->Create();  // the placed-item store holds the battle's items
     VH->warKind = 5;
     VH->EnterBattle();
     TVH_Fight& f = *VH_Fight;
     f.warKind = 5;
     f.battleMapId = 9706;  // the current item list, no zone slot
     for (int32_t i = 0; i < kObjects; ++i) {
-      TZil_KDraw::TZoneItem item;
-      item.NpcKind = static_cast<uint16_t>(i % 10 == 0 ? 44005 : 45023 + i % 5);
-      item.SecondValue = static_cast<uint16_t>(1 + i % 60000);
-      Zil_KDraw->ZoneItems.push_back(item);
+      TZil_Item& item = Zil_KBuildingNPC->RecordRef(TZil_KBuildingNPC::kShown, i);
+      item.MaterialId = static_cast<uint16_t>(i % 10 == 0 ? 44005 : 45023 + i % 5);
+      item.Kind = static_cast<int16_t>(1 + i % 30000);
       TBattleObject& o = f.objects[static_cast<size_t>(i)];
       o.anchorRow = static_cast<uint16_t>(2 + i % 240);
       o.anchorCol = static_cast<uint16_t>(2 + i / 240 * 4);
       o.footRows = o.footCols = 3;
-      setUp += Int32ToBytes(200000000 + i * 100000 + item.SecondValue) + std::string(1, i % 2 ? '\x0c' : '\x00');
+      setUp += Int32ToBytes(200000000 + i * 100000 + static_cast<uint16_t>(item.Kind)) + std::string(1, i % 2 ? '\x0c' : '\x00');
     }
     for (int32_t slot = 0; slot < TVH_Fight::kSideSlots; ++slot) {
       Human& b = f.sideB[static_cast<size_t>(slot)];

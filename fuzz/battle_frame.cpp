@@ -132,6 +132,7 @@
 #include "platform/Files.h"
 #include "requests/Tqo_MsgSender.h"
 #include "scene/LBW_SceneHandle.h"
+#include "scene/TZil_KBuildingNPC.h"
 #include "scene/TZil_KDraw.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TControlBarState.h"
@@ -696,13 +697,17 @@ void FillObjects(TInput& in, TVH_Fight& f) {
 }
 
 void FillZone(TInput& in) {
-  if (!Zil_KDraw) return;
+  if (!Zil_KDraw || !Zil_KBuildingNPC) return;
   TZil_KDraw& z = *Zil_KDraw;
-  z.ZoneItems.resize(in.U8() % 32);
-  for (TZil_KDraw::TZoneItem& item : z.ZoneItems) {
+  // The battle's items: the first records of the store's shown list.
+  const int32_t items = in.U8() % 32;
+  for (int32_t i = 0; i < TZil_KBuildingNPC::kRecords; ++i) {
+    TZil_Item& item = Zil_KBuildingNPC->RecordRef(TZil_KBuildingNPC::kShown, i);
+    item = TZil_Item{};
+    if (i >= items) continue;
     item.Kind = in.U8();
-    item.Column = in.U8();
-    item.Row = in.U8();
+    item.V = in.U8();
+    item.U = in.U8();
     item.State = in.U8() % 5;
   }
   const uint8_t b = in.U8();
@@ -1186,7 +1191,10 @@ void RunInput(TInput& in) {
   qo_Mans->MyRole->MapNo = ownMap % 8 < 7 ? kOwnMaps[ownMap % 8] : in.U16();
   SceneCtrl->MapNumber = sceneMap % 5 < 4 ? kSceneMaps[sceneMap % 5] : in.U16();
   SceneHandle = hd.Scene() ? k.scene.get() : nullptr;
-  if (hd.Zone()) CreateFuzzGlobal(StageLifetime(), Zil_KDraw, "Zil_KDraw");
+  if (hd.Zone()) {
+    CreateFuzzGlobal(StageLifetime(), Zil_KDraw, "Zil_KDraw");
+    Zil_KDraw->Create();  // the placed-item store holds the battle's items
+  }
   if (hd.Points()) CreateFuzzGlobal(StageLifetime(), ControlBarState, "ControlBarState");
 
   TVH& vh = *CreateFuzzGlobal(StageLifetime(), VH, "VH");

@@ -445,7 +445,7 @@ void CallStructuresAndObjects(TInput& in, uint8_t selector) {
     }
     case 29: case 30: {
       const int32_t index = in.I32();
-      TZil_KBuildingNPC::TItem item;
+      ZilBattleItems::TItem item;
       item.Kind = in.U16();
       item.SecondValue = in.U16();
       item.Row = in.U16();

@@ -287,6 +287,7 @@ void ResetKeptGame() {
   const int32_t ownId = Session->OwnId;
   Renew(SceneCtrl);  // with its work and particles
   Renew(Zil_KDraw);
+  Zil_KDraw->Create();  // its store and picture cache, as the world makes them
   Renew(ROV_KDraw);  // the door state the housing rows set
   Renew(PlayerManager);
   Renew(Dru_KidManager);

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/Lifetime.h"
 #include "core/ProtocolError.h"
@@ -85,7 +86,7 @@ void ZoneEditor(const TPayloadReader& body) {
     if (kind == 75 || kind == 77) ++kind;  // both halves count as the second
     if (Zil_ZoneWorkForm) Zil_ZoneWorkForm->SetKindCount(kind, r.Word(1));
   });
-  TZil_KBuildingNPC::ReloadZoneSlot();
+  if (Zil_KBuildingNPC) Zil_KBuildingNPC->ShowZoneSlot();
   if (SceneCtrl && SceneCtrl->SceneMode == kViewMode) SceneCtrl->SceneMode = kEditorMode;
   if (Zil_KDraw) Zil_KDraw->SelectItemKind(0);
   if (Cursor) Cursor->Reset();
@@ -106,11 +107,22 @@ void StoreList(const TPayloadReader& body) {
   Zil_ZoneStoreForm->Refresh();
 }
 
+// The whole layout is read before the zone is cleared; a cut entry after
+// the whole ones is a protocol error once they are placed.
 void ZoneLayout(const TPayloadReader& body) {
-  TZil_KBuildingNPC::ClearAll();
-  Records(body, 0, 3, [](const TPayloadReader& r) { TZil_KBuildingNPC::PlaceItem(r.Byte(0), r.Byte(1), r.Byte(2)); });
-  TZil_KBuildingNPC::PlaceFixedItems();
+  struct TEntry {
+    uint8_t Kind, U, V;
+  };
+  std::vector<TEntry> entries;
+  body.ForEachRecord(0, 3, [&entries](const TPayloadReader& r) { entries.push_back({r.Byte(0), r.Byte(1), r.Byte(2)}); });
+  if (Zil_KBuildingNPC) {
+    TZil_KBuildingNPC& store = *Zil_KBuildingNPC;
+    store.ClearAll();
+    for (const TEntry& e : entries) store.PlaceItem(e.Kind, e.U, e.V);
+    store.PlaceFixedItems();
+  }
   if (Zil_KDraw) Zil_KDraw->RebuildWalkMask();
+  if (body.Size() % 3 != 0) throw TProtocolError("opcode 180: a partial record");
 }
 
 void ReceivedGoods(const TPayloadReader& body) {

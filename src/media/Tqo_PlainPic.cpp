@@ -151,6 +151,21 @@ void Tqo_PlainPic::DrawCheckerKeyed(int x, int y, const Tqo_MemSur& source) {
   BlitRect(View(), x, y, source.View(), WholeRect(source), Mode(BlitOp::Checker, source, kAnyKey));
 }
 
+void Tqo_PlainPic::DrawCheckerTinted(int x, int y, uint16_t colour, const Tqo_MemSur& source) {
+  if (Empty() || source.Empty()) return;
+  TRect src = WholeRect(source);
+  if (!ClipBlit(Width(), Height(), source.Width(), source.Height(), src, x, y)) return;
+  const bool keyed = source.KeyedFor(kAnyKey);
+  const uint16_t key = source.ColorKey();
+  for (int row = 0; row < src.Height(); ++row) {
+    const uint16_t* s = source.Pixels() + static_cast<ptrdiff_t>(src.Top + row) * source.Pitch() + src.Left;
+    uint16_t* d = Pixels() + static_cast<ptrdiff_t>(y + row) * Pitch() + x;
+    // The pattern follows this picture's x + y, as the plain checker's.
+    for (int col = (x + y + row) & 1; col < src.Width(); col += 2)
+      if (!keyed || s[col] != key) d[col] = AddSaturate565(s[col], colour);
+  }
+}
+
 void Tqo_PlainPic::DrawStretched(const TRect& dest, uint8_t keyFlag, const TRect& srcRect,
                                  const Tqo_MemSur& source) {
   if (dest.IsEmpty() || srcRect.IsEmpty() || Empty() || source.Empty()) return;

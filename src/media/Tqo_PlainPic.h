@@ -62,6 +62,9 @@ class Tqo_PlainPic : public Tqo_MemSur {
   // look); the keyed one leaves out the key colour as well.
   void DrawChecker(int x, int y, const Tqo_MemSur& source);
   void DrawCheckerKeyed(int x, int y, const Tqo_MemSur& source);
+  // The keyed checker with `colour` added to every drawn pixel, saturating
+  // per channel (a see-through look with a highlight).
+  void DrawCheckerTinted(int x, int y, uint16_t colour, const Tqo_MemSur& source);
   // Scales the source rectangle into `dest` (nearest pixel).
   void DrawStretched(const TRect& dest, uint8_t keyFlag, const TRect& srcRect, const Tqo_MemSur& source);
 

@@ -13,6 +13,7 @@
 #include "requests/Tqo_MsgSender.h"
 #include "scene/TZil_Effect.h"
 #include "scene/TZil_EventPack.h"
+#include "scene/TZil_KBuildingNPC.h"
 #include "scene/TZil_KDraw.h"
 #include "scene/TZil_objArray.h"
 #include "scene/Tqo_SceneCtrl.h"
@@ -106,26 +107,33 @@ void SendEventState(bool set) {
 }
 
 // The race or bomb layout: up to 3,000 entries of kind, column, row and an
-// unused byte; a short file gives the whole entries it holds.
+// unused byte; a short file gives the whole entries it holds. The entries
+// replace the items of the zone's slot; the store holds 1,500 of them, the
+// rest are left out (logged).
 void PlaceLayout(const std::string& name) {
-  if (!Zil_KDraw) return;
+  if (!Zil_KBuildingNPC) return;
   std::string bytes;
   if (!platform::ReadWholeFile(DataPath(name), bytes)) return;
+  Zil_KBuildingNPC->ClearAll();
   const size_t entries = std::min<size_t>(bytes.size() / 4, kLayoutEntries);
+  size_t left = 0;
   for (size_t i = 0; i < entries; ++i) {
     const uint8_t kind = static_cast<uint8_t>(bytes[i * 4]);
-    if (kind != 0)
-      Zil_KDraw->PlaceZoneItem(kind, static_cast<uint8_t>(bytes[i * 4 + 1]), static_cast<uint8_t>(bytes[i * 4 + 2]));
+    if (kind == 0) continue;
+    const uint8_t column = static_cast<uint8_t>(bytes[i * 4 + 1]), row = static_cast<uint8_t>(bytes[i * 4 + 2]);
+    if (!Zil_KBuildingNPC->PlaceItem(kind, row, column)) ++left;
   }
+  if (left != 0) WriteErrorLog("battle set-up: " + std::to_string(left) + " items of " + name + " not placed");
 }
 
-// The zone of a battle map with its fixed items; a race or bomb layout
-// (`layout` not empty) is placed before them.
+// The battle's zone of a battle map: the zone loaded as the war shows it
+// (its scene, span and zone slot, copied into the shown list), with a race
+// or bomb layout (`layout` not empty) placed in it.
 void BuildBattleZone(int32_t map, const std::string& layout) {
   if (!Zil_KDraw) return;
   Zil_KDraw->LoadZone(map);
-  if (!layout.empty()) PlaceLayout(layout);
-  Zil_KDraw->PlaceFixedItems();
+  if (layout.empty()) return;
+  PlaceLayout(layout);
   Zil_KDraw->RebuildWalkMask();
 }
 

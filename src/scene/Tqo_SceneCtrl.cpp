@@ -33,6 +33,7 @@
 #include "scene/TZil_EventPack.h"
 #include "scene/TROV_KBuildingNPC.h"
 #include "scene/TROV_KDraw.h"
+#include "scene/TZil_KBuildingNPC.h"
 #include "scene/TZil_KDraw.h"
 #include "scene/TZil_Work.h"
 #include "scene/TZil_objArray.h"
@@ -217,6 +218,7 @@ void Tqo_SceneCtrl::CreateWorld() {
   CreateGlobal(stage, ROV_KDraw, "ROV_KDraw");
   ROV_KDraw->Create();
   CreateGlobal(stage, Zil_KDraw, "Zil_KDraw");
+  Zil_KDraw->Create();
   CreateGlobal(stage, PlayerManager, "PlayerManager");
   CreateGlobal(stage, Dru_KidManager, "Dru_KidManager");
   CreateGlobal(stage, FactionManager, "FactionManager");
@@ -404,6 +406,17 @@ void Tqo_SceneCtrl::LoadAndPlace(bool afterBattle) {
         // The stored layout of the home's slot placed again, then the view.
         if (ROV_KBuildingNPC) ROV_KBuildingNPC->EnterHome(static_cast<int32_t>(MapNumber));
         else ROV_KDraw->LoadHome(static_cast<int32_t>(MapNumber));
+        if (SceneHandle) {
+          MapWidth = SceneHandle->WidthPx;
+          MapHeight = SceneHandle->HeightPx;
+        }
+      }
+      break;
+    case kHeadquartersViewMode:
+    case kHeadquartersEditorMode:
+      // The zone, on entering, re-entering and the return from a battle.
+      if (Zil_KDraw) {
+        Zil_KDraw->LoadZone(static_cast<int32_t>(MapNumber));
         if (SceneHandle) {
           MapWidth = SceneHandle->WidthPx;
           MapHeight = SceneHandle->HeightPx;
@@ -705,6 +718,15 @@ void Tqo_SceneCtrl::Draw() {
     case kLightChooserMode:
       LightChooserHooks.Draw();
       break;
+    case kHeadquartersEditorMode:
+      // The headquarters layout editor, likewise.
+      if (Zil_KDraw && MapCtrl) {
+        TTargetDrawSink& sink = ProductionDrawSink();
+        sink.SetTarget(WorkPicture);
+        Zil_KDraw->DrawEditor(Zil_KDraw->ViewX, Zil_KDraw->ViewY);
+        sink.SetTarget(nullptr);
+      }
+      break;
     case kHomeEditorMode:
       // The layout editor draws on the work picture with its own origin.
       if (ROV_KDraw && MapCtrl) {
@@ -740,6 +762,9 @@ void Tqo_SceneCtrl::DrawOverlays() {
     MapCtrl->DrawOverlays();
     MapCtrl->DrawBattleMarks();
     DrawHousingLabels();
+    // The hovered headquarters item's label (a guardian beast's name).
+    if (SceneMode == kHeadquartersViewMode && MenuHandler)
+      if (auto* target = dynamic_cast<TZil_NPCModule*>(MenuHandler->HoverObject)) target->DrawLabel();
     // The rockets and the character fireworks come last, over everything.
     if (ParticleSystem) ParticleSystem->Draw(ViewX, ViewY);
     sink.SetTarget(nullptr);

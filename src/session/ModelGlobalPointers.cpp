@@ -25,6 +25,7 @@
 #include "scene/TElmHandle.h"
 #include "scene/TFlashPicManager.h"
 #include "scene/TKROV_CachePic.h"
+#include "scene/TKZil_CachePic.h"
 #include "scene/TN_WeatherManager.h"
 #include "scene/TParticleSystem.h"
 #include "scene/TGYT_SeaZoneEdit.h"
@@ -32,6 +33,7 @@
 #include "scene/TZil_EventPack.h"
 #include "scene/TROV_KBuildingNPC.h"
 #include "scene/TROV_KDraw.h"
+#include "scene/TZil_KBuildingNPC.h"
 #include "scene/TZil_KDraw.h"
 #include "scene/TZil_Work.h"
 #include "scene/TZil_objArray.h"
@@ -149,6 +151,7 @@ const TGlobalPointer kModelGlobalPointers[] = {
     QO_GLOBAL(ItemTable),
     QO_GLOBAL(KFManager),
     QO_GLOBAL(KROV_CachePic),
+    QO_GLOBAL(KZil_CachePic),
     QO_GLOBAL(MapClick),
     QO_GLOBAL(MapCtrl),
     QO_GLOBAL(MapTables),
@@ -189,6 +192,7 @@ const TGlobalPointer kModelGlobalPointers[] = {
     QO_GLOBAL(Zil_Event),
     QO_GLOBAL(Zil_Draw),
     QO_GLOBAL(GYT_SeaZoneEdit),
+    QO_GLOBAL(Zil_KBuildingNPC),
     QO_GLOBAL(Zil_KDraw),
     QO_GLOBAL(Zil_objArray),
     QO_GLOBAL(Zil_Store),

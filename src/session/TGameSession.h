@@ -326,11 +326,16 @@ class TGameSession {
   // feed value and look. The contest messages set the stage and level (169
   // sub-code 51) and the feed value (53, 54); the look follows from them
   // (HolyBeastLook, session/HolyBeastRecords.h).
+  // Entry i (1..8) is also guardian-beast record i - 1 of the headquarters
+  // zone (0 "玄武" .. 7 "灵蛇", the order of the headquarters): its level,
+  // figure look and war status (0 none; 1, 2, 3 label in red, white, blue).
   struct THeadquartersRecord {
     uint8_t BeastLine = 0;
     uint8_t Level = 0;
     int32_t FeedValue = 0;
     int32_t BeastLook = 0;
+    // Least version: no message sets GuardianStatus yet (the guardian-beast status messages are not handled); tests set it
+    uint8_t GuardianStatus = 0;
   };
   std::array<THeadquartersRecord, 9> HeadquartersRecords{};
   // What the own character's last feeding gave (169 sub-codes 53 and 54);

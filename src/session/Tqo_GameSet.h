@@ -71,6 +71,7 @@ class Tqo_GameSet {
   static constexpr int kAutoBookSwitch = 25;        // "自动天书": learning points go into the book items by themselves
   static constexpr int kJumpNumbersSwitch = 29;     // "损血显示": the battle's floating numbers are shown
   static constexpr int kPictureNumbersSwitch = 31;  // "损益效果": the numbers as digit pictures ("图") or text ("字")
+  static constexpr int kHeadquartersEffectsSwitch = 32;  // "总坛光影": the war-effect overlays of headquarters items
 
   struct ResourceKeepBlocks {
     std::array<uint8_t, kFirstKeepBlock> First{};

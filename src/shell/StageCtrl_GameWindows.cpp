@@ -70,6 +70,7 @@
 #include "windows/Trov_ShowMap.h"
 #include "windows/Tux_MercenaryForm.h"
 #include "windows/housing/HousingWindows_Hooks.h"
+#include "windows/Trov_ZoneCompound_Pop.h"
 #include "world/CartWindowHooks.h"
 #include "world/GridBagData.h"
 
@@ -164,6 +165,7 @@ void InstallGameWindowHooks() {
   InstallHousingWindowHooks();
   InstallSeaEditorHooks();
   InstallSeaSupplyHooks();
+  InstallHeadquartersZoneHooks();
   InstallFeatureListHooks();
   InstallOrgRankWindowHooks();
   InstallPetBankHooks();

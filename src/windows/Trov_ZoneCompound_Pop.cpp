@@ -5,6 +5,7 @@
 #include "media/Tqo_CachePicDB.h"
 #include "media/Tqo_Chinese.h"
 #include "requests/Tqo_MsgSender.h"
+#include "scene/HeadquartersZoneHooks.h"
 #include "scene/MapRules.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TGameSession.h"
@@ -213,4 +214,10 @@ bool OpenHeadquartersMenu(int32_t buildingKind) {
   CreateGlobalWindow(rov_ZoneCompound_Pop, "rov_ZoneCompound_Pop", true)->BuildingKind =
       static_cast<int16_t>(buildingKind);
   return true;
+}
+
+void InstallHeadquartersZoneHooks() {
+  HeadquartersZoneHooks.OpenBuildingMenu.Set([](int32_t kind) { OpenHeadquartersMenu(kind); });
+  StageLifetime().Record("HeadquartersZoneHooks", &HeadquartersZoneHooks,
+                         [](void* hooks) { static_cast<THeadquartersZoneHooks*>(hooks)->Clear(); });
 }

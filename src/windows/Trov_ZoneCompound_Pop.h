@@ -116,3 +116,7 @@ extern Trov_ZoneCompound_Pop* rov_ZoneCompound_Pop;
 // is open; false (nothing changed) otherwise. The building click of the
 // headquarters map calls it.
 bool OpenHeadquartersMenu(int32_t buildingKind);
+
+// The seat click of the headquarters zone opens the menu (the game stage's
+// windows set it).
+void InstallHeadquartersZoneHooks();

@@ -6,6 +6,8 @@
 #include "scene/TGYT_SeaZoneEdit.h"
 #include "scene/TROV_KBuildingNPC.h"
 #include "scene/TROV_KDraw.h"
+#include "scene/TZil_KBuildingNPC.h"
+#include "scene/TZil_KDraw.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_BoatManager.h"
 #include "session/TGameSession.h"
@@ -74,6 +76,7 @@ bool TMapClick::HotKey::FilterMouseMove(uint8_t, int32_t x, int32_t y) {
   const uint8_t mode = SceneCtrl ? SceneCtrl->SceneMode : 0;
   if ((mode == kHomeViewMode || mode == kHomeEditorMode) && ROV_KDraw) ROV_KDraw->SetMousePos(x, y);
   if (mode == kSeaZoneEditorMode && GYT_SeaZoneEdit) GYT_SeaZoneEdit->MouseMove(x, y);
+  if ((mode == kHeadquartersViewMode || mode == kHeadquartersEditorMode) && Zil_KDraw) Zil_KDraw->SetMouse(x, y);
   return false;
 }
 
@@ -90,6 +93,15 @@ bool TMapClick::HotKey::SeaEditorKey(uint16_t key) {
 }
 
 bool TMapClick::HotKey::HomeEditorKey(uint16_t key) {
+  if (SceneCtrl && SceneCtrl->SceneMode == kHeadquartersEditorMode && Zil_KDraw) {
+    switch (key) {
+      case platform::VK_UP: Zil_KDraw->ScrollByKey(1); return true;
+      case platform::VK_DOWN: Zil_KDraw->ScrollByKey(2); return true;
+      case platform::VK_LEFT: Zil_KDraw->ScrollByKey(3); return true;
+      case platform::VK_RIGHT: Zil_KDraw->ScrollByKey(4); return true;
+      default: return false;
+    }
+  }
   if (!SceneCtrl || SceneCtrl->SceneMode != kHomeEditorMode || !ROV_KDraw) return false;
   switch (key) {
     case platform::VK_UP: ROV_KDraw->ScrollView(1); return true;
@@ -157,6 +169,14 @@ void TMapClick::MapMouseDown(uint8_t button, uint8_t shift, TPoint mapPoint, int
   }
   if (HomePress(button)) return;
   if (ObjectClick && ObjectClick(button, shift, mapPoint)) return;
+  // A bed, a cabinet or a beast seat of the headquarters zone under the
+  // mouse takes a left press.
+  if (button == platform::mbLeft && SceneCtrl && SceneCtrl->SceneMode == kHeadquartersViewMode && MenuHandler &&
+      Zil_KBuildingNPC)
+    if (const auto* target = dynamic_cast<const TZil_NPCModule*>(MenuHandler->HoverObject)) {
+      Zil_KBuildingNPC->OnTargetClicked(*target);
+      return;
+    }
   // A press beside the world objects ends the advanced work.
   if (mek_HighLevelSkill) mek_HighLevelSkill->MapPressed();
   if (button != platform::mbLeft || !qo_Mans || !qo_Mans->MyRole) return;

@@ -119,6 +119,12 @@ bool TTargetDrawSink::SheetCheckerHitTest(const Tqo_MemSur& sheet, int32_t x, in
   return target_->DrawCheckerRect(x, y, sheet, mouseX, mouseY, HoverPointer(object));
 }
 
+void TMapDrawSink::SheetCheckerTinted(const Tqo_MemSur&, int32_t, int32_t, uint16_t) {}
+
+void TTargetDrawSink::SheetCheckerTinted(const Tqo_MemSur& sheet, int32_t x, int32_t y, uint16_t colour) {
+  if (target_) target_->DrawCheckerTinted(x, y, colour, sheet);
+}
+
 void TMapDrawSink::LightMaximum(const Tqo_MemSur&, int32_t, int32_t, const TRect&) {}
 
 void TTargetDrawSink::LightMaximum(const Tqo_MemSur& mask, int32_t x, int32_t y, const TRect& source) {

@@ -63,6 +63,10 @@ class TMapDrawSink {
   // nothing and answer false.
   virtual bool SheetCheckerHitTest(const Tqo_MemSur& sheet, int32_t x, int32_t y, int32_t mouseX, int32_t mouseY,
                                    Tqo_HoverObject* object);
+  // The same pattern with `colour` added to every drawn pixel, saturating,
+  // without hit testing (the editor's and the battle's highlights). Sinks
+  // that do not draw it draw nothing.
+  virtual void SheetCheckerTinted(const Tqo_MemSur& sheet, int32_t x, int32_t y, uint16_t colour);
   // A per-pixel maximum of a rectangle of a mask into the scene's light
   // layer (the 800 x 600 light map the frame is lit through), clipped to
   // it. Sinks that do not draw it draw nothing.
@@ -111,6 +115,7 @@ class TTargetDrawSink : public TMapDrawSink {
   void SheetTinted(const Tqo_MemSur& sheet, int32_t x, int32_t y, const TRect& source, uint16_t colour) override;
   bool SheetCheckerHitTest(const Tqo_MemSur& sheet, int32_t x, int32_t y, int32_t mouseX, int32_t mouseY,
                            Tqo_HoverObject* object) override;
+  void SheetCheckerTinted(const Tqo_MemSur& sheet, int32_t x, int32_t y, uint16_t colour) override;
   void LightMaximum(const Tqo_MemSur& mask, int32_t x, int32_t y, const TRect& source) override;
   void SheetMaximum(const Tqo_MemSur& sheet, int32_t x, int32_t y, const TRect& source) override;
   void SheetMaximumDoubled(const Tqo_MemSur& sheet, int32_t x, int32_t y, const TRect& source) override;

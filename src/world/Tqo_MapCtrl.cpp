@@ -16,6 +16,7 @@
 #include "scene/TGYT_SeaZoneEdit.h"
 #include "scene/TROV_KDraw.h"
 #include "scene/TZil_Draw.h"
+#include "scene/TZil_KDraw.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_BoatManager.h"
 #include "session/TCommandPanelState.h"
@@ -82,6 +83,10 @@ void DrawSceneElement(int32_t viewLeft, int32_t viewTop, int32_t index, int32_t 
 // The home and headquarters renderers are not built: their items are not
 // drawn.
 void DrawNoElement(int32_t, int32_t, int32_t, int32_t) {}
+// A standing piece of the headquarters zone, by its index in layer 1.
+void DrawZonePiece(int32_t viewX, int32_t viewY, int32_t piece, int32_t) {
+  if (Zil_KDraw) Zil_KDraw->DrawItem(viewX, viewY, 0, 0, piece);
+}
 // A standing part of the home view, by its entry in the view's list.
 void DrawHomeEntry(int32_t viewX, int32_t viewY, int32_t entry, int32_t) {
   if (ROV_KDraw) ROV_KDraw->DrawItem(viewX, viewY, 0, 0, entry);
@@ -428,6 +433,19 @@ void Tqo_MapCtrl::DrawHomeFrame() {
       AddToDrawList(nullptr, i, e.XKey, e.DepthKey);
     }
     DrawMainPass(kHomeMode, &DrawHomeEntry);
+    if (Dru_SkyLanternManager) Dru_SkyLanternManager->Update(ViewLeft, ViewTop);
+    return;
+  }
+  if (CurrentSceneMode() == kHeadquartersMode && Zil_KDraw) {
+    // The zone's ground and layer 0, then its standing pieces among the
+    // characters by depth.
+    const std::vector<int32_t>& standing = Zil_KDraw->DrawGround(ViewLeft, ViewTop);
+    AddVisibleObjects();
+    for (int32_t i : standing) {
+      const TZilPiece& p = Zil_KDraw->Layer(1)[static_cast<size_t>(i)];
+      AddToDrawList(nullptr, i, p.SortX, p.Depth);
+    }
+    DrawMainPass(kHeadquartersMode, &DrawZonePiece);
     if (Dru_SkyLanternManager) Dru_SkyLanternManager->Update(ViewLeft, ViewTop);
     return;
   }

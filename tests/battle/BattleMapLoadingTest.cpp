@@ -13,6 +13,7 @@
 #include "scene/LBW_SceneHandle.h"
 #include "scene/TElmHandle.h"
 #include "scene/TZil_KDraw.h"
+#include "support/ZoneRecords.h"
 #include "testkit/BattleMapSamples.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/SceneMapWriter.h"
@@ -362,12 +363,7 @@ TEST_F(BattleMapLoading, TheHeadquartersAndSiegeBattlesPlaceTheirObjectsOverTheC
   // One headquarters item, a building on cell (5, 6) whose kind has no NPC
   // record: placed, it blocks its cell.
   CreateGlobal(StageLifetime(), Zil_KDraw, "Zil_KDraw");
-  TZil_KDraw::TZoneItem item;
-  item.NpcKind = 45001;
-  item.SecondValue = 1;
-  item.Row = 5;
-  item.Column = 6;
-  Zil_KDraw->ZoneItems = {item};
+  testing_support::PutZoneRecords({testing_support::ZoneRecord(45001, 1, 5, 6)});
   const struct {
     uint8_t warKind;
     int32_t map;

@@ -16,7 +16,9 @@
 #include "platform/SystemInfo.h"
 #include "requests/Tqo_MsgSender.h"
 #include "scene/NpcServiceHooks.h"
+#include "scene/TZil_KBuildingNPC.h"
 #include "scene/TZil_KDraw.h"
+#include "support/ZoneRecords.h"
 #include "session/TControlBarState.h"
 #include "session/TProgramSettings.h"
 #include "support/CharacterWorld.h"
@@ -535,7 +537,7 @@ TEST_F(BattleWorld, AnimatingStructuresRunTwentyFramesAndAnEmptyOneIsDestroyed) 
     SCOPED_TRACE(int(c.warKind));
     Enter(c.warKind);
     TVH_Fight& f = *VH_Fight;
-    Zil_KDraw->ZoneItems = {{1, 2, 3}, {4, 5, 6}};
+    testing_support::PutZoneRecords({testing_support::ZoneRecord(0, 1, 3, 2), testing_support::ZoneRecord(0, 4, 6, 5)});
     Zil_KDraw->VisibleItems = {{1, 9}, {0, 8}};
     Zil_KDraw->DrawnItems.clear();
     TBattleObject& o = *f.Object(9);
@@ -552,8 +554,8 @@ TEST_F(BattleWorld, AnimatingStructuresRunTwentyFramesAndAnEmptyOneIsDestroyed) 
     EXPECT_EQ(Zil_KDraw->FrameByte, c.animates ? 21 : Zil_KDraw->FrameByte);
     EXPECT_EQ(o.animState, c.animates ? 0 : 2);
     EXPECT_EQ(o.state, c.destroyed ? 2 : 0);
-    EXPECT_EQ(Zil_KDraw->ZoneItems[1].State, c.destroyed ? 2 : 0);
-    EXPECT_EQ(Zil_KDraw->ZoneItems[0].State, 0);
+    EXPECT_EQ(Zil_KBuildingNPC->Record(TZil_KBuildingNPC::kShown, 1).State, c.destroyed ? 2 : 0);
+    EXPECT_EQ(Zil_KBuildingNPC->Record(TZil_KBuildingNPC::kShown, 0).State, 0);
     VH->AnimateStructures();
     EXPECT_EQ(Zil_KDraw->DrawnItems.size(), c.animates ? 21u : 0u) << "a stopped object is not drawn";
     VH->LeaveBattle();

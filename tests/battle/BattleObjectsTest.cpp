@@ -21,7 +21,9 @@
 #include "battle/model/TVH_Fight.h"
 #include "core/Lifetime.h"
 #include "core/ProgramRandom.h"
+#include "scene/TZil_KBuildingNPC.h"
 #include "scene/TZil_KDraw.h"
+#include "support/ZoneRecords.h"
 #include "testkit/WorldTableWriters.h"
 #include "world/NpcTable.h"
 
@@ -43,17 +45,9 @@ constexpr TKindCost kKinds[] = {
     {45025, 5},  {45026, 5},  {45030, 0},  {46001, 1},
 };
 
-TZil_KDraw::TZoneItem Item(uint16_t kind, uint16_t present, uint8_t row, uint8_t col, int32_t rows = 1,
-                           int32_t cols = 1, uint8_t state = 0) {
-  TZil_KDraw::TZoneItem item;
-  item.NpcKind = kind;
-  item.SecondValue = present;
-  item.Row = row;
-  item.Column = col;
-  item.FootRows = rows;
-  item.FootColumns = cols;
-  item.State = state;
-  return item;
+TZil_Item Item(uint16_t kind, uint16_t present, uint8_t row, uint8_t col, int32_t rows = 1, int32_t cols = 1,
+               uint8_t state = 0) {
+  return testing_support::ZoneRecord(kind, static_cast<int16_t>(present), row, col, rows, cols, state);
 }
 
 class BattleObjectsTest : public battle_end_test::BattleEndWorld {
@@ -88,12 +82,12 @@ class BattleObjectsTest : public battle_end_test::BattleEndWorld {
     local.cellY = local.cellX = 10;
     for (int32_t row = 0; row < TVH_Fight::kTerrainSide; ++row)
       for (int32_t col = 0; col < TVH_Fight::kTerrainSide; ++col) f.TerrainAt(row, col)->obstacle = 7;
-    Zil_KDraw->ZoneItems.clear();
+    testing_support::PutZoneRecords({});
     ClearAskedBattleCommands();
     return f;
   }
-  static TVH_Fight& Placed(TVH_Fight& f, const std::vector<TZil_KDraw::TZoneItem>& items) {
-    Zil_KDraw->ZoneItems = items;
+  static TVH_Fight& Placed(TVH_Fight& f, const std::vector<TZil_Item>& items) {
+    testing_support::PutZoneRecords(items);
     PlaceBattleObjects();
     return f;
   }
@@ -235,16 +229,19 @@ TEST_F(BattleObjectsTest, BattleVariantsFiveAndSixKeepTheObjectListAndPlaceItAga
   }
 }
 
-TEST_F(BattleObjectsTest, MoreThan1501ItemsKeepTheFirst1501) {
+TEST_F(BattleObjectsTest, AFullShownListPlacesEveryRecord) {
+  // The store's shown list holds 1,500 records, all of which fit the 1,501
+  // objects.
   TVH_Fight& f = Battle();
-  std::vector<TZil_KDraw::TZoneItem> items(1600, Item(45001, 1, 30, 30));
-  items[1500] = Item(45006, 2, 40, 40);
-  items[1501] = Item(45006, 3, 50, 50);
+  std::vector<TZil_Item> items(TZil_KBuildingNPC::kRecords, Item(45001, 1, 30, 30));
+  items[1498] = Item(45006, 2, 40, 40);
+  items[1499] = Item(45006, 3, 50, 50);
   Placed(f, items);
-  EXPECT_EQ(f.objectCount, 1501);
-  EXPECT_EQ(f.objects[1500].kind, 45006);
-  EXPECT_EQ(f.standingTowerCount, 1);
-  EXPECT_EQ(f.TerrainAt(50, 50)->obstacle, 7) << "item 1501 is not placed";
+  EXPECT_EQ(f.objectCount, 1500);
+  EXPECT_EQ(f.objects[1499].kind, 45006);
+  EXPECT_EQ(f.objects[1500].inUse, 0);
+  EXPECT_EQ(f.standingTowerCount, 2);
+  EXPECT_EQ(f.TerrainAt(50, 50)->obstacle, 30) << "the last record is placed";
 }
 
 // --- Footprint costs ----------------------------------------------------------------
@@ -424,8 +421,8 @@ TEST_F(BattleObjectsTest, ASummonedFighterAtZeroKnocksItsObjectDownAndOpensItsFo
     EXPECT_EQ(Row(f, 30, 29, 30), (Costs{1, 1}));
     EXPECT_EQ(Row(f, 29, 29, 30), (Costs{1, 1}));
     EXPECT_EQ(Row(f, 40, 40, 40), (Costs{30})) << "the other objects stay";
-    EXPECT_EQ(Zil_KDraw->ZoneItems[1].State, 2);
-    EXPECT_EQ(Zil_KDraw->ZoneItems[0].State, 0);
+    EXPECT_EQ(Zil_KBuildingNPC->Record(TZil_KBuildingNPC::kShown, 1).State, 2);
+    EXPECT_EQ(Zil_KBuildingNPC->Record(TZil_KBuildingNPC::kShown, 0).State, 0);
     EXPECT_EQ(f.objectsChanged, 1);
     EXPECT_EQ(f.layoutChanged, 1);
     EXPECT_EQ(f.exitCheck, 1);
@@ -705,7 +702,7 @@ TEST_F(BattleObjectsTest, TheSetUpMessagesRuleLinksSlotZeroForAnObjectOf4139x) {
   f.sideB[1].characterId = 41392;
   f.countB = 2;
   f.guardianRef = 3;
-  TZil_KBuildingNPC::TItem item;
+  ZilBattleItems::TItem item;
   item.Kind = 41392;
   item.SecondValue = 9;
   EXPECT_EQ(FillObjectFromItem(f, 4, item, kEnemyCamp, TSummonLink::FirstSlot), TLinkResult::Linked);

@@ -25,7 +25,9 @@
 #include "media/Tqo_PlainPic.h"
 #include "scene/LBW_SceneHandle.h"
 #include "scene/TElmHandle.h"
+#include "scene/TZil_KBuildingNPC.h"
 #include "scene/TZil_KDraw.h"
+#include "support/ZoneRecords.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_CtrlBoat.h"
 #include "support/RecordingSink.h"
@@ -134,10 +136,14 @@ class BattleDrawListTest : public battle_screen_test::BattleScreenWorld {
     o.kind = kind;
     o.anchorRow = static_cast<uint16_t>(row);
     o.anchorCol = static_cast<uint16_t>(col);
-    Zil_KDraw->ZoneItems.push_back({});
-    Zil_KDraw->VisibleItems.push_back({static_cast<int32_t>(Zil_KDraw->ZoneItems.size()) - 1, object, y});
+    // Each zone object its own free record of the shown list.
+    const int32_t item = zoneRecords_++;
+    if (!Zil_KBuildingNPC) testing_support::PutZoneRecords({});
+    Zil_KBuildingNPC->RecordRef(TZil_KBuildingNPC::kShown, item) = TZil_Item{};
+    Zil_KDraw->VisibleItems.push_back({item, object, y});
     return o;
   }
+  int32_t zoneRecords_ = 0;
   // The clock moved on to the next multiple of 3 (plus `extra`).
   void ClockToMultipleOfThree(int32_t extra = 0) { Advance((3 - Now() % 3) % 3 + extra); }
   static int32_t Position(const std::vector<int32_t>& order, int32_t slot) {
@@ -684,9 +690,9 @@ TEST_F(BattleDrawListTest, TheHealthBarStandsOverTheObjectsAnchor) {
   for (const TCase& c : cases) {
     TVH_Fight& f = Battle(5, c.map);
     Zil_KDraw->VisibleItems.clear();
-    Zil_KDraw->ZoneItems.clear();
+    zoneRecords_ = 0;
     TBattleObject& o = ZoneObject(f, 4, c.kind, c.row, 30, 200, 300);
-    Zil_KDraw->ZoneItems.back().Kind = c.itemKind;
+    Zil_KBuildingNPC->RecordRef(TZil_KBuildingNPC::kShown, Zil_KDraw->VisibleItems.back().ZoneItem).Kind = c.itemKind;
     o.attackHit = c.attackHit;
     o.heightLevel = c.height;
     o.durability = c.health;

@@ -12,6 +12,7 @@
 #include "handlers/WorldMessages.h"
 #include "scene/MapDecorations.h"
 #include "scene/TN_WeatherManager.h"
+#include "scene/TZil_KBuildingNPC.h"
 #include "scene/TZil_KDraw.h"
 #include "scene/TZil_objArray.h"
 #include "support/NpcWorld.h"
@@ -49,6 +50,7 @@ class BattleSetupTest : public handler_test::NpcStageWorld {
   BattleSetupTest() {
     CreateGlobal(StageLifetime(), Zil_objArray, "Zil_objArray");
     CreateGlobal(StageLifetime(), Zil_KDraw, "Zil_KDraw");
+    Zil_KDraw->Create();  // with the placed-item store
     SceneCtrl->MapNumber = 1001;
   }
   // A fresh battle model, as the start message makes it: the last battle
@@ -261,8 +263,15 @@ TEST_F(BattleSetupTest, RaceAndBombBattlesReadTheirLayoutAndThePendingCells) {
   SceneCtrl->PrepareServerBattle(77, true, 0, 1, 11, 6, 1, 999912, 0, 0);
   EXPECT_EQ(f.battleMapId, 9602);
   EXPECT_EQ(f.battleValue, kOwnId);
-  EXPECT_EQ(Zil_KDraw->ZoneMap, 9602);
-  EXPECT_EQ(Zil_KDraw->ZoneItems, (std::vector<TZil_KDraw::TZoneItem>{{5, 10, 11}}));
+  EXPECT_EQ(Zil_KDraw->MapNumber, 9602);
+  // The one whole entry of kind 5 on column 10, row 11, in the shown list
+  // and in 9602's zone slot (4) at the same index.
+  EXPECT_EQ(ZilBattleItems::ItemCount(), 1);
+  const ZilBattleItems::TItem placed = ZilBattleItems::Item(0);
+  EXPECT_EQ(placed.SecondValue, 5);
+  EXPECT_EQ(placed.Row, 11);
+  EXPECT_EQ(placed.Column, 10);
+  EXPECT_EQ(Zil_KBuildingNPC->Record(4, 0).Kind, 5);
   EXPECT_EQ(f.Grid[10][20], 3);
   EXPECT_EQ(f.Grid[150][150], 4);
   EXPECT_EQ(f.Grid[1][1], 0);
@@ -276,7 +285,9 @@ TEST_F(BattleSetupTest, RaceAndBombBattlesReadTheirLayoutAndThePendingCells) {
   EXPECT_EQ(g.battleMapId, 9604);
   EXPECT_EQ(g.Grid[1][2], 3);
   EXPECT_EQ(g.GridChanged, 0);
-  EXPECT_EQ(Zil_KDraw->ZoneItems.size(), 3000u);  // a longer layout gives 3,000 entries
+  // A longer layout gives 3,000 entries, of which the store holds 1,500.
+  EXPECT_EQ(ZilBattleItems::ItemCount(), 1500);
+  EXPECT_NE(logs.ErrorText().find("1500 items of dat\\Bomb4.dat not placed"), std::string::npos);
   // Kind 12 outside the race maps and a missing layout place nothing.
   TVH_Fight& h = Fight();
   SceneCtrl->PrepareServerBattle(77, true, 0, 1, 12, 6, 1, 999913, 0, 0);
@@ -284,8 +295,10 @@ TEST_F(BattleSetupTest, RaceAndBombBattlesReadTheirLayoutAndThePendingCells) {
   EXPECT_EQ(h.battleValue, 77);
   Fight();
   SceneCtrl->PrepareServerBattle(77, true, 0, 1, 12, 6, 1, 999903, 0, 0);
-  EXPECT_EQ(Zil_KDraw->ZoneMap, 9603);
-  EXPECT_TRUE(Zil_KDraw->ZoneItems.empty());
+  EXPECT_EQ(Zil_KDraw->MapNumber, 9603);
+  // Only the zone's own beast seat (kind 95, a fixed item of 9603).
+  ASSERT_EQ(ZilBattleItems::ItemCount(), 1);
+  EXPECT_EQ(ZilBattleItems::Item(0).SecondValue, 95);
 }
 
 TEST_F(BattleSetupTest, HeadquartersWarsAndTheOneEnemyOfAServerBattle) {
@@ -293,7 +306,7 @@ TEST_F(BattleSetupTest, HeadquartersWarsAndTheOneEnemyOfAServerBattle) {
   SceneCtrl->PrepareServerBattle(55, true, 2, 0, 13, 8, 1, 999901, 66, 4);
   EXPECT_EQ(f.battleMapId, 9601);
   EXPECT_EQ(f.battleValue, kOwnId);
-  EXPECT_EQ(Zil_KDraw->ZoneMap, 9601);
+  EXPECT_EQ(Zil_KDraw->MapNumber, 9601);
   EXPECT_EQ(f.battleSeed, 66);
   TVH_Fight& g = Fight();
   Zil_objArray->Items.Writable(4).ObjName = "石狮子";

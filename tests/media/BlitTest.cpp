@@ -192,6 +192,10 @@ TEST(Blit, DrawMethodsUseTheirOperationAndKey) {
        0x0841, 0x1082},
       {"DrawCheckerKeyed", [](Tqo_PlainPic& t, const Tqo_PlainPic& s) { t.DrawCheckerKeyed(0, 0, s); }, 0x1082,
        0x1082},
+      {"DrawCheckerTinted by the target's parity",
+       [](Tqo_PlainPic& t, const Tqo_PlainPic& s) { t.DrawCheckerTinted(-1, 0, 0x0014, s); }, 0x0855, 0x1082},
+      {"DrawCheckerTinted skips the key", [](Tqo_PlainPic& t, const Tqo_PlainPic& s) { t.DrawCheckerTinted(0, 0, 0x5000, s); },
+       0x1082, 0x1082},
       {"DrawStretched", [](Tqo_PlainPic& t, const Tqo_PlainPic& s) { t.DrawStretched(Rect(0, 0, 2, 1), 1, Rect(1, 0, 2, 1), s); },
        0x0841, 0x0841},
   };
@@ -211,6 +215,13 @@ TEST(Blit, CheckerboardAndStretch) {
   target.DrawChecker(1, 0, source);
   // Drawn where the target's x + y is even.
   EXPECT_EQ(PixelsOf(target), (std::vector<uint16_t>{0, 0, 7, 0, 0, 7, 0, 7, 0, 0, 7, 0}));
+  // The tinted checker: the same pattern, each drawn pixel with the colour
+  // added and held at the channel's top.
+  Tqo_PlainPic tinted(4, 3);
+  source.Fill(0xF807);
+  tinted.DrawCheckerTinted(1, 0, 0x5001, source);
+  EXPECT_EQ(PixelsOf(tinted),
+            (std::vector<uint16_t>{0, 0, 0xF808, 0, 0, 0xF808, 0, 0xF808, 0, 0, 0xF808, 0}));
 
   const Tqo_PlainPic small = Numbered(2, 2);
   Tqo_PlainPic big(4, 4);

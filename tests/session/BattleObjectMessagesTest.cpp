@@ -12,7 +12,9 @@
 #include "battle/model/BattleFieldCodecs.h"
 #include "battle/model/TVH_Fight.h"
 #include "core/Lifetime.h"
+#include "scene/TZil_KBuildingNPC.h"
 #include "scene/TZil_KDraw.h"
+#include "support/ZoneRecords.h"
 
 namespace battle_object_messages_test {
 
@@ -22,14 +24,9 @@ int32_t NpcId(int32_t slot, int32_t kind) { return 100000000 + slot * 100000 + k
 
 std::string Entry(int32_t id, int durability) { return Int32ToBytes(id) + std::string(1, static_cast<char>(durability)); }
 
-// A headquarters item of NPC kind `kind` whose second value is `sub`.
-TZil_KDraw::TZoneItem Item(uint16_t kind, uint16_t sub, uint8_t state = 0) {
-  TZil_KDraw::TZoneItem item;
-  item.Kind = 1;
-  item.State = state;
-  item.NpcKind = kind;
-  item.SecondValue = sub;
-  return item;
+// A headquarters item of NPC kind `kind` whose present value is `sub`.
+TZil_Item Item(uint16_t kind, uint16_t sub, uint8_t state = 0) {
+  return testing_support::ZoneRecord(kind, static_cast<int16_t>(sub), 0, 0, 1, 1, state);
 }
 
 class ObjectMessageWorld : public session_test::BattleMessageWorld {
@@ -39,9 +36,10 @@ class ObjectMessageWorld : public session_test::BattleMessageWorld {
   // A headquarters war with the items given as the current list; each
   // object's footprint is 2 x 3 cells anchored at (20 + 2 index, 30), the
   // cells blocked.
-  TVH_Fight& Battle(const std::vector<TZil_KDraw::TZoneItem>& items, uint8_t warKind = 5, int32_t map = 0) {
+  TVH_Fight& Battle(const std::vector<TZil_Item>& items, uint8_t warKind = 5, int32_t map = 0) {
     TVH_Fight& f = NewBattle(warKind, map);
-    Zil_KDraw->ZoneItems = items;
+    testing_support::PutZoneRecords(items);
+    itemCount_ = items.size();
     for (int32_t i = 0; i < 10; ++i) {
       TBattleObject& o = f.objects[static_cast<size_t>(i)];
       o.anchorRow = static_cast<uint16_t>(20 + 2 * i);
@@ -53,11 +51,8 @@ class ObjectMessageWorld : public session_test::BattleMessageWorld {
       for (int32_t col = 0; col <= 40; ++col) f.TerrainAt(row, col)->obstacle = 99;
     return f;
   }
-  static std::vector<uint8_t> ItemStates() {
-    std::vector<uint8_t> states;
-    for (const TZil_KDraw::TZoneItem& item : Zil_KDraw->ZoneItems) states.push_back(item.State);
-    return states;
-  }
+  std::vector<uint8_t> ItemStates() const { return testing_support::ZoneRecordStates(itemCount_); }
+  size_t itemCount_ = 0;
   // The obstacle values of the footprint of object `index` (rows, then columns).
   static std::vector<uint8_t> Footprint(TVH_Fight& f, int32_t index) {
     std::vector<uint8_t> cells;
@@ -82,7 +77,7 @@ TEST_F(ObjectMessageWorld, TheSetUpMakesAnObjectOfEachItemAndAnEntryAtZeroDestro
     SCOPED_TRACE(i);
     const TBattleObject& o = f.objects[static_cast<size_t>(i)];
     EXPECT_EQ(o.inUse, 1);
-    EXPECT_EQ(o.kind, Zil_KDraw->ZoneItems[static_cast<size_t>(i)].NpcKind);
+    EXPECT_EQ(o.kind, Zil_KBuildingNPC->Record(TZil_KBuildingNPC::kShown, i).MaterialId);
     EXPECT_EQ(o.subId, 10 + i);
     EXPECT_EQ(o.objectId, ObjectId(i, 10 + i));
     EXPECT_EQ(o.ownerCamp, kOwnerCamp);
@@ -105,14 +100,13 @@ TEST_F(ObjectMessageWorld, TheHeadquartersBattleMapsLoadTheirZoneSlotFirst) {
     SCOPED_TRACE(c.map);
     TVH_Fight& f = Battle({Item(45006, 1)}, 5, c.map);
     const int32_t slot = c.map % 100 * 2;
-    Zil_KDraw->ZoneSlots = {{slot, {Item(45007, 5), Item(45023, 6)}}};
-    Zil_KDraw->LoadedZoneSlot = -1;
+    if (c.loads) testing_support::PutZoneRecords({Item(45007, 5), Item(45023, 6)}, slot);
     EXPECT_FALSE(Receive(240, std::string(1, kOwnerCamp) + Entry(ObjectId(1, 6), 0)));
     EXPECT_EQ(f.objectCount, c.loads ? 2 : 1);
     EXPECT_EQ(f.objects[0].kind, c.loads ? 45007 : 45006);
     if (c.loads) {
-      EXPECT_EQ(Zil_KDraw->LoadedZoneSlot, slot);
-      EXPECT_EQ(Zil_KDraw->ZoneSlots[slot][1].State, 2) << "the slot keeps the destroyed item";
+      EXPECT_EQ(Zil_KBuildingNPC->Record(TZil_KBuildingNPC::kShown, 0).MaterialId, 45007) << "the slot's copy";
+      EXPECT_EQ(Zil_KBuildingNPC->Record(slot, 1).State, 2) << "the slot keeps the destroyed item";
     }
   }
 }

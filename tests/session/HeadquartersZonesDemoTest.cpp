@@ -18,6 +18,7 @@
 #include "battle/model/TVH_Fight.h"
 #include "scene/TZil_KDraw.h"
 #include "session/TNoteLog.h"
+#include "support/ZoneRecords.h"
 #include "testkit/BattleFighterList.h"
 #include "testkit/BattleMapSamples.h"
 #include "testkit/BattleScript.h"
@@ -37,7 +38,7 @@ class HeadquartersZonesDemo : public ::testing::Test {
     // The war map's zone slot; the battle's object set-up makes it the
     // current item list before the fighters set the battle up.
     ASSERT_NE(Zil_KDraw, nullptr);
-    Zil_KDraw->ZoneSlots[testkit::kWarMapZoneSlot] = testkit::SampleHeadquartersItems();
+    testing_support::PutZoneRecords(testkit::SampleHeadquartersItems(), testkit::kWarMapZoneSlot);
     demo.Type("#battle5");
     ASSERT_TRUE(world.StepUntil([] { return VH_Fight && VH_Fight->cellOverlayShown; }, 300)) << world.ErrorLog();
   }

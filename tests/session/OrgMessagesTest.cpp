@@ -9,6 +9,7 @@
 #include "SessionTestSupport.h"
 #include "core/Lifetime.h"
 #include "handlers/SecondLevelRoutines.h"
+#include "scene/TZil_KBuildingNPC.h"
 #include "scene/TZil_KDraw.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TGameSession.h"
@@ -371,7 +372,14 @@ TEST_F(Headquarters, BiddingLayoutAndCabinetResults) {
   // The zone layout: items placed in order; a partial record after them.
   ASSERT_NE(Zil_KDraw, nullptr);
   Send(180, Byte(8) + Byte(4) + Byte(10) + Byte(11) + Byte(5) + Byte(12) + Byte(13) + Byte(9));
-  EXPECT_EQ(Zil_KDraw->ZoneItems, (std::vector<TZil_KDraw::TZoneItem>{{4, 10, 11}, {5, 12, 13}}));
+  ASSERT_NE(Zil_KBuildingNPC, nullptr);
+  const TZil_Item& first = Zil_KBuildingNPC->Record(TZil_KBuildingNPC::kShown, 0);
+  const TZil_Item& second = Zil_KBuildingNPC->Record(TZil_KBuildingNPC::kShown, 1);
+  EXPECT_EQ(std::vector<int32_t>({first.Kind, first.U, first.V, second.Kind, second.U, second.V}),
+            std::vector<int32_t>({4, 10, 11, 5, 12, 13}));
+  // Then the fixed items off the headquarters maps: the eight banners.
+  EXPECT_EQ(Zil_KBuildingNPC->Record(TZil_KBuildingNPC::kShown, 2).Kind, 42);
+  EXPECT_EQ(Zil_KBuildingNPC->Counts[TZil_KBuildingNPC::kShown], 10);
   EXPECT_EQ(Failed(), 2u);
   // The layout editor opens from the view: catalogue counts, mode 7.
   SceneCtrl->SceneMode = 6;

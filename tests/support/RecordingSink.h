@@ -15,7 +15,7 @@ namespace character_test {
 
 struct TDrawCall {
   std::string Routine;  // "player", "layers", "figure", "mapped", "additive", "keyed", "keyedHit", "light",
-                        // "maximum", "maximumDoubled", "tinted", "checkerHit", "picture", "pictureRect", "stretched", "text",
+                        // "maximum", "maximumDoubled", "tinted", "checkerHit", "checkerTinted", "picture", "pictureRect", "stretched", "text",
                         // "textLarge", "fill"
   int32_t X = 0, Y = 0;
   int32_t Look = 0;  // figure look, or the player's body kind
@@ -107,6 +107,9 @@ class RecordingSink : public TMapDrawSink {
                      mouseY < y + whole.Height();
     if (hit) NotifyPictureHover(object);
     return hit;
+  }
+  void SheetCheckerTinted(const Tqo_MemSur& sheet, int32_t x, int32_t y, uint16_t colour) override {
+    Sheet("checkerTinted", sheet, x, y, TRect{0, 0, sheet.Width(), sheet.Height()}).Colour = colour;
   }
   void LightMaximum(const Tqo_MemSur& mask, int32_t x, int32_t y, const TRect& source) override {
     Sheet("light", mask, x, y, source);

@@ -86,6 +86,7 @@ AccountScript::AccountScript(TestGameServer& server) {
   World.OnSceneEntered = [this](TestGameServer& s) {
     Work.SendSpotStates(s);
     Housing.SceneEntered(s);
+    HeadquartersZone.SceneEntered(s);
   };
   AdvancedTools.OnRepairTarget = [this](TestGameServer& s) { Repairs.Invited(s); };
   Role.Bags.push_back({kDemoCostumeItem, 0, kDemoCostumeKey});
@@ -101,6 +102,8 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   // The quiz answers, lantern riddles and the dig, before the scripts that
   // take other sub-codes of the families 94 and 98.
   if (Quizzes.Handle(server, request)) return true;
+  // A headquarters bed's rest, before the scripts of family 94.
+  if (HeadquartersZone.Handle(server, request)) return true;
   // Skill removal (with its [A0 05] entries, printed without the
   // credentials), offline study and expelling, before the stall script.
   if (Teaching.HandleRemoval(server, request)) return true;

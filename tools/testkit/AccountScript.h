@@ -327,6 +327,7 @@
 #include "testkit/TeamScript.h"
 #include "testkit/TrainingScript.h"
 #include "testkit/ManualScript.h"
+#include "testkit/HeadquartersZoneScript.h"
 #include "testkit/HousingScript.h"
 #include "testkit/WeddingScript.h"
 #include "testkit/WorkScript.h"
@@ -510,6 +511,7 @@ class AccountScript {
   // The street plots, the plot purchase and the offers
   // (testkit/HousingScript.h).
   HousingScript Housing;
+  HeadquartersZoneScript HeadquartersZone;
   // The practice books and items: progress and results
   // (testkit/PracticeScript.h).
   PracticeScript Practice;

@@ -94,11 +94,12 @@ SceneBattleAreaRecord WarMapBattleArea(int16_t left, int16_t top) {
   return a;
 }
 
-std::vector<TZil_KDraw::TZoneItem> SampleHeadquartersItems() {
-  // Kind byte, column, row, state, NPC kind, present value, footprint.
-  TZil_KDraw::TZoneItem gate{1, 108, 158, 0, 45019, 1, 3, 4};
-  TZil_KDraw::TZoneItem tower{2, 101, 154, 0, 45025, 1, 2, 2};
-  TZil_KDraw::TZoneItem trap{3, 105, 160, 0, 46001, 1, 1, 1};
+std::vector<TZil_Item> SampleHeadquartersItems() {
+  // NPC kind (material id), present value (kind), row, column, layer,
+  // state, footprint.
+  const TZil_Item gate{45019, 1, 158, 108, 1, 0, 3, 4, 0};
+  const TZil_Item tower{45025, 1, 154, 101, 1, 0, 2, 2, 0};
+  const TZil_Item trap{46001, 1, 160, 105, 0, 0, 1, 1, 0};
   return {gate, tower, trap};
 }
 

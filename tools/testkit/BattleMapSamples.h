@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "scene/TZil_KBuildingNPC.h"
 #include "scene/TZil_KDraw.h"
 #include "testkit/SceneMapWriter.h"
 
@@ -43,9 +44,9 @@ std::array<uint8_t, 4> WarMapBattleCell(int32_t row, int32_t column);
 // a gate 45019 of 3 rows by 4 columns anchored on (158, 108), a tower 45025
 // of 2 x 2 on (154, 101) and a trap 46001 on (160, 105), between the own
 // fighter's fixed start (162, 105) and the safe zone's line. Nothing the
-// server sends fills a zone slot yet: the loopback tests put these in.
+// server sends fills this slot: the loopback tests put these in.
 constexpr int32_t kWarMapZoneSlot = 12;
-std::vector<TZil_KDraw::TZoneItem> SampleHeadquartersItems();
+std::vector<TZil_Item> SampleHeadquartersItems();
 
 // The siege map of "#siege" (war kind 8 on battle map 990200, scene
 // "9902", area 0): an open area of 90 x 90 cells (areaSizeMinus1 89) whose

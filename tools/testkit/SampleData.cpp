@@ -19,6 +19,7 @@
 #include "testkit/ChildScript.h"
 #include "testkit/DecorationPictures.h"
 #include "testkit/QuizSamples.h"
+#include "testkit/HeadquartersZonePictures.h"
 #include "testkit/HomePictures.h"
 #include "testkit/InventoryDemo.h"
 #include "testkit/MartialArtsDemo.h"
@@ -436,6 +437,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   if (!WriteQuizSamples(data, error)) return false;
   if (!WriteHomePictures(data, error)) return false;
   if (!WriteHomeCatalogues(data, error)) return false;
+  if (!WriteHeadquartersZoneData(data, error)) return false;
   if (!WriteSecondWorldObjectArchive(data, error)) return false;
   if (!WriteCelebrationData(data, request.programFolder, error)) return false;
   if (!WriteSampleSkillShowPicture(data, error) || !WriteSampleEffectScripts(data, error)) return false;

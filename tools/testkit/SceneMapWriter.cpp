@@ -426,6 +426,23 @@ bool WriteSampleSceneMap(const std::string& dataFolder, std::string& error) {
   for (const char* home : {"23001", "23002", "23004", "23005", "23006", "23007", "24001", "24002", "24004", "24005",
                            "24006", "24007"})
     maps.Add(home, EncodeSceneMap(room));
+  // The headquarters zones: the grounds "1234", the hall "1235" and the
+  // named zones 9606..9613, one ground of 7000 x 4000 pixels whose one
+  // battle area gives the zone's span (7000 x 2000, the cells of the
+  // grounds' and the halls' rectangles well inside it).
+  SceneMapEntry zone = map;
+  zone.WidthPx = 7000;
+  zone.HeightPx = 4000;
+  zone.Cols = static_cast<uint16_t>(7000 / kCell);
+  zone.Rows = static_cast<uint16_t>(4000 / kCell);
+  zone.Blocked.clear();
+  zone.Layers = {};
+  SceneBattleAreaRecord zoneArea;
+  zoneArea.PointX = 6900;
+  zoneArea.PointY = 1900;
+  zone.Areas = {zoneArea};
+  for (const char* name : {"1234", "1235", "9606", "9607", "9608", "9609", "9610", "9611", "9612", "9613"})
+    maps.Add(name, EncodeSceneMap(zone));
   pictures.Add("1101201", PondStrip());
   pictures.Add("1101202", FlowerBedPicture());
   pictures.Add("1101301", SceneMapWriterTreePicture());

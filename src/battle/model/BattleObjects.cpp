@@ -136,7 +136,7 @@ TLinkResult LinkSummonedFighter(TVH_Fight& fight, int32_t index, TSummonLink rul
   return TLinkResult::Linked;
 }
 
-TLinkResult FillObjectFromItem(TVH_Fight& fight, int32_t index, const TZil_KBuildingNPC::TItem& item, uint8_t team,
+TLinkResult FillObjectFromItem(TVH_Fight& fight, int32_t index, const ZilBattleItems::TItem& item, uint8_t team,
                                TSummonLink rule) {
   TBattleObject* o = battle_objects::ObjectAt(fight, index);
   if (!o) return TLinkResult::None;
@@ -158,7 +158,7 @@ void PlaceBattleObjects() {
   f.standingTowerCount = 0;
   const bool keepObjects = f.battleVariant == 5 || f.battleVariant == 6;
   if (!keepObjects) {
-    const int32_t items = TZil_KBuildingNPC::ItemCount();
+    const int32_t items = ZilBattleItems::ItemCount();
     if (items > TVH_Fight::kObjects)
       WriteErrorLog("battle objects: " + std::to_string(items) + " headquarters items; only the first 1501 are placed");
     f.objectCount = std::clamp(items, 0, TVH_Fight::kObjects);
@@ -167,7 +167,7 @@ void PlaceBattleObjects() {
   bool serialLogged = false;
   for (size_t i = 0; i < count; ++i) {
     const int32_t index = static_cast<int32_t>(i);
-    const TZil_KBuildingNPC::TItem item = TZil_KBuildingNPC::Item(index);
+    const ZilBattleItems::TItem item = ZilBattleItems::Item(index);
     if (item.SecondValue == 0) continue;
     TBattleObject& o = f.objects[i];
     if (!keepObjects &&
@@ -214,7 +214,7 @@ void SyncLinkedObjectHealth(int32_t slot, int32_t hitPoints) {
   o->state = kObjectDestroyed;
   f.objectsChanged = 1;
   m::OpenFootprint(f, *o);
-  TZil_KBuildingNPC::SetItemState(fighter.ownerSlot, kObjectDestroyed);
+  ZilBattleItems::SetItemState(fighter.ownerSlot, kObjectDestroyed);
   f.layoutChanged = f.exitCheck = 1;
 }
 

@@ -54,7 +54,7 @@ enum class TLinkResult : uint8_t {
 // Object `index` (0..1500) becomes headquarters item `item`: in use, kind,
 // sub id, state, id, NPC row, health 35 and `team`; then, for a summon
 // object, LinkSummonedFighter. Anchor and footprint are left alone.
-TLinkResult FillObjectFromItem(TVH_Fight& fight, int32_t index, const TZil_KBuildingNPC::TItem& item, uint8_t team,
+TLinkResult FillObjectFromItem(TVH_Fight& fight, int32_t index, const ZilBattleItems::TItem& item, uint8_t team,
                                TSummonLink rule);
 // A summon object and the side-B fighter (slots below countB) it stands for
 // are linked through the link serial `guardianRef`: the model's linked kind

@@ -333,7 +333,7 @@ void TVH::AnimateStructures() const {
     object->animState = 0;
     if (object->durability < 1) {
       object->state = kDestroyed;
-      TZil_KBuildingNPC::SetItemState(item.ZoneItem, kDestroyed);
+      ZilBattleItems::SetItemState(item.ZoneItem, kDestroyed);
     }
   }
 }

@@ -55,27 +55,27 @@ bool ApplyEntries(TVH_Fight& fight, const TPayloadReader& p, size_t offset, F&& 
 
 // The headquarters item of an object's index shows the durability's stage.
 void ShowStage(const TBattleObject& o, int32_t index) {
-  if (const uint8_t stage = StagedItemState(o.kind, o.durability)) TZil_KBuildingNPC::SetItemState(index, stage);
+  if (const uint8_t stage = StagedItemState(o.kind, o.durability)) ZilBattleItems::SetItemState(index, stage);
 }
 
 void Destroy(TVH_Fight& fight, TBattleObject& o, int32_t index) {
   o.state = kObjectDestroyed;
   OpenObjectFootprint(fight, o);
-  TZil_KBuildingNPC::SetItemState(index, kObjectDestroyed);
+  ZilBattleItems::SetItemState(index, kObjectDestroyed);
 }
 
 // Objects 0 up to the item count from the current headquarters item list,
 // of the camp the message names; an altar of 41391..41399 stands for the
 // fighter in side-B slot 0.
 void SetUpObjects(TVH_Fight& fight, uint8_t ownerCamp) {
-  const int32_t items = TZil_KBuildingNPC::ItemCount();
+  const int32_t items = ZilBattleItems::ItemCount();
   if (items > TVH_Fight::kObjects)
     WriteErrorLog("object set-up: " + std::to_string(items) + " headquarters items; only the first 1501 take part");
   fight.objectCount = std::min(items, TVH_Fight::kObjects);
   bool refLogged = false;
   for (int32_t i = 0; i < fight.objectCount; ++i) {
     const TLinkResult link =
-        FillObjectFromItem(fight, i, TZil_KBuildingNPC::Item(i), ownerCamp, TSummonLink::FirstSlot);
+        FillObjectFromItem(fight, i, ZilBattleItems::Item(i), ownerCamp, TSummonLink::FirstSlot);
     if (link != TLinkResult::BadSerial || refLogged) continue;
     WriteErrorLog("object set-up: guardian reference " + std::to_string(fight.guardianRef) +
                   " lies outside 0..1500; no guardian paired");
@@ -96,7 +96,7 @@ void OnObjectSetUp(TVH_Fight& fight, const std::string& payload) {
   namespace m = battle_object_messages;
   const TPayloadReader p(payload);
   if (!p.Has(0, 1)) throw TProtocolError("object set-up: the message is cut");
-  if (m::HasZoneSlot(fight.battleMapId)) TZil_KBuildingNPC::LoadZoneSlot(fight.battleMapId % 100 * 2);
+  if (m::HasZoneSlot(fight.battleMapId)) ZilBattleItems::LoadZoneSlot(fight.battleMapId % 100 * 2);
   m::SetUpObjects(fight, p.Byte(0));
   const bool whole = m::ApplyEntries(fight, p, 1, [&](TBattleObject& o, int32_t index) {
     m::ShowStage(o, index);

@@ -26,6 +26,7 @@
 #include "media/Tmainrole.h"
 #include "media/Tqo_Mem8bit.h"
 #include "scene/LBW_SceneHandle.h"
+#include "scene/TZil_KBuildingNPC.h"
 #include "scene/TZil_KDraw.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_CtrlBoat.h"
@@ -377,8 +378,8 @@ void DrawCollapsed(const TBattleObject& o, int32_t x, int32_t y) {
 // kind 5.
 bool BarlessItem(const TVH_Fight& f, int32_t zoneItem) {
   if (f.warKind != 5 || !In(f.battleMapId, 9606, 9613) || !Zil_KDraw) return false;
-  if (!In(zoneItem, 0, static_cast<int64_t>(Zil_KDraw->ZoneItems.size()) - 1)) return false;
-  const uint8_t kind = Zil_KDraw->ZoneItems[static_cast<size_t>(zoneItem)].Kind;
+  if (!Zil_KBuildingNPC || !In(zoneItem, 0, TZil_KBuildingNPC::kRecords - 1)) return false;
+  const int16_t kind = Zil_KBuildingNPC->Record(TZil_KBuildingNPC::kShown, zoneItem).Kind;
   return kind == 42 || In(kind, 105, 154);
 }
 

@@ -1,0 +1,5 @@
+#include "scene/HeadquartersZoneHooks.h"
+
+THeadquartersZoneHooks HeadquartersZoneHooks;
+
+void THeadquartersZoneHooks::Clear() { OpenBuildingMenu.Clear(); }
