@@ -39,11 +39,17 @@ class TRov_DotaStore : public TServiceWindow {
 // Least version: shown; no house game board
 class Tmek_Game_BoardForm : public TServiceWindow {};
 
-// Least version: Open records the machine kind and shows, SetPrizeItem records; no reels, stakes or prizes
+// Least version: Open records the machine kind and shows, SetPrizeItem and SetBonusChance record; no reels, stakes or prizes
 class TDru_Laba : public TServiceWindow {
  public:
   void Open(int32_t kind) { ShowWith("Open", {kind}); }
   void SetPrizeItem(uint16_t item) { Record("SetPrizeItem", {item}); }
+  // The bonus chances the server granted (message 189 sub-code 72).
+  void SetBonusChance(uint16_t count) {
+    BonusChance = count;
+    Record("SetBonusChance", {count});
+  }
+  uint16_t BonusChance = 0;
 };
 
 
