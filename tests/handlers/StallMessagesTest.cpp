@@ -355,6 +355,12 @@ TEST_F(StallMessages, FirstEditionMapStallsSkipAnOwnerOffTheMap) {
   EXPECT_EQ(Dru_ItemNpcManager->FindObject(kOtherId, TDru_ItemNpc::kStall), -1);
   EXPECT_EQ(GdItemManager->Count, 0);
   EXPECT_FALSE(keeper.EffectMarks & Tqo_Man::kStallSign);
+
+  // A kind outside the ten looks keeps the owner's look; a line count of 0
+  // keeps the lines.
+  Send(26, Le32(kOtherId) + Byte(11) + Byte(0) + Byte(0) + Byte(0));
+  EXPECT_EQ(keeper.StallLook, 3);
+  EXPECT_EQ(keeper.TitleLineCount, 2);
 }
 
 TEST_F(StallMessages, SecondEditionMapStallsKeepLinesAndTitleAndMarkTheOwnStall) {
@@ -430,6 +436,12 @@ TEST_F(StallMessages, TermsInDaysBecomeWholeSecondsFromNow) {
   EXPECT_EQ(ControlBarState->ItemTimers[1].Frozen, 0);
   Send(58, "");
   EXPECT_EQ(ControlBarState->ItemTimers[1].Frozen, 1);
+  // Two days run again from now.
+  Wait(1000);
+  Send(55, Days(2));
+  EXPECT_EQ(ControlBarState->ItemTimers[1].Duration, 172800);
+  EXPECT_EQ(ControlBarState->ItemTimers[1].Frozen, 0);
+  EXPECT_EQ(ControlBarState->ItemTimers[1].Start, GameClockMs());
 
   // Holding the item 23062 freezes the first timer.
   ASSERT_TRUE(Role->AddItem(kFreezer, 0, Tqo_Role::kNormal, kWhole));
