@@ -4,7 +4,7 @@
 #include "net/TPayloadReader.h"
 #include "windows/Tmek_GoldStoveForm.h"
 
-void OnAlchemySkill(const std::string& fields) {
+void OnRefiningSkill(const std::string& fields) {
   const TPayloadReader r(fields);
   const uint8_t kind = r.Byte(0);
   const uint16_t level = r.Word(1);
@@ -12,7 +12,7 @@ void OnAlchemySkill(const std::string& fields) {
   Tmek_GoldStoveForm::SetAlchemySkill(kind, level, experience);
 }
 
-void OnFurnaceBurning(const std::string& /*fields*/) {
+void OnFurnaceTick(const std::string& /*fields*/) {
   if (mek_GoldStoveForm) mek_GoldStoveForm->BurningStarted(GameClockMs());
 }
 

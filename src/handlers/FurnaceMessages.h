@@ -6,10 +6,10 @@
 
 // Sub-code 34: kind byte, 16-bit level, 32-bit experience: the own alchemy
 // skill.
-void OnAlchemySkill(const std::string& fields);
+void OnRefiningSkill(const std::string& fields);
 // Sub-code 35 (no fields): the furnace window, when it exists, burns from
 // now.
-void OnFurnaceBurning(const std::string& fields);
+void OnFurnaceTick(const std::string& fields);
 // Sub-code 36: 16-bit product, 16-bit extra, key byte, number byte: the
 // composition's result (windows/Tmek_GoldStoveForm.h, ComposeResult).
 void OnFurnaceResult(const std::string& fields);

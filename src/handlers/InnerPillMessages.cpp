@@ -1,7 +1,9 @@
 #include "handlers/InnerPillMessages.h"
 
 #include <cstdint>
+#include <string>
 
+#include "core/ProtocolError.h"
 #include "net/TPayloadReader.h"
 #include "requests/Tqo_MsgSender.h"
 #include "session/TGameSession.h"
@@ -44,8 +46,13 @@ void OnInnerPill(const std::string& fields) {
     case kRecord:
       if (Session) Session->InnerPill.SetRecord(r.Rest(1));
       return TFal_NormalForm::RefreshPill();
-    case kGrade:
-      if (Session) Session->InnerPill.SetGrade(r.Word(1));
+    case kGrade: {
+      const uint16_t grade = r.Word(1);
+      // The derived grade byte cannot hold it: the message is not the
+      // server's.
+      if (grade / 100 * 6 + 5 > 255) throw TProtocolError("189/69/3: grade " + std::to_string(grade) + " too high");
+      if (Session) Session->InnerPill.SetGrade(grade);
+    }
       return TFal_NormalForm::RefreshPill();
     case kValue:
       if (Session) Session->InnerPill.Value = r.Int32(1);

@@ -76,7 +76,7 @@ void OnRepairOwnItem(const std::string& fields) {
   mek_HighLevelSkillRepair->PlaceItem(item.Item, item.Extra, item.Key);
 }
 
-void OnRepairCrystal(const std::string& fields) {
+void OnRepairOtherItem(const std::string& fields) {
   using namespace repair_messages;
   TPayloadReader r(fields);
   const TRepairItem crystal = ReadItem(r);
@@ -86,14 +86,14 @@ void OnRepairCrystal(const std::string& fields) {
   mek_HighLevelSkillRepair->AddCrystal(crystal.Item, crystal.Extra, crystal.Key);
 }
 
-void OnRepairCrystalRemoved(const std::string& fields) {
+void OnRepairOtherItemRemoved(const std::string& fields) {
   using namespace repair_messages;
   TPayloadReader r(fields);
   const TRepairItem crystal = ReadItem(r);
   if (mek_HighLevelSkillRepair) mek_HighLevelSkillRepair->RemoveCrystal(crystal.Item, crystal.Extra, crystal.Key);
 }
 
-void OnRepairGivenItem(const std::string& fields) {
+void OnRepairMaterial(const std::string& fields) {
   using namespace repair_messages;
   TPayloadReader r(fields);
   const uint8_t action = r.ReadByte();

@@ -3,7 +3,8 @@
 // given its fields after the sub-code byte and decoded whole before
 // anything changes (a field the message lacks drops it, TProtocolError).
 // The window is windows/Tmek_HighLevelSkillRepair.h; 12-16 change nothing
-// while it does not exist.
+// while it does not exist; 17 is answered without it too, since the own
+// Repair click closes the window before the other side's answer comes.
 //
 // - 11, the repair opens: int32 repairer id, int32 a value the client
 //   passes over. Unless the repairer is the own character, the notice of
@@ -33,8 +34,8 @@
 
 void OnRepairRequest(const std::string& fields);
 void OnRepairOwnItem(const std::string& fields);
-void OnRepairCrystal(const std::string& fields);
-void OnRepairCrystalRemoved(const std::string& fields);
-void OnRepairGivenItem(const std::string& fields);
+void OnRepairOtherItem(const std::string& fields);
+void OnRepairOtherItemRemoved(const std::string& fields);
+void OnRepairMaterial(const std::string& fields);
 void OnRepairCost(const std::string& fields);
 void OnRepairAnswer(const std::string& fields);

@@ -1,14 +1,18 @@
 // Opcode 189, the resource areas' family: the radar and the worker list
-// (handlers/ResourceZoneMessages.h), the resource nodes, the advanced
+// (handlers/ResourceZoneMessages.h), the resource zones, the advanced
 // skills' work and practice, the equipment repair (handlers/RepairMessages.h),
 // the portable stalls (handlers/StallMessages.h), the alchemy furnace
 // (handlers/FurnaceMessages.h), the timed question and the inner pill
-// (handlers/InnerPillMessages.h), the fighters' status list
-// (world/FighterSwitches.h).
+// (handlers/InnerPillMessages.h), the fighters' marks
+// (world/FighterSwitches.h) and the small rows: work permits, radar value,
+// removed skills, restoring, unlock records, offline training, slot
+// machine, confessions, arena champions, bank lock and the attribute of
+// code 53 (handlers/ResourceAreaFeatures.h).
 #include "handlers/ResourceAreaMessages.h"
 
 #include "handlers/FurnaceMessages.h"
 #include "handlers/InnerPillMessages.h"
+#include "handlers/ResourceAreaFeatures.h"
 #include "handlers/RepairMessages.h"
 #include "handlers/ResourceZoneMessages.h"
 #include "handlers/StallMessages.h"
@@ -43,7 +47,7 @@ void OnResourceArea(const std::string& payload) {
   if (r.Size() == 0) return;
   switch (r.SubCode()) {
     case kProspectResult: return OnProspectResult(r.Rest(1));
-    case kResourceNodes: return EnsureItemNpcManager().UpdateResourceNodes(r.Rest(1));
+    case kResourceNodes: return EnsureItemNpcManager().SetResourceZones(r.Rest(1));
     case kAdvancedRecords: return Tmek_HighLevelSkill::SetAdvancedRecords(r.Rest(1));
     case kWorkResult:
       if (mek_HighLevelSkill) mek_HighLevelSkill->HandleWorkResult(r.Rest(1));
@@ -55,17 +59,17 @@ void OnResourceArea(const std::string& payload) {
       if (mek_HighLevelSkill) mek_HighLevelSkill->ShowPracticeResult(r.Rest(1));
       return;
     case kWorkPermitList: return OnWorkPermitList(r.Rest(1));
-    case kFighterStatusList: return ApplyFighterStatusList(r.Rest(1));
+    case kFighterStatusList: return ApplyFighterMarks(r.Rest(1));
     // The repair of advanced equipment between two players.
     case kRepairOpened: return OnRepairRequest(r.Rest(1));
     case kRepairItemPlaced: return OnRepairOwnItem(r.Rest(1));
-    case kRepairCrystalAdded: return OnRepairCrystal(r.Rest(1));
-    case kRepairCrystalRemoved: return OnRepairCrystalRemoved(r.Rest(1));
-    case kRepairGivenItem: return OnRepairGivenItem(r.Rest(1));
+    case kRepairCrystalAdded: return OnRepairOtherItem(r.Rest(1));
+    case kRepairCrystalRemoved: return OnRepairOtherItemRemoved(r.Rest(1));
+    case kRepairGivenItem: return OnRepairMaterial(r.Rest(1));
     case kRepairMoney: return OnRepairCost(r.Rest(1));
     case kRepairEnded: return OnRepairAnswer(r.Rest(1));
-    case kAlchemySkill: return OnAlchemySkill(r.Rest(1));
-    case kFurnaceBurning: return OnFurnaceBurning(r.Rest(1));
+    case kAlchemySkill: return OnRefiningSkill(r.Rest(1));
+    case kFurnaceBurning: return OnFurnaceTick(r.Rest(1));
     case kFurnaceResult: return OnFurnaceResult(r.Rest(1));
     // The timed question and the five-element inner pill.
     case kTimedQuestion: return OnTimedQuestion(r.Rest(1));
@@ -81,9 +85,10 @@ void OnResourceArea(const std::string& payload) {
     }
     default: break;
   }
+  const uint8_t sub = r.SubCode();
+  if (OnResourceAreaFeature(sub, r.Rest(1))) return;
   // The portable stalls: the first edition, then the second with the
   // stall timers.
-  const uint8_t sub = r.SubCode();
   if (sub >= kStallFirst && sub <= kStallLast) return OnStallMessage(sub, r.Rest(1));
   if (sub >= kStall2First && sub <= kStall2Last) return OnStallMessage2(sub, r.Rest(1));
 }

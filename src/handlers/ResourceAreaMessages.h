@@ -2,7 +2,8 @@
 // The handler of opcode 189, the resource areas' family (registered by
 // RegisterFeatureMessages, handlers/FeatureMessages.h): its first payload
 // byte is the sub-code, each row gets the fields after it.
-// Least version: only the sub-codes 1, 2, 4, 6, 8, 9, 11-17, 19-36, 41-58, 66 and 69 are built; the others take their message and change nothing until the second-level handler subsystem is built
+// Every row of the family is built; sub-codes outside the table (18,
+// 38-40, 59, 60, 64, 68, 70 and above 74) are ignored.
 #include <string>
 
 void OnResourceArea(const std::string& payload);  // 189

@@ -13,6 +13,7 @@
 
 #include "core/ByteCodecs.h"
 #include "core/GameTickMs.h"
+#include "core/ProtocolError.h"
 #include "core/TextUtils.h"
 #include "net/TPayloadReader.h"
 #include "session/TControlBarState.h"
@@ -69,6 +70,7 @@ constexpr size_t kMapLines = 5;
 // A second-edition record needs more than this many bytes.
 constexpr size_t kMapRecordMinimum2 = 9;
 constexpr uint16_t kFreezingItem = 23062;
+constexpr uint8_t kStallLooks = 10;  // stall kinds 1..10 have a look
 constexpr uint8_t kTimerFrozen = 1, kTimerRunning = 2;
 constexpr int64_t kSecondsPerDay = 86400;
 
@@ -147,7 +149,7 @@ void OnPriceResult(TStallEdition edition, const TPayloadReader& r) {
     Notice("变更价格成功");
     if (Role) Role->ApplyPendingPrice(edition, item, extra);
     if (TStallInOutItemForm* stall = StallWindow(edition)) stall->UpdateSlot(item, extra);
-    if (TSetItemPriceForm* prices = TSetItemPriceForm::Instance(edition)) prices->UpdatePrice(item, extra);
+    if (TSetItemPriceForm* prices = TSetItemPriceForm::Instance(edition)) prices->RefreshPrice(item, extra);
   } else {
     Notice("变更价格失败");
   }
@@ -203,7 +205,8 @@ void OnMapStalls(const std::string& rest) {
     StallTable().AddStall(owner, man->X(), goods, 0, kind, man->Y());
     man->SignX = man->X();
     man->SignY = man->Y();
-    man->StallLook = kind;
+    // Kinds outside the look table keep the character's look.
+    if (kind >= 1 && kind <= kStallLooks) man->StallLook = kind;
     if (kept > 0) {
       man->TitleLines = lines;
       man->TitleLineCount = kept;
@@ -280,14 +283,18 @@ void OnSale(TStallEdition edition, const TPayloadReader& r) {
     const TStallEntry* place = Role->StallPlace(Role->StallItemIndex(item, extra));
     if (count == 0 || !place) return;
     const uint16_t barterItem = place->TermA, barterCount = place->TermB;
+    const bool barter = barterItem != 0 && barterCount != 0;
+    // A total past 16 bits is no sale the server made: the message ends
+    // before anything changes rather than wrap the stall's count.
+    const uint32_t total = uint32_t{count} * barterCount;
+    if (barter && total > std::numeric_limits<uint16_t>::max())
+      throw TProtocolError("189/29: barter total " + std::to_string(total) + " past 65535");
     Role->TakeStallItem(edition, item, extra, false, count);
-    if (barterItem != 0 && barterCount != 0) {
+    if (barter) {
       TStallEntry goods;
       goods.StallItemId = barterItem;
       goods.Carried = ItemKey(barterItem);
-      // The product may pass 16 bits; a place holds at most 1000 anyway.
-      goods.StallAmount = static_cast<uint16_t>(
-          std::min<uint32_t>(uint32_t{count} * barterCount, std::numeric_limits<uint16_t>::max()));
+      goods.StallAmount = static_cast<uint16_t>(total);
       Role->AddStallItem(edition, goods);
     }
   } else if (mode == kBought) {
@@ -358,13 +365,13 @@ bool OnSharedRow(TStallEdition edition, uint8_t row, const std::string& rest) {
 }
 
 // A term sent in days, in whole seconds: the fraction of a second is
-// dropped; a value that is not a number or lies outside 32 bits is held at
-// 0 or at the nearest end.
+// dropped; a value that is not a number or whose seconds lie outside 32
+// bits ends the message (no timer changes).
 int32_t TermSeconds(const std::string& bytes) {
-  const double seconds = BytesToDouble(bytes) * kSecondsPerDay;
-  if (std::isnan(seconds)) return 0;
+  const double seconds = std::trunc(BytesToDouble(bytes) * kSecondsPerDay);
   constexpr double kLow = std::numeric_limits<int32_t>::min(), kHigh = std::numeric_limits<int32_t>::max();
-  return static_cast<int32_t>(std::clamp(std::trunc(seconds), kLow, kHigh));
+  if (!(seconds >= kLow && seconds <= kHigh)) throw TProtocolError("189/54-55: a stall term outside 32-bit seconds");
+  return static_cast<int32_t>(seconds);
 }
 
 TControlBarState::TItemTimer* Timer(size_t n) {

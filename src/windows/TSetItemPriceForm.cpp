@@ -211,7 +211,7 @@ void TSetItemPriceForm::RowHover(int32_t row) {
   PriceCaption = PriceText.empty() ? "尚未设定" : "单价=";
 }
 
-void TSetItemPriceForm::UpdatePrice(uint16_t itemId, uint16_t extra) {
+void TSetItemPriceForm::RefreshPrice(uint16_t itemId, uint16_t extra) {
   const TPendingPrice* pending = FindPendingPrice(Edition, itemId, extra);
   if (!pending) return;
   for (int32_t row = 0; row < kRows && row < List->Count(); ++row) {

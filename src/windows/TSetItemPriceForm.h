@@ -6,7 +6,7 @@
 // priced row asks whether its sale is to be cancelled. A price sent waits
 // in the edition's pending prices (world/PortableStall.h) until the
 // server confirms it; the rows keep the old price until then
-// (UpdatePrice).
+// (RefreshPrice).
 //
 // The editions differ as data: the request sub-code (22 or 43), the
 // trade-level limit of the priced places (first edition only), the rule of
@@ -62,7 +62,7 @@ class TSetItemPriceForm : public Tqo_Form {
   // The server confirmed a price of the item: the first pending price of
   // the item copied into its row, the row coloured by whether it is priced
   // now. The pending entry stays.
-  void UpdatePrice(uint16_t itemId, uint16_t extra);
+  void RefreshPrice(uint16_t itemId, uint16_t extra);
   // The close box.
   void CloseClick();
 

@@ -283,7 +283,9 @@ void Tmek_GoldStoveForm::ComposeResult(uint16_t product, uint16_t extra, uint8_t
   if (Role && product != 0)
     for (uint8_t i = 0; i < number; ++i) Role->AddItem(product, static_cast<int16_t>(extra), 0, key);
   if (H* skill = mek_HighLevelSkill) {
-    if (skill->ServantHired && !H::FurnaceServantCanPay(skill->FurnaceRow)) {
+    // Levels and kinds without a servant's amount have no threshold.
+    const bool priced = H::FurnaceServantMoney(skill->FurnaceRow, Role ? Role->AlchemyKind : 0) != 0;
+    if (skill->ServantHired && priced && !H::FurnaceServantCanPay(skill->FurnaceRow)) {
       StopLoop();
       return Notice("雇用仆人状态下 金钱不足");
     }

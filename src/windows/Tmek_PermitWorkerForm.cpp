@@ -109,7 +109,8 @@ void ShowPermittedWorkers(uint16_t zone, const std::vector<int32_t>& ids) {
   if (Dru_ItemNpcManager) Dru_ItemNpcManager->SetPermittedWorkers(zone, room);
   if (!mek_PermitWorkerForm) CreateGlobalWindow(mek_PermitWorkerForm, "mek_PermitWorkerForm", false);
   mek_PermitWorkerForm->Names.clear();
-  for (int32_t id : room)
+  // Ids past the node's places have no room there but are still named.
+  for (int32_t id : ids)
     if (const Tqo_Player* player = PlayerManager ? PlayerManager->PlayerOfId(id) : nullptr)
       mek_PermitWorkerForm->Names.push_back(PlayerName(*player));
   mek_PermitWorkerForm->Show();

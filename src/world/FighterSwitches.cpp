@@ -86,7 +86,7 @@ void AdvanceFighterModes() {
   }
 }
 
-void ApplyFighterStatusList(const std::string& payload) {
+void ApplyFighterMarks(const std::string& payload) {
   if (!VH_Fight) return;  // a list outside a battle has no fighters to mark
   const TPayloadReader r(payload);
   std::vector<TFighterStatusRecord> records;

@@ -30,4 +30,4 @@ constexpr size_t kFighterStatusRecordBytes = 9;
 // 24 fill status slot 1, 2, 3 and 4 with effect code 33, 34, 35 and 59,
 // the kind, active 1 and the value in both copies; other kinds change
 // nothing. Records with a negative id or value are passed over.
-void ApplyFighterStatusList(const std::string& payload);
+void ApplyFighterMarks(const std::string& payload);

@@ -33,6 +33,15 @@ int32_t Tqo_Role::AdvancedSkillCount() const {
   return n;
 }
 
+bool Tqo_Role::RemoveAdvancedSkill(uint8_t grade, uint8_t kind) {
+  for (TAdvancedRecord& s : SecondTierSkills) {
+    if (s.Grade != grade || s.Kind != kind) continue;
+    s = TAdvancedRecord{};
+    return true;
+  }
+  return false;
+}
+
 bool Tqo_Role::AllPetsOut() const {
   for (size_t i = 1; i <= 5; ++i)
     if (Pets[i].Carried == 0) return false;

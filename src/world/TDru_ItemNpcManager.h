@@ -95,7 +95,7 @@ class TDru_ItemNpcManager {
   void ShowWish(const std::string& payload);
   // 13-byte records: item code, owner, node id, x, y, operation (1 add,
   // 2 remove).
-  void UpdateResourceNodes(const std::string& payload);
+  void SetResourceZones(const std::string& payload);
   // Sub-codes 90..95 of the multi-feature message.
   void HandleSandcastleMessage(uint8_t sub, const std::string& payload);
   // A stall at its owner's map point with its goods (3-byte records:

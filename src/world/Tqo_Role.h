@@ -468,7 +468,9 @@ class Tqo_Role {
   // SetAttribute; false (logged, nothing stored) for an unknown code or a
   // value outside the field's range.
   bool SetAttributeByCode(uint8_t code, int64_t value);
-  void SetLoadBonus(uint16_t value) { SetAttributeByCode(53, value); }
+  // The attribute of protocol code 53 (the load bonus) from the server's
+  // value (message 189 sub-code 74).
+  void SetAttributeCode(uint16_t value) { SetAttributeByCode(53, value); }
   // Modes: 0 field >= value, 1 field < value, 2 equal, 3 not equal.
   bool TestAttribute(uint8_t code, uint8_t mode, int64_t value) const;
   bool TestSkill(uint16_t skillId, uint8_t mode, int64_t value) const;
@@ -1244,6 +1246,22 @@ class Tqo_Role {
   uint32_t RefiningExperience = 0;
   // The advanced records (SecondTierSkills) whose kind is not 0.
   int32_t AdvancedSkillCount() const;
+  // The first advanced record with the grade and kind is emptied (the
+  // skill was removed on the server); false when no record has them.
+  bool RemoveAdvancedSkill(uint8_t grade, uint8_t kind);
+  // The item unlock records (message 189 sub-code 37): a flag byte and a
+  // value each; record 1's flag allows the items 45404 and 45424, record
+  // 2's the items 45419 and 45439.
+  struct TUnlockRecord {
+    uint8_t Flag = 0;
+    int32_t Value = 0;
+  };
+  static constexpr size_t kUnlockRecords = 11;
+  std::array<TUnlockRecord, kUnlockRecords> UnlockRecords{};
+  // The bank lock (0 open, 1 locked), as the server last sent it.
+  uint8_t BankLock = 0;
+  // The resource zone the own character was permitted to work at (0 none).
+  uint16_t PermittedZone = 0;
   // Values only the character sheets show (nothing fills them yet): the
   // birthday (8 bytes; byte 4 the month, byte 5 the day, signed), the
   // partner's name, the official title (1..10, 0 none), the knowledge

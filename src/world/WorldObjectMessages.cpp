@@ -159,7 +159,7 @@ void TDru_ItemNpcManager::ShowWish(const std::string& payload) {
   if (NoteLog) NoteLog->AddChatLine("<圣诞心愿>" + name + ":" + text, kFeatureChatKind, true, -1);
 }
 
-void TDru_ItemNpcManager::UpdateResourceNodes(const std::string& payload) {
+void TDru_ItemNpcManager::SetResourceZones(const std::string& payload) {
   using namespace world_object_messages;
   const TPayloadReader r(payload);
   r.ForEachRecord(0, kNodeRecordBytes, [this](const TPayloadReader& rec) {

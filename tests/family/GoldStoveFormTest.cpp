@@ -425,6 +425,43 @@ TEST_F(GoldStove, AServantsResultChecksTheMoneyAgainAndCountsNothing) {
   EXPECT_EQ(Cursor->Kind, 0);
 }
 
+// The servant's money threshold follows its level (the row) and the kind:
+// below it the loop stops with the notice alone; a level or kind without
+// an amount has no threshold and the loop goes on.
+TEST_F(GoldStove, AServantsThresholdByLevelAndKind) {
+  struct Case {
+    uint8_t kind, level;
+    uint32_t money;
+    bool stops;
+  } cases[] = {
+      {Tmek_HighLevelSkill::kToolAlchemy, 4, 319, true},  {Tmek_HighLevelSkill::kToolAlchemy, 4, 320, false},
+      {Tmek_HighLevelSkill::kToolAlchemy, 1, 219, true},  {Tmek_HighLevelSkill::kPillAlchemy, 4, 469, true},
+      {Tmek_HighLevelSkill::kPillAlchemy, 3, 420, false}, {Tmek_HighLevelSkill::kToolAlchemy, 5, 0, false},
+      {3, 1, 0, false},
+  };
+  Open();
+  for (const Case& c : cases) {
+    Role->AlchemyKind = c.kind;
+    Skill().ServantHired = 1;
+    Skill().FurnaceRow = c.level;
+    Skill().FurnaceProduct = kToolRow1;
+    Skill().FurnaceCount = 5;
+    Role->Money = c.money;
+    TakeNotices();
+    W::ComposeResult(kToolRow1, 0, 0, 1);
+    const std::vector<std::string> notices = TakeNotices();
+    if (c.stops) {
+      EXPECT_EQ(notices, std::vector<std::string>{"雇用仆人状态下 金钱不足"}) << int{c.level};
+      EXPECT_EQ(Skill().FurnaceCount, 0) << int{c.level};
+    } else {
+      ASSERT_FALSE(notices.empty());
+      EXPECT_EQ(notices.back().rfind("得到", 0), 0u) << int{c.level} << " kind " << int{c.kind};
+      for (const std::string& n : notices) EXPECT_NE(n, "雇用仆人状态下 金钱不足") << int{c.level};
+    }
+    TakeRequests();
+  }
+}
+
 TEST_F(GoldStove, AResultAfterTheWindowClosedEndsTheLoop) {
   Open();
   Skill().FurnaceProduct = kToolRow1;

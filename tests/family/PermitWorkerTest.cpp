@@ -75,12 +75,15 @@ TEST_F(PermitWorker, TheWorkerListFillsTheSlotsAndShowsTheKnownNamesModal) {
   EXPECT_TRUE(mek_PermitWorkerForm->Names.empty());
 }
 
-TEST_F(PermitWorker, MoreThanFourIdsFillFourSlotsAndNameOnlyThoseFour) {
-  for (int32_t id = 6001; id <= 6006; ++id) AddMan(id, 300, 300, "工" + std::to_string(id));
+// Ids past the zone's four places are not stored, but the window still
+// names every id the directory knows.
+TEST_F(PermitWorker, MoreThanFourIdsFillFourSlotsAndNameEveryKnownId) {
+  for (int32_t id = 6001; id <= 6006; ++id)
+    if (id != 6005) AddMan(id, 300, 300, "工" + std::to_string(id));
   ShowPermittedWorkers(kZone, {6001, 6002, 6003, 6004, 6005, 6006});
   EXPECT_EQ(ZoneSlots(), (Slots{6001, 6002, 6003, 6004}));
   EXPECT_EQ(mek_PermitWorkerForm->Names,
-            (std::vector<std::string>{"工6001", "工6002", "工6003", "工6004"}));
+            (std::vector<std::string>{"工6001", "工6002", "工6003", "工6004", "工6006"}));
 }
 
 TEST_F(PermitWorker, AZoneNotOnTheMapStoresNoIdsButTheWindowShows) {

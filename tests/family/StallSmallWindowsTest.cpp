@@ -254,17 +254,17 @@ TEST_F(StallSmallWindows, SecondEditionQueuesPriceChangesAndAppliesThemInOrder) 
             Requests{One("[A0 2B] + uint16 11001 + uint16 1 + uint16 0 + uint16 0 + uint32 900")});
   EXPECT_EQ(PendingPriceCount(TStallEdition::Second), 2);
   // Each result applies the first waiting entry, which the handler then drops.
-  list.UpdatePrice(kSword, 1);
+  list.RefreshPrice(kSword, 1);
   EXPECT_EQ(list.Rows[0].TermA, kGem);
   EXPECT_EQ(list.Rows[0].TermB, 2);
   EXPECT_EQ(list.List->Items[0].Colour, 0xF800);
   RemovePendingPrice(TStallEdition::Second, kSword, 1);
-  list.UpdatePrice(kSword, 1);
+  list.RefreshPrice(kSword, 1);
   EXPECT_EQ(list.Rows[0].TermA, 0);
   EXPECT_EQ(list.Rows[0].TermC, 900u);
   RemovePendingPrice(TStallEdition::Second, kSword, 1);
   // Without a pending entry a result changes nothing.
-  list.UpdatePrice(kSword, 1);
+  list.RefreshPrice(kSword, 1);
   EXPECT_EQ(list.Rows[0].TermC, 900u);
 }
 
@@ -272,7 +272,7 @@ TEST_F(StallSmallWindows, ConfirmedCancelLeavesTheRowInTheDefaultColour) {
   Place(0, kSword, 1, 3, 0, 0, 5);
   TSetItemPriceForm& list = OpenPrices(TStallEdition::First);
   AddPendingPrice(TStallEdition::First, TPendingPrice{kSword, 1, 0, 0, 0});
-  list.UpdatePrice(kSword, 1);
+  list.RefreshPrice(kSword, 1);
   EXPECT_EQ(list.Rows[0].TermC, 0u);
   EXPECT_EQ(list.List->Items[0].Colour, TN_ListItem{}.Colour);
   EXPECT_EQ(PendingPriceCount(TStallEdition::First), 1);  // the entry stays

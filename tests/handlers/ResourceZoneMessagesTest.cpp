@@ -81,11 +81,14 @@ TEST_F(ResourceZoneMessages, AWorkerListFillsTheZoneAndOpensTheWindow) {
   ASSERT_NE(mek_PermitWorkerForm, nullptr);
   EXPECT_EQ(mek_PermitWorkerForm->Names, (std::vector<std::string>{"甲工"}));
   FreeGlobal(&mek_PermitWorkerForm);
-  // More than four ids: four slots.
+  // More than four ids: four slots; the names of the ids past them are
+  // still listed.
+  AddMan(7006, 320, 320, "乙工");
   std::string many = B({9, 0x02, 0x01});
   for (int32_t id = 7001; id <= 7006; ++id) many += Le32(id);
   OnResourceArea(many);
   EXPECT_EQ(ZoneSlots(), (Slots{7001, 7002, 7003, 7004}));
+  EXPECT_EQ(mek_PermitWorkerForm->Names, (std::vector<std::string>{"乙工"}));
   // No ids: the slots empty, the window shows.
   OnResourceArea(B({9, 0x02, 0x01}));
   EXPECT_EQ(ZoneSlots(), (Slots{}));

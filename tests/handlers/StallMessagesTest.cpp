@@ -190,10 +190,15 @@ TEST_P(StallEditionRows, ASaleTakesThePlaceDownAndBringsInTheBarterGoods) {
   EXPECT_TRUE(TakeNotices().empty());
 }
 
-TEST_P(StallEditionRows, AHugeBarterProductIsHeldAtThePlacesLimit) {
+// A barter total past 16 bits ends the message before the stall changes;
+// a total that fits 16 bits is held at the place's limit.
+TEST_P(StallEditionRows, ABarterTotalPast16BitsEndsTheSale) {
   Stock(Edition(), kSword, 1000, kBarter, 65535);
-  Row(29, Byte(1) + Key(kSword, 0) + Le16(1000));
-  EXPECT_EQ(Place(kSword), -1);
+  EXPECT_THROW(Row(29, Byte(1) + Key(kSword, 0) + Le16(2)), TProtocolError);
+  EXPECT_EQ(At(kSword).StallAmount, 1000);
+  EXPECT_EQ(Place(kBarter), -1);
+  Row(29, Byte(1) + Key(kSword, 0) + Le16(1));
+  EXPECT_EQ(At(kSword).StallAmount, 999);
   ASSERT_GE(Place(kBarter), 0);
   EXPECT_EQ(At(kBarter).StallAmount, Tqo_Role::kMaxStallAmount);
 }
@@ -350,6 +355,12 @@ TEST_F(StallMessages, FirstEditionMapStallsSkipAnOwnerOffTheMap) {
   EXPECT_EQ(Dru_ItemNpcManager->FindObject(kOtherId, TDru_ItemNpc::kStall), -1);
   EXPECT_EQ(GdItemManager->Count, 0);
   EXPECT_FALSE(keeper.EffectMarks & Tqo_Man::kStallSign);
+
+  // A kind outside the ten looks keeps the owner's look; a line count of 0
+  // keeps the lines.
+  Send(26, Le32(kOtherId) + Byte(11) + Byte(0) + Byte(0) + Byte(0));
+  EXPECT_EQ(keeper.StallLook, 3);
+  EXPECT_EQ(keeper.TitleLineCount, 2);
 }
 
 TEST_F(StallMessages, SecondEditionMapStallsKeepLinesAndTitleAndMarkTheOwnStall) {
@@ -425,6 +436,12 @@ TEST_F(StallMessages, TermsInDaysBecomeWholeSecondsFromNow) {
   EXPECT_EQ(ControlBarState->ItemTimers[1].Frozen, 0);
   Send(58, "");
   EXPECT_EQ(ControlBarState->ItemTimers[1].Frozen, 1);
+  // Two days run again from now.
+  Wait(1000);
+  Send(55, Days(2));
+  EXPECT_EQ(ControlBarState->ItemTimers[1].Duration, 172800);
+  EXPECT_EQ(ControlBarState->ItemTimers[1].Frozen, 0);
+  EXPECT_EQ(ControlBarState->ItemTimers[1].Start, GameClockMs());
 
   // Holding the item 23062 freezes the first timer.
   ASSERT_TRUE(Role->AddItem(kFreezer, 0, Tqo_Role::kNormal, kWhole));
@@ -444,15 +461,24 @@ TEST_F(StallMessages, TermsInDaysBecomeWholeSecondsFromNow) {
   EXPECT_EQ(ControlForm->StallTimeFrozen, 1);
 }
 
-TEST_F(StallMessages, TermsThatAreNoNumberOrTooLargeStayInRange) {
-  Send(54, Days(std::numeric_limits<double>::quiet_NaN()));
+// A term that is no number or whose seconds do not fit 32 bits is no term
+// the server set: the message ends and both timers keep what they had.
+TEST_F(StallMessages, TermsThatAreNoNumberOrOutside32BitSecondsEndTheMessage) {
+  Send(54, Days(2));
+  Send(55, Days(1));
+  for (double days : {std::numeric_limits<double>::quiet_NaN(), 1e12, -1e12,
+                      -std::numeric_limits<double>::infinity(), 24856.0}) {
+    EXPECT_THROW(Send(54, Days(days)), TProtocolError) << days;
+    EXPECT_THROW(Send(55, Days(days)), TProtocolError) << days;
+  }
+  EXPECT_EQ(ControlForm->StallTermSeconds, 172800);
+  EXPECT_EQ(ControlBarState->ItemTimers[0].Duration, 172800);
+  EXPECT_EQ(ControlBarState->ItemTimers[1].Duration, 86400);
+  // The largest whole day count that fits and a term of 0 days.
+  Send(55, Days(24855.0));
+  EXPECT_EQ(ControlBarState->ItemTimers[1].Duration, 24855 * 86400);
+  Send(54, Days(0));
   EXPECT_EQ(ControlForm->StallTermSeconds, 0);
-  Send(54, Days(1e12));
-  EXPECT_EQ(ControlForm->StallTermSeconds, std::numeric_limits<int32_t>::max());
-  Send(54, Days(-1e12));
-  EXPECT_EQ(ControlForm->StallTermSeconds, std::numeric_limits<int32_t>::min());
-  Send(55, Days(-std::numeric_limits<double>::infinity()));
-  EXPECT_EQ(ControlBarState->ItemTimers[1].Duration, std::numeric_limits<int32_t>::min());
   EXPECT_THROW(Send(54, Le32(1)), TProtocolError);
 }
 

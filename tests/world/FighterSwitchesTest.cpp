@@ -57,7 +57,7 @@ TEST_F(FighterSwitches, OutsideABattleNothingHappens) {
   SetFighterModeById(character_test::kOwnId, 1);
   SetFighterSwitchById(character_test::kOwnId, 1, 21);
   AdvanceFighterModes();
-  ApplyFighterStatusList(StatusRecord(1, character_test::kOwnId, 5));
+  ApplyFighterMarks(StatusRecord(1, character_test::kOwnId, 5));
   EXPECT_TRUE(Notices().empty());
 }
 
@@ -138,7 +138,7 @@ TEST_F(FighterSwitches, PlayerStatusKindsFillTheirSlots) {
   for (const TCase& c : std::vector<TCase>{{1, 0, 33}, {2, 1, 34}, {3, 2, 35}, {24, 3, 59}}) {
     SCOPED_TRACE(static_cast<int>(c.kind));
     Fighter(1).statusSlots = {};
-    ApplyFighterStatusList(StatusRecord(c.kind, kOther, 1234));
+    ApplyFighterMarks(StatusRecord(c.kind, kOther, 1234));
     for (size_t s = 0; s < 4; ++s) {
       const Human::TStatusSlot want = s == c.slot ? Human::TStatusSlot{c.effect, c.kind, 1, 1234, 1234} : Human::TStatusSlot{};
       EXPECT_EQ(Fighter(1).statusSlots[s], want) << s;
@@ -146,20 +146,20 @@ TEST_F(FighterSwitches, PlayerStatusKindsFillTheirSlots) {
     EXPECT_EQ(Fighter(0).statusSlots, (std::array<Human::TStatusSlot, 4>{}));
   }
   Fighter(1).statusSlots = {};
-  for (uint8_t kind : {0, 4, 23, 25, 255}) ApplyFighterStatusList(StatusRecord(kind, kOther, 9));
+  for (uint8_t kind : {0, 4, 23, 25, 255}) ApplyFighterMarks(StatusRecord(kind, kOther, 9));
   EXPECT_EQ(Fighter(1).statusSlots, (std::array<Human::TStatusSlot, 4>{}));
 }
 
 TEST_F(FighterSwitches, AComputerFighterTakesItsStatusOnlyInItsOwnSlot) {
   Battle();
   Npc().statusSlots[0].value2 = 77;
-  ApplyFighterStatusList(StatusRecord(5, kNpcId, 300));
+  ApplyFighterMarks(StatusRecord(5, kNpcId, 300));
   EXPECT_EQ(Npc().statusSlots[0], (Human::TStatusSlot{33, 5, 0, 300, 77}));
   // The slot is empty, holds another id, or lies past the 250 slots.
   const Human::TStatusSlot before = Npc().statusSlots[0];
   VH_Fight->sideB[kNpcSlot + 1].inUse = 1;
   VH_Fight->sideB[kNpcSlot + 1].fighterId = kNpcId + 100000 + 1;
-  ApplyFighterStatusList(StatusRecord(6, kNpcId + 100000, 1) + StatusRecord(6, kNpcId + 200000, 2) +
+  ApplyFighterMarks(StatusRecord(6, kNpcId + 100000, 1) + StatusRecord(6, kNpcId + 200000, 2) +
                          StatusRecord(6, 100000000 + 999 * 100000, 3) + StatusRecord(6, 100000000 + 250 * 100000, 4) +
                          StatusRecord(6, 2147483647, 5));
   EXPECT_EQ(Npc().statusSlots[0], before);
@@ -169,14 +169,14 @@ TEST_F(FighterSwitches, AComputerFighterTakesItsStatusOnlyInItsOwnSlot) {
 
 TEST_F(FighterSwitches, NegativeIdsAndValuesAndTheCutTailArePassedOver) {
   Battle();
-  ApplyFighterStatusList(StatusRecord(1, -kOther, 5) + StatusRecord(2, kOther, -5) + StatusRecord(3, kOther, 6) +
+  ApplyFighterMarks(StatusRecord(1, -kOther, 5) + StatusRecord(2, kOther, -5) + StatusRecord(3, kOther, 6) +
                          StatusRecord(24, kOther, 8).substr(0, 8));
   EXPECT_EQ(Fighter(1).statusSlots[0], Human::TStatusSlot{});
   EXPECT_EQ(Fighter(1).statusSlots[1], Human::TStatusSlot{});
   EXPECT_EQ(Fighter(1).statusSlots[2], (Human::TStatusSlot{35, 3, 1, 6, 6}));
   EXPECT_EQ(Fighter(1).statusSlots[3], Human::TStatusSlot{});
-  ApplyFighterStatusList(std::string());
-  ApplyFighterStatusList(StatusRecord(1, kNpcId, -1));
+  ApplyFighterMarks(std::string());
+  ApplyFighterMarks(StatusRecord(1, kNpcId, -1));
   EXPECT_EQ(Npc().statusSlots[0], Human::TStatusSlot{});
 }
 

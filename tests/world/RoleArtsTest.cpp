@@ -84,9 +84,9 @@ TEST_F(RoleWorld, CodesSetAndTestTheirFields) {
   // of (arm strength x 5 + constitution x 3 + the bonus).
   R().ArmStrength = 200;
   R().Constitution = 100;
-  R().SetLoadBonus(0);
+  R().SetAttributeCode(0);
   EXPECT_TRUE(R().TestAttribute(53, 2, 1300));
-  R().SetLoadBonus(17);
+  R().SetAttributeCode(17);
   EXPECT_EQ(R().LoadBonus, 17);
   EXPECT_TRUE(R().TestAttribute(53, 2, 1317));
   EXPECT_TRUE(R().TestAttribute(53, 1, 1318));

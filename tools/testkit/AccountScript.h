@@ -314,6 +314,7 @@
 #include "testkit/MonsterScript.h"
 #include "testkit/OrgScript.h"
 #include "testkit/MercenaryScript.h"
+#include "testkit/ResourceScript.h"
 #include "testkit/SecondLevelScript.h"
 #include "testkit/PetScript.h"
 #include "testkit/ProbeScript.h"
@@ -447,6 +448,9 @@ class AccountScript {
   MercenaryScript Mercenaries;
   // The small second-level messages' demo commands (testkit/SecondLevelScript.h).
   SecondLevelScript SecondLevel;
+  // The resource-area family's demo commands: the radar, a confession,
+  // the arena champions and the stalls (testkit/ResourceScript.h).
+  ResourceScript Resources;
   // The attribute-point window's "#reborn N" and its confirmation [8D];
   // "#ghost", the ghost's naming, feeding and discarding and its falling
   // hunger (testkit/CompanionScript.h; Companions.Step lowers it).
