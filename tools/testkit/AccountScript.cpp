@@ -173,6 +173,8 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (Tournaments.Handle(server, request)) return true;
   // The tournament prizes and hero roles.
   if (PrizeHeroes.Handle(server, request)) return true;
+  // The contest sparring and ring answers.
+  if (Contests.Handle(server, request)) return true;
   // The item mall.
   if (Mall.Handle(server, request)) return true;
   // The item exchange, daily-login reward and card market.
@@ -493,6 +495,8 @@ bool AccountScript::EchoWorldChat(TestGameServer& server, const std::string& req
   if (Housing.Command(server, request.substr(textAt))) return true;
   // Mercenaries, the service line and the item glow.
   if (SecondLevel.Command(server, request.substr(textAt))) return true;
+  // The contest and event messages.
+  if (Contests.Command(server, request.substr(textAt))) return true;
   WorldChat.push_back(request.substr(textAt));
   std::string line(1, static_cast<char>(kWorldChannel));
   for (int shift = 0; shift < 32; shift += 8) line += static_cast<char>((server.CharacterId >> shift) & 0xFF);
@@ -552,7 +556,9 @@ bool AccountScript::NearChatCommand(TestGameServer& server, const std::string& r
          // The housing offers.
          Housing.Command(server, text) ||
          // Mercenaries, the service line and the item glow.
-         SecondLevel.Command(server, text);
+         SecondLevel.Command(server, text) ||
+         // The contest and event messages.
+         Contests.Command(server, text);
 }
 
 void AccountScript::DealBaseValues(TestGameServer& server) {

@@ -307,6 +307,7 @@
 #include "testkit/MonsterScript.h"
 #include "testkit/OrgScript.h"
 #include "testkit/MercenaryScript.h"
+#include "testkit/ContestScript.h"
 #include "testkit/SecondLevelScript.h"
 #include "testkit/PetScript.h"
 #include "testkit/ProbeScript.h"
@@ -439,6 +440,8 @@ class AccountScript {
   MercenaryScript Mercenaries;
   // The small second-level messages' demo commands (testkit/SecondLevelScript.h).
   SecondLevelScript SecondLevel;
+  // The contest and event demo commands and answers (testkit/ContestScript.h).
+  ContestScript Contests;
   // The attribute-point window's "#reborn N" and its confirmation [8D];
   // "#ghost", the ghost's naming, feeding and discarding and its falling
   // hunger (testkit/CompanionScript.h; Companions.Step lowers it).
