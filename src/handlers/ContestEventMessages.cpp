@@ -6,9 +6,12 @@
 #include "core/ProtocolError.h"
 #include "handlers/CardMarketMessages.h"
 #include "handlers/ChampionKingMessages.h"
+#include "handlers/ContestSmallMessages.h"
 #include "handlers/HolyBeastMessages.h"
+#include "handlers/HorseRaceMessages.h"
 #include "handlers/PrizeFlagMessages.h"
 #include "handlers/PrizeHeroMessages.h"
+#include "handlers/SparringMessages.h"
 #include "handlers/TournamentMessages.h"
 #include "handlers/ZodiacMessages.h"
 #include "net/TPayloadReader.h"
@@ -43,6 +46,12 @@ constexpr int32_t kTreasureKind = 1, kRebirthTreasureKind = 15, kUsedItemKind = 
 void FeatureList(int32_t kind, const std::string& fields) { FeatureListHooks.Fill(0, kind, fields); }
 
 const TRow kRows[] = {
+    // The sign-up results and the contest bout's end.
+    {3, OnContestSignUpResult},
+    {4, OnContestSignUpResult},
+    {10, [](uint8_t, const std::string& f) { OnContestBoutOver(f); }},
+    {12, OnContestSignUpResult},
+    {13, OnContestSignUpResult},
     // The tournament answers and histories.
     {5, [](uint8_t, const std::string& f) { OnMartialAnswer(f); }},
     {6, [](uint8_t, const std::string& f) { OnMartialHistory(f); }},
@@ -62,14 +71,40 @@ const TRow kRows[] = {
     {22, [](uint8_t, const std::string& f) { OnHeroRolesUpdated(f); }},
     {23, [](uint8_t, const std::string& f) { OnHeroRoleTaken(f); }},
     {24, [](uint8_t, const std::string& f) { OnHeroRolesRewritten(f); }},
+    // Sparring and duel invitations (33 single, 35 group) and outcomes.
+    {33, OnSparringInvitation},
+    {34, OnSparringOutcome},
+    {35, OnSparringInvitation},
+    {36, OnSparringOutcome},
+    // The event opening times (80 the horse race's) and the race.
+    {39, OnEventOpeningTime},
+    {71, OnEventOpeningTime},
+    {80, OnEventOpeningTime},
+    {81, [](uint8_t, const std::string& f) { OnRaceLineUp(f); }},
+    {82, [](uint8_t, const std::string& f) { OnRaceSprintAllowance(f); }},
+    {83, [](uint8_t, const std::string& f) { OnRaceStart(f); }},
+    {84, [](uint8_t, const std::string& f) { OnRacerSpeed(f); }},
+    {85, [](uint8_t, const std::string& f) { OnRaceStanding(f); }},
+    {86, [](uint8_t, const std::string& f) { OnRacerMove(f); }},
     // The other contest events.
+    {44, [](uint8_t, const std::string& f) { OnContestReward(f); }},
     {46, [](uint8_t, const std::string& f) { OnContestDialogue(f); }},
     {51, [](uint8_t, const std::string& f) { OnHolyBeastStages(f); }},
+    {52, [](uint8_t, const std::string& f) { OnWorkMasterRefusal(f); }},
     {53, [](uint8_t sub, const std::string& f) { OnHolyBeastFeeding(sub, f); }},
     {54, [](uint8_t sub, const std::string& f) { OnHolyBeastFeeding(sub, f); }},
+    {56, [](uint8_t, const std::string& f) { OnContestDropRequest(f); }},
+    {59, [](uint8_t, const std::string& f) { OnWarKind15Kills(f); }},
+    // Rings and summons.
+    {90, [](uint8_t, const std::string& f) { OnRingOffered(f); }},
+    {91, [](uint8_t, const std::string& f) { OnRingAnswered(f); }},
+    {92, [](uint8_t, const std::string& f) { OnSummons(f); }},
+    {93, [](uint8_t, const std::string& f) { OnSummonsAnswered(f); }},
+    {94, [](uint8_t, const std::string& f) { OnOwnRingSlot(f); }},
     {97, [](uint8_t, const std::string& f) { FeatureList(kTreasureKind, f); }},
     // The uncovered pieces of the maze map.
     {98, [](uint8_t, const std::string& f) { OnMazeMarks(f); }},
+    {99, [](uint8_t, const std::string& f) { OnOwnMapFlag(f); }},
     // The card market's offers.
     {105, [](uint8_t, const std::string& f) { OnCardOffers(f); }},
     {114, [](uint8_t, const std::string& f) { FeatureList(kRebirthTreasureKind, f); }},
@@ -92,11 +127,16 @@ const TRow kRows[] = {
     {212, [](uint8_t, const std::string& f) { OnZodiacMessage(f); }},
 };
 
+// Sub-codes 3..215 each select one entry (index sub-code - 3).
+constexpr uint8_t kFirstSub = 3, kLastSub = 215;
+constexpr size_t kEntries = kLastSub - kFirstSub + 1;
+
 // The handling of each sub-code (nullptr: none), built once from the rows.
-const std::array<THandling, 256>& Handlings() {
-  static const std::array<THandling, 256> table = [] {
-    std::array<THandling, 256> t{};
-    for (const TRow& row : kRows) t[row.Sub] = row.Handling;
+const std::array<THandling, kEntries>& Handlings() {
+  static const std::array<THandling, kEntries> table = [] {
+    std::array<THandling, kEntries> t{};
+    for (const TRow& row : kRows)
+      if (row.Sub >= kFirstSub && row.Sub <= kLastSub) t[row.Sub - kFirstSub] = row.Handling;
     return t;
   }();
   return table;
@@ -108,7 +148,9 @@ void OnContestEvent(const std::string& payload) {
   TPayloadReader r(payload);
   if (r.Size() == 0) return;
   const uint8_t sub = r.SubCode();
-  if (const contest_event::THandling handling = contest_event::Handlings()[sub]) handling(sub, r.Rest(1));
+  if (sub < contest_event::kFirstSub || sub > contest_event::kLastSub) return;
+  if (const contest_event::THandling handling = contest_event::Handlings()[sub - contest_event::kFirstSub])
+    handling(sub, r.Rest(1));
 }
 
 void OnFestivalFlag(const std::string& fields) {

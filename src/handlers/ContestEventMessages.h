@@ -4,8 +4,15 @@
 // (1), the refused sign-up (2) and the thrown items (211).
 #include <string>
 
-// The whole payload, sub-code first. The sub-code selects one handling
-// from one table; a sub-code without a row changes nothing. The rows: the
+// The whole payload, sub-code first. Sub-codes 3..215 select one handling
+// from one table of 213 entries; a sub-code outside it or without a row
+// changes nothing. The rows: the sign-up results (3, 4, 12, 13) and the
+// bout's end (10, handlers/TournamentMessages.h), the sparring invitations
+// and outcomes (33-36, handlers/SparringMessages.h), the opening times and
+// the horse race (39, 71, 80-86, handlers/HorseRaceMessages.h), the reward,
+// the work master, the drop request, the war kind's kills, rings, summons
+// and the map flag (44, 52, 56, 59, 90-94, 99,
+// handlers/ContestSmallMessages.h), the
 // feature lists (97: kind 1, 114: kind 15, 153: kind 19, 154: kind 46, with
 // the rest of the message; 151 takes its code's fields first), the holy
 // beasts' stages (51) and feeding results (53, 54), the NPC dialogue

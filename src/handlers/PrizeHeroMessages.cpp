@@ -20,8 +20,8 @@ constexpr size_t kRecordBytes = 5;
 constexpr int kTakenColour = 2;
 const char kLate[] = "选择奖品之时限已过";
 const char kNotPlaced[] = "你不是前三名";
-// The BIG5 bytes of the word for choosing, shown as they are.
-const char kChoose[] = "\xBF\xEF\xBE\xDC";
+// The word for choosing in the client's own text (right in both sets).
+const char kChoose[] = "选择";
 const char kTakenTail[] = "失败,已有人使用";
 
 struct TRoleRecord {

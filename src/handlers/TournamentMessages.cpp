@@ -1,5 +1,7 @@
 #include "handlers/TournamentMessages.h"
 
+#include <array>
+
 #include "net/TPayloadReader.h"
 #include "session/TNoteLog.h"
 #include "ui/StageWindows.h"
@@ -8,6 +10,7 @@
 #include "windows/Tqo_WugonHistoryForm.h"
 #include "windows/Tqo_WugonRaceForm.h"
 #include "windows/Trov_NpcRaceForm.h"
+#include "world/Tqo_Role.h"
 
 namespace tournament_messages {
 
@@ -27,7 +30,35 @@ bool RefusedHistory(uint16_t held, uint16_t asked) {
   return false;
 }
 
+// The notices of a sign-up sub-code by result (nullptr: none).
+struct TSignUpNotices {
+  uint8_t Sub;
+  size_t ResultAt;  // the result byte's place among the fields
+  std::array<const char*, 7> ByResult;
+};
+
+const TSignUpNotices kSignUps[] = {
+    {3, 1, {"您的实战不满足要求, 报名失败", kNoContest, "报名成功", "参赛名额已满", "已经报名过", nullptr, nullptr}},
+    {4, 1, {nullptr, kNoContest, "取消报名成功", "你未参加比赛", nullptr, nullptr, nullptr}},
+    {12, 0, {nullptr, "非报名时间", "报名成功", "报名额满", "有队友已报过名", "资格不符小队非五人", "小队名字已有人使用"}},
+    {13, 0, {nullptr, "非报名时间", "删除成功", "找不到", "人数不对", nullptr, nullptr}},
+};
+
 }  // namespace tournament_messages
+
+void OnContestSignUpResult(uint8_t sub, const std::string& fields) {
+  using namespace tournament_messages;
+  for (const TSignUpNotices& row : kSignUps) {
+    if (row.Sub != sub) continue;
+    const uint8_t result = TPayloadReader(fields).Byte(row.ResultAt);
+    if (result < row.ByResult.size() && row.ByResult[result]) Notice(row.ByResult[result]);
+    return;
+  }
+}
+
+void OnContestBoutOver(const std::string&) {
+  if (Role) Role->ResetAfterContest();
+}
 
 void OnMartialAnswer(const std::string& fields) {
   TPayloadReader r(fields);

@@ -12,6 +12,15 @@
 #include <cstdint>
 #include <string>
 
+// The sign-up results, one notice each (another result shows nothing):
+// 3 the martial tournament's sign-up (a byte not read, the result 0-4),
+// 4 its sign-off (a byte not read, the result 1-3), 12 the team
+// tournament's sign-up (result 1-6), 13 its team removal (result 1-4).
+void OnContestSignUpResult(uint8_t sub, const std::string& fields);
+// 10: the contest bout is over; the own character's pools are full again
+// (Tqo_Role::ResetAfterContest).
+void OnContestBoutOver(const std::string& fields);
+
 // 5: a byte not read, the result kind, the text. Kind 0 "目前未办比赛或报名结束";
 // 1..4 the own schedule, a player's schedule, the top eight, the results.
 void OnMartialAnswer(const std::string& fields);

@@ -13,8 +13,8 @@ namespace npc_race_form {
 
 constexpr int32_t kQuerySub = 13;
 constexpr char kOwnTeam = 5, kOtherTeam = 6;
-// The ordinal word as BIG5 bytes, drawn as stored.
-constexpr const char* kOrdinalBig5 = "\xB2\xC4";
+// The ordinal word in the client's own text (right in both character sets).
+constexpr const char* kOrdinal = "第";
 
 void StopOwnWalk() {
   if (Tqo_Man* own = OwnMan()) own->StopWalking();
@@ -70,7 +70,7 @@ void Trov_NpcRaceForm::ShowTeams(const std::string& data) { Lines = MemberLines(
 
 void Trov_NpcRaceForm::ShowSummary(int32_t held, int32_t current, const std::string& names) {
   Lines = {"已经办 " + std::to_string(held) + "几届",
-           std::string("  ") + npc_race_form::kOrdinalBig5 + std::to_string(current) + "几届"};
+           std::string("  ") + npc_race_form::kOrdinal + std::to_string(current) + "几届"};
   if (!names.empty()) {
     const std::vector<std::string> members = MemberLines("前八强名单", names);
     Lines.insert(Lines.end(), members.begin(), members.end());

@@ -28,7 +28,7 @@ class Trov_NpcRaceForm : public TTournamentForm {
   void ShowTeamMembers(const std::string& data);
   void ShowTeams(const std::string& data);
   // The team history: "已经办 " + held + "几届", two blanks + the ordinal
-  // word (BIG5 bytes B2 C4) + current + "几届", then, when names follow,
+  // "第" + current + "几届", then, when names follow,
   // "前八强名单" and "队员: " + name each.
   void ShowSummary(int32_t held, int32_t current, const std::string& names);
 };

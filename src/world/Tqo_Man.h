@@ -455,6 +455,9 @@ class Tqo_Man : public TMapObject {
   uint32_t VanishTime = 0;
   uint8_t StatusByte = 0;
   uint8_t OldStatusByte = 0;  // the work state before the last change
+  // The own character's map flag (1 or 0, set by the server's contest
+  // messages), mirrored onto the event NPC of map 15000.
+  uint8_t MapFlag = 0;
   // The server's character marks (opcode 185 sub-code 29, 1 on, 0 off):
   // marks 1..3, and marks 4..10, which are the battle statuses 21..27
   // (index 0 is status 21) that are copied into the character's fighter

@@ -48,7 +48,7 @@ void Tqo_Role::FreeTimers() {
   }
 }
 
-void Tqo_Role::Restore() {
+void Tqo_Role::ResetAfterContest() {
   Spirit = MaxSpirit;
   Qi = MaxQi;
   Essence = MaxEssence;

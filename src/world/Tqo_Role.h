@@ -264,9 +264,9 @@ class Tqo_Role {
   void SetRoleId(int32_t id) { RoleId = id; }
   // Frees PillTimerD, A and B; freeing B clears PillFlagA.
   void FreeTimers();
-  // A tournament bout restores the fighters: the pools are full again and
-  // every condition but 17 is cleared.
-  void Restore();
+  // A contest bout is over: the pools are full again and every condition
+  // but 17 is cleared.
+  void ResetAfterContest();
 
   // --- Forwarded to the own map character's player record ---------------------
   std::string Name() const;
@@ -1374,6 +1374,23 @@ class Tqo_Role {
   };
   std::array<TRaceEntry, 7> RaceTable{};
   bool RaceSprinting = false;
+  // The rest of the race state beside RouteFigures: the progress is
+  // RouteFigureOffset, the phase Map6457FlagA and the running flag
+  // Map6457FlagB; the server's sprint allowance (non-zero: the own rider may
+  // ask to sprint), the race number of the start and whether the racers are shown.
+  uint8_t RaceSprintAllowance = 0;
+  uint8_t RaceNumber = 0;
+  bool RacersShown = false;
+  // The own kill tally the battle screen shows in war kind 15.
+  uint16_t WarKind15Kills = 0;
+  // The own ring slot: the worn ring's item number (23045 and 23046 are the
+  // couple rings), its value and a byte, set whole by the server.
+  struct TRingSlot {
+    uint16_t ItemNumber = 0;
+    uint16_t Value = 0;
+    uint8_t Extra = 0;
+  };
+  TRingSlot RingSlot;
 
  private:
   // For each slot of a bag, the slot its record came from.

@@ -136,7 +136,7 @@ TEST_F(PrizeHeroMessages, ATakenRoleIsToldWithItsNameAndARoleOutsideTheTableIsNo
   OnContestEvent(Sub(23, std::string(1, '\x23')));
   ASSERT_GT(NoteLog->SystemMessages.size(), 0u);
   EXPECT_EQ(NoteLog->SystemMessages[NoteLog->SystemMessages.size() - 1].Colour, 2);
-  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"\xBF\xEF\xBE\xDC 英雄35失败,已有人使用"});
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"选择 英雄35失败,已有人使用"});
   for (char role : {'\0', '\x25', '\xFF'}) {
     OnContestEvent(Sub(23, std::string(1, role)));
     EXPECT_TRUE(TakeNotices().empty());

@@ -338,9 +338,9 @@ TEST_F(TournamentWindows, TeamQueriesAndAnswers) {
   Receive(Bytes({19}) + Name("a") + Bytes({5}));
   EXPECT_EQ(w.Lines, (Lines{"队伍名称", "队员: a"}));
   Receive(Bytes({20, 4, 0, 2, 0}));
-  EXPECT_EQ(w.Lines, (Lines{"已经办 4几届", "  \xB2\xC4" "2几届"}));
+  EXPECT_EQ(w.Lines, (Lines{"已经办 4几届", "  第2几届"}));
   Receive(Bytes({20, 4, 0, 2, 0}) + Name("a"));
-  EXPECT_EQ(w.Lines, (Lines{"已经办 4几届", "  \xB2\xC4" "2几届", "前八强名单", "队员: a"}));
+  EXPECT_EQ(w.Lines, (Lines{"已经办 4几届", "  第2几届", "前八强名单", "队员: a"}));
 }
 
 TEST_F(TournamentWindows, TheTeamWindowAndItsNamePromptStopTheOwnWalk) {

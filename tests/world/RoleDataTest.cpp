@@ -444,7 +444,7 @@ TEST_F(RoleWorld, RestoreKeepsConditionSeventeen) {
   R().MaxQi = 200;
   R().MaxSpirit = 300;
   R().MaxInnerForce = 400;
-  R().Restore();
+  R().ResetAfterContest();
   for (int i = 0; i < Tqo_Role::kConditions; ++i) EXPECT_EQ(R().Conditions[i], i == 17 ? 5 : 0) << i;
   EXPECT_EQ(R().Essence, 100);
   EXPECT_EQ(R().Qi, 200);

@@ -179,6 +179,8 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (Tournaments.Handle(server, request)) return true;
   // The tournament prizes and hero roles.
   if (PrizeHeroes.Handle(server, request)) return true;
+  // The contest sparring and ring answers.
+  if (Contests.Handle(server, request)) return true;
   // The item mall.
   if (Mall.Handle(server, request)) return true;
   // The item exchange, daily-login reward and card market.
@@ -502,6 +504,8 @@ bool AccountScript::EchoWorldChat(TestGameServer& server, const std::string& req
   if (SecondLevel.Command(server, request.substr(textAt))) return true;
   // The radar, a confession, the champions and the stalls.
   if (Resources.Command(server, request.substr(textAt))) return true;
+  // The contest and event messages.
+  if (Contests.Command(server, request.substr(textAt))) return true;
   WorldChat.push_back(request.substr(textAt));
   std::string line(1, static_cast<char>(kWorldChannel));
   for (int shift = 0; shift < 32; shift += 8) line += static_cast<char>((server.CharacterId >> shift) & 0xFF);
@@ -563,7 +567,9 @@ bool AccountScript::NearChatCommand(TestGameServer& server, const std::string& r
          // Mercenaries, the service line and the item glow.
          SecondLevel.Command(server, text) ||
          // The radar, a confession, the champions and the stalls.
-         Resources.Command(server, text);
+         Resources.Command(server, text) ||
+         // The contest and event messages.
+         Contests.Command(server, text);
 }
 
 void AccountScript::DealBaseValues(TestGameServer& server) {

@@ -315,6 +315,7 @@
 #include "testkit/OrgScript.h"
 #include "testkit/MercenaryScript.h"
 #include "testkit/ResourceScript.h"
+#include "testkit/ContestScript.h"
 #include "testkit/SecondLevelScript.h"
 #include "testkit/PetScript.h"
 #include "testkit/ProbeScript.h"
@@ -451,6 +452,8 @@ class AccountScript {
   // The resource-area family's demo commands: the radar, a confession,
   // the arena champions and the stalls (testkit/ResourceScript.h).
   ResourceScript Resources;
+  // The contest and event demo commands and answers (testkit/ContestScript.h).
+  ContestScript Contests;
   // The attribute-point window's "#reborn N" and its confirmation [8D];
   // "#ghost", the ghost's naming, feeding and discarding and its falling
   // hunger (testkit/CompanionScript.h; Companions.Step lowers it).

@@ -1,0 +1,88 @@
+#!/usr/bin/env python3
+"""Writes the stage_dispatch seeds of the contest and event family (opcode
+169, sub-codes 3-99): the sign-up results, the tournament answers and the
+hero roles, the sparring invitations and outcomes (the own id, a scripted
+player and an unknown one), the opening times and the horse race, the
+reward, the holy beasts, rings, summons and the small one-field messages,
+the sub-codes without handling; every message also cut at every field
+(each shorter payload that still has its sub-code). Run from the
+repository's top folder; the output is committed."""
+import struct
+
+from dispatch_seeds import dispatch_seed, le16, le32, message
+
+OWN_ID = 10001  # the test server's own character
+OTHER_ID = 10002  # a scripted character of the map
+UNKNOWN_ID = 424242
+SERVER_HORSE = 100000001
+
+
+def sub(code, body=b""):
+    return bytes([code]) + body
+
+
+def with_cuts(payloads):
+    """The messages and every cut of them (the sub-code kept)."""
+    out = []
+    for p in payloads:
+        for end in range(len(p), 0, -1):
+            out.append(message(169, p[:end]))
+    return out
+
+
+def write(name, payloads):
+    dispatch_seed(name, with_cuts(payloads))
+
+
+def date(days):
+    return struct.pack("<d", days)
+
+
+def racer(rid, speed, horse):
+    return le32(rid) + bytes([speed, horse])
+
+
+write("contest_169_signups", [sub(3, bytes([0, r])) for r in range(6)] +
+      [sub(4, bytes([0, r])) for r in range(5)] + [sub(12, bytes([r])) for r in range(8)] +
+      [sub(13, bytes([r])) for r in range(6)] + [sub(10), sub(11, b"\x01\x02")])
+write("contest_169_tournament", [sub(5, bytes([0, k]) + b"text") for k in range(6)] + [
+    sub(6, le16(5) + le16(6) + b"x"), sub(6, le16(5) + le16(5) + b"\x02ab"), sub(6, le16(0) + le16(0)),
+    sub(7, bytes([1, 9])), sub(7, bytes([1, 10])), sub(7, bytes([2, 0]) + b"".join(le16(12020 + i) for i in range(10)))] + [
+    sub(8, le16(3) + bytes([k]) + b"t") for k in range(5)] + [
+    sub(9, le16(3) + le16(2) + le16(3) + b"x"), sub(9, le16(3) + le16(4) + le16(3) + b"\x02ab")] + [
+    sub(s, b"line") for s in range(14, 20)] + [
+    sub(20, le16(4) + le16(2)), sub(20, le16(4) + le16(2) + b"\x02ab\x05abc"),
+    sub(21, b"".join(le32(OWN_ID + i) + bytes([i]) for i in range(12))),
+    sub(21, le32(OWN_ID) + b"\x00" + le32(0) + b"\x00"),
+    sub(22, le32(OWN_ID) + b"\x05" + le32(-5) + b"\x01"),
+    sub(23, b"\x00"), sub(23, b"\x24"), sub(23, b"\x25"),
+    sub(24, b"\x09" + le32(OWN_ID) + b"\x03"), sub(24)])
+write("contest_169_sparring", [
+    sub(33, le32(OTHER_ID)), sub(33, le32(UNKNOWN_ID)), sub(35, le32(OTHER_ID)), sub(35, le32(OWN_ID))] + [
+    sub(34, le32(OTHER_ID) + bytes([r])) for r in range(11)] + [
+    sub(36, le32(UNKNOWN_ID) + bytes([r])) for r in (1, 5, 7, 9)])
+write("contest_169_race", [
+    sub(39, date(45000.5)), sub(71, date(45000.25)), sub(80, date(45001.75)), sub(80, date(1e300)),
+    sub(81, racer(SERVER_HORSE, 3, 1) + racer(OWN_ID, 4, 2) + racer(OTHER_ID, 5, 0) + racer(UNKNOWN_ID, 1, 1) +
+        racer(SERVER_HORSE, 3, 5) + racer(123456789, 3, 6) + racer(SERVER_HORSE, 3, 255) + racer(OTHER_ID, 1, 1)),
+    sub(82, b"\x01"), sub(83, b"\x02"),
+    sub(84, le32(OWN_ID) + b"\x09"), sub(84, le32(OWN_ID) + b"\x00"), sub(84, le32(OTHER_ID) + b"\x07"),
+    sub(84, le32(SERVER_HORSE) + b"\x07"), sub(84, le32(UNKNOWN_ID) + b"\x07"),
+    sub(85, le32(SERVER_HORSE) + le32(OTHER_ID) + le32(UNKNOWN_ID) + b"\x03"),
+    sub(85, le32(OWN_ID) + le32(OWN_ID) + le32(OWN_ID) + b"\x08"),
+    sub(86, le32(OTHER_ID) + le16(600) + le16(400) + le16(640) + le16(400)),
+    sub(86, le32(OWN_ID) + le16(600) + le16(400) + le16(640) + le16(400))])
+write("contest_169_rewards_rings", [
+    sub(44, le32(500) + le32(0) + le16(1001) + b"\x03" + le16(65535) + b"\x01" + b"\x07"),
+    sub(44, le32(-1) + le32(20)),
+    sub(46, b"\x05\x08"), sub(46, b"\xff\x0a"), sub(46, b"\x01\x0b"),
+    sub(51, b"\x01\x02\x03\x07\x01\x04\x09\x01\x01"), sub(52, b"\x00"), sub(52, b"\x0b"),
+    sub(53, le32(5) + le32(900)), sub(54, le32(5) + le32(901)), sub(56), sub(59, le16(33)),
+    sub(90, le32(OTHER_ID) + le16(23045)), sub(90, le32(UNKNOWN_ID) + le16(1)),
+    sub(91, le32(OTHER_ID) + b"\x01"), sub(91, le32(OTHER_ID) + b"\x02"), sub(91, le32(UNKNOWN_ID) + b"\x01"),
+    sub(92, le32(OTHER_ID)), sub(92, le32(UNKNOWN_ID)),
+    sub(93, le32(OTHER_ID) + b"\x02"), sub(93, le32(OTHER_ID) + b"\x04"), sub(93, le32(UNKNOWN_ID) + b"\x03"),
+    sub(94, le16(23046) + le16(3) + b"\x01"), sub(97, b"list"), sub(98, b"\x00\x05\x13"),
+    sub(99, b"\x01"), sub(99, b"\x02"), sub(99, b"\x07")])
+write("contest_169_unhandled", [sub(s, b"\x01\x02\x03\x04\x05") for s in
+                                 (0, 11, 50, 61, 69, 74, 76, 79, 87, 89, 95, 96, 216, 255)])
