@@ -38,6 +38,7 @@
 namespace sea_headquarters_test {
 
 using character_test::QueueProgramRandom;
+using character_test::TDrawCall;
 
 // Water (walk-blocked cells, ships free) over this pixel rectangle; land
 // everywhere else on the 801 x 594 cell grid.
