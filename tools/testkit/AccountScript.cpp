@@ -493,6 +493,8 @@ bool AccountScript::EchoWorldChat(TestGameServer& server, const std::string& req
   if (Housing.Command(server, request.substr(textAt))) return true;
   // Mercenaries, the service line and the item glow.
   if (SecondLevel.Command(server, request.substr(textAt))) return true;
+  // The rescue result, the horse, the lotto draw and the dissolution.
+  if (Jail.Command(server, request.substr(textAt)) || Horses.Command(server, request.substr(textAt))) return true;
   WorldChat.push_back(request.substr(textAt));
   std::string line(1, static_cast<char>(kWorldChannel));
   for (int shift = 0; shift < 32; shift += 8) line += static_cast<char>((server.CharacterId >> shift) & 0xFF);
@@ -552,7 +554,9 @@ bool AccountScript::NearChatCommand(TestGameServer& server, const std::string& r
          // The housing offers.
          Housing.Command(server, text) ||
          // Mercenaries, the service line and the item glow.
-         SecondLevel.Command(server, text);
+         SecondLevel.Command(server, text) ||
+         // The rescue result, the horse, the lotto draw and the dissolution.
+         Jail.Command(server, text) || Horses.Command(server, text);
 }
 
 void AccountScript::DealBaseValues(TestGameServer& server) {

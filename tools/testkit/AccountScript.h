@@ -308,6 +308,7 @@
 #include "testkit/OrgScript.h"
 #include "testkit/MercenaryScript.h"
 #include "testkit/SecondLevelScript.h"
+#include "testkit/HorseScript.h"
 #include "testkit/PetScript.h"
 #include "testkit/ProbeScript.h"
 #include "testkit/QueryScript.h"
@@ -439,6 +440,8 @@ class AccountScript {
   MercenaryScript Mercenaries;
   // The small second-level messages' demo commands (testkit/SecondLevelScript.h).
   SecondLevelScript SecondLevel;
+  // The horse, lotto and dissolution demo commands (testkit/HorseScript.h).
+  HorseScript Horses;
   // The attribute-point window's "#reborn N" and its confirmation [8D];
   // "#ghost", the ghost's naming, feeding and discarding and its falling
   // hunger (testkit/CompanionScript.h; Companions.Step lowers it).
