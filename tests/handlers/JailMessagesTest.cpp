@@ -83,6 +83,13 @@ TEST_F(JailMessages, AListWithoutAWholeRecordHidesTheWindow) {
   }
 }
 
+TEST_F(JailMessages, FifteenRecordBytesMakeOneEntry) {
+  OnJail(List({{kAnnId, 96}}) + std::string(7, '\x02'));
+  ASSERT_EQ(PureListForm->Records.size(), 1u);
+  EXPECT_EQ(PureListForm->Records[0].Id, kAnnId);
+  EXPECT_TRUE(TakeNotices().empty());
+}
+
 TEST_F(JailMessages, ANegativeFieldEndsTheList) {
   OnJail(List({{kAnnId, 1}}));
   PureListForm->SetVisible(false);
