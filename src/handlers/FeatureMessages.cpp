@@ -1,14 +1,17 @@
 // The handlers of the second-level features' messages (organisation
 // dissolution, item effects, house furniture, the sea base, customer
-// service and fight states; the jail's are in handlers/JailMessages.h). Each takes its message and changes nothing,
-// but for the sub-codes below.
+// service and fight states; the jail's are in handlers/JailMessages.h).
+// The dissolution (133: player id, organisation id, name) removes the
+// organisation, leaves its members without one and notices
+// name + "解散了" + organisation + "组织". The house furniture is
+// handlers/HomeFurnishingMessages.h.
 // Opcode 183 is read by handlers/MercenaryMessages.h.
 // Opcodes 158 and 199 and opcode 50's fight states are read by
 // handlers/SmallSecondLevelMessages.h.
 // Opcode 189 is read by handlers/ResourceAreaMessages.h. Opcode 194 sets
 // the advanced-skill object's base bonus levels (sub-code 6); its sub-codes
 // 1 to 5 are the sea headquarters' (handlers/SeaZoneMessages.h).
-// Least version: the second-level feature handlers take their message and change nothing until the second-level handler subsystem (dissolution, houses, sea base) is built (opcode 194 only the base bonus levels (6) and the sea headquarters (1-5); opcode 189 is in handlers/ResourceAreaMessages.h).
+// Least version: the sea-base handler (194) changes nothing for its other sub-codes until the second-level handler subsystem's sea base is built (only the base bonus levels (6) and the sea headquarters (1-5))
 #include "handlers/FeatureMessages.h"
 
 #include "handlers/EffectMessages.h"
@@ -21,7 +24,10 @@
 
 #include "net/TPayloadReader.h"
 #include "shell/MessageTable.h"
+#include "session/TNoteLog.h"
 #include "world/Tmek_HighLevelSkill.h"
+#include "world/Tqo_OrgManager.h"
+#include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 
@@ -37,7 +43,19 @@ void RegisterFeatureMessages(TMessageTable& table) {
   table.Add(199, kWorld, OnServiceChat, "OnServiceChat");
 }
 
-void OnOrgDissolved(const std::string& /*payload*/) {}
+// 133: the organisation leaves the table and its members are left without
+// one, also when the table did not hold it.
+void OnOrgDissolved(const std::string& payload) {
+  const TPayloadReader r(payload);
+  const int32_t id = r.Int32(0);
+  const uint16_t org = r.Word(4);
+  const std::string orgName = r.Rest(6);
+  const Tqo_Player* player = PlayerManager ? PlayerManager->PlayerOfId(id) : nullptr;
+  const std::string name = player ? player->Name() : std::string();
+  if (OrgManager) OrgManager->RemoveOrg(org);
+  if (PlayerManager) PlayerManager->ClearGuildId(org);
+  Notice(name + "解散" + "了" + orgName + "组织");
+}
 // The home furnishings (handlers/HomeFurnishingMessages.h).
 void OnHouseFurniture(const std::string& payload) { OnHomeFurnishing(payload); }
 void OnSeaZoneBase(const std::string& payload) {

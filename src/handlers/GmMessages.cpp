@@ -9,6 +9,7 @@
 #include "core/Lifetime.h"
 #include "core/ProtocolError.h"
 #include "core/TextUtils.h"
+#include "handlers/HorseAndSharkMessages.h"
 #include "handlers/SecondLevelRoutines.h"
 #include "handlers/WorldMessages.h"
 #include "media/DataFolders.h"
@@ -319,7 +320,7 @@ void Tqo_StageCtrl::ShowLockedList(const std::string& text) {
 void OnGmPlayerInfo(const std::string& payload) {
   TPayloadReader r(payload);
   if (r.Byte(0) != 1) {
-    OnFeatures172(payload);
+    OnHorseAndShark(payload);
     return;
   }
   const TGmRecord record = ReadRecord(r, 1);

@@ -11,11 +11,14 @@
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_MessageForm.h"
 #include "windows/Tux_PureListForm.h"
+#include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
 #include "world/Tqo_PlayerManager.h"
+#include "world/Tqo_Role.h"
 
 namespace jail_messages {
 
-constexpr uint8_t kList = 1, kRescueResult = 2, kEnemyCheck = 3, kRescued = 4;
+constexpr uint8_t kList = 1, kRescueResult = 2, kEnemyCheck = 3, kRescued = 4, kStatusBytes = 5;
 constexpr size_t kSkipped = 2;  // the bytes after the sub-code the client passes over
 constexpr size_t kRecordBytes = 8;
 constexpr int32_t kBreakOutMode = 3, kLastListMode = 2;
@@ -80,7 +83,9 @@ void OnRescueResult(const TPayloadReader& r) {
     default: break;
   }
   if (!text.empty()) Notice(text);
-  if (PureListForm && MsgSender) MsgSender->SendJailListRequest(JailSceneField(PureListForm->JailScene));
+  // The list is asked again after every result; without a list window the
+  // service value is 0.
+  if (MsgSender) MsgSender->SendJailListRequest(PureListForm ? JailSceneField(PureListForm->JailScene) : 0);
 }
 
 void OnEnemyCheck(const TPayloadReader& r) {
@@ -102,6 +107,21 @@ void OnRescued(const TPayloadReader& r) {
   if (MessageForm) MessageForm->ShowMessage("你被" + NameOf(id) + "搭救出来了" + "，" + "好好谢谢他吧" + "。");
 }
 
+// 5: a character's two status bytes (the second first); the own record
+// follows for the own id.
+void OnStatusBytes(const TPayloadReader& r) {
+  const int32_t id = r.Int32(1);
+  const uint8_t second = r.Byte(5), first = r.Byte(6);
+  if (Tqo_Man* man = ManOfId(id)) {
+    man->SetPlayerBattleLook(second);
+    man->SetPlayerLook(first);
+  }
+  if (IsOwnRoleId(id)) {
+    Role->Look = first;
+    Role->BattleLook = second;
+  }
+}
+
 }  // namespace jail_messages
 
 uint32_t GameClockQuarters() { return GameClockMs() / kGameQuarterMs; }
@@ -115,6 +135,7 @@ void OnJail(const std::string& payload) {
     case kRescueResult: return OnRescueResult(r);
     case kEnemyCheck: return OnEnemyCheck(r);
     case kRescued: return OnRescued(r);
+    case kStatusBytes: return OnStatusBytes(r);
     default: return;
   }
 }

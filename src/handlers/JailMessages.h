@@ -1,7 +1,10 @@
 #pragma once
 // Opcode 175, the jail: the prisoner list (sub-code 1), a rescue's result
 // (2), the public-enemy check's answer (3) and the news of having been
-// rescued (4); other sub-codes are ignored. A message cut short is dropped
+// rescued (4), and a character's two status bytes (5: id, status byte 2,
+// status byte 1; the map character's record, and the own record for the
+// own id); other sub-codes are ignored. Every rescue result asks the list
+// again ([8B 01] + the list window's service value, 0 without the window). A message cut short is dropped
 // (the dispatcher logs it).
 //
 // The list (after the sub-code: two bytes the client passes over, then

@@ -120,7 +120,7 @@ void OnPartnerMoney(const TPayloadReader& p) {
 
 }  // namespace lottery_messages
 
-void HandleBallCardMessage(const std::string& payload) {
+void OnLotteryLetters(const std::string& payload) {
   if (payload.empty()) return;
   using namespace lottery_messages;
   const TPayloadReader p(payload);

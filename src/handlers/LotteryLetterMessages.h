@@ -7,5 +7,4 @@
 // their message and change nothing.
 #include <string>
 
-// Also named OnLotteryLetters by the stage controller's routing.
-void HandleBallCardMessage(const std::string& payload);
+void OnLotteryLetters(const std::string& payload);

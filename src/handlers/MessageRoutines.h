@@ -1,10 +1,10 @@
 #pragma once
 // Server-message handlers that are plain routines of their features: the
 // activity message (opcode 50 from sub-code 12 on, passed on by the
-// challenge handler), the number lotto (151 with first byte 31..50, first
-// byte included), the war mode (252); and the registration of these, of
-// the coloured-ball cards (151 with first byte 11..30,
-// handlers/LotteryLetterMessages.h) and of the notice message (93,
+// challenge handler), the war mode (252); and the registration of these,
+// of the number lotto (151 with first byte 31..50, first byte included,
+// handlers/NumberLottoMessages.h), of the coloured-ball cards (151 with
+// first byte 11..30, handlers/LotteryLetterMessages.h) and of the notice message (93,
 // handlers/NoticeMessages.h) in the receive dispatcher's table. They run only in the game stage.
 #include <string>
 
@@ -13,5 +13,4 @@ class TMessageTable;
 void RegisterFeatureRoutines(TMessageTable& table);
 
 void HandleActivityMessage(const std::string& payload);
-void HandleNumberLottoMessage(const std::string& payload);
 void HandleWarModeMessage(const std::string& payload);

@@ -65,11 +65,11 @@ void OnOrgNews(const std::string& payload) {
       FillFeatureListWindow(0, kMemberListKind, r.Rest(1));
       SceneCtrl->FeatureListPending = false;
     } else {
-      OnOrgMemberList(r.Rest(1));
+      OnOrgRankTitles(r.Rest(1));
     }
     return;
   } else {  // 11-15 and 17
-    OnOrgMergeMessages(payload);
+    OnOrgMerge(payload);
     return;
   }
   if (!CommandForm) return;

@@ -75,7 +75,7 @@ void MergeDone(uint16_t survivor, uint16_t absorbed) {
 
 }  // namespace
 
-void OnOrgMergeMessages(const std::string& payload) {
+void OnOrgMerge(const std::string& payload) {
   const TPayloadReader r(payload);
   switch (r.Byte(0)) {
     case 11: return AskMerge(r);
@@ -94,7 +94,7 @@ void OnOrgMergeMessages(const std::string& payload) {
   }
 }
 
-void OnOrgMemberList(const std::string& body) {
+void OnOrgRankTitles(const std::string& body) {
   // The members before a cut record are shown; the cut message is then a
   // protocol error (logged and counted by the dispatcher).
   if (!ShowOrgMemberList(body)) throw TProtocolError("organisation member list: a name runs past the message");

@@ -9,8 +9,8 @@
 // [4F 05] + password + leader, no or Cancel [4F 06] + leader); 12-15 are
 // notices; 17 moves the absorbed organisation's members to the survivor and
 // removes the absorbed one from the table.
-void OnOrgMergeMessages(const std::string& payload);
+void OnOrgMerge(const std::string& payload);
 // The rank titles (records of rank number, title length, title) fill the
 // rank pop-up "第<n>位阶  <title>", ordered by the rank's first digit, 14
 // lines visible, shown in mode 4.
-void OnOrgMemberList(const std::string& body);
+void OnOrgRankTitles(const std::string& body);

@@ -1,7 +1,6 @@
 #include "handlers/SecondLevelRoutines.h"
 
 #include "handlers/FighterSwitchMessages.h"
-#include "handlers/HorseMessages.h"
 
 #include <utility>
 
@@ -33,11 +32,6 @@ void SecondLevelRoutinesRecord(const char* name, int32_t sub, const std::string&
 }
 }  // namespace
 
-void OnFeatures172(const std::string& payload) {
-  constexpr uint8_t kHorseList = 8;
-  if (!payload.empty() && static_cast<uint8_t>(payload[0]) == kHorseList) return OnHorseList(payload.substr(1));
-  SecondLevelRoutinesRecord("OnFeatures172", payload.empty() ? -1 : static_cast<uint8_t>(payload[0]), payload);
-}
 void HandleSeaZoneEquipmentList(const std::string& text) { SecondLevelRoutinesRecord("HandleSeaZoneEquipmentList", 0, text); }
 void OnTeleportMemory(uint8_t sub, const std::string& body) { SecondLevelRoutinesRecord("OnTeleportMemory", sub, body); }
 // A player asks to become the own apprentice: the asker is kept for the

@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-// Least version: each routine only records its call ("Name sub body-length") in SecondLevelCalls; none changes anything but the horse list (sub-message 8 of OnFeatures172, handlers/HorseMessages.h), the teaching list and the master's introduction (sub-codes 12 and 15 of the master-and-apprentice routines, below), the character marks (sub-code 29, handlers/FighterSwitchMessages.h), the apprentice request (sub-code 16 of the master-and-apprentice routines), which keeps the asker and asks "<name>要拜你为师", and the strong-box and porter-storage sub-codes 34-40 (handlers/StrongBoxMessages.h)
-void OnFeatures172(const std::string& payload);
+// Least version: each routine only records its call ("Name sub body-length") in SecondLevelCalls; none changes anything but the teaching list and the master's introduction (sub-codes 12 and 15 of the master-and-apprentice routines, below), the character marks (sub-code 29, handlers/FighterSwitchMessages.h), the apprentice request (sub-code 16 of the master-and-apprentice routines), which keeps the asker and asks "<name>要拜你为师", and the strong-box and porter-storage sub-codes 34-40 (handlers/StrongBoxMessages.h)
 void HandleSeaZoneEquipmentList(const std::string& text);
 void OnTeleportMemory(uint8_t sub, const std::string& body);
 void OnMentorAndStrongBox(uint8_t sub, const std::string& body);

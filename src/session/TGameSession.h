@@ -372,6 +372,14 @@ class TGameSession {
   std::array<int16_t, 10> SectTraits{};
   // The organisation leader who asked for the last merger.
   int32_t OrgMergeLeader = 0;
+  // The own pet shark's record as the server sends it whole (74 bytes:
+  // name as length byte and 16 bytes at 0, four attribute bytes at 21,
+  // fullness 25, training degree 27-28, its further value 29, trainings
+  // today 32, games today 33, a double at 54), zero when none; and the three
+  // values of the shark message 52, carried unchanged.
+  static constexpr size_t kSharkRecordBytes = 74;
+  std::array<uint8_t, kSharkRecordBytes> SharkRecord{};
+  std::array<uint16_t, 3> SharkValues{};
   // The look the guessing event gives a wrong guesser.
   uint16_t GuessLook = 0;
   // The naming key kept between the child-naming question and its answer.

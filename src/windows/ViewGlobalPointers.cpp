@@ -490,6 +490,8 @@ const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(Dru_Casino),
     QO_GLOBAL(SelectNumForm),
     QO_GLOBAL(Num_Gift_Form),
+    QO_GLOBAL(LotteryAnim),
+    QO_GLOBAL(DataForm),
     QO_GLOBAL(SharkMenu),
     QO_GLOBAL(SharkRaceMenu),
     QO_GLOBAL(SmallMenu),

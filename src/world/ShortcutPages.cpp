@@ -67,8 +67,8 @@ void RepickShortcutItems() {
   if (!GameSet || !Role) return;
   // The ids first: each pick may change the pages it walks.
   std::vector<uint16_t> ids;
-  for (int32_t p = 1; p <= kPages; ++p)
-    for (int32_t i = 0; i < kSlots; ++i)
+  for (int32_t p = 1; p <= shortcut_pages::kPages; ++p)
+    for (int32_t i = 0; i < shortcut_pages::kSlots; ++i)
       if (const uint16_t id = SlotId(Slot(p, i)); id != 0) ids.push_back(id);
   for (uint16_t id : ids) Role->RemoveShortcutEntries(id, 1);
 }

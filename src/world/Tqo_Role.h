@@ -1302,8 +1302,26 @@ class Tqo_Role {
   // The glow mark of the own character: not 0 brings the glow back after a
   // map change.
   uint8_t MarkValue = 0;
-  // A value kept with the own horse over a change to or from map 8119.
+  // A value kept with the own horse over a change to or from map 8119; the
+  // last byte of the horse block.
   uint8_t HorseByte = 0;
+  // The own horse as the server sends it (22 bytes): code (0 none, else
+  // kind + 1), name (length byte and 10 bytes), hunger (16-bit), the horse's
+  // two carried values (32-bit, 16-bit), a spare byte and the last byte
+  // (HorseByte).
+  static constexpr size_t kHorseBlockBytes = 22;
+  std::array<uint8_t, kHorseBlockBytes> HorseBlock{};
+  uint8_t HorseCode() const { return HorseBlock[0]; }
+  uint16_t HorseHunger() const { return static_cast<uint16_t>(HorseBlock[12] | (HorseBlock[13] << 8)); }
+  void SetHorseHunger(uint16_t hunger);
+  // Puts the own map character on the block's horse (kind code - 1, the
+  // name, the hunger as its points, the two carried values) or takes it off
+  // for code 0 (RoleHorse.cpp).
+  void ApplyHorse();
+  // Two values of the own record the horse messages set (172 sub-code 11
+  // for the own character's run, 50), carried unchanged.
+  uint32_t HorseRunValue = 0;
+  uint32_t SmallRoleValue = 0;
   // Pixels the own character has walked.
   double WalkedDistance = 0;
   uint8_t GmFlag = 0;  // a game master's character (nothing sets it yet)

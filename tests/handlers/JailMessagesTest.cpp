@@ -17,7 +17,10 @@
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_MessageForm.h"
 #include "windows/Tux_PureListForm.h"
+#include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
 #include "world/Tqo_PlayerManager.h"
+#include "world/Tqo_Role.h"
 
 namespace jail_messages_test {
 
@@ -78,6 +81,13 @@ TEST_F(JailMessages, AListWithoutAWholeRecordHidesTheWindow) {
     Frame();
     EXPECT_FALSE(PureListForm->Visible);
   }
+}
+
+TEST_F(JailMessages, FifteenRecordBytesMakeOneEntry) {
+  OnJail(List({{kAnnId, 96}}) + std::string(7, '\x02'));
+  ASSERT_EQ(PureListForm->Records.size(), 1u);
+  EXPECT_EQ(PureListForm->Records[0].Id, kAnnId);
+  EXPECT_TRUE(TakeNotices().empty());
 }
 
 TEST_F(JailMessages, ANegativeFieldEndsTheList) {
@@ -168,6 +178,32 @@ TEST_F(JailMessages, ThePublicEnemyAnswer) {
   EXPECT_TRUE(TakeRequests().empty());
 }
 
+TEST_F(JailMessages, ARescueResultWithoutTheWindowStillAsksTheList) {
+  OnJail(Byte(2) + Le16(0) + Le32(kAnnId) + Byte(2));
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"银两不足，救人失败！"});
+  EXPECT_EQ(TakeRequests(), std::vector<std::string>{ListRequest(0)});
+}
+
+TEST_F(JailMessages, TheFirstSectNamesTheOwnFactionCodeTen) {
+  DirectoryPlayer(kOwnId)->SectId = 10;
+  OnJail(Byte(3) + Le32(kAnnId) + Byte(0));
+  EXPECT_EQ(MessageForm->Text, std::string("该玩家非") + "少林派" + "公敌");
+}
+
+TEST_F(JailMessages, StatusBytesSetTheCharacterAndTheOwnRecord) {
+  Tqo_Man& own = Own();
+  Role->Look = Role->BattleLook = 0;
+  OnJail(Byte(5) + Le32(kAnnId) + Byte(7) + Byte(3));
+  EXPECT_EQ(ManOfId(kAnnId)->PlayerBattleLook(), 7);
+  EXPECT_EQ(ManOfId(kAnnId)->PlayerLook(), 3);
+  EXPECT_EQ(Role->Look, 0);
+  OnJail(Byte(5) + Le32(kOwnId) + Byte(8) + Byte(4));
+  EXPECT_EQ(own.PlayerBattleLook(), 8);
+  EXPECT_EQ(own.PlayerLook(), 4);
+  EXPECT_EQ(Role->BattleLook, 8);
+  EXPECT_EQ(Role->Look, 4);
+}
+
 TEST_F(JailMessages, TheRescuedPlayerIsToldByWhom) {
   OnJail(Byte(4) + Le32(kAnnId));
   EXPECT_EQ(MessageForm->Text, "你被Ann搭救出来了，好好谢谢他吧。");
@@ -179,7 +215,8 @@ TEST_F(JailMessages, ShortMessagesAreDroppedAndOtherSubCodesIgnored) {
   EXPECT_THROW(OnJail(Byte(2) + Le16(0) + Le32(kAnnId)), TProtocolError);
   EXPECT_THROW(OnJail(Byte(3) + Le32(kAnnId)), TProtocolError);
   EXPECT_THROW(OnJail(Byte(4) + Le16(1)), TProtocolError);
-  OnJail(Byte(5) + Le32(kAnnId) + Byte(1) + Byte(2));
+  EXPECT_THROW(OnJail(Byte(5) + Le32(kAnnId) + Byte(1)), TProtocolError);
+  OnJail(Byte(6) + Le32(kAnnId) + Byte(1) + Byte(2));
   OnJail(std::string());
   EXPECT_TRUE(TakeRequests().empty());
   EXPECT_TRUE(TakeNotices().empty());

@@ -54,7 +54,7 @@ class LotteryLetters : public command_test::CommandWorld {
   LotteryLetters() {
     if (!Session) CreateGlobal(ProgramLifetime(), Session, "Session");
   }
-  static void Receive(const std::string& payload) { HandleBallCardMessage(payload); }
+  static void Receive(const std::string& payload) { OnLotteryLetters(payload); }
   // The exchange window filled with the counts and shown.
   G& Gift(const std::string& entries) {
     Receive(Bytes({11}) + entries);

@@ -16,6 +16,7 @@
 #include "core/ProtocolError.h"
 #include "family/PointWindowsWorld.h"
 #include "handlers/MessageRoutines.h"
+#include "handlers/NumberLottoMessages.h"
 #include "ui/StageWindows.h"
 #include "windows/TRD_Online_Laba.h"
 #include "windows/TRov_Laba.h"
@@ -326,7 +327,7 @@ TEST_F(PrizeGroups, ScrollingAndTheThumb) {
 // --- The lotto exchange ---------------------------------------------------------------------------
 
 TEST_F(SlotMachines, LottoExchangeOpensWithItsAmountsAndSendsTheChoice) {
-  HandleNumberLottoMessage(B({42}) + Le32(7) + Le32(8) + Le32(9) + Le32(-1));
+  OnNumberLotto(B({42}) + Le32(7) + Le32(8) + Le32(9) + Le32(-1));
   ASSERT_NE(Rov_Lotto2, nullptr);
   TRov_Lotto2& w = *Rov_Lotto2;
   EXPECT_EQ(ControlForm->LottoExchangeAmounts[4], -1);
@@ -439,7 +440,7 @@ TEST_F(SlotMachines, ShortRowsChangeNothing) {
   Activity(B({113, 1, 2}));
   EXPECT_EQ(Rov_Laba, nullptr);
   try {
-    HandleNumberLottoMessage(B({42}) + Le32(1));
+    OnNumberLotto(B({42}) + Le32(1));
   } catch (const TProtocolError&) {
   }
   EXPECT_EQ(Rov_Lotto2, nullptr);

@@ -11,6 +11,7 @@
 #include "core/ProtocolError.h"
 #include "handlers/LotteryLetterMessages.h"
 #include "handlers/MessageRoutines.h"
+#include "handlers/NumberLottoMessages.h"
 #include "handlers/NoticeMessages.h"
 #include "handlers/WorldMessages.h"
 #include "net/Tqo_Commute.h"
@@ -140,16 +141,16 @@ TEST(Dispatch, Opcode151IsSplitByItsFirstByte) {
   struct Case {
     int first;
     const char* name;
-  } cases[] = {{1, "OnShortMessageResult"},   {10, "OnShortMessageResult"},    {11, "HandleBallCardMessage"},
-               {30, "HandleBallCardMessage"}, {31, "HandleNumberLottoMessage"}, {50, "HandleNumberLottoMessage"},
+  } cases[] = {{1, "OnShortMessageResult"},   {10, "OnShortMessageResult"},    {11, "OnLotteryLetters"},
+               {30, "OnLotteryLetters"}, {31, "OnNumberLotto"}, {50, "OnNumberLotto"},
                {0, ""},                       {51, ""},                        {255, ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.first);
     TMessageRoute r = Tqo_StageCtrl::RouteOf(151, std::string(1, static_cast<char>(c.first)) + "rest");
     EXPECT_STREQ(r.name, c.name);
   }
-  EXPECT_EQ(Tqo_StageCtrl::RouteOf(151, "\x0B").routine, &HandleBallCardMessage);
-  EXPECT_EQ(Tqo_StageCtrl::RouteOf(151, "\x1F").routine, &HandleNumberLottoMessage);
+  EXPECT_EQ(Tqo_StageCtrl::RouteOf(151, "\x0B").routine, &OnLotteryLetters);
+  EXPECT_EQ(Tqo_StageCtrl::RouteOf(151, "\x1F").routine, &OnNumberLotto);
   EXPECT_EQ(Tqo_StageCtrl::RouteOf(151, "\x05").routine, &OnShortMessageResult);
   EXPECT_THROW(Tqo_StageCtrl::RouteOf(151, ""), TProtocolError);
 }

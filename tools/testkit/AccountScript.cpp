@@ -506,6 +506,8 @@ bool AccountScript::EchoWorldChat(TestGameServer& server, const std::string& req
   if (Resources.Command(server, request.substr(textAt))) return true;
   // The contest and event messages.
   if (Contests.Command(server, request.substr(textAt))) return true;
+  // The rescue result, the horse, the lotto draw and the dissolution.
+  if (Jail.Command(server, request.substr(textAt)) || Horses.Command(server, request.substr(textAt))) return true;
   WorldChat.push_back(request.substr(textAt));
   std::string line(1, static_cast<char>(kWorldChannel));
   for (int shift = 0; shift < 32; shift += 8) line += static_cast<char>((server.CharacterId >> shift) & 0xFF);
@@ -569,7 +571,9 @@ bool AccountScript::NearChatCommand(TestGameServer& server, const std::string& r
          // The radar, a confession, the champions and the stalls.
          Resources.Command(server, text) ||
          // The contest and event messages.
-         Contests.Command(server, text);
+         Contests.Command(server, text) ||
+         // The rescue result, the horse, the lotto draw and the dissolution.
+         Jail.Command(server, text) || Horses.Command(server, text);
 }
 
 void AccountScript::DealBaseValues(TestGameServer& server) {

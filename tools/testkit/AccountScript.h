@@ -317,6 +317,7 @@
 #include "testkit/ResourceScript.h"
 #include "testkit/ContestScript.h"
 #include "testkit/SecondLevelScript.h"
+#include "testkit/HorseScript.h"
 #include "testkit/PetScript.h"
 #include "testkit/ProbeScript.h"
 #include "testkit/QueryScript.h"
@@ -454,6 +455,8 @@ class AccountScript {
   ResourceScript Resources;
   // The contest and event demo commands and answers (testkit/ContestScript.h).
   ContestScript Contests;
+  // The horse, lotto and dissolution demo commands (testkit/HorseScript.h).
+  HorseScript Horses;
   // The attribute-point window's "#reborn N" and its confirmation [8D];
   // "#ghost", the ghost's naming, feeding and discarding and its falling
   // hunger (testkit/CompanionScript.h; Companions.Step lowers it).

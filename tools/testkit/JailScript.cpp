@@ -1,6 +1,7 @@
 #include "testkit/JailScript.h"
 
 #include <algorithm>
+#include <string>
 
 #include "testkit/LittleEndian.h"
 #include "testkit/TestGameServer.h"
@@ -23,6 +24,18 @@ std::string JailScript::ListPayload(uint32_t ownId) const {
 
 std::string JailScript::RescuePayload(uint32_t id, uint8_t result) {
   return Byte(kRescueResult) + Le16(0) + Le32(id) + Byte(result);
+}
+
+bool JailScript::Command(TestGameServer& server, const std::string& text) {
+  const std::string command = "#rescue ";
+  if (text.size() <= command.size() || text.compare(0, command.size(), command) != 0) return false;
+  const std::string value = text.substr(command.size());
+  if (value.size() > 3 || value.find_first_not_of("0123456789") != std::string::npos) return false;
+  const int result = std::stoi(value);
+  if (result > 255) return false;
+  const uint32_t id = Prisoners.empty() ? static_cast<uint32_t>(kFirstStranger) : Prisoners.front().id;
+  server.SendFrame(kJailMessage, RescuePayload(id == 0 ? server.CharacterId : id, static_cast<uint8_t>(result)));
+  return true;
 }
 
 bool JailScript::Handle(TestGameServer& server, const ClientRequest& request) {

@@ -10,6 +10,8 @@
 // - The paid rescue [8B 02] + jail scene + prisoner id is answered with
 //   [175] 2: two bytes, the id, result 1 (freed); the freed prisoner leaves
 //   the list. A rescue cut short is a fault of the run.
+// - "#rescue R" typed as chat sends [175] 2 with result R (0-255) for the
+//   first prisoner, leaving the list as it is.
 // The client's list request after a rescue result is then recorded like
 // the first and answered with the shorter list.
 #include <cstdint>
@@ -38,6 +40,8 @@ class JailScript {
   JailScript();
 
   bool Handle(TestGameServer& server, const ClientRequest& request);
+  // The chat command above; false for any other text.
+  bool Command(TestGameServer& server, const std::string& text);
 
   std::string ListPayload(uint32_t ownId) const;
   static std::string RescuePayload(uint32_t id, uint8_t result);

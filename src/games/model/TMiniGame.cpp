@@ -26,6 +26,10 @@ void TMiniGame::KeyDown(uint16_t, uint8_t) {}
 void TMiniGame::KeyUp(uint16_t, uint8_t) {}
 int32_t TMiniGame::Outcome(int32_t) const { return 0; }
 void TMiniGame::SetFlag(int32_t) {}
+void TMiniGame::HandleServerData(uint8_t sub, const std::string&) {
+  ++ServerDataCount;
+  LastServerSub = sub;
+}
 
 TMiniGameRegistry::TMiniGameRegistry() = default;
 TMiniGameRegistry::~TMiniGameRegistry() = default;

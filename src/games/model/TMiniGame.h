@@ -12,6 +12,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -61,6 +62,11 @@ class TMiniGame {
   // The flags some games are switched with after creation: the variant of
   // game 19, the start of games 20 and of the jigsaws.
   virtual void SetFlag(int32_t flag);
+  // A server message for the running game (the shark race's data); the
+  // games that take none keep only the count and the last sub-code.
+  virtual void HandleServerData(uint8_t sub, const std::string& data);
+  int32_t ServerDataCount = 0;
+  uint8_t LastServerSub = 0;
 
   const TMiniGameSlot Slot;
   const TMiniGameArgs Args;

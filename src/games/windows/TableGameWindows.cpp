@@ -2,6 +2,7 @@
 
 #include "core/Lifetime.h"
 #include "scene/NpcServiceHooks.h"
+#include "scene/Tqo_SceneCtrl.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TFal_SelBallForm.h"
@@ -9,6 +10,8 @@
 TDru_Casino* Dru_Casino = nullptr;
 TN_SelectNumForm* SelectNumForm = nullptr;
 TN_Num_Gift_Form* Num_Gift_Form = nullptr;
+TN_LotteryAnim* LotteryAnim = nullptr;
+TN_DataForm* DataForm = nullptr;
 TFal_SharkMenu* SharkMenu = nullptr;
 TFal_SharkRaceMenu* SharkRaceMenu = nullptr;
 TFal_SmallMenu* SmallMenu = nullptr;
@@ -32,6 +35,30 @@ TN_SelectNumForm& TN_SelectNumForm::OpenInstance() {
 }
 
 void TN_SelectNumForm::ShowModal() { ShowModally(*this); }
+
+void TN_SelectNumForm::CloseForDraw() {
+  // Only an effect that runs is ended: a queued one waits its turn.
+  if (SceneCtrl && SceneCtrl->EffectRunning) SceneCtrl->PopEffect();
+  if (MenuHandler) MenuHandler->SetModal(false, this);
+  SetVisible(false);
+  Record("CloseForDraw");
+}
+
+void TN_Num_Gift_Form::CloseInstance() {
+  if (Num_Gift_Form) FreeGlobal(&Num_Gift_Form);
+}
+
+TN_LotteryAnim& TN_LotteryAnim::Open() {
+  if (!LotteryAnim) CreateGlobalWindow(LotteryAnim, "LotteryAnim", false);
+  LotteryAnim->Record("Open");
+  return *LotteryAnim;
+}
+
+void TN_LotteryAnim::StartDraw(int32_t issue, const std::string& sevenNumbers) {
+  std::vector<int32_t> values{issue};
+  for (char n : sevenNumbers) values.push_back(static_cast<uint8_t>(n));
+  Record("StartDraw", values);
+}
 
 TN_Num_Gift_Form& TN_Num_Gift_Form::OpenInstance() {
   if (!Num_Gift_Form) CreateGlobalWindow(Num_Gift_Form, "Num_Gift_Form", false);

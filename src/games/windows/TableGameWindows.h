@@ -6,13 +6,25 @@
 // what it was asked to show (windows/ServiceWindows.h).
 #include "windows/ServiceWindows.h"
 
-// Least version: made once and shown modally; no numbers, number pop-up or purchase
+// The lotto purchase window keeps the own and the computer-chosen group
+// counts, the groups bought (six numbers each), the current issue and
+// whether it has been drawn.
+// Least version: made once and shown modally; the groups are kept, not drawn; no number pop-up or purchase of its own
 class TN_SelectNumForm : public TServiceWindow {
  public:
   // The window, made and registered when there is none.
   static TN_SelectNumForm& OpenInstance();
   // Visible, focused and modal.
   void ShowModal();
+  void AddGroup(const std::string& sixNumbers) { Groups.push_back(sixNumbers); }
+  // The draw of the current issue: the running scene effect ends, the
+  // modal state is released and the window hides.
+  void CloseForDraw();
+  int32_t OwnGroupCount = 0;
+  int32_t ComputerGroupCount = 0;
+  uint16_t CurrentIssue = 0;
+  bool Drawn = false;
+  std::vector<std::string> Groups;
 };
 
 // The lotto exchange reads the draw number of its combo box (DrawNumber)
@@ -21,18 +33,41 @@ class TN_SelectNumForm : public TServiceWindow {
 class TN_Num_Gift_Form : public TServiceWindow {
  public:
   static TN_Num_Gift_Form& OpenInstance();
+  // Frees the window when there is one.
+  static void CloseInstance();
   void ShowModal();
+  // The server's groups, prize list and prize texts, kept as calls
+  // ("SetGroups u v", "SetPrizeList u v w", "SetPrizeTexts u") with the
+  // last text in Text.
+  void SetGroups(int32_t u, int32_t v, const std::string& text) { Record("SetGroups", {u, v}); Text = text; }
+  void SetPrizeList(int32_t u, int32_t v, const std::string& text, int32_t w) { Record("SetPrizeList", {u, v, w}); Text = text; }
+  void SetPrizeTexts(int32_t u, const std::string& text) { Record("SetPrizeTexts", {u}); Text = text; }
+  std::string Text;
   uint16_t DrawNumber() const { return 0; }
   uint8_t StoredRow = 0;
 };
 
-// Least version: shown; no shark care
-class TFal_SharkMenu : public TServiceWindow {};
+// The pet shark's care window; its labels show the session's shark record.
+// Least version: shown; the labels and data are recorded as calls ("Fullness v", "Training degree value", "ShowStats", "Data sub size"); no shark care drawn
+class TFal_SharkMenu : public TServiceWindow {
+ public:
+  void SetFullnessLabel(int32_t fullness) { Record("Fullness", {fullness}); }
+  void SetTrainingLabels(int32_t degree, int32_t value) { Record("Training", {degree, value}); }
+  void ShowStats() { Record("ShowStats"); }
+  void HandleServerData(uint8_t sub, const std::string& data) { Record("Data", {sub, static_cast<int32_t>(data.size())}); }
+  void Close() { Record("Close"); SetVisible(false); }
+};
 
-// Least version: Show records and shows; no race
+// The shark arena room: Done marks the room and its sub-menu finished once
+// the race starts.
+// Least version: Show and the server data are recorded as calls; no race room
 class TFal_SharkRaceMenu : public TServiceWindow {
  public:
   void Show(const std::string& data) { ShowWith("Show" + std::string(data.empty() ? "" : " data")); }
+  void HandleServerData(uint8_t sub, const std::string& data) { Record("Data", {sub, static_cast<int32_t>(data.size())}); }
+  void CloseDialogs() { Record("CloseDialogs"); }
+  bool Done = false;
+  bool SubMenuDone = false;
 };
 
 // The shark-race room's member window: while it is visible the shortcut
@@ -48,7 +83,24 @@ bool SharkRaceWindowsVisible();
 // Least version: nothing creates it yet; no tables or lobby content
 class TDru_Casino : public TServiceWindow {};
 
+// The lotto draw's animation window and the groups window shown with it.
+// Least version: Open, Show and StartDraw are recorded ("StartDraw issue n1 .. n7"); no animation drawn
+class TN_LotteryAnim : public TServiceWindow {
+ public:
+  static TN_LotteryAnim& Open();
+  void Show() { ShowWith("Show"); }
+  void StartDraw(int32_t issue, const std::string& sevenNumbers);
+};
+// Least version: SetGroups is recorded ("SetGroups u v w") with the text; nothing drawn
+class TN_DataForm : public TServiceWindow {
+ public:
+  void SetGroups(int32_t u, int32_t v, const std::string& text, int32_t w) { Record("SetGroups", {u, v, w}); Text = text; }
+  std::string Text;
+};
+
 extern TDru_Casino* Dru_Casino;
+extern TN_LotteryAnim* LotteryAnim;
+extern TN_DataForm* DataForm;
 extern TN_SelectNumForm* SelectNumForm;
 extern TN_Num_Gift_Form* Num_Gift_Form;
 extern TFal_SharkMenu* SharkMenu;
