@@ -754,6 +754,10 @@ void Tqo_SceneCtrl::DrawMapView() {
 
 void Tqo_SceneCtrl::DrawOverlays() {
   if (!IsWorldMode(SceneMode)) return;
+  // The particles are placed in map pixels: they are drawn relative to the
+  // map viewport's top-left corner, which follows the own character, not
+  // the point the view was last centred on.
+  const int32_t viewLeft = MapCtrl ? MapCtrl->ViewLeft : ViewX, viewTop = MapCtrl ? MapCtrl->ViewTop : ViewY;
   if (MapCtrl && platform::HostReady()) {
     Tqo_PlainPic screen;
     screen.Attach(platform::host().BackBuffer());
@@ -766,10 +770,10 @@ void Tqo_SceneCtrl::DrawOverlays() {
     if (SceneMode == kHeadquartersViewMode && MenuHandler)
       if (auto* target = dynamic_cast<TZil_NPCModule*>(MenuHandler->HoverObject)) target->DrawLabel();
     // The rockets and the character fireworks come last, over everything.
-    if (ParticleSystem) ParticleSystem->Draw(ViewX, ViewY);
+    if (ParticleSystem) ParticleSystem->Draw(viewLeft, viewTop);
     sink.SetTarget(nullptr);
   } else if (ParticleSystem) {
-    ParticleSystem->Draw(ViewX, ViewY);
+    ParticleSystem->Draw(viewLeft, viewTop);
   }
 }
 
