@@ -67,7 +67,6 @@ class TZil_KDraw : public TKCellGrid {
  public:
   static constexpr int32_t kLayerSize = 2500;
   static constexpr int32_t kHitListSize = 101;
-  static constexpr int32_t kScreenW = 800, kEditorScreenH = 512;
   static constexpr int32_t kEffectPictures = 33;
 
   TZil_KDraw();
@@ -107,12 +106,9 @@ class TZil_KDraw : public TKCellGrid {
 
   // --- View and mouse ----------------------------------------------------
   void SetMouse(int32_t x, int32_t y) { MouseX = x; MouseY = y; }
-  // 1 up, 2 down, 3 left, 4 right.
-  void ScrollByKey(int32_t direction);
-  void ScrollAtEdges();
-  // ViewX, ViewY raised to 0, then lowered to the span less the screen.
-  void ClampView();
-  int32_t MouseX = 0, MouseY = 0;
+  // 1 up, 2 down, 3 left, 4 right (the grid's ScrollStep).
+  void ScrollByKey(int32_t direction) { ScrollStep(direction); }
+  void ScrollAtEdges() { ScrollAtMouseEdges(); }
   uint8_t ButtonHeld = 0, ButtonReleased = 0, Editing = 0, LastCanPlace = 0;
   // The editor's tool: 0 placing, 1 delete, 2 move (the editor sets it).
   uint8_t EditorTool = 0;
