@@ -165,6 +165,13 @@ TEST_F(HeadquartersGroundsLoopback, ANamedZoneSavesALayoutAndLoadsItBack) {
       if (zone.CanPlace(u, v)) placedU = u, placedV = v;
   ASSERT_GE(placedU, 0) << "a walkable cell";
   zone.PlaceCurrentKind(placedU, placedV);
+  // OK before a row was chosen acts as a cancel: the editor stays.
+  Zil_ZoneWorkForm->SaveClick();
+  ASSERT_NE(N_ChooseForm, nullptr);
+  N_ChooseForm->Confirm();
+  ASSERT_NE(Zil_ZoneWorkForm, nullptr);
+  EXPECT_EQ(SceneCtrl->SceneMode, 7);
+  EXPECT_EQ(zone.EditorTool, 0);
   // Save into row 0 under a name.
   Zil_ZoneWorkForm->SaveClick();
   ASSERT_NE(N_ChooseForm, nullptr);

@@ -428,12 +428,6 @@ TEST_F(Headquarters, BiddingLayoutAndCabinetResults) {
   Send(180, Byte(2) + Byte(9) + Byte(1) + Le64(5));  // no such city: no notice
   EXPECT_EQ(Failed(), 1u);
   EXPECT_TRUE(Notices().empty());
-  // A rejected layout asks to edit again, with the own map.
-  qo_Mans->MyRole->MapNo = 9601;
-  world.TakeQueuedHex();
-  Send(180, Byte(6) + Byte(2));
-  EXPECT_EQ(Notices(), std::vector<std::string>{"布置总坛失败"});
-  EXPECT_EQ(world.TakeQueuedHex(), std::vector<std::string>{"93 04 81 25"});
 
   // The zone layout: items placed in order; a partial record after them.
   ASSERT_NE(Zil_KDraw, nullptr);
@@ -466,7 +460,13 @@ TEST_F(Headquarters, BiddingLayoutAndCabinetResults) {
   SceneCtrl->SceneMode = 7;
   Send(180, Byte(5) + Byte(2) + Le32(999999));
   EXPECT_EQ(SceneCtrl->SceneMode, 6);
-  EXPECT_EQ(Notices(), std::vector<std::string>{"Ann正在布置总坛"});
+  EXPECT_TRUE(Notices().empty());
+  // A rejected layout asks to edit again, with the own map.
+  qo_Mans->MyRole->MapNo = 9601;
+  world.TakeQueuedHex();
+  Send(180, Byte(6) + Byte(2));
+  EXPECT_EQ(Notices(), std::vector<std::string>{"布置总坛失败"});
+  EXPECT_EQ(world.TakeQueuedHex(), std::vector<std::string>{"93 04 81 25"});
 }
 
 }  // namespace
