@@ -562,6 +562,9 @@ void Tqo_SceneCtrl::Update() {
       // The held mouse button places, deletes or moves at the mouse cell.
       if (ROV_KDraw) ROV_KDraw->EditorTick();
       break;
+    case kHeadquartersEditorMode:
+      if (Zil_KDraw) Zil_KDraw->EditorTick();
+      break;
     default:
       // Modes 4, 10 and 12 run nothing; the shipyard and the editors
       // advance through their own objects.

@@ -173,7 +173,7 @@ TEST(RequestBytes, OrganisationsMarriageAndHeadquarters) {
       {"[93 05] layout", [](S& s) { s.SendItemOperation(5, 9601, testing_support::Hex("01 02 03")); },
        "[93 05] + uint16 9601 + text [01 02 03]"},
       {"[93 06] goods query", [](S& s) { s.SendItemOperation(6, 9702, ""); }, "[93 06] + uint16 9702"},
-      {"[93 07]", [](S& s) { s.SendItemOperation(7, 0, ""); }, "[93 07]"},
+      {"[93 07] cancel editing", [](S& s) { s.SendItemOperation(7, 9601, ""); }, "[93 07] + uint16 9601"},
       {"[93 09] zone object", [](S& s) { s.SendItemOperation(9, 0, ""); }, "[93 09 00]"},
       {"[93 0A] list entry", [](S& s) { s.SendItemOperation(10, 1, ""); }, "[93 0A 01]"},
       {"[93 0E] goods", [](S& s) { s.SendItemOperation(14, 0, testing_support::Hex("41 9C 00 00 01 02")); },

@@ -525,7 +525,8 @@ bool AccountScript::NearChatCommand(TestGameServer& server, const std::string& r
   const size_t textAt = linksAt + 1 + static_cast<uint8_t>(request[linksAt]) * kLinkKeyBytes;
   if (request.size() < textAt) return false;
   const std::string text = request.substr(textAt);
-  return NewsCommand(server, text) || World.Command(server, text) || Celebrations.Command(server, text) ||
+  return NewsCommand(server, text) || World.Command(server, text) || HeadquartersZone.Command(server, text) ||
+         Celebrations.Command(server, text) ||
          Quizzes.Command(server, text) ||
          Coaches.Command(server, text) || Features.Command(server, text) ||
          Stable.Command(server, text) || Teams.Command(server, text) || Battles.Command(server, text) || Pets.Command(server, text) ||
