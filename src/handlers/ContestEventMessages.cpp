@@ -6,7 +6,9 @@
 #include "core/ProtocolError.h"
 #include "handlers/CardMarketMessages.h"
 #include "handlers/ChampionKingMessages.h"
+#include "handlers/ContestSettingMessages.h"
 #include "handlers/ContestSmallMessages.h"
+#include "handlers/ContestEventNpcMessages.h"
 #include "handlers/HolyBeastMessages.h"
 #include "handlers/HorseRaceMessages.h"
 #include "handlers/PrizeFlagMessages.h"
@@ -15,7 +17,6 @@
 #include "handlers/TournamentMessages.h"
 #include "handlers/ZodiacMessages.h"
 #include "net/TPayloadReader.h"
-#include "session/TCommandPanelState.h"
 #include "session/TControlBarState.h"
 #include "windows/NpcTalkTables.h"
 #include "windows/TFal_Inlay.h"
@@ -117,14 +118,60 @@ const TRow kRows[] = {
     {175, [](uint8_t, const std::string& f) { OnKingPrizes(f); }},
     {176, [](uint8_t, const std::string&) { OnKingBoxClosed(); }},
     {154, [](uint8_t, const std::string& f) { FeatureList(kReceivedItemKind, f); }},
-    // The festival flag: 1 on, 2 off.
-    {183, [](uint8_t, const std::string& f) { OnFestivalFlag(f); }},
+    // The switched event NPCs (switch 1 is also the festival flag).
+    {183, OnEventNpcSwitch},
+    {185, OnEventNpcSwitch},
+    {198, OnEventNpcSwitch},
+    {203, OnEventNpcSwitch},
+    {205, OnEventNpcSwitch},
+    {213, OnEventNpcSwitch},
+    // The city invasion, the roaming NPCs and the staged event of map 2806.
+    {100, [](uint8_t, const std::string& f) { OnInvasionState(f); }},
+    {101, [](uint8_t, const std::string& f) { OnInvasionPlacements(f); }},
+    {102, [](uint8_t, const std::string& f) { OnInvasionRemaining(f); }},
+    {103, [](uint8_t, const std::string& f) { OnInvasionCity(f); }},
+    {104, [](uint8_t, const std::string& f) { OnInvasionLabels(f); }},
+    {112, [](uint8_t, const std::string& f) { OnRoamingNpcs(f); }},
+    {173, [](uint8_t, const std::string& f) { OnStagedEventStep(f); }},
+    {174, [](uint8_t, const std::string& f) { OnStagedEventStage(f); }},
     // The prize of machine 4's spin (item id).
     {184, [](uint8_t, const std::string& f) { OnSlotMachinePrize(f); }},
     // The socketing window's strengthening result: result, new level.
     {210, [](uint8_t, const std::string& f) { OnStrengthenResult(f); }},
     // The zodiac draw and the own prize flag (forms 2 and 3).
     {212, [](uint8_t, const std::string& f) { OnZodiacMessage(f); }},
+    // The one-field settings and notices (handlers/ContestSettingMessages.h).
+    {109, OnCharacterMarks},
+    {187, OnCharacterMarks},
+    {188, OnCharacterMarks},
+    {110, [](uint8_t, const std::string& f) { OnWoundStatus(f); }},
+    {111, [](uint8_t, const std::string& f) { OnWoundModeSwitches(f); }},
+    {113, [](uint8_t, const std::string&) { OnSceneEffectEnd(); }},
+    {115, [](uint8_t, const std::string&) { OnForcedFight(); }},
+    {116, [](uint8_t, const std::string& f) { OnAutoPracticeChoices(f); }},
+    {117, [](uint8_t, const std::string& f) { OnControlBarEventByte(f); }},
+    {120, [](uint8_t, const std::string&) { OnForcedUnequip(); }},
+    {142, [](uint8_t sub, const std::string&) { OnBossNotice(sub); }},
+    {143, [](uint8_t sub, const std::string&) { OnBossNotice(sub); }},
+    {144, [](uint8_t sub, const std::string&) { OnBossNotice(sub); }},
+    {145, [](uint8_t sub, const std::string&) { OnBossNotice(sub); }},
+    {146, [](uint8_t sub, const std::string&) { OnBossNotice(sub); }},
+    {147, [](uint8_t sub, const std::string&) { OnBossNotice(sub); }},
+    {148, [](uint8_t sub, const std::string&) { OnBossNotice(sub); }},
+    {181, [](uint8_t sub, const std::string&) { OnBossNotice(sub); }},
+    {182, [](uint8_t sub, const std::string&) { OnBossNotice(sub); }},
+    {150, [](uint8_t, const std::string& f) { OnOwnRanks(f); }},
+    {180, [](uint8_t, const std::string& f) { OnMiniGameDraw(f); }},
+    {186, [](uint8_t, const std::string& f) { OnOfferingRecords(f); }},
+    {192, OnKillScore},
+    {204, OnKillScore},
+    {193, [](uint8_t, const std::string& f) { OnPlayerTags(f); }},
+    {194, [](uint8_t, const std::string& f) { OnBattleSkillSlots(f); }},
+    {195, [](uint8_t, const std::string&) { OnContestServerMode(); }},
+    {206, [](uint8_t, const std::string& f) { OnRemainingValidTime(f); }},
+    {208, [](uint8_t, const std::string& f) { OnTitleExclusions(f); }},
+    {209, [](uint8_t, const std::string& f) { OnSuitRecords(f); }},
+    {214, [](uint8_t, const std::string& f) { OnKillScoreRanking(f); }},
 };
 
 // Sub-codes 3..215 each select one entry (index sub-code - 3).
@@ -151,13 +198,6 @@ void OnContestEvent(const std::string& payload) {
   if (sub < contest_event::kFirstSub || sub > contest_event::kLastSub) return;
   if (const contest_event::THandling handling = contest_event::Handlings()[sub - contest_event::kFirstSub])
     handling(sub, r.Rest(1));
-}
-
-void OnFestivalFlag(const std::string& fields) {
-  const uint8_t value = TPayloadReader(fields).Byte(0);
-  if (!CommandPanelState) return;
-  if (value == 1) CommandPanelState->FestivalFlag = 1;
-  else if (value == 2) CommandPanelState->FestivalFlag = 0;
 }
 
 void OnSlotMachinePrize(const std::string& fields) {

@@ -19,7 +19,12 @@
 // (46), the maze marks (98), the tournament answers and histories (5, 6, 8, 9, 14..20,
 // handlers/TournamentMessages.h), and the tournament prize order (7) and
 // hero roles (21-24, handlers/PrizeHeroMessages.h).
-// The zodiac draw and the own prize flag: 212 (handlers/ZodiacMessages.h).
+// The signature, the zodiac draw and the own prize flag: 212
+// (handlers/ZodiacMessages.h). The one-field settings and notices (109-120,
+// 142-148, 150, 180-182, 186-188, 192-195, 204, 206, 208, 209, 214,
+// handlers/ContestSettingMessages.h). The event NPCs: the city invasion
+// (100-104), the roaming NPCs (112), the staged event (173, 174) and the
+// switched NPCs (183, 185, 198, 203, 205, 213, handlers/ContestEventNpcMessages.h).
 // The champion-king teams and prize box: 170-172, 175, 176
 // (handlers/ChampionKingMessages.h).
 void OnContestEvent(const std::string& payload);
@@ -31,10 +36,6 @@ void OnMazeMarks(const std::string& fields);
 // Sub-code 184: a slot machine's prize (item id), for the machine when it
 // exists.
 void OnSlotMachinePrize(const std::string& fields);
-
-// Sub-code 183: the command panel's festival flag, on for 1 and off for 2
-// (another value changes nothing).
-void OnFestivalFlag(const std::string& fields);
 
 // Sub-code 46: the story variant and the stage 1..10. When no talk is
 // open, the contest story's talk (base by stage + variant, 17..40) is made

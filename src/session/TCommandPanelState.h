@@ -55,6 +55,8 @@ class TCommandPanelState {
   uint8_t SelfArtWeaponClass = 0;
   // The six server-set switches 462..467 that show the NPC kinds 60913,
   // 60916, 60935, 60967, 60983 and 38414 (NpcSwitches[0] is switch 462).
+  // Switch 462 is also the festival flag: while it is on the treasure
+  // dialog asks for the festival offering instead of the dig.
   std::array<uint8_t, 6> NpcSwitches{};
   // What the NPC services read and set: the kind of the NPC whose service
   // opened a menu, the sea-siege flag (set while the headquarters siege
@@ -77,9 +79,6 @@ class TCommandPanelState {
   // The three-way fight setting (0 peace, 1 service, 2 all) that the
   // server changes; the battle's button 34 shows it.
   uint8_t FightSetting = 0;
-  // Set by the server while the festival runs: the treasure dialog then
-  // asks for the festival offering instead of the dig.
-  uint8_t FestivalFlag = 0;
 };
 
 // The panel's state; made and freed with the command panel.

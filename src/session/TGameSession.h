@@ -307,6 +307,10 @@ class TGameSession {
   bool GroupRebuildDue = false;
   // Players over whom no sect officer title is shown (at most 200).
   std::vector<int32_t> HiddenTitleIds;
+  // The two offering records (24 bytes each; byte 0 the occupied place, 0
+  // empty; byte 11 the flower value out of 9; bytes 12-19 the time).
+  static constexpr size_t kOfferingRecordBytes = 24;
+  std::array<std::string, 2> OfferingRecords{};
   // The inviter of the open partner-invitation question.
   int32_t PendingPartnerInviter = 0;
   // Set while the own character is in a match (activity 71): listed

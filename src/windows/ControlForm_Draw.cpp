@@ -221,9 +221,9 @@ void Tqo_ControlForm::Draw(const TPaintContext& ctx) {
   // 8: the event countdown.
   static const char* const kEventNames[] = {"", "盗贼", "妖物", "黄金猪", "鬼怪"};
   const TControlBarState& state = *state_;
-  if (state.EventShown && state.EventKind >= 1 && state.EventKind <= 4) {
-    const std::string text = std::string("剩余") + kEventNames[state.EventKind] + "：" + ControlFormDrawDecimal(state.EventCount);
-    if (state.EventKind == 4) {
+  if (state.InvasionActive && state.InvasionWave >= 1 && state.InvasionWave <= 4) {
+    const std::string text = std::string("剩余") + kEventNames[state.InvasionWave] + "：" + ControlFormDrawDecimal(state.InvasionRemaining);
+    if (state.InvasionWave == 4) {
       LargeText(ctx, L + 570, T - 60, text, kOrange);
       if (GmMode) LargeText(ctx, L + 570, T - 40, ControlFormDrawDecimal(state.EventGmCount), kOrange);
     } else {

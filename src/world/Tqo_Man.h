@@ -464,6 +464,9 @@ class Tqo_Man : public TMapObject {
   // (a byte other than 0 or 1 is not copied).
   std::array<uint8_t, 3> MarkFlags{};
   std::array<uint8_t, 7> BattleStatusBytes{};
+  // The server's three overlay marks (contest sub-codes 109, 187, 188): the
+  // first and second drawn over the body, the third the head icon.
+  std::array<uint8_t, 3> OverlayMarks{};
   uint8_t ShapeFlags = 0;
   uint8_t Uniform = 0;
   uint8_t RankTitle = 0;

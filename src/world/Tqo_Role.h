@@ -1278,6 +1278,11 @@ class Tqo_Role {
   // entries of the second (nothing fills them yet).
   std::array<TRoleRanking, 2> Rankings{};
   std::array<TSectRankingEntry, 5> SectRanking{};
+  // The kill scores: the accumulated one (war kind 26), the headquarters
+  // wars' one and their five-place ranking (place 1 first).
+  uint16_t TotalKillScore = 0;
+  uint16_t KillScore = 0;
+  std::array<TRankingEntry, 5> KillRanking{};
 
   // --- What the own map character reads and takes back after a map change ---
   uint8_t Uniform = 0;    // the uniform carried (UniformKind at the last role data)

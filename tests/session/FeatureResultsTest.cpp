@@ -1072,12 +1072,12 @@ TEST_F(FeatureResults, FestivalQuizzesOpenOnceAndTheirVerdictsAreNoticed) {
   EXPECT_EQ(Notices(), (Lines{"答对了", "有默契喔", "答错了"}));
   // The festival flag and the server's treasure location.
   Send(169, Byte(183) + Byte(1));
-  EXPECT_EQ(CommandPanelState->FestivalFlag, 1);
+  EXPECT_EQ(CommandPanelState->NpcSwitches[0], 1);
   Send(184, Byte(11) + Le16(9801) + Le16(5) + Le16(6));
   ASSERT_NE(Dru_Treasure, nullptr);
   EXPECT_EQ(Dru_Treasure->Mode, 0);
   EXPECT_EQ(Dru_Treasure->Text, "宝藏深藏于「第1海域」，座标：(5_6) ");
   Dru_Treasure->Cancel();
   Send(169, Byte(183) + Byte(2));
-  EXPECT_EQ(CommandPanelState->FestivalFlag, 0);
+  EXPECT_EQ(CommandPanelState->NpcSwitches[0], 0);
 }
