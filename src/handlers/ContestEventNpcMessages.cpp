@@ -191,15 +191,26 @@ void OnInvasionState(const std::string& fields) {
   else StartInvasion(city, active, wave);
 }
 
-void OnInvasionPlacements(const std::string& fields) {
-  using namespace contest_event_npc_messages;
+namespace contest_event_npc_messages {
+
+// The placement records of 101 and 104: a 16-bit count, then (kind, x, y,
+// one byte) records of 7 bytes each, read while whole records remain.
+template <typename TRecord>
+void ForEachPlacement(const std::string& fields, TRecord record) {
   TPayloadReader r(fields);
   const uint16_t count = r.ReadWord();
   for (uint16_t i = 0; i < count && r.Has(r.Position(), kPlacementBytes); ++i) {
     const uint16_t kind = r.ReadWord();
     const int32_t x = r.ReadWord(), y = r.ReadWord();
-    Place(kind, x, y, r.ReadByte());
+    record(kind, x, y, r.ReadByte());
   }
+}
+
+}  // namespace contest_event_npc_messages
+
+void OnInvasionPlacements(const std::string& fields) {
+  using namespace contest_event_npc_messages;
+  ForEachPlacement(fields, [](uint16_t kind, int32_t x, int32_t y, uint8_t mode) { Place(kind, x, y, mode); });
 }
 
 void OnInvasionRemaining(const std::string& fields) {
@@ -217,15 +228,10 @@ void OnInvasionCity(const std::string& fields) {
 
 void OnInvasionLabels(const std::string& fields) {
   using namespace contest_event_npc_messages;
-  TPayloadReader r(fields);
-  const uint16_t count = r.ReadWord();
-  for (uint16_t i = 0; i < count && r.Has(r.Position(), kPlacementBytes); ++i) {
-    const uint16_t kind = r.ReadWord();
-    const int32_t x = r.ReadWord(), y = r.ReadWord();
-    const uint8_t label = r.ReadByte();
+  ForEachPlacement(fields, [](uint16_t kind, int32_t x, int32_t y, uint8_t label) {
     if (NPCManager)
       if (Tqo_NPC* npc = NPCManager->NpcAt(NPCManager->IndexOfKindAt(kind, x, y))) npc->InBattle = label;
-  }
+  });
 }
 
 void OnRoamingNpcs(const std::string& fields) {

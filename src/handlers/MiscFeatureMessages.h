@@ -49,7 +49,7 @@
 //   163       a wish (character id, text), only while the table exists
 // A list's trailing part shorter than a pair or record is logged and left
 // unread.
-// Least version: only the sub-codes 1, 5, 11, 20-30, 90-97, 151, 152, 162, 163, 174, 175 and 177-185 are built; the other features of the family (poison marks, other festival objects, the waist pack, guises, point pills, the game tables) take their message and change nothing until the second-level handler subsystem is built
+// Least version: only the sub-codes 1, 4, 5, 11, 13, 20-30, 90-97, 151, 152, 162, 163, 174, 175, 177-180 and 182-185 are built; the other features of the family (poison marks, other festival objects, the waist pack, guises, point pills, the game tables) take their message and change nothing until the second-level handler subsystem is built
 #include <string>
 
 class TMessageTable;
