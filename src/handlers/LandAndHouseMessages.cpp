@@ -6,6 +6,7 @@
 #include "core/ProtocolError.h"
 #include "handlers/AdvancedSkillMessages.h"
 #include "handlers/EffectMessages.h"
+#include "handlers/HouseStallMessages.h"
 #include "handlers/HousingMessages.h"
 #include "handlers/LandDealingMessages.h"
 #include "handlers/StreetView.h"
@@ -75,6 +76,12 @@ constexpr std::array<TLandAndHouseRow, 100> MakeRows() {
   t[14] = OnHouseTaxResult;
   t[15] = OnHouseLoanResult;
   t[16] = OnOwnedPlots;
+  t[20] = OnPurchaseStallBusy;
+  t[21] = OnSoldToStall;
+  t[22] = OnSellToStallRefused;
+  t[23] = OnStallBought;
+  t[25] = OnVendingStallBusy;
+  t[30] = OnVendingSold;
   t[31] = OnOwnHousesForTax;
   t[32] = OnSellLandResult;
   t[34] = OnOwnedPlotChanged;

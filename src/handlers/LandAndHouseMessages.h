@@ -10,7 +10,8 @@ void RegisterLandAndHouseMessages(TMessageTable& table);
 // One table of 100 rows indexed by the sub-code (the first payload byte)
 // runs the sub-code's handling with the fields after it: the dealings'
 // results (1-6, 8, 9, 12, 13, 15, 32, 36, 37; handlers/LandDealingMessages.h),
-// the permit list (7), the door (10), the rent and land-sale offers (11,
+// the house stalls' notices and money (20-23, 25, 30;
+// handlers/HouseStallMessages.h), the permit list (7), the door (10), the rent and land-sale offers (11,
 // 35), the house tax (14), the owned plots and the street view (16, 34: two
 // handlings each on the same fields; handlers/HousingMessages.h and
 // handlers/StreetView.h), the own houses for the tax menu (31), the strong

@@ -19,10 +19,13 @@
 #include "scene/TROV_KDraw.h"
 #include "scene/TZil_KDraw.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "testkit/WorldTableWriters.h"
 #include "windows/housing/Tmek_PermitFriListForm.h"
 #include "world/HousingWindowHooks.h"
+#include "world/ItemTable.h"
 #include "world/Tmek_homeHandle.h"
 #include "world/Tqo_Man.h"
+#include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"
 
 namespace land_and_house_family_test {
@@ -286,6 +289,43 @@ TEST_F(LandAndHouseFamily, OffersAndThePermitList) {
   OnLandAndHouse(U8(7) + U16(0) + U8(1) + U8(3) + "wen" + U8(1) + "z");
   EXPECT_EQ(mek_PermitFriListForm->Names, (std::vector<std::string>{"li", "wen", "z"})) << "both lists appended";
   EXPECT_EQ(mek_PermitFriListForm->OrganizationAuthorized, 1);
+}
+
+TEST_F(LandAndHouseFamily, StallNoticesAndMoney) {
+  data_.Write("Dat\\Item3.dat", testkit::ItemFileHeader() + testkit::ItemFileRecord(101, "木剑") +
+                                    testkit::ItemFileRecord(102, "布衣"));
+  LoadItemTable(0);
+  BuildItemIdIndex();
+  PlayerManager->AddPlayer(10002);
+  SetPlayerName(*PlayerManager->PlayerOfId(10002), "Lin");
+  Role->Money = 10;
+  OnLandAndHouse(U8(22) + U8(3));
+  EXPECT_TRUE(TakeNotices().empty()) << "reason 3 changes nothing";
+  EXPECT_EQ(Role->Money, 10);
+  const struct {
+    std::string message;
+    std::string notice;
+    int32_t money;
+  } cases[] = {
+      {U8(20) + I32(10002), "Lin正在使用此摊位, 其他人不能使用", 10},
+      {U8(25) + I32(777), "正在使用此摊位, 其他人不能使用", 10},
+      {U8(21) + I32(300), "被收购成功 收购总额已付款给你", 300},
+      {U8(22) + U8(1), "你的物品数量不足 交易失败", 300},
+      {U8(22) + U8(2), "主人身上物品超过负重 交易失败", 300},
+      {U8(23) + I32(10002) + U16(101) + U16(4) + I32(80), "你要收购数量4金额80两的木剑已成功向Lin收购", 300},
+      {U8(30) + I32(10002) + I32(900) + U16(101) + U16(1) + U8(0) + U16(102) + U16(1) + U8(0),
+       "Lin已成功向你买入木剑 布衣 ", 900},
+  };
+  for (const auto& c : cases) {
+    OnLandAndHouse(c.message);
+    EXPECT_EQ(TakeNotices(), std::vector<std::string>{c.notice}) << +static_cast<uint8_t>(c.message[0]);
+    EXPECT_EQ(Role->Money, c.money);
+  }
+  std::string thirteen = U8(30) + I32(10002) + I32(5);
+  for (int i = 0; i < 13; ++i) thirteen += U16(101) + U16(1) + U8(0);
+  EXPECT_THROW(OnLandAndHouse(thirteen), TProtocolError);
+  EXPECT_TRUE(TakeNotices().empty());
+  EXPECT_EQ(Role->Money, 900);
 }
 
 }  // namespace
