@@ -9,6 +9,8 @@
 #include "handlers/HouseStallMessages.h"
 #include "handlers/HousingMessages.h"
 #include "handlers/LandDealingMessages.h"
+#include "handlers/SectMergeMessages.h"
+#include "handlers/SmallValueMessages.h"
 #include "handlers/StreetView.h"
 #include "net/TPayloadReader.h"
 #include "requests/SmallRequests.h"
@@ -92,18 +94,38 @@ constexpr std::array<TLandAndHouseRow, 100> MakeRows() {
   t[53] = OnDepotPermitNames;
   t[54] = OnLifeSkillTrained;
   t[55] = OnToolInUse;
+  t[56] = OnOwlFound;
+  t[57] = OnFurnaceServantFired;
+  t[58] = OnMarkersCleared;
+  t[59] = OnMarkersSet;
+  t[60] = OnOwlGone;
   t[61] = OnNpcTalkOpen;
+  t[62] = OnCompanions;
+  t[63] = OnPlayerMarkA;
   t[64] = OnWeather;
   t[65] = OnKongFuShown;
   t[66] = OnImportantNews;
+  t[67] = OnSectMergeInvite;
+  t[68] = OnSectMergeAgreed;
+  t[70] = OnSectsMerged;
+  t[71] = OnSectMergeTooFull;
+  t[72] = OnSectMergeVote;
+  t[73] = OnSectMergeLeaderAgreed;
   t[74] = OnLanternRow<74>;
   t[75] = OnLanternRow<75>;
   t[76] = OnLanternRow<76>;
   t[77] = OnLanternRow<77>;
+  t[78] = OnLottoDraw;
   t[79] = OnJewelBoxOpen;
   t[91] = OnDefencePill;
+  t[92] = OnRoleValue92;
+  t[93] = OnTradeWindowNumber;
+  t[94] = OnStoneMakerStart;
   t[95] = OnTimedItemEffect;
+  t[96] = OnPlayerMarkB;
   t[97] = OnLandHouseCheck;
+  t[98] = OnTrainingPillExpiry;
+  t[99] = OnEffectRemaining;
   return t;
 }
 
@@ -125,16 +147,15 @@ void OnJewelBoxOpen(const std::string& fields) {
 }
 
 void OnNpcTalkOpen(const std::string& fields) {
-  constexpr uint8_t kEncounters = 11, kOutcomes = 4;
-  constexpr int32_t kFirstEncounterKind = 6;
+  constexpr int32_t kTalkKindOffset = 5, kLastTalkKind = 255;
   if (Dru_DrillWugon) return;
   TPayloadReader r(fields);
-  const uint8_t encounter = r.Byte(0);
-  const uint8_t outcome = r.Byte(1);
-  if (encounter < 1 || encounter > kEncounters) throw TProtocolError("opcode 188/61: an encounter outside 1-11");
-  if (outcome < 1 || outcome > kOutcomes) throw TProtocolError("opcode 188/61: an outcome outside 1-4");
-  if (!Dru_NpcTalk) CreateGlobalWindow(Dru_NpcTalk, "Dru_NpcTalk", false, kFirstEncounterKind - 1 + encounter);
-  Dru_NpcTalk->Open(std::string(), outcome);
+  const int32_t kind = r.Byte(0) + kTalkKindOffset;
+  const uint8_t choice = r.Byte(1);
+  if (kind > kLastTalkKind) throw TProtocolError("opcode 188/61: a talk kind above 255");
+  // An open dialogue keeps its kind.
+  if (!Dru_NpcTalk) CreateGlobalWindow(Dru_NpcTalk, "Dru_NpcTalk", false, kind);
+  Dru_NpcTalk->Open(std::string(), choice);
 }
 
 void OnImportantNews(const std::string& text) {
