@@ -133,6 +133,7 @@ class Tmek_HighLevelSkill {
   static constexpr size_t kPillRecords = 17;
   std::array<TPillRecord, kPillRecords> Pills{};
   int64_t EffectExpiry = 0;  // expiry date-time of the thirteenth record; 0 none
+  uint32_t ExpiryClock = 0;  // game clock of the server's last expiry message
 
   // --- The work cycle -------------------------------------------------------------------
   // Unless the kind is 4: the own action state busy (2) and the notice

@@ -90,6 +90,9 @@ class Tqo_Player {
   bool EffectMark = false;  // the map character shows the glow
   bool ChildShown = false;  // this player's child is shown
   uint8_t MarkerByte = 0;  // the activity messages set it; the map character draws by it
+  // The server's first and second marks of the player (set, never cleared).
+  uint8_t FirstMark = 0;
+  uint8_t SecondMark = 0;
   std::string HomeServer;  // on cross-server maps
   std::string ContestTeam;  // the contest team the contest messages put it in
   TMercenaryMirror MercenaryMirror;

@@ -1182,9 +1182,10 @@ class Tqo_Role {
   uint8_t Married = 0;
   uint8_t SectRoleStatus = 0;
   // The disciples' support for founding a sect (the founding needs 150)
-  // and the merge-state flag (non-zero while a sect merge vote is open),
-  // which the own sect window reads.
-  // Least version: no server message sets the disciples' support value or the merge-state flag yet; tests set them
+  // and the merge-vote flag (1 while a merge of the own sect awaits the
+  // members' vote: the sect merge messages set and clear it), which the
+  // own sect window reads.
+  // Least version: no server message sets the disciples' support value yet; tests set it
   uint8_t DiscipleSupport = 0;
   uint8_t MergeState = 0;
   std::string MasterName;
@@ -1262,6 +1263,16 @@ class Tqo_Role {
   uint8_t BankLock = 0;
   // The resource zone the own character was permitted to work at (0 none).
   uint16_t PermittedZone = 0;
+  // The server's marks of the own character (its players-directory record
+  // carries them too); they are set, never cleared. The second raises the
+  // skill-point limit the character windows show.
+  uint8_t FirstMark = 0;
+  uint8_t SecondMark = 0;
+  // The hired owl found characters or flew away; the owl menu reads it.
+  uint8_t OwlEvent = 0;
+  // A value of the own character the land-and-house family's sub-code 92
+  // keeps; other code reads it.
+  uint16_t Value92 = 0;
   // Values only the character sheets show (nothing fills them yet): the
   // birthday (8 bytes; byte 4 the month, byte 5 the day, signed), the
   // partner's name, the official title (1..10, 0 none), the knowledge

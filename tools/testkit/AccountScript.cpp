@@ -159,6 +159,7 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (AdvancedTools.Handle(server, request)) return true;
   if (AdvancedWork.Handle(server, request)) return true;
   if (Boosts.Handle(server, request)) return true;
+  if (AdvancedSkills.Handle(server, request)) return true;
   if (Practice.Handle(server, request)) return true;
   if (Guns.Handle(server, request)) return true;
   if (RepairBoxes.Handle(server, request)) return true;
@@ -442,6 +443,7 @@ bool AccountScript::EchoWorldChat(TestGameServer& server, const std::string& req
     return true;
   }
   if (NewsCommand(server, request.substr(textAt))) return true;
+  if (AdvancedSkills.Command(server, request.substr(textAt))) return true;
   if (World.Command(server, request.substr(textAt))) return true;
   if (Celebrations.Command(server, request.substr(textAt))) return true;
   if (Quizzes.Command(server, request.substr(textAt))) return true;

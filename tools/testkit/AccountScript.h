@@ -159,6 +159,9 @@
 // - The sieges of testkit/SiegeScript.h: the guard's query [94 08] and
 //   the booking [94 0A], the bidding list and bids [92], and "#siegeday",
 //   "#ranking", "#news", "#donate", "#encounter E O" and "#story V S".
+// - The life skills, owl, pills and sect merge of
+//   testkit/AdvancedSkillScript.h: "#train", "#pill N", "#owl", "#merge"
+//   and the merge answer [9E 3B].
 // - The sea headquarters of testkit/SeaHqScript.h: the requests
 //   [A6 01]-[A6 07].
 // - The jail of town 10 (testkit/JailScript.h): the list [8B 01] and the
@@ -269,6 +272,7 @@
 #include "testkit/AdvancedToolScript.h"
 #include "testkit/GrowthScript.h"
 #include "testkit/AdvancedWorkScript.h"
+#include "testkit/AdvancedSkillScript.h"
 #include "testkit/BoostScript.h"
 #include "testkit/PracticeScript.h"
 #include "testkit/GunScript.h"
@@ -516,6 +520,9 @@ class AccountScript {
   LetterScript Letters;
   // The boosts' starts and end requests (testkit/BoostScript.h).
   BoostScript Boosts;
+  // "#train", "#pill N", "#owl", "#merge" and the merge answer
+  // (testkit/AdvancedSkillScript.h).
+  AdvancedSkillScript AdvancedSkills;
   // "#online N" and the martial-art manual (testkit/ManualScript.h).
   ManualScript Manuals;
   // The street plots, the plot purchase and the offers

@@ -3,6 +3,7 @@
 #include "core/Lifetime.h"
 #include "scene/NpcServiceHooks.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/StageFeatureRecords.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TFal_SelBallForm.h"
@@ -47,6 +48,8 @@ void TN_SelectNumForm::CloseForDraw() {
 void TN_Num_Gift_Form::CloseInstance() {
   if (Num_Gift_Form) FreeGlobal(&Num_Gift_Form);
 }
+
+uint16_t TN_Num_Gift_Form::CurrentDraw() { return StageFeatureRecords.LottoDraw; }
 
 TN_LotteryAnim& TN_LotteryAnim::Open() {
   if (!LotteryAnim) CreateGlobalWindow(LotteryAnim, "LotteryAnim", false);

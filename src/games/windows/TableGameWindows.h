@@ -44,6 +44,8 @@ class TN_Num_Gift_Form : public TServiceWindow {
   void SetPrizeTexts(int32_t u, const std::string& text) { Record("SetPrizeTexts", {u}); Text = text; }
   std::string Text;
   uint16_t DrawNumber() const { return 0; }
+  // The number lotto's current draw (the server sends it).
+  static uint16_t CurrentDraw();
   uint8_t StoredRow = 0;
 };
 
