@@ -201,6 +201,10 @@ class Tqo_StageCtrl {
   // server transfer.
   void OnSceneReady();
 
+  // The server's two skill-cost switches: while either is on, the special
+  // skills 5500..5529 take their second cost.
+  bool SkillCostSwitch1 = false, SkillCostSwitch2 = false;
+
   // --- Ships, services and the game-master lists (their handler units) ------------
   // The locked-account list of opcode 154 sub-code 4 (the text after the
   // sub-code) into the locked-account window.

@@ -1401,6 +1401,9 @@ class Tqo_Role {
   bool RacersShown = false;
   // The own kill tally the battle screen shows in war kind 15.
   uint16_t WarKind15Kills = 0;
+  // The own kill tally of the hero-form battle (war kind 13), as the server
+  // reports it.
+  uint16_t WarKind13Kills = 0;
   // The own ring slot: the worn ring's item number (23045 and 23046 are the
   // couple rings), its value and a byte, set whole by the server.
   struct TRingSlot {

@@ -342,6 +342,13 @@ struct Human {
   };
   std::array<TNumberPopup, 4> numberPopups{};
   uint8_t splitState = 0;
+  // The server's corrections in special battles: the two poison marks (200
+  // poisoned), the kill tally, the hero form and (side B) the AI-ready flag.
+  int32_t poisonMark1 = 0;
+  int16_t poisonMark2 = 0;
+  uint16_t killTally = 0;
+  uint8_t heroForm = 0;
+  uint8_t aiReady = 0;
 };
 
 // A menu entry of a command button.

@@ -398,7 +398,12 @@ class TVH_Fight {
   uint8_t sleepShown = 0;
   // War kind 15: the shared figure effect under the own character (kind
   // 1..3), shown while fx15Shown is set, and its step.
+  // The server's battle boost of kinds 10..12 sets it too.
   uint8_t fx15Kind = 0, fx15Shown = 0, fx15Step = 0;
+  // The server corrected side-A hit points: the labels take them anew.
+  uint8_t hpRefresh = 0;
+  // The carriers of sides 1 and 2 (character ids; 0 none).
+  int32_t carrierId1 = 0, carrierId2 = 0;
   // The frame row and foot point the structure of side-B slot 0 was last
   // drawn with; the destruction effects after the fighters stand there.
   uint8_t firstStructureFrame = 0;
