@@ -15,6 +15,7 @@
 #include "handlers/SpecialBattleCounterMessages.h"
 #include "handlers/SpecialBattleEffectMessages.h"
 #include "handlers/SpecialBattleFighterMessages.h"
+#include "handlers/SpecialBattleGridMessages.h"
 #include "handlers/TournamentMessages.h"
 #include "handlers/ZodiacMessages.h"
 #include "net/TPayloadReader.h"
@@ -91,6 +92,17 @@ const TRow kRows[] = {
     {47, [](uint8_t, const std::string& f) { OnSkillCostSwitch(f); }},
     {70, [](uint8_t, const std::string& f) { OnBattleBoost(f); }},
     {75, [](uint8_t, const std::string& f) { OnBossAction(f); }},
+    // What the server puts on the special battles' grid.
+    {25, [](uint8_t, const std::string& f) { OnGridObjects(f); }},
+    {26, [](uint8_t, const std::string& f) { OnGridObject(f); }},
+    {48, OnMarker},
+    {49, OnMarker},
+    {55, [](uint8_t, const std::string& f) { OnTrapLaid(f); }},
+    {57, [](uint8_t, const std::string& f) { OnTrapSprung(f); }},
+    {58, [](uint8_t, const std::string& f) { OnTrapGridReload(f); }},
+    {60, [](uint8_t, const std::string& f) { OnTrapRemoved(f); }},
+    {72, [](uint8_t, const std::string& f) { OnSiegeBuildings(f); }},
+    {73, [](uint8_t, const std::string& f) { OnBuildingHitPoints(f); }},
     // Sparring and duel invitations (33 single, 35 group) and outcomes.
     {33, OnSparringInvitation},
     {34, OnSparringOutcome},
@@ -156,7 +168,12 @@ const TRow kRows[] = {
     {202, [](uint8_t, const std::string& f) { OnTorchCell(f); }},
     {215, [](uint8_t, const std::string& f) { OnSideScores(f); }},
     // Fighter effects and the war-god battle.
+    {118, [](uint8_t, const std::string& f) { OnFighterAura(f); }},
+    {119, [](uint8_t, const std::string& f) { OnFighterAuraPair(f); }},
     {131, [](uint8_t, const std::string& f) { OnBossDisplayState(f); }},
+    {132, [](uint8_t, const std::string& f) { OnHatePoints(f); }},
+    {189, [](uint8_t, const std::string& f) { OnBattleMode(f); }},
+    {191, [](uint8_t, const std::string& f) { OnStateText(f); }},
     {190, [](uint8_t, const std::string& f) { OnSideCells(f); }},
     {196, OnClearStateValues},
     {197, OnClearStateValues},

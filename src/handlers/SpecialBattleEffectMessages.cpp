@@ -1,14 +1,19 @@
 #include "handlers/SpecialBattleEffectMessages.h"
 
+#include <algorithm>
 #include <array>
+#include <climits>
 
 #include "battle/model/BattleRecords.h"
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
 #include "core/GameTickMs.h"
 #include "core/ProtocolError.h"
+#include "core/TextUtils.h"
 #include "net/TPayloadReader.h"
+#include "session/TCommandPanelState.h"
 #include "session/TNoteLog.h"
+#include "shell/Tqo_StageCtrl.h"
 #include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"
 
@@ -38,6 +43,32 @@ size_t BuffOfEffect(uint8_t effect) {
   }
 }
 
+constexpr uint8_t kHeldAura = 6;
+constexpr int32_t kAuraStart = 1;
+const char* const kStateNames[] = {"狂暴", "超狂暴", "铁甲", "超铁甲", "无敌", "无状态", "隐身", "恢复"};
+constexpr uint8_t kStates = 8;
+constexpr uint8_t kStateTextStart = 1;
+constexpr int32_t kStateTextDX = 120, kStateTextDY = 30;
+constexpr size_t kTeamRecord = 6, kTeamEntries = 3, kOwnTeamEntry = 3, kTeamNameBytes = 16;
+
+// Calls fn on every in-use side-1 record (of the first countA) with the id.
+template <class Fn>
+void ForEachSideOne(TVH_Fight& f, int32_t fighterId, Fn fn) {
+  const size_t count = std::min<size_t>(f.countA, f.sideA.size());
+  for (size_t i = 0; i < count; ++i)
+    if (Human& h = f.sideA[i]; h.inUse != 0 && h.fighterId == fighterId) fn(h);
+}
+
+void StartAura(Human& h, uint8_t kind) {
+  h.effect4Kind = kind;
+  h.effect4Cycle = kAuraStart;
+}
+
+// The sum kept within 32 bits: the server's points never wrap a total.
+int32_t AddPoints(int32_t a, int32_t b) {
+  return static_cast<int32_t>(std::clamp<int64_t>(int64_t{a} + b, INT32_MIN, INT32_MAX));
+}
+
 void ClearStates(Human& h, bool players) {
   if (!h.inUse) return;
   if (players ? h.fighterId < kNpcIdBase : h.fighterId > kNpcIdBase) h.status.fill(0);
@@ -46,6 +77,67 @@ void ClearStates(Human& h, bool players) {
 }  // namespace special_battle_effects
 
 namespace sbe = special_battle_effects;
+
+void OnFighterAura(const std::string& fields) {
+  const TPayloadReader r(fields);
+  const int32_t id = r.Int32(0);
+  const uint8_t mode = r.Byte(4);
+  if (!VH_Fight || (mode != 1 && mode != 2)) return;
+  sbe::ForEachSideOne(*VH_Fight, id, [&](Human& h) {
+    h.effect4Kind = mode == 1 ? sbe::kHeldAura : 0;
+    h.effect4Cycle = mode == 1 ? sbe::kAuraStart : 0;
+  });
+}
+
+void OnFighterAuraPair(const std::string& fields) {
+  const TPayloadReader r(fields);
+  const int32_t first = r.Int32(0), second = r.Int32(4);
+  const uint8_t kind = r.Byte(8);
+  if (!VH_Fight || kind == 0 || kind == sbe::kHeldAura || kind > 7) return;
+  sbe::ForEachSideOne(*VH_Fight, kind == 3 ? first : second, [&](Human& h) { sbe::StartAura(h, kind); });
+}
+
+void OnHatePoints(const std::string& fields) {
+  const TPayloadReader r(fields);
+  const int32_t id = r.Int32(0), kind = r.Int32(4), points = r.Int32(8);
+  // Id 0 marks a free entry: it names no fighter.
+  if (!VH_Fight || kind < sbe::kFirstBoss || kind > sbe::kLastBoss || id == 0) return;
+  auto& table = VH_Fight->hateTables[static_cast<size_t>(kind - sbe::kFirstBoss)];
+  auto entry = std::find_if(table.begin(), table.end(), [&](const auto& e) { return e.fighterId == id; });
+  if (entry != table.end()) {
+    entry->points = sbe::AddPoints(entry->points, points);
+  } else {
+    entry = std::find_if(table.begin(), table.end(), [](const auto& e) { return e.fighterId == 0; });
+    if (entry != table.end()) *entry = {id, points, entry->spare};
+  }
+  // The leader: the last entry whose points rise above its predecessor's,
+  // else the first when it has any.
+  int32_t leader = table[0].spare;
+  if (table[0].points > 0) leader = table[0].fighterId;
+  for (size_t i = 0; i + 1 < table.size(); ++i)
+    if (table[i].points < table[i + 1].points) leader = table[i + 1].fighterId;
+  table[0].spare = leader;
+}
+
+void OnBattleMode(const std::string& fields) {
+  const TPayloadReader r(fields);
+  const uint8_t mode = r.Byte(0);
+  if (CommandPanelState) CommandPanelState->BattleMode = mode;
+}
+
+void OnStateText(const std::string& fields) {
+  const TPayloadReader r(fields);
+  const int32_t id = r.Int32(0);
+  const uint8_t state = r.Byte(4);
+  if (!VH_Fight || id >= sbe::kNpcIdBase) return;
+  if (state < 1 || state > sbe::kStates) throw TProtocolError("opcode 169/191: a state outside 1-8");
+  sbe::ForEachSideOne(*VH_Fight, id, [&](Human& h) {
+    h.label4Frame = sbe::kStateTextStart;
+    h.label4Text = sbe::kStateNames[state - 1];
+    h.label4X = h.drawX + sbe::kStateTextDX;
+    h.label4Y = h.drawY + sbe::kStateTextDY;
+  });
+}
 
 void OnBossDisplayState(const std::string& fields) {
   const TPayloadReader r(fields);
@@ -85,9 +177,30 @@ void OnWarGod(const std::string& fields) {
     if (PlayerManager) PlayerManager->WarGodId = id;
     return;
   }
-  if (code < 3 || code > 6 || !VH_Fight || VH_Fight->warKind != sbe::kWarGodWarKind) return;
+  if (code < 1 || code > 6 || !VH_Fight || VH_Fight->warKind != sbe::kWarGodWarKind) return;
   TVH_Fight& f = *VH_Fight;
   switch (code) {
+    case 1: {
+      if (StageCtrl)
+        for (size_t i = 0; i < sbe::kTeamEntries; ++i) StageCtrl->WarGodTeam[i] = {};
+      size_t entry = 0;  // the record's number - 1
+      r.ForEachRecord(1, sbe::kTeamRecord, [&](const TPayloadReader& p) {
+        const int32_t id = p.Int32(0);
+        if (const Tqo_Player* player = PlayerManager ? PlayerManager->PlayerOfId(id) : nullptr) {
+          if (entry >= sbe::kTeamEntries + 1) throw TProtocolError("opcode 169/207: a known player past the fourth record");
+          if (StageCtrl) StageCtrl->WarGodTeam[entry] = {id, CutTextAt(PlayerName(*player), sbe::kTeamNameBytes), p.Word(4)};
+        }
+        ++entry;
+        if (const int32_t slot = f.SideAIndexOfId(id); slot >= 0)
+          if (Human* h = f.SideA(slot)) h->warGodTeam = 1;
+      });
+      return;
+    }
+    case 2:
+      if (StageCtrl && Role)
+        StageCtrl->WarGodTeam[sbe::kOwnTeamEntry] = {Role->RoleId, CutTextAt(Role->Name(), sbe::kTeamNameBytes),
+                                                     r.Word(1)};
+      return;
     case 3:
       r.ForEachRecord(1, 3, [&](const TPayloadReader& p) {
         f.SetCellMark(p.Byte(2), p.Byte(1), p.Byte(0) != 0, sbe::kTrapPicture, sbe::kTrapList);

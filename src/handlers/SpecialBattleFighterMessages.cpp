@@ -16,7 +16,7 @@
 #include "net/TPayloadReader.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TNoteLog.h"
-#include "shell/Tqo_StageCtrl.h"
+#include "session/TGameSession.h"
 #include "text/StringTables.h"
 #include "world/EventFightRoles.h"
 #include "world/LBW_KFManager.h"
@@ -288,12 +288,13 @@ void OnFighterEffectAnimation(const std::string& fields) {
 
 void OnSkillCostSwitch(const std::string& fields) {
   const uint8_t value = TPayloadReader(fields).Byte(0);
-  if (!StageCtrl) return;
+  // The ultimate arts' cost check reads them (world/UltimateSkillCosts.h).
+  if (!Session) return;
   switch (value) {
-    case 1: StageCtrl->SkillCostSwitch1 = true; break;
-    case 2: StageCtrl->SkillCostSwitch1 = false; break;
-    case 3: StageCtrl->SkillCostSwitch2 = true; break;
-    case 4: StageCtrl->SkillCostSwitch2 = false; break;
+    case 1: Session->ReducedCostFirst = 1; break;
+    case 2: Session->ReducedCostFirst = 0; break;
+    case 3: Session->ReducedCostSecond = 1; break;
+    case 4: Session->ReducedCostSecond = 0; break;
     default: break;
   }
 }

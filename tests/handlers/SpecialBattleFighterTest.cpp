@@ -15,11 +15,13 @@
 #include "handlers/ContestEventMessages.h"
 #include "handlers/SpecialBattleFighterMessages.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TGameSession.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "testkit/LittleEndian.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_Role.h"
+#include "world/UltimateSkillCosts.h"
 
 namespace special_battle_fighter_test {
 
@@ -233,19 +235,23 @@ TEST_F(SpecialBattleFighter, CarriersScoresAndEffectAnimations) {
   EXPECT_EQ(A(1).effectB1Frame, 0);
 }
 
-TEST_F(SpecialBattleFighter, SkillCostSwitchesNeedNoBattle) {
-  CreateGlobal(ProgramLifetime(), StageCtrl, "StageCtrl");
+TEST_F(SpecialBattleFighter, SkillCostSwitchesNeedNoBattleAndCutTheUltimateArtsCost) {
+  if (!Session) CreateGlobal(ProgramLifetime(), Session, "Session");
   Send(Sub(47, B(3)));
-  EXPECT_TRUE(StageCtrl->SkillCostSwitch2);
-  EXPECT_FALSE(StageCtrl->SkillCostSwitch1);
+  EXPECT_EQ(Session->ReducedCostSecond, 1);
+  EXPECT_EQ(Session->ReducedCostFirst, 0);
+  EXPECT_TRUE(IsReducedCostMode());
   Send(Sub(47, B(4)));
-  EXPECT_FALSE(StageCtrl->SkillCostSwitch2);
+  EXPECT_EQ(Session->ReducedCostSecond, 0);
+  EXPECT_FALSE(IsReducedCostMode());
   Send(Sub(47, B(1)));
-  EXPECT_TRUE(StageCtrl->SkillCostSwitch1);
+  EXPECT_EQ(Session->ReducedCostFirst, 1);
   Send(Sub(47, B(5)));
-  EXPECT_TRUE(StageCtrl->SkillCostSwitch1);
+  EXPECT_EQ(Session->ReducedCostFirst, 1);
+  EXPECT_TRUE(IsReducedCostMode());
   Send(Sub(47, B(2)));
-  EXPECT_FALSE(StageCtrl->SkillCostSwitch1);
+  EXPECT_EQ(Session->ReducedCostFirst, 0);
+  EXPECT_FALSE(IsReducedCostMode());
 }
 
 TEST_F(SpecialBattleFighter, TheBattleBoostSetsTheRecordAndTheMoveRange) {

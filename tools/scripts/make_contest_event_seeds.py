@@ -5,8 +5,9 @@ hero roles, the sparring invitations and outcomes (the own id, a scripted
 player and an unknown one), the opening times and the horse race, the
 reward, the holy beasts, rings, summons and the small one-field messages,
 the special battles' fighter corrections, counters, marked cells and boss
-banners (outside a battle and after a battle start, with ids whose slots lie
-outside their tables), the sub-codes without handling; every message also cut at every field
+banners, grid objects, markers, traps and siege buildings, auras, hate
+tables and the war-god team (outside a battle and after a battle start,
+with ids whose slots lie outside their tables), the sub-codes without handling; every message also cut at every field
 (each shorter payload that still has its sub-code). Run from the
 repository's top folder; the output is committed."""
 import struct
@@ -126,7 +127,33 @@ EFFECT_MESSAGES = [
     sub(196), sub(197),
     sub(207, b"\x03" + b"\x00\x01\x02\x00\x03\x04\x01\x01\x02"), sub(207, b"\x04\x05"), sub(207, b"\x04\x14"),
     sub(207, b"\x05\x13"), sub(207, b"\x05\x01"), sub(207, b"\x06"), sub(207, b"\x07" + le32(OTHER_ID)),
-    sub(207, b"\x07" + le32(UNKNOWN_ID)), sub(207, b"\x00"), sub(207, b"\x08")]
+    sub(207, b"\x07" + le32(UNKNOWN_ID)), sub(207, b"\x00"), sub(207, b"\x08"),
+    sub(118, le32(OWN_ID) + b"\x01"), sub(118, le32(OWN_ID) + b"\x02"), sub(118, le32(OTHER_ID) + b"\x07"),
+    sub(119, le32(OWN_ID) + le32(OTHER_ID) + b"\x03"), sub(119, le32(OWN_ID) + le32(OTHER_ID) + b"\x05"),
+    sub(119, le32(OWN_ID) + le32(OTHER_ID) + b"\x06"),
+    sub(132, le32(OWN_ID) + le32(60720) + le32(5)), sub(132, le32(OTHER_ID) + le32(60720) + le32(0x7FFFFFFF)),
+    sub(132, le32(OTHER_ID) + le32(60720) + le32(0x7FFFFFFF)), sub(132, le32(OWN_ID) + le32(60724) + le32(1)),
+    sub(132, le32(0) + le32(60723) + le32(-3)),
+    sub(189, b"\x02"), sub(191, le32(OWN_ID) + b"\x03"), sub(191, le32(OWN_ID) + b"\x09"),
+    sub(191, le32(NPC_SLOT_3) + b"\x01"),
+    sub(207, b"\x01" + le32(OWN_ID) + le16(1) + le32(UNKNOWN_ID) + le16(2) + le32(OTHER_ID) + le16(3) +
+        le32(OTHER_ID) + le16(4) + le32(OWN_ID) + le16(5)),
+    sub(207, b"\x02" + le16(8))]
+BUILDING_OUTSIDE = 200000000 + 1600 * 100000 + 1  # slot 1600
+GRID_MESSAGES = [
+    sub(25, le16(7) + le16(9) + le16(300) + le16(2)), sub(25, b"".join(le16(i) + le16(1) for i in range(14))),
+    sub(25), sub(26, b"\x01" + le16(6) + le16(8)), sub(26, b"\x00" + le16(6) + le16(8)),
+    sub(26, b"\x01" + le16(251) + le16(8)), sub(26, b"\x02" + le16(1) + le16(1)),
+    sub(48, b"\x03\x04" + le16(77)), sub(49, b"\x03\x04"), sub(49, b"\x09\x09"),
+    sub(55, le32(OWN_ID) + b"\x28\x29\x06"), sub(55, le32(UNKNOWN_ID) + b"\x01\x01\x04"),
+    sub(55, le32(OWN_ID) + b"\x97\x01\x05"),
+    sub(57, b"\x28\x29"), sub(57, b"\xfa\x01"), sub(58, b"\x03\x04\x09\xc8\x01\x02"),
+    sub(60, b"\x03\x04"), sub(60, b"\xff\xff"),
+    sub(72, b"\x02" + le32(200000000 + 10) + le32(500) + le32(200000000 + 100000 + 11) + le32(0) +
+        le32(BUILDING_OUTSIDE) + le32(0) + le32(-1) + le32(0)),
+    sub(73, le32(200000000 + 10) + le32(0) + le32(BUILDING_OUTSIDE) + le32(0) + le32(-7) + le32(-7))]
+write("contest_169_grid_outside_battle", GRID_MESSAGES)
+dispatch_seed("contest_169_grid_war_kind_5", [battle_start(5, 9605)] + with_cuts(GRID_MESSAGES))
 write("contest_169_effects_outside_battle", EFFECT_MESSAGES)
 dispatch_seed("contest_169_effects_war_kind_28", [battle_start(28)] + with_cuts(EFFECT_MESSAGES))
 write("contest_169_fighters_outside_battle", FIGHTER_MESSAGES)

@@ -24,6 +24,16 @@ bool EventBattleScript::Command(TestGameServer& server, const std::string& text,
     server.SendFrame(kContest, Byte(kBossCellsExpire));
     return true;
   }
+  if (text == "#wargod") {
+    if (!battles.Command(server, "#battle " + std::to_string(kWarGodWarKind) + " " +
+                                     std::to_string(BattleScript::kBattleMap)))
+      return false;
+    const std::string own = Le32(static_cast<uint32_t>(server.CharacterId));
+    server.SendFrame(kContest, Byte(kWarGod) + Byte(kWarGodTeam) + own + Le16(kTeamValue));
+    server.SendFrame(kContest, Byte(kWarGod) + Byte(kWarGodEffect) + Byte(kInvincible));
+    server.SendFrame(kContest, Byte(kWarGod) + Byte(kWarGodMarked) + own);
+    return true;
+  }
   return false;
 }
 
