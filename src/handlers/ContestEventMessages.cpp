@@ -14,6 +14,10 @@
 #include "handlers/PrizeFlagMessages.h"
 #include "handlers/PrizeHeroMessages.h"
 #include "handlers/SparringMessages.h"
+#include "handlers/SpecialBattleCounterMessages.h"
+#include "handlers/SpecialBattleEffectMessages.h"
+#include "handlers/SpecialBattleFighterMessages.h"
+#include "handlers/SpecialBattleGridMessages.h"
 #include "handlers/TournamentMessages.h"
 #include "handlers/ZodiacMessages.h"
 #include "net/TPayloadReader.h"
@@ -72,6 +76,34 @@ const TRow kRows[] = {
     {22, [](uint8_t, const std::string& f) { OnHeroRolesUpdated(f); }},
     {23, [](uint8_t, const std::string& f) { OnHeroRoleTaken(f); }},
     {24, [](uint8_t, const std::string& f) { OnHeroRolesRewritten(f); }},
+    // The server's corrections of the fighters in special battles.
+    {27, [](uint8_t, const std::string& f) { OnBattleCarriers(f); }},
+    {28, OnBattleItemTimer},
+    {29, OnOwnInnerPower},
+    {30, OnBattleHitPoints},
+    {31, OnHeroSkillState},
+    {32, [](uint8_t, const std::string& f) { OnCaptureScores(f); }},
+    {37, [](uint8_t, const std::string& f) { OnHeroForms(f); }},
+    {38, [](uint8_t, const std::string& f) { OnHeroFormKillTally(f); }},
+    {40, OnBattleItemTimer},
+    {41, OnOwnInnerPower},
+    {42, OnBattleHitPoints},
+    {43, OnHeroSkillState},
+    {45, [](uint8_t, const std::string& f) { OnFighterEffectAnimation(f); }},
+    {47, [](uint8_t, const std::string& f) { OnSkillCostSwitch(f); }},
+    {70, [](uint8_t, const std::string& f) { OnBattleBoost(f); }},
+    {75, [](uint8_t, const std::string& f) { OnBossAction(f); }},
+    // What the server puts on the special battles' grid.
+    {25, [](uint8_t, const std::string& f) { OnGridObjects(f); }},
+    {26, [](uint8_t, const std::string& f) { OnGridObject(f); }},
+    {48, OnMarker},
+    {49, OnMarker},
+    {55, [](uint8_t, const std::string& f) { OnTrapLaid(f); }},
+    {57, [](uint8_t, const std::string& f) { OnTrapSprung(f); }},
+    {58, [](uint8_t, const std::string& f) { OnTrapGridReload(f); }},
+    {60, [](uint8_t, const std::string& f) { OnTrapRemoved(f); }},
+    {72, [](uint8_t, const std::string& f) { OnSiegeBuildings(f); }},
+    {73, [](uint8_t, const std::string& f) { OnBuildingHitPoints(f); }},
     // Sparring and duel invitations (33 single, 35 group) and outcomes.
     {33, OnSparringInvitation},
     {34, OnSparringOutcome},
@@ -111,6 +143,42 @@ const TRow kRows[] = {
     {114, [](uint8_t, const std::string& f) { FeatureList(kRebirthTreasureKind, f); }},
     {151, [](uint8_t, const std::string& f) { OnPrizeAndFlags(f); }},
     {153, [](uint8_t, const std::string& f) { FeatureList(kUsedItemKind, f); }},
+    // The special battles' counters, marked cells and boss banners.
+    {121, OnBattleCounter},
+    {122, OnBattleCounter},
+    {123, OnBattleCounter},
+    {124, OnMemoryPuzzle},
+    {125, OnMemoryPuzzle},
+    {126, OnMemoryPuzzle},
+    {127, OnMemoryPuzzle},
+    {128, OnMemoryPuzzle},
+    {129, OnMemoryPuzzle},
+    {130, [](uint8_t, const std::string& f) { OnVillagerCounts(f); }},
+    {133, OnBossMessage},
+    {134, OnBossMessage},
+    {135, OnBossMessage},
+    {136, OnBossMessage},
+    {137, OnBossMessage},
+    {138, OnBossMessage},
+    {140, OnBossMessage},
+    {141, OnBossMessage},
+    {149, [](uint8_t, const std::string& f) { OnSideScores(f); }},
+    {152, [](uint8_t, const std::string& f) { OnKillTally(f); }},
+    {200, [](uint8_t, const std::string& f) { OnPickupCount(f); }},
+    {201, [](uint8_t, const std::string& f) { OnCellMarks(f); }},
+    {202, [](uint8_t, const std::string& f) { OnTorchCell(f); }},
+    {215, [](uint8_t, const std::string& f) { OnSideScores(f); }},
+    // Fighter effects and the war-god battle.
+    {118, [](uint8_t, const std::string& f) { OnFighterAura(f); }},
+    {119, [](uint8_t, const std::string& f) { OnFighterAuraPair(f); }},
+    {131, [](uint8_t, const std::string& f) { OnBossDisplayState(f); }},
+    {132, [](uint8_t, const std::string& f) { OnHatePoints(f); }},
+    {189, [](uint8_t, const std::string& f) { OnBattleMode(f); }},
+    {191, [](uint8_t, const std::string& f) { OnStateText(f); }},
+    {190, [](uint8_t, const std::string& f) { OnSideCells(f); }},
+    {196, OnClearStateValues},
+    {197, OnClearStateValues},
+    {207, [](uint8_t, const std::string& f) { OnWarGod(f); }},
     // The champion-king contest (handlers/ChampionKingMessages.h).
     {170, [](uint8_t, const std::string& f) { OnKingTeams(f); }},
     {171, [](uint8_t, const std::string& f) { OnKingTeamChanged(f); }},

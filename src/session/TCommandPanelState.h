@@ -31,6 +31,8 @@ class TCommandPanelState {
   // which its answer goes out as.
   // Least version: no sparring invitation message sets SparringMode yet (the contest family's sub-codes 33 and 35 are not handled); tests set it
   uint8_t SparringMode = 0;
+  // The battle mode of war kind 34 (0, 1 or 2) as the server last set it.
+  uint8_t BattleMode = 0;
   // The bag-3 slot a confirmation of the panel's item use will use (-1 none).
   int32_t RememberedBag3Slot = -1;
   // The book the violet-oil answer sent to be studied: its number, bag-3

@@ -118,15 +118,18 @@ class TControlBarState {
   // second in point mode 1 (while ContestFlag is set or for twelve seconds
   // from PointListStart, game clock ms; the bar shows that list's verse);
   // battle map 211200 reads the third and battle map 1713300 the fourth.
-  // Least version: nothing fills the point lists, the point mode and its start time yet (the contest messages that carry them are not built), and the battle grid does not ask TVH::IsLitPoint (how it shows a lit point is not known); tests set them
+  // Least version: the battle grid does not ask TVH::IsLitPoint (how it shows a lit point is not known)
   static constexpr int kPointLists = 4;
   static constexpr int kPointsPerList = 15;
+  static constexpr int kBossCellList = 3;  // the fourth list
   struct TLitPoint {
     uint8_t Column = 0, Row = 0, On = 0;
   };
   std::array<std::array<TLitPoint, kPointsPerList>, kPointLists> PointLists{};
   uint8_t PointMode = 0;
   uint32_t PointListStart = 0;
+  // Cleared when a memory phase starts; nothing else reads it.
+  uint32_t MemoryReserved = 0;
   // The switch flags 1..22 of the contests; SwitchFlags[0] is flag 1.
   std::array<uint8_t, kSwitchFlags> SwitchFlags{};
   // The two timers of the timed item 37148 (start on the game clock,

@@ -321,9 +321,9 @@ class TGameSession {
   bool AuctionLeaving = false;
   // The stage controller's input block: while set no battle NPC thinks.
   uint8_t InputBlocked = 0;
-  // The stage controller's two reduced-cost switches: while either is on,
-  // the ultimate arts and their items cost a tenth.
-  // Least version: no server message turns ReducedCostFirst or ReducedCostSecond on yet; tests set them
+  // The stage controller's two reduced-cost switches, which the server turns
+  // on and off in special battles: while either is on, the ultimate arts
+  // and their items cost a tenth.
   uint8_t ReducedCostFirst = 0, ReducedCostSecond = 0;
   // The eight headquarters (1..8 at [1..8]): the holy-beast line, which is
   // the beast's stage (0 while the headquarters is not upgraded), its level,

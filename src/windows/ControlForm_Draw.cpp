@@ -13,6 +13,7 @@
 #include "media/Tqo_Chinese.h"
 #include "platform/Clock.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TControlBarState.h"
 #include "session/TGameSession.h"
 #include "session/TProgramSettings.h"
 #include "session/Tqo_GameSet.h"
@@ -290,7 +291,7 @@ void Tqo_ControlForm::DrawBattleScoreboard(const TPaintContext& ctx) {
             LargeText(ctx, 430, 240, ControlFormDrawDecimal(seconds), kControlFormDrawRed, 200);
           } else {
             CountdownStart = 0;
-            CountdownData.fill(0);
+            state_->PointLists[TControlBarState::kBossCellList].fill({});
             CountdownState = 0;
           }
         }

@@ -1048,9 +1048,9 @@ class Tqo_Role {
   static constexpr size_t kEquipmentSlots = 28;
   bool MarkedPlayer = false;
   std::array<uint16_t, kEquipmentSlots> EquipmentSlots{};
-  // The timed effect record the battle of war kind 15 watches: its kind
-  // (8 runs out 90 s after its start) and its start on the game clock (ms).
-  // Least version: no server message sets the timed effect record yet; tests set it
+  // The timed effect record (the server's battle boost) the battle of war
+  // kind 15 watches: its kind (8 runs out 90 s after its start) and its
+  // start on the game clock (ms). The trap grid's reload clears it.
   struct TBattleTimedEffect {
     uint8_t Kind = 0;
     uint32_t StartMs = 0;
@@ -1417,6 +1417,18 @@ class Tqo_Role {
   bool RacersShown = false;
   // The own kill tally the battle screen shows in war kind 15.
   uint16_t WarKind15Kills = 0;
+  // The own kill tally of the hero-form battle (war kind 13), as the server
+  // reports it.
+  uint16_t WarKind13Kills = 0;
+  // The own trap grid of the trap-laying battles, rows and columns 0..150
+  // (row-major): the trap laid on a cell (the battle screen draws kinds
+  // 4..7 and 9) and the item mark the server put there (1..9, drawn as
+  // item pictures). It outlives the battles; the server reloads it whole.
+  struct TTrapCell {
+    uint8_t TrapKind = 0, ItemMark = 0;
+  };
+  static constexpr int32_t kTrapGridSide = 151;
+  std::array<std::array<TTrapCell, kTrapGridSide>, kTrapGridSide> TrapGrid{};
   // The own ring slot: the worn ring's item number (23045 and 23046 are the
   // couple rings), its value and a byte, set whole by the server.
   struct TRingSlot {

@@ -575,6 +575,8 @@ bool AccountScript::NearChatCommand(TestGameServer& server, const std::string& r
          Resources.Command(server, text) ||
          // The contest and event messages.
          Contests.Command(server, text) ||
+         // The special event battles' counters and banners.
+         EventBattleScript::Command(server, text, Battles) ||
          // The rescue result, the horse, the lotto draw and the dissolution.
          Jail.Command(server, text) || Horses.Command(server, text);
 }

@@ -320,6 +320,7 @@
 #include "testkit/MercenaryScript.h"
 #include "testkit/ResourceScript.h"
 #include "testkit/ContestScript.h"
+#include "testkit/EventBattleScript.h"
 #include "testkit/SecondLevelScript.h"
 #include "testkit/HorseScript.h"
 #include "testkit/PetScript.h"
