@@ -1,0 +1,67 @@
+// The guise, waist-pack and memorised-point demo over the loopback test
+// server on map 1000: "#guise" arms the busy cursor, and the own character
+// takes its guise only when the five-second action ends, while 赵灵儿
+// takes hers at once; "#waistpack" fills the waist pack; "#remember" asks
+// whether to teleport to the memorised point.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "LoopbackDemo.h"
+#include "SessionTestSupport.h"
+#include "scene/Tqo_SceneCtrl.h"
+#include "session/TCommandPanelState.h"
+#include "testkit/WorldObjectScript.h"
+#include "ui/Tqo_Cursor.h"
+#include "windows/Tqo_OKCancelForm.h"
+#include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
+#include "world/Tqo_Role.h"
+
+namespace guise_loopback_test {
+
+using Script = testkit::WorldObjectScript;
+
+struct GuiseLoopback : session_test::LoopbackDemo {
+  void LogIn() {
+    ASSERT_TRUE(LogInAtSampleArrival());
+    ASSERT_TRUE(StepUntil([] {
+      return SceneCtrl && SceneCtrl->MapNumber == 1000 && SceneCtrl->SceneChanging == 0 && OwnMan() &&
+             qo_Mans->IndexOfId(Script::kFireKeeper) >= 0;
+    })) << world.ErrorLog();
+  }
+};
+
+TEST_F(GuiseLoopback, TheOwnGuiseWaitsForTheCursorActionAndTheOthersDoNot) {
+  ASSERT_NO_FATAL_FAILURE(LogIn());
+  Chat("#guise");
+  ASSERT_TRUE(StepUntil([] {
+    const Tqo_Man* keeper = qo_Mans->ManAt(qo_Mans->IndexOfId(Script::kFireKeeper));
+    return keeper && keeper->Transformed == 1;
+  })) << world.ErrorLog();
+  EXPECT_EQ(qo_Mans->ManAt(qo_Mans->IndexOfId(Script::kFireKeeper))->TransformLook, 6);
+  EXPECT_EQ(OwnMan()->Transformed, 0) << "the own guise waits for its action";
+  EXPECT_TRUE(Cursor->TimedActionArmed());
+  // The main form's frame ticks the cursor, which ends the action.
+  const int64_t armed = static_cast<int64_t>(world.GameClock());
+  ASSERT_TRUE(world.StepUntil([] { return OwnMan()->Transformed == 1; }, 100, [] { Cursor->Tick(); }))
+      << world.ErrorLog();
+  EXPECT_GE(static_cast<int64_t>(world.GameClock()) - armed, 4900) << "not before the five seconds";
+  EXPECT_EQ(OwnMan()->TransformLook, 129);
+  EXPECT_EQ(CommandPanelState->OwnGuiseCode, 129);
+}
+
+TEST_F(GuiseLoopback, TheWaistPackAndTheMemorisedPoint) {
+  ASSERT_NO_FATAL_FAILURE(LogIn());
+  Chat("#waistpack");
+  ASSERT_TRUE(StepUntil([] { return Role->Storage[1].ItemId != 0; })) << world.ErrorLog();
+  EXPECT_EQ(Role->Storage[1].ItemId, Script::kWaistPackItems[0]);
+  EXPECT_EQ(Role->Storage[2].ItemId, Script::kWaistPackItems[1]);
+  Chat("#remember");
+  ASSERT_TRUE(StepUntil([] { return OKCancelForm && OKCancelForm->Visible; })) << world.ErrorLog();
+  EXPECT_EQ(OKCancelForm->IntTag, 2);
+  EXPECT_NE(OKCancelForm->Prompt.find("确定要传送到"), std::string::npos);
+}
+
+}  // namespace guise_loopback_test
