@@ -12,6 +12,7 @@
 #include "SessionTestSupport.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TCommandPanelState.h"
+#include "session/TNoteLog.h"
 #include "testkit/WorldObjectScript.h"
 #include "ui/Tqo_Cursor.h"
 #include "windows/Tqo_OKCancelForm.h"
@@ -62,6 +63,12 @@ TEST_F(GuiseLoopback, TheWaistPackAndTheMemorisedPoint) {
   ASSERT_TRUE(StepUntil([] { return OKCancelForm && OKCancelForm->Visible; })) << world.ErrorLog();
   EXPECT_EQ(OKCancelForm->IntTag, 2);
   EXPECT_NE(OKCancelForm->Prompt.find("确定要传送到"), std::string::npos);
+  Chat("#warning");
+  ASSERT_TRUE(StepUntil([] {
+    for (size_t i = 0; NoteLog && i < NoteLog->SystemMessages.size(); ++i)
+      if (NoteLog->SystemMessages[i].Text == "你的师父寄警告函给你  目前你已经收到2封警告函了") return true;
+    return false;
+  })) << world.ErrorLog();
 }
 
 }  // namespace guise_loopback_test

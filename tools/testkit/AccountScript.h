@@ -206,9 +206,10 @@
 //   "#wishtree", "#wish TEXT", "#sandcastle" (its progress sent by
 //   WorldObjects.Step), "#nodes", "#stall" and "#unstall" send the camp
 //   fires, the wish tree and a wish, a sandcastle, resource nodes and a
-//   player's stall ([184] and [189]); "#guise", "#waistpack" and
-//   "#remember" a deferred own guise and a player's, the waist pack and a
-//   memorised point's teleport question ([184] 150, 17, [185] 32).
+//   player's stall ([184] and [189]); "#guise", "#waistpack", "#remember"
+//   and "#warning" a deferred own guise and a player's, the waist pack, a
+//   memorised point's teleport question and a warning letter ([184] 150,
+//   17, [185] 32, 21).
 // - The roasting demo of testkit/RoastingScript.h: "#barefire" lights the
 //   own camp fire without a grill; [98 11], [98 12] and [98 14] are answered
 //   with the grill, the grill list and the roast ([184] 22, 26, 27-30),

@@ -155,7 +155,8 @@ bool WorldObjectScript::Command(TestGameServer& server, const std::string& text)
     return true;
   }
   const bool known = word == "#campfire" || word == "#sandcastle" || word == "#nodes" || word == "#stall" ||
-                     word == "#unstall" || word == "#guise" || word == "#waistpack" || word == "#remember";
+                     word == "#unstall" || word == "#guise" || word == "#waistpack" || word == "#remember" ||
+                     word == "#warning";
   if (!known) return false;
   if (in >> rest) {
     server.Faults.push_back(word + " takes nothing after it");
@@ -166,6 +167,8 @@ bool WorldObjectScript::Command(TestGameServer& server, const std::string& text)
     Send(server, kMiscFeatures, GuisePayload(kFireKeeper, kKeeperGuiseCode, false));
   } else if (word == "#waistpack") {
     Send(server, kMiscFeatures, WaistPackPayload());
+  } else if (word == "#warning") {
+    Send(server, kCartAndMentor, Byte(kWarningLetter) + Byte(kWarningLetters));
   } else if (word == "#remember") {
     Send(server, kCartAndMentor, MemoryPointPayload(ax, ay));
   } else if (word == "#campfire") {

@@ -27,6 +27,7 @@
 // - "#waistpack": the waist pack [184] 17 with kWaistPackItems.
 // - "#remember": the memorised point [185] 32 on map 1000 at the arrival
 //   point (the client asks whether to teleport there).
+// - "#warning": the master's warning letter [185] 21, the second one.
 // Every frame the script sends is also kept in Sent (opcode, payload).
 // The game clock "#clock VALUE" (testkit/WorldScript.h) turns the night on
 // for the fires' glow: "#clock 8" is the second double hour of day 0.
@@ -45,7 +46,8 @@ class WorldObjectScript {
   static constexpr uint8_t kCampFireList = 20, kSandcastleProgressSub = 91, kSandcastleAdded = 92,
                            kSandcastleFinished = 95, kWishTreeAdded = 162, kWishShown = 163;
   static constexpr uint8_t kResourceNodes = 2, kAdvertisedStalls = 46, kStallsGone = 47;
-  static constexpr uint8_t kCartAndMentor = 185, kGuiseChange = 150, kWaistPack = 17, kMemoryPoint = 32;
+  static constexpr uint8_t kCartAndMentor = 185, kGuiseChange = 150, kWaistPack = 17, kMemoryPoint = 32,
+                           kWarningLetter = 21, kWarningLetters = 2;
   static constexpr uint16_t kOwnGuiseCode = 9, kKeeperGuiseCode = 5, kRememberedMap = 1000;
   static constexpr uint16_t kWaistPackItems[] = {58006, 58216};
 
