@@ -12,7 +12,10 @@
 #include "session/TNoteLog.h"
 #include "core/GameTickMs.h"
 #include "core/Lifetime.h"
+#include "battle/model/TVH.h"
+#include "scene/TDru_AmmuManager.h"
 #include "scene/TN_WeatherManager.h"
+#include "scene/TZil_EventPack.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TGameSession.h"
 #include "ui/Tqo_Cursor.h"
@@ -456,6 +459,39 @@ void OnPointPillUsed(const std::string& body) {
   if (MessageForm) MessageForm->ShowMessage(text);
 }
 
+// 173: "+" and the value rise over the fighter on the battle screen.
+void OnBattleGainText(const std::string& body) {
+  const TPayloadReader r(body);
+  const int32_t fighter = r.Int32(0);
+  const uint16_t value = r.Word(4);
+  if (!VH) return;
+  VH->PlusText.CharacterId = fighter;
+  VH->PlusText.Text = std::to_string(value);
+  VH->PlusText.Running = 1;
+  VH->PlusText.StartMs = GameClockMs();
+  VH->PlusText.Rise = 0;  // a new text starts from the bottom
+}
+
+// --- Event dialogue and the event pack's wait ----------------------------------------------
+
+void EventDialogue(const std::string&) {
+  if (SceneCtrl) SceneCtrl->ShowEventDialogue();
+}
+
+void RandomResultCame(const std::string& body) {
+  if (TPayloadReader(body).Byte(0) == 1 && Zil_Event) Zil_Event->FWaitRandom = 0;
+}
+
+// --- Snowballs ------------------------------------------------------------------------------
+
+void SnowballThrown(const std::string& body) {
+  TDru_AmmuManager::Create().ThrowFromMessage(TDru_AmmuManager::kSnowballMessages, body);
+}
+
+void SnowballHit(const std::string& body) {
+  TDru_AmmuManager::Create().HitFromMessage(TDru_AmmuManager::kSnowballMessages, body);
+}
+
 // 164: the map's weather shows.
 void WeatherShown(const std::string&) {
   if (SceneCtrl) SceneCtrl->WeatherOn = 1;
@@ -514,6 +550,7 @@ const TMiscFeatureRow kRows[] = {
     {7, PracticeStarted},
     {8, PracticeBroken},
     {9, PracticeProgress},
+    {10, EventDialogue},
     {11, TreasureLocation},
     {13, CheckInCode},
     {16, OnSelfCastration},
@@ -548,14 +585,18 @@ const TMiscFeatureRow kRows[] = {
     {152, MedicineAdded},
     {153, GoodsTaken},
     {154, GoodsRemoved},
+    {160, SnowballThrown},
+    {161, SnowballHit},
     {162, WishTree},
     {163, Wish},
     {164, WeatherShown},
     {170, OnFastResetEnd},
     {171, OnFastResetStart},
     {172, OnPointPillUsed},
+    {173, OnBattleGainText},
     {174, OpenQuiz<5>},
     {175, QuizVerdict<true>},
+    {176, RandomResultCame},
     {177, OpenStorageBag},
     {178, StorageBagStored},
     {179, StorageBagTaken},

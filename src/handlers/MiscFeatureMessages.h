@@ -26,9 +26,16 @@
 //             the own guise with the deferred flag (one byte after a
 //             record) waits for a 5-second cursor action (cursor 103)
 //   153, 154  organisation goods leave the mirror (153: into the bag)
+//   10        the waiting question effect's text and choices in the NPC
+//             talk window (Tqo_SceneCtrl::ShowEventDialogue)
+//   160, 161  a snowball thrown, a snowball's hit (scene/TDru_AmmuManager.h,
+//             made by the first of them)
 //   164       the map's weather shows
 //   170, 171  the fast point reset ends, starts (cursor kind 11)
 //   172       the point pill's box, told by the pill used last
+//   173       fighter id, value: "+" and the value rise over that fighter
+//             on the battle screen
+//   176       1: the event pack's wait for a random result ends
 //   210       the cursor's refusal of an action
 //   96, 174, 182, 184
 //             question number (16 bits) and answer place open the quiz
@@ -73,7 +80,7 @@
 //   163       a wish (character id, text), only while the table exists
 // A list's trailing part shorter than a pair or record is logged and left
 // unread.
-// Least version: the sub-codes 10 (event dialogue), 160, 161 (snowballs), 173 (battle gain text), 176 (event pack wait) and the game tables (32-42, 51-65, 70-78, 100-119, 186-206) take their message and change nothing yet
+// Least version: the game tables (32-42, 51-65, 70-78, 100-119, 186-206) take their message and change nothing yet
 #include <string>
 
 class TMessageTable;

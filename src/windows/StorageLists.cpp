@@ -303,7 +303,15 @@ void TDru_Form::ShowListedItemInfo(int32_t index) {
 void ShowBankWithdrawalList() {
   if (!Dru_Form || Dru_Form->Shown) return;
   TDru_Form& d = *Dru_Form;
-  BeginStorageList(d, kLogisticsTake);
+  // The safe box's own frame: the wide "get003" list with the title in
+  // colour 1397 and 18-pixel rows; no line is chosen yet.
+  d.SetBounds(280, 85, 382, 324);
+  d.BackPicture = "get003";
+  d.Title = kLogisticsTake;
+  d.TitleColor = 1397;
+  d.LineColor = 0xFFFF;
+  d.LineLeft = 20;
+  d.ClickedLine = -1;
   const auto& records = StageStorage.BankRecords;
   for (size_t i = 0; i < records.size() && i < TStageStorage::kBankRecords; ++i) {
     if (records[i].Count == 0) continue;
@@ -314,7 +322,10 @@ void ShowBankWithdrawalList() {
   d.OnLineClick = [](int32_t line) { Dru_Form->WithdrawToStrongBox(line); };
   d.OnLineRightClick = [](int32_t line) { Dru_Form->AskBankQuantity(line); };
   d.OnLineHover = [](int32_t index) { Dru_Form->LogisticsItemHover(index); };
-  ShowStorageList(d);
+  d.CloseOnClick = false;
+  d.CloseOnRightClick = false;
+  d.ShowList(2);
+  d.SetLineHeight(18);
 }
 
 void TDru_Form::LogisticsItemHover(int32_t index) {

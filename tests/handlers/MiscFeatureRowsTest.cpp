@@ -12,6 +12,10 @@
 #include "core/Lifetime.h"
 #include "core/GameTickMs.h"
 #include "handlers/MiscFeatureMessages.h"
+#include "battle/model/TVH.h"
+#include "scene/TZil_Effect.h"
+#include "scene/TZil_EventPack.h"
+#include "scene/TalkFormHooks.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TCommandPanelState.h"
 #include "session/TGameSession.h"
@@ -284,6 +288,65 @@ TEST_F(MiscFeatureRows, CutRecordsAreLeftUnread) {
   OnMiscFeatures(Sub(150, Le32(command_test::kOwnId) + Le16(9) + Byte(1) + Byte(1)));
   EXPECT_FALSE(Cursor->TimedActionArmed());
   EXPECT_EQ(CommandPanelState->OwnGuiseCode, 129);
+}
+
+TEST_F(MiscFeatureRows, TheEventDialogueShowsTheWaitingQuestionEffect) {
+  struct TTalkWindow {
+    std::string text;
+    size_t choices = 99;
+    uint32_t ticket = 0;
+    TTalkWindow() {
+      TalkFormHooks.ShowPages.Set([](auto&&...) {});
+      TalkFormHooks.FirstPage.Set([] { return std::string("前一页"); });
+      TalkFormHooks.AskChoice.Set([this](const Tqo_NPC*, uint32_t t, const std::string& page,
+                                         const std::vector<std::string>& lines, std::function<void(int32_t)>) {
+        text = page;
+        choices = lines.size();
+        ticket = t;
+      });
+    }
+    ~TTalkWindow() { TalkFormHooks.Clear(); }
+  } talk;
+  OnMiscFeatures(Sub(10));
+  EXPECT_EQ(talk.choices, 99u) << "no effect waits";
+  SceneCtrl->AddEffect(nullptr)->EffType = 1;
+  OnMiscFeatures(Sub(10));
+  EXPECT_EQ(talk.choices, 99u) << "the waiting effect asks nothing";
+  SceneCtrl->ClearEffects();
+  TZil_Effect* question = SceneCtrl->AddEffect(nullptr);
+  question->EffType = 9;
+  question->CodeArg = 54186;  // the question keeps the page shown before
+  question->AddPair(1, 0);
+  question->AddPair(2, 0);
+  OnMiscFeatures(Sub(10));
+  EXPECT_EQ(talk.text, "前一页");
+  EXPECT_EQ(talk.choices, 2u);
+  EXPECT_NE(talk.ticket, 0u) << "the window ends the effect when it closes";
+  EXPECT_EQ(talk.ticket, SceneCtrl->RunningTicket());
+}
+
+TEST_F(MiscFeatureRows, TheBattleGainTextStartsOverItsFighter) {
+  OnMiscFeatures(Sub(173, Le32(7001) + Le16(250)));  // no battle controller: nothing
+  if (!VH) CreateGlobal(StageLifetime(), VH, "VH");
+  VH->PlusText.Rise = 30;
+  clock_->Advance(500);
+  OnMiscFeatures(Sub(173, Le32(7001) + Le16(250)));
+  EXPECT_EQ(VH->PlusText.CharacterId, 7001);
+  EXPECT_EQ(VH->PlusText.Text, "250");
+  EXPECT_EQ(VH->PlusText.Running, 1);
+  EXPECT_EQ(VH->PlusText.StartMs, GameClockMs());
+  EXPECT_EQ(VH->PlusText.Rise, 0);
+  OnMiscFeatures(Sub(173, Le32(7002) + Byte(1)));
+  EXPECT_EQ(VH->PlusText.CharacterId, 7001) << "a cut value changes nothing";
+}
+
+TEST_F(MiscFeatureRows, OnlyValueOneEndsTheEventPacksRandomWait) {
+  ASSERT_NE(Zil_Event, nullptr);
+  Zil_Event->FWaitRandom = 1;
+  OnMiscFeatures(Sub(176, Byte(0)));
+  EXPECT_EQ(Zil_Event->FWaitRandom, 1);
+  OnMiscFeatures(Sub(176, Byte(1)));
+  EXPECT_EQ(Zil_Event->FWaitRandom, 0);
 }
 
 }  // namespace misc_feature_rows_test

@@ -2,7 +2,9 @@
 """Writes the stage_dispatch seeds of the multi-feature family 184's small
 rows (results, item marks, the waist pack, placing fires, festival
 refusals, guises of characters and children with the deferred-flag byte,
-goods, the fast point reset, point pills, the cursor's refusals) and of
+goods, the fast point reset, point pills, the cursor's refusals, the
+event dialogue and the random wait, snowball throws and hits of known
+and unknown characters, the battle gain text) and of
 message 185's master-and-apprentice, memorised-point and safe-box rows
 (12-40 and 48: cut records, records past the capacities, unknown players
 and children); each also cut inside a field.
@@ -54,6 +56,16 @@ write("misc_feature_guises", [
     sub(184, 181, le32(OWN_ID) + le16(5) + le32(77) + le16(0) + le32(-30000000) + le16(3)),
     sub(184, 170), sub(184, 171), sub(184, 172, le32(3)), sub(184, 164),
 ])
+write("misc_feature_snowballs", [
+    sub(184, 10), sub(184, 176, b"\x01"), sub(184, 176, b"\x00"),
+    sub(184, 160, le32(OWN_ID) + le16(3) + le16(100) + le16(200)),
+    sub(184, 160, le32(OTHER_ID) + le16(4) + le16(65535) + le16(0)),
+    sub(184, 160, le32(424242) + le16(5) + le16(1) + le16(1)),
+    sub(184, 161, le16(3) + le16(30100) + le16(30200) + le32(0)),
+    sub(184, 161, le16(4) + le16(10) + le16(65535) + le32(OTHER_ID)),
+    sub(184, 161, le16(5) + le16(30000) + le16(30000) + le32(424242)),
+    sub(184, 173, le32(OTHER_ID) + le16(250)), sub(184, 173, le32(-1) + le16(65535)),
+])
 write("mentor_answers", [sub(185, c, bytes([v])) for c in (13, 14, 18, 20, 21, 31) for v in (0, 1, 3, 5, 6)] + [
     sub(185, 17, le32(OTHER_ID)), sub(185, 17, le32(424242)), sub(185, 16, le32(424242)),
     sub(185, 19), sub(185, 22), sub(185, 23), sub(185, 15, b"x" * 140),
@@ -77,4 +89,9 @@ write("memory_points_safe_box", [
     sub(185, 36, b"".join(le16(30001) + le16(i) + b"\x00" + le16(i % 3) for i in range(40))),
     sub(185, 37, le16(30001) + le32(50)), sub(185, 38, rec(30001) + le16(5)),
     sub(185, 39, le32(1000)), sub(185, 40),
+])
+# One record past the safe box's 5000 entries.
+write("safe_box_full", [
+    sub(185, 36, b"".join(le16(30001 + i % 3) + le16(i) + b"\x00" + le16(1 + i % 7) for i in range(5001))),
+    sub(185, 38, rec(30001) + le16(1)),
 ])
