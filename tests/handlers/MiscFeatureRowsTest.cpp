@@ -11,6 +11,7 @@
 #include "commands/CommandTestSupport.h"
 #include "core/Lifetime.h"
 #include "core/GameTickMs.h"
+#include "core/ProtocolError.h"
 #include "handlers/MiscFeatureMessages.h"
 #include "battle/model/TVH.h"
 #include "scene/TZil_Effect.h"
@@ -336,8 +337,9 @@ TEST_F(MiscFeatureRows, TheBattleGainTextStartsOverItsFighter) {
   EXPECT_EQ(VH->PlusText.Running, 1);
   EXPECT_EQ(VH->PlusText.StartMs, GameClockMs());
   EXPECT_EQ(VH->PlusText.Rise, 0);
-  OnMiscFeatures(Sub(173, Le32(7002) + Byte(1)));
-  EXPECT_EQ(VH->PlusText.CharacterId, 7001) << "a cut value changes nothing";
+  // A cut value is dropped by the dispatcher before anything changes.
+  EXPECT_THROW(OnMiscFeatures(Sub(173, Le32(7002) + Byte(1))), TProtocolError);
+  EXPECT_EQ(VH->PlusText.CharacterId, 7001);
 }
 
 TEST_F(MiscFeatureRows, OnlyValueOneEndsTheEventPacksRandomWait) {
