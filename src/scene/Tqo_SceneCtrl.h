@@ -228,6 +228,10 @@ class Tqo_SceneCtrl {
   uint32_t RunningTicket() const;
   // Frees every queued effect; the event pack's flags stay.
   void ClearEffects();
+  // The server's word that the waiting front effect may speak: a question
+  // effect (type 9) shows its text and choices in the NPC talk window as
+  // when it runs; an empty queue or another type shows nothing.
+  void ShowEventDialogue();
   // Every scene entry: an armed map-targeting click is cancelled, the
   // cursor reset, the queue emptied and the window manager's focus dropped.
   void CancelPendingActions();

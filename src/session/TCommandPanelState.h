@@ -81,6 +81,13 @@ class TCommandPanelState {
   // The three-way fight setting (0 peace, 1 service, 2 all) that the
   // server changes; the battle's button 34 shows it.
   uint8_t FightSetting = 0;
+  // Set by the server while the festival runs: the treasure dialog then
+  // asks for the festival offering instead of the dig.
+  uint8_t FestivalFlag = 0;
+  // The own character's guise code as the server last gave it, and the
+  // flag that it changed (the panel's figure reads and clears it).
+  uint16_t OwnGuiseCode = 0;
+  uint8_t OwnGuiseChanged = 0;
 };
 
 // The panel's state; made and freed with the command panel.

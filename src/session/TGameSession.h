@@ -369,7 +369,7 @@ class TGameSession {
   // answers ([99 11] carries the id), his name for the invitation line,
   // and his sect's ten traits (毒, 医, 刀, 剑, 拳掌, 鞭, 棍, 刺术, 暗器, 枪)
   // with whether they have been received.
-  // Least version: no message sets the mentor's id and name or the sect traits yet (the panel's master choices and family 185's sect-trait sub-codes are not built); tests set them
+  // A master's offer (185/17) sets the id and name, 185/28 the traits.
   uint32_t MentorId = 0;
   std::string MentorName;
   bool SectTraitsKnown = false;
@@ -386,6 +386,9 @@ class TGameSession {
   std::array<uint16_t, 3> SharkValues{};
   // The look the guessing event gives a wrong guesser.
   uint16_t GuessLook = 0;
+  // The own guise that waits for its 5-second cursor action (184/150 with
+  // the deferred flag); the action's end applies it.
+  uint16_t PendingGuiseCode = 0;
   // The naming key kept between the child-naming question and its answer.
   uint16_t ChildNamingKey = 0;
   // Set while a jade's effect lasts (another jade is refused meanwhile).

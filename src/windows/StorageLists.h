@@ -57,5 +57,8 @@ bool HasSectWarehouseRights();
 // The bank withdrawal list "请选择欲提领物品" of the stage controller's
 // bank records.
 void ShowBankWithdrawalList();
+// A line of that list: the name padded to 24 bytes ("%-24s"), "x " and
+// the count.
+std::string BankListLine(const std::string& name, int32_t count);
 // The porter's "请选择要存放的方式".
 void ShowPorterStorageChoice();

@@ -425,7 +425,7 @@ class Tqo_CommandForm : public Tqo_Form {
   // The game clock of the server's answer to the quick-study start that the
   // learn-from-teacher window asked for (0: none); the window's pending
   // study goes out once its wait has passed after it.
-  // Least version: no handler of the server's quick-study start reply sets QuickStudyStart yet (family 185); tests set it
+  // The fast point reset's start (184/171) sets it.
   uint32_t QuickStudyStart = 0;
   // The two choices of a master's study; nothing is chosen once the study
   // window closes.

@@ -307,6 +307,9 @@ class Tqo_Role {
   // The shortcut slot the cursor has selected (Cursor->PendingShortcut).
   void UpdateShortcutKey(uint16_t itemId, int16_t extra, uint8_t newKey, uint8_t oldKey);
   void SetItemExtra(uint16_t itemId, int16_t extra, int16_t newExtra, uint8_t key);
+  // The bag slot holding (item, extra, key) locked by a slot exchange
+  // (state 5) is free again (state 0).
+  void ClearLockedItem(uint16_t itemId, int16_t extra, uint8_t key);
   void DecrementShortcut(uint16_t itemId, int16_t extra, uint8_t key);
   void RefreshShortcut(uint8_t slot);
 
@@ -1189,6 +1192,9 @@ class Tqo_Role {
   uint8_t DiscipleSupport = 0;
   uint8_t MergeState = 0;
   std::string MasterName;
+  // Set while the own character is an apprentice of a master; an expulsion
+  // (185/19) clears it.
+  uint8_t ApprenticeFlag = 0;
   std::array<TBasicSkill, kBasicSkills> BasicSkills{};
   std::array<TArt, kArts> Arts{};
   // The martial-art hot keys of the skill window, which the battle keys

@@ -58,8 +58,9 @@
 // - The children of testkit/ChildScript.h: the own child and another
 //   player's child after the world entry, the work request [A4] 16.
 // - The player services of testkit/ServiceScript.h: the shopkeeper's shop,
-//   a trade the scripted characters accept, the bank list and the refused
-//   character deletion.
+//   a trade the scripted characters accept, the bank list, the refused
+//   character deletion, the strong box ("#strongbox") and the safe box's
+//   list ("#safebox", [185] 36) with its withdrawals ([99 26] -> [185] 38).
 // - The recruit, team invitation, challenge and battle starts, the own team
 //   commands and the inner-power share of testkit/TeamScript.h.
 // - The time queries answered with notices and the refused server move of
@@ -191,8 +192,8 @@
 //   [96 0F] printed, "#cards" sending the card offers [169] 69, the card
 //   buys and withdrawals [9B 3D|43|3C|42] printed.
 // - Teaching between master and apprentice of testkit/TeachScript.h:
-//   "#master" sends [185] 12 and 15; [99 0C], [99 0D], [99 0E] and
-//   [99 11] printed.
+//   "#master" sends [185] 12 and 15, "#teach" and [99 06] [185] 12
+//   alone; [99 0C], [99 0D], [99 0E] and [99 11] printed.
 // - The coach line of testkit/CoachScript.h: "#coach" lists a line-1 cart
 //   docked near the arrival point, which departs and reaches the next stop
 //   (Coaches.Step); "#board" at a station seats the own character; the get-off [99 02]
@@ -209,7 +210,10 @@
 //   "#wishtree", "#wish TEXT", "#sandcastle" (its progress sent by
 //   WorldObjects.Step), "#nodes", "#stall" and "#unstall" send the camp
 //   fires, the wish tree and a wish, a sandcastle, resource nodes and a
-//   player's stall ([184] and [189]).
+//   player's stall ([184] and [189]); "#guise", "#waistpack", "#remember"
+//   and "#warning" a deferred own guise and a player's, the waist pack, a
+//   memorised point's teleport question and a warning letter ([184] 150,
+//   17, [185] 32, 21).
 // - The roasting demo of testkit/RoastingScript.h: "#barefire" lights the
 //   own camp fire without a grill; [98 11], [98 12] and [98 14] are answered
 //   with the grill, the grill list and the roast ([184] 22, 26, 27-30),

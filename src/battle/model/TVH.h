@@ -148,10 +148,9 @@ class TVH {
   // assistant's three sect hot keys (kinds 1..3): the sect hot key's skill.
   void SelectWeaponHotkeySkill(uint16_t key);
   void SelectHotkeySkill(uint16_t key, uint8_t kind);
-  // Least version: nothing starts the "+" text yet (the message that carries it is not built); tests set it
   // The floating "+" text over one player (character id, running, start
-  // in game-clock ms, text, rise count) and war kind 28's six buff timers'
-  // start times (0 = not running).
+  // in game-clock ms, text, rise count; the gain text the server starts)
+  // and war kind 28's six buff timers' start times (0 = not running).
   struct TPlusText {
     int32_t CharacterId = 0;
     uint8_t Running = 0;
