@@ -2,7 +2,7 @@
 // player at a mahjong table and deals a hand; the discard of seat 1, which
 // the hand cannot claim, is passed at once and the server gives the turn
 // and a draw back. "#chess" seats a chess game where the opponent's move
-// is shown on the turned board.
+// is shown on the turned board; "#leavetable" ends the table.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -46,6 +46,10 @@ TEST_F(TableGameLoopback, TheDealtHandAndThePassOfAnUnclaimableDiscard) {
   ASSERT_TRUE(StepUntil([] { return MjTable() && MjTable()->PendingTile == Script::kOwnDraw; })) << world.ErrorLog();
   EXPECT_TRUE(MjTable()->OwnTurn);
   EXPECT_TRUE(server.Faults.empty()) << server.Faults.front();
+  Chat("#leavetable");
+  ASSERT_TRUE(StepUntil([] { return !SceneCtrl->MiniGameRunning; })) << world.ErrorLog();
+  EXPECT_EQ(MjTable(), nullptr);
+  EXPECT_NE(SceneCtrl->SceneMode, Tqo_SceneCtrl::kMiniGameMode);
 }
 
 TEST_F(TableGameLoopback, TheOpponentsChessMoveOnTheTurnedBoard) {
@@ -61,6 +65,10 @@ TEST_F(TableGameLoopback, TheOpponentsChessMoveOnTheTurnedBoard) {
   EXPECT_EQ(piece.X, Tmek_ChessMan::PointX(91 - Script::kOpponentTo));
   EXPECT_TRUE(game.OwnTurn);
   EXPECT_EQ(SceneCtrl->TableMoveTime, Script::kChessMinutes);
+  // The opponent leaves: the own side leaves the table and the game ends.
+  Chat("#leavetable");
+  ASSERT_TRUE(StepUntil([] { return !SceneCtrl->MiniGameRunning; })) << world.ErrorLog();
+  EXPECT_EQ(ChessTable(), nullptr);
 }
 
 }  // namespace table_game_loopback_test

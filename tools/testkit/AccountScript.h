@@ -213,7 +213,8 @@
 // - The game hall's tables of testkit/TableGameScript.h: "#mahjong" seats
 //   the player at the scene mahjong's table 3 with three scripted players
 //   and deals a hand; the pass [98 34] is answered with the own turn and
-//   draw. "#chess" seats a chess game and sends the opponent's move.
+//   draw. "#chess" seats a chess game and sends the opponent's move;
+//   "#leavetable" ends the table.
 // - The roasting demo of testkit/RoastingScript.h: "#barefire" lights the
 //   own camp fire without a grill; [98 11], [98 12] and [98 14] are answered
 //   with the grill, the grill list and the roast ([184] 22, 26, 27-30),

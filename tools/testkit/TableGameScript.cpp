@@ -56,13 +56,25 @@ bool TableGameScript::Command(TestGameServer& server, const std::string& text) {
   std::istringstream in(text);
   std::string word, rest;
   in >> word;
-  if (word != "#mahjong" && word != "#chess") return false;
+  if (word != "#mahjong" && word != "#chess" && word != "#leavetable") return false;
   if (in >> rest) {
     server.Faults.push_back(word + " takes nothing after it");
     return true;
   }
-  if (word == "#mahjong") StartMahjong(server);
-  else StartChess(server);
+  if (word == "#mahjong") {
+    StartMahjong(server);
+    lastKind_ = kMahjongKind;
+  } else if (word == "#chess") {
+    StartChess(server);
+    lastKind_ = kChessKind;
+  } else if (lastKind_ == kMahjongKind) {
+    Send(server, Byte(kReadyOrEnd) + Byte(kTableEnded));
+    mahjongOpen_ = false;
+  } else if (lastKind_ == kChessKind) {
+    Send(server, Byte(kPlayerLeaves) + Byte(kChessKind) + Le32(kChessOpponent) + Byte(kLeftGame));
+  } else {
+    server.Faults.push_back("#leavetable without a table");
+  }
   return true;
 }
 

@@ -15,6 +15,9 @@
 //   on seat 1 and the own character on seat 2 (the board turned), the game
 //   start [184] 39, the new game [184] 76 (10002 moves first) and his
 //   move [184] 70 of kOpponentPiece from kOpponentFrom to kOpponentTo.
+// - "#leavetable": the table started last ends: the mahjong table's end
+//   [184] 62 + 2, or 10002 leaving the chess game [184] 198 + kind 2 + his
+//   id + reason 2 (the client then leaves the table itself).
 // Every frame the script sends is also kept in Sent (opcode, payload).
 #include <cstdint>
 #include <string>
@@ -30,7 +33,8 @@ class TableGameScript {
  public:
   static constexpr uint8_t kMiscFeatures = 184, kTableRequests = 0x98;
   static constexpr uint8_t kTableList = 32, kGameStart = 39, kDice = 51, kDeal = 52, kDraw = 58, kDiscard = 59,
-                           kTurn = 61, kChessMove = 70, kChessNewGame = 76;
+                           kTurn = 61, kReadyOrEnd = 62, kChessMove = 70, kChessNewGame = 76, kPlayerLeaves = 198;
+  static constexpr uint8_t kTableEnded = 2, kLeftGame = 2;
   static constexpr uint8_t kFlowerReport = 0x2B, kPass = 0x34, kValueMark = 0x03;
   static constexpr uint8_t kMahjongKind = 3, kChessKind = 2;
   static constexpr uint8_t kMahjongTable = 3, kChessTable = 5;
@@ -61,6 +65,7 @@ class TableGameScript {
   void StartMahjong(TestGameServer& server);
   void StartChess(TestGameServer& server);
   bool mahjongOpen_ = false;
+  uint8_t lastKind_ = 0;  // the kind of the table started last
   uint8_t nextReplacement_ = 17;
 };
 
