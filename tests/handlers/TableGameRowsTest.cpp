@@ -3,6 +3,7 @@
 // the hall games handed their messages, and the shared leave notice.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -217,6 +218,42 @@ TEST_F(TableGameRows, ALeaveNamesThePlayerAndLeavesABoardTable) {
   EXPECT_EQ(TakeNotices(), Texts{"李四离开游戏"});
   EXPECT_TRUE(SceneCtrl->MiniGameRunning);
   EXPECT_TRUE(TakeRequests().empty());
+}
+
+}  // namespace table_game_rows_test
+
+namespace table_game_rows_test {
+
+// Every game-hall row, with and without its game, given cut and odd
+// bodies: a malformed message ends in a protocol error or changes nothing,
+// never reads past its end.
+TEST_F(TableGameRows, EveryRowSurvivesCutAndOddBodies) {
+  std::vector<int> subs{32, 33, 35, 36, 37, 38, 39, 40, 41, 42};
+  for (int s = 51; s <= 65; ++s) subs.push_back(s);
+  for (int s = 70; s <= 78; ++s) subs.push_back(s);
+  for (int s = 100; s <= 114; ++s) subs.push_back(s);
+  for (int s = 186; s <= 206; ++s) subs.push_back(s);
+  const auto feed = [&] {
+    for (int sub : subs)
+      for (int fill : {0x00, 0x01, 0x05, 0x5B, 0xFF})
+        for (size_t n = 0; n <= 30; n += 3) {
+          // 62 with 2 or 3 would end the game under test.
+          if (sub == 62) fill = 1;
+          try {
+            OnMiscFeatures(Sub(sub, std::string(n, static_cast<char>(fill))));
+          } catch (const TProtocolError&) {
+          }
+        }
+  };
+  feed();
+  for (int game : {36, 37, 38, 39, 55, 56}) {
+    SceneCtrl->TablePlayerIds = {kOther, kOwnId, 7003, 7004};
+    SceneCtrl->StartMiniGame(game);
+    subs.erase(std::remove(subs.begin(), subs.end(), 39), subs.end());  // no new game start
+    feed();
+    SceneCtrl->EndMiniGame();
+  }
+  SUCCEED();
 }
 
 }  // namespace table_game_rows_test
