@@ -5,7 +5,10 @@
 #include "core/FileLog.h"
 #include "core/ProtocolError.h"
 #include "core/TextUtils.h"
+#include "handlers/ChessMessages.h"
 #include "handlers/EffectMessages.h"
+#include "handlers/MahjongTableMessages.h"
+#include "handlers/TableGameMessages.h"
 #include "net/TPayloadReader.h"
 #include "shell/MessageTable.h"
 #include "session/TCommandPanelState.h"
@@ -535,6 +538,20 @@ void TreasureLocation(const std::string& body) { OpenTreasureDialog(body); }
 // a shorter body shows what it holds.
 void CheckInCode(const std::string& body) { OpenBonusDialog(3, body); }
 
+// The game hall's rows hand their sub-code on.
+template <uint8_t Sub>
+void CasinoRow(const std::string& body) { OnCasinoMessage(Sub, body); }
+template <uint8_t Sub>
+void MahjongRow(const std::string& body) { OnMahjongTableMessage(Sub, body); }
+template <uint8_t Sub>
+void GoRow(const std::string& body) { OnGoMessage(Sub, body); }
+template <uint8_t Sub>
+void GoBangRow(const std::string& body) { OnGoBangMessage(Sub, body); }
+template <uint8_t Sub>
+void HallMahjongRow(const std::string& body) { OnHallMahjongMessage(Sub, body); }
+template <uint8_t Sub>
+void CardGameRow(const std::string& body) { OnCardGameMessage(Sub, body); }
+
 struct TMiscFeatureRow {
   uint8_t Sub;
   void (*Run)(const std::string& body);
@@ -569,7 +586,41 @@ const TMiscFeatureRow kRows[] = {
     {29, PutOnGrill},
     {30, RoastedItemBack},
     {31, PlacingAnswer},
+    {32, OnCasinoTables},
+    {33, OnCasinoTableTaken},
+    {35, OnCasinoTableOpened},
+    {36, OnCasinoJoined},
+    {37, OnCasinoTableUpdate},
+    {38, OnCasinoPlayerLeft},
+    {39, CasinoRow<39>},
+    {40, CasinoRow<40>},
+    {41, CasinoRow<41>},
+    {42, CasinoRow<42>},
     {43, UnusedValue},
+    {51, MahjongRow<51>},
+    {52, MahjongRow<52>},
+    {53, MahjongRow<53>},
+    {54, MahjongRow<54>},
+    {55, MahjongRow<55>},
+    {56, MahjongRow<56>},
+    {57, MahjongRow<57>},
+    {58, MahjongRow<58>},
+    {59, MahjongRow<59>},
+    {60, MahjongRow<60>},
+    {61, MahjongRow<61>},
+    {62, MahjongRow<62>},
+    {63, MahjongRow<63>},
+    {64, MahjongRow<64>},
+    {65, MahjongRow<65>},
+    {70, OnChessMove},
+    {71, OnChessLost},
+    {72, OnChessDrawOffer},
+    {73, OnChessDrawAnswer},
+    {74, OnChessResult},
+    {75, OnChessClock},
+    {76, OnChessNewGame},
+    {77, OnChessNextGamePrompt},
+    {78, OnChessCheck},
     {90, Sandcastle<90>},
     {91, Sandcastle<91>},
     {92, Sandcastle<92>},
@@ -580,6 +631,18 @@ const TMiscFeatureRow kRows[] = {
     {97, QuizVerdict<false>},
     {98, SandcastleCount},
     {99, FestivalObjectRefused},
+    {100, GoRow<100>},
+    {101, GoRow<101>},
+    {102, GoRow<102>},
+    {103, GoRow<103>},
+    {104, GoRow<104>},
+    {105, GoRow<105>},
+    {106, GoRow<106>},
+    {110, GoBangRow<110>},
+    {111, GoBangRow<111>},
+    {112, GoBangRow<112>},
+    {113, GoBangRow<113>},
+    {114, GoBangRow<114>},
     {150, OnGuiseChange},
     {151, MedicineList},
     {152, MedicineAdded},
@@ -606,6 +669,27 @@ const TMiscFeatureRow kRows[] = {
     {183, QuizVerdict<false>},
     {184, OpenQuiz<7>},
     {185, QuizVerdict<false>},
+    {186, HallMahjongRow<186>},
+    {187, HallMahjongRow<187>},
+    {188, HallMahjongRow<188>},
+    {189, HallMahjongRow<189>},
+    {190, HallMahjongRow<190>},
+    {191, HallMahjongRow<191>},
+    {192, HallMahjongRow<192>},
+    {193, HallMahjongRow<193>},
+    {194, HallMahjongRow<194>},
+    {195, HallMahjongRow<195>},
+    {196, HallMahjongRow<196>},
+    {197, HallMahjongRow<197>},
+    {198, OnTableGameLeave},
+    {199, CardGameRow<199>},
+    {200, CardGameRow<200>},
+    {201, CardGameRow<201>},
+    {202, CardGameRow<202>},
+    {203, CardGameRow<203>},
+    {204, CardGameRow<204>},
+    {205, CardGameRow<205>},
+    {206, CardGameRow<206>},
     {210, CursorRefusal},
 };
 

@@ -78,9 +78,12 @@
 //   90-95     the sandcastle contest (HandleSandcastleMessage)
 //   162       the wish tree (id, x, y, light-show value)
 //   163       a wish (character id, text), only while the table exists
+// The game hall: the lobby, Go, five-in-a-row, the hall games and the
+// leave of a player (32-42, 100-114, 186-206; handlers/TableGameMessages.h),
+// the mahjong table (51-65; handlers/MahjongTableMessages.h) and Chinese
+// chess (70-78; handlers/ChessMessages.h).
 // A list's trailing part shorter than a pair or record is logged and left
 // unread.
-// Least version: the game tables (32-42, 51-65, 70-78, 100-119, 186-206) take their message and change nothing yet
 #include <string>
 
 class TMessageTable;

@@ -286,6 +286,14 @@ class Tqo_SceneCtrl {
   // The outcome of the running game (its meaning is the game's: 1 or 0, a
   // level, a score); the effect runner clears it before a start.
   int32_t MiniGameResult = 0;
+  // The table a game-table lobby seats the player at before it starts a
+  // table game: its number, the seated players' ids in seat order (seat 1
+  // first), the time byte (minutes per side for Go and chess, seconds per
+  // turn for the others) and the stake currency.
+  uint8_t TableNumber = 0;
+  std::vector<int32_t> TablePlayerIds;
+  uint8_t TableMoveTime = 0;
+  uint8_t TableStakeKind = 0;
   bool MiniGameRunning = false;
   // The bird game's release point (a game point).
   int32_t BirdReleaseX = 0;

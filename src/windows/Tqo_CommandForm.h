@@ -94,6 +94,9 @@ class Tqo_CommandForm : public Tqo_Form {
 
   Tqo_CommandForm();
   ~Tqo_CommandForm() override;
+  // The game kind the game list chose (1 Go, 2 chess, 4 five-in-a-row, 5
+  // hall mahjong, 6 the card game); the lobby takes it when it is made.
+  int32_t PendingChoice = 0;
 
   // --- Panel -------------------------------------------------------------------
   // The positions a tab offers (tab 1 has its thirteenth only with the

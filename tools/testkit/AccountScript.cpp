@@ -102,6 +102,9 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   // The quiz answers, lantern riddles and the dig, before the scripts that
   // take other sub-codes of the families 94 and 98.
   if (Quizzes.Handle(server, request)) return true;
+  // The mahjong table's pass and flower reports, before the other scripts
+  // of the family 98.
+  if (TableGames.Handle(server, request)) return true;
   // A headquarters bed's rest, before the scripts of family 94.
   if (HeadquartersZone.Handle(server, request)) return true;
   // Skill removal (with its [A0 05] entries, printed without the
@@ -492,6 +495,8 @@ bool AccountScript::EchoWorldChat(TestGameServer& server, const std::string& req
   if (SmallServices.Command(server, request.substr(textAt))) return true;
   // The world objects on the map.
   if (WorldObjects.Command(server, request.substr(textAt))) return true;
+  // The game hall's tables.
+  if (TableGames.Command(server, request.substr(textAt))) return true;
   // The notice messages.
   if (Notices.Command(server, request.substr(textAt))) return true;
   // The held kite and the fighters' marks.
@@ -559,6 +564,8 @@ bool AccountScript::NearChatCommand(TestGameServer& server, const std::string& r
          SmallServices.Command(server, text) ||
          // The world objects on the map.
          WorldObjects.Command(server, text) ||
+         // The game hall's tables.
+         TableGames.Command(server, text) ||
          // The notice messages.
          Notices.Command(server, text) ||
          // The held kite and the fighters' marks.

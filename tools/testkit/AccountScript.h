@@ -214,6 +214,11 @@
 //   and "#warning" a deferred own guise and a player's, the waist pack, a
 //   memorised point's teleport question and a warning letter ([184] 150,
 //   17, [185] 32, 21).
+// - The game hall's tables of testkit/TableGameScript.h: "#mahjong" seats
+//   the player at the scene mahjong's table 3 with three scripted players
+//   and deals a hand; the pass [98 34] is answered with the own turn and
+//   draw. "#chess" seats a chess game and sends the opponent's move;
+//   "#leavetable" ends the table.
 // - The roasting demo of testkit/RoastingScript.h: "#barefire" lights the
 //   own camp fire without a grill; [98 11], [98 12] and [98 14] are answered
 //   with the grill, the grill list and the roast ([184] 22, 26, 27-30),
@@ -304,6 +309,7 @@
 // The small service windows.
 #include "testkit/SmallServiceScript.h"
 // The world objects on the map.
+#include "testkit/TableGameScript.h"
 #include "testkit/WorldObjectScript.h"
 // The held kite and the fighters' marks.
 #include "testkit/FighterScript.h"
@@ -624,6 +630,8 @@ class AccountScript {
   // nodes and the stall of the chat commands (testkit/WorldObjectScript.h;
   // WorldObjects.Step sends the sandcastle's progress).
   WorldObjectScript WorldObjects;
+  // The game hall's mahjong and chess tables (testkit/TableGameScript.h).
+  TableGameScript TableGames;
   // "#kite", "#kite 0" and "#fightmode ID MODE": the kite reports and the
   // fighters' marks (testkit/FighterScript.h).
   FighterScript Fighters;
