@@ -15,6 +15,7 @@
 #include "handlers/SpecialBattleCounterMessages.h"
 #include "handlers/SpecialBattleEffectMessages.h"
 #include "handlers/SpecialBattleFighterMessages.h"
+#include "handlers/StorageBoxMessages.h"
 #include "handlers/TournamentMessages.h"
 #include "handlers/ZodiacMessages.h"
 #include "net/TPayloadReader.h"
@@ -127,6 +128,9 @@ const TRow kRows[] = {
     {99, [](uint8_t, const std::string& f) { OnOwnMapFlag(f); }},
     // The card market's offers.
     {105, [](uint8_t, const std::string& f) { OnCardOffers(f); }},
+    {106, [](uint8_t, const std::string& f) { OnCardSaleResult(f); }},
+    {107, [](uint8_t, const std::string& f) { OnCardWithdrawalResult(f); }},
+    {108, [](uint8_t, const std::string& f) { OnCardPurchaseResult(f); }},
     {114, [](uint8_t, const std::string& f) { FeatureList(kRebirthTreasureKind, f); }},
     {151, [](uint8_t, const std::string& f) { OnPrizeAndFlags(f); }},
     {153, [](uint8_t, const std::string& f) { FeatureList(kUsedItemKind, f); }},
@@ -149,12 +153,12 @@ const TRow kRows[] = {
     {138, OnBossMessage},
     {140, OnBossMessage},
     {141, OnBossMessage},
-    {149, [](uint8_t, const std::string& f) { OnSideScores(f); }},
+    {149, OnSideScores},
     {152, [](uint8_t, const std::string& f) { OnKillTally(f); }},
     {200, [](uint8_t, const std::string& f) { OnPickupCount(f); }},
     {201, [](uint8_t, const std::string& f) { OnCellMarks(f); }},
     {202, [](uint8_t, const std::string& f) { OnTorchCell(f); }},
-    {215, [](uint8_t, const std::string& f) { OnSideScores(f); }},
+    {215, OnSideScores},
     // Fighter effects and the war-god battle.
     {131, [](uint8_t, const std::string& f) { OnBossDisplayState(f); }},
     {190, [](uint8_t, const std::string& f) { OnSideCells(f); }},
@@ -167,6 +171,10 @@ const TRow kRows[] = {
     {172, [](uint8_t, const std::string& f) { OnKingTeamCleared(f); }},
     {175, [](uint8_t, const std::string& f) { OnKingPrizes(f); }},
     {176, [](uint8_t, const std::string&) { OnKingBoxClosed(); }},
+    // The storage boxes' contents, withdrawals and item changes.
+    {177, [](uint8_t, const std::string& f) { OnStorageBoxContents(f); }},
+    {178, [](uint8_t, const std::string& f) { OnStorageBoxWithdrawn(f); }},
+    {179, [](uint8_t, const std::string& f) { OnStorageBoxItemsChanged(f); }},
     {154, [](uint8_t, const std::string& f) { FeatureList(kReceivedItemKind, f); }},
     // The festival flag: 1 on, 2 off.
     {183, [](uint8_t, const std::string& f) { OnFestivalFlag(f); }},
