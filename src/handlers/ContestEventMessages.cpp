@@ -18,6 +18,7 @@
 #include "handlers/SpecialBattleEffectMessages.h"
 #include "handlers/SpecialBattleFighterMessages.h"
 #include "handlers/SpecialBattleGridMessages.h"
+#include "handlers/StorageBoxMessages.h"
 #include "handlers/TournamentMessages.h"
 #include "handlers/ZodiacMessages.h"
 #include "net/TPayloadReader.h"
@@ -140,6 +141,9 @@ const TRow kRows[] = {
     {99, [](uint8_t, const std::string& f) { OnOwnMapFlag(f); }},
     // The card market's offers.
     {105, [](uint8_t, const std::string& f) { OnCardOffers(f); }},
+    {106, [](uint8_t, const std::string& f) { OnCardSaleResult(f); }},
+    {107, [](uint8_t, const std::string& f) { OnCardWithdrawalResult(f); }},
+    {108, [](uint8_t, const std::string& f) { OnCardPurchaseResult(f); }},
     {114, [](uint8_t, const std::string& f) { FeatureList(kRebirthTreasureKind, f); }},
     {151, [](uint8_t, const std::string& f) { OnPrizeAndFlags(f); }},
     {153, [](uint8_t, const std::string& f) { FeatureList(kUsedItemKind, f); }},
@@ -162,12 +166,12 @@ const TRow kRows[] = {
     {138, OnBossMessage},
     {140, OnBossMessage},
     {141, OnBossMessage},
-    {149, [](uint8_t, const std::string& f) { OnSideScores(f); }},
+    {149, OnSideScores},
     {152, [](uint8_t, const std::string& f) { OnKillTally(f); }},
     {200, [](uint8_t, const std::string& f) { OnPickupCount(f); }},
     {201, [](uint8_t, const std::string& f) { OnCellMarks(f); }},
     {202, [](uint8_t, const std::string& f) { OnTorchCell(f); }},
-    {215, [](uint8_t, const std::string& f) { OnSideScores(f); }},
+    {215, OnSideScores},
     // Fighter effects and the war-god battle.
     {118, [](uint8_t, const std::string& f) { OnFighterAura(f); }},
     {119, [](uint8_t, const std::string& f) { OnFighterAuraPair(f); }},
@@ -185,6 +189,10 @@ const TRow kRows[] = {
     {172, [](uint8_t, const std::string& f) { OnKingTeamCleared(f); }},
     {175, [](uint8_t, const std::string& f) { OnKingPrizes(f); }},
     {176, [](uint8_t, const std::string&) { OnKingBoxClosed(); }},
+    // The storage boxes' contents, withdrawals and item changes.
+    {177, [](uint8_t, const std::string& f) { OnStorageBoxContents(f); }},
+    {178, [](uint8_t, const std::string& f) { OnStorageBoxWithdrawn(f); }},
+    {179, [](uint8_t, const std::string& f) { OnStorageBoxItemsChanged(f); }},
     {154, [](uint8_t, const std::string& f) { FeatureList(kReceivedItemKind, f); }},
     // The switched event NPCs (switch 1 is also the festival flag).
     {183, OnEventNpcSwitch},

@@ -30,12 +30,16 @@
 // markers, traps and siege buildings: 25, 26, 48, 49, 55, 57, 58, 60, 72, 73
 // (handlers/SpecialBattleGridMessages.h); the special battles'
 // counters, marked cells and boss banners: 121-130, 133-138, 140, 141, 149
-// and 215 (form 0), 152, 200-202 (handlers/SpecialBattleCounterMessages.h);
+// and 215 (form 0; forms 1-4 the First Guild contest's,
+// handlers/FirstGuildMessages.h), 152, 200-202
+// (handlers/SpecialBattleCounterMessages.h);
 // the auras, boss states, hate tables, battle mode, side cells, state texts,
 // state values and the war-god battle: 118, 119, 131, 132, 189-191, 196,
 // 197, 207 (handlers/SpecialBattleEffectMessages.h).
 // The champion-king teams and prize box: 170-172, 175, 176
-// (handlers/ChampionKingMessages.h).
+// (handlers/ChampionKingMessages.h). The storage boxes: 177-179
+// (handlers/StorageBoxMessages.h). The card market: 105-108
+// (handlers/CardMarketMessages.h).
 void OnContestEvent(const std::string& payload);
 
 // Sub-code 98: the maze map's 18 marks (the control bar's switch flags

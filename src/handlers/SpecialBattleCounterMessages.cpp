@@ -7,6 +7,7 @@
 #include "battle/model/TVH_Fight.h"
 #include "core/GameTickMs.h"
 #include "core/ProgramRandom.h"
+#include "handlers/FirstGuildMessages.h"
 #include "net/TPayloadReader.h"
 #include "session/TControlBarState.h"
 #include "windows/Tqo_ControlForm.h"
@@ -19,6 +20,8 @@ constexpr int32_t kBannerSeconds = 2;
 constexpr int32_t kTorchMap = 1736603;
 constexpr uint16_t kTorchPicture = 37283;
 constexpr uint8_t kCellMarkList1 = 1, kCellMarkList2 = 2;
+// Sub-code 215 (149 the other) carries the First Guild contest's forms 1-4.
+constexpr uint8_t kGuildContest = 215;
 
 TList* List(int32_t n) {
   return ControlBarState ? &ControlBarState->PointLists[static_cast<size_t>(n - 1)] : nullptr;
@@ -156,10 +159,27 @@ void OnBossMessage(uint8_t sub, const std::string& fields) {
   }
 }
 
-void OnSideScores(const std::string& fields) {
+void OnSideScores(uint8_t sub, const std::string& fields) {
   const TPayloadReader r(fields);
   const uint8_t form = r.Size() == 0 ? 0 : r.Byte(0);
-  if (form != 0) return;
+  const bool guildContest = sub == special_battle_counters::kGuildContest;
+  switch (form) {
+    case 0: break;
+    case 1:
+      if (guildContest) OnGuildRankingById(r.Rest(1));
+      else OnGuildRankingByName(r.Rest(1));
+      return;
+    case 2:
+      if (guildContest) OnGuildVoteResult(r.Rest(1));
+      return;
+    case 3:
+      if (guildContest) OnGuildEntryRefused(r.Rest(1));
+      return;
+    case 4:
+      if (guildContest) OnGuildClosingTime(r.Rest(1));
+      return;
+    default: return;
+  }
   const int32_t score1 = r.Int32(1), score2 = r.Int32(5), score3 = r.Int32(9);
   if (!VH_Fight || !VH) return;
   VH->eventScore1 = score1;

@@ -21,9 +21,10 @@ void OnVillagerCounts(const std::string& fields);
 // the mode-2 cells' expiry starts.
 void OnBossMessage(uint8_t sub, const std::string& fields);
 // 149 and 215: the form byte (149 without it counts as form 0); form 0 in
-// a battle sets the three side scores. The other forms belong to the first
-// guild contest and change nothing here.
-void OnSideScores(const std::string& fields);
+// a battle sets the three side scores. Forms 1 (both) and 2-4 (215 only)
+// are the First Guild contest's (handlers/FirstGuildMessages.h); another
+// form changes nothing.
+void OnSideScores(uint8_t sub, const std::string& fields);
 // 152 (in a battle) the kill tally; 200 (also outside) the pick-up count.
 void OnKillTally(const std::string& fields);
 void OnPickupCount(const std::string& fields);

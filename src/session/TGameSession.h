@@ -262,7 +262,8 @@ class TGameSession {
   // lives in byte (n - 1) div 8 under the mask 1 shl (n mod 8). A bit
   // number of 0 or beyond the set reads as not set, and setting it does
   // nothing.
-  // Least version: no message sets the card, claim or switch bits nor the keyed values yet (the contest message's sub-code 151 is not handled); tests set them
+  // The contest message's prize and flag codes (sub-code 151) load and set
+  // them (handlers/PrizeFlagMessages.h).
   static constexpr int32_t kCardFlagBits = 6400, kRewardFlagBits = 400;
   bool TestFlagBit(int32_t n) const;
   void SetFlagBit(int32_t n, bool on);
@@ -285,6 +286,8 @@ class TGameSession {
   };
   std::array<TKeyedValue, 5> KeyedValues{};
   TKeyedValue FindKeyedValue(uint8_t key) const;
+  // The seven bytes of the prize and flag code 57, kept as they came.
+  std::array<uint8_t, 7> PrizeCodeBytes{};
   // Whether the id is in HiddenTitleIds (no officer title over it).
   bool IsTitleSuppressed(int32_t id) const;
   // The crafting lists: 20 records of 25 bytes, a record in use when its

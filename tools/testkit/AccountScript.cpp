@@ -185,6 +185,8 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (PrizeHeroes.Handle(server, request)) return true;
   // The contest sparring and ring answers.
   if (Contests.Handle(server, request)) return true;
+  // The storage box's withdrawals.
+  if (ContestLists.Handle(server, request)) return true;
   // The item mall.
   if (Mall.Handle(server, request)) return true;
   // The item exchange, daily-login reward and card market.
@@ -513,6 +515,7 @@ bool AccountScript::EchoWorldChat(TestGameServer& server, const std::string& req
   if (Resources.Command(server, request.substr(textAt))) return true;
   // The contest and event messages.
   if (Contests.Command(server, request.substr(textAt))) return true;
+  if (ContestLists.Command(server, request.substr(textAt))) return true;
   // The rescue result, the horse, the lotto draw and the dissolution.
   if (Jail.Command(server, request.substr(textAt)) || Horses.Command(server, request.substr(textAt))) return true;
   WorldChat.push_back(request.substr(textAt));
@@ -582,6 +585,8 @@ bool AccountScript::NearChatCommand(TestGameServer& server, const std::string& r
          Resources.Command(server, text) ||
          // The contest and event messages.
          Contests.Command(server, text) ||
+         // The contest lists and boxes.
+         ContestLists.Command(server, text) ||
          // The special event battles' counters and banners.
          EventBattleScript::Command(server, text, Battles) ||
          // The rescue result, the horse, the lotto draw and the dissolution.

@@ -165,6 +165,8 @@
 //   and the merge answer [9E 3B].
 // - The sea headquarters of testkit/SeaHqScript.h: the requests
 //   [A6 01]-[A6 07].
+// - The contest lists of testkit/ContestListScript.h: "#guildranking",
+//   "#storagebox" with its withdrawals [31 78] answered, and "#flags".
 // - The jail of town 10 (testkit/JailScript.h): the list [8B 01] and the
 //   paid rescue [8B 02] answered with [175] 1 and 2.
 // - The appearance choices [91] recorded (testkit/AppearanceScript.h).
@@ -329,6 +331,7 @@
 #include "testkit/OrgScript.h"
 #include "testkit/MercenaryScript.h"
 #include "testkit/ResourceScript.h"
+#include "testkit/ContestListScript.h"
 #include "testkit/ContestScript.h"
 #include "testkit/EventBattleScript.h"
 #include "testkit/SecondLevelScript.h"
@@ -470,6 +473,8 @@ class AccountScript {
   ResourceScript Resources;
   // The contest and event demo commands and answers (testkit/ContestScript.h).
   ContestScript Contests;
+  // The contest lists and boxes (testkit/ContestListScript.h).
+  ContestListScript ContestLists;
   // The horse, lotto and dissolution demo commands (testkit/HorseScript.h).
   HorseScript Horses;
   // The attribute-point window's "#reborn N" and its confirmation [8D];
