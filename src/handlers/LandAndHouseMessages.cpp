@@ -3,6 +3,7 @@
 #include "core/ProtocolError.h"
 #include "handlers/AdvancedSkillMessages.h"
 #include "handlers/EffectMessages.h"
+#include "handlers/HouseStallMessages.h"
 #include "handlers/HousingMessages.h"
 #include "net/TPayloadReader.h"
 #include "scene/MapDecorations.h"
@@ -27,7 +28,16 @@ void OnLandAndHouse(const std::string& payload) {
   const uint8_t sub = r.SubCode();
   constexpr uint8_t kPermitList = 7, kDoorState = 10, kRentOffer = 11, kLoanInstalments = 14, kStreetPlots = 16, kOwnPlots = 31,
                     kStreetPlot = 34, kPlotSaleOffer = 35;
-  if (sub == kStreetPlots) {
+  constexpr uint8_t kPurchaseOrders = 17, kPurchaseOrderResult = 18, kPurchaseOrderRemoved = 19, kGameBoardAnswer = 43;
+  if (sub == kGameBoardAnswer) {
+    OnGameBoardAnswer(r.Rest(1));
+  } else if (sub == kPurchaseOrders) {
+    OnPurchaseOrders(r.Rest(1));
+  } else if (sub == kPurchaseOrderResult) {
+    OnPurchaseOrderResult(r.Rest(1));
+  } else if (sub == kPurchaseOrderRemoved) {
+    OnPurchaseOrderRemoved(r.Rest(1));
+  } else if (sub == kStreetPlots) {
     OnStreetPlots(r.Rest(1));
   } else if (sub == kStreetPlot) {
     OnStreetPlot(r.Rest(1));

@@ -58,6 +58,8 @@ std::vector<HousingScript::TStreetPlot> HousingScript::ListedPlots(const TestGam
   return plots;
 }
 
+const HousingScript::TStallOffer HousingScript::kStallOffers[2] = {{1, 28101, 3, 3000}, {2, 28102, 1, 500}};
+
 const uint8_t HousingScript::kDemoFurnishings[5][3] = {{1, 20, 22}, {26, 23, 25}, {73, 22, 20}, {5, 18, 19}, {77, 17, 20}};
 
 void HousingScript::SceneEntered(TestGameServer& server) {
@@ -150,6 +152,30 @@ bool HousingScript::Handle(TestGameServer& server, const ClientRequest& request)
       if (r.size() != expected) server.Faults.push_back("offer answer of " + std::to_string(r.size()) + " bytes");
       return true;
     }
+    case kOpenPurchaseStall: {
+      std::string list = Byte(kPurchaseList);
+      for (const TStallOffer& o : kStallOffers) list += Byte(o.Slot) + Le16(o.Item) + Le16(o.Quantity) + Le32(static_cast<uint32_t>(o.Sum));
+      server.SendFrame(kLandAndHouse, list);
+      return true;
+    }
+    case kWantItem: {
+      HousingScriptPrint(*this, r);
+      if (r.size() != kWantItemBytes) {
+        server.Faults.push_back("wanted item of " + std::to_string(r.size()) + " bytes");
+        return true;
+      }
+      const uint32_t sum = static_cast<uint8_t>(r[7]) | static_cast<uint8_t>(r[8]) << 8 |
+                           static_cast<uint8_t>(r[9]) << 16 | static_cast<uint32_t>(static_cast<uint8_t>(r[10])) << 24;
+      StallMoney = sum <= StallMoney ? StallMoney - sum : 0;
+      server.SendFrame(kLandAndHouse, Byte(kOfferAnswer) + Byte(1) + r.substr(2, 5) + Le32(StallMoney));
+      return true;
+    }
+    case kClosePurchaseStall:
+      HousingScriptPrint(*this, r);
+      return true;
+    case kUseGameBoard:
+      server.SendFrame(kLandAndHouse, Byte(kGameBoardAnswer) + Byte(1) + Le32(StallMoney));
+      return true;
     case kPlotSaleOffer:
       return PrintAndNotice(server, r, kPlotSaleOfferBytes, kSaleOfferNotice);
     case kSellToSystem:

@@ -47,6 +47,18 @@
 //   Printed); a storage furnishing's contents [9D 05] + number with [BB 04]
 //   + map and two (first kind, int16 count) pairs; the cancel [9D 03] is
 //   printed. The role carries the furniture item 49501 (the wardrobe).
+//
+// The house stalls and the game board:
+// - The purchase stall's open request [9E 10] is answered with the
+//   purchase list [BC 11]: two offers (slot, item int16, quantity int16,
+//   sum int32): slot 1 wants 3 of item 28101 for 3000, slot 2 one of 28102
+//   for 500 (kStallOffers). An offer [9E 11] + slot + item + quantity +
+//   sum is answered with [BC 12] + 1 + slot + item + quantity + the money
+//   left (the scripted StallMoney, 1,000,000 at the start, less each sum;
+//   printed). The stall's close [9E 1D]
+//   is printed.
+// - The game board's use by a visitor [9E 21] is answered with [BC 2B] +
+//   result 1 + StallMoney.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -94,6 +106,17 @@ class HousingScript {
   // The demo house's furnishings: (kind, u, v).
   static const uint8_t kDemoFurnishings[5][3];
 
+  static constexpr uint8_t kOpenPurchaseStall = 0x10, kWantItem = 0x11, kClosePurchaseStall = 0x1D, kUseGameBoard = 0x21;
+  static constexpr uint8_t kPurchaseList = 0x11, kOfferAnswer = 0x12, kGameBoardAnswer = 0x2B;
+  static constexpr size_t kWantItemBytes = 11;
+  struct TStallOffer {
+    uint8_t Slot;
+    uint16_t Item;
+    uint16_t Quantity;
+    int32_t Sum;
+  };
+  static const TStallOffer kStallOffers[2];
+
   // One owned plot of the street list.
   struct TStreetPlot {
     int32_t Owner = 0;
@@ -131,6 +154,7 @@ class HousingScript {
   int PermitListsSent = 0;
   bool TaxListNext = false;  // "#tax": the next own-plot list has the house first
   int StreetListsSent = 0;
+  uint32_t StallMoney = 1000000;  // the money the stall answers report
 };
 
 }  // namespace testkit

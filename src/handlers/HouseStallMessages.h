@@ -1,0 +1,20 @@
+#pragma once
+// The house stall messages of the land-and-house family (opcode 188), each
+// taking the fields after the sub-code:
+//   17 the purchase list: 9-byte records (slot, item, quantity uint16, sum
+//      int32) appended to the stall's offers (at most twelve; the rest are
+//      dropped, logged; a negative sum ends the list, the window then not
+//      shown); the window made when there is none, then shown.
+//   18 an offer answer (ok, slot, item, quantity, money): ok 1 lists the
+//      offer, else its slot is freed; the money carried becomes the money.
+//   19 an offer withdrawn (slot, money).
+// A slot outside 1..12 in 18 or 19 touches nothing. A cut message is a
+// protocol error and changes nothing.
+#include <string>
+
+void OnPurchaseOrders(const std::string& fields);
+void OnPurchaseOrderResult(const std::string& fields);
+void OnPurchaseOrderRemoved(const std::string& fields);
+// 43 the game board's use answer (result, money int32): the money carried
+// becomes the money; result 1 opens the board, 2 shows "钱不够,不能使用".
+void OnGameBoardAnswer(const std::string& fields);
