@@ -1,12 +1,17 @@
 #include "handlers/HouseStallMessages.h"
 
+#include <vector>
+
 #include "core/FileLog.h"
 #include "core/ProtocolError.h"
+#include "core/TextUtils.h"
 #include "net/TPayloadReader.h"
 #include "session/TNoteLog.h"
 #include "ui/StageWindows.h"
+#include "windows/housing/Tmek_Chandlery_BuyerForm.h"
 #include "windows/housing/Tmek_Game_BoardForm.h"
 #include "windows/housing/Tmek_RegraterForm.h"
+#include "world/ItemTable.h"
 #include "world/Tmek_homeHandle.h"
 #include "world/Tqo_Role.h"
 
@@ -86,4 +91,72 @@ void OnGameBoardAnswer(const std::string& fields) {
   } else if (result == 2) {
     Notice("钱不够,不能使用");
   }
+}
+
+namespace {
+
+constexpr size_t kGoodsRecordBytes = 9, kRefusedRecordBytes = 6;
+
+// The house's current user: the owner while no tenant is recorded, else the tenant.
+bool IsStallMaster() {
+  if (!mek_homeHandle) return false;
+  const Tmek_homeHandle& h = *mek_homeHandle;
+  return h.CurrentTenantId != 0 ? IsOwnRoleId(h.CurrentTenantId) : IsOwnRoleId(h.CurrentOwnerId);
+}
+
+}  // namespace
+
+void OnVendingGoods(const std::string& fields) {
+  if (fields.size() % kGoodsRecordBytes != 0) throw TProtocolError("opcode 188/24: a goods record is cut");
+  if (IsStallMaster()) {
+    WriteErrorLog("opcode 188/24: the stall master's vending window is not built; the list is not shown");
+    return;
+  }
+  if (!mek_Chandlery_BuyerForm) CreateGlobalWindow(mek_Chandlery_BuyerForm, "mek_Chandlery_BuyerForm", false);
+  Tmek_Chandlery_BuyerForm& w = *mek_Chandlery_BuyerForm;
+  TPayloadReader r(fields);
+  w.Goods = {};
+  uint8_t count = 0;
+  const size_t records = fields.size() / kGoodsRecordBytes;
+  for (size_t n = 0; n < records && n < Tmek_Chandlery_BuyerForm::kGoods; ++n) {
+    const size_t at = n * kGoodsRecordBytes;
+    TVendingGood& g = w.Goods[n];
+    g.ItemId = r.Word(at);
+    g.SecondWord = r.Word(at + 2);
+    g.Flag = r.Byte(at + 4);
+    g.Price = r.Int32(at + 5);
+    g.Name = CutTextAt(ItemNameOf(g.ItemId), 10);
+    g.InUse = 1;
+    g.Position = static_cast<uint8_t>(n + 1);
+    ++count;
+  }
+  if (records > Tmek_Chandlery_BuyerForm::kGoods)
+    WriteErrorLog("opcode 188/24: " + std::to_string(records - Tmek_Chandlery_BuyerForm::kGoods) +
+                  " goods past thirty dropped");
+  if (mek_homeHandle) mek_homeHandle->GoodsCount = count;
+  w.RebuildPicks();
+  w.Show();
+}
+
+void OnVendingBought(const std::string&) {
+  if (!mek_Chandlery_BuyerForm) return;
+  mek_Chandlery_BuyerForm->Close();
+  Notice("你已成功买入点选物品");
+}
+
+void OnVendingBuyRefused(const std::string& fields) {
+  if (fields.empty() || (fields.size() - 1) % kRefusedRecordBytes != 0)
+    throw TProtocolError("opcode 188/29: the refusal is cut");
+  TPayloadReader r(fields);
+  std::vector<uint8_t> positions;
+  for (size_t at = 1; at < fields.size(); at += kRefusedRecordBytes) {
+    const uint8_t position = r.Byte(at);
+    if (position < 1 || position > Tmek_Chandlery_BuyerForm::kGoods)
+      throw TProtocolError("opcode 188/29: a position outside 1-30");
+    positions.push_back(position);
+  }
+  if (mek_Chandlery_BuyerForm) mek_Chandlery_BuyerForm->Unpick(positions);
+  const uint8_t result = r.Byte(0);
+  if (result == 1) Notice("你的金钱不足, 购买失败");
+  else if (result == 2) Notice("你的物品太多放不下 交易失败");
 }

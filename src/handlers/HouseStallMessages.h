@@ -15,6 +15,17 @@
 void OnPurchaseOrders(const std::string& fields);
 void OnPurchaseOrderResult(const std::string& fields);
 void OnPurchaseOrderRemoved(const std::string& fields);
+// 24 the vending list (9-byte records: item, second word uint16, flag,
+//    price int32) to a visitor: the buyer's window made when there is none,
+//    its goods replaced (at most 30; the rest dropped, logged), shown. The
+//    stall master's owner window is not built yet: the list is logged.
+// 28 the purchase done: the buyer's window closed, "你已成功买入点选物品".
+// 29 the purchase refused (result, 6-byte records: position 1..30, item,
+//    second word, flag): the named goods unpicked, the result's notice, the
+//    picked list emptied; a position outside 1..30 touches nothing.
+void OnVendingGoods(const std::string& fields);
+void OnVendingBought(const std::string& fields);
+void OnVendingBuyRefused(const std::string& fields);
 // 43 the game board's use answer (result, money int32): the money carried
 // becomes the money; result 1 opens the board, 2 shows "钱不够,不能使用".
 void OnGameBoardAnswer(const std::string& fields);

@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Writes the stage_dispatch seeds of the house stalls and the game board
-(188 sub-codes 17, 18, 19 and 43): a game input, each message its opcode
+(188 sub-codes 17, 18, 19, 24, 28, 29 and 43): a game input, each message its opcode
 byte, a length byte (255: a 16-bit length follows) and the payload. The
 purchase list whole, cut and of 40 records, the offer answers and the
-withdrawal with slots in and out of 1..12, the game board's answers."""
+withdrawal with slots in and out of 1..12, the vending list (cut, 40
+records), the purchase done and refused (positions in and out of 1..30),
+the game board's answers."""
 import os
 import struct
 
@@ -29,6 +31,10 @@ def offer(slot, item, quantity, amount):
     return bytes([slot]) + le16(item) + le16(quantity) + le32(amount)
 
 
+def good(item, price):
+    return le16(item) + le16(0) + bytes([0]) + le32(price)
+
+
 def seeds():
     two = bytes([17]) + offer(1, 28101, 3, 3000) + offer(2, 28102, 1, 500)
     forty = bytes([17]) + b"".join(offer(i % 14, 11001 + i, i, 100 * i) for i in range(40))
@@ -43,6 +49,12 @@ def seeds():
         "house_stall_withdrawn": message(two) + message(bytes([19, 1]) + le32(100)) + message(bytes([19, 13]) + le32(1))
         + message(bytes([19, 0]) + le32(1)) + message(bytes([19, 2])),
         "house_stall_withdrawn_no_window": message(bytes([19, 2]) + le32(5)) + message(bytes([18, 1, 2]) + le16(1) + le16(1) + le32(4)),
+        "house_vending_list": message(bytes([24]) + good(24034, 100) + good(24035, 200) + good(24036, 300)),
+        "house_vending_cut": message(bytes([24]) + good(24034, 100)[:-2]),
+        "house_vending_forty": message(bytes([24]) + b"".join(good(23054 + i, i) for i in range(40))),
+        "house_vending_answers": message(bytes([24]) + good(24034, 100) + good(24035, 200))
+        + message(bytes([29, 1, 1]) + le16(24034) + le16(0) + bytes([0])) + message(bytes([29, 2, 31]) + le16(1) + le16(0) + bytes([0]))
+        + message(bytes([29, 1, 0]) + le16(1) + le16(0) + bytes([0])) + message(bytes([29])) + message(bytes([28])),
         "house_game_board": message(bytes([43, 2]) + le32(10)) + message(bytes([43, 1]) + le32(20)) + message(bytes([43, 1])),
     }
 
