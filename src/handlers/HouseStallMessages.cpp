@@ -1,5 +1,6 @@
 #include "handlers/HouseStallMessages.h"
 
+#include <array>
 #include <vector>
 
 #include "core/FileLog.h"
@@ -8,6 +9,7 @@
 #include "net/TPayloadReader.h"
 #include "session/TNoteLog.h"
 #include "ui/StageWindows.h"
+#include "windows/housing/Tmek_ChandleryForm.h"
 #include "windows/housing/Tmek_Chandlery_BuyerForm.h"
 #include "windows/housing/Tmek_Game_BoardForm.h"
 #include "windows/housing/Tmek_RegraterForm.h"
@@ -106,21 +108,20 @@ bool IsStallMaster() {
 
 }  // namespace
 
-void OnVendingGoods(const std::string& fields) {
-  if (fields.size() % kGoodsRecordBytes != 0) throw TProtocolError("opcode 188/24: a goods record is cut");
-  if (IsStallMaster()) {
-    WriteErrorLog("opcode 188/24: the stall master's vending window is not built; the list is not shown");
-    return;
-  }
-  if (!mek_Chandlery_BuyerForm) CreateGlobalWindow(mek_Chandlery_BuyerForm, "mek_Chandlery_BuyerForm", false);
-  Tmek_Chandlery_BuyerForm& w = *mek_Chandlery_BuyerForm;
+namespace {
+
+// The vending list's records into a side's goods: from the first record,
+// numbered from 1, at most thirty (the rest dropped, logged); the goods
+// count is the number filled.
+void FillGoods(std::array<TVendingGood, Tmek_Chandlery_BuyerForm::kGoods>& goods, const std::string& fields) {
+  constexpr size_t kMost = Tmek_Chandlery_BuyerForm::kGoods;
   TPayloadReader r(fields);
-  w.Goods = {};
+  goods = {};
   uint8_t count = 0;
   const size_t records = fields.size() / kGoodsRecordBytes;
-  for (size_t n = 0; n < records && n < Tmek_Chandlery_BuyerForm::kGoods; ++n) {
+  for (size_t n = 0; n < records && n < kMost; ++n) {
     const size_t at = n * kGoodsRecordBytes;
-    TVendingGood& g = w.Goods[n];
+    TVendingGood& g = goods[n];
     g.ItemId = r.Word(at);
     g.SecondWord = r.Word(at + 2);
     g.Flag = r.Byte(at + 4);
@@ -130,12 +131,50 @@ void OnVendingGoods(const std::string& fields) {
     g.Position = static_cast<uint8_t>(n + 1);
     ++count;
   }
-  if (records > Tmek_Chandlery_BuyerForm::kGoods)
-    WriteErrorLog("opcode 188/24: " + std::to_string(records - Tmek_Chandlery_BuyerForm::kGoods) +
-                  " goods past thirty dropped");
+  if (records > kMost)
+    WriteErrorLog("opcode 188/24: " + std::to_string(records - kMost) + " goods past thirty dropped");
   if (mek_homeHandle) mek_homeHandle->GoodsCount = count;
+}
+
+}  // namespace
+
+void OnVendingGoods(const std::string& fields) {
+  if (fields.size() % kGoodsRecordBytes != 0) throw TProtocolError("opcode 188/24: a goods record is cut");
+  if (IsStallMaster()) {
+    if (!mek_ChandleryForm) CreateGlobalWindow(mek_ChandleryForm, "mek_ChandleryForm", false);
+    FillGoods(mek_ChandleryForm->Goods, fields);
+    mek_ChandleryForm->Show();
+    return;
+  }
+  if (!mek_Chandlery_BuyerForm) CreateGlobalWindow(mek_Chandlery_BuyerForm, "mek_Chandlery_BuyerForm", false);
+  Tmek_Chandlery_BuyerForm& w = *mek_Chandlery_BuyerForm;
+  FillGoods(w.Goods, fields);
   w.RebuildPicks();
   w.Show();
+}
+
+void OnVendingGoodsSet(const std::string& fields) {
+  TPayloadReader r(fields);
+  if (!r.Has(0, 11)) throw TProtocolError("opcode 188/26: the good's answer is cut");
+  if (r.Byte(0) != 1) return Notice("设置贩卖物品失败");
+  if (!mek_ChandleryForm) return WriteErrorLog("opcode 188/26: no vending stall open, the good is not listed");
+  const uint16_t item = r.Word(2);
+  const TItemRecord* record = FindItemRecord(item);
+  if (!mek_ChandleryForm->AddEntry(ItemNameOf(item), item, r.Int32(7), record ? record->Price() : 0, r.Byte(6),
+                                   r.Word(4)))
+    return WriteErrorLog("opcode 188/26: all thirty goods in use, the good is dropped");
+  mek_ChandleryForm->GoodsChanged();
+}
+
+void OnVendingGoodsRemoved(const std::string& fields) {
+  TPayloadReader r(fields);
+  if (!r.Has(0, 6)) throw TProtocolError("opcode 188/27: the take-back answer is cut");
+  if (!mek_ChandleryForm) return WriteErrorLog("opcode 188/27: no vending stall open, nothing taken back");
+  const int32_t chosen = mek_homeHandle ? mek_homeHandle->ChosenPosition : 0;
+  if (!mek_ChandleryForm->TakeBack(chosen))
+    return WriteErrorLog("opcode 188/27: the chosen position " + std::to_string(chosen) +
+                         " holds no good, nothing taken back");
+  mek_ChandleryForm->GoodsChanged();
 }
 
 void OnVendingBought(const std::string&) {

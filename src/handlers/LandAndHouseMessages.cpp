@@ -29,11 +29,16 @@ void OnLandAndHouse(const std::string& payload) {
   constexpr uint8_t kPermitList = 7, kDoorState = 10, kRentOffer = 11, kLoanInstalments = 14, kStreetPlots = 16, kOwnPlots = 31,
                     kStreetPlot = 34, kPlotSaleOffer = 35;
   constexpr uint8_t kPurchaseOrders = 17, kPurchaseOrderResult = 18, kPurchaseOrderRemoved = 19, kGameBoardAnswer = 43;
-  constexpr uint8_t kVendingGoods = 24, kVendingBought = 28, kVendingBuyRefused = 29;
+  constexpr uint8_t kVendingGoods = 24, kVendingGoodsSet = 26, kVendingGoodsRemoved = 27, kVendingBought = 28,
+                    kVendingBuyRefused = 29;
   if (sub == kGameBoardAnswer) {
     OnGameBoardAnswer(r.Rest(1));
   } else if (sub == kVendingGoods) {
     OnVendingGoods(r.Rest(1));
+  } else if (sub == kVendingGoodsSet) {
+    OnVendingGoodsSet(r.Rest(1));
+  } else if (sub == kVendingGoodsRemoved) {
+    OnVendingGoodsRemoved(r.Rest(1));
   } else if (sub == kVendingBought) {
     OnVendingBought(r.Rest(1));
   } else if (sub == kVendingBuyRefused) {

@@ -23,6 +23,7 @@
 #include "windows/TDru_Treasure.h"
 #include "windows/housing/TROV_HomeStoreForm.h"
 #include "windows/housing/TROV_HomeWorkForm.h"
+#include "windows/housing/Tmek_ChandleryForm.h"
 #include "windows/housing/Tmek_Chandlery_BuyerForm.h"
 #include "windows/housing/Tmek_Game_BoardForm.h"
 #include "windows/housing/Tmek_InPutForm.h"
@@ -488,6 +489,7 @@ const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(mek_RegraterForm),
     QO_GLOBAL(mek_InPutQForm),
     QO_GLOBAL(mek_Chandlery_BuyerForm),
+    QO_GLOBAL(mek_ChandleryForm),
     QO_GLOBAL(Dru_Laba),
     QO_GLOBAL(RD_Online_Laba),
     QO_GLOBAL(Rov_Laba),

@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Writes the stage_dispatch seeds of the house stalls and the game board
-(188 sub-codes 17, 18, 19, 24, 28, 29 and 43): a game input, each message its opcode
+(188 sub-codes 17, 18, 19, 24, 26, 27, 28, 29 and 43): a game input, each message its opcode
 byte, a length byte (255: a 16-bit length follows) and the payload. The
 purchase list whole, cut and of 40 records, the offer answers and the
 withdrawal with slots in and out of 1..12, the vending list (cut, 40
-records), the purchase done and refused (positions in and out of 1..30),
-the game board's answers."""
+records), a good added (ok, refused, cut) and taken back (whole, cut), the
+purchase done and refused (positions in and out of 1..30), the game
+board's answers."""
 import os
 import struct
 
@@ -55,6 +56,12 @@ def seeds():
         "house_vending_answers": message(bytes([24]) + good(24034, 100) + good(24035, 200))
         + message(bytes([29, 1, 1]) + le16(24034) + le16(0) + bytes([0])) + message(bytes([29, 2, 31]) + le16(1) + le16(0) + bytes([0]))
         + message(bytes([29, 1, 0]) + le16(1) + le16(0) + bytes([0])) + message(bytes([29])) + message(bytes([28])),
+        "house_vending_owner_answers": message(bytes([24]) + good(24034, 100) + good(24035, 200))
+        + message(bytes([26, 1, 0]) + good(24036, 300)) + message(bytes([26, 0, 0]) + good(24036, 300))
+        + message(bytes([26, 1, 0]) + good(24036, 300)[:-1]) + message(bytes([27, 1]) + le16(24034) + le16(0) + bytes([0]))
+        + message(bytes([27, 1]) + le16(24034)) + message(bytes([27])),
+        "house_vending_thirty_one_added": message(bytes([24]) + b"".join(good(23054 + i, i) for i in range(30)))
+        + b"".join(message(bytes([26, 1, 0]) + good(24034, i)) for i in range(3)),
         "house_game_board": message(bytes([43, 2]) + le32(10)) + message(bytes([43, 1]) + le32(20)) + message(bytes([43, 1])),
     }
 

@@ -1,7 +1,10 @@
 #include "testkit/HousingScript.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "testkit/LittleEndian.h"
 #include "testkit/SmallServiceScript.h"
@@ -54,11 +57,15 @@ std::vector<HousingScript::TStreetPlot> HousingScript::StreetPlots(const TestGam
 
 std::vector<HousingScript::TStreetPlot> HousingScript::ListedPlots(const TestGameServer& server) const {
   std::vector<TStreetPlot> plots = StreetPlots(server);
-  plots.push_back({static_cast<int32_t>(server.CharacterId), kDemoHousePlot, kDemoHouseStyle, "", kDoorClosed});
+  const int32_t owner = Visiting ? kNeighbour : static_cast<int32_t>(server.CharacterId);
+  plots.push_back({owner, kDemoHousePlot, kDemoHouseStyle, "", kDoorClosed});
   return plots;
 }
 
 const HousingScript::TStallOffer HousingScript::kStallOffers[2] = {{1, 28101, 3, 3000}, {2, 28102, 1, 500}};
+
+const HousingScript::TStallGood HousingScript::kVendingGoods[3] = {
+    {28101, 0, 200, 1200}, {28102, 0, 200, 300}, {28103, 0, 200, 800}};
 
 const uint8_t HousingScript::kDemoFurnishings[5][3] = {{1, 20, 22}, {26, 23, 25}, {73, 22, 20}, {5, 18, 19}, {77, 17, 20}};
 
@@ -109,6 +116,7 @@ bool HousingScript::Handle(TestGameServer& server, const ClientRequest& request)
   const std::string& r = request.request;
   if (r.size() >= 2 && static_cast<uint8_t>(r[0]) == kFurnishingFamily) return HandleFurnishing(server, r);
   if (r.size() < 2 || static_cast<uint8_t>(r[0]) != kHomeFamily) return false;
+  if (HandleVending(server, r)) return true;
   switch (static_cast<uint8_t>(r[1])) {
     case kPlotList: {
       // The own plots: the scripted two, then those bought.
@@ -189,6 +197,67 @@ bool HousingScript::Handle(TestGameServer& server, const ClientRequest& request)
   }
 }
 
+bool HousingScript::HandleVending(TestGameServer& server, const std::string& r) {
+  using namespace housing_script;
+  const auto good = [](const TStallGood& g) { return Le16(g.Item) + Le16(g.SecondWord) + Byte(g.Flag); };
+  switch (static_cast<uint8_t>(r[1])) {
+    case kOpenVendingStall: {
+      HousingScriptPrint(*this, r);
+      std::string list = Byte(kVendingList);
+      for (const TStallGood& g : StallGoods) list += good(g) + Le32(static_cast<uint32_t>(g.Price));
+      server.SendFrame(kLandAndHouse, list);
+      return true;
+    }
+    case kPutGood: {
+      HousingScriptPrint(*this, r);
+      if (r.size() != kPutGoodBytes) {
+        server.Faults.push_back("vending good of " + std::to_string(r.size()) + " bytes");
+        return true;
+      }
+      const TStallGood g{HousingScriptWord(r, 3), HousingScriptWord(r, 5), static_cast<uint8_t>(r[7]),
+                         static_cast<int32_t>(HousingScriptWord(r, 8) | static_cast<uint32_t>(HousingScriptWord(r, 10)) << 16)};
+      const bool room = StallGoods.size() < kMostGoods;
+      if (room) StallGoods.push_back(g);
+      server.SendFrame(kLandAndHouse, Byte(kGoodAdded) + Byte(room ? 1 : 0) + Byte(0) + good(g) +
+                                          Le32(static_cast<uint32_t>(g.Price)));
+      return true;
+    }
+    case kTakeBackGood: {
+      HousingScriptPrint(*this, r);
+      const size_t position = r.size() == kTakeBackGoodBytes ? static_cast<uint8_t>(r[2]) : 0;
+      if (position < 1 || position > StallGoods.size()) {
+        server.Faults.push_back("take-back of " + std::to_string(r.size()) + " bytes or of no good");
+        return true;
+      }
+      const TStallGood g = StallGoods[position - 1];
+      StallGoods.erase(StallGoods.begin() + static_cast<std::ptrdiff_t>(position - 1));
+      server.SendFrame(kLandAndHouse, Byte(kGoodTakenBack) + Byte(static_cast<int>(position)) + good(g));
+      return true;
+    }
+    case kBuyGoods: {
+      HousingScriptPrint(*this, r);
+      if (r.size() < 2 + kBoughtGoodBytes || (r.size() - 2) % kBoughtGoodBytes != 0) {
+        server.Faults.push_back("purchase of " + std::to_string(r.size()) + " bytes");
+        return true;
+      }
+      // The goods bought leave the stall, the highest position first.
+      std::vector<size_t> positions;
+      for (size_t at = 2; at < r.size(); at += kBoughtGoodBytes) positions.push_back(static_cast<uint8_t>(r[at]));
+      std::sort(positions.rbegin(), positions.rend());
+      for (size_t position : positions)
+        if (position >= 1 && position <= StallGoods.size())
+          StallGoods.erase(StallGoods.begin() + static_cast<std::ptrdiff_t>(position - 1));
+      server.SendFrame(kLandAndHouse, Byte(kGoodsBought));
+      return true;
+    }
+    case kCloseVendingStall:
+      HousingScriptPrint(*this, r);
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool HousingScript::PrintAndNotice(TestGameServer& server, const std::string& request, size_t bytes,
                                    const char* notice) {
   housing_script::HousingScriptPrint(*this, request);
@@ -207,6 +276,11 @@ bool HousingScript::Command(TestGameServer& server, const std::string& text) {
   }
   if (text == "#tax") {
     TaxListNext = true;
+    return true;
+  }
+  if (text == "#visit") {
+    Visiting = !Visiting;
+    if (server.MapNumber == kDemoHouse) SceneEntered(server);
     return true;
   }
   if (text == "#saleoffer") {

@@ -59,7 +59,22 @@
 //   is printed.
 // - The game board's use by a visitor [9E 21] is answered with [BC 2B] +
 //   result 1 + StallMoney.
+// - The vending stall holds three goods at the start (kVendingGoods: item,
+//   second word, flag, price). Its open request [9E 14] is answered with
+//   the vending list [BC 18] (9 bytes a good: item int16, second word
+//   int16, flag, price int32); a good put on it [9E 15] + position + item
+//   + second word + flag + price with [BC 1A] + 1 + 0 + item + second word
+//   + flag + price (0 and nothing kept once it holds thirty); a good taken
+//   back [9E 16] + position with [BC 1B] + position + item + second word +
+//   flag; a purchase [9E 17] + (position, item, second word, flag) per
+//   good with [BC 1C], the goods bought leaving the stall. Each of these
+//   and the close [9E 1C] is printed.
+// - "#visit": the demo house becomes 10002's (again "#visit": the own
+//   character's), so the own character visits it and the vending list
+//   opens the buyer's window; in the demo house the street list and the
+//   furnishings are sent again, which makes the client load the house anew.
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -117,6 +132,18 @@ class HousingScript {
   };
   static const TStallOffer kStallOffers[2];
 
+  static constexpr uint8_t kOpenVendingStall = 0x14, kPutGood = 0x15, kTakeBackGood = 0x16, kBuyGoods = 0x17,
+                           kCloseVendingStall = 0x1C;
+  static constexpr uint8_t kVendingList = 0x18, kGoodAdded = 0x1A, kGoodTakenBack = 0x1B, kGoodsBought = 0x1C;
+  static constexpr size_t kPutGoodBytes = 12, kTakeBackGoodBytes = 3, kBoughtGoodBytes = 6, kMostGoods = 30;
+  struct TStallGood {
+    uint16_t Item = 0;
+    uint16_t SecondWord = 0;
+    uint8_t Flag = 0;
+    int32_t Price = 0;
+  };
+  static const TStallGood kVendingGoods[3];
+
   // One owned plot of the street list.
   struct TStreetPlot {
     int32_t Owner = 0;
@@ -130,7 +157,9 @@ class HousingScript {
   bool Handle(TestGameServer& server, const ClientRequest& request);
   // The home-furnishing requests (0x9D); false for any other sub-code.
   bool HandleFurnishing(TestGameServer& server, const std::string& request);
-  // "#rentoffer" and "#saleoffer"; false for any other text.
+  // The vending stall's requests (0x9E 0x14-0x17, 0x1C); false for any other.
+  bool HandleVending(TestGameServer& server, const std::string& request);
+  // "#rentoffer", "#saleoffer", "#tax" and "#visit"; false for any other text.
   bool Command(TestGameServer& server, const std::string& text);
   // Sends the street list when the server's map is the street.
   void SceneEntered(TestGameServer& server);
@@ -155,6 +184,8 @@ class HousingScript {
   bool TaxListNext = false;  // "#tax": the next own-plot list has the house first
   int StreetListsSent = 0;
   uint32_t StallMoney = 1000000;  // the money the stall answers report
+  std::vector<TStallGood> StallGoods{std::begin(kVendingGoods), std::end(kVendingGoods)};
+  bool Visiting = false;  // "#visit": the demo house is 10002's
 };
 
 }  // namespace testkit
