@@ -78,11 +78,19 @@ constexpr std::array<TLandAndHouseRow, 100> MakeRows() {
   t[14] = OnHouseTaxResult;
   t[15] = OnHouseLoanResult;
   t[16] = OnOwnedPlots;
+  t[17] = OnPurchaseOrders;
+  t[18] = OnPurchaseOrderResult;
+  t[19] = OnPurchaseOrderRemoved;
   t[20] = OnPurchaseStallBusy;
   t[21] = OnSoldToStall;
   t[22] = OnSellToStallRefused;
   t[23] = OnStallBought;
+  t[24] = OnVendingGoods;
   t[25] = OnVendingStallBusy;
+  t[26] = OnVendingGoodsSet;
+  t[27] = OnVendingGoodsRemoved;
+  t[28] = OnVendingBought;
+  t[29] = OnVendingBuyRefused;
   t[30] = OnVendingSold;
   t[31] = OnOwnHousesForTax;
   t[32] = OnSellLandResult;
@@ -90,6 +98,7 @@ constexpr std::array<TLandAndHouseRow, 100> MakeRows() {
   t[35] = OnLandSaleOffer;
   t[36] = OnLandSaleAnswer;
   t[37] = OnLandTaxResult;
+  t[43] = OnGameBoardAnswer;
   t[44] = OnStrongBoxOwned;
   t[53] = OnDepotPermitNames;
   t[54] = OnLifeSkillTrained;
