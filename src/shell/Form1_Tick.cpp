@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -144,9 +145,15 @@ void TForm1::DrawGmOverlay() {
   }
   if (Dru_BoatManager && Dru_BoatManager->CurrentSeaArea) {
     const TSeaArea& area = *Dru_BoatManager->CurrentSeaArea;
-    int32_t sceneX = SceneCtrl ? SceneCtrl->ViewX : 0;
-    int32_t sceneY = SceneCtrl ? SceneCtrl->ViewY : 0;
     text(20, 360, "海域：" + area.Name);
-    text(20, 380, "座标：" + std::to_string(area.X + sceneX) + "_" + std::to_string(area.Y + sceneY));
+    text(20, 380, SeaAreaCoordinates(area));
   }
+}
+
+std::string TForm1::SeaAreaCoordinates(const TSeaArea& area) {
+  // The scene's coordinate offset of the current map, as every shown
+  // coordinate adds it; the view does not move the area.
+  const int64_t x = int64_t{area.X} + (SceneCtrl ? SceneCtrl->RegionOriginX : 0);
+  const int64_t y = int64_t{area.Y} + (SceneCtrl ? SceneCtrl->RegionOriginY : 0);
+  return "座标：" + std::to_string(x) + "_" + std::to_string(y);
 }

@@ -12,6 +12,7 @@
 #include "shell/DXComponents.h"
 
 class ROVTime;
+struct TSeaArea;
 
 // How a start-up step ended: the program goes on, or it stops with an exit
 // code (the step has shown its message and set StartupStopped).
@@ -61,6 +62,9 @@ class TForm1 {
   void DXTimer1Timer(int lagCount);
   // The game master's counters drawn over the frame.
   void DrawGmOverlay();
+  // The overlay's coordinate line of the sea area the own ship is in: the
+  // area's point in the coordinates the player is shown.
+  static std::string SeaAreaCoordinates(const TSeaArea& area);
   // The tick's start time (game clock of its first step).
   uint32_t TickStartTime = 0;
 
