@@ -6,8 +6,9 @@
 #include "core/ProtocolError.h"
 #include "net/TPayloadReader.h"
 #include "session/TNoteLog.h"
+#include "ui/StageWindows.h"
 #include "windows/TDru_Form.h"
-#include "windows/Tqo_TextInputForm.h"
+#include "windows/family/TDru_TextInputForm.h"
 #include "world/Tmek_HighLevelSkill.h"
 
 namespace advanced_skill_messages {
@@ -15,11 +16,14 @@ namespace advanced_skill_messages {
 constexpr uint8_t kStarted = 1;
 constexpr uint8_t kAuthorise = 1, kRevoke = 2;
 
+// The name question: asked only when no text dialog is open (an open one
+// is another question the player has not answered).
 void AskName(const char* prompt, void (Tmek_HighLevelSkill::*answer)(bool, const std::string&)) {
-  if (!TextInputForm) return;
-  TextInputForm->AskText(prompt, [answer](bool ok, const std::string& text) {
-    if (mek_HighLevelSkill) (mek_HighLevelSkill->*answer)(ok, text);
-  }, mek_HighLevelSkill);
+  if (Dru_TextInputForm) return;
+  CreateGlobalWindow(Dru_TextInputForm, "Dru_TextInputForm", false, TDru_TextInputForm::kHouseNames)
+      ->AskText(prompt, [answer](bool ok, const std::string& text) {
+        if (mek_HighLevelSkill) (mek_HighLevelSkill->*answer)(ok, text);
+      }, mek_HighLevelSkill);
 }
 
 void ShowNames(const std::array<std::string, Tmek_HighLevelSkill::kAuthorisedNames>& names) {
@@ -32,6 +36,7 @@ void ShowNames(const std::array<std::string, Tmek_HighLevelSkill::kAuthorisedNam
   d.TitleColor = 1397;
   d.LargeTitle = true;
   d.TitleTop = 22;
+  d.LineColor = 31;
   for (const std::string& name : names) d.AddLine(name);
   d.ShowList(1);
   d.SetLineHeight(26);
