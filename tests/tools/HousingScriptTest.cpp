@@ -114,4 +114,16 @@ TEST_F(HousingScriptTest, OtherRequestsAndTextsAreLeft) {
   EXPECT_TRUE(server.Faults.empty());
 }
 
+TEST_F(HousingScriptTest, TheServicesAndTheLogisticsCentreAreAnsweredAndABadDepositIsAFault) {
+  for (uint8_t sub : {Script::kRestAccepted, Script::kDepotList, Script::kBankList})
+    EXPECT_TRUE(Handle(Byte(0x9E) + Byte(sub))) << static_cast<int>(sub);
+  EXPECT_TRUE(Handle(Byte(0x9E) + Byte(Script::kDeposit) + Le32(40305) + Le16(2)));
+  EXPECT_TRUE(server.Faults.empty());
+  EXPECT_TRUE(Handle(Byte(0x9E) + Byte(Script::kDeposit) + Le32(40305)));
+  EXPECT_EQ(server.Faults.size(), 1u);
+  EXPECT_TRUE(script.Command(server, "#porter"));
+  EXPECT_TRUE(script.Command(server, "#taxdue"));
+  EXPECT_FALSE(script.Command(server, "#porters"));
+}
+
 }  // namespace housing_script_test

@@ -51,6 +51,15 @@
 //   Printed); a storage furnishing's contents [9D 05] + number with [BB 04]
 //   + map and two (first kind, int16 count) pairs; the cancel [9D 03] is
 //   printed. The role carries the furniture item 49501 (the wardrobe).
+// - House services: the paid rest [9E 23] is answered with [BC 2A] result
+//   1 and the money left (kMoneyAfterRest); "#porter" sends the porter's
+//   delivery [BC 2D] + item 28007 (kPorterGoods); "#taxdue" sends the land
+//   tax reminder [BB 0E] for plot 4 of 21000 with 3 days left.
+// - Logistics centre: the list request [9E 28] is answered with [BC 2E]
+//   and three item records (kDepotItems: item, second value, count each);
+//   the store offer [9E 2A] with the bank items [BC 30] (the same three);
+//   a deposit [9E 29] (key int32, count int16) with [BC 2F] result 1 (one
+//   of another length is a fault).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -105,6 +114,15 @@ class HousingScript {
   static constexpr uint16_t kFurnitureItem = 49501;
   // The demo house's furnishings: (kind, u, v).
   static const uint8_t kDemoFurnishings[5][3];
+  // House services and the logistics centre.
+  static constexpr uint8_t kRestAccepted = 0x23, kDepotList = 0x28, kDeposit = 0x29, kBankList = 0x2A;
+  static constexpr uint8_t kRestResult = 42, kPorterDelivery = 45, kDepotItems = 46, kDepotStored = 47,
+                           kBankItems = 48, kTaxDue = 14;
+  static constexpr int32_t kMoneyAfterRest = 940000;
+  static constexpr uint16_t kPorterGoods = 28007;
+  static constexpr size_t kDepositBytes = 8;
+  // The logistics centre's items: (item, second value, count).
+  static const uint16_t kDepotRecords[3][3];
 
   // One owned plot of the street list.
   struct TStreetPlot {
@@ -121,7 +139,8 @@ class HousingScript {
   bool Handle(TestGameServer& server, const ClientRequest& request);
   // The home-furnishing requests (0x9D); false for any other sub-code.
   bool HandleFurnishing(TestGameServer& server, const std::string& request);
-  // "#rentoffer" and "#saleoffer"; false for any other text.
+  // "#rentoffer", "#saleoffer", "#plotsold", "#tax", "#porter" and
+  // "#taxdue"; false for any other text.
   bool Command(TestGameServer& server, const std::string& text);
   // Sends the street list when the server's map is the street.
   void SceneEntered(TestGameServer& server);
