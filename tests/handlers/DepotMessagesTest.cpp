@@ -151,11 +151,14 @@ TEST_F(DepotMessages, TheForeignDepotIsOfferedForTakingAndUpdatedAfterTheWithdra
 }
 
 TEST_F(DepotMessages, ThePermitResultFollowsTheLastRequest) {
-  StageStorage.DepotPermitMode = 1;
+  S().AuthoriseNameEntered(true, "Bob");
+  EXPECT_EQ(StageStorage.DepotPermitMode, 1);
   OnLandAndHouse(Land(49, U8(1)));
-  StageStorage.DepotPermitMode = 2;
+  S().RevokeNameEntered(true, "Bob");
+  EXPECT_EQ(StageStorage.DepotPermitMode, 2);
   OnLandAndHouse(Land(49, U8(1)));
   OnLandAndHouse(Land(49, U8(0)));
+  TakeRequests();
   EXPECT_EQ(TakeNotices(), (Lines{"已成功授权物流中心使用人员", "已成功取消授权物流中心使用人员", "设定失败"}));
 }
 
