@@ -29,7 +29,7 @@
 #include "world/Tmek_homeHandle.h"
 #include "world/Tqo_PlayerManager.h"
 
-namespace {
+namespace home_furnishing_messages {
 
 using TTriple = std::array<uint8_t, 3>;
 
@@ -266,9 +266,10 @@ void OnTaxNotice(const TPayloadReader& r, const char* text, bool withMark, bool 
   Notice(notice);
 }
 
-}  // namespace
+}  // namespace home_furnishing_messages
 
 void OnHomeFurnishing(const std::string& payload) {
+  using namespace home_furnishing_messages;
   const TPayloadReader r(payload);
   if (r.Size() == 0) return;
   switch (r.SubCode()) {

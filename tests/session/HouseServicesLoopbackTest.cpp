@@ -88,12 +88,15 @@ TEST_F(HouseServicesLoopback, RestPorterTaxAndTheLogisticsCentre) {
   ASSERT_TRUE(RoundsUntil([] { return NoticeQueued("百花村4 号  此地请赶快缴交地税, 还剩3 天到期"); }))
       << world.ErrorLog();
 
-  // The logistics centre's list.
+  // The logistics centre's list: asked for, and by the demo's command.
   MsgSender->SendExpress28();
   ASSERT_TRUE(RoundsUntil([] { return Dru_Form && Dru_Form->Shown && Dru_Form->Lines.size() == 3; }))
       << world.ErrorLog();
   EXPECT_EQ(Dru_Form->Title, "物流中心所有物品");
   EXPECT_EQ(Dru_Form->Lines[0], "玫瑰" + std::string(20, ' ') + "x 7");
+  Dru_Form->Close();
+  Chat("#logistics");
+  ASSERT_TRUE(RoundsUntil([] { return Dru_Form->Shown && Dru_Form->Lines.size() == 3; })) << world.ErrorLog();
   Dru_Form->Close();
 
   // The store offer, then a deposit of 2 of line 1.

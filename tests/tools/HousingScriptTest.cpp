@@ -123,6 +123,7 @@ TEST_F(HousingScriptTest, TheServicesAndTheLogisticsCentreAreAnsweredAndABadDepo
   EXPECT_EQ(server.Faults.size(), 1u);
   EXPECT_TRUE(script.Command(server, "#porter"));
   EXPECT_TRUE(script.Command(server, "#taxdue"));
+  EXPECT_TRUE(script.Command(server, "#logistics"));
   EXPECT_FALSE(script.Command(server, "#porters"));
 }
 

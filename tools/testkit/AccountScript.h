@@ -112,7 +112,9 @@
 //   "#online N" sets the online counter and enters the world again.
 // - The housing of testkit/HousingScript.h: the own-plot list, the street
 //   list of 21000 on entering it, a plot purchase; "#rentoffer" and
-//   "#saleoffer" send the offers of 10002, whose answers are printed.
+//   "#saleoffer" send the offers of 10002, whose answers are printed; the
+//   paid rest, "#porter", "#taxdue", "#logistics" and the logistics
+//   centre's requests.
 // - The practices of testkit/PracticeScript.h: a practice book and a
 //   life-skill item in the bags; their requests answered with progress and
 //   results.

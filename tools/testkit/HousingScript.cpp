@@ -217,6 +217,10 @@ bool HousingScript::Command(TestGameServer& server, const std::string& text) {
     server.SendFrame(kLandAndHouse, Byte(kPorterDelivery) + Le16(kPorterGoods));
     return true;
   }
+  if (text == "#logistics") {
+    server.SendFrame(kLandAndHouse, housing_script::DepotRecords(kDepotItems));
+    return true;
+  }
   if (text == "#taxdue") {
     server.SendFrame(kHouseFurniture, Byte(kTaxDue) + Le16(kStreet) + Byte(kOwnPlot) + Byte(3));
     return true;

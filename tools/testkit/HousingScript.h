@@ -57,7 +57,9 @@
 //   tax reminder [BB 0E] for plot 4 of 21000 with 3 days left.
 // - Logistics centre: the list request [9E 28] is answered with [BC 2E]
 //   and three item records (kDepotItems: item, second value, count each);
-//   the store offer [9E 2A] with the bank items [BC 30] (the same three);
+//   "#logistics" sends the same list unasked (the demo has no logistics
+//   menu at hand); the store offer [9E 2A] is answered with the bank items
+//   [BC 30] (the same three);
 //   a deposit [9E 29] (key int32, count int16) with [BC 2F] result 1 (one
 //   of another length is a fault).
 #include <cstdint>
@@ -139,8 +141,8 @@ class HousingScript {
   bool Handle(TestGameServer& server, const ClientRequest& request);
   // The home-furnishing requests (0x9D); false for any other sub-code.
   bool HandleFurnishing(TestGameServer& server, const std::string& request);
-  // "#rentoffer", "#saleoffer", "#plotsold", "#tax", "#porter" and
-  // "#taxdue"; false for any other text.
+  // "#rentoffer", "#saleoffer", "#plotsold", "#tax", "#porter", "#taxdue"
+  // and "#logistics"; false for any other text.
   bool Command(TestGameServer& server, const std::string& text);
   // Sends the street list when the server's map is the street.
   void SceneEntered(TestGameServer& server);
