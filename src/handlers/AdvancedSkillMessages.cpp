@@ -13,11 +13,13 @@
 #include "core/Timers.h"
 #include "net/TPayloadReader.h"
 #include "session/TNoteLog.h"
+#include "ui/StageWindows.h"
 #include "ui/Tqo_Cursor.h"
 #include "windows/TDru_Form.h"
 #include "windows/Tmek_GoldStoveForm.h"
 #include "windows/Tmek_StoneMaker.h"
 #include "windows/Tqo_TextInputForm.h"
+#include "windows/family/TDru_TextInputForm.h"
 #include "world/ItemTable.h"
 #include "world/Tmek_HighLevelSkill.h"
 #include "world/Tqo_Man.h"
@@ -29,11 +31,14 @@ namespace advanced_skill_messages {
 constexpr uint8_t kStarted = 1;
 constexpr uint8_t kAuthorise = 1, kRevoke = 2;
 
+// The name question: asked only when no text dialog is open (an open one
+// is another question the player has not answered).
 void AskName(const char* prompt, void (Tmek_HighLevelSkill::*answer)(bool, const std::string&)) {
-  if (!TextInputForm) return;
-  TextInputForm->AskText(prompt, [answer](bool ok, const std::string& text) {
-    if (mek_HighLevelSkill) (mek_HighLevelSkill->*answer)(ok, text);
-  }, mek_HighLevelSkill);
+  if (Dru_TextInputForm) return;
+  CreateGlobalWindow(Dru_TextInputForm, "Dru_TextInputForm", false, TDru_TextInputForm::kHouseNames)
+      ->AskText(prompt, [answer](bool ok, const std::string& text) {
+        if (mek_HighLevelSkill) (mek_HighLevelSkill->*answer)(ok, text);
+      }, mek_HighLevelSkill);
 }
 
 void ShowNames(const std::array<std::string, Tmek_HighLevelSkill::kAuthorisedNames>& names) {
@@ -46,6 +51,7 @@ void ShowNames(const std::array<std::string, Tmek_HighLevelSkill::kAuthorisedNam
   d.TitleColor = 1397;
   d.LargeTitle = true;
   d.TitleTop = 22;
+  d.LineColor = 31;
   for (const std::string& name : names) d.AddLine(name);
   d.ShowList(1);
   d.SetLineHeight(26);

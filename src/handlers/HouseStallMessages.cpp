@@ -83,18 +83,6 @@ void OnPurchaseOrderRemoved(const std::string& fields) {
   SetMoney(r.Int32(1));
 }
 
-void OnGameBoardAnswer(const std::string& fields) {
-  TPayloadReader r(fields);
-  if (!r.Has(0, 5)) throw TProtocolError("opcode 188/43: the game board answer is cut");
-  const uint8_t result = r.Byte(0);
-  SetMoney(r.Int32(1));
-  if (result == 1) {
-    OpenGameBoard();
-  } else if (result == 2) {
-    Notice("钱不够,不能使用");
-  }
-}
-
 namespace {
 
 constexpr size_t kGoodsRecordBytes = 9, kRefusedRecordBytes = 6;

@@ -54,6 +54,3 @@ void OnVendingBuyRefused(const std::string& fields);
 // byte), at most 12: buyer name + "已成功向你买入" + each item name and a
 // blank; money := it. A 13th record ends the message before the notice.
 void OnVendingSold(const std::string& fields);
-// 43 the game board's use answer (result, money int32): the money carried
-// becomes the money; result 1 opens the board, 2 shows "钱不够,不能使用".
-void OnGameBoardAnswer(const std::string& fields);

@@ -5,7 +5,9 @@
 
 #include "core/ProtocolError.h"
 #include "handlers/AdvancedSkillMessages.h"
+#include "handlers/DepotMessages.h"
 #include "handlers/EffectMessages.h"
+#include "handlers/HouseServiceMessages.h"
 #include "handlers/HouseStallMessages.h"
 #include "handlers/HousingMessages.h"
 #include "handlers/LandDealingMessages.h"
@@ -32,9 +34,6 @@ namespace land_and_house_rows {
 
 using TLandAndHouseRow = void (*)(const std::string& fields);
 
-void OnStrongBoxOwned(const std::string&) {
-  if (mek_HighLevelSkill) mek_HighLevelSkill->HasStrongBox = 1;
-}
 void OnLifeSkillTrained(const std::string& fields) {
   if (mek_HighLevelSkill) mek_HighLevelSkill->HandleLifeSkillProgress(fields);
 }
@@ -98,8 +97,21 @@ constexpr std::array<TLandAndHouseRow, 100> MakeRows() {
   t[35] = OnLandSaleOffer;
   t[36] = OnLandSaleAnswer;
   t[37] = OnLandTaxResult;
-  t[43] = OnGameBoardAnswer;
-  t[44] = OnStrongBoxOwned;
+  t[38] = OnGameFeeAsk;
+  t[39] = OnRestFeeAsk;
+  t[40] = OnBoardPriceResult;
+  t[41] = OnBedPriceResult;
+  t[42] = OnRestResult;
+  t[43] = OnGameBoardResult;
+  t[44] = OnSafeBoxOwned;
+  t[45] = OnPorterDelivery;
+  t[46] = OnDepotItems;
+  t[47] = OnDepotStored;
+  t[48] = OnBankItemsToStore;
+  t[49] = OnDepotPermitResult;
+  t[50] = OnDepotGrantors;
+  t[51] = OnForeignDepotItems;
+  t[52] = OnDepotWithdrawn;
   t[53] = OnDepotPermitNames;
   t[54] = OnLifeSkillTrained;
   t[55] = OnToolInUse;
@@ -126,6 +138,8 @@ constexpr std::array<TLandAndHouseRow, 100> MakeRows() {
   t[77] = OnLanternRow<77>;
   t[78] = OnLottoDraw;
   t[79] = OnJewelBoxOpen;
+  t[80] = OnJewelStored;
+  t[81] = OnJewelTaken;
   t[91] = OnDefencePill;
   t[92] = OnRoleValue92;
   t[93] = OnTradeWindowNumber;

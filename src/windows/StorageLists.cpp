@@ -342,6 +342,59 @@ void ShowBankWithdrawalList() {
   d.SetLineHeight(18);
 }
 
+void ShowLogisticsItems(TLogisticsList list, const std::vector<TLogisticsLine>& lines) {
+  if (!Dru_Form) return;
+  TDru_Form& d = *Dru_Form;
+  if (d.Shown) d.Close();
+  d.SetBounds(280, 85, 382, 324);
+  d.BackPicture = "get003";
+  d.TitleColor = 1397;
+  d.LargeTitle = true;
+  d.TitleTop = 18;
+  d.LineColor = 0xFFFF;
+  switch (list) {
+    case TLogisticsList::kDepotItems:
+      d.Title = kLogisticsAll;
+      break;
+    case TLogisticsList::kBankItemsToStore:
+      d.Title = kLogisticsDeposit;
+      d.OnLineClick = [](int32_t line) { Dru_Form->AskLogisticsDeposit(line); };
+      d.CloseOnClick = false;
+      break;
+    case TLogisticsList::kForeignDepotItems:
+      d.Title = kLogisticsTake;
+      d.OnLineClick = [](int32_t line) { Dru_Form->AskOtherLogisticsQuantity(line); };
+      d.CloseOnClick = false;
+      break;
+  }
+  d.OnLineHover = [](int32_t index) { Dru_Form->LogisticsItemHover(index); };
+  for (const TLogisticsLine& l : lines) {
+    d.AddLineObject(BankListLine(l.Name, l.Count), l.ItemId);
+    d.Tags1.push_back(l.ItemId);
+  }
+  d.ShowList(2);
+}
+
+void ShowDepotGrantors(const std::vector<std::string>& names) {
+  if (!Dru_Form) return;
+  TDru_Form& d = *Dru_Form;
+  if (d.Shown) d.Close();
+  d.SetBounds(280, 140, 295, 326);
+  d.BackPicture = "cwugon2";
+  d.Title = "玩家名单";
+  d.TitleColor = 2113;
+  d.TitleTop = 42;
+  d.LineColor = 31;
+  d.OnLineClick = [](int32_t line) { Dru_Form->ChooseAuthoriser(line); };
+  for (size_t i = 0; i < names.size() && i < Tmek_HighLevelSkill::kAuthorisers; ++i) {
+    if (names[i].empty()) break;
+    d.AddLine(names[i]);
+  }
+  d.ShowList(2);
+  d.SetLineHeight(20);
+  d.SetTextTop(58);
+}
+
 void TDru_Form::LogisticsItemHover(int32_t index) {
   if (TooltipStands(*this, index)) return;
   const int32_t* item = LineEntry(Tags1, index + 1);
@@ -424,7 +477,7 @@ void TDru_Form::AskOtherLogisticsQuantity(int32_t line) {
   if (!mek_HighLevelSkill) return;
   const auto& list = mek_HighLevelSkill->OtherLogistics;
   const Tmek_HighLevelSkill::TLogisticsEntry* e =
-      line <= static_cast<int32_t>(Tmek_HighLevelSkill::kLogisticsEntries) ? LineEntry(list, line) : nullptr;
+      line <= static_cast<int32_t>(Tmek_HighLevelSkill::kForeignDepotEntries) ? LineEntry(list, line) : nullptr;
   if (!e) return;
   if (TextInputForm)
     TextInputForm->AskNumber("您将存入" + e->Name + "  请输入数量 1.." + std::to_string(e->Count), 0,

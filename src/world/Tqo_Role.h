@@ -455,6 +455,13 @@ class Tqo_Role {
 
   // --- Shortcut slots (RoleShortcuts.cpp) ------------------------------------------------------
   void PlaceOnShortcut(int32_t bag, int32_t slot);
+  // Newly received items onto the shortcut slots: the item's bag by its
+  // kind byte (bags 1-4; an item of no bag places nothing), its used slots
+  // from the first that hold the item and are not placed (state without the
+  // top bit 0; in bag 3 also exactly 4), at most `n` of them, each with
+  // PlaceOnShortcut; then the page saved and the page shown before made
+  // current and loaded again. n below 1 does nothing.
+  void PlaceItemOnShortcuts(uint16_t itemId, int32_t n);
   void PlaceShortcut(int32_t index, int32_t bag, int32_t slot);
   void RemoveShortcutOfItem(uint16_t itemId, int16_t extra, int32_t bagSlot, uint8_t key);
   int32_t RemovePageEntry(uint16_t itemId, int16_t extra, int32_t bagSlot, uint8_t key);

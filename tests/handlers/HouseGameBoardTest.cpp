@@ -9,6 +9,7 @@
 #include "family/HeadquartersWorld.h"
 #include "core/NetCommon.h"
 #include "core/ProtocolError.h"
+#include "handlers/HouseServiceMessages.h"
 #include "handlers/HouseStallMessages.h"
 #include "handlers/LandAndHouseMessages.h"
 #include "scene/NpcServiceHooks.h"
@@ -109,7 +110,7 @@ TEST_F(HouseGameBoard, TheServersAnswerOpensTheBoardOrOnlyTakesTheMoney) {
   EXPECT_EQ(B().Count, 30);
   EXPECT_EQ(B().RowsShown, 12);
   EXPECT_EQ(mek_homeHandle->GameBoardInUse, 1);
-  EXPECT_THROW(OnGameBoardAnswer(U8(1) + "abc"), TProtocolError);
+  EXPECT_THROW(OnGameBoardResult(U8(1) + "abc"), TProtocolError);
 }
 
 TEST_F(HouseGameBoard, TheServiceHookOpensTheBoard) {

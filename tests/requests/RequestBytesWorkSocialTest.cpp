@@ -18,7 +18,7 @@ TEST(RequestBytes, RestWorkLearningAndMapEvents) {
       {"[57 01] rest accepted", [](S& s) { s.SendRestAccept(); }, "[57 01] + seq + chk"},
       {"[57 02] rest done", [](S& s) { s.SendRestDone(); }, "[57 02] + seq + chk"},
       {"[57 03] rest request", [](S& s) { s.SendRestRequest(); }, "[57 03] + seq + chk"},
-      {"[57 04] overnight rest", [](S& s) { s.SendOvernightRest(); }, "[57 04] + seq + chk"},
+      {"[57 04] overnight rest", [](S& s) { s.SendRestBegun(); }, "[57 04] + seq + chk"},
       {"[57 05] item 48013", [](S& s) { s.Send5705(); }, "[57 05] + seq + chk"},
       {"[57 06] item 48014", [](S& s) { s.Send5706(); }, "[57 06] + seq + chk"},
       {"[5A] gathering start", [](S& s) { s.SendGatherWork(1, 2, 9, 45006, 1, 4); },

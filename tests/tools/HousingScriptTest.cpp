@@ -153,4 +153,17 @@ TEST_F(HousingScriptTest, Street21003HasFourPlotsAndItsOwnPurchases) {
   EXPECT_EQ(script.ShowStreetPlots(server).size(), 5u);
 }
 
+TEST_F(HousingScriptTest, TheServicesAndTheLogisticsCentreAreAnsweredAndABadDepositIsAFault) {
+  for (uint8_t sub : {Script::kRestAccepted, Script::kDepotList, Script::kBankList})
+    EXPECT_TRUE(Handle(Byte(0x9E) + Byte(sub))) << static_cast<int>(sub);
+  EXPECT_TRUE(Handle(Byte(0x9E) + Byte(Script::kDeposit) + Le32(40305) + Le16(2)));
+  EXPECT_TRUE(server.Faults.empty());
+  EXPECT_TRUE(Handle(Byte(0x9E) + Byte(Script::kDeposit) + Le32(40305)));
+  EXPECT_EQ(server.Faults.size(), 1u);
+  EXPECT_TRUE(script.Command(server, "#porter"));
+  EXPECT_TRUE(script.Command(server, "#taxdue"));
+  EXPECT_TRUE(script.Command(server, "#logistics"));
+  EXPECT_FALSE(script.Command(server, "#porters"));
+}
+
 }  // namespace housing_script_test

@@ -114,7 +114,9 @@
 // - The housing of testkit/HousingScript.h: the own-plot list, the street
 //   list of 21000 on entering it, a plot purchase; "#rentoffer" and
 //   "#saleoffer" send the offers of 10002, whose answers are printed; the
-//   demo house's stalls, and "#visit", which makes it 10002's.
+//   demo house's stalls, and "#visit", which makes it 10002's; the
+//   paid rest, "#porter", "#taxdue", "#logistics" and the logistics
+//   centre's requests.
 // - The practices of testkit/PracticeScript.h: a practice book and a
 //   life-skill item in the bags; their requests answered with progress and
 //   results.

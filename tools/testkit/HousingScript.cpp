@@ -78,6 +78,15 @@ const HousingScript::TStallOffer HousingScript::kStallOffers[2] = {{1, 28101, 3,
 
 const HousingScript::TStallGood HousingScript::kVendingGoods[3] = {
     {28101, 0, 200, 1200}, {28102, 0, 200, 300}, {28103, 0, 200, 800}};
+const uint16_t HousingScript::kDepotRecords[3][3] = {{40305, 0, 7}, {37198, 2, 1}, {58109, 0, 30}};
+
+namespace housing_script {
+std::string DepotRecords(uint8_t sub) {
+  std::string m = Byte(sub) + Le16(3);
+  for (const auto& r : HousingScript::kDepotRecords) m += Le16(r[0]) + Le16(r[1]) + Le16(r[2]);
+  return m;
+}
+}  // namespace housing_script
 
 const uint8_t HousingScript::kDemoFurnishings[5][3] = {{1, 20, 22}, {26, 23, 25}, {73, 22, 20}, {5, 18, 19}, {77, 17, 20}};
 
@@ -204,6 +213,22 @@ bool HousingScript::Handle(TestGameServer& server, const ClientRequest& request)
     case kUseGameBoard:
       server.SendFrame(kLandAndHouse, Byte(kGameBoardAnswer) + Byte(1) + Le32(StallMoney));
       return true;
+    case kRestAccepted:
+      server.SendFrame(kLandAndHouse, Byte(kRestResult) + Byte(1) + Le32(kMoneyAfterRest));
+      return true;
+    case kDepotList:
+      server.SendFrame(kLandAndHouse, DepotRecords(kDepotItems));
+      return true;
+    case kBankList:
+      server.SendFrame(kLandAndHouse, DepotRecords(kBankItems));
+      return true;
+    case kDeposit:
+      if (r.size() != kDepositBytes) {
+        server.Faults.push_back("deposit of " + std::to_string(r.size()) + " bytes");
+        return true;
+      }
+      server.SendFrame(kLandAndHouse, Byte(kDepotStored) + Byte(1));
+      return true;
     case kPlotSaleOffer:
       return PrintAndNotice(server, r, kPlotSaleOfferBytes, kSaleOfferNotice);
     case kSellToSystem:
@@ -297,6 +322,18 @@ bool HousingScript::Command(TestGameServer& server, const std::string& text) {
   if (text == "#plotsold") {
     const uint16_t street = server.MapNumber == kShowStreet ? kShowStreet : kStreet;
     server.SendFrame(kLandAndHouse, Byte(kOnePlot) + Le16(street) + StreetEntry({0, kSoldPlot, 0, ""}));
+    return true;
+  }
+  if (text == "#porter") {
+    server.SendFrame(kLandAndHouse, Byte(kPorterDelivery) + Le16(kPorterGoods));
+    return true;
+  }
+  if (text == "#logistics") {
+    server.SendFrame(kLandAndHouse, housing_script::DepotRecords(kDepotItems));
+    return true;
+  }
+  if (text == "#taxdue") {
+    server.SendFrame(kHouseFurniture, Byte(kTaxDue) + Le16(kStreet) + Byte(kOwnPlot) + Byte(3));
     return true;
   }
   if (text == "#tax") {

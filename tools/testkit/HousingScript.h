@@ -84,6 +84,17 @@
 //   character's), so the own character visits it and the vending list
 //   opens the buyer's window; in the demo house the street list and the
 //   furnishings are sent again, which makes the client load the house anew.
+// - House services: the paid rest [9E 23] is answered with [BC 2A] result
+//   1 and the money left (kMoneyAfterRest); "#porter" sends the porter's
+//   delivery [BC 2D] + item 28007 (kPorterGoods); "#taxdue" sends the land
+//   tax reminder [BB 0E] for plot 4 of 21000 with 3 days left.
+// - Logistics centre: the list request [9E 28] is answered with [BC 2E]
+//   and three item records (kDepotItems: item, second value, count each);
+//   "#logistics" sends the same list unasked (the demo has no logistics
+//   menu at hand); the store offer [9E 2A] is answered with the bank items
+//   [BC 30] (the same three);
+//   a deposit [9E 29] (key int32, count int16) with [BC 2F] result 1 (one
+//   of another length is a fault).
 #include <cstdint>
 #include <iterator>
 #include <string>
@@ -140,6 +151,15 @@ class HousingScript {
   static constexpr uint16_t kFurnitureItem = 49501;
   // The demo house's furnishings: (kind, u, v).
   static const uint8_t kDemoFurnishings[5][3];
+  // House services and the logistics centre.
+  static constexpr uint8_t kRestAccepted = 0x23, kDepotList = 0x28, kDeposit = 0x29, kBankList = 0x2A;
+  static constexpr uint8_t kRestResult = 42, kPorterDelivery = 45, kDepotItems = 46, kDepotStored = 47,
+                           kBankItems = 48, kTaxDue = 14;
+  static constexpr int32_t kMoneyAfterRest = 940000;
+  static constexpr uint16_t kPorterGoods = 28007;
+  static constexpr size_t kDepositBytes = 8;
+  // The logistics centre's items: (item, second value, count).
+  static const uint16_t kDepotRecords[3][3];
 
   static constexpr uint8_t kOpenPurchaseStall = 0x10, kWantItem = 0x11, kClosePurchaseStall = 0x1D, kUseGameBoard = 0x21;
   static constexpr uint8_t kPurchaseList = 0x11, kOfferAnswer = 0x12, kGameBoardAnswer = 0x2B;
@@ -181,7 +201,8 @@ class HousingScript {
   bool HandleFurnishing(TestGameServer& server, const std::string& request);
   // The vending stall's requests (0x9E 0x14-0x17, 0x1C); false for any other.
   bool HandleVending(TestGameServer& server, const std::string& request);
-  // "#rentoffer", "#saleoffer", "#tax" and "#visit"; false for any other text.
+  // "#rentoffer", "#saleoffer", "#plotsold", "#tax", "#visit", "#porter",
+  // "#taxdue" and "#logistics"; false for any other text.
   bool Command(TestGameServer& server, const std::string& text);
   // Sends the street list when the server's map is the street.
   void SceneEntered(TestGameServer& server);

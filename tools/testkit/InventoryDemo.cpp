@@ -60,7 +60,9 @@ std::string FamilyItemFile() {
          // the stall's offers of testkit/HousingScript.h want the first two).
          ItemFileRecord(28101, "(精)铁矿石", 20, 60, 0, icon[6], 1, 0, 1) +
          ItemFileRecord(28102, "药_x金创药", 20, 40, 0, icon[5], 1, 5, 1) +
-         ItemFileRecord(28103, "上等木材", 20, 30, 0, icon[1], 1, 0, 2);
+         ItemFileRecord(28103, "上等木材", 20, 30, 0, icon[1], 1, 0, 2) +
+         // The porter's goods of the house services (testkit/HousingScript.h).
+         ItemFileRecord(28007, "工作耗材", 20, 10, 0, icon[1], 1);
 }
 
 }  // namespace
