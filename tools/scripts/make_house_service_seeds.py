@@ -8,19 +8,11 @@ records, 500 and 501 depot records, a negative owner), the transfer and
 permit results, the grantors (none, three, 21), the authorised names and
 the treasure box (opened twice, stored and taken); each also cut inside a
 field. Run from the repository's top folder; the output is committed."""
-from dispatch_seeds import dispatch_seed, le16, le32, message
+from dispatch_seeds import dispatch_seed, le16, le32, message, cuts
 
 
 def sub(code, body=b""):
     return message(188, bytes([code]) + body)
-
-
-def cuts(msgs):
-    out = []
-    for m in msgs:
-        if len(m) > 3 and m[1] < 255:
-            out.append(bytes([m[0], m[1] - 1]) + m[2:-1])
-    return out
 
 
 def records(n, count=3):

@@ -10,19 +10,11 @@ and the pill expiry with finite and non-finite doubles; each also cut inside
 a field. Run from the repository's top folder; the output is committed."""
 import struct
 
-from dispatch_seeds import dispatch_seed, le16, le32, message
+from dispatch_seeds import dispatch_seed, le16, le32, message, cuts
 
 
 def sub(code, body=b""):
     return message(188, bytes([code]) + body)
-
-
-def cuts(msgs):
-    out = []
-    for m in msgs:
-        if len(m) > 3 and m[1] < 255:
-            out.append(bytes([m[0], m[1] - 1]) + m[2:-1])
-    return out
 
 
 def write(name, msgs):

@@ -9,7 +9,7 @@ message 185's master-and-apprentice, memorised-point and safe-box rows
 (12-40 and 48: cut records, records past the capacities, unknown players
 and children); each also cut inside a field.
 Run from the repository's top folder; the output is committed."""
-from dispatch_seeds import dispatch_seed, le16, le32, message
+from dispatch_seeds import dispatch_seed, le16, le32, message, cuts
 
 OWN_ID = 10001  # the test server's own character
 OTHER_ID = 10003  # a scripted character of the map
@@ -17,14 +17,6 @@ OTHER_ID = 10003  # a scripted character of the map
 
 def sub(opcode, code, body=b""):
     return message(opcode, bytes([code]) + body)
-
-
-def cuts(msgs):
-    out = []
-    for m in msgs:
-        if len(m) > 3 and m[1] < 255:
-            out.append(bytes([m[0], m[1] - 1]) + m[2:-1])
-    return out
 
 
 def write(name, msgs):

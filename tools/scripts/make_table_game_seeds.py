@@ -8,7 +8,7 @@ that seat the test server's character (the mini-game's object is made);
 seats 0 and 5, 71 discards, 31 dealt tiles, board points 0 and 91 and
 pieces 0 and 33 are among them; each message is also cut inside a field.
 Run from the repository's top folder; the output is committed."""
-from dispatch_seeds import dispatch_seed, le16, le32, message
+from dispatch_seeds import dispatch_seed, le16, le32, message, cuts
 
 OWN_ID = 10001  # the test server's own character
 OTHER_ID = 10002
@@ -16,14 +16,6 @@ OTHER_ID = 10002
 
 def sub(code, body=b""):
     return message(184, bytes([code]) + body)
-
-
-def cuts(msgs):
-    out = []
-    for m in msgs:
-        if len(m) > 3 and m[1] < 255:
-            out.append(bytes([m[0], m[1] - 1]) + m[2:-1])
-    return out
 
 
 def start(kind, table, seats):
