@@ -1,11 +1,48 @@
 #include "sea/model/TDru_BoatManager.h"
 
+#include "core/FileLog.h"
 #include "core/NetCommon.h"
+#include "media/DataFolders.h"
+#include "platform/Files.h"
 #include "requests/Tqo_MsgSender.h"
 #include "scene/SceneRequests.h"
 #include "scene/Tqo_SceneCtrl.h"
 
 TDru_BoatManager* Dru_BoatManager = nullptr;
+
+TDru_BoatManager::TDru_BoatManager() {
+  LoadShipItems();
+  LoadFixedShips();
+}
+
+namespace {
+// The bytes of a ship table; empty when the file is missing (a table the
+// data folder does not hold) or unreadable (logged).
+std::string ReadShipTable(const char* name) {
+  std::string found, data;
+  const platform::FoundFile file = ReadDataFile(name, found, data);
+  if (file == platform::FoundFile::Unreadable) WriteErrorLog(found + ": the ship table cannot be read");
+  if (file != platform::FoundFile::Read) data.clear();
+  return data;
+}
+}  // namespace
+
+void TDru_BoatManager::LoadShipItems() { ShipItems = ParseShipItems(ReadShipTable(kShipItemFile)); }
+
+void TDru_BoatManager::LoadFixedShips() { FixedShipCount = ParseFixedShips(ReadShipTable(kFixedShipFile), FixedShips); }
+
+int32_t TDru_BoatManager::IndexOfFixedShip(int32_t id) const {
+  // Only the records the file gave: the zeroed rest are no ships.
+  for (int32_t i = 0; i < FixedShipCount; ++i)
+    if (FixedShips[static_cast<size_t>(i)].Id == id) return i;
+  return -1;
+}
+
+int32_t TDru_BoatManager::IndexOfShipItem(uint8_t key) const {
+  for (size_t i = ShipItems.size(); i-- > 0;)
+    if (ShipItems[i].PartId == key) return static_cast<int32_t>(i);
+  return -1;
+}
 
 void TDru_BoatManager::MarkOwnShipArea() {
   constexpr int32_t kHalfSide = 1000;

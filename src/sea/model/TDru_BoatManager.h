@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "sea/model/ShipDataFiles.h"
+
 // A sea area: its name and its place on the sea chart.
 struct TSeaArea {
   std::string Name;
@@ -18,6 +20,22 @@ struct TSeaArea {
 // Least version: values and a ship table only; no ships are drawn or sail, shots and splashes are only recorded
 class TDru_BoatManager {
  public:
+  // Reads the two ship tables of the data folder.
+  TDru_BoatManager();
+
+  // --- The ship tables of the data folder -------------------------------------------------
+  // The ship parts of "dat\ShipItem.dat"; empty without the file.
+  std::vector<TShipItemRecord> ShipItems;
+  // The named NPC ships of "dat\SerShip.Dat" and how many the file gave.
+  std::array<TFixedShipRecord, kFixedShipCapacity> FixedShips{};
+  int32_t FixedShipCount = 0;
+  void LoadShipItems();
+  void LoadFixedShips();
+  // The first fixed-ship record of the id, or -1.
+  int32_t IndexOfFixedShip(int32_t id) const;
+  // The last ship part with that id, or -1.
+  int32_t IndexOfShipItem(uint8_t key) const;
+
   // The sea area the own ship is in; nil on land.
   const TSeaArea* CurrentSeaArea = nullptr;
   bool Inside = false;
