@@ -1,0 +1,92 @@
+#pragma once
+// One player ship on the sea map, the ship a character sails (its id is the
+// captain's id). The record and what depends on the ship alone: the kind
+// table set at creation, the action change, the bow point of the obstacle
+// test, the heading toward a point and the two harbour-gate areas of the
+// sea headquarters.
+//
+// Kinds 1..8 (7 the ghost ship, 8 the explosive ship):
+//   kind  look   frame ms  frame     anchor
+//   1     20601  400       214x114   (110, 55)
+//   2     20602  400       214x114   (110, 55)
+//   3     20603  500       220x224   (110, 120)
+//   4     20604  500       220x224   (110, 120)
+//   5     20605  600       270x224   (135, 130)
+//   6     20606  600       270x224   (135, 130)
+//   7     20602  400       214x114   (110, 55)
+//   8     20601  500       214x114   (110, 55)
+#include <cstdint>
+#include <memory>
+#include <string>
+
+struct TShipPoint {
+  int32_t X = 0;
+  int32_t Y = 0;
+  bool operator==(const TShipPoint&) const = default;
+};
+
+class TDru_Boat {
+ public:
+  enum : uint8_t { kIdle = 0, kMoving = 1, kSunk = 3 };
+
+  // A ship of the kind with the kind table's values, idle, facing 7 (up-
+  // right), heading 45, four frames, no velocity; nil for a kind outside
+  // 1..8.
+  static std::unique_ptr<TDru_Boat> Create(uint8_t kind);
+
+  // Sets the action; a change restarts the figure at frame 0.
+  void SetAction(uint8_t action);
+  // One coordinate a movement step reaches: origin + velocity x 0.1259 in
+  // extended precision, stored as a single float, then taken to the
+  // nearest integer (halves to even).
+  static int32_t DeadReckon(int32_t origin, int32_t velocity);
+  // The movement of a moving ship at game clock `now`: a destination equal
+  // to the step origin makes it idle before any movement; otherwise, once
+  // 100 ms have passed since the move time, one step from the step origin
+  // by the velocity, the time above 100 ms carried into the next step. A
+  // negative coordinate is set to 0 and the ship made idle. False when the
+  // ship is not moving (or has just stopped at its destination).
+  bool StepMovement(uint32_t now);
+  // The figure frame (every frame interval) and the lantern frame (every
+  // 150 ms) at game clock `now`.
+  void Animate(uint32_t now);
+  // The point ahead of the ship by its kind group and direction.
+  TShipPoint BowPoint() const;
+  // The heading from (x, y) toward (tx, ty) seen in `direction`
+  // (sea/model/SeaGeometry.h).
+  static uint16_t HeadingDegrees(uint8_t direction, int32_t x, int32_t y, int32_t tx, int32_t ty);
+  // 1 inside the gate-1 area of map 9857, 2 inside the gate-2 area, else 0
+  // (non-zero winding).
+  static uint8_t GateAreaOf(int32_t x, int32_t y);
+
+  int32_t Id = 0;
+  int32_t X = 0, Y = 0;
+  int32_t DestX = 0, DestY = 0;
+  int32_t PrevDestX = 0, PrevDestY = 0;
+  uint32_t MoveTime = 0, FrameTime = 0, LightTime = 0;
+  uint8_t Action = kIdle;
+  uint8_t Direction = 7;
+  uint8_t Frame = 0;
+  uint8_t LightFrame = 0;
+  uint8_t FrameCount = 4;
+  uint16_t FrameInterval = 0;
+  bool Shown = false;
+  uint32_t Look = 0;
+  uint8_t Kind = 0;
+  uint8_t LightFrameCount = 1;
+  int16_t FrameWidth = 0, FrameHeight = 0;
+  uint16_t AnchorX = 0, AnchorY = 0;
+  std::string Name;
+  int16_t Durability = 0;  // -1: sunk (the look only)
+  uint16_t MaxDurability = 0;
+  uint16_t Heading = 45;
+  // In units of 0.1259 px per 100 ms.
+  int32_t VelocityX = 0, VelocityY = 0;
+  bool Hidden = false;
+  uint8_t Side = 0;
+  bool ContactReported = false;
+  int32_t OriginX = 0, OriginY = 0;
+
+ private:
+  TDru_Boat() = default;
+};
