@@ -2,8 +2,14 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
 
+#include "core/MapGeometry.h"
+#include "core/NetCommon.h"
+#include "scene/SceneRequests.h"
 #include "sea/model/SeaGeometry.h"
+#include "sea/model/TDru_BoatManager.h"
+#include "sea/model/TDru_CtrlBoat.h"
 
 namespace {
 struct TKindRow {
@@ -108,6 +114,28 @@ void TDru_Boat::Animate(uint32_t now) {
   if (now - LightTime > 150) {
     LightFrame = static_cast<uint8_t>(LightFrame + 1 > LightFrameCount ? 0 : LightFrame + 1);
     LightTime = now;
+  }
+}
+
+void TDru_Boat::Steer(int32_t tx, int32_t ty) {
+  if (Hidden) return;
+  PrevDestX = DestX;
+  PrevDestY = DestY;
+  SetAction(kMoving);
+  const uint8_t octant = DirectionOctant(X, Y, tx, ty);
+  if (!Dru_BoatManager || Id != Dru_BoatManager->OwnShipId) return;
+  if (tx == PrevDestX && ty == PrevDestY) return;
+  const uint16_t h = HeadingDegrees(octant, X, Y, tx, ty);
+  // A course within 2 degrees of the present one is not worth a request.
+  if (std::abs(int32_t{Heading} - int32_t{h}) < 3) return;
+  Heading = h;
+  constexpr int32_t kSteerSub = 16;
+  RequestFamily9C(kSteerSub, Int16ToBytes(h) + Int16ToBytes(static_cast<uint32_t>(ClampToWord(tx))) +
+                                 Int16ToBytes(static_cast<uint32_t>(ClampToWord(ty))) +
+                                 std::string(1, static_cast<char>(octant)));
+  if (Dru_CtrlBoat) {
+    Dru_CtrlBoat->Sailing = 1;
+    Dru_CtrlBoat->SailHint = "停泊";
   }
 }
 

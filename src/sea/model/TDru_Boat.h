@@ -50,6 +50,13 @@ class TDru_Boat {
   // The figure frame (every frame interval) and the lantern frame (every
   // 150 ms) at game clock `now`.
   void Animate(uint32_t now);
+  // The captain's steering toward a map point: a hidden ship is not
+  // steered; otherwise the ship moves on and, when it is the manager's own
+  // ship and the point is not the destination it had, a heading at least 3
+  // degrees from the present one is taken and asked for ([9C 10]: heading,
+  // the point clamped to 16 bits, the direction toward it); the control
+  // panel then shows the ship sailing.
+  void Steer(int32_t tx, int32_t ty);
   // The point ahead of the ship by its kind group and direction.
   TShipPoint BowPoint() const;
   // The heading from (x, y) toward (tx, ty) seen in `direction`

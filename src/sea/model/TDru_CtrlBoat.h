@@ -49,6 +49,10 @@ class TDru_CtrlBoat {
   std::string FillText;
   uint8_t Kind = 0;
   int32_t AnchorPlayer = 0, AnchorValue = 0;
+  // The captain asked for a new course: the panel shows the ship sailing
+  // and its sail button offers to anchor (the hint text).
+  uint8_t Sailing = 0;
+  std::string SailHint;
 };
 
 extern TDru_CtrlBoat* Dru_CtrlBoat;
