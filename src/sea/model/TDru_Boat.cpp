@@ -7,6 +7,7 @@
 #include "core/MapGeometry.h"
 #include "core/NetCommon.h"
 #include "scene/SceneRequests.h"
+#include "scene/TZil_Draw.h"
 #include "sea/model/SeaGeometry.h"
 #include "sea/model/TDru_BoatManager.h"
 #include "sea/model/TDru_CtrlBoat.h"
@@ -103,6 +104,16 @@ bool TDru_Boat::StepMovement(uint32_t now) {
     Y = 0;
     Action = kIdle;
   }
+  return true;
+}
+
+bool TDru_Boat::StopAtObstacle() {
+  constexpr int32_t kSeaWidth = 12800, kSeaHeight = 9600;
+  const TShipPoint bow = BowPoint();
+  if (bow.X < 0 || bow.X >= kSeaWidth || bow.Y < 0 || bow.Y >= kSeaHeight || !Zil_Draw) return false;
+  if (Zil_Draw->IsShipBlockedAt(bow.X, bow.Y) == 0 && Zil_Draw->IsShipBlockedAt(X, Y) == 0) return false;
+  VelocityX = 0;
+  VelocityY = 0;
   return true;
 }
 

@@ -47,6 +47,11 @@ class TDru_Boat {
   // negative coordinate is set to 0 and the ship made idle. False when the
   // ship is not moving (or has just stopped at its destination).
   bool StepMovement(uint32_t now);
+  // The obstacle test of a movement step: when the bow point lies inside
+  // the 12800 x 9600 sea and the sea map's obstacle mask is set at the bow
+  // or at the position, the ship loses its velocity (true). A bow outside
+  // the sea stops nothing; the server's next motion record moves it again.
+  bool StopAtObstacle();
   // The figure frame (every frame interval) and the lantern frame (every
   // 150 ms) at game clock `now`.
   void Animate(uint32_t now);
