@@ -70,6 +70,17 @@ std::unique_ptr<TDru_Boat> TDru_Boat::Create(uint8_t kind) {
   return b;
 }
 
+TShipCondition TDru_Boat::UpdateLook(int16_t durability, uint16_t maximum) {
+  const TShipLook next = ShipLookFor(Kind, durability, maximum, Look);
+  if (next.Condition == TShipCondition::Sunk) {
+    Direction = 0;
+    Frame = 0;
+    FrameCount = 0;
+  }
+  Look = next.Look;
+  return next.Condition;
+}
+
 void TDru_Boat::SetAction(uint8_t action) {
   if (action != Action) Frame = 0;
   Action = action;

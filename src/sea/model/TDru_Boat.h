@@ -19,6 +19,8 @@
 #include <memory>
 #include <string>
 
+#include "sea/model/ShipLooks.h"
+
 struct TShipPoint {
   int32_t X = 0;
   int32_t Y = 0;
@@ -34,6 +36,10 @@ class TDru_Boat {
   // 1..8.
   static std::unique_ptr<TDru_Boat> Create(uint8_t kind);
 
+  // Takes the look of the durability of the maximum (ShipLookFor); a sunk
+  // ship also faces 0 with no frames. The condition tells the manager
+  // whether the own ship now shows damage.
+  TShipCondition UpdateLook(int16_t durability, uint16_t maximum);
   // Sets the action; a change restarts the figure at frame 0.
   void SetAction(uint8_t action);
   // One coordinate a movement step reaches: origin + velocity x 0.1259 in
