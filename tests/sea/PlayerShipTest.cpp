@@ -161,6 +161,19 @@ TEST(PlayerShip, FramesAndLanternsRunOnTheirIntervals) {
   EXPECT_EQ(b->LightFrame, 0);
 }
 
+TEST(PlayerShip, NamePlaceAndColour) {
+  // 4 bytes: centred, (128 - 32) / 2 = 48 into the box.
+  EXPECT_EQ(TDru_Boat::NameOrigin(1000, 2000, 600, 1800, 4), (TShipPoint{1000 - 600 - 64 + 48, 2000 - 1800 - 20}));
+  // 20 bytes start 16 px left of the box.
+  EXPECT_EQ(TDru_Boat::NameOrigin(1000, 2000, 600, 1800, 20), (TShipPoint{400 - 64 - 16, 180}));
+  // 17 bytes: (128 - 136) / 2 truncates to -4.
+  EXPECT_EQ(TDru_Boat::NameOrigin(0, 0, 0, 0, 17), (TShipPoint{-68, -20}));
+  EXPECT_EQ(TDru_Boat::NameColour(0), 0xFFFF);
+  EXPECT_EQ(TDru_Boat::NameColour(1), 0xFFFF);
+  EXPECT_EQ(TDru_Boat::NameColour(2), 0xFC00);
+  EXPECT_EQ(TDru_Boat::NameColour(5), 0xFC00);
+}
+
 struct TEntry {
   int32_t Value = 0;
 };

@@ -161,6 +161,11 @@ void TDru_Boat::Steer(int32_t tx, int32_t ty) {
   }
 }
 
+TShipPoint TDru_Boat::NameOrigin(int32_t x, int32_t y, int32_t viewX, int32_t viewY, size_t nameBytes) {
+  const int64_t width = 8 * static_cast<int64_t>(nameBytes);
+  return {static_cast<int32_t>(int64_t{x} - viewX - 64 + (128 - width) / 2), y - viewY - 20};
+}
+
 TShipPoint TDru_Boat::BowPoint() const {
   const TShipPoint* table = Kind == 3 || Kind == 4 ? kBowMiddle : Kind == 5 || Kind == 6 ? kBowLarge : kBowSmall;
   // A direction the server sends outside 0..7 has no bow ahead.

@@ -15,6 +15,7 @@
 //   6     20606  600       270x224   (135, 130)
 //   7     20602  400       214x114   (110, 55)
 //   8     20601  500       214x114   (110, 55)
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -68,6 +69,14 @@ class TDru_Boat {
   // the point clamped to 16 bits, the direction toward it); the control
   // panel then shows the ship sailing.
   void Steer(int32_t tx, int32_t ty);
+  // Where the name pass draws the ship's name: 20 px above the position,
+  // centred in a 128-px box around it for names of up to 16 bytes (8 px a
+  // byte; a longer one reaches further left), the division truncating
+  // toward zero.
+  static TShipPoint NameOrigin(int32_t x, int32_t y, int32_t viewX, int32_t viewY, size_t nameBytes);
+  // White, or 0xFC00 on the warring sides 2 and above of the sea
+  // headquarters.
+  static uint16_t NameColour(uint8_t side) { return side >= 2 ? 0xFC00 : 0xFFFF; }
   // The point ahead of the ship by its kind group and direction.
   TShipPoint BowPoint() const;
   // The heading from (x, y) toward (tx, ty) seen in `direction`
