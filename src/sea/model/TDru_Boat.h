@@ -1,9 +1,11 @@
 #pragma once
 // One player ship on the sea map, the ship a character sails (its id is the
-// captain's id). The record and what depends on the ship alone: the kind
-// table set at creation, the action change, the bow point of the obstacle
-// test, the heading toward a point and the two harbour-gate areas of the
-// sea headquarters.
+// captain's id), as the ship manager keeps it and the map viewport draws
+// it: the kind table set at creation, the tick (dead reckoning from the
+// server's motion records, the captain's character carried along, the
+// stop at islands, the harbour gates of the sea headquarters, the
+// explosive ship's contact report), the captain's steering, the figure,
+// the night lanterns and the name, and the click that goes on deck.
 //
 // Kinds 1..8 (7 the ghost ship, 8 the explosive ship):
 //   kind  look   frame ms  frame     anchor

@@ -34,7 +34,7 @@ struct TDru_SeaRain;
 struct Tmek_SeaZoneEqu;
 struct Tmek_SeaZoneMark;
 
-// Least version: NPC ships, shots, flashes, deck fires, rain drops and the sea headquarters' equipment are records only (they neither step nor draw), and the deck fires are not drawn
+// Least version: NPC ships, shots, flashes, deck fires, rain drops and the sea headquarters' equipment are records only (they neither step nor draw); FireShot does not shift the muzzle of the larger ships and ShowShotImpact is one flash at the landing point following the ship hit
 class TDru_BoatManager {
  public:
   static constexpr int32_t kShipCapacity = 2400;
