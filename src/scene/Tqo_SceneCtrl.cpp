@@ -435,11 +435,8 @@ void Tqo_SceneCtrl::FollowOwnShip(const Tqo_Man& own) {
   if (own.ShipId == 0 || !Dru_BoatManager) return;
   TDru_BoatManager& ships = *Dru_BoatManager;
   // Under way the ship comes along to where its crew arrives.
-  TDru_Boat* ship = ships.BoatOfId(ships.OwnShipId);
-  if (ships.Sailing && ship) {
-    ship->X = ship->OriginX = own.X();
-    ship->Y = ship->OriginY = own.Y();
-  }
+  if (ships.Sailing) ships.ReseatOnShip();
+  const TDru_Boat* ship = ships.BoatOfId(ships.OwnShipId);
   // Aboard another's ship the view shows the own ship.
   if (own.ShipId == own.Id) return;
   if (ship) CenterView(ship->X, ship->Y);

@@ -19,6 +19,8 @@
 #include "sea/model/TDru_NpcBoat.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "testkit/LittleEndian.h"
+#include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
 #include "world/Tqo_Role.h"
 
 
@@ -188,6 +190,23 @@ TEST_F(SeaMessages, AnNpcShipChasesItsTargetUnlessSunk) {
   EXPECT_EQ(M().NpcAt(0)->Action, TDru_NpcBoat::kSunk);
   Send(Byte(102) + Le32(100000012) + Le32(0));
   EXPECT_EQ(M().NpcAt(0)->Target, kOther);
+}
+
+TEST_F(SeaMessages, AnotherSeaMapKeepsOnlyTheShipAboardAndLandFreesTheManager) {
+  Sea();
+  Send(Byte(100) + Le32(100000012) + Le16(900) + Le16(900) + Le16(800) + Le32(0));
+  ASSERT_NE(OwnMan(), nullptr);
+  OwnMan()->ShipId = kOwnShip;  // aboard, as the boarding links the crew
+  M().SailedDistance = 500;
+  world.Stage().DispatchMessage(8, Le16(9804) + Le16(1000) + Le16(1000) + Byte(4));
+  ASSERT_NE(Dru_BoatManager, nullptr);
+  EXPECT_NE(M().BoatOfId(kOwnShip), nullptr);
+  EXPECT_EQ(M().OwnShip, M().BoatOfId(kOwnShip));
+  EXPECT_EQ(M().BoatOfId(kOther), nullptr);
+  EXPECT_EQ(M().NpcShips.Used(), 0);
+  EXPECT_EQ(M().SailedDistance, 0);
+  world.Stage().DispatchMessage(8, Le16(1000) + Le16(1100) + Le16(1000) + Byte(4));
+  EXPECT_EQ(Dru_BoatManager, nullptr);
 }
 
 }  // namespace sea_messages_test
