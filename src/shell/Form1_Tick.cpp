@@ -143,17 +143,17 @@ void TForm1::DrawGmOverlay() {
     std::string name = ClassNameOf(*MenuHandler->FocusWidget);
     text(400 - 4 * static_cast<int>(name.size()), 20, name);
   }
-  if (Dru_BoatManager && Dru_BoatManager->CurrentSeaArea) {
-    const TSeaArea& area = *Dru_BoatManager->CurrentSeaArea;
-    text(20, 360, "海域：" + area.Name);
-    text(20, 380, SeaAreaCoordinates(area));
+  if (Dru_BoatManager && !Dru_BoatManager->SeaAreaName.empty()) {
+    text(20, 360, "海域：" + Dru_BoatManager->SeaAreaName);
+    text(20, 380, SeaAreaCoordinates());
   }
 }
 
-std::string TForm1::SeaAreaCoordinates(const TSeaArea& area) {
+std::string TForm1::SeaAreaCoordinates() {
   // The scene's coordinate offset of the current map, as every shown
-  // coordinate adds it; the view does not move the area.
-  const int64_t x = int64_t{area.X} + (SceneCtrl ? SceneCtrl->RegionOriginX : 0);
-  const int64_t y = int64_t{area.Y} + (SceneCtrl ? SceneCtrl->RegionOriginY : 0);
+  // coordinate adds it (the sea area keeps no position of its own); the view
+  // does not move it.
+  const int64_t x = SceneCtrl ? SceneCtrl->RegionOriginX : 0;
+  const int64_t y = SceneCtrl ? SceneCtrl->RegionOriginY : 0;
   return "座标：" + std::to_string(x) + "_" + std::to_string(y);
 }

@@ -12,7 +12,6 @@
 #include "shell/DXComponents.h"
 
 class ROVTime;
-struct TSeaArea;
 
 // How a start-up step ended: the program goes on, or it stops with an exit
 // code (the step has shown its message and set StartupStopped).
@@ -64,7 +63,7 @@ class TForm1 {
   void DrawGmOverlay();
   // The overlay's coordinate line of the sea area the own ship is in: the
   // area's point in the coordinates the player is shown.
-  static std::string SeaAreaCoordinates(const TSeaArea& area);
+  static std::string SeaAreaCoordinates();
   // The tick's start time (game clock of its first step).
   uint32_t TickStartTime = 0;
 
