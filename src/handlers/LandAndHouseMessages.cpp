@@ -170,12 +170,14 @@ void OnJewelBoxOpen(const std::string& fields) {
 }
 
 void OnNpcTalkOpen(const std::string& fields) {
-  constexpr int32_t kTalkKindOffset = 5, kLastTalkKind = 255;
+  // The dialogue has forty kinds: a kind past them would open a window
+  // with no texts or rows of its own.
+  constexpr int32_t kTalkKindOffset = 5, kLastTalkKind = 40;
   if (Dru_DrillWugon) return;
   TPayloadReader r(fields);
   const int32_t kind = r.Byte(0) + kTalkKindOffset;
   const uint8_t choice = r.Byte(1);
-  if (kind > kLastTalkKind) throw TProtocolError("opcode 188/61: a talk kind above 255");
+  if (kind > kLastTalkKind) throw TProtocolError("opcode 188/61: a talk kind above 40");
   // An open dialogue keeps its kind.
   if (!Dru_NpcTalk) CreateGlobalWindow(Dru_NpcTalk, "Dru_NpcTalk", false, kind);
   Dru_NpcTalk->Open(std::string(), choice);

@@ -32,8 +32,8 @@ void OnLandAndHouse(const std::string& payload);
 // Sub-code 61: byte talk kind offset, byte choice. Ignored while the
 // martial-arts training window is open; otherwise the talk of kind
 // offset + 5 is made when none is open (an open talk keeps its kind) and
-// opened with the choice. A kind above 255 opens no talk (a protocol
-// error).
+// opened with the choice. A kind above 40 (the dialogue's last) opens no
+// talk (a protocol error).
 void OnNpcTalkOpen(const std::string& fields);
 
 // Sub-code 79: the treasure box's contents (3-byte records: item id, count).

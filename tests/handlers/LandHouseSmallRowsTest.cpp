@@ -297,11 +297,14 @@ TEST_F(LandHouseSmallRows, TheNpcTalkKindIsTheFirstByteAndFive) {
   EXPECT_EQ(Dru_NpcTalk->TalkKind, 5);
   EXPECT_EQ(Dru_NpcTalk->Value, 9);
   FreeGlobal(&Dru_NpcTalk);
-  EXPECT_THROW(OnLandAndHouse(Land(61, Byte(251) + Byte(1))), TProtocolError);
-  EXPECT_EQ(Dru_NpcTalk, nullptr);
-  OnLandAndHouse(Land(61, Byte(250) + Byte(1)));
+  // A kind past the dialogue's forty ends the message.
+  for (uint8_t first : {36, 48, 250}) {
+    EXPECT_THROW(OnLandAndHouse(Land(61, Byte(first) + Byte(1))), TProtocolError) << int{first};
+    EXPECT_EQ(Dru_NpcTalk, nullptr);
+  }
+  OnLandAndHouse(Land(61, Byte(35) + Byte(1)));
   ASSERT_NE(Dru_NpcTalk, nullptr);
-  EXPECT_EQ(Dru_NpcTalk->TalkKind, 255);
+  EXPECT_EQ(Dru_NpcTalk->TalkKind, 40);
 }
 
 TEST_F(LandHouseSmallRows, ANegativeKungFuIdEndsTheMessage) {

@@ -55,8 +55,8 @@ TEST_F(NpcTalkOpeners, TheLandMessageOpensOrReusesTheEncounterTalk) {
   EXPECT_EQ(Dru_NpcTalk->Value, 1);
   first->Close();
   Frame();
-  // A kind above 255 or a cut message opens no talk.
-  for (const std::string& bad : {std::string{61, static_cast<char>(251), 1}, std::string{61, 1}, std::string{61}}) {
+  // A kind past the forty or a cut message opens no talk.
+  for (const std::string& bad : {std::string{61, 36, 1}, std::string{61, static_cast<char>(251), 1}, std::string{61, 1}, std::string{61}}) {
     EXPECT_THROW(OnLandAndHouse(bad), TProtocolError);
     EXPECT_EQ(Dru_NpcTalk, nullptr);
   }
