@@ -1,11 +1,11 @@
-// The server's corrections in special battles on full tables:
+// The server's battle corrections on full tables:
 // - the state values cleared (contest and event sub-codes 196 for the
 //   players, 197 for the NPCs) over the combined list of 500 and the 250
 //   records of each side, every record in use with its 28 values set;
 // - the hit points of 1,500 headquarters buildings (sub-code 73), every
 //   other one falling (a 3 x 3 footprint opened, its headquarters item
 //   destroyed), every tenth a trap that plays its strike.
-// The counter "tick_share" of each must stay at most 0.01.
+// The counter "tick_share" of each must stay within a hundredth of a tick.
 // Meaningful only in a Release build.
 #include <benchmark/benchmark.h>
 
@@ -22,7 +22,7 @@
 #include "scene/TZil_KBuildingNPC.h"
 #include "scene/TZil_KDraw.h"
 
-namespace special_battle_bench {
+namespace battle_corrections_bench {
 
 constexpr int32_t kBuildings = 1500;
 
@@ -120,4 +120,4 @@ void BM_1500BuildingHitPoints(benchmark::State& state) {
 }
 BENCHMARK(BM_1500BuildingHitPoints)->Unit(benchmark::kMicrosecond);
 
-}  // namespace special_battle_bench
+}  // namespace battle_corrections_bench

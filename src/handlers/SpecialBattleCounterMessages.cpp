@@ -12,7 +12,7 @@
 #include "session/TControlBarState.h"
 #include "windows/Tqo_ControlForm.h"
 
-namespace special_battle_counters {
+namespace battle_counter_rows {
 
 using TList = std::array<TControlBarState::TLitPoint, TControlBarState::kPointsPerList>;
 constexpr int32_t kVerses = 20;
@@ -55,9 +55,9 @@ void Banner(const char* text) {
   ControlForm->BannerStart = GameClockMs();
 }
 
-}  // namespace special_battle_counters
+}  // namespace battle_counter_rows
 
-namespace sbc = special_battle_counters;
+namespace sbc = battle_counter_rows;
 
 void OnBattleCounter(uint8_t sub, const std::string& fields) {
   const TPayloadReader r(fields);
@@ -162,7 +162,7 @@ void OnBossMessage(uint8_t sub, const std::string& fields) {
 void OnSideScores(uint8_t sub, const std::string& fields) {
   const TPayloadReader r(fields);
   const uint8_t form = r.Size() == 0 ? 0 : r.Byte(0);
-  const bool guildContest = sub == special_battle_counters::kGuildContest;
+  const bool guildContest = sub == battle_counter_rows::kGuildContest;
   switch (form) {
     case 0: break;
     case 1:

@@ -1,5 +1,5 @@
 #pragma once
-// The special battles' counters, marked cells and boss banners, sub-codes
+// The event battles' counters, marked cells and boss banners, sub-codes
 // of the contest and event messages (handlers/ContestEventMessages.h); each
 // takes the fields after the sub-code. The bottom bar keeps the counters of
 // battle maps 211200 and 211400, the memory puzzle's four marked-cell lists

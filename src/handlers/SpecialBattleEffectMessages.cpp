@@ -17,7 +17,7 @@
 #include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"
 
-namespace special_battle_effects {
+namespace battle_effect_rows {
 
 constexpr int32_t kFirstBoss = 60720, kLastBoss = 60723;
 constexpr int32_t kNpcIdBase = 100000000;
@@ -74,9 +74,9 @@ void ClearStates(Human& h, bool players) {
   if (players ? h.fighterId < kNpcIdBase : h.fighterId > kNpcIdBase) h.status.fill(0);
 }
 
-}  // namespace special_battle_effects
+}  // namespace battle_effect_rows
 
-namespace sbe = special_battle_effects;
+namespace sbe = battle_effect_rows;
 
 void OnFighterAura(const std::string& fields) {
   const TPayloadReader r(fields);
