@@ -98,25 +98,6 @@ T& WindowOnFirstUse(T*& global, const char* name) {
   return global ? *global : *CreateGlobalWindow(global, name, false);
 }
 
-// The storage lists share one place: the list dialog at (260, 120),
-// 300 x 330, background "add010", left-aligned lines in mode 2, left open
-// by its clicks.
-void BeginStorageList(TDru_Form& d, const std::string& title) {
-  d.SetBounds(260, 120, 300, 330);
-  d.BackPicture = "add010";
-  d.Title = title;
-  d.TitleColor = 0x07FF;
-  d.LineColor = 0xFFFF;
-  d.LineLeft = 20;
-}
-
-void ShowStorageList(TDru_Form& d) {
-  d.CloseOnClick = false;
-  d.CloseOnRightClick = false;
-  d.ShowList(2);
-  d.SetLineHeight(20);
-}
-
 }  // namespace
 
 // =====================================================================================
