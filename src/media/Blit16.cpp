@@ -116,7 +116,17 @@ QO_UNTRACED_PIXEL_LOOP void FillRect16(const Surface16& target, const TRect& rec
 
 void FillBuffer16(uint16_t* buffer, uint16_t value, int rows) {
   if (!buffer || rows <= 0) return;
-  std::fill_n(buffer, static_cast<size_t>(rows) * kFrameWidth, value);
+  // Every frame starts with this fill. A value of two equal bytes (black,
+  // white) is one memset; any other fills one row and copies it down. Both
+  // run at the C library's speed in every build: an unoptimised or
+  // instrumented build stored the frame's half million values one by one.
+  if ((value & 0xFF) == (value >> 8)) {
+    std::memset(buffer, value & 0xFF, static_cast<size_t>(rows) * kFrameWidth * sizeof(uint16_t));
+    return;
+  }
+  std::fill_n(buffer, kFrameWidth, value);
+  for (int y = 1; y < rows; ++y)
+    std::memcpy(buffer + static_cast<ptrdiff_t>(y) * kFrameWidth, buffer, sizeof(uint16_t) * kFrameWidth);
 }
 
 void FillBufferDizzy(uint16_t* buffer, uint16_t level, int rows) {

@@ -335,9 +335,14 @@ TEST(Blit, DrawingOntoTheBackBuffer) {
 
 TEST(FrameRoutines, FillsAndDizzyPattern) {
   std::vector<uint16_t> buf(kFrameWidth * 5, 0xEEEE);
-  FillBuffer16(buf.data(), 0x1234, 4);
-  EXPECT_EQ(buf[kFrameWidth * 4 - 1], 0x1234);
-  EXPECT_EQ(buf[kFrameWidth * 4], 0xEEEE);
+  // Values of two equal bytes and of two different ones: every value of the
+  // rows is set, the row after them is left.
+  for (const uint16_t value : {0x1234, 0x0000, 0xFFFF, 0x0101, 0x00FF}) {
+    std::fill(buf.begin(), buf.end(), 0xEEEE);
+    FillBuffer16(buf.data(), value, 4);
+    EXPECT_EQ(std::count(buf.begin(), buf.begin() + kFrameWidth * 4, value), kFrameWidth * 4) << value;
+    EXPECT_EQ(std::count(buf.begin() + kFrameWidth * 4, buf.end(), 0xEEEE), kFrameWidth) << value;
+  }
 
   FillBufferDizzy(buf.data(), 64, 5);
   const uint16_t rows[5][5] = {
