@@ -155,7 +155,7 @@ bool ROV_PhCamera::WriteInfoFile(const std::string& picturePath, uint8_t kind, d
     PutEntry(4, r, {});
   }
 
-  const uint8_t mode = SceneCtrl ? SceneCtrl->SceneMode : kTileMapMode;
+  const uint8_t mode = SceneCtrl ? SceneCtrl->SceneMode : static_cast<uint8_t>(kTileMapMode);
   if (mode == kBattleSceneMode && kind == kBattleKind) {
     FillBattleRecords(r);
   } else if (mode == kTileMapMode || (mode == kSceneMapMode && kind == kMapKind)) {
