@@ -1,10 +1,17 @@
 #include "handlers/LandAndHouseMessages.h"
 
+#include <array>
+#include <cstdint>
+
 #include "core/ProtocolError.h"
 #include "handlers/AdvancedSkillMessages.h"
 #include "handlers/EffectMessages.h"
+#include "handlers/HouseStallMessages.h"
 #include "handlers/HousingMessages.h"
+#include "handlers/LandDealingMessages.h"
+#include "handlers/StreetView.h"
 #include "net/TPayloadReader.h"
+#include "requests/SmallRequests.h"
 #include "scene/MapDecorations.h"
 #include "scene/TN_WeatherManager.h"
 #include "shell/MessageTable.h"
@@ -19,55 +26,97 @@ void RegisterLandAndHouseMessages(TMessageTable& table) {
   table.Add(188, TMessageScope::World, OnLandAndHouse, "OnLandAndHouse");
 }
 
+namespace land_and_house_rows {
+
+using TLandAndHouseRow = void (*)(const std::string& fields);
+
+void OnStrongBoxOwned(const std::string&) {
+  if (mek_HighLevelSkill) mek_HighLevelSkill->HasStrongBox = 1;
+}
+void OnLifeSkillTrained(const std::string& fields) {
+  if (mek_HighLevelSkill) mek_HighLevelSkill->HandleLifeSkillProgress(fields);
+}
+void OnWeather(const std::string& fields) {
+  TPayloadReader r(fields);
+  HandleWeatherOrder(r.Byte(0), r.Byte(1));
+}
+void OnKongFuShown(const std::string& fields) { HandleKongFuSequence(fields); }
+template <uint8_t Sub>
+void OnLanternRow(const std::string& fields) {
+  HandleWishLanternMessage(Sub, fields);
+}
+// The server's check: answered at once, the message not read.
+void OnLandHouseCheck(const std::string&) { SendLandHouseCheckAnswer(); }
+// Two handlings one after the other on the same fields.
+void OnOwnedPlots(const std::string& fields) {
+  LoadOwnedPlots(fields);
+  ApplyStreetView(fields);
+}
+void OnOwnedPlotChanged(const std::string& fields) {
+  UpdateOwnedPlot(fields);
+  ApplyStreetPlot(fields);
+}
+
+// The handling of each sub-code 0..99; an empty row does nothing.
+constexpr std::array<TLandAndHouseRow, 100> MakeRows() {
+  std::array<TLandAndHouseRow, 100> t{};
+  t[1] = OnBuyLandResult;
+  t[2] = OnBuildHouseResult;
+  t[3] = OnSellHouseResult;
+  t[4] = OnAuthoriseResult;
+  t[5] = OnUnauthoriseResult;
+  t[6] = OnUnauthoriseAll;
+  t[7] = OnPermitList;
+  t[8] = OnOrgAuthoriseResult;
+  t[9] = OnSignboardResult;
+  t[10] = OnDoorChanged;
+  t[11] = OnRentOffer;
+  t[12] = OnRentAnswer;
+  t[13] = OnRentRefused;
+  t[14] = OnHouseTaxResult;
+  t[15] = OnHouseLoanResult;
+  t[16] = OnOwnedPlots;
+  t[20] = OnPurchaseStallBusy;
+  t[21] = OnSoldToStall;
+  t[22] = OnSellToStallRefused;
+  t[23] = OnStallBought;
+  t[25] = OnVendingStallBusy;
+  t[30] = OnVendingSold;
+  t[31] = OnOwnHousesForTax;
+  t[32] = OnSellLandResult;
+  t[34] = OnOwnedPlotChanged;
+  t[35] = OnLandSaleOffer;
+  t[36] = OnLandSaleAnswer;
+  t[37] = OnLandTaxResult;
+  t[44] = OnStrongBoxOwned;
+  t[53] = OnDepotPermitNames;
+  t[54] = OnLifeSkillTrained;
+  t[55] = OnToolInUse;
+  t[61] = OnNpcTalkOpen;
+  t[64] = OnWeather;
+  t[65] = OnKongFuShown;
+  t[66] = OnImportantNews;
+  t[74] = OnLanternRow<74>;
+  t[75] = OnLanternRow<75>;
+  t[76] = OnLanternRow<76>;
+  t[77] = OnLanternRow<77>;
+  t[79] = OnJewelBoxOpen;
+  t[91] = OnDefencePill;
+  t[95] = OnTimedItemEffect;
+  t[97] = OnLandHouseCheck;
+  return t;
+}
+
+constexpr std::array<TLandAndHouseRow, 100> kLandAndHouseRows = MakeRows();
+
+}  // namespace land_and_house_rows
+
 void OnLandAndHouse(const std::string& payload) {
-  constexpr uint8_t kStrongBoxOwned = 44;  // the own character has rented a strong box
-  constexpr uint8_t kDepotPermitNames = 53, kLifeSkillTrained = 54, kToolInUse = 55, kEncounterTalk = 61,
-                    kImportantNews = 66, kJewelBoxOpen = 79, kDefencePill = 91, kTimedItemEffect = 95;
+  using land_and_house_rows::kLandAndHouseRows;
   TPayloadReader r(payload);
   const uint8_t sub = r.SubCode();
-  constexpr uint8_t kPermitList = 7, kDoorState = 10, kRentOffer = 11, kLoanInstalments = 14, kStreetPlots = 16, kOwnPlots = 31,
-                    kStreetPlot = 34, kPlotSaleOffer = 35;
-  if (sub == kStreetPlots) {
-    OnStreetPlots(r.Rest(1));
-  } else if (sub == kStreetPlot) {
-    OnStreetPlot(r.Rest(1));
-  } else if (sub == kOwnPlots) {
-    OnOwnPlots(r.Rest(1));
-  } else if (sub == kPermitList) {
-    OnHousePermitList(r.Rest(1));
-  } else if (sub == kDoorState) {
-    OnHouseDoorState(r.Rest(1));
-  } else if (sub == kLoanInstalments) {
-    OnLoanInstalmentsLeft(r.Rest(1));
-  } else if (sub == kRentOffer) {
-    OnRentOffer(r.Rest(1));
-  } else if (sub == kPlotSaleOffer) {
-    OnPlotSaleOffer(r.Rest(1));
-  } else if (sub == 64) {
-    HandleWeatherOrder(r.Byte(1), r.Byte(2));
-  } else if (sub >= 74 && sub <= 77) {
-    HandleWishLanternMessage(sub, r.Rest(1));
-  } else if (sub == 65) {
-    HandleKongFuSequence(r.Rest(1));
-  } else if (sub == kStrongBoxOwned) {
-    if (mek_HighLevelSkill) mek_HighLevelSkill->HasStrongBox = 1;
-  } else if (sub == kDepotPermitNames) {
-    OnDepotPermitNames(r.Rest(1));
-  } else if (sub == kLifeSkillTrained) {
-    if (mek_HighLevelSkill) mek_HighLevelSkill->HandleLifeSkillProgress(r.Rest(1));
-  } else if (sub == kToolInUse) {
-    OnToolInUse(r.Rest(1));
-  } else if (sub == kEncounterTalk) {
-    OnNpcTalkOpen(r.Rest(1));
-  } else if (sub == kJewelBoxOpen) {
-    OnJewelBoxOpen(r.Rest(1));
-  } else if (sub == kDefencePill) {
-    OnDefencePill(r.Rest(1));
-  } else if (sub == kTimedItemEffect) {
-    OnTimedItemEffect(r.Rest(1));
-  } else if (sub == kImportantNews) {
-    OnImportantNews(r.Rest(1));
-  }
+  if (sub >= kLandAndHouseRows.size() || !kLandAndHouseRows[sub]) return;
+  kLandAndHouseRows[sub](r.Rest(1));
 }
 
 void OnJewelBoxOpen(const std::string& fields) {

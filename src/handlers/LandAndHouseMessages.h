@@ -7,16 +7,21 @@ class TMessageTable;
 
 void RegisterLandAndHouseMessages(TMessageTable& table);
 
-// By sub-code (the first payload byte): the housing controller's door state
-// (10), rent offer (11), loan instalments (14), street plots (16), own plots
-// (31), changed plot (34) and plot sale offer (35) (handlers/HousingMessages.h);
-// the strong box rented (44), the
-// depot's permitted names (53), the life-skill progress (54), the tool in
-// use (55), the roadside encounter's talk (61), the weather order (64),
-// the kung-fu sequence (65), the important news (66), the wish lanterns
-// (74-77), the treasure box (79), the defence pill
-// (91) and the timed item effect (95); each with the fields after the
-// sub-code. Other sub-codes change nothing.
+// One table of 100 rows indexed by the sub-code (the first payload byte)
+// runs the sub-code's handling with the fields after it: the dealings'
+// results (1-6, 8, 9, 12, 13, 15, 32, 36, 37; handlers/LandDealingMessages.h),
+// the house stalls' notices and money (20-23, 25, 30;
+// handlers/HouseStallMessages.h), the permit list (7), the door (10), the rent and land-sale offers (11,
+// 35), the house tax (14), the owned plots and the street view (16, 34: two
+// handlings each on the same fields; handlers/HousingMessages.h and
+// handlers/StreetView.h), the own houses for the tax menu (31), the strong
+// box rented (44), the depot's permitted names (53), the life-skill progress
+// (54), the tool in use (55), the roadside encounter's talk (61), the weather
+// order (64), the kung-fu sequence (65), the important news (66), the wish
+// lanterns (74-77), the treasure box (79), the defence pill (91), the timed
+// item effect (95) and the server's check (97: [25] + a fixed value sent at
+// once, the message not read). Empty rows (0, 33, 69 ...) and sub-codes
+// above 99 change nothing.
 void OnLandAndHouse(const std::string& payload);
 
 // Sub-code 61: encounter 1..11 and outcome 1..4. Ignored while the

@@ -31,6 +31,9 @@ uint8_t ClientCheckByte();
 // [C1 03 02] (move-map travel) and [C1 03 03] (synthesis) as the client's own.
 constexpr int32_t kPlugInReportCheck = 0x4D4D5051;
 constexpr int32_t kSynthesisCheck = 0x4E595351;
+// The answer [25] + this value to the land-and-house family's check message
+// (opcode 188 sub-code 97); the same from every client.
+constexpr uint32_t kLandHouseCheckAnswer = 0x48444C51u;
 
 // The role texts of a login result that are not a character's name: a new
 // account must set its first password, the account has no character yet, a

@@ -32,3 +32,5 @@ void SendSparReply(int32_t player, int32_t answer) {
 void SendConfessionAnswer(int32_t answer, int32_t player) {
   TRequestWriter{0x31, 0xB3, 0x02}.UInt8(answer).Int32(player).Send();
 }
+
+void SendLandHouseCheckAnswer() { TRequestWriter{0x25}.UInt32(kLandHouseCheckAnswer).Send(); }

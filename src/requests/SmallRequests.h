@@ -23,3 +23,6 @@ void SendSparReply(int32_t player, int32_t answer);
 // [31 B3 02] + uint8 answer (1 yes, 2 no) + int32 player: the answer to a
 // confession.
 void SendConfessionAnswer(int32_t answer, int32_t player);
+// [25] + uint32 kLandHouseCheckAnswer (net/RequestChecks.h): the answer to
+// the land-and-house family's check message.
+void SendLandHouseCheckAnswer();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/FileLog.h"
+#include "ui/DoubleByteText.h"
 #include "requests/Tqo_MsgSender.h"
 #include "scene/TROV_KDraw.h"
 #include "scene/TZil_KDraw.h"
@@ -277,10 +278,12 @@ Rmek_EmptySpace StreetRecord(int16_t street, const std::array<uint8_t, Tmek_home
   r.houseStyle = e[9];
   r.groundFloorDoorState = e[10];
   r.upperFloorDoorState = e[11];
-  r.thirdState = e[12];
-  // A length byte above 16 is cut to the 16 bytes the entry holds.
+  r.thirdState = e[12];  // the signboard kind, 0 none
+  r.signboardText = Tmek_homeHandle::SignboardName(r.thirdState);
+  // The owner name: a length byte and up to 16 bytes; a longer length is
+  // cut to the room on a whole character.
   const size_t length = std::min<size_t>(e[13], Tmek_homeHandle::kSignboardBytes);
-  r.signboardText.assign(reinterpret_cast<const char*>(&e[14]), length);
+  r.ownerName = CutText(std::string_view(reinterpret_cast<const char*>(&e[14]), length), length);
   r.groundFloorMap = static_cast<int16_t>(Tmek_homeHandle::HouseMapNumber(street, r.plotNumber));
   r.upperFloorMap = static_cast<int16_t>(static_cast<uint16_t>(r.groundFloorMap) + 1u);
   return r;
@@ -294,7 +297,7 @@ void Tmek_homeHandle::ReplaceStreetList(int16_t street,
   if (count > kMaxStreetRecords) {
     WriteErrorLog("Tmek_homeHandle.ReplaceStreetList: " + std::to_string(count) + " entries for street " +
                   std::to_string(street) + ", the " + std::to_string(count - kMaxStreetRecords) +
-                  " past 256 dropped");
+                  " past 255 dropped");
     count = kMaxStreetRecords;
   }
   StreetList.clear();
@@ -303,27 +306,44 @@ void Tmek_homeHandle::ReplaceStreetList(int16_t street,
 }
 
 void Tmek_homeHandle::MergeStreetEntry(int16_t street, const std::array<uint8_t, kStreetEntryBytes>& entry) {
-  const Rmek_EmptySpace record = StreetRecord(street, entry);
+  Rmek_EmptySpace record = StreetRecord(street, entry);
   StreetEntries.resize(StreetList.size());
-  for (size_t n = 0; n < StreetList.size(); ++n) {
-    if (StreetList[n].street != street || StreetList[n].plotNumber != record.plotNumber) continue;
-    if (record.ownerId == 0) {
-      // Nobody owns the plot any longer.
-      StreetList.erase(StreetList.begin() + static_cast<std::ptrdiff_t>(n));
-      StreetEntries.erase(StreetEntries.begin() + static_cast<std::ptrdiff_t>(n));
-    } else {
-      StreetList[n] = record;
-      StreetEntries[n] = entry;
-    }
+  // A new entry keeps the owner name without its first byte (the next full
+  // list brings it whole).
+  auto newEntry = [&record] {
+    Rmek_EmptySpace created = record;
+    created.ownerName = created.ownerName.empty() ? std::string() : created.ownerName.substr(1);
+    return created;
+  };
+  if (StreetList.empty()) {
+    StreetList.push_back(newEntry());
+    StreetEntries.push_back(entry);
     return;
   }
-  if (record.ownerId == 0) return;
+  // Plots match by their number alone: the list holds one street.
+  bool matched = false;
+  for (size_t n = 0; n < StreetList.size();) {
+    if (StreetList[n].plotNumber != record.plotNumber) {
+      ++n;
+      continue;
+    }
+    matched = true;
+    if (record.ownerId == 0) {
+      StreetList.erase(StreetList.begin() + static_cast<std::ptrdiff_t>(n));
+      StreetEntries.erase(StreetEntries.begin() + static_cast<std::ptrdiff_t>(n));
+      continue;
+    }
+    StreetList[n] = record;
+    StreetEntries[n] = entry;
+    ++n;
+  }
+  if (matched || record.ownerId == 0) return;
   if (StreetList.size() >= kMaxStreetRecords) {
     WriteErrorLog("Tmek_homeHandle.MergeStreetEntry: the street list is full, plot " +
                   std::to_string(record.plotNumber) + " of street " + std::to_string(street) + " dropped");
     return;
   }
-  StreetList.push_back(record);
+  StreetList.push_back(newEntry());
   StreetEntries.push_back(entry);
 }
 
@@ -358,6 +378,11 @@ bool Tmek_homeHandle::OwnPlotsFull() const {
 bool Tmek_homeHandle::OwnPlotsHaveHouse() const {
   return std::any_of(OwnPlots.begin(), OwnPlots.end(),
                      [](const Rmek_EmptySpace& r) { return r.plotNumber != 0 && r.houseStyle != 0; });
+}
+
+std::string Tmek_homeHandle::SignboardName(uint8_t kind) {
+  static constexpr const char* kNames[6] = {"门派招牌", "武器店招牌", "杂货店招牌", "防具店招牌", "木工所招牌", "食堂招牌"};
+  return kind >= 1 && kind <= 6 ? kNames[kind - 1] : "";
 }
 
 bool Tmek_homeHandle::IsOwnId(int32_t id) {

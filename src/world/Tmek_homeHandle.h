@@ -23,7 +23,7 @@ class Tmek_homeHandle {
  public:
   // The street list holds at most this many records (its loops count in a
   // byte); the own-plot list six.
-  static constexpr size_t kMaxStreetRecords = 256;
+  static constexpr size_t kMaxStreetRecords = 255;
   static constexpr size_t kOwnPlotCount = 6;
   static constexpr size_t kStreetEntryBytes = 30;
   static constexpr size_t kSignboardBytes = 16;
@@ -85,13 +85,16 @@ class Tmek_homeHandle {
   void PlaceLabels();
   void PlaceSignboards();
   // Replaces the street list with `entries` of 30 raw bytes each (owner id,
-  // tenant id, plot number, style, three state bytes, a 17-byte signboard)
-  // of `street`; entries past 256 are dropped (logged).
+  // tenant id, plot number, style, the two door states, the signboard kind
+  // (thirdState), the owner name: a length byte and 16 bytes) of `street`;
+  // entries past 255 are dropped (logged).
   void ReplaceStreetList(int16_t street, const std::vector<std::array<uint8_t, kStreetEntryBytes>>& entries);
-  // Merges one such entry of `street` into the street list: the record of
-  // the same street and plot is replaced (removed when the entry's owner is
-  // 0: nobody owns the plot), else an owned plot is appended while the list
-  // has room (logged when it has none).
+  // Merges one such entry of `street` into the street list (it becomes the
+  // only raw entry): an empty list gets it as its one record, whatever its
+  // owner; else every record of the same plot number is replaced, or removed
+  // when the entry's owner is 0 (nobody owns the plot); an owned plot with no
+  // record is appended while the list has room (logged when it has none).
+  // A record made here holds the owner name without its first byte.
   void MergeStreetEntry(int16_t street, const std::array<uint8_t, kStreetEntryBytes>& entry);
   // Rewrites the own-plot records from the own-plot list (at most six are
   // read; the rest are dropped, logged); their floor maps are computed.
@@ -108,6 +111,9 @@ class Tmek_homeHandle {
   bool OwnPlotsFull() const;
   // Some own-plot record holds a house.
   bool OwnPlotsHaveHouse() const;
+  // The name of signboard kind 1..6 ("门派招牌" ...); empty for another kind.
+  // A record's signboardText is its kind's name.
+  static std::string SignboardName(uint8_t kind);
   // `id` is the own character's player id.
   static bool IsOwnId(int32_t id);
 

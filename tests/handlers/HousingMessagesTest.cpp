@@ -68,18 +68,23 @@ TEST_F(HousingMessages, TheStreetListIsReplacedAndPlaced) {
   OnLandAndHouse(U8(16) + U16(21000) + Entry(10002, 2, 3, "天下第一") + Entry(5000, 1, 0, std::string(20, 'y'), 20));
   ASSERT_EQ(H().StreetList.size(), 2u);
   EXPECT_EQ(H().StreetList[0].ownerId, 10002);
-  EXPECT_EQ(H().StreetList[0].signboardText, "天下第一");
+  EXPECT_EQ(H().StreetList[0].ownerName, "天下第一") << "a record from the full list holds its name whole";
   EXPECT_EQ(H().StreetList[0].groundFloorMap, 23003);
   EXPECT_EQ(H().StreetList[0].labelX, 870) << "labels placed";
   EXPECT_EQ(H().StreetList[0].signboardX, 960 + 25) << "signboards placed";
-  EXPECT_EQ(H().StreetList[1].signboardText, std::string(16, 'y')) << "a signboard longer than 16 is cut";
+  EXPECT_EQ(H().StreetList[1].ownerName, std::string(16, 'y')) << "a name longer than 16 is cut";
 
   // Three hundred entries: the first 256 are kept.
   std::string many = U8(16) + U16(21001);
   for (int i = 0; i < 300; ++i) many += Entry(1 + i, 1 + i % 23, 0);
-  OnLandAndHouse(many);
-  EXPECT_EQ(H().StreetList.size(), 256u);
-  EXPECT_EQ(H().StreetList[255].ownerId, 256);
+  EXPECT_THROW(OnLandAndHouse(many), TProtocolError) << "the 256th record ends the message";
+  EXPECT_EQ(H().StreetList.size(), 255u);
+  EXPECT_EQ(H().StreetList[254].ownerId, 255);
+
+  // A cut last record is no record.
+  OnLandAndHouse(U8(16) + U16(21000) + Entry(7, 5, 0) + Entry(8, 6, 0).substr(0, 29));
+  ASSERT_EQ(H().StreetList.size(), 1u);
+  EXPECT_EQ(H().StreetList[0].ownerId, 7);
 }
 
 TEST_F(HousingMessages, ACutMessageChangesNothing) {
@@ -88,14 +93,13 @@ TEST_F(HousingMessages, ACutMessageChangesNothing) {
     const char* what;
     std::string message;
   } cases[] = {
-      {"a cut street list", U8(16) + U16(21000) + Entry(7, 5, 0) + Entry(8, 6, 0).substr(0, 29)},
       {"a street list without its street", U8(16) + U8(1)},
       {"a cut plot", U8(34) + U16(21000) + Entry(7, 5, 0).substr(0, 20)},
       {"a cut own-plot entry", U8(31) + U16(21000) + U8(1)},
       {"a cut rent offer", U8(11) + U16(23511) + I32(10002) + U8(1)},
       {"a cut sale offer", U8(35) + U16(21000) + U8(3) + I32(10002) + U8(1)},
-      {"no door state", U8(10)},
-      {"no instalments", U8(14)},
+      {"no door state", U8(10) + U16(0)},
+      {"no instalments", U8(14) + U16(0) + U8(0)},
   };
   for (const auto& c : cases) {
     EXPECT_THROW(OnLandAndHouse(c.message), TProtocolError) << c.what;
@@ -139,11 +143,18 @@ TEST_F(HousingMessages, OwnPlotsAndTheTaxMenusFlag) {
   EXPECT_EQ(CommandForm->HomeFlag, 0);
   EXPECT_EQ(H().ListOpensTaxMenu, 0);
 
-  // Seven entries: six are read.
+  // Seven entries: six are stored and the seventh ends the message.
   std::string seven = U8(31);
   for (int i = 1; i <= 7; ++i) seven += U16(21000) + U8(i) + U8(0);
-  OnLandAndHouse(seven);
+  opened.clear();
+  EXPECT_THROW(OnLandAndHouse(seven), TProtocolError);
   EXPECT_EQ(H().OwnPlots[5].plotNumber, 6);
+  EXPECT_TRUE(opened.empty());
+
+  // No house and the flag clear: no notice, the menu freed, nothing opened.
+  OnLandAndHouse(U8(31));
+  EXPECT_EQ(opened, std::vector<std::string>{"free"});
+  EXPECT_TRUE(TakeNotices().empty());
 }
 
 TEST_F(HousingMessages, TheDoorStateOfTheCurrentFloor) {
@@ -162,7 +173,7 @@ TEST_F(HousingMessages, TheDoorStateOfTheCurrentFloor) {
   for (const Case& c : cases) {
     SceneCtrl->MapNumber = c.map;
     H().LoadCurrentHouse();
-    OnLandAndHouse(U8(10) + U8(c.state));
+    OnLandAndHouse(U8(10) + U16(0) + U8(c.state));
     EXPECT_EQ(H().StreetList[0].groundFloorDoorState, c.ground) << c.map << "/" << +c.state;
     EXPECT_EQ(H().StreetList[0].upperFloorDoorState, c.upper) << c.map << "/" << +c.state;
     EXPECT_EQ(H().CurrentGroundDoor, c.ground) << "the current house reloaded";
@@ -174,16 +185,26 @@ TEST_F(HousingMessages, TheDoorStateOfTheCurrentFloor) {
   SceneCtrl->MapNumber = 23511;
   H().LoadCurrentHouse();
   OnLandAndHouse(U8(16) + U16(21005) + Entry(42, 1, 3) + Entry(5000, 6, 3));
-  OnLandAndHouse(U8(10) + U8(2));
+  OnLandAndHouse(U8(10) + U16(0) + U8(2));
   EXPECT_EQ(H().StreetList[0].groundFloorDoorState, 1);
   EXPECT_EQ(H().StreetList[1].groundFloorDoorState, 2);
   EXPECT_EQ(H().CurrentRecord, 1);
   TakeNotices();
 }
 
-TEST_F(HousingMessages, InstalmentsLeft) {
-  OnLandAndHouse(U8(14) + U8(5));
-  EXPECT_EQ(H().InstalmentsLeft, 5);
+TEST_F(HousingMessages, TheHouseTaxResultStoresTheInstalmentsForEveryResult) {
+  const struct {
+    uint8_t result, left;
+    std::string notice;
+  } cases[] = {
+      {0, 7, "你的房税贷已成功缴纳贷款期数剩7期"}, {1, 6, "你不是屋主 交易失败"}, {2, 5, "你的金钱不足, 缴税失败"},
+      {3, 4, " 无法提前付款 交易失败"},        {4, 0, "已经付清"},             {9, 3, ""},
+  };
+  for (const auto& c : cases) {
+    OnLandAndHouse(U8(14) + U16(0) + U8(c.result) + U8(c.left));
+    EXPECT_EQ(H().InstalmentsLeft, c.left) << +c.result;
+    EXPECT_EQ(TakeNotices(), std::vector<std::string>{c.notice}) << +c.result;
+  }
 }
 
 TEST_F(HousingMessages, OffersOpenTheOfferWindowExceptDuringABattle) {

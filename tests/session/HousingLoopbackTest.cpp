@@ -11,6 +11,7 @@
 
 #include "BagClickDemo.h"
 #include "SessionTestSupport.h"
+#include "handlers/StreetView.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "support/RecordingSink.h"
 #include "testkit/HousingScript.h"
@@ -135,6 +136,18 @@ TEST_F(HousingLoopback, TheStreetShowsItsPlotsAFreePlotIsBoughtAndARentOfferIsAc
     return c.Text == "此空地已售出" && c.X == ScreenX(2180 + 30) && c.Y == ScreenY(545 + 20);
   });
   EXPECT_EQ(labels, 1) << "the new plot's label";
+  // The street view: plot 5 of a village street is cells 20, 21 and 27; the
+  // bought plot is empty land (hidden), the house of plot 3 shows style 1
+  // with signboard 3.
+  ASSERT_EQ(StreetViewCells.size(), 100u);
+  EXPECT_EQ(StreetViewCells[20], 3000000u + 2100000u);
+  EXPECT_EQ(StreetViewCells[7], 2100301u);
+  EXPECT_EQ(StreetViewCells[12], 21033u);
+  EXPECT_EQ(StreetViewCells[0], 2100201u) << "the demo house on plot 1";
+  EXPECT_EQ(StreetViewCells[3], 2100601u) << "its ground door closed";
+  // The plot sold to 10002 is given up: its record goes.
+  Chat("#plotsold");
+  ASSERT_TRUE(RoundsUntil([this] { return Record(Script::kSoldPlot) == nullptr; })) << world.ErrorLog();
 
   // The rent offer of 10002, accepted.
   const uint32_t money = Role->Money;
@@ -144,7 +157,7 @@ TEST_F(HousingLoopback, TheStreetShowsItsPlotsAFreePlotIsBoughtAndARentOfferIsAc
   ClickOn(*mek_TradeAnsForm->AcceptButton);
   ASSERT_TRUE(RoundsUntil([this] { return !accounts.Housing.Printed.empty(); })) << world.ErrorLog();
   EXPECT_EQ(accounts.Housing.Printed.front(), "[9E 0C] DD 59 12 27 00 00 50 C3 00 00 01");
-  EXPECT_EQ(money, 1050000u) << "the server takes the land price, not the client";
+  EXPECT_EQ(money, static_cast<uint32_t>(Script::kMoneyAfterPurchase)) << "the purchase result's money total";
   EXPECT_EQ(Role->Money, money - 50000);
   EXPECT_EQ(mek_TradeAnsForm, nullptr);
   EXPECT_TRUE(server.Faults.empty());

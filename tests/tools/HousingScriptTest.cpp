@@ -62,7 +62,8 @@ TEST_F(HousingScriptTest, AFreePlotOfTheStreetIsBoughtOnce) {
   EXPECT_EQ(script.Bought, std::vector<uint8_t>{5});
   const std::vector<Script::TStreetPlot> plots = script.StreetPlots(server);
   ASSERT_EQ(plots.size(), 4u);
-  EXPECT_EQ(plots[1].Signboard, Script::kSignboard);
+  EXPECT_EQ(plots[1].SignKind, Script::kSignboardKind);
+  EXPECT_EQ(plots[1].OwnerName, Script::kNeighbourName);
   EXPECT_EQ(plots[2].Owner, static_cast<int32_t>(server.CharacterId));
   EXPECT_EQ(plots[3].Plot, 5);
   EXPECT_EQ(plots[3].Owner, static_cast<int32_t>(server.CharacterId));

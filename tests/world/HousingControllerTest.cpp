@@ -34,7 +34,7 @@ Entry MakeEntry(int32_t owner, uint8_t plot, uint8_t style, const std::string& s
   e[9] = style;
   e[10] = 1;
   e[11] = 2;
-  e[12] = 3;
+  e[12] = sign.empty() ? 0 : 3;  // the signboard kind: an entry with a name has signboard 3
   e[13] = signLength == 0xFF ? static_cast<uint8_t>(sign.size()) : signLength;
   for (size_t i = 0; i < sign.size() && i < 16; ++i) e[14 + i] = static_cast<uint8_t>(sign[i]);
   return e;
@@ -147,11 +147,12 @@ TEST_F(HousingController, StreetListRecordsAndBounds) {
   EXPECT_EQ(house.ownerId, kOwnId);
   EXPECT_EQ(house.groundFloorMap, 23511);
   EXPECT_EQ(house.upperFloorMap, 23512);
-  EXPECT_EQ(house.signboardText, "天下第一");
+  EXPECT_EQ(house.ownerName, "天下第一");
+  EXPECT_EQ(house.signboardText, "杂货店招牌") << "the name of signboard kind 3";
   EXPECT_EQ(house.groundFloorDoorState, 1);
   EXPECT_EQ(house.upperFloorDoorState, 2);
   EXPECT_EQ(house.thirdState, 3);
-  EXPECT_EQ(H().StreetList[1].signboardText, std::string(16, 'x')) << "a length above 16 is cut to 16";
+  EXPECT_EQ(H().StreetList[1].ownerName, std::string(16, 'x')) << "a length above 16 is cut to 16";
   EXPECT_EQ(H().StreetEntries.size(), 2u);
   EXPECT_TRUE(H().IsHouseMap(23511));
   EXPECT_FALSE(H().IsHouseMap(23517)) << "an empty plot";
@@ -162,8 +163,8 @@ TEST_F(HousingController, StreetListRecordsAndBounds) {
   std::vector<Entry> many(300, MakeEntry(1, 1, 0));
   const size_t before = ErrorCount();
   H().ReplaceStreetList(21000, many);
-  EXPECT_EQ(H().StreetList.size(), 256u);
-  EXPECT_EQ(H().StreetEntries.size(), 256u);
+  EXPECT_EQ(H().StreetList.size(), 255u);
+  EXPECT_EQ(H().StreetEntries.size(), 255u);
   EXPECT_EQ(ErrorCount(), before + 1);
 }
 
@@ -298,7 +299,7 @@ TEST_F(HousingController, TheCurrentHouse) {
   EXPECT_EQ(H().CurrentStyleName, "城镇小房子");
   EXPECT_EQ(H().CurrentLoanInstalment, 1400000);
   EXPECT_EQ(H().CurrentAddress, "天禄村6号");
-  EXPECT_EQ(H().CurrentSignboard, "sign");
+  EXPECT_EQ(H().CurrentSignboard, "杂货店招牌");
   EXPECT_EQ(H().StreetList[1].instalmentsLeft, 4);
   // A map no record holds leaves the fields.
   SceneCtrl->MapNumber = 23001;
@@ -330,7 +331,7 @@ TEST_F(HousingController, SoldLabelsAndSignboards) {
   sink.calls.clear();
   H().DrawSignboards(100, 50);
   ASSERT_EQ(sink.calls.size(), 1u);
-  EXPECT_EQ(sink.calls[0].Text, "天下第一");
+  EXPECT_EQ(sink.calls[0].Text, "杂货店招牌");
   EXPECT_EQ(sink.calls[0].X, 985 - 100);
   EXPECT_EQ(sink.calls[0].Y, 93 - 50);
   EXPECT_EQ(sink.calls[0].Wrap, 16);

@@ -9,7 +9,8 @@
 
 namespace testkit {
 
-const char* const HousingScript::kSignboard = "天下第一";
+const char* const HousingScript::kSignboard = "杂货店招牌";
+const char* const HousingScript::kNeighbourName = "李逍遥";
 const char* const HousingScript::kPermittedNames[3] = {"李逍遥", "赵灵儿", "林月如"};
 const char* const HousingScript::kSaleOfferNotice = "已向买家提出卖地请求";
 const char* const HousingScript::kSoldToSystemNotice = "此空地已卖给系统";
@@ -35,10 +36,11 @@ void HousingScriptPrint(HousingScript& script, const std::string& request) {
 
 std::string HousingScript::StreetEntry(const TStreetPlot& plot) {
   const bool house = plot.Style != 0;
-  const std::string sign = plot.Signboard.substr(0, kSignboardBytes);
+  const std::string sign = plot.OwnerName.substr(0, kSignboardBytes);
   std::string e = Le32(static_cast<uint32_t>(plot.Owner)) + Le32(0) + Byte(plot.Plot) + Byte(plot.Style);
   const uint8_t upper = !house ? 0 : plot.UpperDoor != 0 ? plot.UpperDoor : housing_script::kDoorOpen;
-  e += Byte(house ? housing_script::kDoorOpen : 0) + Byte(upper) + Byte(0);
+  const uint8_t ground = !house ? 0 : plot.GroundDoor != 0 ? plot.GroundDoor : housing_script::kDoorOpen;
+  e += Byte(ground) + Byte(upper) + Byte(plot.SignKind);
   e += Byte(static_cast<int>(sign.size())) + sign + std::string(kSignboardBytes - sign.size(), '\0');
   return e;
 }
@@ -46,7 +48,7 @@ std::string HousingScript::StreetEntry(const TStreetPlot& plot) {
 std::vector<HousingScript::TStreetPlot> HousingScript::StreetPlots(const TestGameServer& server) const {
   const int32_t own = static_cast<int32_t>(server.CharacterId);
   std::vector<TStreetPlot> plots{{kNeighbour, kSoldPlot, 0, ""},
-                                 {kNeighbour, kHousePlot, kHouseStyle, kSignboard},
+                                 {kNeighbour, kHousePlot, kHouseStyle, kNeighbourName, 0, kSignboardKind},
                                  {own, kOwnPlot, 0, ""}};
   for (uint8_t plot : Bought) plots.push_back({own, plot, 0, ""});
   return plots;
@@ -54,7 +56,8 @@ std::vector<HousingScript::TStreetPlot> HousingScript::StreetPlots(const TestGam
 
 std::vector<HousingScript::TStreetPlot> HousingScript::ListedPlots(const TestGameServer& server) const {
   std::vector<TStreetPlot> plots = StreetPlots(server);
-  plots.push_back({static_cast<int32_t>(server.CharacterId), kDemoHousePlot, kDemoHouseStyle, "", kDoorClosed});
+  plots.push_back(
+      {static_cast<int32_t>(server.CharacterId), kDemoHousePlot, kDemoHouseStyle, "", kDoorClosed, 0, kDoorClosed});
   return plots;
 }
 
@@ -131,6 +134,7 @@ bool HousingScript::Handle(TestGameServer& server, const ClientRequest& request)
       const std::vector<TStreetPlot> owned = ListedPlots(server);
       if (std::any_of(owned.begin(), owned.end(), [plot](const TStreetPlot& p) { return p.Plot == plot; })) return true;
       Bought.push_back(plot);
+      server.SendFrame(kLandAndHouse, Byte(kBuyResult) + Le16(kStreet) + Byte(plot) + Byte(1) + Le32(kMoneyAfterPurchase));
       server.SendFrame(kLandAndHouse,
                        Byte(kOnePlot) + Le16(kStreet) +
                            StreetEntry({static_cast<int32_t>(server.CharacterId), plot, 0, ""}));
@@ -177,6 +181,10 @@ bool HousingScript::PrintAndNotice(TestGameServer& server, const std::string& re
 bool HousingScript::Command(TestGameServer& server, const std::string& text) {
   if (text == "#rentoffer") {
     server.SendFrame(kLandAndHouse, Byte(kRentOffer) + Le16(kOfferedHouse) + Le32(kNeighbour) + Le32(kRent));
+    return true;
+  }
+  if (text == "#plotsold") {
+    server.SendFrame(kLandAndHouse, Byte(kOnePlot) + Le16(kStreet) + StreetEntry({0, kSoldPlot, 0, ""}));
     return true;
   }
   if (text == "#tax") {

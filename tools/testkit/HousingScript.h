@@ -10,13 +10,17 @@
 // - Entering map 21000 (or the demo house 23001) sends its street list [BC 10]: the street (int16),
 //   then 30-byte entries (owner id, tenant id as int32, plot number,
 //   style, the ground-floor and upper-floor door states and a third state
-//   byte, the signboard as a length byte and 16 bytes): plot 2 sold empty
-//   to 10002, plot 3 the house of 10002 (style 1, doors open) with the
-//   signboard "天下第一", plot 4 the own empty plot, then the plots bought.
+//   byte, the signboard kind, the owner name as a length byte and 16 bytes):
+//   plot 2 sold empty to 10002, plot 3 the house of 10002 (style 1, doors
+//   open) with signboard 3 ("杂货店招牌"), plot 4 the own empty plot, then
+//   the plots bought, and the demo house (plot 1, its ground door closed).
 // - A purchase [9E 01] + street (int16) + plot number of 21000 that nobody
 //   owns is answered with the street (int16) and that plot's entry [BC 22]
-//   (owner the own id, no house) and remembered for the lists; a plot that is owned, or another
+//   (owner the own id, no house), after the purchase result [BC 01] (street,
+//   plot, result 1, the money 950000), and remembered for the lists; a plot that is owned, or another
 //   street, gets no answer. A purchase of another length is a fault.
+// - "#plotsold": [BC 22] for the sold plot 2 with owner 0 (the street view
+//   and the owned-plot list lose it).
 // - "#rentoffer" (typed as world or near chat, not echoed): 10002 offers
 //   its house 23005 (21000 door 3) for a rent of 50000: [BC 0B] + map
 //   (int16) + owner id + rent (int32 each). "#saleoffer": 10002 offers its
@@ -70,7 +74,15 @@ class HousingScript {
   static constexpr int32_t kRent = 50000, kSalePrice = 1200000;
   static constexpr size_t kEntryBytes = 30, kSignboardBytes = 16;
   static constexpr size_t kBuyBytes = 5, kRentAnswerBytes = 13, kSaleAnswerBytes = 14;
+  // The house of 10002 shows signboard kind 3, whose name is kSignboard.
   static const char* const kSignboard;
+  static constexpr uint8_t kSignboardKind = 3;
+  static const char* const kNeighbourName;
+  // The purchase result [BC 01] (street, plot, result, money) before the
+  // bought plot's record; "#plotsold" sends [BC 22] with owner 0 for the
+  // sold plot.
+  static constexpr uint8_t kBuyResult = 0x01;
+  static constexpr int32_t kMoneyAfterPurchase = 950000;
   static constexpr uint8_t kPermitListRequest = 0x07, kPermitList = 0x07;
   // The names the permit list answers with.
   static const char* const kPermittedNames[3];
@@ -99,8 +111,10 @@ class HousingScript {
     int32_t Owner = 0;
     uint8_t Plot = 0;
     uint8_t Style = 0;
-    std::string Signboard;
+    std::string OwnerName;  // the record's name: a length byte and 16 bytes
     uint8_t UpperDoor = 0;  // 0: as the ground floor's (open)
+    uint8_t SignKind = 0;   // the signboard kind, 0 none
+    uint8_t GroundDoor = 0;  // 0: open on a house
   };
 
   // The requests above; false for any other request.
