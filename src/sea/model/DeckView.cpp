@@ -1,16 +1,16 @@
 #include "sea/model/DeckView.h"
 
 namespace {
-struct TRect {
+struct TDeckSpot {
   int32_t Left, Top, Right, Bottom;
 };
 struct TPt {
   int32_t X, Y;
 };
 
-constexpr TRect kSmallDeckSpots[] = {
+constexpr TDeckSpot kSmallDeckSpots[] = {
     {423, 818, 572, 890}, {776, 935, 990, 1028}, {1046, 379, 1131, 451}, {1296, 392, 1456, 473}, {1458, 566, 1490, 626}};
-constexpr TRect kLargeDeckSpots[] = {
+constexpr TDeckSpot kLargeDeckSpots[] = {
     {1057, 351, 1100, 400}, {1372, 225, 1518, 301}, {1506, 400, 1593, 475}, {1630, 485, 1770, 560}};
 
 constexpr TPt kLargeFires1[] = {{223, 390},  {380, 330},  {169, 386}, {267, 450}, {313, 630},  {745, 655},
@@ -22,8 +22,8 @@ constexpr TPt kSmallFires1[] = {{784, 644},  {822, 667},  {880, 638},  {963, 697
                                 {1005, 558}, {1174, 652}, {1235, 660}, {1350, 709}, {630, 615}, {586, 575},  {885, 372}};
 
 template <size_t N>
-bool InAny(const TRect (&spots)[N], int32_t x, int32_t y) {
-  for (const TRect& r : spots)
+bool InAny(const TDeckSpot (&spots)[N], int32_t x, int32_t y) {
+  for (const TDeckSpot& r : spots)
     if (x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom) return true;
   return false;
 }
