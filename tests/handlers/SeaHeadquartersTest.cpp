@@ -491,6 +491,25 @@ TEST_F(SeaHeadquarters, StartingWithoutAStoredLayoutLoadsNothing) {
   EXPECT_EQ(E().Count, 0);
 }
 
+TEST_F(SeaHeadquarters, ASecondGoAheadWhileEditingReloadsTheStoredLayout) {
+  TSea_Build::CloseInstance();
+  TGYT_SeaZoneEdit::CloseEditor();
+  SceneCtrl->MapNumber = 9857;
+  OnSeaZoneBase(std::string("\x01", 1) + Layout({Record(30, 3000, 3000, 5000)}));
+  OnSeaZoneBase(std::string("\x03\x01", 2));
+  ASSERT_EQ(E().Count, 1);
+  ASSERT_EQ(SceneCtrl->SceneMode, kSeaZoneEditorMode);
+  const TGYT_SeaZoneEdit* editor = GYT_SeaZoneEdit;
+  OnSeaZoneBase(std::string("\x01", 1) + Layout({Record(30, 4000, 3000, 5000), Record(50, 8000, 3000, 100)}));
+  OnSeaZoneBase(std::string("\x03\x01", 2));
+  EXPECT_EQ(GYT_SeaZoneEdit, editor) << "the editing state stays";
+  EXPECT_EQ(SceneCtrl->MapNumber, 9857);
+  EXPECT_EQ(SceneCtrl->SceneMode, kSeaZoneEditorMode);
+  // The list is the second layout's, not both.
+  ASSERT_EQ(E().Count, 2);
+  EXPECT_EQ(E().At(0).X + E().At(1).X, 12000);
+}
+
 TEST_F(SeaHeadquarters, TheBeastStateAndTheContribution) {
   OnSeaZoneBase(std::string("\x04\x02", 2) + Int(3750) + Int(9));
   EXPECT_EQ(Session->SeaBeastLevel, 2);
