@@ -9,6 +9,7 @@
 #include "handlers/HouseStallMessages.h"
 #include "handlers/HousingMessages.h"
 #include "handlers/LandDealingMessages.h"
+#include "handlers/SeaHqBattleMessages.h"
 #include "handlers/StreetView.h"
 #include "net/TPayloadReader.h"
 #include "requests/SmallRequests.h"
@@ -101,6 +102,15 @@ constexpr std::array<TLandAndHouseRow, 100> MakeRows() {
   t[76] = OnLanternRow<76>;
   t[77] = OnLanternRow<77>;
   t[79] = OnJewelBoxOpen;
+  t[82] = OnEquipmentShots;
+  t[83] = OnEquipmentHits;
+  t[84] = OnEquipmentDurability;
+  t[85] = OnEquipmentDestroyed;
+  t[86] = OnShipSides;
+  t[87] = OnFortRefused;
+  t[88] = OnShipsHidden;
+  t[89] = OnHeadquartersHit;
+  t[90] = OnHeadquartersNumber;
   t[91] = OnDefencePill;
   t[95] = OnTimedItemEffect;
   t[97] = OnLandHouseCheck;
