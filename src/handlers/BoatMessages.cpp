@@ -1,7 +1,7 @@
 // The ship messages (opcode 186): the shipyard, ship choice, control panel,
 // supply and harbour windows get their data; boarding, the boarding
 // invitation, repair, supply and sale results, shots and splashes, the ship
-// list, landing and the at-sea flags are handled here. A body shorter than
+// list, sinking and the at-sea flags are handled here. A body shorter than
 // a fixed field, or a negative id where none may be, ends the handler at
 // that field; what came before stays.
 #include <string>
@@ -104,7 +104,7 @@ void Board(const TPayloadReader& r) {
   boats.OwnShipId = id;
   if (point.X == 0 && point.Y == 0)
     if (const Tqo_Man* own = OwnMan()) point = {own->X(), own->Y(), point.TargetMap};
-  boats.AddBoat(id, kind, name, point.X, point.Y);
+  boats.AddShip(id, kind, name, point.X, point.Y, 0, 0);
   if (Role) Role->BoatId = id;
   if (!Dru_CtrlBoat) CreateGlobal(StageLifetime(), Dru_CtrlBoat, "Dru_CtrlBoat");
   Dru_CtrlBoat->Fill(r.Rest(7u + n));
@@ -113,33 +113,32 @@ void Board(const TPayloadReader& r) {
     Dru_CtrlBoat->PanelVisible = false;
   } else {
     if (ControlForm) ControlForm->SetVisible(false);
-    boats.Aboard = true;
     Dru_CtrlBoat->PanelVisible = true;
   }
-  if (const Tqo_Player* owner = PlayerManager ? PlayerManager->PlayerOfId(id) : nullptr) boats.OwnerName = owner->Name();
 }
 
 void Shot(const TPayloadReader& r) {
-  const uint16_t kind = r.Word(1);
+  const uint16_t flash = r.Word(1);
   const int32_t x = int32_t{r.Word(3)} - 30000;
   const int32_t y = int32_t{r.Word(5)} - 30000;
   const int32_t target = NotNegative(r.Int32(7), "a target id");
-  const uint8_t first = r.Byte(11), second = r.Byte(12);
+  const uint8_t shipKind = r.Byte(11), hitKind = r.Byte(12);
   if (!Dru_BoatManager) return;
   TDru_BoatManager& boats = *Dru_BoatManager;
   if (boats.IsNearView(x, y)) {
     if (target != 0) {
-      boats.FireAt(kind, first, second, target, y, x);
+      boats.ShowShotImpact(flash, shipKind, x, y, target, hitKind);
     } else if (Zil_Draw && Zil_Draw->IsShipBlockedAt(x, y)) {
-      boats.AddShot(2, x - 105, y - 185);
+      boats.AddFlash(flash, 2, x - 105, y - 185, 0);
       PlaySoundEffect("Ammu01");
     } else {
-      boats.AddShot(4, x - 25, y - 80);
+      boats.AddFlash(flash, 4, x - 25, y - 80, 0);
       PlaySoundEffect("Ammu02");
     }
   }
-  if (target != 0 && target == boats.OwnShipId && boats.Aboard) {
-    boats.HitFlag = true;
+  // The deck shakes under a hit on the own ship, seen or not.
+  if (target != 0 && target == boats.OwnShipId && boats.Inside) {
+    boats.Shake.Start();
     PlaySoundEffect("Ammu01");
   }
 }
@@ -149,7 +148,7 @@ void ShipList(const TPayloadReader& r, size_t size) {
     int32_t Id;
     uint8_t Kind;
     std::string Name;
-    uint16_t First, Second;
+    uint16_t Maximum, Durability;
     int32_t X, Y;
   };
   std::vector<TListed> list;
@@ -160,8 +159,8 @@ void ShipList(const TPayloadReader& r, size_t size) {
     const uint8_t n = r.Byte(at + 5);
     e.Name = r.Bytes(at + 6, n);  // a name past the body is a protocol error
     at += 6u + n;
-    e.First = r.Word(at);
-    e.Second = r.Word(at + 2);
+    e.Maximum = r.Word(at);
+    e.Durability = r.Word(at + 2);
     e.X = r.Word(at + 4);
     e.Y = r.Word(at + 6);
     at += 8;
@@ -170,22 +169,23 @@ void ShipList(const TPayloadReader& r, size_t size) {
   TDru_BoatManager& boats = Boats();
   const int32_t map = SceneCtrl ? SceneCtrl->MapNumber : 0;
   for (const TListed& e : list) {
-    const bool skipped = ((map == 9853 || map == 9854) && e.X == 980 && e.Y == 1127) ||
-                         ((map == 9855 || map == 9856) && e.X == 1056 && e.Y == 1104);
-    if (skipped) continue;
-    if (boats.HasBoat(e.Id)) {
-      boats.UpdateBoat(e.Id, e.Second, e.First);
-      if (e.Id == boats.OwnShipId) {
-        boats.Boats[e.Id].FirstValue = e.First;
-        boats.Boats[e.Id].SecondValue = e.Second;
+    const bool berth = ((map == 9853 || map == 9854) && e.X == 980 && e.Y == 1127) ||
+                       ((map == 9855 || map == 9856) && e.X == 1056 && e.Y == 1104);
+    if (berth) continue;
+    const auto durability = static_cast<int16_t>(e.Durability);
+    if (TDru_Boat* known = boats.BoatOfId(e.Id)) boats.UpdateShipLook(*known, durability, e.Maximum);
+    if (e.Id == boats.OwnShipId) {
+      if (TDru_Boat* own = boats.BoatOfId(e.Id)) {
+        own->Durability = durability;
+        own->MaxDurability = e.Maximum;
       }
     } else {
-      boats.AddBoat(e.Id, e.Kind, e.First, e.Second, e.Name, e.X, e.Y);
+      boats.AddShip(e.Id, e.Kind, e.Name, e.X, e.Y, durability, e.Maximum);
     }
   }
   const int32_t last = list.empty() ? 0 : list.back().Id;
   if (!Dru_CtrlBoat) {
-    boats.SecondFlag = false;
+    boats.Sailing = 0;
     CreateGlobal(StageLifetime(), Dru_CtrlBoat, "Dru_CtrlBoat");
     Dru_CtrlBoat->PanelVisible = !(last == OwnRoleId() || (SceneCtrl && SceneCtrl->SceneMode == 0));
   }
@@ -193,12 +193,14 @@ void ShipList(const TPayloadReader& r, size_t size) {
     HandleSeaZoneEquipmentList(CommandForm->PendingSeaZoneText);
 }
 
-void Landing(const TPayloadReader& r, size_t size) {
-  struct TLanded {
+// Ships sink: each record is the id, a byte, the name (not read), the
+// position and a byte.
+void Sinking(const TPayloadReader& r, size_t size) {
+  struct TSunk {
     int32_t Id;
     int32_t X, Y;
   };
-  std::vector<TLanded> list;
+  std::vector<TSunk> list;
   for (size_t at = 1; at < size;) {
     const int32_t id = r.Int32(at);
     const uint8_t n = r.Byte(at + 5);
@@ -208,10 +210,11 @@ void Landing(const TPayloadReader& r, size_t size) {
     at += 5;
   }
   if (!Dru_BoatManager) return;
-  for (const TLanded& l : list) {
+  for (const TSunk& l : list) {
     const bool own = l.Id == Dru_BoatManager->OwnShipId && l.Id != 0;
-    if (own && Dru_BoatManager->Aboard && StageCtrl) StageCtrl->LeaveVehicle();
-    Dru_BoatManager->MoveBoat(l.Id, l.X, l.Y);
+    if (own && Dru_BoatManager->Inside && StageCtrl) StageCtrl->LeaveVehicle();
+    if (!Dru_BoatManager) return;
+    Dru_BoatManager->SinkShip(l.Id, l.X, l.Y);
     if (own && Role) Role->BoatId = 0;
   }
 }
@@ -288,9 +291,11 @@ void OnBoat(const std::string& payload) {
                                StageCtrl);
       return;
     }
-    case 27:
-      if (Dru_BoatManager) Dru_BoatManager->HandleBoatState(body);
+    case 27: {
+      const std::string record = r.Bytes(1, 19);
+      if (Dru_BoatManager) Dru_BoatManager->UpdateShipMotion(record);
       return;
+    }
     case 30:
       Board(r);
       return;
@@ -320,20 +325,22 @@ void OnBoat(const std::string& payload) {
     }
     case 51: {
       const int32_t id = NotNegative(r.Int32(1), "a ship id");
-      const uint8_t shot = r.Byte(5);
-      const uint16_t value = r.Word(6);
+      const uint8_t gun = r.Byte(5);
+      const uint16_t projectile = r.Word(6);
       const int32_t x = r.Word(8), y = r.Word(10);
-      const uint8_t state = r.Byte(12), ammo = r.Byte(13), mark = r.Byte(14);
+      const uint8_t angle = r.Byte(12), kind = r.Byte(13), launcher = r.Byte(14);
       if (!Dru_BoatManager) return;
-      bool hit = false;
+      bool report = false;
       if (id == Dru_BoatManager->OwnShipId && Dru_CtrlBoat) {
-        Dru_CtrlBoat->UseAmmo(ammo);
-        if (Dru_CtrlBoat->PendingAmmoKind != 0 && Dru_CtrlBoat->PendingAmmoKind == shot + 9) {
+        Dru_CtrlBoat->UseAmmo(kind);
+        // The own gunner fired this shot: the panel reloads, and the own
+        // client reports where it lands.
+        if (Dru_CtrlBoat->PendingAmmoKind != 0 && Dru_CtrlBoat->PendingAmmoKind == gun + 9) {
           Dru_CtrlBoat->MarkHit();
-          hit = true;
+          report = true;
         }
       }
-      Dru_BoatManager->UpdateBoatStatus(id, x, mark, hit, state, ammo, value, y);
+      Dru_BoatManager->FireShot(id, x, y, projectile, kind, angle, report, launcher);
       if (Dru_BoatManager->IsNearView(x, y)) PlaySoundEffect("Ammu09");
       return;
     }
@@ -342,8 +349,8 @@ void OnBoat(const std::string& payload) {
       return;
     case 53: {
       const int32_t id = r.Int32(1);
-      const uint16_t value = r.Word(5);
-      if (Dru_BoatManager) Dru_BoatManager->SetNpcBoatValue(id, value);
+      const auto durability = static_cast<int16_t>(r.Word(5));
+      if (Dru_BoatManager) Dru_BoatManager->SetShipDurability(id, durability);
       return;
     }
     case 60:
@@ -351,17 +358,17 @@ void OnBoat(const std::string& payload) {
       return;
     case 62: {
       const int32_t id = r.Int32(1);
-      if (Dru_BoatManager && id != Dru_BoatManager->OwnShipId) Dru_BoatManager->RemoveBoat(id);
+      if (Dru_BoatManager && id != Dru_BoatManager->OwnShipId) Dru_BoatManager->RemoveShip(id);
       return;
     }
     case 75: {
       const int32_t id = NotNegative(r.Int32(1), "an id");
       const uint8_t mode = r.Byte(5);
-      if (Dru_BoatManager && id != Dru_BoatManager->OwnShipId) Dru_BoatManager->SetNpcBoatMode(id, mode);
+      if (Dru_BoatManager && id != Dru_BoatManager->OwnShipId) Dru_BoatManager->SetShipMoving(id, mode == 1);
       return;
     }
     case 77:
-      Landing(r, payload.size());
+      Sinking(r, payload.size());
       return;
     case 80: {
       const int32_t player = r.Int32(1);
@@ -374,16 +381,16 @@ void OnBoat(const std::string& payload) {
       return;
     case 100: {
       TDru_BoatManager& boats = Boats();
-      r.ForEachRecord(1, 14, [&](const TPayloadReader& e) { boats.LoadNpcBoat(e.Rest(0)); });
+      r.ForEachRecord(1, 14, [&](const TPayloadReader& e) { boats.AddNpcShip(e.Rest(0)); });
       return;
     }
     case 101:
-      if (Dru_BoatManager) r.ForEachRecord(1, 4, [&](const TPayloadReader& e) { Dru_BoatManager->UpdateNpcBoat(e.Rest(0)); });
+      if (Dru_BoatManager) r.ForEachRecord(1, 4, [&](const TPayloadReader& e) { Dru_BoatManager->AddFixedNpcShip(e.Int32(0)); });
       return;
     case 102: {
       const int32_t id = r.Int32(1);
-      const int32_t value = r.Int32(5);
-      if (Dru_BoatManager) Dru_BoatManager->SetNpcBoatTarget(id, value);
+      const int32_t target = r.Int32(5);
+      if (Dru_BoatManager) Dru_BoatManager->SetNpcTarget(id, target);
       return;
     }
     case 103:

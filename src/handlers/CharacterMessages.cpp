@@ -271,9 +271,14 @@ void OnSceneEnter(const std::string& payload) {
   if (SceneCtrl) SceneCtrl->CancelPendingActions();
   if (Dru_ChildManager) Dru_ChildManager->KeepOwnChildOnly();
   if (qo_Mans->MyRole) qo_Mans->MyRole->EndTeleportWhenPlaced();
+  // Every map entry keeps only the ship the own character is aboard (its
+  // ship link, which the new own figure takes over).
+  const int32_t shipLink = qo_Mans->MyRole ? qo_Mans->MyRole->ShipId : 0;
+  if (Dru_BoatManager) Dru_BoatManager->ClearShips();
   qo_Mans->SaveMyRoleAndClear();
   qo_Mans->RestoreMyRole(x, y);
   Tqo_Man* own = qo_Mans->MyRole;
+  if (own && Dru_BoatManager) own->ShipId = shipLink;
   if (own) {
     own->PlaceAt(x, y, facing);
     own->SetMapNo(map);
@@ -294,7 +299,7 @@ void OnSceneEnter(const std::string& payload) {
     MenuHandler->SceneChangeTime = GameClockMs();
   }
   // Ships belong to the sea maps: elsewhere the control panel closes and
-  // the ship table goes.
+  // the ship manager goes.
   if (map < kFirstSeaMap || map > kLastSeaMap) {
     FreeGlobal(&Dru_CtrlBoat);
     FreeGlobal(&Dru_BoatManager);

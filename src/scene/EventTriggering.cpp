@@ -252,8 +252,8 @@ bool TZil_EventPack::HappenEncounter(int32_t slot, const TZil_Object& o, const T
     if (first && mek_HighLevelSkill && mek_HighLevelSkill->AutoOn && ProgramRandom(100) > 98)
       return RunEvents(o, source);
     const TDru_BoatManager* ships = Dru_BoatManager;
-    if (ships && ships->HasOwnShip && ships->Sailing && own && ships->CaptainId == own->Id) {
-      if (Dru_BoatManager->SailedDistance < kEncounterGap || ships->OwnShipState == 7) return false;
+    if (ships && ships->HasOwnShip() && ships->Sailing && own && ships->OwnShipId == own->Id) {
+      if (Dru_BoatManager->SailedDistance < kEncounterGap || ships->VoyageKind() == 7) return false;
       Dru_BoatManager->SailedDistance = 0;
     } else {
       const float gap = first ? kEncounterGap : kShortEncounterGap;

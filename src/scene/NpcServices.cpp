@@ -596,16 +596,16 @@ constexpr TServiceRow kServicesTo99[] = {
     {58, [](TService& s) { LeaveHome(s.Scene); }},
     {59,
      [](TService&) {
-       if (!(Dru_BoatManager && Dru_BoatManager->BoatKind == 7) ) RequestFamily9C(50, NpcServicesBytes({0x01}));
+       if (!(Dru_BoatManager && Dru_BoatManager->VoyageKind() == 7) ) RequestFamily9C(50, NpcServicesBytes({0x01}));
      }},
     {60,
      [](TService&) {
-       if (!(Dru_BoatManager && Dru_BoatManager->BoatKind == 7) ) RequestFamily9C(50, NpcServicesBytes({0x02}));
+       if (!(Dru_BoatManager && Dru_BoatManager->VoyageKind() == 7) ) RequestFamily9C(50, NpcServicesBytes({0x02}));
      }},
     {61,
      [](TService&) {
-       if (!Dru_BoatManager || Dru_BoatManager->ShipAreaMarked || Dru_BoatManager->BoatKind == 7) return;
-       Dru_BoatManager->MarkOwnShipArea();
+       if (!Dru_BoatManager || Dru_BoatManager->Raining || Dru_BoatManager->VoyageKind() == 7) return;
+       Dru_BoatManager->StartRain();
        RequestFamily9C(50, NpcServicesBytes({0x03}));
      }},
     {62,

@@ -124,8 +124,8 @@ void Tqo_SceneCtrl::PrepareBattleField(uint8_t side, uint8_t flagB, uint8_t oppo
     BattleRequest.Field = 8;
     BattleRequest.Terrain = 990200;
   }
-  if (MapNumber / 100 == 98 && Dru_BoatManager && Dru_BoatManager->HasOwnShip &&
-      (Dru_BoatManager->OwnShipState == 1 || Dru_BoatManager->OwnShipState == 2))
+  if (MapNumber / 100 == 98 && Dru_BoatManager && Dru_BoatManager->HasOwnShip() &&
+      (Dru_BoatManager->VoyageKind() == 1 || Dru_BoatManager->VoyageKind() == 2))
     BattleRequest.Terrain = 990300;
 }
 

@@ -208,7 +208,7 @@ bool TZil_Work::StartWork(int32_t x, int32_t y, int32_t item, int32_t value, uin
       return false;
     }
     // Fishing from the own ship at sea works the sea itself, spot 0.
-    const bool atSea = tool == 2 && Dru_BoatManager && Dru_BoatManager->HasOwnShip && Dru_BoatManager->Sailing;
+    const bool atSea = tool == 2 && Dru_BoatManager && Dru_BoatManager->HasOwnShip() && Dru_BoatManager->Sailing;
     Spot = atSea ? 0 : SpotAtPoint(x, y, tool);
     if (Spot == -1) return false;
     const bool needsMaster = (tool == 1 && Spot == kLevelSpotTree) || (tool == 3 && Spot == kLevelSpotMine);

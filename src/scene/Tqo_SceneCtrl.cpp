@@ -435,11 +435,11 @@ void Tqo_SceneCtrl::FollowOwnShip(const Tqo_Man& own) {
   if (own.ShipId == 0 || !Dru_BoatManager) return;
   TDru_BoatManager& ships = *Dru_BoatManager;
   // Under way the ship comes along to where its crew arrives.
-  if (ships.Sailing) ships.MoveBoat(ships.OwnShipId, own.X(), own.Y());
+  if (ships.Sailing) ships.ReseatOnShip();
+  const TDru_Boat* ship = ships.BoatOfId(ships.OwnShipId);
   // Aboard another's ship the view shows the own ship.
   if (own.ShipId == own.Id) return;
-  const auto ship = ships.Boats.find(ships.OwnShipId);
-  if (ship != ships.Boats.end()) CenterView(ship->second.X, ship->second.Y);
+  if (ship) CenterView(ship->X, ship->Y);
 }
 
 void Tqo_SceneCtrl::PlaceOnTileMap() {
@@ -578,6 +578,7 @@ void Tqo_SceneCtrl::UpdateWorldModes() {
   if (HunterManager) HunterManager->Update();
   if (Dru_ItemNpcManager) Dru_ItemNpcManager->AnimateAll();
   if (Dru_CartManager) Dru_CartManager->Tick();
+  if (Dru_BoatManager) Dru_BoatManager->Update();
   // A held crafting tool shows whether the NPC under the mouse takes it.
   if (Role) Role->UpdateSecondToolCursor();
   Tqo_Man* own = OwnMan();

@@ -142,11 +142,10 @@ void TForm1::DrawGmOverlay() {
     std::string name = ClassNameOf(*MenuHandler->FocusWidget);
     text(400 - 4 * static_cast<int>(name.size()), 20, name);
   }
-  if (Dru_BoatManager && Dru_BoatManager->CurrentSeaArea) {
-    const TSeaArea& area = *Dru_BoatManager->CurrentSeaArea;
+  if (Dru_BoatManager && !Dru_BoatManager->SeaAreaName.empty()) {
     int32_t sceneX = SceneCtrl ? SceneCtrl->ViewX : 0;
     int32_t sceneY = SceneCtrl ? SceneCtrl->ViewY : 0;
-    text(20, 360, "海域：" + area.Name);
-    text(20, 380, "座标：" + std::to_string(area.X + sceneX) + "_" + std::to_string(area.Y + sceneY));
+    text(20, 360, "海域：" + Dru_BoatManager->SeaAreaName);
+    text(20, 380, "座标：" + std::to_string(sceneX) + "_" + std::to_string(sceneY));
   }
 }

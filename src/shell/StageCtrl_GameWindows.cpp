@@ -11,6 +11,7 @@
 #include "media/Tqo_CachePicDB.h"
 #include "net/Tqo_Commute.h"
 #include "platform/Files.h"
+#include "sea/model/ShipHooks.h"
 #include "sea/windows/TDru_MainSelForm.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
@@ -129,7 +130,12 @@ void InstallCartButtonHooks(std::array<std::unique_ptr<TDru_CartButton>, 2>& but
   CartWindowHooks.SetGetOffCaption.Set([list](const std::string& caption) {
     if ((*list)[1]) (*list)[1]->SetCaption(caption);
   });
+  // The ship manager leaves the deck view through the stage controller.
+  ShipHooks.LeaveVehicle.Set([] {
+    if (StageCtrl) StageCtrl->LeaveVehicle();
+  });
   StageLifetime().Record("cart button hooks", nullptr, [](void*) {
+    ShipHooks.LeaveVehicle.Clear();
     CartWindowHooks.ShowCartButtons.Clear();
     CartWindowHooks.HideCartButtons.Clear();
     CartWindowHooks.SetGetOffCaption.Clear();

@@ -41,7 +41,7 @@ void Tqo_StageCtrl::LeaveVehicle() {
     if (SceneCtrl) {
       SceneCtrl->MapWidth = Zil_Draw ? Zil_Draw->Width * TZil_Draw::kTile : 0;
       SceneCtrl->MapHeight = Zil_Draw ? Zil_Draw->Height * TZil_Draw::kTile : 0;
-      SceneCtrl->CenterView(Dru_BoatManager->OwnBoatX, Dru_BoatManager->OwnBoatY);
+      if (const TDru_Boat* ship = Dru_BoatManager->OwnShip) SceneCtrl->CenterView(ship->X, ship->Y);
     }
     Dru_BoatManager->Inside = false;
     if (Cursor) Cursor->Reset();

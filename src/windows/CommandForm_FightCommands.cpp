@@ -145,7 +145,7 @@ bool PkRefused(const Tqo_Man& own) {
   if (Forbids(1)) return true;
   if (CartBusy(own)) return true;
   // A ghost ship's crew cannot board an enemy in a sea battle.
-  if (VH && VH->warKind == kSeaWar && Dru_BoatManager && Dru_BoatManager->BoatKind == kGhostShip)
+  if (VH && VH->warKind == kSeaWar && Dru_BoatManager && Dru_BoatManager->VoyageKind() == kGhostShip)
     return Notice("幽灵船不能肉搏"), true;
   return ProtectedFromAttacking();
 }

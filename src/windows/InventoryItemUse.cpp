@@ -351,7 +351,7 @@ TBagNext Filters(TBagUse& use) {
   }
   constexpr uint16_t kShipItems[] = {45001, 45002, 45018, 45033, 45037, 45211, 45405, 45425};
   if (std::find(std::begin(kShipItems), std::end(kShipItems), item) != std::end(kShipItems) && Dru_BoatManager &&
-      Dru_BoatManager->Aboard && Dru_BoatManager->Sailing != 0)
+      Dru_BoatManager->HasOwnShip() && Dru_BoatManager->Sailing != 0)
     return Refuse("船必须停泊");
   const bool workTool = IsWorkTool(item), levelTool = In(item, 45401, 45440);
   if (workTool || levelTool) {

@@ -135,7 +135,7 @@ void CallBeggars() {
 bool CaptainAtSea() {
   const Tqo_Man* own = OwnMan();
   const TDru_BoatManager* boats = Dru_BoatManager;
-  return boats && boats->Sailing != 0 && boats->OnBoat && own && boats->CaptainId == own->Id;
+  return boats && boats->Sailing != 0 && boats->HasOwnShip() && own && boats->OwnShipId == own->Id;
 }
 
 void ShowMemoryPointList() {

@@ -86,7 +86,7 @@ void SiegeSideChoice(int32_t line) {
       ChoiceNotice("总坛组织人员 无法加入攻方");
       return;
     }
-    if (Dru_BoatManager && Dru_BoatManager->HasOwnShip && Dru_BoatManager->BoatKind == kGhostBoat) {
+    if (Dru_BoatManager && Dru_BoatManager->HasOwnShip() && Dru_BoatManager->VoyageKind() == kGhostBoat) {
       ChoiceNotice("幽灵快艇不能参战");
       return;
     }

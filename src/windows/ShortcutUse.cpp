@@ -840,7 +840,7 @@ TShortcutCase Material45016(TShortcutUse&) {
 // The fire steps' own refusals: not here, not in this state.
 bool FireRefused() {
   if (SceneCtrl && SceneCtrl->SceneMode != 0) return Notice("此地不能生火"), true;
-  if (Dru_BoatManager && Dru_BoatManager->OnBoat) return Notice("目前状态无法生火"), true;
+  if (Dru_BoatManager && Dru_BoatManager->HasOwnShip()) return Notice("目前状态无法生火"), true;
   return false;
 }
 

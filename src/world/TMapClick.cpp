@@ -203,7 +203,13 @@ void TMapClick::MapMouseDown(uint8_t button, uint8_t shift, TPoint mapPoint, int
       if (Role && Role->WorkActivity == kWorkingAtSpot) return;
       if (qo_Mans->LightFootMode) qo_Mans->LightFootJumpTo(mapPoint.X, mapPoint.Y);
       else if (own.AboardBoat && BoatViewActive()) qo_Mans->WalkClickDeck(mapPoint.X, mapPoint.Y);
-      else qo_Mans->WalkClickTile(mapPoint.X, mapPoint.Y);
+      else if (Dru_BoatManager && Dru_BoatManager->OwnShip && !BoatViewActive()) {
+        // At sea a press on the own ship goes on deck; elsewhere the captain
+        // steers toward the point (the crew's press does nothing).
+        TDru_Boat* ship = Dru_BoatManager->OwnShip;
+        if (MenuHandler && MenuHandler->HoverObject == ship) ship->ClickDeck();
+        else Dru_BoatManager->SteerOwnShip(mapPoint.X, mapPoint.Y);
+      } else qo_Mans->WalkClickTile(mapPoint.X, mapPoint.Y);
       return;
     case 1:
       qo_Mans->WalkClickScene(mapPoint.X, mapPoint.Y);

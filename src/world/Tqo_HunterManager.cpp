@@ -313,7 +313,7 @@ bool Tqo_Hunter::EncounterTest() {
   const Tqo_Man* own = OwnMan();
   if (!own) return false;
   if (now - CooldownStart < (QuickMode() ? 300u : 10000u)) return false;
-  if (Dru_BoatManager && Dru_BoatManager->OnBoat && Dru_BoatManager->BoatKind == 7) return false;
+  if (Dru_BoatManager && Dru_BoatManager->HasOwnShip() && Dru_BoatManager->VoyageKind() == 7) return false;
   if (Role && Role->CoachId != 0) return false;
   if (own->Pieces[1].ItemId == 27068 && npc_rules::Shichen() < 3) return false;
   const int64_t dx = static_cast<int64_t>(own->X()) - X, dy = static_cast<int64_t>(own->Y()) - Y;

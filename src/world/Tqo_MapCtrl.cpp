@@ -317,7 +317,8 @@ void Tqo_MapCtrl::AddVisibleObjects() {
   if (Dru_ChildManager) Dru_ChildManager->AddToDrawList(*this, ViewLeft, ViewTop);
   if (Dru_ItemNpcManager) Dru_ItemNpcManager->AddToDrawList(*this, ViewLeft, ViewTop);
   if (Dru_CartManager) Dru_CartManager->AddToDrawList(*this, ViewLeft, ViewTop);
-  // The monsters and ships add theirs here as they join the map.
+  if (Dru_BoatManager) Dru_BoatManager->Draw(*this, ViewLeft, ViewTop);
+  // The monsters add theirs here as they join the map.
 }
 
 void Tqo_MapCtrl::DrawMainPass(uint8_t sceneMode, void (*drawElement)(int32_t, int32_t, int32_t, int32_t)) {
@@ -404,6 +405,7 @@ void Tqo_MapCtrl::DrawTileFrame() {
   for (const TTileObject& o : objects)
     AddToDrawList(nullptr, o.Index, o.Column * TZil_Draw::kTile, (o.Row + 1) * TZil_Draw::kTile);
   DrawMainPass(kMapCtrlTileMode, &DrawTileObject);
+  if (Dru_BoatManager) Dru_BoatManager->DrawEffects(ViewLeft, ViewTop);
   if (Zil_Draw) {
     Zil_Draw->DrawUpperLayer(ViewLeft, ViewTop);
     Zil_Draw->DrawTopLayer(ViewLeft, ViewTop);

@@ -409,8 +409,7 @@ TEST_F(BagTravelRows, TheCaptainsItemSendsTheInstanceAtSea) {
   Frame();
   TDru_BoatManager boats;
   boats.Sailing = 1;
-  boats.OnBoat = true;
-  boats.CaptainId = Own().Id;
+  boats.OwnShipId = Own().Id;
   TDru_BoatManager* saved = Dru_BoatManager;
   Dru_BoatManager = &boats;
   EXPECT_TRUE(Use(48009, 0x0102, 3).empty());

@@ -11,6 +11,7 @@
 #include "core/Lifetime.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_BoatManager.h"
+#include "sea/model/TDru_CtrlBoat.h"
 #include "session/TCommandPanelState.h"
 #include "session/TGameSession.h"
 #include "session/TProgramSettings.h"
@@ -40,6 +41,7 @@ class CommandChecks : public CommandWorld {
     if (!ItemForm) CreateGlobalWindow(ItemForm, "ItemForm", false);
     if (!VH) CreateGlobal(StageLifetime(), VH, "VH");
     if (!Dru_BoatManager) CreateGlobal(StageLifetime(), Dru_BoatManager, "Dru_BoatManager");
+    if (!Dru_CtrlBoat) CreateGlobal(StageLifetime(), Dru_CtrlBoat, "Dru_CtrlBoat");
   }
   // The button codes of the commands moved in their group's table.
   static int32_t CodeOf(int32_t command) {
@@ -105,7 +107,7 @@ TEST_F(CommandChecks, AGhostShipCannotBoardInASeaBattle) {
     SCOPED_TRACE(testing::Message() << int(c.warKind) << " " << int(c.boatKind));
     Cursor->SetKind(0);
     VH->warKind = c.warKind;
-    Dru_BoatManager->BoatKind = c.boatKind;
+    Dru_CtrlBoat->Kind = c.boatKind;
     Run(2000);
     if (c.refused) {
       EXPECT_EQ(TakeNotices(), std::vector<std::string>{"幽灵船不能肉搏"});

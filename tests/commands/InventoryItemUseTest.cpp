@@ -336,7 +336,7 @@ TEST_F(InventoryItemUse, FiltersOfStageSix) {
   EXPECT_EQ(Use(28055), std::vector<std::string>{"特殊场景,不能使用此物品"});
   OwnMan()->SetMapNo(command_test::kHomeMap);
   if (!Dru_BoatManager) CreateGlobal(StageLifetime(), Dru_BoatManager, "Dru_BoatManager");
-  Dru_BoatManager->Aboard = true;
+  Dru_BoatManager->OwnShipId = 4321;
   Dru_BoatManager->Sailing = 1;
   EXPECT_EQ(Use(45211), std::vector<std::string>{"船必须停泊"});
   Dru_BoatManager->Sailing = 0;

@@ -22,6 +22,7 @@
 #include "scene/MapRules.h"
 #include "scene/TParticleSystem.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "sea/model/TDru_AmmuFire.h"
 #include "sea/model/TDru_BoatManager.h"
 #include "sea/model/TDru_CtrlBoat.h"
 #include "session/LBW_GMForm.h"
@@ -155,9 +156,20 @@ TEST_F(FeatureResults, ShotsAndSplashesLandWhereTheMessageSays) {
   CreateGlobal(StageLifetime(), Dru_BoatManager, "Dru_BoatManager");
   SceneCtrl->ViewX = SceneCtrl->ViewY = 0;
   Send(186, Byte(52) + Le16(1) + Le16(30000) + Le16(30000) + Le32(0) + Byte(0) + Byte(0));
-  EXPECT_EQ(Dru_BoatManager->Shots, Lines{"4 -25 -80"});
+  // A splash on open water.
+  const TDru_AmmuFire* splash = Dru_BoatManager->Flashes.At(0);
+  ASSERT_NE(splash, nullptr);
+  EXPECT_EQ(splash->Kind, 4);
+  EXPECT_EQ(splash->X, -25);
+  EXPECT_EQ(splash->Y, -80);
+  // A hit on ship 9, which is not on the map: the impact stands where it landed.
   Send(186, Byte(52) + Le16(3) + Le16(30100) + Le16(30050) + Le32(9) + Byte(0) + Byte(0));
-  EXPECT_EQ(Dru_BoatManager->Shots.back(), "FireAt 3 9 100 50");
+  const TDru_AmmuFire* impact = Dru_BoatManager->Flashes.At(1);
+  ASSERT_NE(impact, nullptr);
+  EXPECT_EQ(impact->Id, 3);
+  EXPECT_EQ(impact->X, 100);
+  EXPECT_EQ(impact->Y, 50);
+  EXPECT_EQ(impact->AttachedIndex, -1);
 }
 
 TEST_F(FeatureResults, OnlyTheSevenAmmunitionKindsOfTheOwnShipAreCounted) {
@@ -182,13 +194,14 @@ TEST_F(FeatureResults, BoardingOnAHarbourMapUsesItsPointAndStaysThere) {
   Send(186, Byte(30) + Le32(7001) + Byte(2) + Byte(4) + "Ship" + "panel");
   ASSERT_NE(Dru_BoatManager, nullptr);
   EXPECT_EQ(SceneCtrl->MapNumber, 9855);
-  const TDru_BoatManager::TBoat& boat = Dru_BoatManager->Boats.at(7001);
-  EXPECT_EQ(boat.X, 422);
-  EXPECT_EQ(boat.Y, 800);
-  EXPECT_EQ(boat.Name, "Ship");
+  const TDru_Boat* boat = Dru_BoatManager->BoatOfId(7001);
+  ASSERT_NE(boat, nullptr);
+  EXPECT_EQ(boat->X, 422);
+  EXPECT_EQ(boat->Y, 800);
+  EXPECT_EQ(boat->Name, "Ship");
   EXPECT_EQ(Role->BoatId, 7001);
   EXPECT_EQ(Dru_BoatManager->OwnShipId, 7001);
-  EXPECT_TRUE(Dru_BoatManager->Aboard);
+  EXPECT_EQ(Dru_BoatManager->OwnShip, boat);
   EXPECT_EQ(BoatRoutePoint(66).TargetMap, 9804);
   EXPECT_EQ(BoatRoutePoint(12).X, 0);
 }
@@ -199,16 +212,16 @@ TEST_F(FeatureResults, TheShipListSkipsTheTwoHarbourPositions) {
   };
   SceneCtrl->MapNumber = 9855;
   Send(186, Byte(60) + entry(501, 1056, 1104) + entry(502, 1056, 1100));
-  EXPECT_FALSE(Dru_BoatManager->HasBoat(501));
-  EXPECT_TRUE(Dru_BoatManager->HasBoat(502));
+  EXPECT_EQ(Dru_BoatManager->IndexOfBoatId(501), -1);
+  EXPECT_NE(Dru_BoatManager->IndexOfBoatId(502), -1);
   SceneCtrl->MapNumber = 9853;
   Send(186, Byte(60) + entry(501, 1056, 1104));
-  EXPECT_TRUE(Dru_BoatManager->HasBoat(501));
+  EXPECT_NE(Dru_BoatManager->IndexOfBoatId(501), -1);
   // A name running past the body is a protocol error: nothing is added.
   const uint32_t failed = Stage().FailedMessages;
   Send(186, Byte(60) + entry(503, 1, 1).substr(0, 7));
   EXPECT_EQ(Stage().FailedMessages, failed + 1);
-  EXPECT_FALSE(Dru_BoatManager->HasBoat(503));
+  EXPECT_EQ(Dru_BoatManager->IndexOfBoatId(503), -1);
 }
 
 // --- Couples and gear ---------------------------------------------------------------------

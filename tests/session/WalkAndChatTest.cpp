@@ -192,8 +192,8 @@ TEST(CarriageButtons, LeavingACarriageOrABoat) {
 
   TDru_BoatManager& boats = *CreateGlobal(StageLifetime(), Dru_BoatManager, "Dru_BoatManager");
   boats.Inside = true;
-  boats.OwnBoatX = 480;
-  boats.OwnBoatY = 960;
+  boats.OwnShipId = 4321;
+  boats.AddShip(4321, 1, "", 480, 960, 0, 0);
   TDru_CtrlBoat& panel = *CreateGlobal(StageLifetime(), Dru_CtrlBoat, "Dru_CtrlBoat");
   panel.Inside = true;
   SceneCtrl->VehicleFlag = true;

@@ -122,7 +122,7 @@ TEST_F(GatheringWorkTest, FishingFromTheOwnShipAtSeaWorksSpotZero) {
     int32_t spot;
   } cases[] = {{false, false, -1}, {true, false, -1}, {false, true, -1}, {true, true, 0}};
   for (const auto& c : cases) {
-    Dru_BoatManager->HasOwnShip = c.ship;
+    Dru_BoatManager->OwnShipId = c.ship ? 4321 : 0;
     Dru_BoatManager->Sailing = c.sailing;
     EXPECT_EQ(W().StartWork(100, 100, kRod, 7, 2), c.spot == 0) << c.ship << c.sailing;
     EXPECT_EQ(W().Spot, c.spot);

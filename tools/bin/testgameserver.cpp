@@ -130,6 +130,7 @@ int main(int argc, char** argv) {
     accounts.Training.Step(server, platform::clock().MonotonicMs());
     accounts.WorldObjects.Step(server, platform::clock().MonotonicMs());
     accounts.Coaches.Step(server, platform::clock().MonotonicMs());
+    accounts.Sea.Step(platform::clock().MonotonicMs());
     accounts.Roasting.Step(server, platform::clock().MonotonicMs());
     accounts.Notices.Step(server, platform::clock().MonotonicMs());
     accounts.Companions.Step(server, platform::clock().MonotonicMs());

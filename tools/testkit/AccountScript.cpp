@@ -137,6 +137,7 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   // other sub-codes of the family 99.
   // The coach's get-off request, before the other sub-codes of the family 99.
   if (Coaches.Handle(server, request)) return true;
+  if (Sea.Handle(server, request)) return true;
   if (Teaching.Handle(server, request)) return true;
   if (Monsters.Handle(server, request)) return true;
   if (Services.Handle(server, request)) return true;
@@ -448,6 +449,7 @@ bool AccountScript::EchoWorldChat(TestGameServer& server, const std::string& req
   // The coach line, before the features' "#board" (taken only while a
   // coach stands at a station).
   if (Coaches.Command(server, request.substr(textAt))) return true;
+  if (Sea.Command(server, request.substr(textAt))) return true;
   if (Features.Command(server, request.substr(textAt))) return true;
   if (Bonus.Command(server, request.substr(textAt))) return true;
   if (Stable.Command(server, request.substr(textAt))) return true;
@@ -527,7 +529,7 @@ bool AccountScript::NearChatCommand(TestGameServer& server, const std::string& r
   const std::string text = request.substr(textAt);
   return NewsCommand(server, text) || World.Command(server, text) || Celebrations.Command(server, text) ||
          Quizzes.Command(server, text) ||
-         Coaches.Command(server, text) || Features.Command(server, text) ||
+         Coaches.Command(server, text) || Sea.Command(server, text) || Features.Command(server, text) ||
          Stable.Command(server, text) || Teams.Command(server, text) || Battles.Command(server, text) || Pets.Command(server, text) ||
          Lists.Command(server, text) || Training.Command(server, text) || Social.Command(server, text) ||
          FeatureLists.Command(server, text) || ArtWizard.Command(server, text, Role.Values) ||

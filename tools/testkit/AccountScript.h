@@ -190,6 +190,10 @@
 // - Teaching between master and apprentice of testkit/TeachScript.h:
 //   "#master" sends [185] 12 and 15; [99 0C], [99 0D], [99 0E] and
 //   [99 11] printed.
+// - The sea voyage of testkit/SeaScript.h: "#sea" takes the own character
+//   aboard its ship on sea map 9801 among two sailing ships, each [9C 10]
+//   is answered with the own ship's motion toward its target, "#sink"
+//   sinks one of the others.
 // - The coach line of testkit/CoachScript.h: "#coach" lists a line-1 cart
 //   docked near the arrival point, which departs and reaches the next stop
 //   (Coaches.Step); "#board" at a station seats the own character; the get-off [99 02]
@@ -259,6 +263,7 @@
 #include "testkit/CelebrationScript.h"
 #include "testkit/QuizScript.h"
 #include "testkit/CoachScript.h"
+#include "testkit/SeaScript.h"
 #include "testkit/ContactsScript.h"
 #include "testkit/WeddingGuestScript.h"
 #include "testkit/ChildScript.h"
@@ -618,6 +623,9 @@ class AccountScript {
   // The coach line of "#coach" and "#board", its departure and arrival
   // (Coaches.Step) and the get-off answer (testkit/CoachScript.h).
   CoachScript Coaches;
+  // The sea voyage of testkit/SeaScript.h ("#sea", "#sink", the steering
+  // answers; Sea.Step gives it the clock).
+  SeaScript Sea;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }

@@ -9,6 +9,7 @@
 #include "testkit/CelebrationPictures.h"
 #include "testkit/CoachSamples.h"
 #include "testkit/GhostPetPictures.h"
+#include "testkit/ShipPictures.h"
 #include "testkit/GuardianPictures.h"
 #include "testkit/HolyBeastDemo.h"
 #include "testkit/ChildVisitPictures.h"
@@ -415,6 +416,7 @@ bool WriteMapSprites(const std::string& data, std::string& error) {
   AddCelebrationSprites(figures, kongFu, kongFu3);
   AddGuardianFigures(figures);
   AddGhostPetFigures(figures);
+  AddShipFigures(figures);
   AddLightPreviewTargets(figures);
   AddHolyBeastSprites(figures);
   AddChildVisitFigures(figures);

@@ -9,6 +9,7 @@
 #include "testkit/LittleEndian.h"
 #include "testkit/LzssEncoder.h"
 #include "testkit/MrgWriter.h"
+#include "testkit/ShipPictures.h"
 #include "testkit/PictureEncoders.h"
 
 namespace testkit {
@@ -449,6 +450,9 @@ TileMapFiles MakeTileMapFiles() {
   maps.Add("9501", SampleFarm9501().Pack());
   // The sea headquarters' map: the sample map's land and water.
   maps.Add("9857", SampleMap1000().Pack());
+  // The sea voyage's map: the same land and water, with an island in its
+  // ship mask (below).
+  maps.Add("9801", SampleMap1000().Pack());
   MrgWriter sheets;
   for (const char* n : {"Dirt1", "Dirt2", "Road1", "Grass1", "Grass2", "Desert1", "Water1", "Water2", "Water3", "Water4",
                         "Water5", "Water6", "water7", "water8", "water9", "water10", "water11", "water12"})
@@ -482,7 +486,7 @@ TileMapFiles MakeTileMapFiles() {
   files.archives = {{"pic\\workpic2.mrg", std::move(workPictures)}, {"pic\\MapMrg15.mrg", std::move(maps)},
                     {"pic\\Zil_J5.mrg", std::move(sheets)},        {"pic\\Zil_J.mrg", std::move(fallback)},
                     {"pic\\Zil_Com.mrg", std::move(com)},          {"pic\\Zil_Com4.mrg", std::move(com4)},
-                    {"pic\\Zil_Com5.mrg", std::move(com5)}};
+                    {"pic\\Zil_Com5.mrg", std::move(com5)},      {"pic\\BWFire.mrg", ShipFirePictures()}};
   EncodeCatalogue({{3300, "Signpost.bmp", 48, 96, 0, 48},
                    {9990, "Well.bmp", 96, 96, 24, 48},
                    {3544, "Field1.bmp", 96, 96, 24, 24},
@@ -510,6 +514,17 @@ bool WriteTileMapData(const std::string& dataFolder, std::string& error) {
   platform::CreateDirectories(seaMask.substr(0, seaMask.rfind('/')));
   if (!platform::WriteFileAtomic(seaMask, std::string(38400, '\0'))) {
     error = "cannot write dat\\9857.sbk";
+    return false;
+  }
+  // Sea map 9801's ship mask: an island of 8 x 8 ship tiles east of the
+  // voyage's start (tiles 104-111, 50-57: x 4992-5375, y 2400-2783).
+  std::string island(38400, '\0');
+  for (int tx = 104; tx < 112; ++tx)
+    for (int ty = 50; ty < 58; ++ty) island[static_cast<size_t>(tx >> 3) * 480 + static_cast<size_t>(ty)] |= static_cast<char>(1 << (tx & 7));
+  MrgWriter seaMasks;
+  seaMasks.Add("9801", island);
+  if (!seaMasks.Write(under("dat\\SeaBK.mrg"))) {
+    error = "cannot write dat\\SeaBK.mrg";
     return false;
   }
   if (!platform::WriteFileAtomic(under("pic\\Comt2.Pos"), files.positions) ||

@@ -4,7 +4,7 @@ namespace {
 struct TDeckSpot {
   int32_t Left, Top, Right, Bottom;
 };
-struct TPt {
+struct TDeckPoint {
   int32_t X, Y;
 };
 
@@ -13,12 +13,12 @@ constexpr TDeckSpot kSmallDeckSpots[] = {
 constexpr TDeckSpot kLargeDeckSpots[] = {
     {1057, 351, 1100, 400}, {1372, 225, 1518, 301}, {1506, 400, 1593, 475}, {1630, 485, 1770, 560}};
 
-constexpr TPt kLargeFires1[] = {{223, 390},  {380, 330},  {169, 386}, {267, 450}, {313, 630},  {745, 655},
+constexpr TDeckPoint kLargeFires1[] = {{223, 390},  {380, 330},  {169, 386}, {267, 450}, {313, 630},  {745, 655},
                                 {815, 686},  {825, 630},  {900, 650}, {907, 528}, {946, 466},  {688, 463},
                                 {752, 515},  {1414, 654}, {1235, 574}, {778, 825}, {1634, 750}, {787, 283}};
-constexpr TPt kLargeFires2[] = {{840, 530},  {988, 542}, {757, 444}, {385, 614},  {1173, 579},
+constexpr TDeckPoint kLargeFires2[] = {{840, 530},  {988, 542}, {757, 444}, {385, 614},  {1173, 579},
                                 {1308, 603}, {551, 704}, {985, 855}, {1550, 627}, {1107, 480}};
-constexpr TPt kSmallFires1[] = {{784, 644},  {822, 667},  {880, 638},  {963, 697}, {1015, 677}, {1055, 720}, {944, 554},
+constexpr TDeckPoint kSmallFires1[] = {{784, 644},  {822, 667},  {880, 638},  {963, 697}, {1015, 677}, {1055, 720}, {944, 554},
                                 {1005, 558}, {1174, 652}, {1235, 660}, {1350, 709}, {630, 615}, {586, 575},  {885, 372}};
 
 template <size_t N>
@@ -29,8 +29,8 @@ bool InAny(const TDeckSpot (&spots)[N], int32_t x, int32_t y) {
 }
 
 template <size_t N>
-void Append(std::vector<TDeckFirePlace>& out, uint8_t kind, const TPt (&points)[N], int32_t dx, int32_t dy) {
-  for (const TPt& p : points) out.push_back({kind, p.X - dx, p.Y - dy});
+void Append(std::vector<TDeckFirePlace>& out, uint8_t kind, const TDeckPoint (&points)[N], int32_t dx, int32_t dy) {
+  for (const TDeckPoint& p : points) out.push_back({kind, p.X - dx, p.Y - dy});
 }
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "sea/model/TDru_Boat.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -11,6 +12,20 @@
 #include "sea/model/SeaGeometry.h"
 #include "sea/model/TDru_BoatManager.h"
 #include "sea/model/TDru_CtrlBoat.h"
+#include "sea/model/TDru_NpcBoat.h"
+#include "sea/model/Tmek_SeaZoneEqu.h"
+#include "sea/model/ShipLanterns.h"
+#include "media/Tmainrole.h"
+#include "media/TRect.h"
+#include "media/Tqo_PlainPic.h"
+#include "requests/Tqo_MsgSender.h"
+#include "scene/TZil_KDraw.h"
+#include "scene/Tqo_SceneCtrl.h"
+#include "session/TNoteLog.h"
+#include "world/TMapDrawSink.h"
+#include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
+#include "world/Tqo_Role.h"
 
 namespace {
 struct TKindRow {
@@ -182,4 +197,174 @@ uint8_t TDru_Boat::GateAreaOf(int32_t x, int32_t y) {
   if (InsidePolygon(kGate1, x, y)) return 1;
   if (InsidePolygon(kGate2, x, y)) return 2;
   return 0;
+}
+
+// --- The ship on the map -------------------------------------------------------------------
+
+TDru_Boat::~TDru_Boat() {
+  if (Dru_BoatManager && Dru_BoatManager->OwnShip == this) Dru_BoatManager->OwnShip = nullptr;
+}
+
+namespace {
+constexpr uint16_t kSeaHeadquartersMap = 9857;
+constexpr uint8_t kExplosiveKind = 8, kGhostKind = 7;
+
+int32_t ShipOwnCharacterId() {
+  if (const Tqo_Man* own = OwnMan()) return own->Id;
+  return OwnRoleId();
+}
+
+uint16_t ShipMapNumber() { return SceneCtrl ? SceneCtrl->MapNumber : 0; }
+
+bool InZoneRegion(const int32_t (&r)[4], int32_t x, int32_t y) { return x >= r[0] && x <= r[2] && y >= r[1] && y <= r[3]; }
+
+bool IsCrewPost(uint8_t post) { return (post >= 1 && post <= 3) || (post >= 10 && post <= 16) || (post >= 20 && post <= 26); }
+}  // namespace
+
+void TDru_Boat::Step(uint32_t now) {
+  TDru_BoatManager* m = Dru_BoatManager;
+  const bool ownCharacters = Id != 0 && Id == ShipOwnCharacterId();
+  if (ownCharacters && !ContactReported)
+    if (const Tqo_Man* own = OwnMan()) ReportContact(own->X(), own->Y());
+  if (ownCharacters && ShipMapNumber() == kSeaHeadquartersMap && Side < 2) StepGates();
+  if (Action == kMoving) {
+    if (DestX == OriginX && DestY == OriginY) {
+      Action = kIdle;
+      return;
+    }
+    const uint32_t t = now - MoveTime;
+    if (t >= 100) {
+      X = OriginX = DeadReckon(OriginX, VelocityX);
+      Y = OriginY = DeadReckon(OriginY, VelocityY);
+      MoveTime = now - (t - 100);
+    }
+    // The captain's character rides where the ship is, before the edge
+    // holds the ship inside the sea.
+    if (ownCharacters)
+      if (Tqo_Man* own = OwnMan()) {
+        own->SetX(X);
+        own->SetY(Y);
+      }
+    if (X < 0) {
+      X = 0;
+      Action = kIdle;
+    }
+    if (Y < 0) {
+      Y = 0;
+      Action = kIdle;
+    }
+    StopAtObstacle();
+    if (m && m->OwnShip == this && m->Raining &&
+        (X < m->RainLeft || X > m->RainRight || Y < m->RainTop || Y > m->RainBottom))
+      m->StopRain();
+  }
+  if (Action == kSunk) return;
+  Animate(now);
+}
+
+void TDru_Boat::ClickDeck() {
+  TDru_BoatManager* m = Dru_BoatManager;
+  if (!m || Kind == kExplosiveKind || (HeadquartersWar() && ShipMapNumber() == kSeaHeadquartersMap)) return;
+  if (!m->Sailing || m->OwnShip != this) return;
+  if (Id != ShipOwnCharacterId() && Dru_CtrlBoat && IsCrewPost(Dru_CtrlBoat->OwnPost)) {
+    if (NoteLog) NoteLog->AddSystemMessage("你不是待命人员，无法到甲板上", 0);
+    return;
+  }
+  m->GoOnDeck(true);
+}
+
+void TDru_Boat::Draw(int32_t viewX, int32_t viewY) {
+  const int32_t action = Action == kIdle || Action == kSunk ? 2 : Action == kMoving ? 1 : 0;
+  if (Hidden || !SceneCtrl || SceneCtrl->SceneMode != 0) return;
+  const bool styled = Kind == kExplosiveKind || (Kind == kGhostKind && Action != kSunk);
+  TSpriteStyle style;
+  DrawSink().Figure(TFigureRoutine::Figure, X - viewX, Y - viewY, static_cast<int32_t>(Look), action, Direction, Frame,
+                    styled ? style.WithEffect(10) : style, this);
+  if (ShowsLanterns(SceneCtrl->Shichen, Action == kSunk)) DrawLights(viewX, viewY);
+}
+
+void TDru_Boat::DrawLights(int32_t viewX, int32_t viewY) {
+  if (!Dru_BoatManager) return;
+  const int32_t index = LanternPictureIndex(Kind, LightFrame);
+  if (index < 0 || static_cast<size_t>(index) >= TDru_BoatManager::kFirePictureCount) return;
+  const Tqo_PlainPic* picture = Dru_BoatManager->FirePictures[static_cast<size_t>(index)].get();
+  if (!picture || picture->Width() <= 0 || picture->Height() <= 0) return;
+  const TLanternClip clip = ClipLanternRect(X - viewX - AnchorX, Y - viewY - AnchorY, FrameWidth, FrameHeight);
+  if (clip.Empty) return;
+  // Only the part of the frame the picture holds.
+  const int32_t w = std::min(clip.Width, picture->Width() - clip.SourceX);
+  const int32_t h = std::min(clip.Height, picture->Height() - clip.SourceY);
+  if (w <= 0 || h <= 0) return;
+  DrawSink().SheetMaximum(*picture, clip.ScreenX, clip.ScreenY, TRect{clip.SourceX, clip.SourceY, clip.SourceX + w, clip.SourceY + h});
+}
+
+void TDru_Boat::DrawName(int32_t viewX, int32_t viewY) {
+  if (Hidden || Name.empty()) return;
+  const TShipPoint at = NameOrigin(X, Y, viewX, viewY, Name.size());
+  const uint16_t colour = NameColour(Side);
+  DrawSink().Text(at.X, at.Y, Name, 15, 200, colour, colour, false);
+}
+
+void TDru_Boat::StepGates() {
+  TDru_BoatManager* m = Dru_BoatManager;
+  if (!m) return;
+  bool gate1 = false, gate2 = false;
+  for (int32_t i = 0; i < m->Ships.Used() && !(gate1 && gate2); ++i) {
+    const TDru_Boat* b = m->Ships.At(i);
+    if (!b) continue;
+    const uint8_t area = GateAreaOf(b->X, b->Y);
+    gate1 = gate1 || area == 1;
+    gate2 = gate2 || area == 2;
+  }
+  if (!m->SeaZoneListReceived) return;
+  for (int32_t i = 0; i < m->SeaZoneEquCount && i < static_cast<int32_t>(TDru_BoatManager::kSeaZoneEquCapacity); ++i) {
+    Tmek_SeaZoneEqu* e = m->SeaZoneEquipment[static_cast<size_t>(i)].get();
+    if (!e || (e->X != 5344 && e->X != 4816)) continue;
+    const bool open = e->X == 5344 ? gate1 : gate2;
+    if (open) {
+      if (e->Look == 41195) e->Look = 41196;
+      else if (e->Look == 41197) e->Look = 41198;
+    } else {
+      if (e->Look == 41196) e->Look = 41195;
+      else if (e->Look == 41198) e->Look = 41197;
+    }
+  }
+}
+
+void TDru_Boat::ReportContact(int32_t x, int32_t y) {
+  TDru_BoatManager* m = Dru_BoatManager;
+  if (!m || Kind != kExplosiveKind || ContactReported) return;
+  const int32_t left = x - 60, top = y - 40, right = x + 60, bottom = y + 50;
+  auto inR = [&](int32_t px, int32_t py) { return px >= left && px <= right && py >= top && py <= bottom; };
+  bool found = false;
+  int32_t rx = x, ry = y;
+  if (Side == 2 && m->SeaZoneMark && InZoneRegion(m->SeaZoneMark->Region, x, y)) found = true;
+  for (int32_t i = 0; !found && Side == 2 && i < m->SeaZoneEquCount &&
+                      i < static_cast<int32_t>(TDru_BoatManager::kSeaZoneEquCapacity);
+       ++i) {
+    const Tmek_SeaZoneEqu* e = m->SeaZoneEquipment[static_cast<size_t>(i)].get();
+    if (e && e->Kind == 20 && e->Active && (InZoneRegion(e->Region[0], x, y) || InZoneRegion(e->Region[1], x, y))) found = true;
+  }
+  const bool war = HeadquartersWar() && ShipMapNumber() == kSeaHeadquartersMap;
+  for (int32_t i = 0; !found && i < m->Ships.Used(); ++i) {
+    const TDru_Boat* b = m->Ships.At(i);
+    if (!b || b->Id == m->OwnShipId || !inR(b->X, b->Y)) continue;
+    const uint8_t ownSide = m->OwnShip ? m->OwnShip->Side : Side;
+    if (war && b->Side == ownSide) continue;
+    found = true;
+    rx = m->OwnShip ? m->OwnShip->X : X;
+    ry = m->OwnShip ? m->OwnShip->Y : Y;
+  }
+  for (int32_t i = 0; !found && i < m->NpcShips.Used(); ++i) {
+    const TDru_NpcBoat* n = m->NpcShips.At(i);
+    if (!n || !inR(n->X, n->Y)) continue;
+    found = true;
+    rx = n->X;
+    ry = n->Y;
+  }
+  if (!found) return;
+  if (MsgSender)
+    MsgSender->SendBoat45(Int16ToBytes(static_cast<uint32_t>(ClampToWord(rx))) +
+                          Int16ToBytes(static_cast<uint32_t>(ClampToWord(ry))));
+  ContactReported = true;
 }

@@ -1,9 +1,11 @@
 #pragma once
 // One player ship on the sea map, the ship a character sails (its id is the
-// captain's id). The record and what depends on the ship alone: the kind
-// table set at creation, the action change, the bow point of the obstacle
-// test, the heading toward a point and the two harbour-gate areas of the
-// sea headquarters.
+// captain's id), as the ship manager keeps it and the map viewport draws
+// it: the kind table set at creation, the tick (dead reckoning from the
+// server's motion records, the captain's character carried along, the
+// stop at islands, the harbour gates of the sea headquarters, the
+// explosive ship's contact report), the captain's steering, the figure,
+// the night lanterns and the name, and the click that goes on deck.
 //
 // Kinds 1..8 (7 the ghost ship, 8 the explosive ship):
 //   kind  look   frame ms  frame     anchor
@@ -21,6 +23,7 @@
 #include <string>
 
 #include "sea/model/ShipLooks.h"
+#include "world/TMapObject.h"
 
 struct TShipPoint {
   int32_t X = 0;
@@ -28,9 +31,36 @@ struct TShipPoint {
   bool operator==(const TShipPoint&) const = default;
 };
 
-class TDru_Boat {
+class TDru_Boat : public TMapObject {
  public:
   enum : uint8_t { kIdle = 0, kMoving = 1, kSunk = 3 };
+  // Clears the manager's own-ship reference when it is this ship.
+  ~TDru_Boat() override;
+
+  TMapObjectClass ClassTag() const override { return TMapObjectClass::Boat; }
+  void DrawOnMap(int32_t viewLeft, int32_t viewTop) override { Draw(viewLeft, viewTop); }
+  // The figure (style 10 for the explosive ship and an unsunk ghost ship)
+  // and, at night, the lanterns; nothing while hidden or off the tile map.
+  void Draw(int32_t viewX, int32_t viewY);
+  // The lantern picture of the kind laid over the figure's frame with the
+  // brighter of the two pixels, the part inside the 800 x 600 screen.
+  void DrawLights(int32_t viewX, int32_t viewY);
+  // The name in the small font at NameOrigin, in NameColour.
+  void DrawName(int32_t viewX, int32_t viewY) override;
+  // One tick at game clock `now`: the contact report of the own explosive
+  // ship, the harbour gates of the sea headquarters, the movement (the own
+  // character carried along, the obstacle test, the rain left behind) and
+  // the animation, which a sunk ship no longer has.
+  void Step(uint32_t now);
+  // A click on the ship in the sea view: the captain or a crew member
+  // without a post goes on deck.
+  void ClickDeck();
+  // The sea headquarters' two harbour gates open while a ship lies in
+  // their areas (the looks of the gate equipment).
+  void StepGates();
+  // The explosive ship's contact with the headquarters zone, an active
+  // mine, another ship or an NPC ship near (x, y): [9E 45] once per ship.
+  void ReportContact(int32_t x, int32_t y);
 
   // A ship of the kind with the kind table's values, idle, facing 7 (up-
   // right), heading 45, four frames, no velocity; nil for a kind outside

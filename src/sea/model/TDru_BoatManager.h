@@ -1,27 +1,57 @@
 #pragma once
-// The ship values other units read: the sea area of the own ship, whether
-// the own character is inside its boat and where the own boat lies. There
-// are no ships on the map and no voyages; the values keep what they are
-// given.
+// The ship manager of a sea map (9800-9899): everything that moves on the
+// sea. It keeps the player ships, the NPC ships, the shots in flight, the
+// flashes, the deck fires of the damaged own ship, the rain drops and the
+// sea headquarters' equipment in fixed tables (a new entry takes the first
+// free slot; the slots-used mark bounds every loop), steps them every tick
+// and adds the ships of the view to the viewport's draw list every frame.
+// It holds the two ship tables of the data folder and the voyage: the
+// ship the own character is aboard, whether it is under way, the deck
+// view, the screen shake, the rain and the distance the captain sailed.
+//
+// Ship ids up to 100,000,000 are player ships (the captain's character
+// id); larger ids are NPC ships, and the operations that take any id look
+// in the table the id belongs to. Ids that are not present are ignored.
+#include <array>
 #include <cstdint>
-#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "sea/model/ScreenShake.h"
 #include "sea/model/ShipDataFiles.h"
+#include "sea/model/ShipSlots.h"
+#include "sea/model/TDru_Boat.h"
 
-// A sea area: its name and its place on the sea chart.
-struct TSeaArea {
-  std::string Name;
-  int32_t X = 0;
-  int32_t Y = 0;
-};
+class Tqo_PlainPic;
+class Tqo_MapCtrl;
+class Tqo_MrgFile;
+class TDru_NpcBoat;
+class TDru_AmmuFire;
+class TDru_Ammunition;
+struct TDru_BoatFire;
+struct TDru_SeaRain;
+struct Tmek_SeaZoneEqu;
+struct Tmek_SeaZoneMark;
 
-// Least version: values and a ship table only; no ships are drawn or sail, shots and splashes are only recorded
+// Least version: NPC ships, shots, flashes, deck fires, rain drops and the sea headquarters' equipment are records only (they neither step nor draw); FireShot does not shift the muzzle of the larger ships and ShowShotImpact is one flash at the landing point following the ship hit
 class TDru_BoatManager {
  public:
-  // Reads the two ship tables of the data folder.
+  static constexpr int32_t kShipCapacity = 2400;
+  static constexpr int32_t kNpcCapacity = 50;
+  static constexpr int32_t kFlashCapacity = 1000;
+  static constexpr int32_t kProjectileCapacity = 1000;
+  static constexpr size_t kDeckFireCapacity = 28;
+  static constexpr size_t kRainDropCount = 15;
+  static constexpr size_t kSeaZoneEquCapacity = 1000;
+  static constexpr size_t kFirePictureCount = 11;
+
+  // Reads the two ship tables of the data folder and the fire pictures,
+  // opens the two flash archives and makes the sea-zone mark.
   TDru_BoatManager();
+  ~TDru_BoatManager();
+  TDru_BoatManager(const TDru_BoatManager&) = delete;
+  TDru_BoatManager& operator=(const TDru_BoatManager&) = delete;
 
   // --- The ship tables of the data folder -------------------------------------------------
   // The ship parts of "dat\ShipItem.dat"; empty without the file.
@@ -36,68 +66,140 @@ class TDru_BoatManager {
   // The last ship part with that id, or -1.
   int32_t IndexOfShipItem(uint8_t key) const;
 
-  // The sea area the own ship is in; nil on land.
-  const TSeaArea* CurrentSeaArea = nullptr;
-  bool Inside = false;
-  int32_t OwnBoatX = 0;
-  int32_t OwnBoatY = 0;
-  // The own character is on a boat, and the boat's kind (kind 7 keeps the
-  // roaming monsters away).
-  bool OnBoat = false;
-  uint8_t BoatKind = 0;
-  // The own ship: whether there is one, whether it sails, its captain, the
-  // distance sailed since the last sea encounter and its state byte.
-  bool HasOwnShip = false;
-  uint8_t Sailing = 0;
-  int32_t CaptainId = 0;
-  float SailedDistance = 0;
-  uint8_t OwnShipState = 0;
-  // The ship table's marked area around the own ship (a 2,000 by 2,000
-  // square centred on it), set by MarkOwnShipArea.
-  bool ShipAreaMarked = false;
-  int32_t MarkedLeft = 0, MarkedTop = 0, MarkedRight = 0, MarkedBottom = 0;
-  void MarkOwnShipArea();
+  // --- The tables -------------------------------------------------------------------------
+  TShipSlots<TDru_Boat, kShipCapacity> Ships;
+  TShipSlots<TDru_NpcBoat, kNpcCapacity> NpcShips;
+  TShipSlots<TDru_AmmuFire, kFlashCapacity> Flashes;
+  TShipSlots<TDru_Ammunition, kProjectileCapacity> Projectiles;
+  std::array<std::unique_ptr<TDru_BoatFire>, kDeckFireCapacity> DeckFires;
+  std::array<std::unique_ptr<TDru_SeaRain>, kRainDropCount> RainDrops;
+  std::array<std::unique_ptr<Tmek_SeaZoneEqu>, kSeaZoneEquCapacity> SeaZoneEquipment;
+  int32_t SeaZoneEquCount = 0;
+  // The equipment list of the sea headquarters has arrived.
+  bool SeaZoneListReceived = false;
+  std::unique_ptr<Tmek_SeaZoneMark> SeaZoneMark;
+  // The lanterns' and deck fires' pictures of "pic\BWFire.mrg" (in the
+  // order of kFirePictureNames) and the two archives the flashes, deck fires
+  // and rain drops read from.
+  std::array<std::unique_ptr<Tqo_PlainPic>, kFirePictureCount> FirePictures;
+  std::array<std::unique_ptr<Tqo_MrgFile>, 2> FlashArchives;
+
+  // --- Lookups ----------------------------------------------------------------------------
+  // The player ship of a slot; nil outside 0..2399 or for a free slot.
+  TDru_Boat* BoatAt(int32_t index) const { return Ships.At(index); }
+  TDru_NpcBoat* NpcAt(int32_t index) const;
+  int32_t IndexOfBoatId(int32_t id) const;
+  int32_t IndexOfNpcId(int32_t id) const;
+  TDru_Boat* BoatOfId(int32_t id) const { return Ships.At(IndexOfBoatId(id)); }
+
+  // --- Table operations -------------------------------------------------------------------
+  // A known id keeps its position, kind and name: only the own ship takes
+  // the durability values (and becomes the own-ship reference); another's
+  // map character gets its ship link. A new ship is made of the kind, shown,
+  // given its look, and linked. The slot, or -1 (full table or bad kind).
+  int32_t AddShip(int32_t id, uint8_t kind, const std::string& name, int32_t x, int32_t y, int16_t durability,
+                  uint16_t maximum);
+  // The figure of the durability; the own ship's damaged flag follows it.
+  void UpdateShipLook(TDru_Boat& ship, int16_t durability, uint16_t maximum);
+  void UpdateNpcLook(TDru_NpcBoat& ship, int16_t durability, uint16_t maximum);
+  // One 14-byte record (NPC id, durability, x, y, target id) / one NPC id of
+  // the fixed-ship table. The slot, or -1.
+  int32_t AddNpcShip(const std::string& record);
+  int32_t AddFixedNpcShip(int32_t id);
+  // The player ship of the id, or else the NPC ship of the id, is freed.
+  void RemoveShip(int32_t id);
+  // Frees every ship but the one of the own character's ship link.
+  void ClearShips();
+  // A flash of the kind at (x, y), following the ship of the id when it is
+  // on the map. The slot, or -1 with every slot taken.
+  int32_t AddFlash(int32_t id, uint8_t kind, int32_t x, int32_t y, int32_t shipId);
+  int32_t AddProjectile(uint16_t id, uint8_t kind, uint8_t angle, int32_t sx, int32_t sy, int32_t tx, int32_t ty,
+                        bool reportLanding, bool npcShot, uint8_t launcherClass);
+  void RemoveProjectiles(uint16_t id);
+  void AddDeckFire(int32_t id, uint8_t kind, int32_t x, int32_t y);
+  // The 4-byte ids of the ships within x ± 500 and y ± 400 (right and
+  // bottom edges out): other player ships, then NPC ships / every player
+  // ship.
+  std::string ShipIdsNear(int32_t x, int32_t y) const;
+  std::string PlayerShipIdsNear(int32_t x, int32_t y) const;
+  // Inside view x - 800 .. view x + 1200, view y - 600 .. view y + 600.
+  bool IsNearView(int32_t x, int32_t y) const;
+  bool IsOwnShipMoving() const;
   // Reports a point of the own boat's walk on the deck (request 46 of the
   // 0x9C family, two 16-bit values).
   void SendShipPosition(int32_t x, int32_t y) const;
 
-  // --- The ships on the map (the ship messages) -------------------------------------
-  struct TBoat {
-    int32_t Id = 0;
-    uint8_t Kind = 0;
-    std::string Name;
-    int32_t X = 0, Y = 0;
-    uint16_t FirstValue = 0, SecondValue = 0;
-    uint8_t Mode = 0, State = 0, Mark = 0;
-    int32_t NpcValue = 0, Target = 0;
-  };
-  bool HasBoat(int32_t id) const { return Boats.count(id) != 0; }
-  void AddBoat(int32_t id, uint8_t kind, const std::string& name, int32_t x, int32_t y);
-  void AddBoat(int32_t id, uint8_t kind, uint16_t first, uint16_t second, const std::string& name, int32_t x, int32_t y);
-  void UpdateBoat(int32_t id, uint16_t second, uint16_t first);
-  void RemoveBoat(int32_t id) { Boats.erase(id); }
-  void MoveBoat(int32_t id, int32_t x, int32_t y);
-  void UpdateBoatStatus(int32_t id, int32_t x, uint8_t mark, bool hit, uint8_t state, uint8_t ammo, uint16_t value, int32_t y);
-  // Within the view and a margin of half a screen around it.
-  bool IsNearView(int32_t x, int32_t y) const;
-  void FireAt(uint16_t kind, uint8_t first, uint8_t second, int32_t target, int32_t y, int32_t x);
-  void AddShot(int32_t kind, int32_t x, int32_t y);
-  void HandleBoatState(const std::string& data) { StateMessages.push_back(data); }
-  void LoadNpcBoat(const std::string& record) { NpcRecords.push_back(record); }
-  void UpdateNpcBoat(const std::string& record) { NpcUpdates.push_back(record); }
-  void SetNpcBoatValue(int32_t id, int32_t value) { Boats[id].NpcValue = value; }
-  void SetNpcBoatMode(int32_t id, uint8_t mode) { Boats[id].Mode = mode; }
-  void SetNpcBoatTarget(int32_t id, int32_t value) { Boats[id].Target = value; }
+  // --- Tick and frame ---------------------------------------------------------------------
+  // One tick at game clock `now` (GameClockMs by default); every entry's
+  // step in its own guard.
+  void Update();
+  void Update(uint32_t now);
+  // Adds the shown ships of the view box to the viewport's draw list.
+  void Draw(Tqo_MapCtrl& map, int32_t viewX, int32_t viewY);
+  void DrawEffects(int32_t viewX, int32_t viewY);
+  void DrawFlashes(int32_t viewX, int32_t viewY);
+  void DrawProjectiles();
+  void DrawDeckFires(int32_t viewX, int32_t viewY);
 
-  std::map<int32_t, TBoat> Boats;
+  // --- Voyage -----------------------------------------------------------------------------
+  // The captain's click on the sea: steers the own ship and adds the leg
+  // to the sailed distance (capped at 800).
+  void SteerOwnShip(int32_t x, int32_t y);
+  // Into the deck view of the own ship (kinds 1 to 6; `click` also kind 7).
+  void GoOnDeck(bool click = false);
+  bool IsOverDeckSpot(int32_t mouseX, int32_t mouseY) const;
+  void PlaceDeckFires();
+  void LeaveShip();
+  void ReseatOnShip();
+  void StartRain();
+  void StopRain();
+  void OnSetSailAnswer(bool yes);
+  // The alert areas the own ship entered or left ([9C 3F]).
+  void CheckNpcAlerts();
+  void MarkNpcTargetsInRange();
+  void ReleaseNpcsChasing(int32_t id);
+
+  // --- Messages ---------------------------------------------------------------------------
+  // One 19-byte motion record (sub-code 27 without its sub-code byte).
+  void UpdateShipMotion(const std::string& record);
+  void SetShipMoving(int32_t id, bool moving);
+  void SetShipDurability(int32_t id, int16_t durability);
+  void SinkShip(int32_t id, int32_t x, int32_t y);
+  void SetNpcTarget(int32_t id, int32_t target);
+  void FireShot(int32_t shooter, int32_t tx, int32_t ty, uint16_t projectile, uint8_t kind, uint8_t angle,
+                bool reportLanding, uint8_t launcherClass);
+  void ShowShotImpact(uint16_t flash, uint8_t shipKind, int32_t x, int32_t y, int32_t shipId, uint8_t hitKind);
+
+  // --- Voyage state -----------------------------------------------------------------------
+  // The ship the own character is aboard (captain or crew); 0 when none.
   int32_t OwnShipId = 0;
-  bool Aboard = false;
-  bool HitFlag = false;
-  bool SecondFlag = false;
-  std::string OwnerName;
-  // Shots and splashes, as "kind x y" and "FireAt kind target x y".
-  std::vector<std::string> Shots;
-  std::vector<std::string> StateMessages, NpcRecords, NpcUpdates;
+  bool HasOwnShip() const { return OwnShipId != 0; }
+  // The record of the own ship id; nil when none.
+  TDru_Boat* OwnShip = nullptr;
+  // The deck view: the own character walks on the deck of its ship.
+  bool Inside = false;
+  // The voyage has started (set by the control panel).
+  uint8_t Sailing = 0;
+  // The ship kind the control panel holds for the voyage (0 without one).
+  uint8_t VoyageKind() const;
+  bool EffectsPresent = false;
+  bool OwnShipDamaged = false;
+  bool DeckFiresPlaced = false;
+  TScreenShake Shake;
+  // The own ship's position ± 1000 when the rain began, and the rain.
+  bool Raining = false;
+  int32_t RainLeft = 0, RainTop = 0, RainRight = 0, RainBottom = 0;
+  // The display name of the current sea area.
+  std::string SeaAreaName;
+  uint32_t LastAlertCheck = 0;
+  // Distance steered by the own captained ship since the last encounter.
+  float SailedDistance = 0;
+
+ private:
+  void FreeDeckFires();
+  template <typename F>
+  void Guarded(const char* what, F&& step);
+  bool stepFailureLogged_ = false;
 };
 
 extern TDru_BoatManager* Dru_BoatManager;

@@ -53,6 +53,24 @@ class TDru_CtrlBoat {
   // and its sail button offers to anchor (the hint text).
   uint8_t Sailing = 0;
   std::string SailHint;
+  // Where the captain last steered to (the sailed distance counts from it).
+  int32_t LastSteerX = 0, LastSteerY = 0;
+  // The crew of the voyage (seven rows of character ids) and the crew list
+  // the set-sail answer sends.
+  std::array<int32_t, 7> CrewIds{};
+  std::string CrewList;
+  // The voyage ended: the crew, the sailing state and the steering point go.
+  void ResetVoyage() {
+    CrewIds.fill(0);
+    Sailing = 0;
+    LastSteerX = LastSteerY = 0;
+  }
+  bool GunReloading = false;
+  // The own character's crew post (1-3, 10-16 the gunners, 20-26; 0 none).
+  uint8_t OwnPost = 0;
+  // The compass needle (1..8) and the two durability displays.
+  uint8_t Compass = 0;
+  int16_t Durability = 0, ShownDurability = 0;
 };
 
 extern TDru_CtrlBoat* Dru_CtrlBoat;
