@@ -29,6 +29,7 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/ServiceWindows.h"
 #include "windows/TDru_Form.h"
+#include "session/TCommandPanelState.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_OKCancelForm.h"
@@ -189,8 +190,8 @@ void ShipList(const TPayloadReader& r, size_t size) {
     CreateGlobal(StageLifetime(), Dru_CtrlBoat, "Dru_CtrlBoat");
     Dru_CtrlBoat->PanelVisible = !(last == OwnRoleId() || (SceneCtrl && SceneCtrl->SceneMode == 0));
   }
-  if (map == 9857 && CommandForm && !CommandForm->PendingSeaZoneText.empty() && last == OwnRoleId())
-    HandleSeaZoneEquipmentList(CommandForm->PendingSeaZoneText);
+  if (map == 9857 && CommandPanelState && !CommandPanelState->SeaHqLayout.empty() && last == OwnRoleId())
+    HandleSeaZoneEquipmentList(CommandPanelState->SeaHqLayout);
 }
 
 // Ships sink: each record is the id, a byte, the name (not read), the

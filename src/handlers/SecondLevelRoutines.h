@@ -7,8 +7,14 @@
 #include <string>
 #include <vector>
 
-// Least version: each routine only records its call ("Name sub body-length") in SecondLevelCalls; none changes anything but the teaching list and the master's introduction (sub-codes 12 and 15 of the master-and-apprentice routines, below), the character marks (sub-code 29, handlers/FighterSwitchMessages.h), the apprentice request (sub-code 16 of the master-and-apprentice routines), which keeps the asker and asks "<name>要拜你为师", and the strong-box and porter-storage sub-codes 34-40 (handlers/StrongBoxMessages.h)
+// The sea-zone equipment list (a 16-bit count and 9-byte records) rebuilds
+// the ship manager's equipment table, read whole first (an empty or cut list
+// changes nothing, at most 1000 records): each set up by its kind and
+// numbered from 1; the two gates take their shape and have their passage
+// cells rewritten by the own ship's side; then a new zone mark, and the
+// list counts as received. Nothing without a ship manager.
 void HandleSeaZoneEquipmentList(const std::string& text);
+// Least version: each other routine only records its call ("Name sub body-length") in SecondLevelCalls; none changes anything but the teaching list and the master's introduction (sub-codes 12 and 15 of the master-and-apprentice routines, below), the character marks (sub-code 29, handlers/FighterSwitchMessages.h), the apprentice request (sub-code 16 of the master-and-apprentice routines), which keeps the asker and asks "<name>要拜你为师", and the strong-box and porter-storage sub-codes 34-40 (handlers/StrongBoxMessages.h)
 void OnTeleportMemory(uint8_t sub, const std::string& body);
 void OnMentorAndStrongBox(uint8_t sub, const std::string& body);
 // The master-and-apprentice teaching list (185 sub-code 12: pairs of art
