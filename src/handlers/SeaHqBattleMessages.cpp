@@ -4,11 +4,14 @@
 #include <cstdint>
 
 #include "core/FileLog.h"
+#include "handlers/SecondLevelRoutines.h"
 #include "media/TsoundForm.h"
 #include "net/TPayloadReader.h"
 #include "sea/model/SeaHqBattleSide.h"
 #include "sea/model/SeaZoneEquipmentList.h"
+#include "session/TCommandPanelState.h"
 #include "session/TNoteLog.h"
+#include "world/Tqo_Role.h"
 
 namespace {
 
@@ -109,7 +112,14 @@ void OnEquipmentDestroyed(const std::string& fields) {
 }
 
 void OnShipSides(const std::string& fields) {
-  if (SeaHqBattle) SeaHqBattle->SetShipSides(fields);
+  if (!SeaHqBattle) return;
+  SeaHqBattle->SetShipSides(fields);
+  // The own character's camp decides its gates: the stored list is handled
+  // again.
+  const TPayloadReader r(fields);
+  bool own = false;
+  for (size_t at = 0; at + 5 <= fields.size(); at += 5) own = own || r.Int32(at) == OwnRoleId();
+  if (own && CommandPanelState) HandleSeaZoneEquipmentList(CommandPanelState->SeaHqLayout);
 }
 
 void OnShipsHidden(const std::string& fields) {

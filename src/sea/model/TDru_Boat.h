@@ -141,6 +141,8 @@ class TDru_Boat : public TMapObject {
   int32_t VelocityX = 0, VelocityY = 0;
   bool Hidden = false;
   uint8_t Side = 0;
+  // The fort blockhouse the own ship asked to enter (0: none).
+  uint16_t RequestedFort = 0;
   bool ContactReported = false;
   int32_t OriginX = 0, OriginY = 0;
 

@@ -97,9 +97,11 @@ TDru_BoatManager::TDru_BoatManager() {
   FlashArchives[0] = std::make_unique<Tqo_MrgFile>("pic\\DruShip.mrg");
   FlashArchives[1] = std::make_unique<Tqo_MrgFile>("pic\\DruShip01.mrg");
   SeaZoneMark = std::make_unique<Tmek_SeaZoneMark>();
+  SeaHqBattle = this;
 }
 
 TDru_BoatManager::~TDru_BoatManager() {
+  if (SeaHqBattle == this) SeaHqBattle = nullptr;
   FreeDeckFires();
   OwnShip = nullptr;
   Ships.Clear();
@@ -429,6 +431,11 @@ void TDru_BoatManager::Update(uint32_t now) {
   // 3. The sunk NPC ships that are to go leave the table.
   for (int32_t i = 0; i < NpcShips.Used(); ++i)
     if (TDru_NpcBoat* b = NpcShips.At(i); b && b->Remove) Guarded("an NPC ship", [&] { RemoveShip(b->Id); });
+  // 5. The equipment's flashes that are done.
+  for (auto& e : SeaZoneEquipment)
+    if (e)
+      for (auto& f : e->Flashes)
+        if (f && f->Done) f.reset();
   // 6. The flashes that are done.
   if (EffectsPresent)
     for (int32_t i = 0; i < Flashes.Used(); ++i)
@@ -503,6 +510,10 @@ void TDru_BoatManager::Draw(Tqo_MapCtrl& map, int32_t viewX, int32_t viewY) {
 
 void TDru_BoatManager::DrawEffects(int32_t viewX, int32_t viewY) {
   if (EffectsPresent) DrawFlashes(viewX, viewY);
+  for (auto& e : SeaZoneEquipment)
+    if (e)
+      for (auto& f : e->Flashes)
+        if (f) f->DrawOnEquipment(viewX, viewY);
 }
 
 void TDru_BoatManager::DrawFlashes(int32_t viewX, int32_t viewY) {

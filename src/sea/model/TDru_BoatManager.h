@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "sea/model/ScreenShake.h"
+#include "sea/model/SeaHqBattleSide.h"
 #include "sea/model/SeaShotEffects.h"
 #include "sea/model/ShipDataFiles.h"
 #include "sea/model/ShipSlots.h"
@@ -40,8 +41,9 @@ struct TDru_SeaRain;
 struct Tmek_SeaZoneEqu;
 struct Tmek_SeaZoneMark;
 
-// Least version: NPC ships, deck fires, rain drops and the sea headquarters' equipment are records only (they neither step nor draw)
-class TDru_BoatManager final : public TAmmunitionOwner, public TAmmuFireOwner, public TShotEffectsOwner {
+// Least version: NPC ships, deck fires, rain drops and the sea headquarters' equipment are records only (they neither step nor draw); the equipment's own shot (EquipmentShoot remembers the target only), the floating numbers (stored, not drawn) and the headquarters gun's lob and flashes (no projectile manager: not shown) are missing
+class TDru_BoatManager final : public TAmmunitionOwner, public TAmmuFireOwner, public TShotEffectsOwner,
+                                     public TSeaHqBattleSide {
  public:
   static constexpr int32_t kShipCapacity = 2400;
   static constexpr int32_t kNpcCapacity = 50;
@@ -188,6 +190,26 @@ class TDru_BoatManager final : public TAmmunitionOwner, public TAmmuFireOwner, p
   void FireShot(int32_t shooter, int32_t tx, int32_t ty, uint16_t projectile, uint8_t kind, uint8_t angle,
                 bool reportLanding, uint8_t launcherClass);
   void ShowShotImpact(uint16_t flash, uint8_t shipKind, int32_t x, int32_t y, int32_t shipId, uint8_t hitKind);
+
+  // --- The sea-headquarters war (SeaHqBattle points here while the manager exists) ---------
+  // Equipment by its 0-based slot below the count.
+  bool Equipment(int32_t index, TSeaZoneEquipmentState& out) const override;
+  void EquipmentShoot(int32_t index, int32_t x, int32_t value, int32_t y) override;
+  // The flash replaces the one in the slot; the manager steps, draws and
+  // frees it with the equipment.
+  void AddEquipmentFlash(int32_t index, uint8_t kind, int32_t slot, int32_t y, int32_t x) override;
+  void SetEquipmentDurability(int32_t index, int32_t durability) override;
+  void SetEquipmentLook(int32_t index, uint32_t look) override;
+  void StartEquipmentNumber(int32_t index, int32_t value, int32_t x, int32_t y) override;
+  void SetSeaGateCells(uint8_t mode, int32_t x, int32_t y) override;
+  // Player ships of the list take the side byte / are hidden (1) or shown
+  // (2); ids not on the map are skipped, a cut last record is not read.
+  void SetShipSides(const std::string& body) override;
+  void SetShipsHidden(const std::string& body) override;
+  void ClearRequestedFort() override;
+  void StartMarkNumber(int32_t value, int32_t x, int32_t y) override;
+  void LaunchHeadquartersShot(int32_t x, int32_t y) override;
+  void AddHeadquartersFlash(uint8_t kind, int32_t x, int32_t y) override;
 
   // --- Voyage state -----------------------------------------------------------------------
   // The ship the own character is aboard (captain or crew); 0 when none.

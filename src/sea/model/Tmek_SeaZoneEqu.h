@@ -5,9 +5,12 @@
 // (kind, position, durability), the name, look and hit-number use of the
 // kind, the number in the list (from 1) and the gate shape of the two gates.
 #include <cstdint>
+#include <memory>
 #include <string>
 
-// Least version: the records and their set-up by kind; nothing steps, fires or draws
+#include "sea/model/TDru_AmmuFire.h"
+
+// Least version: the records, their set-up by kind and their two flashes; the equipment itself neither steps, fires its own shot nor draws, and its floating number is only stored
 struct Tmek_SeaZoneEqu {
   int32_t X = 0, Y = 0;
   uint32_t Look = 0;
@@ -23,6 +26,14 @@ struct Tmek_SeaZoneEqu {
   int32_t Number = 0;
   // 1 for the gate at x 5344, 2 for the gate at x 4816, else 0.
   uint8_t GateShape = 0;
+  // Where it fired last.
+  int32_t TargetX = 0, TargetY = 0;
+  // The two flash slots (its muzzle and its hits); the ship manager steps,
+  // draws and frees them.
+  std::unique_ptr<TDru_AmmuFire> Flashes[2];
+  // The floating number of its last hit: value and place.
+  bool NumberStarted = false;
+  int32_t NumberValue = 0, NumberX = 0, NumberY = 0;
 
   // Name, look and hit-number use of the kind: 10 "总坛标志" (no look),
   // 20 "水闸门" 41195, 30 "炮台碉堡" 41201, 40 "炮台" 41200, 50 "大水雷"
@@ -34,4 +45,7 @@ struct Tmek_SeaZoneEqu {
 
 struct Tmek_SeaZoneMark {
   int32_t Region[4] = {};
+  // The floating number of the last headquarters hit: value and place.
+  bool NumberStarted = false;
+  int32_t NumberValue = 0, NumberX = 0, NumberY = 0;
 };
