@@ -113,11 +113,11 @@ TEST_F(SeaHqWarShips, CampsAndVisibilityReachTheShipsAndTheOwnCampHandlesTheList
   EXPECT_NE(M().SeaZoneEquipment[0].get(), before) << "the stored list handled again";
   EXPECT_EQ(M().SeaZoneEquCount, 4);
   OnLandAndHouse(Sub(88) + Int(55) + "\x01");
-  EXPECT_FALSE(M().BoatOfId(55)->Shown);
+  EXPECT_TRUE(M().BoatOfId(55)->Hidden);
   OnLandAndHouse(Sub(88) + Int(55) + "\x03");
-  EXPECT_FALSE(M().BoatOfId(55)->Shown) << "another value changes nothing";
+  EXPECT_TRUE(M().BoatOfId(55)->Hidden) << "another value changes nothing";
   OnLandAndHouse(Sub(88) + Int(55) + "\x02");
-  EXPECT_TRUE(M().BoatOfId(55)->Shown);
+  EXPECT_FALSE(M().BoatOfId(55)->Hidden);
   // A refused fort clears the request; an accepted one keeps it.
   M().OwnShip->RequestedFort = 2;
   OnLandAndHouse(Sub(87) + "\x01");

@@ -162,14 +162,19 @@ TEST_F(FeatureResults, ShotsAndSplashesLandWhereTheMessageSays) {
   EXPECT_EQ(splash->Kind, 4);
   EXPECT_EQ(splash->X, -25);
   EXPECT_EQ(splash->Y, -80);
-  // A hit on ship 9, which is not on the map: the impact stands where it landed.
-  Send(186, Byte(52) + Le16(3) + Le16(30100) + Le16(30050) + Le32(9) + Byte(0) + Byte(0));
+  // A hit on ship 9 of kind 1, which is not on the map: its splinters stand
+  // where the shot landed.
+  Send(186, Byte(52) + Le16(3) + Le16(30100) + Le16(30050) + Le32(9) + Byte(1) + Byte(0));
   const TDru_AmmuFire* impact = Dru_BoatManager->Flashes.At(1);
   ASSERT_NE(impact, nullptr);
   EXPECT_EQ(impact->Id, 3);
-  EXPECT_EQ(impact->X, 100);
-  EXPECT_EQ(impact->Y, 50);
+  EXPECT_EQ(impact->Kind, 2);
+  EXPECT_EQ(impact->X, 100 - 105);
+  EXPECT_EQ(impact->Y, 50 - 185);
   EXPECT_EQ(impact->AttachedIndex, -1);
+  // A ship of no known kind shows no flash.
+  Send(186, Byte(52) + Le16(4) + Le16(30100) + Le16(30050) + Le32(9) + Byte(0) + Byte(0));
+  EXPECT_EQ(Dru_BoatManager->Flashes.Used(), 2);
 }
 
 TEST_F(FeatureResults, OnlyTheSevenAmmunitionKindsOfTheOwnShipAreCounted) {

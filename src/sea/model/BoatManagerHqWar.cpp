@@ -89,8 +89,8 @@ void TDru_BoatManager::SetShipSides(const std::string& body) {
 
 void TDru_BoatManager::SetShipsHidden(const std::string& body) {
   boat_manager_hq_war::ForEachShipRecord(*this, body, [](TDru_Boat& b, uint8_t value) {
-    if (value == 1) b.Shown = false;
-    else if (value == 2) b.Shown = true;
+    if (value == 1) b.Hidden = true;
+    else if (value == 2) b.Hidden = false;
   });
 }
 
