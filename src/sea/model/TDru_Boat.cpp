@@ -181,12 +181,14 @@ TShipPoint TDru_Boat::NameOrigin(int32_t x, int32_t y, int32_t viewX, int32_t vi
   return {static_cast<int32_t>(int64_t{x} - viewX - 64 + (128 - width) / 2), y - viewY - 20};
 }
 
-TShipPoint TDru_Boat::BowPoint() const {
-  const TShipPoint* table = Kind == 3 || Kind == 4 ? kBowMiddle : Kind == 5 || Kind == 6 ? kBowLarge : kBowSmall;
+TShipPoint TDru_Boat::BowPoint() const { return BowPointOf(Kind, Direction, X, Y); }
+
+TShipPoint TDru_Boat::BowPointOf(uint8_t kind, uint8_t direction, int32_t x, int32_t y) {
+  const TShipPoint* table = kind == 3 || kind == 4 ? kBowMiddle : kind == 5 || kind == 6 ? kBowLarge : kBowSmall;
   // A direction the server sends outside 0..7 has no bow ahead.
-  if (Direction > 7) return {X, Y};
-  const TShipPoint& d = table[Direction];
-  return {X + d.X, Y + d.Y};
+  if (direction > 7) return {x, y};
+  const TShipPoint& d = table[direction];
+  return {x + d.X, y + d.Y};
 }
 
 uint16_t TDru_Boat::HeadingDegrees(uint8_t direction, int32_t x, int32_t y, int32_t tx, int32_t ty) {

@@ -109,6 +109,9 @@ class TDru_Boat : public TMapObject {
   static uint16_t NameColour(uint8_t side) { return side >= 2 ? 0xFC00 : 0xFFFF; }
   // The point ahead of the ship by its kind group and direction.
   TShipPoint BowPoint() const;
+  // The bow point of a ship of `kind` facing `direction` at (x, y), for
+  // the NPC ships too (kinds 1..6 share the table).
+  static TShipPoint BowPointOf(uint8_t kind, uint8_t direction, int32_t x, int32_t y);
   // The heading from (x, y) toward (tx, ty) seen in `direction`
   // (sea/model/SeaGeometry.h).
   static uint16_t HeadingDegrees(uint8_t direction, int32_t x, int32_t y, int32_t tx, int32_t ty);

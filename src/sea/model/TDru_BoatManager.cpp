@@ -234,6 +234,7 @@ static int32_t AddNpc(TDru_BoatManager& m, TNpcArrival a) {
   b.GunCount = NpcGunCount(kind);
   b.AlertArea = fixed ? AlertAreaAround(fixed->HomeX, fixed->HomeY) : AlertAreaAround(a.X, a.Y);
   b.ChaseArea = ChaseAreaAround(a.X, a.Y);
+  b.BuildPatrolCells();
   b.Action = a.Target != 0 ? TDru_NpcBoat::kMoving : TDru_NpcBoat::kIdle;
   b.Target = a.Target;
   const int32_t slot = m.NpcShips.Add(std::move(ship));
@@ -428,9 +429,14 @@ void TDru_BoatManager::Update(uint32_t now) {
   // inside its own step, so nothing touches it afterwards.
   for (int32_t i = 0; i < Projectiles.Used(); ++i)
     if (TDru_Ammunition* p = Projectiles.At(i)) Guarded("a shot", [p] { p->Step(); });
-  // 3. The sunk NPC ships that are to go leave the table.
-  for (int32_t i = 0; i < NpcShips.Used(); ++i)
-    if (TDru_NpcBoat* b = NpcShips.At(i); b && b->Remove) Guarded("an NPC ship", [&] { RemoveShip(b->Id); });
+  // 3. The NPC ships: the sunk ones that are to go leave the table, the
+  // others step.
+  for (int32_t i = 0; i < NpcShips.Used(); ++i) {
+    TDru_NpcBoat* b = NpcShips.At(i);
+    if (!b) continue;
+    if (b->Remove) Guarded("an NPC ship", [&] { RemoveShip(b->Id); });
+    else Guarded("an NPC ship", [&] { b->Step(now); });
+  }
   // 5. The equipment's flashes that are done.
   for (auto& e : SeaZoneEquipment)
     if (e)

@@ -7,9 +7,15 @@
 #include <memory>
 #include <string>
 
+#include "sea/model/NpcShipCourse.h"
 #include "sea/model/NpcShipRules.h"
 
-// Least version: the record and its creation only; an NPC ship neither steps, steers, patrols, fires nor draws
+// Its course and guns are decided only on the client whose own character
+// it chases: every 4000 ms a steering decision (wander through the twelve
+// patrol cells of the chase area, or after the chased ship), every 8000 ms
+// the gun targets, and one gun a second; each decision is told to the
+// server ([9C 3C], [9C 3E]).
+// Least version: the step, steering, targets and volleys only; an NPC ship does not draw (no figure, lights, flag or name) and never gets its remove flag
 class TDru_NpcBoat {
  public:
   enum : uint8_t { kIdle = 0, kMoving = 1, kSunk = 3 };
@@ -37,6 +43,34 @@ class TDru_NpcBoat {
   bool TargetInRange = false;
   // Set when the sunk ship is to leave the table (the next tick frees it).
   bool Remove = false;
+  uint16_t FrameInterval = 0;
+  uint32_t FrameTime = 0;
+  uint16_t Heading = 45;
+  // Target point of gun g (0..2) at target t (0..2); (0, 0) = empty.
+  int32_t GunTargetX[3][3] = {}, GunTargetY[3][3] = {};
+  uint32_t LastFireTime = 0, LastTargetScan = 0, LastSteerTime = 0;
+  TPatrolCells PatrolCells{};
+  uint8_t CurrentCell = 12;
+  uint8_t VolleyGun = 1;
+  bool VolleyDone = false;
+
+  // The twelve patrol cells of the chase area.
+  void BuildPatrolCells();
+  // One tick at game clock `now`.
+  void Step(uint32_t now);
+  // A new leg toward (x, y), told to the server ([9C 3C]: id, heading, x,
+  // y, octant).
+  void Steer(int32_t x, int32_t y);
+  // Beside or at the chased ship when it is in range, else a point of the
+  // next patrol cell; false when the chased ship is not on the map.
+  bool ChooseDestination(int32_t& x, int32_t& y, uint32_t now);
+  // Target 1 the chased ship, then up to two more player ships in the alert
+  // area, each for every gun; a new volley starts.
+  void ChooseTargets(uint32_t now);
+  // The volley gun's shots at each of its targets in range ([9C 3E]: id,
+  // x, y, angle, 3); the next gun fires next.
+  void FireVolley(uint32_t now);
+  int32_t AimAngle(int32_t x, int32_t y) const { return ::AimAngle(X, Y, x, y); }
 
  private:
   TDru_NpcBoat() = default;
