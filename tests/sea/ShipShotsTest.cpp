@@ -66,6 +66,11 @@ TEST_F(ShipShots, AnNpcShotAtTheOwnCharacterReportsItsLandingAndLeavesTheTable) 
   M().AddShip(kOwn, 1, "", 1600, 1000, 100, 100);
   M().AddShip(55, 1, "", 1650, 1050, 100, 100);
   ASSERT_EQ(M().AddNpcShip(NpcRecord(kSmallNpc, 1000, 1000, kOwn)), 0);
+  // The NPC ship neither steers nor fires on its own during the flight.
+  TDru_NpcBoat& npc = *M().NpcAt(0);
+  npc.Action = TDru_NpcBoat::kIdle;
+  npc.LastTargetScan = GameClockMs();
+  npc.VolleyDone = true;
   M().FireShot(kSmallNpc, 1600, 1000, 321, 1, 30, false, 1);
   TDru_Ammunition* shot = M().Projectiles.At(0);
   ASSERT_NE(shot, nullptr);

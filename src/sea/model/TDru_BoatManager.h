@@ -41,7 +41,7 @@ struct TDru_SeaRain;
 struct Tmek_SeaZoneEqu;
 struct Tmek_SeaZoneMark;
 
-// Least version: NPC ships, deck fires, rain drops and the sea headquarters' equipment are records only (they neither step nor draw); the equipment's own shot (EquipmentShoot remembers the target only), the floating numbers (stored, not drawn) and the headquarters gun's lob and flashes (no projectile manager: not shown) are missing
+// Least version: NPC ships step but are not drawn (nor added to the draw list); deck fires, rain drops and the sea headquarters' equipment are records only (they neither step nor draw); the equipment's own shot (EquipmentShoot remembers the target only), the floating numbers (stored, not drawn) and the headquarters gun's lob and flashes (no projectile manager: not shown) are missing
 class TDru_BoatManager final : public TAmmunitionOwner, public TAmmuFireOwner, public TShotEffectsOwner,
                                      public TSeaHqBattleSide {
  public:
