@@ -3,7 +3,10 @@
 // the viewport reaches, by its item's state) through the null draw sink,
 // at most 0.10 of the 20 ms tick ("tick_share"), and ShowZoneSlot of a full
 // slot (every record's pieces, the sort, the fixed items and the walk mask)
-// within one tick. Meaningful only in a Release build.
+// within one tick; and one layout-editor frame (the cursor's placement
+// test for a 51-part kind over a full editor list, all layers and the
+// walk-mask overlay) at most 0.10 of the tick. Meaningful only in a
+// Release build.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -11,6 +14,7 @@
 #include "BenchSupport.h"
 #include "core/Lifetime.h"
 #include "media/DataFolders.h"
+#include "scene/TFurnishingCatalogue.h"
 #include "scene/TZil_KBuildingNPC.h"
 #include "scene/TZil_KDraw.h"
 #include "support/TestSupport.h"
@@ -64,7 +68,34 @@ void BM_ShowFullZoneSlot(benchmark::State& state) {
   ReportTickShare(state);
 }
 
+void BM_EditorFrame(benchmark::State& state) {
+  FullZone zone;
+  Zil_KBuildingNPC->CopyZoneSlotToEditor();
+  Zil_KBuildingNPC->ShowEditorList();
+  // The cursor's kind: the tower made a kind of 51 parts on a 7 x 7
+  // footprint (the catalogue's most).
+  Zil_KDraw->SelectItemKind(12);
+  TFurnishingKind& kind = Zil_KDraw->Catalogue->Current;
+  kind.PartCount = kMaxKindParts;
+  for (int32_t i = 0; i < kMaxKindParts; ++i)
+    kind.Parts[static_cast<size_t>(i)] = {kind.Parts[0].PictureId, -(i % 7),
+                                          -(i / 7), 0};
+  Zil_KDraw->ExtentU = Zil_KDraw->ExtentV = 7;
+  Zil_KDraw->Editing = 1;
+  Zil_KDraw->ShowWalkMask = 1;
+  NullSink sink;
+  TScopedDrawSink scoped(sink);
+  const TPathPoint at = Zil_KDraw->CellToPoint(50, 40);
+  Zil_KDraw->SetMouse(400, 300);
+  for (auto _ : state) {
+    Zil_KDraw->DrawEditor(at.X - 400, at.Y - 300);
+    benchmark::DoNotOptimize(Zil_KDraw->LastCanPlace);
+  }
+  ReportTickShare(state);
+}
+
 BENCHMARK(BM_ZoneViewFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EditorFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ShowFullZoneSlot)->Unit(benchmark::kMicrosecond);
 
 }  // namespace headquarters_zone_bench

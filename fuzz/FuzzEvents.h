@@ -45,7 +45,7 @@ void RenewFuzzRecords(Records& records) {
 // Makes Zil_Event and Zil_objArray on the first call (program objects);
 // afterwards puts them back to how they were made.
 inline void FreshFuzzEvents() {
-  static_assert(sizeof(TZil_EventPack) == 1392, "a new field of the event pack: reset it here too");
+  static_assert(sizeof(TZil_EventPack) == 1400, "a new field of the event pack: reset it here too");
   static_assert(sizeof(TZil_objArray) == 224, "a new field of the object slots: reset it here too");
   if (!Zil_Event) CreateGlobal(ProgramLifetime(), Zil_Event, "Zil_Event");
   if (!Zil_objArray) CreateGlobal(ProgramLifetime(), Zil_objArray, "Zil_objArray");
@@ -78,6 +78,7 @@ inline void FreshFuzzEvents() {
   pack.NeedDecision = 0;
   pack.EventStop = 0;
   pack.FWaitResult = 0;
+  pack.FWaitRandom = 0;
   pack.EventStartLock = 0;
   pack.EventStartTime = 0;
   pack.FromMonster = 0;

@@ -24,6 +24,7 @@
 #include <tuple>
 #include <vector>
 
+#include "FuzzInput.h"
 #include "FuzzWorld.h"
 #include "core/Lifetime.h"
 #include "media/DataFolders.h"
@@ -40,17 +41,6 @@ namespace item_action_fuzz {
 void Check(bool ok) {
   if (!ok) __builtin_trap();
 }
-
-class Reader {
- public:
-  Reader(const uint8_t* data, size_t size) : data_(data), size_(size) {}
-  uint8_t U8() { return at_ < size_ ? data_[at_++] : 0; }
-
- private:
-  const uint8_t* data_;
-  size_t size_;
-  size_t at_ = 0;
-};
 
 // Items of the four bags, one of the activatable weapon ranges, the belt
 // bag, a stone of the mine maps and an item the table does not know.
@@ -118,7 +108,7 @@ bool Consistent(const Tqo_Role& r) {
 }
 
 void Run(const uint8_t* data, size_t size) {
-  Reader in(data, size);
+  TFuzzInput in(data, size);
   Tqo_Role& role = *Role;
   const int32_t count = in.U8();
   for (int32_t i = 0; i < count; ++i) {

@@ -192,7 +192,7 @@ void Enter(uint8_t stage) {
 // added to the controller changes its size, and the check then asks for it
 // here too.
 void FreshStageCtrlValues() {
-  static_assert(sizeof(Tqo_StageCtrl) == 592, "a new field of the stage controller: put it back here too");
+  static_assert(sizeof(Tqo_StageCtrl) == 880, "a new field of the stage controller: put it back here too");
   Tqo_StageCtrl& s = *StageCtrl;
   s.AddressReported = false;
   s.PlayNoticeCount = 0;
@@ -214,6 +214,8 @@ void FreshStageCtrlValues() {
   s.SessionBytes = {};
   s.BaseAttributes = {};
   s.AutoReloginTried = false;
+  s.GridObjects = {};
+  s.WarGodTeam = {};
 }
 
 // The game stage kept between game inputs: made by a game input that finds
@@ -327,8 +329,6 @@ void ResetKeptGame() {
   // The command panel, whose flags the handlers set (a wedding booked, ...).
   CreateGlobalWindow(CommandForm, "CommandForm", false);
   Renew(CommandPanelState);
-  // The calls recorded by routines that only record them.
-  std::vector<std::string>().swap(SecondLevelCalls);
   // The reward bag the reward rows filled, emptied as its creation leaves
   // it (it and its window are made once with the stage).
   if (BackHandle) {

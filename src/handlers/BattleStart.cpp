@@ -31,6 +31,7 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_CtrlBoat.h"
 #include "session/TCommandPanelState.h"
+#include "session/TControlBarState.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Cursor.h"
@@ -108,7 +109,7 @@ void ClearEventCounters(int32_t battleNumber) {
     bar.BannerStart = 0;
     bar.CountdownState = 0;
     bar.CountdownStart = 0;
-    bar.CountdownData = {};
+    if (ControlBarState) ControlBarState->PointLists[TControlBarState::kBossCellList].fill({});
   } else if (battleNumber == kKillCountEvent) {
     bar.KillCount = 0;
     bar.Score = 0;

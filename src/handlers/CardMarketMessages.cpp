@@ -5,6 +5,8 @@
 
 #include "core/FileLog.h"
 #include "core/Lifetime.h"
+#include "net/TPayloadReader.h"
+#include "session/TNoteLog.h"
 #include "ui/StageWindows.h"
 #include "windows/Trov_MonthCard_info_type.h"
 #include "world/RecordFields.h"
@@ -32,6 +34,18 @@ TCardOffer ReadOffer(const uint8_t* p) {
   return offer;
 }
 
+// The result texts, result 1 first; another result shows nothing.
+constexpr const char* kSaleResults[] = {"储值卡贩卖成功", "帐号或密码错误", "卡号已用过", "储值卡贩卖失败",
+                                        "卖卡数量超过1张"};
+constexpr const char* kWithdrawalResults[] = {"取消贩卖储值卡成功", "取消贩卖储值卡失败"};
+constexpr const char* kPurchaseResults[] = {"购买储值卡成功", "购买储值卡失败"};
+
+template <size_t N>
+void ResultNotice(const char* const (&texts)[N], const std::string& fields) {
+  const uint8_t result = TPayloadReader(fields).Byte(0);
+  if (result >= 1 && result <= N) Notice(texts[result - 1]);
+}
+
 }  // namespace card_market_messages
 
 void OnCardOffers(const std::string& fields) {
@@ -41,9 +55,19 @@ void OnCardOffers(const std::string& fields) {
     WriteErrorLog("card offers: " + std::to_string(fields.size() % kRecordSize) + " bytes after the last record ignored");
   Trov_MonthCard_info_type& window = GlobalWindowOnce(MonthCard_info_type, "MonthCard_info_type");
   window.SetVisible(true);
-  window.Clear();
+  window.ClearOffers();
   const auto* bytes = reinterpret_cast<const uint8_t*>(fields.data());
   for (size_t i = 0; i < count; ++i) window.AddOffer(ReadOffer(bytes + i * kRecordSize));
-  window.UpdateCounts();
+  window.UpdateScroll();
   window.PlaceThumb();
+}
+
+void OnCardSaleResult(const std::string& fields) { card_market_messages::ResultNotice(card_market_messages::kSaleResults, fields); }
+
+void OnCardWithdrawalResult(const std::string& fields) {
+  card_market_messages::ResultNotice(card_market_messages::kWithdrawalResults, fields);
+}
+
+void OnCardPurchaseResult(const std::string& fields) {
+  card_market_messages::ResultNotice(card_market_messages::kPurchaseResults, fields);
 }

@@ -9,6 +9,7 @@
 #include "net/RequestChecks.h"
 #include "net/TPayloadReader.h"
 #include "net/Tqo_Commute.h"
+#include "scene/TDru_AmmuManager.h"
 #include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_BoatManager.h"
@@ -262,6 +263,7 @@ void OnSceneEnter(const std::string& payload) {
   // Gifts still in the air fall on the old map: the scatter ends with its next update.
   if (Dru_LetCashGift) Dru_LetCashGift->ClearGifts();
   TFal_GushItemMrg::FreeInstance();  // the thrown icons belong to the old map
+  TDru_AmmuManager::Release();  // and the snowballs in the air
   // and so do the server's world objects and their pictures; the table
   // itself stays for the game stage.
   if (Dru_ItemNpcManager) Dru_ItemNpcManager->Clear();

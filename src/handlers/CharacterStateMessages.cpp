@@ -55,14 +55,7 @@ void CheckWorkConsumable() {
   if (!Role) return;
   const int32_t bag = Tqo_Role::BagOfItem(kConsumable);
   if (Role->CheckItemCount(kConsumable, 0, 2) && bag >= 1 && bag <= 4) {
-    const Tqo_Role::TBag& b = Role->Bags[static_cast<size_t>(bag)];
-    int32_t placed = 0;
-    for (int32_t i = 0; i < b.Length && placed < kMaxPlaced; ++i)
-      if (b.Slots[static_cast<size_t>(i)].ItemId == kConsumable &&
-          (b.Slots[static_cast<size_t>(i)].State & 0x7F) == Tqo_Role::kNormal) {
-        Role->PlaceOnShortcut(bag, i);
-        ++placed;
-      }
+    Role->PlaceItemOnShortcuts(kConsumable, kMaxPlaced);
   } else {
     RequestWorkSupply(kConsumableRequest);
   }

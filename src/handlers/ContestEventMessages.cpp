@@ -6,16 +6,22 @@
 #include "core/ProtocolError.h"
 #include "handlers/CardMarketMessages.h"
 #include "handlers/ChampionKingMessages.h"
+#include "handlers/ContestSettingMessages.h"
 #include "handlers/ContestSmallMessages.h"
+#include "handlers/ContestEventNpcMessages.h"
 #include "handlers/HolyBeastMessages.h"
 #include "handlers/HorseRaceMessages.h"
 #include "handlers/PrizeFlagMessages.h"
 #include "handlers/PrizeHeroMessages.h"
 #include "handlers/SparringMessages.h"
+#include "handlers/SpecialBattleCounterMessages.h"
+#include "handlers/SpecialBattleEffectMessages.h"
+#include "handlers/SpecialBattleFighterMessages.h"
+#include "handlers/SpecialBattleGridMessages.h"
+#include "handlers/StorageBoxMessages.h"
 #include "handlers/TournamentMessages.h"
 #include "handlers/ZodiacMessages.h"
 #include "net/TPayloadReader.h"
-#include "session/TCommandPanelState.h"
 #include "session/TControlBarState.h"
 #include "windows/NpcTalkTables.h"
 #include "windows/TFal_Inlay.h"
@@ -71,6 +77,34 @@ const TRow kRows[] = {
     {22, [](uint8_t, const std::string& f) { OnHeroRolesUpdated(f); }},
     {23, [](uint8_t, const std::string& f) { OnHeroRoleTaken(f); }},
     {24, [](uint8_t, const std::string& f) { OnHeroRolesRewritten(f); }},
+    // The server's corrections of the fighters in special battles.
+    {27, [](uint8_t, const std::string& f) { OnBattleCarriers(f); }},
+    {28, OnBattleItemTimer},
+    {29, OnOwnInnerPower},
+    {30, OnBattleHitPoints},
+    {31, OnHeroSkillState},
+    {32, [](uint8_t, const std::string& f) { OnCaptureScores(f); }},
+    {37, [](uint8_t, const std::string& f) { OnHeroForms(f); }},
+    {38, [](uint8_t, const std::string& f) { OnHeroFormKillTally(f); }},
+    {40, OnBattleItemTimer},
+    {41, OnOwnInnerPower},
+    {42, OnBattleHitPoints},
+    {43, OnHeroSkillState},
+    {45, [](uint8_t, const std::string& f) { OnFighterEffectAnimation(f); }},
+    {47, [](uint8_t, const std::string& f) { OnSkillCostSwitch(f); }},
+    {70, [](uint8_t, const std::string& f) { OnBattleBoost(f); }},
+    {75, [](uint8_t, const std::string& f) { OnBossAction(f); }},
+    // What the server puts on the special battles' grid.
+    {25, [](uint8_t, const std::string& f) { OnGridObjects(f); }},
+    {26, [](uint8_t, const std::string& f) { OnGridObject(f); }},
+    {48, OnMarker},
+    {49, OnMarker},
+    {55, [](uint8_t, const std::string& f) { OnTrapLaid(f); }},
+    {57, [](uint8_t, const std::string& f) { OnTrapSprung(f); }},
+    {58, [](uint8_t, const std::string& f) { OnTrapGridReload(f); }},
+    {60, [](uint8_t, const std::string& f) { OnTrapRemoved(f); }},
+    {72, [](uint8_t, const std::string& f) { OnSiegeBuildings(f); }},
+    {73, [](uint8_t, const std::string& f) { OnBuildingHitPoints(f); }},
     // Sparring and duel invitations (33 single, 35 group) and outcomes.
     {33, OnSparringInvitation},
     {34, OnSparringOutcome},
@@ -107,24 +141,113 @@ const TRow kRows[] = {
     {99, [](uint8_t, const std::string& f) { OnOwnMapFlag(f); }},
     // The card market's offers.
     {105, [](uint8_t, const std::string& f) { OnCardOffers(f); }},
+    {106, [](uint8_t, const std::string& f) { OnCardSaleResult(f); }},
+    {107, [](uint8_t, const std::string& f) { OnCardWithdrawalResult(f); }},
+    {108, [](uint8_t, const std::string& f) { OnCardPurchaseResult(f); }},
     {114, [](uint8_t, const std::string& f) { FeatureList(kRebirthTreasureKind, f); }},
     {151, [](uint8_t, const std::string& f) { OnPrizeAndFlags(f); }},
     {153, [](uint8_t, const std::string& f) { FeatureList(kUsedItemKind, f); }},
+    // The special battles' counters, marked cells and boss banners.
+    {121, OnBattleCounter},
+    {122, OnBattleCounter},
+    {123, OnBattleCounter},
+    {124, OnMemoryPuzzle},
+    {125, OnMemoryPuzzle},
+    {126, OnMemoryPuzzle},
+    {127, OnMemoryPuzzle},
+    {128, OnMemoryPuzzle},
+    {129, OnMemoryPuzzle},
+    {130, [](uint8_t, const std::string& f) { OnVillagerCounts(f); }},
+    {133, OnBossMessage},
+    {134, OnBossMessage},
+    {135, OnBossMessage},
+    {136, OnBossMessage},
+    {137, OnBossMessage},
+    {138, OnBossMessage},
+    {140, OnBossMessage},
+    {141, OnBossMessage},
+    {149, OnSideScores},
+    {152, [](uint8_t, const std::string& f) { OnKillTally(f); }},
+    {200, [](uint8_t, const std::string& f) { OnPickupCount(f); }},
+    {201, [](uint8_t, const std::string& f) { OnCellMarks(f); }},
+    {202, [](uint8_t, const std::string& f) { OnTorchCell(f); }},
+    {215, OnSideScores},
+    // Fighter effects and the war-god battle.
+    {118, [](uint8_t, const std::string& f) { OnFighterAura(f); }},
+    {119, [](uint8_t, const std::string& f) { OnFighterAuraPair(f); }},
+    {131, [](uint8_t, const std::string& f) { OnBossDisplayState(f); }},
+    {132, [](uint8_t, const std::string& f) { OnHatePoints(f); }},
+    {189, [](uint8_t, const std::string& f) { OnBattleMode(f); }},
+    {191, [](uint8_t, const std::string& f) { OnStateText(f); }},
+    {190, [](uint8_t, const std::string& f) { OnSideCells(f); }},
+    {196, OnClearStateValues},
+    {197, OnClearStateValues},
+    {207, [](uint8_t, const std::string& f) { OnWarGod(f); }},
     // The champion-king contest (handlers/ChampionKingMessages.h).
     {170, [](uint8_t, const std::string& f) { OnKingTeams(f); }},
     {171, [](uint8_t, const std::string& f) { OnKingTeamChanged(f); }},
     {172, [](uint8_t, const std::string& f) { OnKingTeamCleared(f); }},
     {175, [](uint8_t, const std::string& f) { OnKingPrizes(f); }},
     {176, [](uint8_t, const std::string&) { OnKingBoxClosed(); }},
+    // The storage boxes' contents, withdrawals and item changes.
+    {177, [](uint8_t, const std::string& f) { OnStorageBoxContents(f); }},
+    {178, [](uint8_t, const std::string& f) { OnStorageBoxWithdrawn(f); }},
+    {179, [](uint8_t, const std::string& f) { OnStorageBoxItemsChanged(f); }},
     {154, [](uint8_t, const std::string& f) { FeatureList(kReceivedItemKind, f); }},
-    // The festival flag: 1 on, 2 off.
-    {183, [](uint8_t, const std::string& f) { OnFestivalFlag(f); }},
+    // The switched event NPCs (switch 1 is also the festival flag).
+    {183, OnEventNpcSwitch},
+    {185, OnEventNpcSwitch},
+    {198, OnEventNpcSwitch},
+    {203, OnEventNpcSwitch},
+    {205, OnEventNpcSwitch},
+    {213, OnEventNpcSwitch},
+    // The city invasion, the roaming NPCs and the staged event of map 2806.
+    {100, [](uint8_t, const std::string& f) { OnInvasionState(f); }},
+    {101, [](uint8_t, const std::string& f) { OnInvasionPlacements(f); }},
+    {102, [](uint8_t, const std::string& f) { OnInvasionRemaining(f); }},
+    {103, [](uint8_t, const std::string& f) { OnInvasionCity(f); }},
+    {104, [](uint8_t, const std::string& f) { OnInvasionLabels(f); }},
+    {112, [](uint8_t, const std::string& f) { OnRoamingNpcs(f); }},
+    {173, [](uint8_t, const std::string& f) { OnStagedEventStep(f); }},
+    {174, [](uint8_t, const std::string& f) { OnStagedEventStage(f); }},
     // The prize of machine 4's spin (item id).
     {184, [](uint8_t, const std::string& f) { OnSlotMachinePrize(f); }},
     // The socketing window's strengthening result: result, new level.
     {210, [](uint8_t, const std::string& f) { OnStrengthenResult(f); }},
     // The zodiac draw and the own prize flag (forms 2 and 3).
     {212, [](uint8_t, const std::string& f) { OnZodiacMessage(f); }},
+    // The one-field settings and notices (handlers/ContestSettingMessages.h).
+    {109, OnCharacterMarks},
+    {187, OnCharacterMarks},
+    {188, OnCharacterMarks},
+    {110, [](uint8_t, const std::string& f) { OnWoundStatus(f); }},
+    {111, [](uint8_t, const std::string& f) { OnWoundModeSwitches(f); }},
+    {113, [](uint8_t, const std::string&) { OnSceneEffectEnd(); }},
+    {115, [](uint8_t, const std::string&) { OnForcedFight(); }},
+    {116, [](uint8_t, const std::string& f) { OnAutoPracticeChoices(f); }},
+    {117, [](uint8_t, const std::string& f) { OnControlBarEventByte(f); }},
+    {120, [](uint8_t, const std::string&) { OnForcedUnequip(); }},
+    {142, [](uint8_t sub, const std::string&) { OnBossNotice(sub); }},
+    {143, [](uint8_t sub, const std::string&) { OnBossNotice(sub); }},
+    {144, [](uint8_t sub, const std::string&) { OnBossNotice(sub); }},
+    {145, [](uint8_t sub, const std::string&) { OnBossNotice(sub); }},
+    {146, [](uint8_t sub, const std::string&) { OnBossNotice(sub); }},
+    {147, [](uint8_t sub, const std::string&) { OnBossNotice(sub); }},
+    {148, [](uint8_t sub, const std::string&) { OnBossNotice(sub); }},
+    {181, [](uint8_t sub, const std::string&) { OnBossNotice(sub); }},
+    {182, [](uint8_t sub, const std::string&) { OnBossNotice(sub); }},
+    {150, [](uint8_t, const std::string& f) { OnOwnRanks(f); }},
+    {180, [](uint8_t, const std::string& f) { OnMiniGameDraw(f); }},
+    {186, [](uint8_t, const std::string& f) { OnOfferingRecords(f); }},
+    {192, OnKillScore},
+    {204, OnKillScore},
+    {193, [](uint8_t, const std::string& f) { OnPlayerTags(f); }},
+    {194, [](uint8_t, const std::string& f) { OnBattleSkillSlots(f); }},
+    {195, [](uint8_t, const std::string&) { OnContestServerMode(); }},
+    {206, [](uint8_t, const std::string& f) { OnRemainingValidTime(f); }},
+    {208, [](uint8_t, const std::string& f) { OnTitleExclusions(f); }},
+    {209, [](uint8_t, const std::string& f) { OnSuitRecords(f); }},
+    {214, [](uint8_t, const std::string& f) { OnKillScoreRanking(f); }},
 };
 
 // Sub-codes 3..215 each select one entry (index sub-code - 3).
@@ -151,13 +274,6 @@ void OnContestEvent(const std::string& payload) {
   if (sub < contest_event::kFirstSub || sub > contest_event::kLastSub) return;
   if (const contest_event::THandling handling = contest_event::Handlings()[sub - contest_event::kFirstSub])
     handling(sub, r.Rest(1));
-}
-
-void OnFestivalFlag(const std::string& fields) {
-  const uint8_t value = TPayloadReader(fields).Byte(0);
-  if (!CommandPanelState) return;
-  if (value == 1) CommandPanelState->FestivalFlag = 1;
-  else if (value == 2) CommandPanelState->FestivalFlag = 0;
 }
 
 void OnSlotMachinePrize(const std::string& fields) {

@@ -19,9 +19,27 @@
 // (46), the maze marks (98), the tournament answers and histories (5, 6, 8, 9, 14..20,
 // handlers/TournamentMessages.h), and the tournament prize order (7) and
 // hero roles (21-24, handlers/PrizeHeroMessages.h).
-// The zodiac draw and the own prize flag: 212 (handlers/ZodiacMessages.h).
+// The signature, the zodiac draw and the own prize flag: 212
+// (handlers/ZodiacMessages.h). The one-field settings and notices (109-120,
+// 142-148, 150, 180-182, 186-188, 192-195, 204, 206, 208, 209, 214,
+// handlers/ContestSettingMessages.h). The event NPCs: the city invasion
+// (100-104), the roaming NPCs (112), the staged event (173, 174) and the
+// switched NPCs (183, 185, 198, 203, 205, 213, handlers/ContestEventNpcMessages.h).
+// The fighters' corrections in special battles: 27-32, 37, 38, 40-43, 45,
+// 47, 70, 75 (handlers/SpecialBattleFighterMessages.h); the grid objects,
+// markers, traps and siege buildings: 25, 26, 48, 49, 55, 57, 58, 60, 72, 73
+// (handlers/SpecialBattleGridMessages.h); the special battles'
+// counters, marked cells and boss banners: 121-130, 133-138, 140, 141, 149
+// and 215 (form 0; forms 1-4 the First Guild contest's,
+// handlers/FirstGuildMessages.h), 152, 200-202
+// (handlers/SpecialBattleCounterMessages.h);
+// the auras, boss states, hate tables, battle mode, side cells, state texts,
+// state values and the war-god battle: 118, 119, 131, 132, 189-191, 196,
+// 197, 207 (handlers/SpecialBattleEffectMessages.h).
 // The champion-king teams and prize box: 170-172, 175, 176
-// (handlers/ChampionKingMessages.h).
+// (handlers/ChampionKingMessages.h). The storage boxes: 177-179
+// (handlers/StorageBoxMessages.h). The card market: 105-108
+// (handlers/CardMarketMessages.h).
 void OnContestEvent(const std::string& payload);
 
 // Sub-code 98: the maze map's 18 marks (the control bar's switch flags
@@ -31,10 +49,6 @@ void OnMazeMarks(const std::string& fields);
 // Sub-code 184: a slot machine's prize (item id), for the machine when it
 // exists.
 void OnSlotMachinePrize(const std::string& fields);
-
-// Sub-code 183: the command panel's festival flag, on for 1 and off for 2
-// (another value changes nothing).
-void OnFestivalFlag(const std::string& fields);
 
 // Sub-code 46: the story variant and the stage 1..10. When no talk is
 // open, the contest story's talk (base by stage + variant, 17..40) is made

@@ -49,6 +49,7 @@ void HandleTeleportEffect(const std::string& body) {
 void HandleKongFuSequence(const std::string& body) {
   TPayloadReader r(body);
   const int32_t id = r.Int32(0);
+  if (id < 0) throw TProtocolError("kung-fu sequence: negative character id");
   Tqo_Man* man = ManOfId(id);
   if (!man) return;
   man->KongFuOn = 1;

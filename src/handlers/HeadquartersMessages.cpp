@@ -70,23 +70,24 @@ void Records(const TPayloadReader& body, size_t offset, size_t bytes, F&& each) 
     throw TProtocolError("opcode 180: a partial record");
 }
 
+// Opening the layout editor (byte 1, then the stock entries) or someone
+// else editing (byte 2 and the player's id). An unknown player gives no
+// notice but still ends the editing here, as the home's editing message
+// does.
 void ZoneEditor(const TPayloadReader& body) {
   if (body.Byte(0) == 2) {
     const Tqo_Player* player = PlayerManager ? PlayerManager->PlayerOfId(body.Int32(1)) : nullptr;
-    if (!player) return;
-    Notice(player->Name() + "正在布置总坛");
+    if (player) Notice(player->Name() + "正在布置总坛");
     if (SceneCtrl) SceneCtrl->SceneMode = kViewMode;
     return;
   }
   if (body.Byte(0) != 1) return;
   if (!Zil_ZoneWorkForm) CreateGlobalWindow(Zil_ZoneWorkForm, "Zil_ZoneWorkForm", false);
-  if (OnSeaHeadquarters()) Zil_ZoneWorkForm->HideLayoutButtons();
+  if (OnSeaHeadquarters() && Zil_ZoneWorkForm) Zil_ZoneWorkForm->HideListButtons();
   Records(body, 1, 3, [](const TPayloadReader& r) {
-    uint8_t kind = r.Byte(0);
-    if (kind == 75 || kind == 77) ++kind;  // both halves count as the second
-    if (Zil_ZoneWorkForm) Zil_ZoneWorkForm->SetKindCount(kind, r.Word(1));
+    if (Zil_KDraw) Zil_KDraw->SetStock(r.Byte(0), r.Word(1));
   });
-  if (Zil_KBuildingNPC) Zil_KBuildingNPC->ShowZoneSlot();
+  if (Zil_KBuildingNPC) Zil_KBuildingNPC->CopyZoneSlotToEditor();
   if (SceneCtrl && SceneCtrl->SceneMode == kViewMode) SceneCtrl->SceneMode = kEditorMode;
   if (Zil_KDraw) Zil_KDraw->SelectItemKind(0);
   if (Cursor) Cursor->Reset();
@@ -104,7 +105,7 @@ void StoreList(const TPayloadReader& body) {
       if (Zil_ZoneStoreForm) Zil_ZoneStoreForm->AddEntry(kind, r.Word(1), r.Word(3));
     });
   }
-  Zil_ZoneStoreForm->Refresh();
+  if (Zil_ZoneStoreForm) Zil_ZoneStoreForm->FillList();
 }
 
 // The whole layout is read before the zone is cleared; a cut entry after
@@ -205,7 +206,9 @@ void OnHeadquartersMessage(const std::string& payload) {
         Notice("你无权使用此柜");
         return;
       }
+      // One menu: a second allowed answer moves it to the mouse point.
       if (!Zil_BoxSelectMenu) CreateGlobalWindow(Zil_BoxSelectMenu, "Zil_BoxSelectMenu", true);
+      if (Zil_KDraw) Zil_BoxSelectMenu->MoveTo(Zil_KDraw->MouseX, Zil_KDraw->MouseY);
       Zil_BoxSelectMenu->SetVisible(true);
       return;
     case 10: ReceivedGoods(body); return;

@@ -5,11 +5,15 @@
 
 #include "core/ProtocolError.h"
 #include "handlers/AdvancedSkillMessages.h"
+#include "handlers/DepotMessages.h"
 #include "handlers/EffectMessages.h"
+#include "handlers/HouseServiceMessages.h"
 #include "handlers/HouseStallMessages.h"
 #include "handlers/HousingMessages.h"
 #include "handlers/LandDealingMessages.h"
 #include "handlers/SeaHqBattleMessages.h"
+#include "handlers/SectMergeMessages.h"
+#include "handlers/SmallValueMessages.h"
 #include "handlers/StreetView.h"
 #include "net/TPayloadReader.h"
 #include "requests/SmallRequests.h"
@@ -31,9 +35,6 @@ namespace land_and_house_rows {
 
 using TLandAndHouseRow = void (*)(const std::string& fields);
 
-void OnStrongBoxOwned(const std::string&) {
-  if (mek_HighLevelSkill) mek_HighLevelSkill->HasStrongBox = 1;
-}
 void OnLifeSkillTrained(const std::string& fields) {
   if (mek_HighLevelSkill) mek_HighLevelSkill->HandleLifeSkillProgress(fields);
 }
@@ -77,11 +78,19 @@ constexpr std::array<TLandAndHouseRow, 100> MakeRows() {
   t[14] = OnHouseTaxResult;
   t[15] = OnHouseLoanResult;
   t[16] = OnOwnedPlots;
+  t[17] = OnPurchaseOrders;
+  t[18] = OnPurchaseOrderResult;
+  t[19] = OnPurchaseOrderRemoved;
   t[20] = OnPurchaseStallBusy;
   t[21] = OnSoldToStall;
   t[22] = OnSellToStallRefused;
   t[23] = OnStallBought;
+  t[24] = OnVendingGoods;
   t[25] = OnVendingStallBusy;
+  t[26] = OnVendingGoodsSet;
+  t[27] = OnVendingGoodsRemoved;
+  t[28] = OnVendingBought;
+  t[29] = OnVendingBuyRefused;
   t[30] = OnVendingSold;
   t[31] = OnOwnHousesForTax;
   t[32] = OnSellLandResult;
@@ -89,19 +98,49 @@ constexpr std::array<TLandAndHouseRow, 100> MakeRows() {
   t[35] = OnLandSaleOffer;
   t[36] = OnLandSaleAnswer;
   t[37] = OnLandTaxResult;
-  t[44] = OnStrongBoxOwned;
+  t[38] = OnGameFeeAsk;
+  t[39] = OnRestFeeAsk;
+  t[40] = OnBoardPriceResult;
+  t[41] = OnBedPriceResult;
+  t[42] = OnRestResult;
+  t[43] = OnGameBoardResult;
+  t[44] = OnSafeBoxOwned;
+  t[45] = OnPorterDelivery;
+  t[46] = OnDepotItems;
+  t[47] = OnDepotStored;
+  t[48] = OnBankItemsToStore;
+  t[49] = OnDepotPermitResult;
+  t[50] = OnDepotGrantors;
+  t[51] = OnForeignDepotItems;
+  t[52] = OnDepotWithdrawn;
   t[53] = OnDepotPermitNames;
   t[54] = OnLifeSkillTrained;
   t[55] = OnToolInUse;
+  t[56] = OnOwlFound;
+  t[57] = OnFurnaceServantFired;
+  t[58] = OnMarkersCleared;
+  t[59] = OnMarkersSet;
+  t[60] = OnOwlGone;
   t[61] = OnNpcTalkOpen;
+  t[62] = OnCompanions;
+  t[63] = OnPlayerMarkA;
   t[64] = OnWeather;
   t[65] = OnKongFuShown;
   t[66] = OnImportantNews;
+  t[67] = OnSectMergeInvite;
+  t[68] = OnSectMergeAgreed;
+  t[70] = OnSectsMerged;
+  t[71] = OnSectMergeTooFull;
+  t[72] = OnSectMergeVote;
+  t[73] = OnSectMergeLeaderAgreed;
   t[74] = OnLanternRow<74>;
   t[75] = OnLanternRow<75>;
   t[76] = OnLanternRow<76>;
   t[77] = OnLanternRow<77>;
+  t[78] = OnLottoDraw;
   t[79] = OnJewelBoxOpen;
+  t[80] = OnJewelStored;
+  t[81] = OnJewelTaken;
   t[82] = OnEquipmentShots;
   t[83] = OnEquipmentHits;
   t[84] = OnEquipmentDurability;
@@ -112,8 +151,14 @@ constexpr std::array<TLandAndHouseRow, 100> MakeRows() {
   t[89] = OnHeadquartersHit;
   t[90] = OnHeadquartersNumber;
   t[91] = OnDefencePill;
+  t[92] = OnRoleValue92;
+  t[93] = OnTradeWindowNumber;
+  t[94] = OnStoneMakerStart;
   t[95] = OnTimedItemEffect;
+  t[96] = OnPlayerMarkB;
   t[97] = OnLandHouseCheck;
+  t[98] = OnTrainingPillExpiry;
+  t[99] = OnEffectRemaining;
   return t;
 }
 
@@ -135,16 +180,17 @@ void OnJewelBoxOpen(const std::string& fields) {
 }
 
 void OnNpcTalkOpen(const std::string& fields) {
-  constexpr uint8_t kEncounters = 11, kOutcomes = 4;
-  constexpr int32_t kFirstEncounterKind = 6;
+  // The dialogue has forty kinds: a kind past them would open a window
+  // with no texts or rows of its own.
+  constexpr int32_t kTalkKindOffset = 5, kLastTalkKind = 40;
   if (Dru_DrillWugon) return;
   TPayloadReader r(fields);
-  const uint8_t encounter = r.Byte(0);
-  const uint8_t outcome = r.Byte(1);
-  if (encounter < 1 || encounter > kEncounters) throw TProtocolError("opcode 188/61: an encounter outside 1-11");
-  if (outcome < 1 || outcome > kOutcomes) throw TProtocolError("opcode 188/61: an outcome outside 1-4");
-  if (!Dru_NpcTalk) CreateGlobalWindow(Dru_NpcTalk, "Dru_NpcTalk", false, kFirstEncounterKind - 1 + encounter);
-  Dru_NpcTalk->Open(std::string(), outcome);
+  const int32_t kind = r.Byte(0) + kTalkKindOffset;
+  const uint8_t choice = r.Byte(1);
+  if (kind > kLastTalkKind) throw TProtocolError("opcode 188/61: a talk kind above 40");
+  // An open dialogue keeps its kind.
+  if (!Dru_NpcTalk) CreateGlobalWindow(Dru_NpcTalk, "Dru_NpcTalk", false, kind);
+  Dru_NpcTalk->Open(std::string(), choice);
 }
 
 void OnImportantNews(const std::string& text) {

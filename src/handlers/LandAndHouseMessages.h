@@ -23,13 +23,18 @@ void RegisterLandAndHouseMessages(TMessageTable& table);
 // item effect (95) and the server's check (97: [25] + a fixed value sent at
 // once, the message not read). Empty rows (0, 33, 69 ...) and sub-codes
 // above 99 change nothing.
+// The owl, the furnaces and the timed effects' rows (56-60, 94, 98, 99) are
+// handlers/AdvancedSkillMessages.h, the sect merge (67, 68, 70-73)
+// handlers/SectMergeMessages.h, the companions, player marks, lotto draw,
+// own value and trade numbers (62, 63, 78, 92, 93, 96)
+// handlers/SmallValueMessages.h.
 void OnLandAndHouse(const std::string& payload);
 
-// Sub-code 61: encounter 1..11 and outcome 1..4. Ignored while the
-// martial-arts training window is open; otherwise the encounter's talk
-// (kind encounter + 5) is made when none is open (an open talk keeps its
-// kind) and opened with the outcome. An encounter or outcome outside its
-// range opens no talk (a protocol error).
+// Sub-code 61: byte talk kind offset, byte choice. Ignored while the
+// martial-arts training window is open; otherwise the talk of kind
+// offset + 5 is made when none is open (an open talk keeps its kind) and
+// opened with the choice. A kind above 40 (the dialogue's last) opens no
+// talk (a protocol error).
 void OnNpcTalkOpen(const std::string& fields);
 
 // Sub-code 79: the treasure box's contents (3-byte records: item id, count).

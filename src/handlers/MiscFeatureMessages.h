@@ -4,12 +4,43 @@
 // handler runs the row of its sub-code table with the bytes after the
 // sub-code; sub-codes without a row are ignored.
 //   1         a sky lantern rises (handlers/EffectMessages.h)
+//   2, 6      poisoning and martial-art record results (1 success)
+//   7, 8, 9   practice: the practice cursors (47, 65, 67) show
+//             "cursor\cur50_02.ani" as a timed action; a PK breaks it; a
+//             practised art's level and proficiency
+//   3         item, old extra, key, an unused word, new extra: the piece
+//             takes its new extra value
+//   4         the cash-gift scatter starts (world/TDru_LetCashGift.h)
 //   5         the martial-arts record window opens (windows/TDru_RecordWugon.h)
 //   11        the treasure location (map, x, y; windows/TDru_Treasure.h)
+//   13        the event check-in dialog (windows/events/TDru_Bonus.h)
+//   16        "自宫成功", the own castrated flag set
+//   17        the waist pack's places 0-6 (5-byte records; more skipped)
+//   18, 19    waist-pack places confirmed; exchange-locked pieces freed
+//   31        placing a camp fire (1) or grill (2): success uses one item
+//             45028 / 45029 (key 200), failure is told
+//   43        a value not used
+//   98, 99    the organisation's sandcastle count; a festival object
+//             refused, told by the item used last
+//   150, 181  guises of characters and children (world/CharacterGuise.h);
+//             the own guise with the deferred flag (one byte after a
+//             record) waits for a 5-second cursor action (cursor 103)
+//   153, 154  organisation goods leave the mirror (153: into the bag)
+//   10        the waiting question effect's text and choices in the NPC
+//             talk window (Tqo_SceneCtrl::ShowEventDialogue)
+//   160, 161  a snowball thrown, a snowball's hit (scene/TDru_AmmuManager.h,
+//             made by the first of them)
+//   164       the map's weather shows
+//   170, 171  the fast point reset ends, starts (cursor kind 11)
+//   172       the point pill's box, told by the pill used last
+//   173       fighter id, value: "+" and the value rise over that fighter
+//             on the battle screen
+//   176       1: the event pack's wait for a random result ends
+//   210       the cursor's refusal of an action
 //   96, 174, 182, 184
 //             question number (16 bits) and answer place open the quiz
-//             window (windows/TDru_StitchQA.h) in kind 3, 5, 6 and 7, unless
-//             one exists
+//             window (windows/TDru_StitchQA.h) in kind 3, 5, 6 and 7; 96
+//             leaves an open quiz alone, the others close it first
 //   97, 175, 183, 185
 //             the verdict of kinds 3, 5, 6 and 7: 1 "答对了", 2 "答错了";
 //             for kind 5 also 3 "有默契喔", 4 "默契有待加强"
@@ -47,9 +78,12 @@
 //   90-95     the sandcastle contest (HandleSandcastleMessage)
 //   162       the wish tree (id, x, y, light-show value)
 //   163       a wish (character id, text), only while the table exists
+// The game hall: the lobby, Go, five-in-a-row, the hall games and the
+// leave of a player (32-42, 100-114, 186-206; handlers/TableGameMessages.h),
+// the mahjong table (51-65; handlers/MahjongTableMessages.h) and Chinese
+// chess (70-78; handlers/ChessMessages.h).
 // A list's trailing part shorter than a pair or record is logged and left
 // unread.
-// Least version: only the sub-codes 1, 5, 11, 20-30, 90-97, 151, 152, 162, 163, 174, 175 and 177-185 are built; the other features of the family (poison marks, other festival objects, the waist pack, guises, point pills, the game tables) take their message and change nothing until the second-level handler subsystem is built
 #include <string>
 
 class TMessageTable;

@@ -1,11 +1,15 @@
 #include "handlers/PrizeFlagMessages.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "core/GameTickMs.h"
 #include "core/ProtocolError.h"
+#include "core/SmallHelpers.h"
 #include "core/TextUtils.h"
 #include "net/TPayloadReader.h"
+#include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "shell/ServerClock.h"
 #include "windows/ServiceWindows.h"
@@ -29,7 +33,41 @@ void Load(const TPayloadReader& r, size_t bytes, TPrizeFlagMessage& m) {
     m.OpensList = false;
     return;
   }
+  m.Loaded = r.Bytes(1, bytes);
   m.Data = r.Rest(1 + bytes);
+}
+
+// A session set takes the loaded bytes when they fill it exactly.
+template <size_t N>
+void LoadSet(std::array<uint8_t, N>& set, const std::string& bytes) {
+  if (bytes.size() == N) std::copy(bytes.begin(), bytes.end(), set.begin());
+}
+
+// Switch-set bit positions 1-32 cleared as SetBits16 numbers them. The
+// routine writes two bytes at a time, so it works on a copy one byte
+// longer than the five-byte set.
+void ClearSwitchPositions(std::array<uint8_t, TGameSession::kSwitchBits / 8>& set) {
+  std::array<uint8_t, TGameSession::kSwitchBits / 8 + 1> work{};
+  std::copy(set.begin(), set.end(), work.begin());
+  for (uint32_t n = 1; n <= 32; ++n) SetBits16(work.data(), 1, n, 0);
+  std::copy(work.begin(), work.begin() + static_cast<std::ptrdiff_t>(set.size()), set.begin());
+}
+
+void LoadSets(uint8_t code, const std::string& bytes) {
+  TGameSession& s = *Session;
+  switch (code) {
+    case kSwitchSet: LoadSet(s.SwitchBits, bytes); break;
+    case kCollectionSet: LoadSet(s.CardFlagBits, bytes); break;
+    case kClaimSet: LoadSet(s.RewardFlagBits, bytes); break;
+    case kStoredBytes: LoadSet(s.PrizeCodeBytes, bytes); break;
+    case kKeyedValues:
+      for (size_t i = 0; i < s.KeyedValues.size() && 3 * i + 2 < bytes.size(); ++i)
+        s.KeyedValues[i] = {static_cast<uint8_t>(bytes[3 * i]),
+                            static_cast<uint16_t>(static_cast<uint8_t>(bytes[3 * i + 1]) |
+                                                  static_cast<uint8_t>(bytes[3 * i + 2]) << 8)};
+      break;
+    default: break;
+  }
 }
 
 }  // namespace prize_flag_messages
@@ -53,23 +91,22 @@ TPrizeFlagMessage DecodePrizeFlagMessage(const std::string& body) {
     case kClaimSet: Load(r, 50, m); break;
     case kStoredBytes: Load(r, 7, m); break;
     case kSwitch:
-      r.Word(1);
-      r.Byte(3);  // on or off
+      m.Number = r.Word(1);
+      m.On = r.Byte(3);  // left at the front
       m.Data = r.Rest(3);
       break;
     case kCollectionBit:
     case kClaimBit:
-      r.Word(1);
+      m.Number = r.Word(1);
       m.Data = r.Rest(3);
       break;
-    case kKeyedValue: {
-      const uint8_t index = r.Byte(1);
-      r.Byte(2);  // the key
-      r.Word(3);  // the value, left at the front
+    case kKeyedValue:
+      m.Index = r.Byte(1);
+      m.Key = r.Byte(2);
+      m.Value = r.Word(3);  // left at the front
       m.Data = r.Rest(3);
-      m.OpensList = index >= 1 && index <= kKeyedValueSlots;
+      m.OpensList = m.Index >= 1 && m.Index <= kKeyedValueSlots;
       break;
-    }
     case kTakenNotice:
     case kClaimedNotice:
     case kUsedNotice:
@@ -102,6 +139,28 @@ void OnPrizeAndFlags(const std::string& body) {
     case kTrueMartial:
       if (Role && m.Slot >= 1 && m.Slot <= kLastTrueMartialSlot)
         Role->TrueMartialValues[m.Slot] = static_cast<uint16_t>(m.Value);
+      break;
+    case kSwitchSet:
+    case kKeyedValues:
+    case kCollectionSet:
+    case kClaimSet:
+    case kStoredBytes:
+      if (m.OpensList && Session) LoadSets(m.Code, m.Loaded);
+      break;
+    case kSwitch:
+      if (Session) Session->SetSwitchBit(m.Number, m.On != 0);
+      break;
+    case kCollectionBit:
+      if (Session) Session->SetFlagBit(m.Number, true);
+      break;
+    case kClaimBit:
+      if (Session) Session->SetClaimBit(m.Number, true);
+      break;
+    case kKeyedValue:
+      if (m.OpensList && Session) Session->KeyedValues[m.Index - 1u] = {m.Key, m.Value};
+      break;
+    case kSwitchesCleared:
+      if (Session) ClearSwitchPositions(Session->SwitchBits);
       break;
     case kTakenNotice:
       if (m.Result == 1) Notice("你已经拿过了!!");

@@ -166,6 +166,8 @@ void OnCartAndMentor(const std::string& payload) {
   const std::string body = r.Rest(1);
   if ((sub >= 12 && sub <= 30) || (sub >= 34 && sub <= 40)) {
     OnMentorAndStrongBox(sub, body);
+  } else if ((sub >= 31 && sub <= 33) || sub == 48) {
+    OnMemoryPoint(sub, body);
   } else if (sub >= 41 && sub <= 44) {
     if (Zil_Event) Zil_Event->HandlePlacedObjectMessage(sub, body);
   } else if (sub == 45) {
@@ -181,11 +183,5 @@ void OnCartAndMentor(const std::string& payload) {
     if (result == 1) Notice("开除" + DirectoryName(id) + "成功");
     if (result == 2) Notice("开除失败");
     if (result == 3) Notice(DirectoryName(id) + "不是见习生");
-  } else if (sub == 33) {
-    HandleTeleportEffect(body);
-  } else if (sub == kQuickStepMenu) {
-    FeatureListHooks.Fill(0, kQuickStepKind, body);
-  } else if (sub >= 31 && sub <= 48) {
-    OnTeleportMemory(sub, body);  // 31 and 32
   }
 }

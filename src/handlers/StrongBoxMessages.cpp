@@ -22,7 +22,6 @@ constexpr uint8_t kApply = 34, kStored = 35, kList = 36, kFee = 37, kWithdrawn =
 constexpr uint32_t kLeastApplyMoney = 3000000;
 constexpr size_t kRecordBytes = 7;  // item 16, extra 16, key, count 16
 constexpr size_t kNameBytes = 20;
-constexpr size_t kListNameColumn = 24;
 
 struct TItemRecordOfMessage {
   uint16_t ItemId = 0;
@@ -83,7 +82,7 @@ void RewriteLine(int32_t record, const TBankRecord& entry) {
   if (!Dru_Form) return;
   for (size_t line = 0; line < Dru_Form->Tags2.size() && line < Dru_Form->Lines.size(); ++line)
     if (Dru_Form->Tags2[line] == record)
-      Dru_Form->Lines[line] = PadRight(entry.Name, kListNameColumn) + "x " + std::to_string(entry.Count);
+      Dru_Form->Lines[line] = BankListLine(entry.Name, entry.Count);
 }
 
 void Withdrawn(const TPayloadReader& r) {

@@ -34,6 +34,9 @@ constexpr int32_t kSynthesisCheck = 0x4E595351;
 // The answer [25] + this value to the land-and-house family's check message
 // (opcode 188 sub-code 97); the same from every client.
 constexpr uint32_t kLandHouseCheckAnswer = 0x48444C51u;
+// The answer [1C 01 01] + this value to the home-furnishing family's check
+// message (opcode 187 sub-code 20); the same from every client.
+constexpr uint32_t kHomeFurnishingCheckAnswer = 0x46484F51u;
 
 // The role texts of a login result that are not a character's name: a new
 // account must set its first password, the account has no character yet, a

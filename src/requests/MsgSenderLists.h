@@ -54,8 +54,8 @@
   X(SendClosePurchaseStall, 0x9E, 0x1D)            \
   X(SendFurnishing21, 0x9E, 0x21)                  \
   X(SendFurnishing22, 0x9E, 0x22)                  \
-  X(SendFurnishingRest, 0x9E, 0x23)                \
-  X(SendFurnishing24, 0x9E, 0x24)                  \
+  X(SendRestFeeAccepted, 0x9E, 0x23)               \
+  X(SendGameFeeAccepted, 0x9E, 0x24)               \
   X(SendCommand9E25, 0x9E, 0x25)                   \
   X(SendExpress28, 0x9E, 0x28)                     \
   X(SendExpress2A, 0x9E, 0x2A)                     \
@@ -82,7 +82,7 @@
   X(SendRestAccept, 0x57, 0x01)         \
   X(SendRestDone, 0x57, 0x02)           \
   X(SendRestRequest, 0x57, 0x03)        \
-  X(SendOvernightRest, 0x57, 0x04)      \
+  X(SendRestBegun, 0x57, 0x04)          \
   X(Send5705, 0x57, 0x05)               \
   X(Send5706, 0x57, 0x06)
 

@@ -32,6 +32,12 @@ void Tqo_MsgSender::SendBuyPlot(int32_t street, int32_t plot) {
 void Tqo_MsgSender::SendSellToStall(int32_t slot) { TRequestWriter{0x9E, 0x13}.UInt8(slot).Send(); }
 void Tqo_MsgSender::SendWantItemWithdraw(int32_t slot) { TRequestWriter{0x9E, 0x12}.UInt8(slot).Send(); }
 void Tqo_MsgSender::SendStallItemTakeBack(int32_t position) { TRequestWriter{0x9E, 0x16}.UInt8(position).Send(); }
+void Tqo_MsgSender::SendWantItem(int32_t slot, int32_t item, int32_t quantity, int32_t sum) {
+  TRequestWriter{0x9E, 0x11}.UInt8(slot).UInt16(item).UInt16(quantity).Int32(sum).Send();
+}
+void Tqo_MsgSender::SendPurchaseStallClose() { TRequestWriter{0x9E, 0x1D}.Send(); }
+void Tqo_MsgSender::SendStallBuy(const std::string& picks) { TRequestWriter{0x9E, 0x17}.Text(picks).Send(); }
+void Tqo_MsgSender::SendVendingStallClose() { TRequestWriter{0x9E, 0x1C}.Send(); }
 void Tqo_MsgSender::SendRentAnswer(int32_t map, int32_t owner, int32_t rent, int32_t answer) {
   TRequestWriter{0x9E, 0x0C}.UInt16(map).Int32(owner).Int32(rent).UInt8(answer).Send();
 }

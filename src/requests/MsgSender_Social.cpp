@@ -123,7 +123,7 @@ void Tqo_MsgSender::SendItemOperation(int32_t type, int32_t value, const std::st
     case 4: w.Fixed({0x04}).UInt16(value); break;
     case 5: w.Fixed({0x05}).UInt16(value).Text(text); break;
     case 6: w.Fixed({0x06}).UInt16(value); break;
-    case 7: w.Fixed({0x07}); break;
+    case 7: w.Fixed({0x07}).UInt16(value); break;
     case 9:
     case 10: w.UInt8(type).UInt8(value); break;
     case 14: w.Fixed({0x0E}).Text(text); break;

@@ -34,3 +34,6 @@ void SendConfessionAnswer(int32_t answer, int32_t player) {
 }
 
 void SendLandHouseCheckAnswer() { TRequestWriter{0x25}.UInt32(kLandHouseCheckAnswer).Send(); }
+void SendHomeFurnishingCheckAnswer() {
+  TRequestWriter{0x1C, 0x01, 0x01}.UInt32(kHomeFurnishingCheckAnswer).Send();
+}

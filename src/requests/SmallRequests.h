@@ -26,3 +26,6 @@ void SendConfessionAnswer(int32_t answer, int32_t player);
 // [25] + uint32 kLandHouseCheckAnswer (net/RequestChecks.h): the answer to
 // the land-and-house family's check message.
 void SendLandHouseCheckAnswer();
+// [1C 01 01] + uint32 kHomeFurnishingCheckAnswer: the answer to the
+// home-furnishing family's check message.
+void SendHomeFurnishingCheckAnswer();

@@ -553,6 +553,15 @@ class Tqo_MsgSender {
   void SendSellToStall(int32_t slot);
   void SendWantItemWithdraw(int32_t slot);
   void SendStallItemTakeBack(int32_t position);
+  // An offer posted on the purchase stall: [9E 11] + slot + item (16 bits)
+  // + quantity (16 bits) + sum (32 bits); the stall window closed [9E 1D].
+  void SendWantItem(int32_t slot, int32_t item, int32_t quantity, int32_t sum);
+  void SendPurchaseStallClose();
+  // The vending stall: the picked goods bought, [9E 17] + 6 bytes a pick
+  // (position, item and second word 16 bits each, flag byte) as given;
+  // the stall window closed [9E 1C].
+  void SendStallBuy(const std::string& picks);
+  void SendVendingStallClose();
   // The answer (1 accept, 2 refuse) to a rent offer for house map `map`:
   // [9E 0C] + map (16 bits) + owner + rent (32 bits each) + answer.
   void SendRentAnswer(int32_t map, int32_t owner, int32_t rent, int32_t answer);

@@ -289,6 +289,19 @@ void Tqo_SceneCtrl::RunEffect() {
   }
 }
 
+void Tqo_SceneCtrl::ShowEventDialogue() {
+  if (EffectCount == 0 || Effects.empty() || !Effects.front()) return;
+  // Copies, as RunEffect takes them.
+  const TZil_Effect effect = *Effects.front();
+  const TEffectSource source = EffectSources.front();
+  if (effect.EffType != 9) {
+    WriteErrorLog("event dialogue: the front effect is of type " + std::to_string(effect.EffType) + ", not a question");
+    return;
+  }
+  EffectRunning = 1;
+  RunQuestionEffect(effect, source);
+}
+
 void Tqo_SceneCtrl::RunQuestionEffect(const TZil_Effect& effect, const TEffectSource& source) {
   static constexpr int32_t kMerchantRefused[] = {10053, 10235, 11001, 12021, 15004, 15112, 19004, 19098,
                                                  23001, 23115, 25001, 25028, 26001, 32040, 33005, 33012,

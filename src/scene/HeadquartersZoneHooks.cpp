@@ -2,4 +2,7 @@
 
 THeadquartersZoneHooks HeadquartersZoneHooks;
 
-void THeadquartersZoneHooks::Clear() { OpenBuildingMenu.Clear(); }
+void THeadquartersZoneHooks::Clear() {
+  OpenBuildingMenu.Clear();
+  StockChanged.Clear();
+}

@@ -282,14 +282,15 @@ void HandleWishLanternMessage(uint8_t subCode, const std::string& body) {
       const int32_t id = r.ReadInt32();
       const uint8_t number = r.ReadByte();
       const std::string text = r.Rest(r.Position());
-      if (number < 1 || number > Tmek_WhishLightHandler::kLanterns) return;  // ignored
+      // A negative player or a lantern outside 1-36 ends the message.
+      if (id < 0 || number < 1 || number > Tmek_WhishLightHandler::kLanterns) return;
       if (mek_WhishLightHandler) mek_WhishLightHandler->SetWish(id, number, text);
       return;
     }
     case 75: {
       // Decoded whole first, so a truncated message changes nothing; a
-      // lantern number outside 1-36 ends the records (those before it
-      // count).
+      // negative player id or a lantern number outside 1-36 ends the
+      // records (those before it count).
       struct TWish {
         int32_t Id;
         uint8_t Number;
@@ -299,6 +300,7 @@ void HandleWishLanternMessage(uint8_t subCode, const std::string& body) {
       while (r.Position() < r.Size()) {
         TWish w;
         w.Id = r.ReadInt32();
+        if (w.Id < 0) break;
         w.Number = r.ReadByte();
         if (w.Number < 1 || w.Number > Tmek_WhishLightHandler::kLanterns) break;
         const uint8_t length = r.ReadByte();
@@ -311,7 +313,10 @@ void HandleWishLanternMessage(uint8_t subCode, const std::string& body) {
     }
     case 76: {
       const uint8_t number = r.ReadByte();
-      if (mek_WhishLightHandler) mek_WhishLightHandler->ChosenLantern = number;
+      // The server asks only during the festival; without the lanterns
+      // there is nothing to write on.
+      if (!mek_WhishLightHandler) return;
+      mek_WhishLightHandler->ChosenLantern = number;
       WishWindowHooks.EditWish(number);
       return;
     }

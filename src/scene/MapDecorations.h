@@ -126,6 +126,9 @@ void InstallWishLanternClick(TMapClick& click);
 void DrawSceneDecorations();
 // The opcode-188 sub-codes of the wish lanterns (74-77); `body` is the
 // payload after the sub-code. A malformed message changes what its whole
-// records said and no more. Sub-code 77 with first byte 2 ends the riddle
-// lanterns instead (world/TDru_GuessLight.h).
+// records said and no more; a negative player id or a lantern outside 1-36
+// ends it. 74-76 need the festival's lanterns and are ignored without
+// them. Sub-code 77: 1 sets the 36 empty lanterns up (kept when there),
+// 2 ends the riddle lanterns (world/TDru_GuessLight.h), any other kind
+// starts afresh with 36 empty lanterns.
 void HandleWishLanternMessage(uint8_t subCode, const std::string& body);

@@ -252,3 +252,29 @@ void TKCellGrid::DrawWalkMask(int32_t viewX, int32_t viewY, TWalkMarkSink& sink)
     }
   }
 }
+
+void TKCellGrid::ClampView() {
+  ViewX = std::max(ViewX, 0);
+  ViewY = std::max(ViewY, 0);
+  ViewX = std::min(ViewX, SpanX - kScreenWidth);
+  ViewY = std::min(ViewY, SpanY - kEditorScreenH);
+}
+
+void TKCellGrid::ScrollStep(int32_t direction) {
+  switch (direction) {
+    case 1: ViewY -= kCellHeight; break;
+    case 2: ViewY += kCellHeight; break;
+    case 3: ViewX -= kCellWidth; break;
+    case 4: ViewX += kCellWidth; break;
+    default: return;
+  }
+  ClampView();
+}
+
+void TKCellGrid::ScrollAtMouseEdges() {
+  if (MouseX <= 5) ViewX -= kCellWidth;
+  else if (MouseX > kScreenWidth - 6) ViewX += kCellWidth;
+  if (MouseY <= 5) ViewY -= kCellHeight;
+  else if (MouseY > kEditorScreenH - 6) ViewY += kCellHeight;
+  ClampView();
+}

@@ -123,6 +123,19 @@ class TKCellGrid {
   int32_t OverlayRadius() const { return config_ == TConfig::Home ? kHomeOverlayRadius : kZoneOverlayRadius; }
   size_t ListSize() const { return config_ == TConfig::Home ? kHomeListSize : kZoneListSize; }
 
+  // --- The editors' view (the home's and the headquarters') -------------
+  static constexpr int32_t kEditorScreenH = 512;
+  // ViewX, ViewY raised to 0 first, then lowered to the span less the
+  // editor's screen (800 x 512).
+  void ClampView();
+  // One scroll step in `direction` (1 up, 2 down, 3 left, 4 right: 32
+  // pixels up or down, 96 across), clamped; other directions do nothing.
+  void ScrollStep(int32_t direction);
+  // The scroll of a mouse at the editor screen's edges (within 5 pixels of
+  // the left, right or top edge, or below row 506), clamped.
+  void ScrollAtMouseEdges();
+  int32_t MouseX = 0, MouseY = 0;
+
   // The home's fixed rules of the view and of the layout editor for the
   // current map, size class and door state (step 3 of the rebuilds).
   void ApplyHomeViewRules();

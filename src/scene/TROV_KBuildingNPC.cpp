@@ -8,7 +8,9 @@
 #include "scene/NpcServiceHooks.h"
 #include "scene/TFurnishingCatalogue.h"
 #include "scene/TROV_KDraw.h"
+#include "scene/TZil_objArray.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/StageStorage.h"
 #include "world/StandardDialogHooks.h"
 #include "world/Tmek_homeHandle.h"
 #include "world/Tqo_Man.h"
@@ -194,7 +196,31 @@ void TROV_KBuildingNPC::ApplyLayout(uint8_t style, const std::vector<std::array<
   RefreshModules();
   // The house of the home is the current house of the housing controller.
   if (mek_homeHandle) mek_homeHandle->LoadCurrentHouse();
+  StageStorage.HomeBaseMap = HomeBaseMap(style, map, StageStorage.HomeBaseMap);
+  if (Zil_objArray) Zil_objArray->LoadMapObjects(static_cast<uint16_t>(StageStorage.HomeBaseMap));
   FinishLoad(map, style);
+}
+
+int32_t TROV_KBuildingNPC::HomeBaseMap(int32_t sizeKind, int32_t map, int32_t current) {
+  // By size-kind group: the base of a first-floor (odd) map for the styles
+  // 1 and 4 (the two smaller groups) or 5 and 7 (the larger ones), and the
+  // base of a second-floor (even) map.
+  struct TGroup {
+    int32_t From, To, FirstStyle, FirstMap, SecondStyle, SecondMap, EvenMap;
+  };
+  static constexpr TGroup kGroups[] = {{1, 6, 1, 23001, 4, 23004, 23002},
+                                       {7, 11, 1, 23037, 4, 23006, 23038},
+                                       {12, 16, 5, 24001, 7, 24003, 24002},
+                                       {17, 20, 5, 24025, 7, 24007, 24026}};
+  const int32_t style = sizeKind >= 1 && sizeKind <= 20 ? TROV_KDraw::SizeClassOfStyle(static_cast<uint8_t>(sizeKind), 0) : 0;
+  for (const TGroup& g : kGroups) {
+    if (sizeKind < g.From || sizeKind > g.To) continue;
+    if (map % 2 == 0) return g.EvenMap;
+    if (style == g.FirstStyle) return g.FirstMap;
+    if (style == g.SecondStyle) return g.SecondMap;
+    return current;
+  }
+  return current;
 }
 
 void TROV_KBuildingNPC::FinishLoad(int32_t map, uint8_t style) {
@@ -260,11 +286,11 @@ void TROV_KBuildingNPC::OpenFurnitureMenu(int32_t target) {
 }
 
 void TROV_KBuildingNPC::ConfirmPaidRest() {
-  if (MsgSender) MsgSender->SendFamily9E(0x23, std::string());
+  if (MsgSender) MsgSender->SendRestFeeAccepted();
 }
 
 void TROV_KBuildingNPC::ConfirmPaidGame() {
-  if (MsgSender) MsgSender->SendFamily9E(0x24, std::string());
+  if (MsgSender) MsgSender->SendGameFeeAccepted();
 }
 
 TROV_NPCModule* TROV_KBuildingNPC::Target(int32_t owner) {

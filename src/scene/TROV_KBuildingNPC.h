@@ -98,7 +98,14 @@ class TROV_KBuildingNPC {
   // triples placed, the click targets, the view's LoadHome, the stored
   // count, the size class of the style (0 for style 0 and styles above
   // 20) and the walk mask.
+  // The map objects of the home's base map are loaded before the view's
+  // LoadHome (HomeBaseMap, kept in StageStorage).
   void ApplyLayout(uint8_t style, const std::vector<std::array<uint8_t, 3>>& triples);
+  // The base map of a home of size kind `sizeKind` on home map `map`: by
+  // the kind's group (1-6, 7-11, 12-16, 17-20), on an even map the group's
+  // second-floor base, on an odd map the base of the kind's style; `current`
+  // where no rule applies (size kind 0 or above 20).
+  static int32_t HomeBaseMap(int32_t sizeKind, int32_t map, int32_t current);
   // The list's furnishings holding a kind.
   int32_t CountListed() const;
 

@@ -238,33 +238,11 @@ void TROV_KDraw::DrawItem(int32_t viewX, int32_t viewY, int32_t, int32_t, int32_
   KROV_CachePic->DrawPart(viewX, viewY, e.U, e.V, 1, e.Id, 0, e.Owner);
 }
 
-void TROV_KDraw::ClampView() {
-  ViewX = std::max(ViewX, 0);
-  ViewY = std::max(ViewY, 0);
-  ViewX = std::min(ViewX, SpanX - kScreenW);
-  ViewY = std::min(ViewY, SpanY - kEditorScreenH);
-}
-
-void TROV_KDraw::ScrollView(int32_t direction) {
-  switch (direction) {
-    case 1: ViewY -= 32; break;
-    case 2: ViewY += 32; break;
-    case 3: ViewX -= 96; break;
-    case 4: ViewX += 96; break;
-    default: return;
-  }
-  ClampView();
-}
-
 void TROV_KDraw::DrawEditor(int32_t viewX, int32_t viewY) {
   StartFrame(viewX, viewY);
   // Edge scrolling moves the origin the next frame is given; this frame
   // keeps the one it was given.
-  if (MouseX <= 5) ViewX -= 96;
-  else if (MouseX > 794) ViewX += 96;
-  if (MouseY <= 5) ViewY -= 32;
-  else if (MouseY > 506) ViewY += 32;
-  ClampView();
+  ScrollAtMouseEdges();
   const int32_t scrolledX = ViewX, scrolledY = ViewY;
   ViewX = viewX;
   ViewY = viewY;

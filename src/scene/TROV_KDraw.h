@@ -78,7 +78,6 @@ struct TRovBoxArea {
 class TROV_KDraw : public TKCellGrid {
  public:
   static constexpr int32_t kListSize = 2500;
-  static constexpr int32_t kScreenW = 800, kEditorScreenH = 512;
   static constexpr size_t kFurnishingCount = 120;
 
   TROV_KDraw();
@@ -169,10 +168,8 @@ class TROV_KDraw : public TKCellGrid {
   void DrawItem(int32_t viewX, int32_t viewY, int32_t unused1, int32_t unused2, int32_t entry);
   void DrawEditor(int32_t viewX, int32_t viewY);
   void SetMousePos(int32_t x, int32_t y) { MouseX = x; MouseY = y; }
-  // 1 up, 2 down, 3 left, 4 right.
-  void ScrollView(int32_t direction);
-  // ViewX, ViewY raised to 0 first, then lowered to the span less the screen.
-  void ClampView();
+  // 1 up, 2 down, 3 left, 4 right (the grid's ScrollStep).
+  void ScrollView(int32_t direction) { ScrollStep(direction); }
   // The label of hovered furnishing `index` of the current home slot.
   void DrawFurnitureLabel(int32_t index);
   struct TLabel {
@@ -187,7 +184,6 @@ class TROV_KDraw : public TKCellGrid {
   std::unique_ptr<TFurnishingCatalogue> Catalogue;
   std::unique_ptr<TFurnitureAnimation> Animation;
   TCellArea EditArea;
-  int32_t MouseX = 0, MouseY = 0;
   bool MouseHeld = false, ClickArmed = true, CursorShown = false, WalkMaskShown = false;
   // Whether the place cursor stands where the furnishing fits (the last
   // frame's; a refused spot is drawn reddened).

@@ -177,6 +177,7 @@ class TZil_EventPack {
   uint8_t NeedDecision = 0;    // the current event has conditions
   uint8_t EventStop = 0;       // an event of the current object ran or was sent
   uint8_t FWaitResult = 0;     // an event's fight awaits its result
+  uint8_t FWaitRandom = 0;     // a random result awaits the server
   uint8_t EventStartLock = 0;  // map clicks are ignored (3,000 ms at most)
   uint32_t EventStartTime = 0;
   uint8_t FromMonster = 0;     // the last object that ran an event was a monster

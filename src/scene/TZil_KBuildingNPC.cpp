@@ -156,10 +156,10 @@ void TZil_KBuildingNPC::RemoveEditorItem(int32_t index) {
   }
   TZil_Item& r = lists_[kEditor][static_cast<size_t>(index)];
   if (r.Kind == 0) return;
-  if (Zil_KDraw)
-    if (TZilCategory* row = Zil_KDraw->CategoryRow(r.Kind)) ++row->Stock;
+  const int16_t kind = r.Kind;
   r.Kind = 0;
   if (Counts[kEditor] > 0) --Counts[kEditor];
+  if (Zil_KDraw) Zil_KDraw->GiveBackStock(Zil_KDraw->CategoryOf(kind));
 }
 
 void TZil_KBuildingNPC::ClearDisplayAndMask() {

@@ -318,32 +318,6 @@ void TZil_KDraw::ApplyZoneRules(bool editing) {
 
 // --- View and mouse --------------------------------------------------------------
 
-void TZil_KDraw::ClampView() {
-  ViewX = std::max(ViewX, 0);
-  ViewY = std::max(ViewY, 0);
-  ViewX = std::min(ViewX, SpanX - kScreenW);
-  ViewY = std::min(ViewY, SpanY - kEditorScreenH);
-}
-
-void TZil_KDraw::ScrollByKey(int32_t direction) {
-  switch (direction) {
-    case 1: ViewY -= 32; break;
-    case 2: ViewY += 32; break;
-    case 3: ViewX -= 96; break;
-    case 4: ViewX += 96; break;
-    default: return;
-  }
-  ClampView();
-}
-
-void TZil_KDraw::ScrollAtEdges() {
-  if (MouseX <= 5) ViewX -= 96;
-  else if (MouseX > 794) ViewX += 96;
-  if (MouseY <= 5) ViewY -= 32;
-  else if (MouseY > 506) ViewY += 32;
-  ClampView();
-}
-
 void TZil_KDraw::ClearBlocked() {
   for (int32_t u = 0; u < kCells; ++u)
     for (int32_t v = 0; v < kCells; ++v) SetCellBlocked(u, v, false);

@@ -67,7 +67,6 @@ class TZil_KDraw : public TKCellGrid {
  public:
   static constexpr int32_t kLayerSize = 2500;
   static constexpr int32_t kHitListSize = 101;
-  static constexpr int32_t kScreenW = 800, kEditorScreenH = 512;
   static constexpr int32_t kEffectPictures = 33;
 
   TZil_KDraw();
@@ -107,16 +106,52 @@ class TZil_KDraw : public TKCellGrid {
 
   // --- View and mouse ----------------------------------------------------
   void SetMouse(int32_t x, int32_t y) { MouseX = x; MouseY = y; }
-  // 1 up, 2 down, 3 left, 4 right.
-  void ScrollByKey(int32_t direction);
-  void ScrollAtEdges();
-  // ViewX, ViewY raised to 0, then lowered to the span less the screen.
-  void ClampView();
-  int32_t MouseX = 0, MouseY = 0;
+  // 1 up, 2 down, 3 left, 4 right (the grid's ScrollStep).
+  void ScrollByKey(int32_t direction) { ScrollStep(direction); }
+  void ScrollAtEdges() { ScrollAtMouseEdges(); }
   uint8_t ButtonHeld = 0, ButtonReleased = 0, Editing = 0, LastCanPlace = 0;
-  // The editor's tool: 0 placing, 1 delete, 2 move (the editor sets it).
+  // The editor's tool: 0 placing, 1 delete, 2 move (pick up), 3 carrying
+  // the picked-up kind, 4 the save chooser, 5 the load chooser.
   uint8_t EditorTool = 0;
   uint8_t BoxIsLocked = 0;
+
+  // --- Layout editor (scene mode 7) --------------------------------------
+  // The stock lives in the rows of the zone's category table (the table
+  // of ShownCategories, the halls' first 34 rows); every change is
+  // announced through HeadquartersZoneHooks.StockChanged so the editor
+  // window can rewrite its list.
+  static constexpr int32_t kHallListedRows = 34;
+  // The rows the editor lists for the shown zone (empty off the zones).
+  std::vector<TZilCategory*> ZoneRows();
+  // Kind 75 counts as 76 and 77 as 78; every row of the three tables
+  // whose first kind is the kind takes the count.
+  void SetStock(int32_t kind, int32_t count);
+  // One unit of category `category` from the zone's row: false when the
+  // row is missing or empty.
+  bool TakeStock(int32_t category);
+  void GiveBackStock(int32_t category);
+  // The zone's row `row` becomes the current category (row without stock:
+  // the kind is deselected; the tool stays).
+  void SelectCategoryRow(int32_t row);
+  void CycleVariant();
+  // Whether the current kind may be anchored at (u, v) (the anchor's u and
+  // v must fit the layout request's bytes).
+  bool CanPlace(int32_t u, int32_t v);
+  void PlaceCurrentKind(int32_t u, int32_t v);
+  void DeleteAt(int32_t u, int32_t v);
+  void PickUpAt(int32_t u, int32_t v);
+  // [93 05] + map + (kind, u, v) of every sendable editor record.
+  void SendLayout();
+  // The end of the editing (the window removes itself): finishing sends
+  // the layout, cancelling sends [93 07] + map and shows the zone's last
+  // known layout again; both return to scene mode 6.
+  void FinishEditing();
+  void CancelEditing();
+  // The mouse on the map in scene mode 7 (only while Editing).
+  void EditorPress(bool left);
+  void EditorRelease();
+  // The scene update: the tool at the cell under the mouse while held.
+  void EditorTick();
 
   // --- Hit list ----------------------------------------------------------
   std::array<int32_t, kHitListSize> HitList{};

@@ -361,7 +361,7 @@ void TZil_KDraw::DrawCursor(int32_t viewX, int32_t viewY) {
     return;
   }
   if (CurrentKind == 0 || !Catalogue || !KZil_CachePic) return;
-  // LastCanPlace is the editor's placement test for the cell.
+  LastCanPlace = CanPlace(u, v) ? 1 : 0;
   const TFurnishingKind& kind = Catalogue->Current;
   for (int32_t i = 0; i < kind.PartCount && i < kMaxKindParts; ++i) {
     const TKindPart& part = kind.Parts[static_cast<size_t>(i)];

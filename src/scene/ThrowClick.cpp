@@ -4,6 +4,7 @@
 
 #include "core/GameTickMs.h"
 #include "requests/Tqo_MsgSender.h"
+#include "scene/TDru_AmmuManager.h"
 #include "ui/TPoint.h"
 #include "ui/Tqo_Cursor.h"
 
@@ -34,6 +35,7 @@ bool ThrowAtMapPoint(const TPoint& mapPoint) {
   // Unsigned: the spacing holds across the clock's wrap.
   if (last.Any && now - last.AtMs < kThrowSpacingMs) return false;
   last = {true, now};
+  TDru_AmmuManager::Create();
   std::string point;
   PutUInt16(point, mapPoint.X);
   PutUInt16(point, mapPoint.Y);

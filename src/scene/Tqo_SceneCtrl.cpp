@@ -562,6 +562,9 @@ void Tqo_SceneCtrl::Update() {
       // The held mouse button places, deletes or moves at the mouse cell.
       if (ROV_KDraw) ROV_KDraw->EditorTick();
       break;
+    case kHeadquartersEditorMode:
+      if (Zil_KDraw) Zil_KDraw->EditorTick();
+      break;
     default:
       // Modes 4, 10 and 12 run nothing; the shipyard and the editors
       // advance through their own objects.
@@ -755,6 +758,10 @@ void Tqo_SceneCtrl::DrawMapView() {
 
 void Tqo_SceneCtrl::DrawOverlays() {
   if (!IsWorldMode(SceneMode)) return;
+  // The particles are placed in map pixels: they are drawn relative to the
+  // map viewport's top-left corner, which follows the own character, not
+  // the point the view was last centred on.
+  const int32_t viewLeft = MapCtrl ? MapCtrl->ViewLeft : ViewX, viewTop = MapCtrl ? MapCtrl->ViewTop : ViewY;
   if (MapCtrl && platform::HostReady()) {
     Tqo_PlainPic screen;
     screen.Attach(platform::host().BackBuffer());
@@ -767,10 +774,10 @@ void Tqo_SceneCtrl::DrawOverlays() {
     if (SceneMode == kHeadquartersViewMode && MenuHandler)
       if (auto* target = dynamic_cast<TZil_NPCModule*>(MenuHandler->HoverObject)) target->DrawLabel();
     // The rockets and the character fireworks come last, over everything.
-    if (ParticleSystem) ParticleSystem->Draw(ViewX, ViewY);
+    if (ParticleSystem) ParticleSystem->Draw(viewLeft, viewTop);
     sink.SetTarget(nullptr);
   } else if (ParticleSystem) {
-    ParticleSystem->Draw(ViewX, ViewY);
+    ParticleSystem->Draw(viewLeft, viewTop);
   }
 }
 

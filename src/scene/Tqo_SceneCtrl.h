@@ -228,6 +228,10 @@ class Tqo_SceneCtrl {
   uint32_t RunningTicket() const;
   // Frees every queued effect; the event pack's flags stay.
   void ClearEffects();
+  // The server's word that the waiting front effect may speak: a question
+  // effect (type 9) shows its text and choices in the NPC talk window as
+  // when it runs; an empty queue or another type shows nothing.
+  void ShowEventDialogue();
   // Every scene entry: an armed map-targeting click is cancelled, the
   // cursor reset, the queue emptied and the window manager's focus dropped.
   void CancelPendingActions();
@@ -282,6 +286,14 @@ class Tqo_SceneCtrl {
   // The outcome of the running game (its meaning is the game's: 1 or 0, a
   // level, a score); the effect runner clears it before a start.
   int32_t MiniGameResult = 0;
+  // The table a game-table lobby seats the player at before it starts a
+  // table game: its number, the seated players' ids in seat order (seat 1
+  // first), the time byte (minutes per side for Go and chess, seconds per
+  // turn for the others) and the stake currency.
+  uint8_t TableNumber = 0;
+  std::vector<int32_t> TablePlayerIds;
+  uint8_t TableMoveTime = 0;
+  uint8_t TableStakeKind = 0;
   bool MiniGameRunning = false;
   // The bird game's release point (a game point).
   int32_t BirdReleaseX = 0;
@@ -383,6 +395,15 @@ class Tqo_SceneCtrl {
   std::vector<uint32_t> EffectTickets;  // each effect's own number
   int32_t EffectCount = 0;
   uint8_t EffectRunning = 0;
+
+  // The hero forms the server gives characters for the next hero-form
+  // battle (id 0: a free entry).
+  struct THeroFormEntry {
+    int32_t characterId = 0, form = 0;
+    uint8_t extra1 = 0, extra2 = 0;
+  };
+  static constexpr int32_t kHeroFormEntries = 80;
+  std::array<THeroFormEntry, kHeroFormEntries> HeroForms{};
 
  private:
   void UpdateWorldModes();

@@ -37,6 +37,12 @@ bool TKingTeam::Lists(const std::string& name) const {
 TKingTeam TKingTeam::FromBytes(const std::string& bytes) {
   TKingTeam t;
   std::memcpy(t.Bytes.data(), bytes.data(), std::min(t.Bytes.size(), bytes.size()));
+  // The names are kept cut to their room: 8 for the team, 16 for a member.
+  t.Bytes[0] = std::min<uint8_t>(t.Bytes[0], kPasswordCapacity);
+  for (int32_t m = 0; m < kMembers; ++m) {
+    uint8_t& length = t.Bytes[kPasswordCapacity + 1 + static_cast<size_t>(m) * (kNameCapacity + 1)];
+    length = std::min<uint8_t>(length, kNameCapacity);
+  }
   return t;
 }
 

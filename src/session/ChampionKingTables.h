@@ -34,7 +34,8 @@ struct TKingTeam {
   int32_t MemberCount() const;
   bool Lists(const std::string& name) const;
   void Clear() { Bytes = {}; }
-  // The team from its bytes (fewer leave the rest 0, more are ignored).
+  // The team from its bytes (fewer leave the rest 0, more are ignored), its
+  // length bytes cut to the room of their names.
   static TKingTeam FromBytes(const std::string& bytes);
 };
 

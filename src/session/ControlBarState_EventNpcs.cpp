@@ -68,7 +68,7 @@ std::vector<int32_t> ShuffledNumbers(int32_t n) {
 bool TControlBarState::IsInEventArea() const {
   const Tqo_Man* own = OwnMan();
   const int32_t area = own ? EventAreaOfMap(own->MapNo) : 0;
-  return area != 0 && EventArea == area;
+  return area != 0 && InvasionCity == area;
 }
 
 void TControlBarState::StartEventNpcFight(int32_t look, int32_t firstValue, int32_t extra, int32_t secondValue) {

@@ -22,6 +22,7 @@
 #include "scene/LBW_SceneHandle.h"
 #include "scene/MapDecorations.h"
 #include "scene/MapTables.h"
+#include "scene/TDru_AmmuManager.h"
 #include "scene/TElmHandle.h"
 #include "scene/TFlashPicManager.h"
 #include "scene/TKROV_CachePic.h"
@@ -130,6 +131,7 @@ const TGlobalPointer kModelGlobalPointers[] = {
     QO_GLOBAL(BodyManager),
     QO_GLOBAL(CraftRecipeTable),
     QO_GLOBAL(DayLoginItemTBManager),
+    QO_GLOBAL(Dru_AmmuManager),
     QO_GLOBAL(Dru_BoatManager),
     QO_GLOBAL(Dru_CartManager),
     QO_GLOBAL(Dru_ChildManager),

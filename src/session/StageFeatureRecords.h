@@ -1,7 +1,8 @@
 #pragma once
 // What the stage controller keeps for the feature lists beside it (server
 // messages fill it; the lists read it): the logistics centre's item records
-// with the line and quantity chosen and the own training points. Kept
+// with the line and quantity chosen, the own training points and the
+// current lotto draw. Kept
 // beside the controller so the many units that know the controller need
 // not know the records.
 #include <array>
@@ -24,6 +25,10 @@ struct TStageFeatureRecords {
   // mall opens.
   // Least version: no server message sets MallFeaturedItems yet (the message that carries them is not named); tests set them
   std::array<uint16_t, 3> MallFeaturedItems{};
+
+  // The current draw of the number lotto; the prize window compares each
+  // group's draw with it.
+  uint16_t LottoDraw = 0;
 };
 
 // Little-endian 16-bit field of a record.

@@ -26,6 +26,12 @@ struct TStageStorage {
   // The home furnishing (1..120) whose storage window is open; the
   // storage-open message sets it before it opens the storage.
   int32_t CurrentFurnishing = 0;
+  // The map whose map objects form the entered home's base layout (the
+  // home layout message chooses it by the home's size kind and floor).
+  int32_t HomeBaseMap = 0;
+  // The logistics centre's last authorisation request: 1 a player was
+  // authorised, 2 an authorisation was cancelled (the result names which).
+  uint8_t DepotPermitMode = 0;
 };
 
 // The storage choice of the run.

@@ -31,6 +31,8 @@ class TCommandPanelState {
   // which its answer goes out as.
   // Least version: no sparring invitation message sets SparringMode yet (the contest family's sub-codes 33 and 35 are not handled); tests set it
   uint8_t SparringMode = 0;
+  // The battle mode of war kind 34 (0, 1 or 2) as the server last set it.
+  uint8_t BattleMode = 0;
   // The bag-3 slot a confirmation of the panel's item use will use (-1 none).
   int32_t RememberedBag3Slot = -1;
   // The book the violet-oil answer sent to be studied: its number, bag-3
@@ -55,6 +57,8 @@ class TCommandPanelState {
   uint8_t SelfArtWeaponClass = 0;
   // The six server-set switches 462..467 that show the NPC kinds 60913,
   // 60916, 60935, 60967, 60983 and 38414 (NpcSwitches[0] is switch 462).
+  // Switch 462 is also the festival flag: while it is on the treasure
+  // dialog asks for the festival offering instead of the dig.
   std::array<uint8_t, 6> NpcSwitches{};
   // What the NPC services read and set: the kind of the NPC whose service
   // opened a menu, the sea-siege flag (set while the headquarters siege
@@ -80,6 +84,10 @@ class TCommandPanelState {
   // Set by the server while the festival runs: the treasure dialog then
   // asks for the festival offering instead of the dig.
   uint8_t FestivalFlag = 0;
+  // The own character's guise code as the server last gave it, and the
+  // flag that it changed (the panel's figure reads and clears it).
+  uint16_t OwnGuiseCode = 0;
+  uint8_t OwnGuiseChanged = 0;
 };
 
 // The panel's state; made and freed with the command panel.

@@ -7,7 +7,7 @@ TControlBarState* ControlBarState = nullptr;
 TControlBarHooks ControlBarHooks;
 
 bool TControlBarState::IsEventTableScene() const {
-  if (EventKind != 4) return false;
+  if (InvasionWave != 4) return false;
   const Tqo_Man* own = OwnMan();
   const uint16_t map = own ? own->MapNo : 0;
   return (map >= 3301 && map <= 3305) || map == 3307;

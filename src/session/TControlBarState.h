@@ -40,22 +40,25 @@ class TControlBarState {
   // The item-name switch: ground items show their names on the map.
   uint8_t ItemNameSwitch = 0;
   std::string PlaceName;  // the scene writes it
-  // The invasion event's countdown (kinds 1..4) and the GM's second number.
-  uint8_t EventShown = 0;
-  uint8_t EventKind = 0;
-  uint16_t EventCount = 0;
+  // The city invasion (contest sub-codes 100-104): the city (0 none, 1 the
+  // 3300 maps, 2 the 1300 maps, 3 the 2800 maps, 4 the 8100 maps), the
+  // running flag, the wave (1 盗贼, 2 妖物, 3 黄金猪 with the golden-pig NPCs
+  // 60028-60063 and item 64548, 4 鬼怪; 0 after the end), the enemies of
+  // the wave left and the look override (2 draws every NPC of the invaded
+  // city's area with look 20435). EventGmCount is the GM's second number.
+  uint8_t InvasionCity = 0;
+  uint8_t InvasionActive = 0;
+  uint8_t InvasionWave = 0;
+  uint16_t InvasionRemaining = 0;
+  uint8_t InvasionLook = 0;
   uint16_t EventGmCount = 0;
-  // The server-set event fields the map NPCs follow: EventShown is the
-  // event switch and EventKind its kind (3: the golden-pig NPCs 60028-60063
-  // with item 64548); the event area (1 the 3300 maps, 2 the 1300 maps, 3
-  // the 2800 maps, 4 the 8100 maps), the event mode (2 hides NPC figures
-  // and names inside the area), the contest stage of map 2806, the event
-  // map, the eight instance flags, the 24 practice counters by practice
-  // position (PracticeCounters[0] is position 1), the request a costume
-  // NPC's click leaves pending and the warning time of map 2496.
-  uint8_t EventArea = 0;
-  uint8_t EventMode = 0;
+  // The staged event of map 2806 (stage 1..7, 0 none) and its 22 step
+  // marks (StepMarks[0] is step 1), the event map, the eight instance
+  // flags, the 24 practice counters by practice position
+  // (PracticeCounters[0] is position 1), the request a costume NPC's click
+  // leaves pending and the warning time of map 2496.
   uint8_t ContestStage = 0;
+  std::array<uint8_t, 22> StepMarks{};
   uint16_t EventMap = 0;
   std::array<uint8_t, 8> InstanceFlags{};
   std::array<uint16_t, 24> PracticeCounters{};
@@ -115,18 +118,20 @@ class TControlBarState {
   // second in point mode 1 (while ContestFlag is set or for twelve seconds
   // from PointListStart, game clock ms; the bar shows that list's verse);
   // battle map 211200 reads the third and battle map 1713300 the fourth.
-  // Least version: nothing fills the point lists, the point mode and its start time yet (the contest messages that carry them are not built), and the battle grid does not ask TVH::IsLitPoint (how it shows a lit point is not known); tests set them
+  // Least version: the battle grid does not ask TVH::IsLitPoint (how it shows a lit point is not known)
   static constexpr int kPointLists = 4;
   static constexpr int kPointsPerList = 15;
+  static constexpr int kBossCellList = 3;  // the fourth list
   struct TLitPoint {
     uint8_t Column = 0, Row = 0, On = 0;
   };
   std::array<std::array<TLitPoint, kPointsPerList>, kPointLists> PointLists{};
   uint8_t PointMode = 0;
   uint32_t PointListStart = 0;
+  // Cleared when a memory phase starts; nothing else reads it.
+  uint32_t MemoryReserved = 0;
   // The switch flags 1..22 of the contests; SwitchFlags[0] is flag 1.
   std::array<uint8_t, kSwitchFlags> SwitchFlags{};
-  // Least version: no message sets the wound values; tests set them
   // The two timers of the timed item 37148 (start on the game clock,
   // duration in seconds, frozen), set by the stall messages of opcode 189
   // (54, 55, 57, 58), and the wound values of items 63026-63027
@@ -142,6 +147,18 @@ class TControlBarState {
     uint8_t State = 0;
   };
   TWoundValues Wound;
+  // The contest family's event byte (kept, read by nothing yet), the
+  // mini-game draw's three values and the three battle skill slots (skill
+  // id, the server's two values, the skill's name; id 0 is an empty slot).
+  uint8_t EventByte = 0;
+  std::array<uint16_t, 3> DrawValues{};
+  struct TBattleSkillSlot {
+    int32_t SkillId = 0;
+    uint16_t Value = 0;
+    int32_t Amount = 0;
+    std::string Name;
+  };
+  std::array<TBattleSkillSlot, 3> BattleSkillSlots{};
 };
 
 // The bar's state; made and freed with the bottom bar.

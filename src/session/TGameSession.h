@@ -262,7 +262,8 @@ class TGameSession {
   // lives in byte (n - 1) div 8 under the mask 1 shl (n mod 8). A bit
   // number of 0 or beyond the set reads as not set, and setting it does
   // nothing.
-  // Least version: no message sets the card, claim or switch bits nor the keyed values yet (the contest message's sub-code 151 is not handled); tests set them
+  // The contest message's prize and flag codes (sub-code 151) load and set
+  // them (handlers/PrizeFlagMessages.h).
   static constexpr int32_t kCardFlagBits = 6400, kRewardFlagBits = 400;
   bool TestFlagBit(int32_t n) const;
   void SetFlagBit(int32_t n, bool on);
@@ -285,6 +286,8 @@ class TGameSession {
   };
   std::array<TKeyedValue, 5> KeyedValues{};
   TKeyedValue FindKeyedValue(uint8_t key) const;
+  // The seven bytes of the prize and flag code 57, kept as they came.
+  std::array<uint8_t, 7> PrizeCodeBytes{};
   // Whether the id is in HiddenTitleIds (no officer title over it).
   bool IsTitleSuppressed(int32_t id) const;
   // The crafting lists: 20 records of 25 bytes, a record in use when its
@@ -307,6 +310,10 @@ class TGameSession {
   bool GroupRebuildDue = false;
   // Players over whom no sect officer title is shown (at most 200).
   std::vector<int32_t> HiddenTitleIds;
+  // The two offering records (24 bytes each; byte 0 the occupied place, 0
+  // empty; byte 11 the flower value out of 9; bytes 12-19 the time).
+  static constexpr size_t kOfferingRecordBytes = 24;
+  std::array<std::string, 2> OfferingRecords{};
   // The inviter of the open partner-invitation question.
   int32_t PendingPartnerInviter = 0;
   // Set while the own character is in a match (activity 71): listed
@@ -317,9 +324,9 @@ class TGameSession {
   bool AuctionLeaving = false;
   // The stage controller's input block: while set no battle NPC thinks.
   uint8_t InputBlocked = 0;
-  // The stage controller's two reduced-cost switches: while either is on,
-  // the ultimate arts and their items cost a tenth.
-  // Least version: no server message turns ReducedCostFirst or ReducedCostSecond on yet; tests set them
+  // The stage controller's two reduced-cost switches, which the server turns
+  // on and off in special battles: while either is on, the ultimate arts
+  // and their items cost a tenth.
   uint8_t ReducedCostFirst = 0, ReducedCostSecond = 0;
   // The eight headquarters (1..8 at [1..8]): the holy-beast line, which is
   // the beast's stage (0 while the headquarters is not upgraded), its level,
@@ -365,7 +372,7 @@ class TGameSession {
   // answers ([99 11] carries the id), his name for the invitation line,
   // and his sect's ten traits (毒, 医, 刀, 剑, 拳掌, 鞭, 棍, 刺术, 暗器, 枪)
   // with whether they have been received.
-  // Least version: no message sets the mentor's id and name or the sect traits yet (the panel's master choices and family 185's sect-trait sub-codes are not built); tests set them
+  // A master's offer (185/17) sets the id and name, 185/28 the traits.
   uint32_t MentorId = 0;
   std::string MentorName;
   bool SectTraitsKnown = false;
@@ -382,6 +389,9 @@ class TGameSession {
   std::array<uint16_t, 3> SharkValues{};
   // The look the guessing event gives a wrong guesser.
   uint16_t GuessLook = 0;
+  // The own guise that waits for its 5-second cursor action (184/150 with
+  // the deferred flag); the action's end applies it.
+  uint16_t PendingGuiseCode = 0;
   // The naming key kept between the child-naming question and its answer.
   uint16_t ChildNamingKey = 0;
   // Set while a jade's effect lasts (another jade is refused meanwhile).

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -143,9 +144,16 @@ void TForm1::DrawGmOverlay() {
     text(400 - 4 * static_cast<int>(name.size()), 20, name);
   }
   if (Dru_BoatManager && !Dru_BoatManager->SeaAreaName.empty()) {
-    int32_t sceneX = SceneCtrl ? SceneCtrl->ViewX : 0;
-    int32_t sceneY = SceneCtrl ? SceneCtrl->ViewY : 0;
     text(20, 360, "海域：" + Dru_BoatManager->SeaAreaName);
-    text(20, 380, "座标：" + std::to_string(sceneX) + "_" + std::to_string(sceneY));
+    text(20, 380, SeaAreaCoordinates());
   }
+}
+
+std::string TForm1::SeaAreaCoordinates() {
+  // The scene's coordinate offset of the current map, as every shown
+  // coordinate adds it (the sea area keeps no position of its own); the view
+  // does not move it.
+  const int64_t x = SceneCtrl ? SceneCtrl->RegionOriginX : 0;
+  const int64_t y = SceneCtrl ? SceneCtrl->RegionOriginY : 0;
+  return "座标：" + std::to_string(x) + "_" + std::to_string(y);
 }

@@ -61,6 +61,9 @@ class TForm1 {
   void DXTimer1Timer(int lagCount);
   // The game master's counters drawn over the frame.
   void DrawGmOverlay();
+  // The overlay's coordinate line of the sea area the own ship is in: the
+  // area's point in the coordinates the player is shown.
+  static std::string SeaAreaCoordinates();
   // The tick's start time (game clock of its first step).
   uint32_t TickStartTime = 0;
 

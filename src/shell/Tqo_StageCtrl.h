@@ -201,6 +201,22 @@ class Tqo_StageCtrl {
   // server transfer.
   void OnSceneReady();
 
+  // The server's grid objects of the special battles: twelve entries of
+  // object code (0 a free entry), column and row.
+  struct TGridObject {
+    int32_t Code = 0;
+    uint16_t Column = 0, Row = 0;
+  };
+  std::array<TGridObject, 12> GridObjects{};
+  // The war-god battle's team list: entries 0..2 the server's members,
+  // entry 3 the own one (player id, name, value; id 0 a free entry).
+  struct TWarGodMember {
+    int32_t PlayerId = 0;
+    std::string Name;  // at most 16 bytes
+    uint16_t Value = 0;
+  };
+  std::array<TWarGodMember, 4> WarGodTeam{};
+
   // --- Ships, services and the game-master lists (their handler units) ------------
   // The locked-account list of opcode 154 sub-code 4 (the text after the
   // sub-code) into the locked-account window.

@@ -106,6 +106,12 @@ const PlotPoint* HouseDoorPoint(int32_t street, int32_t door) {
   return &HouseDoorPoints[static_cast<size_t>((village ? kTownDoorCount : 0) + door - 1)];
 }
 
+std::string StreetPlaceName(int32_t map) {
+  for (const Street& street : kStreets)
+    if (street.map == map) return street.name;
+  return std::string();
+}
+
 const Rmek_EmptySpace* FindBuiltInPlot(int32_t street, int32_t plot) {
   for (const Rmek_EmptySpace& p : EmptySpaceTable())
     if (p.street == street && p.plotNumber == plot) return &p;

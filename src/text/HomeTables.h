@@ -60,6 +60,9 @@ extern const std::array<Rmek_HomeStyle, kHomeStyleCount> HomeStyleTable;
 // each), 22000..22003 (22 each), 21008 and 21009 (23 each), 22004..22006
 // (22 each), plots in number order within a street.
 const std::array<Rmek_EmptySpace, kBuiltInPlotCount>& EmptySpaceTable();
+// The place name of a street map (the village or town whose plots the
+// addresses and tax notices name); empty for another map.
+std::string StreetPlaceName(int32_t map);
 
 struct PlotPoint {
   int32_t x = 0;

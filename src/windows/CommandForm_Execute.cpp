@@ -237,7 +237,9 @@ void Tqo_CommandForm::EmoteClick() {
   if (!own) return;
   const auto* target = MenuHandler ? dynamic_cast<const Tqo_Man*>(MenuHandler->HoverObject) : nullptr;
   const int32_t targetId = target ? target->Id : 0;
-  const int64_t vx = SceneCtrl ? SceneCtrl->ViewX : 0, vy = SceneCtrl ? SceneCtrl->ViewY : 0;
+  // The screen's rectangle on the map: from the map viewport's top-left
+  // corner (the scene's view point is where the view was centred).
+  const int64_t vx = MapCtrl ? MapCtrl->ViewLeft : 0, vy = MapCtrl ? MapCtrl->ViewTop : 0;
   const std::vector<int32_t> ids = IdsInside(vx, vy, vx + Tqo_MapCtrl::kScreenWidth, vy + Tqo_MapCtrl::kScreenHeight);
   if (targetId != own->Id) own->ShowEmote(EmoteNumber, targetId);
   if (MsgSender) MsgSender->SendValueList11(targetId, EmoteNumber, ids);
@@ -277,8 +279,10 @@ void Tqo_CommandForm::UseFireworkItem(uint16_t item, int16_t bagPosition, uint8_
   if (MapCtrl) MapCtrl->StartFireworkLight(kPointLightMs, 0);
   const int32_t mouseX = MenuHandler ? MenuHandler->MouseX : 0, mouseY = MenuHandler ? MenuHandler->MouseY : 0;
   if (MapCtrl) MapCtrl->AddFireworkEffect(mouseX, mouseY, index, pattern);
-  const int64_t tx = int64_t{mouseX} + (SceneCtrl ? SceneCtrl->ViewX : 0);
-  const int64_t ty = int64_t{mouseY} + (SceneCtrl ? SceneCtrl->ViewY : 0);
+  // The map point under the mouse: the screen point plus the map
+  // viewport's top-left corner.
+  const int64_t tx = int64_t{mouseX} + (MapCtrl ? MapCtrl->ViewLeft : 0);
+  const int64_t ty = int64_t{mouseY} + (MapCtrl ? MapCtrl->ViewTop : 0);
   if (tx <= 0 || ty <= 0 || tx > INT32_MAX || ty > INT32_MAX) return;
   if (MsgSender)
     MsgSender->SendFirework(kPointKind, item, static_cast<uint16_t>(bagPosition), slot, static_cast<int32_t>(tx), static_cast<int32_t>(ty),

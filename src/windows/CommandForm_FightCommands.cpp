@@ -216,7 +216,9 @@ bool Tqo_CommandForm::RunFightCommand(int32_t command) {
       if (InTeam(*own)) return Notice("组队无法求救"), true;
       const uint32_t now = GameClockMs();
       if (now - HelpCallTime < kHelpCallSpacingMs) return true;
-      const int64_t vx = SceneCtrl->ViewX, vy = SceneCtrl->ViewY;
+      // The characters on the screen: the rectangle from the map
+      // viewport's top-left corner.
+      const int64_t vx = MapCtrl ? MapCtrl->ViewLeft : 0, vy = MapCtrl ? MapCtrl->ViewTop : 0;
       std::vector<int32_t> ids;
       if (qo_Mans)
         for (int32_t i = 0; i < qo_Mans->Top && ids.size() < 255; ++i) {

@@ -1,5 +1,14 @@
 #include "windows/CompanionWindows.h"
 
+#include "ui/Tqo_MenuHandler.h"
+
 #include "windows/PanelLists.h"
 
 TDru_CasinoMenu* Dru_CasinoMenu = nullptr;
+
+void TDru_CasinoMenu::Open() {
+  ShowWith("Open", {Kind});
+  if (!MenuHandler) return;
+  MenuHandler->SetFocus(this);
+  MenuHandler->SetModal(true, this);
+}

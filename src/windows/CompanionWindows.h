@@ -14,6 +14,8 @@
 class TDru_CasinoMenu : public TServiceWindow {
  public:
   int32_t Kind = 0;
+  // Shown, focused and modal ("Open kind").
+  void Open();
 };
 
 extern TDru_CasinoMenu* Dru_CasinoMenu;

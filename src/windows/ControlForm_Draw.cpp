@@ -13,6 +13,7 @@
 #include "media/Tqo_Chinese.h"
 #include "platform/Clock.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TControlBarState.h"
 #include "session/TGameSession.h"
 #include "session/TProgramSettings.h"
 #include "session/Tqo_GameSet.h"
@@ -221,9 +222,9 @@ void Tqo_ControlForm::Draw(const TPaintContext& ctx) {
   // 8: the event countdown.
   static const char* const kEventNames[] = {"", "盗贼", "妖物", "黄金猪", "鬼怪"};
   const TControlBarState& state = *state_;
-  if (state.EventShown && state.EventKind >= 1 && state.EventKind <= 4) {
-    const std::string text = std::string("剩余") + kEventNames[state.EventKind] + "：" + ControlFormDrawDecimal(state.EventCount);
-    if (state.EventKind == 4) {
+  if (state.InvasionActive && state.InvasionWave >= 1 && state.InvasionWave <= 4) {
+    const std::string text = std::string("剩余") + kEventNames[state.InvasionWave] + "：" + ControlFormDrawDecimal(state.InvasionRemaining);
+    if (state.InvasionWave == 4) {
       LargeText(ctx, L + 570, T - 60, text, kOrange);
       if (GmMode) LargeText(ctx, L + 570, T - 40, ControlFormDrawDecimal(state.EventGmCount), kOrange);
     } else {
@@ -290,7 +291,7 @@ void Tqo_ControlForm::DrawBattleScoreboard(const TPaintContext& ctx) {
             LargeText(ctx, 430, 240, ControlFormDrawDecimal(seconds), kControlFormDrawRed, 200);
           } else {
             CountdownStart = 0;
-            CountdownData.fill(0);
+            state_->PointLists[TControlBarState::kBossCellList].fill({});
             CountdownState = 0;
           }
         }

@@ -113,8 +113,8 @@ void SectListChoice(int32_t line) {
   if (MsgSender) MsgSender->SendFamily9E(0x3A, Int32ToBytes(static_cast<uint32_t>(*id)));
 }
 
-void SectMergeAnswer(bool yes, int32_t) {
-  if (MsgSender) MsgSender->SendFamily9E(0x3B, std::string(1, static_cast<char>(yes ? 1 : 2)));
+void AnswerSectMergeInvite(bool yes, int32_t) {
+  if (MsgSender) MsgSender->SendSectMergeAnswer(std::string(1, static_cast<char>(yes ? 1 : 2)));
 }
 
 void ItemRemovalChoice(int32_t line) {

@@ -10,7 +10,7 @@
 // "自创门派名单": the player id of the line (Tags1); the own id is refused.
 void SectListChoice(int32_t line);
 // "...邀你合并门派": [9E 3B] 1 (yes) or 2.
-void SectMergeAnswer(bool yes, int32_t tag);
+void AnswerSectMergeInvite(bool yes, int32_t tag);
 // "物品消除": a quantity of the stack (count in Tags1) that leaves at least
 // one unit; the answer sends [31 5D] item (Tags2), quantity.
 void ItemRemovalChoice(int32_t line);

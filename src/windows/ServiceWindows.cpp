@@ -5,7 +5,6 @@
 #include "ui/Tqo_MenuHandler.h"
 
 TRov_DotaStore* Rov_DotaStore = nullptr;
-Tmek_Game_BoardForm* Game_BoardForm = nullptr;
 
 void TServiceWindow::Record(const std::string& call, const std::vector<int32_t>& values) {
   std::string text = call;

@@ -37,9 +37,6 @@ class TRov_DotaStore : public TServiceWindow {
   const int32_t Kind;
 };
 
-// Least version: shown; no house game board
-class Tmek_Game_BoardForm : public TServiceWindow {};
-
 
 // Sets ServiceWindowHooks (the NPC services' steps) to these windows, the
 // skill-removal and offline-study windows, the delete-role form and the
@@ -49,4 +46,3 @@ void InstallServiceWindowHooks();
 
 
 extern TRov_DotaStore* Rov_DotaStore;
-extern Tmek_Game_BoardForm* Game_BoardForm;

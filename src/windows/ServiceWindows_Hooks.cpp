@@ -12,6 +12,7 @@
 #include "windows/LBW_PrizeHunterHandle.h"
 #include "windows/Tmek_ApplyStrongBox.h"
 #include "windows/ServiceWindows.h"
+#include "windows/housing/Tmek_Game_BoardForm.h"
 #include "windows/events/TDru_Laba.h"
 #include "windows/TDru_CartSchedule.h"
 #include "windows/TDru_CartTicket.h"
@@ -90,7 +91,7 @@ void SetWindowSteps(TServiceWindowHooks& h) {
   h.ShowDotaStore.Set([](int32_t kind) { WindowWhenAbsent(Rov_DotaStore, "Rov_DotaStore", kind).ShowWith("Show"); });
   h.ShowLabaSelect.Set([] { WindowWhenAbsent(Laba_Select2, "Laba_Select2").Show(); });
   h.ShowLogoutStudy.Set([] { WindowWhenAbsent(LogoutStudy, "LogoutStudy").Show(); });
-  h.ShowGameBoard.Set([] { WindowWhenAbsent(Game_BoardForm, "Game_BoardForm").ShowWith("Show"); });
+  h.ShowGameBoard.Set(OpenGameBoard);
   h.OpenCartTicket.Set([](int32_t station) {
     if (!Dru_CartTicket) NewWindow(Dru_CartTicket, "Dru_CartTicket").Open(station);
   });

@@ -4,6 +4,7 @@
 // lay those lists out.
 #include "windows/StorageLists.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 
@@ -300,21 +301,98 @@ void TDru_Form::ShowListedItemInfo(int32_t index) {
 // Bank and logistics
 // =====================================================================================
 
+std::string BankListLine(const std::string& name, int32_t count) {
+  // Built in one buffer: a full box lists 5000 of them at once.
+  constexpr size_t kNameColumn = 24;
+  const std::string number = std::to_string(count);
+  std::string line;
+  line.reserve(std::max(name.size(), kNameColumn) + 2 + number.size());
+  line += name;
+  if (line.size() < kNameColumn) line.append(kNameColumn - line.size(), ' ');
+  line += "x ";
+  line += number;
+  return line;
+}
+
 void ShowBankWithdrawalList() {
   if (!Dru_Form || Dru_Form->Shown) return;
   TDru_Form& d = *Dru_Form;
-  BeginStorageList(d, kLogisticsTake);
+  // The safe box's own frame: the wide "get003" list with the title in
+  // colour 1397 and 18-pixel rows; no line is chosen yet.
+  d.SetBounds(280, 85, 382, 324);
+  d.BackPicture = "get003";
+  d.Title = kLogisticsTake;
+  d.TitleColor = 1397;
+  d.LineColor = 0xFFFF;
+  d.LineLeft = 20;
+  d.ClickedLine = -1;
   const auto& records = StageStorage.BankRecords;
   for (size_t i = 0; i < records.size() && i < TStageStorage::kBankRecords; ++i) {
     if (records[i].Count == 0) continue;
-    d.AddLine(PadRight(records[i].Name, 24) + "x " + std::to_string(records[i].Count));
+    d.AddLine(BankListLine(records[i].Name, records[i].Count));
     d.Tags1.push_back(records[i].ItemId);
     d.Tags2.push_back(static_cast<int32_t>(i));
   }
   d.OnLineClick = [](int32_t line) { Dru_Form->WithdrawToStrongBox(line); };
   d.OnLineRightClick = [](int32_t line) { Dru_Form->AskBankQuantity(line); };
   d.OnLineHover = [](int32_t index) { Dru_Form->LogisticsItemHover(index); };
-  ShowStorageList(d);
+  d.CloseOnClick = false;
+  d.CloseOnRightClick = false;
+  d.ShowList(2);
+  d.SetLineHeight(18);
+}
+
+void ShowLogisticsItems(TLogisticsList list, const std::vector<TLogisticsLine>& lines) {
+  if (!Dru_Form) return;
+  TDru_Form& d = *Dru_Form;
+  if (d.Shown) d.Close();
+  d.SetBounds(280, 85, 382, 324);
+  d.BackPicture = "get003";
+  d.TitleColor = 1397;
+  d.LargeTitle = true;
+  d.TitleTop = 18;
+  d.LineColor = 0xFFFF;
+  switch (list) {
+    case TLogisticsList::kDepotItems:
+      d.Title = kLogisticsAll;
+      break;
+    case TLogisticsList::kBankItemsToStore:
+      d.Title = kLogisticsDeposit;
+      d.OnLineClick = [](int32_t line) { Dru_Form->AskLogisticsDeposit(line); };
+      d.CloseOnClick = false;
+      break;
+    case TLogisticsList::kForeignDepotItems:
+      d.Title = kLogisticsTake;
+      d.OnLineClick = [](int32_t line) { Dru_Form->AskOtherLogisticsQuantity(line); };
+      d.CloseOnClick = false;
+      break;
+  }
+  d.OnLineHover = [](int32_t index) { Dru_Form->LogisticsItemHover(index); };
+  for (const TLogisticsLine& l : lines) {
+    d.AddLineObject(BankListLine(l.Name, l.Count), l.ItemId);
+    d.Tags1.push_back(l.ItemId);
+  }
+  d.ShowList(2);
+}
+
+void ShowDepotGrantors(const std::vector<std::string>& names) {
+  if (!Dru_Form) return;
+  TDru_Form& d = *Dru_Form;
+  if (d.Shown) d.Close();
+  d.SetBounds(280, 140, 295, 326);
+  d.BackPicture = "cwugon2";
+  d.Title = "玩家名单";
+  d.TitleColor = 2113;
+  d.TitleTop = 42;
+  d.LineColor = 31;
+  d.OnLineClick = [](int32_t line) { Dru_Form->ChooseAuthoriser(line); };
+  for (size_t i = 0; i < names.size() && i < Tmek_HighLevelSkill::kAuthorisers; ++i) {
+    if (names[i].empty()) break;
+    d.AddLine(names[i]);
+  }
+  d.ShowList(2);
+  d.SetLineHeight(20);
+  d.SetTextTop(58);
 }
 
 void TDru_Form::LogisticsItemHover(int32_t index) {
@@ -399,7 +477,7 @@ void TDru_Form::AskOtherLogisticsQuantity(int32_t line) {
   if (!mek_HighLevelSkill) return;
   const auto& list = mek_HighLevelSkill->OtherLogistics;
   const Tmek_HighLevelSkill::TLogisticsEntry* e =
-      line <= static_cast<int32_t>(Tmek_HighLevelSkill::kLogisticsEntries) ? LineEntry(list, line) : nullptr;
+      line <= static_cast<int32_t>(Tmek_HighLevelSkill::kForeignDepotEntries) ? LineEntry(list, line) : nullptr;
   if (!e) return;
   if (TextInputForm)
     TextInputForm->AskNumber("您将存入" + e->Name + "  请输入数量 1.." + std::to_string(e->Count), 0,

@@ -57,5 +57,27 @@ bool HasSectWarehouseRights();
 // The bank withdrawal list "请选择欲提领物品" of the stage controller's
 // bank records.
 void ShowBankWithdrawalList();
+// A line of that list and of the logistics centre's lists: the name padded
+// to 24 bytes ("%-24s"), "x " and the count.
+std::string BankListLine(const std::string& name, int32_t count);
+// The logistics centre's lists (the land-and-house family's answers): the
+// item lines in the list format ("%-24s" name, "x ", count) with each
+// line's item id as its object (and in Tags1 for the hover tooltip), on
+// "get003" at (280, 85), 382 x 324, title colour 1397, large title 18 down,
+// in mode 2. kDepotItems "物流中心所有物品" only lists; kBankItemsToStore
+// "请选择欲存放物品" asks the deposit of a picked line; kForeignDepotItems
+// "请选择欲提领物品" the withdrawal. The last two stay open on a pick.
+enum class TLogisticsList : uint8_t { kDepotItems, kBankItemsToStore, kForeignDepotItems };
+struct TLogisticsLine {
+  uint16_t ItemId = 0;
+  int32_t Count = 0;
+  std::string Name;
+};
+void ShowLogisticsItems(TLogisticsList list, const std::vector<TLogisticsLine>& lines);
+// The players who authorised the own character ("玩家名单" on "cwugon2" at
+// (280, 140), 295 x 326, title colour 2113, 42 down): one line per name up
+// to the first empty one; a picked line opens the authoriser's choices
+// (ChooseAuthoriser). Mode 2, 20-pixel lines from 58 down.
+void ShowDepotGrantors(const std::vector<std::string>& names);
 // The porter's "请选择要存放的方式".
 void ShowPorterStorageChoice();

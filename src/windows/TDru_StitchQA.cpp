@@ -307,8 +307,14 @@ void TDru_StitchQA::Paint(const TPaintContext& ctx) {
   Tqo_Form::Paint(ctx);
 }
 
-void OpenStitchQA(int32_t kind, const std::string& payload) {
-  if (Dru_StitchQA) return;
+void OpenStitchQA(int32_t kind, const std::string& payload, bool replaceOpen) {
+  if (Dru_StitchQA && !replaceOpen) return;
+  if (Dru_StitchQA) {
+    // One quiz window at a time: the open one closes (its free deferred to
+    // the next tick) before the new one is made.
+    Dru_StitchQA->Close();
+    FreeGlobal(&Dru_StitchQA);
+  }
   CreateGlobalWindow(Dru_StitchQA, "Dru_StitchQA", false);
   if (!Dru_StitchQA->Open(kind, payload)) FreeGlobal(&Dru_StitchQA);
 }

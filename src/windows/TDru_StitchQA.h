@@ -77,9 +77,11 @@ class TDru_StitchQA : public Tqo_Form {
 
 extern TDru_StitchQA* Dru_StitchQA;
 
-// The openers' one step: nothing while a quiz window exists; otherwise the
-// window is made and opened, and freed again when Open refuses.
-void OpenStitchQA(int32_t kind, const std::string& payload);
+// The openers' one step: nothing while a quiz window exists (unless
+// `replaceOpen`, which closes the open one first, so one window is held);
+// otherwise the window is made and opened, and freed again when Open
+// refuses.
+void OpenStitchQA(int32_t kind, const std::string& payload, bool replaceOpen = false);
 
 // "以上皆非" or "以上皆是" after trimming spaces (the kind-1 draw's test).
 bool IsTrimmedCatchAll(const std::string& answer);

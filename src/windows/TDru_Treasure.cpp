@@ -65,7 +65,7 @@ bool TDru_Treasure::Open(const std::string& payload, int32_t mode) {
   Area = map - kFirstSeaMap;
   Text = "宝藏深藏于「第" + std::to_string(Area) + "海域」，座标：(" + std::to_string(X) + "_" + std::to_string(Y) + ") ";
   if (Near)
-    Text += CommandPanelState && CommandPanelState->FestivalFlag ? dru_treasure::kOfferingQuestion
+    Text += CommandPanelState && CommandPanelState->NpcSwitches[0] ? dru_treasure::kOfferingQuestion
                                                                  : dru_treasure::kDigQuestion;
   Mode = static_cast<uint8_t>(mode);
   ShowModalWindow(this);

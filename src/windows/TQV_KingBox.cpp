@@ -55,7 +55,7 @@ TQV_KingBox::TQV_KingBox() {
   List.Thumb = Thumb;
 }
 
-void TQV_KingBox::Show(int32_t n) {
+void TQV_KingBox::SetItemCount(int32_t n) {
   List.Refill(std::min(n, kEntries));
   if (MenuHandler) MenuHandler->SetFocus(this);
   else SetVisible(true);

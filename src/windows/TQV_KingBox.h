@@ -29,7 +29,7 @@ class TQV_KingBox : public Tqo_Form {
   TQV_KingBox();
 
   // Item count n (at most 600), the visible rows, focus.
-  void Show(int32_t n);
+  void SetItemCount(int32_t n);
   void Close();
   void QuantityEntered(bool ok, int32_t number);
   void ScrollUp() { List.ScrollUp(); }

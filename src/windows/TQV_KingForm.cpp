@@ -87,7 +87,7 @@ TQV_KingForm::TQV_KingForm() {
   List.Thumb = Thumb;
 }
 
-void TQV_KingForm::Show() {
+void TQV_KingForm::Refresh() {
   List.Refill(kTeams);
   if (MenuHandler) MenuHandler->SetFocus(this);
   else SetVisible(true);

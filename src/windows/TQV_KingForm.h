@@ -35,7 +35,8 @@ class TQV_KingForm : public Tqo_Form {
 
   TQV_KingForm();
 
-  void Show();
+  // The twenty places again, 14 rows visible, brought to the front.
+  void Refresh();
   void Close();
   void FormTeam();
   void JoinTeam(int32_t team);

@@ -94,6 +94,9 @@ class Tqo_CommandForm : public Tqo_Form {
 
   Tqo_CommandForm();
   ~Tqo_CommandForm() override;
+  // The game kind the game list chose (1 Go, 2 chess, 4 five-in-a-row, 5
+  // hall mahjong, 6 the card game); the lobby takes it when it is made.
+  int32_t PendingChoice = 0;
 
   // --- Panel -------------------------------------------------------------------
   // The positions a tab offers (tab 1 has its thirteenth only with the
@@ -425,7 +428,7 @@ class Tqo_CommandForm : public Tqo_Form {
   // The game clock of the server's answer to the quick-study start that the
   // learn-from-teacher window asked for (0: none); the window's pending
   // study goes out once its wait has passed after it.
-  // Least version: no handler of the server's quick-study start reply sets QuickStudyStart yet (family 185); tests set it
+  // The fast point reset's start (184/171) sets it.
   uint32_t QuickStudyStart = 0;
   // The two choices of a master's study; nothing is chosen once the study
   // window closes.

@@ -80,7 +80,6 @@ class Tqo_ControlForm : public Tqo_Form {
   // Whether any of the role's abnormal states is set, and the states' text.
   static bool HasAbnormalState();
   static std::string AbnormalStateText();
-  static constexpr int kCountdownBytes = 45;
   static constexpr int32_t kChatBytes = 84;
   static constexpr uint32_t kChatIntervalMs = 2000;
   static constexpr uint16_t kStartMartialArtSlots = 16;
@@ -219,9 +218,14 @@ class Tqo_ControlForm : public Tqo_Form {
   std::string BannerText;
   int32_t BannerDuration = 0;  // seconds
   uint32_t BannerStart = 0;
+  // Battle map 1713300's boss cells (the bar state's fourth point list):
+  // their mode (0 none, 1, 2: mode-2 cells expire 10 seconds after
+  // CountdownStart, game clock ms; 0 not running), the mode of the last
+  // update and its time.
   uint8_t CountdownState = 0;
   uint32_t CountdownStart = 0;
-  std::array<uint8_t, kCountdownBytes> CountdownData{};
+  uint8_t BossCellMode2 = 0;
+  uint32_t BossCellTime = 0;
   std::array<TFighterEntry, 3> Fighters{};
   uint16_t MartialArtSlots = kStartMartialArtSlots;
   // The fighting mode of the pet or mercenary: [0] the reinforcement byte

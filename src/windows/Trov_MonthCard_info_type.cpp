@@ -72,7 +72,7 @@ Trov_MonthCard_info_type::Trov_MonthCard_info_type() {
   CloseBox->OnClick = [this](Tqo_GrBasic*) { Close(); };
 }
 
-void Trov_MonthCard_info_type::Clear() {
+void Trov_MonthCard_info_type::ClearOffers() {
   SellerNames.clear();
   SellerIds.clear();
   Points.clear();
@@ -83,7 +83,7 @@ void Trov_MonthCard_info_type::Clear() {
   RequiredExtras.clear();
   RequiredKeys.clear();
   CardTypes.clear();
-  UpdateCounts();
+  UpdateScroll();
   if (MenuHandler) MenuHandler->SetFocus(this);
 }
 
@@ -100,7 +100,7 @@ void Trov_MonthCard_info_type::AddOffer(const TCardOffer& offer) {
   CardTypes.push_back(offer.CardType);
 }
 
-void Trov_MonthCard_info_type::UpdateCounts() {
+void Trov_MonthCard_info_type::UpdateScroll() {
   OfferCount = static_cast<int32_t>(SellerIds.size());
   RowsShown = FirstShown >= OfferCount ? 0 : std::min(kPageRows, OfferCount - FirstShown);
 }
@@ -140,13 +140,13 @@ void Trov_MonthCard_info_type::OpenItemMall() {
 
 void Trov_MonthCard_info_type::ScrollUp() {
   if (FirstShown >= 1) --FirstShown;
-  UpdateCounts();
+  UpdateScroll();
   PlaceThumb();
 }
 
 void Trov_MonthCard_info_type::ScrollDown() {
   if (FirstShown < OfferCount - kPageRows) ++FirstShown;
-  UpdateCounts();
+  UpdateScroll();
   PlaceThumb();
 }
 
@@ -154,7 +154,7 @@ void Trov_MonthCard_info_type::OnThumbDrag() {
   if (OfferCount <= kPageRows) return;
   FirstShown = (OfferCount - kPageRows) * (Thumb->Position() - kThumbMin) / (kThumbMax - kThumbMin);
   FirstShown = std::clamp(FirstShown, 0, OfferCount - kPageRows);
-  UpdateCounts();
+  UpdateScroll();
 }
 
 void Trov_MonthCard_info_type::PlaceThumb() {

@@ -55,12 +55,12 @@ class Trov_MonthCard_info_type : public Tqo_Form {
   Trov_MonthCard_info_type();
 
   // Empties the lists, counts again, focuses the window.
-  void Clear();
+  void ClearOffers();
   // Appends one entry to each of the ten lists.
   void AddOffer(const TCardOffer& offer);
   // OfferCount from the lists; RowsShown the smaller of 14 and the offers
   // from FirstShown to the end (0 beyond it).
-  void UpdateCounts();
+  void UpdateScroll();
   void Buy();
   void CancelOwnSale();
   void OpenItemMall();

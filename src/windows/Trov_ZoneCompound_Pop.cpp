@@ -218,6 +218,9 @@ bool OpenHeadquartersMenu(int32_t buildingKind) {
 
 void InstallHeadquartersZoneHooks() {
   HeadquartersZoneHooks.OpenBuildingMenu.Set([](int32_t kind) { OpenHeadquartersMenu(kind); });
+  HeadquartersZoneHooks.StockChanged.Set([] {
+    if (Zil_ZoneWorkForm) Zil_ZoneWorkForm->FillList();
+  });
   StageLifetime().Record("HeadquartersZoneHooks", &HeadquartersZoneHooks,
                          [](void* hooks) { static_cast<THeadquartersZoneHooks*>(hooks)->Clear(); });
 }

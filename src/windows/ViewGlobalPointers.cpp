@@ -23,10 +23,15 @@
 #include "windows/TDru_Treasure.h"
 #include "windows/housing/TROV_HomeStoreForm.h"
 #include "windows/housing/TROV_HomeWorkForm.h"
+#include "windows/housing/Tmek_ChandleryForm.h"
+#include "windows/housing/Tmek_Chandlery_BuyerForm.h"
+#include "windows/housing/Tmek_Game_BoardForm.h"
 #include "windows/housing/Tmek_InPutForm.h"
+#include "windows/housing/Tmek_InPutQForm.h"
 #include "windows/housing/Tmek_OkCancelForm.h"
 #include "windows/housing/Tmek_PermitFriListForm.h"
 #include "windows/housing/Tmek_PickUpForm.h"
+#include "windows/housing/Tmek_RegraterForm.h"
 #include "windows/housing/Tmek_TradeAnsForm.h"
 #include "windows/Tqo_FactionHistoryForm.h"
 #include "windows/Tqo_FactionRaceForm.h"
@@ -481,6 +486,10 @@ const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(FamousSelNpc),
     QO_GLOBAL(mek_PickUpForm),
     QO_GLOBAL(mek_PermitFriListForm),
+    QO_GLOBAL(mek_RegraterForm),
+    QO_GLOBAL(mek_InPutQForm),
+    QO_GLOBAL(mek_Chandlery_BuyerForm),
+    QO_GLOBAL(mek_ChandleryForm),
     QO_GLOBAL(Dru_Laba),
     QO_GLOBAL(RD_Online_Laba),
     QO_GLOBAL(Rov_Laba),

@@ -50,6 +50,7 @@ void SendGrant(Tmek_HighLevelSkill& skill, int32_t kind, bool ok, const std::str
   }
   if (MsgSender) MsgSender->SendPracticeGrant(kind, name);
   skill.ExpressKind = static_cast<uint8_t>(kind);
+  StageStorage.DepotPermitMode = static_cast<uint8_t>(kind);
 }
 
 }  // namespace high_level_skill_logistics

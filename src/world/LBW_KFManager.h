@@ -312,7 +312,7 @@ class LBW_KFManager {
   // The learning conditions of the taught arts.
   std::array<TLearnConditionRecord, teaching::kConditionRecords> LearnConditionTable{};
   // The powers of the self-made arts the teaching rules weigh.
-  // Least version: no server message fills SelfMadeArtTable or ApprenticeLimits yet (the self-made art powers and the master's study limits of family 185); tests set them
+  // Least version: no server message fills SelfMadeArtTable yet (the self-made art powers); ApprenticeLimits is filled by 185/27
   std::array<TSelfMadePower, teaching::kSelfMadePowers> SelfMadeArtTable{};
   // The level caps the own master set for his apprentices' self-made arts.
   std::array<TApprenticeLimit, teaching::kApprenticeLimits> ApprenticeLimits{};

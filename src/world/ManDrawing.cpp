@@ -39,7 +39,7 @@ constexpr uint32_t kVanishMs = 2000;
 constexpr uint32_t kShapeTurnMs = 2001;
 constexpr int32_t kRaceMap = 6457;
 constexpr int32_t kRaceHorseFigure = 20581;
-constexpr int32_t kCompanionFigure = 20507;
+constexpr int32_t kOwlFigure = 20507;
 constexpr int16_t kManDrawingNightShapePiece = 27068;
 constexpr uint8_t kNightShape = 10;
 constexpr uint8_t kMapEffectSpeed = 10;
@@ -288,8 +288,8 @@ void Tqo_Man::DrawBody(int32_t viewLeft, int32_t viewTop) {
   if (IsOwn()) CheckOwnTimedEffects();
   if (EffectMarks & kGroundGlow) DrawGroundGlow(x, y);
   DrawTrainingLight(x, y);
-  if (CompanionOn)
-    sink.Figure(TFigureRoutine::Figure, x - 50, y - 25, kCompanionFigure, FigureAction(pose), Direction, Frame,
+  if (OwlMarked)
+    sink.Figure(TFigureRoutine::Figure, x - 50, y - 25, kOwlFigure, FigureAction(pose), Direction, Frame,
                 StyleOf(0), this);
   if (Aura1) DrawAura1(x, y, Aura1);
   if (Aura2) DrawAura2(x, y, Aura2);

@@ -94,8 +94,8 @@ void Tqo_NPC::DoSelect() {
   SelectTime = now;
   BattleScreenHooks.OpenTalkForNpc(KindId);
   // 4: the golden-pig event.
-  if (ControlBarState && ControlBarState->EventShown && npc_rules::EventPigKind(KindId) && EventMap(map) && Role) {
-    if (ControlBarState->EventKind == 3) {
+  if (ControlBarState && ControlBarState->InvasionActive && npc_rules::EventPigKind(KindId) && EventMap(map) && Role) {
+    if (ControlBarState->InvasionWave == 3) {
       if (Role->CheckItemCount(64548, 0, 1) && !InBattle)
         Send(NpcClickBytes({0x31, 0x7B}) + NpcClickWord(KindId) + NpcClickWord(HomeX) + NpcClickWord(HomeY));
     } else if (Role->CheckItemCount(51955, 0, 1)) {

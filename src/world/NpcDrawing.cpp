@@ -42,9 +42,9 @@ uint16_t NameColour(int16_t value) { return value >= 351 ? kNpcDrawingWhite : va
 
 // The event hides NPC figures and names inside its area in event mode 2.
 bool HiddenByEvent() {
-  return ControlBarState && ControlBarState->EventMode == 2 && ControlBarState->IsInEventArea();
+  return ControlBarState && ControlBarState->InvasionLook == 2 && ControlBarState->IsInEventArea();
 }
-bool PigEvent() { return ControlBarState && ControlBarState->EventKind == 3; }
+bool PigEvent() { return ControlBarState && ControlBarState->InvasionWave == 3; }
 bool NpcDrawingCostumeEvent() { return ControlBarState && ControlBarState->IsEventTableScene(); }
 
 }  // namespace

@@ -44,7 +44,7 @@ bool NightKind(uint16_t kind) {
   return npc_rules::In(kind, 39001, 39008) || npc_rules::In(kind, 39010, 39019) || kind == 39029 || kind == 39030;
 }
 
-bool EventSwitchOn() { return ControlBarState && ControlBarState->EventShown != 0; }
+bool EventSwitchOn() { return ControlBarState && ControlBarState->InvasionActive != 0; }
 
 bool DailyWindowNpc(const Tqo_NPC& npc, uint16_t map) {
   if (map == 2402 && (npc.Number == 16 || npc.Number == 17 || npc.Number == 21)) return true;
@@ -102,7 +102,7 @@ bool Tqo_NPC::ApplyKindRule() {
   }
   if (KindId == 60862) {
     if (!EventSwitchOn()) return true;
-    if (map == 3300 && ControlBarState->EventArea == 1) Visible = 1;
+    if (map == 3300 && ControlBarState->InvasionCity == 1) Visible = 1;
     return false;
   }
   return false;

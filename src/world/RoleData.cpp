@@ -372,6 +372,18 @@ void Tqo_Role::UpdateShortcutKey(uint16_t itemId, int16_t extra, uint8_t newKey,
   GameSet->ShortcutSlots[at] = newKey;
 }
 
+void Tqo_Role::ClearLockedItem(uint16_t itemId, int16_t extra, uint8_t key) {
+  const int32_t bag = BagOfItem(itemId);
+  if (bag == 0) return;
+  for (int32_t i = 0; i < Bags[bag].Length; ++i) {
+    TBagSlot& s = Bags[bag].Slots[i];
+    if (s.ItemId == itemId && s.Extra == extra && s.Key == key && (s.State & 0x7F) == kExchanged) {
+      s.State = static_cast<uint8_t>((s.State & 0x80) | kNormal);
+      return;
+    }
+  }
+}
+
 void Tqo_Role::SetItemExtra(uint16_t itemId, int16_t extra, int16_t newExtra, uint8_t key) {
   TRoleEquipment& weapon = Equipment[6];
   if (weapon.ItemId == itemId && static_cast<int16_t>(weapon.Extra) == extra && weapon.Key == key) {

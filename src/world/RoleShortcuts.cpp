@@ -13,6 +13,7 @@
 #include "session/Tqo_GameSet.h"
 #include "ui/Tqo_Cursor.h"
 #include "world/ItemTable.h"
+#include "world/PlacementRoutines.h"
 #include "world/Tqo_Role.h"
 
 std::function<void(uint16_t&, int16_t&, uint8_t&)> Tqo_Role::SelectedItemHook;
@@ -147,6 +148,28 @@ void Tqo_Role::PlaceOnShortcut(int32_t bag, int32_t slot) {
     MakeCurrent(page);
     LoadPage();
   }
+}
+
+void Tqo_Role::PlaceItemOnShortcuts(uint16_t itemId, int32_t n) {
+  if (n < 1) return;
+  const int32_t shown = CurrentPage();
+  const uint8_t kind = ItemRecord(itemId).Kind();
+  const int32_t bag = IsBag1Kind(kind) ? 1 : IsBag2Kind(kind) ? 2 : IsBag3Kind(kind) ? 3 : IsBag4Kind(kind) ? 4 : 0;
+  if (bag != 0) {
+    const TBag& b = Bags[static_cast<size_t>(bag)];
+    const int32_t length = std::min<int32_t>(b.Length, kBagSlots);
+    int32_t placed = 0;
+    for (int32_t i = 0; i < length && placed < n; ++i) {
+      const TBagSlot& s = b.Slots[static_cast<size_t>(i)];
+      const bool unplaced = (s.State & 0x7F) == kNormal || (bag == 3 && s.State == 4);
+      if (s.ItemId != itemId || !unplaced) continue;
+      PlaceOnShortcut(bag, i);
+      ++placed;
+    }
+  }
+  SavePage();
+  MakeCurrent(shown);
+  LoadPage();
 }
 
 void Tqo_Role::PlaceShortcut(int32_t index, int32_t bag, int32_t slot) {

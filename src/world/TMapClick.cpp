@@ -155,6 +155,7 @@ bool TMapClick::HomePress(uint8_t button) {
 
 void TMapClick::MapMouseUp(uint8_t, uint8_t, TPoint, int32_t, int32_t) {
   if (SceneCtrl && SceneCtrl->SceneMode == kHomeEditorMode && ROV_KDraw) ROV_KDraw->EditorRelease();
+  if (SceneCtrl && SceneCtrl->SceneMode == kHeadquartersEditorMode && Zil_KDraw) Zil_KDraw->EditorRelease();
 }
 
 void TMapClick::MapMouseDown(uint8_t button, uint8_t shift, TPoint mapPoint, int32_t x, int32_t y) {
@@ -168,6 +169,12 @@ void TMapClick::MapMouseDown(uint8_t button, uint8_t shift, TPoint mapPoint, int
     return;
   }
   if (HomePress(button)) return;
+  // The headquarters layout editor takes every press on the map.
+  if (SceneCtrl && SceneCtrl->SceneMode == kHeadquartersEditorMode) {
+    if (Zil_KDraw && (button == platform::mbLeft || button == platform::mbRight))
+      Zil_KDraw->EditorPress(button == platform::mbLeft);
+    return;
+  }
   if (ObjectClick && ObjectClick(button, shift, mapPoint)) return;
   // A bed, a cabinet or a beast seat of the headquarters zone under the
   // mouse takes a left press.

@@ -79,17 +79,20 @@ class Tmek_HighLevelSkill {
   uint8_t PorterHired = 0;
   int32_t PorterValue = 0;
   // --- Logistics centre, strong box and porter (the storage lists) ------------------
-  // The own deposit candidates (at most 100), another player's logistics
-  // list (at most 100), the players who authorised the own character to
-  // collect (at most 20 names of 16 bytes), the strong box owned and the
-  // porter's storage way (1 bank, 2 strong box).
+  // The bank list of the own items that may go into the logistics centre
+  // (at most 100, filled by the server's list of them), another player's
+  // logistics centre (at most 500, with its owner WithdrawalOwner), the
+  // players who authorised the own character to collect (at most 20 names
+  // of 16 bytes), the strong box owned and the porter's storage way (1
+  // bank, 2 strong box).
   struct TLogisticsEntry {
-    uint16_t ItemId = 0;  // 0 in the other player's list
+    uint16_t ItemId = 0;
     int32_t Count = 0;
     std::string Name;
-    uint32_t Key = 0;  // the item key the server listed, sent back with a transfer
+    uint32_t Key = 0;  // the record's item id and second value, sent back with a transfer
   };
   static constexpr size_t kLogisticsEntries = 100;
+  static constexpr size_t kForeignDepotEntries = 500;
   static constexpr size_t kAuthorisers = 20;
   std::vector<TLogisticsEntry> DepositCandidates;
   std::vector<TLogisticsEntry> OtherLogistics;
@@ -133,6 +136,7 @@ class Tmek_HighLevelSkill {
   static constexpr size_t kPillRecords = 17;
   std::array<TPillRecord, kPillRecords> Pills{};
   int64_t EffectExpiry = 0;  // expiry date-time of the thirteenth record; 0 none
+  uint32_t ExpiryClock = 0;  // game clock of the server's last expiry message
 
   // --- The work cycle -------------------------------------------------------------------
   // Unless the kind is 4: the own action state busy (2) and the notice

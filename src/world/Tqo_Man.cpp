@@ -12,6 +12,7 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
+#include "world/TCompanionFigure.h"
 #include "world/NameCharRules.h"
 #include "world/PlacementRoutines.h"
 #include "world/TDru_ChildManager.h"
@@ -316,6 +317,11 @@ void Tqo_Man::AttachPet(int32_t kind, const std::string& name) {
 }
 
 void Tqo_Man::DetachPet() { Pet.reset(); }
+
+void Tqo_Man::SetCompanion(uint16_t kind) { Companion = std::make_unique<TCompanionFigure>(kind); }
+void Tqo_Man::SetSecondCompanion(uint16_t kind) { SecondCompanion = std::make_unique<TCompanionFigure>(kind); }
+void Tqo_Man::FreeCompanion() { Companion.reset(); }
+void Tqo_Man::FreeSecondCompanion() { SecondCompanion.reset(); }
 
 void Tqo_Man::Mount(int32_t kind) {
   Dismount();

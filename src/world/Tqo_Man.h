@@ -23,6 +23,7 @@
 
 #include "world/TMapObject.h"
 
+class TCompanionFigure;
 class Tqo_Car;
 class Tqo_Group;
 class Tqo_Horse;
@@ -404,6 +405,15 @@ class Tqo_Man : public TMapObject {
   std::unique_ptr<Tqo_Horse> Horse;
   std::unique_ptr<Tqo_Car> FourthCar;
   std::unique_ptr<Tqo_Car> ThirdCar;
+  // The two companion figures: the second slot holds the kinds 59000-59999,
+  // the first every other kind. Setting one frees the figure it replaces.
+  std::unique_ptr<TCompanionFigure> Companion;
+  std::unique_ptr<TCompanionFigure> SecondCompanion;
+  static constexpr uint16_t kFirstSecondCompanion = 59000, kLastSecondCompanion = 59999;
+  void SetCompanion(uint16_t kind);
+  void SetSecondCompanion(uint16_t kind);
+  void FreeCompanion();
+  void FreeSecondCompanion();
   uint32_t GlowClock = 0;
   int16_t GlowFrame1 = 0;
   int16_t GlowFrame2 = 0;
@@ -464,6 +474,9 @@ class Tqo_Man : public TMapObject {
   // (a byte other than 0 or 1 is not copied).
   std::array<uint8_t, 3> MarkFlags{};
   std::array<uint8_t, 7> BattleStatusBytes{};
+  // The server's three overlay marks (contest sub-codes 109, 187, 188): the
+  // first and second drawn over the body, the third the head icon.
+  std::array<uint8_t, 3> OverlayMarks{};
   uint8_t ShapeFlags = 0;
   uint8_t Uniform = 0;
   uint8_t RankTitle = 0;
@@ -501,7 +514,9 @@ class Tqo_Man : public TMapObject {
   uint8_t ShapeOverride1 = 0;
   uint8_t ShapeOverride2 = 0;
   uint8_t BodyHidden = 0;
-  uint8_t CompanionOn = 0;
+  // The owl the own character hired found this character: it is drawn with
+  // the owl figure until the server clears the marker.
+  uint8_t OwlMarked = 0;
   uint8_t EffectMarks = 0;
   uint8_t EffectFrame = 0;
   uint8_t EffectKind = 0;

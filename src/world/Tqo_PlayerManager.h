@@ -80,6 +80,7 @@ class Tqo_Player {
   uint16_t SectId = 0;     // 0 none; 10..41 built-in, above 99 player-founded
   std::string SectName;    // from the sect table
   std::string SectTitle;   // the title inside a player-founded sect
+  std::string Tag;         // the server's tag (at most 15 bytes)
   uint16_t OrgId = 0;      // guild; 0 none
   std::string OrgName;     // from the guild table
   int16_t PartyId = 0;     // 0 none
@@ -89,6 +90,9 @@ class Tqo_Player {
   bool EffectMark = false;  // the map character shows the glow
   bool ChildShown = false;  // this player's child is shown
   uint8_t MarkerByte = 0;  // the activity messages set it; the map character draws by it
+  // The server's first and second marks of the player (set, never cleared).
+  uint8_t FirstMark = 0;
+  uint8_t SecondMark = 0;
   std::string HomeServer;  // on cross-server maps
   std::string ContestTeam;  // the contest team the contest messages put it in
   TMercenaryMirror MercenaryMirror;
@@ -220,6 +224,9 @@ class Tqo_PlayerManager {
   int32_t WarGodId = 0;
   // Marked players: the first (3), the numbered (4) and the second (3) list.
   std::array<int32_t, 3> FirstMarkedIds{};
+  // The tag of the last tagged player, which the chat of maps 17334-17336
+  // compares against.
+  std::string ReferenceTag;
   std::array<int32_t, 4> NumberedMarkedIds{};
   std::array<int32_t, 3> SecondMarkedIds{};
   std::string OwnContestTeam;  // the own contest team (the contest messages set both)

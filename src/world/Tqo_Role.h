@@ -307,6 +307,9 @@ class Tqo_Role {
   // The shortcut slot the cursor has selected (Cursor->PendingShortcut).
   void UpdateShortcutKey(uint16_t itemId, int16_t extra, uint8_t newKey, uint8_t oldKey);
   void SetItemExtra(uint16_t itemId, int16_t extra, int16_t newExtra, uint8_t key);
+  // The bag slot holding (item, extra, key) locked by a slot exchange
+  // (state 5) is free again (state 0).
+  void ClearLockedItem(uint16_t itemId, int16_t extra, uint8_t key);
   void DecrementShortcut(uint16_t itemId, int16_t extra, uint8_t key);
   void RefreshShortcut(uint8_t slot);
 
@@ -452,6 +455,13 @@ class Tqo_Role {
 
   // --- Shortcut slots (RoleShortcuts.cpp) ------------------------------------------------------
   void PlaceOnShortcut(int32_t bag, int32_t slot);
+  // Newly received items onto the shortcut slots: the item's bag by its
+  // kind byte (bags 1-4; an item of no bag places nothing), its used slots
+  // from the first that hold the item and are not placed (state without the
+  // top bit 0; in bag 3 also exactly 4), at most `n` of them, each with
+  // PlaceOnShortcut; then the page saved and the page shown before made
+  // current and loaded again. n below 1 does nothing.
+  void PlaceItemOnShortcuts(uint16_t itemId, int32_t n);
   void PlaceShortcut(int32_t index, int32_t bag, int32_t slot);
   void RemoveShortcutOfItem(uint16_t itemId, int16_t extra, int32_t bagSlot, uint8_t key);
   int32_t RemovePageEntry(uint16_t itemId, int16_t extra, int32_t bagSlot, uint8_t key);
@@ -1048,9 +1058,9 @@ class Tqo_Role {
   static constexpr size_t kEquipmentSlots = 28;
   bool MarkedPlayer = false;
   std::array<uint16_t, kEquipmentSlots> EquipmentSlots{};
-  // The timed effect record the battle of war kind 15 watches: its kind
-  // (8 runs out 90 s after its start) and its start on the game clock (ms).
-  // Least version: no server message sets the timed effect record yet; tests set it
+  // The timed effect record (the server's battle boost) the battle of war
+  // kind 15 watches: its kind (8 runs out 90 s after its start) and its
+  // start on the game clock (ms). The trap grid's reload clears it.
   struct TBattleTimedEffect {
     uint8_t Kind = 0;
     uint32_t StartMs = 0;
@@ -1182,12 +1192,16 @@ class Tqo_Role {
   uint8_t Married = 0;
   uint8_t SectRoleStatus = 0;
   // The disciples' support for founding a sect (the founding needs 150)
-  // and the merge-state flag (non-zero while a sect merge vote is open),
-  // which the own sect window reads.
-  // Least version: no server message sets the disciples' support value or the merge-state flag yet; tests set them
+  // and the merge-vote flag (1 while a merge of the own sect awaits the
+  // members' vote: the sect merge messages set and clear it), which the
+  // own sect window reads.
+  // Least version: no server message sets the disciples' support value yet; tests set it
   uint8_t DiscipleSupport = 0;
   uint8_t MergeState = 0;
   std::string MasterName;
+  // Set while the own character is an apprentice of a master; an expulsion
+  // (185/19) clears it.
+  uint8_t ApprenticeFlag = 0;
   std::array<TBasicSkill, kBasicSkills> BasicSkills{};
   std::array<TArt, kArts> Arts{};
   // The martial-art hot keys of the skill window, which the battle keys
@@ -1262,6 +1276,16 @@ class Tqo_Role {
   uint8_t BankLock = 0;
   // The resource zone the own character was permitted to work at (0 none).
   uint16_t PermittedZone = 0;
+  // The server's marks of the own character (its players-directory record
+  // carries them too); they are set, never cleared. The second raises the
+  // skill-point limit the character windows show.
+  uint8_t FirstMark = 0;
+  uint8_t SecondMark = 0;
+  // The hired owl found characters or flew away; the owl menu reads it.
+  uint8_t OwlEvent = 0;
+  // A value of the own character the land-and-house family's sub-code 92
+  // keeps; other code reads it.
+  uint16_t Value92 = 0;
   // Values only the character sheets show (nothing fills them yet): the
   // birthday (8 bytes; byte 4 the month, byte 5 the day, signed), the
   // partner's name, the official title (1..10, 0 none), the knowledge
@@ -1278,6 +1302,11 @@ class Tqo_Role {
   // entries of the second (nothing fills them yet).
   std::array<TRoleRanking, 2> Rankings{};
   std::array<TSectRankingEntry, 5> SectRanking{};
+  // The kill scores: the accumulated one (war kind 26), the headquarters
+  // wars' one and their five-place ranking (place 1 first).
+  uint16_t TotalKillScore = 0;
+  uint16_t KillScore = 0;
+  std::array<TRankingEntry, 5> KillRanking{};
 
   // --- What the own map character reads and takes back after a map change ---
   uint8_t Uniform = 0;    // the uniform carried (UniformKind at the last role data)
@@ -1401,6 +1430,18 @@ class Tqo_Role {
   bool RacersShown = false;
   // The own kill tally the battle screen shows in war kind 15.
   uint16_t WarKind15Kills = 0;
+  // The own kill tally of the hero-form battle (war kind 13), as the server
+  // reports it.
+  uint16_t WarKind13Kills = 0;
+  // The own trap grid of the trap-laying battles, rows and columns 0..150
+  // (row-major): the trap laid on a cell (the battle screen draws kinds
+  // 4..7 and 9) and the item mark the server put there (1..9, drawn as
+  // item pictures). It outlives the battles; the server reloads it whole.
+  struct TTrapCell {
+    uint8_t TrapKind = 0, ItemMark = 0;
+  };
+  static constexpr int32_t kTrapGridSide = 151;
+  std::array<std::array<TTrapCell, kTrapGridSide>, kTrapGridSide> TrapGrid{};
   // The own ring slot: the worn ring's item number (23045 and 23046 are the
   // couple rings), its value and a byte, set whole by the server.
   struct TRingSlot {

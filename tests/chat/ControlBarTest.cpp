@@ -209,7 +209,7 @@ TEST_F(ControlBar, StatusTextsAndPlaces) {
   EXPECT_EQ(Tqo_ControlForm::CoordinateText(999, 1000), "  999, 1000");
   EXPECT_EQ(Tqo_ControlForm::GameDateText(0, 9, 11, 7), " 1月 10日 亥时 7刻");
   EXPECT_EQ(Tqo_ControlForm::GameDateText(11, 0, 0, 0), "12月  1日 子时 0刻");
-  ControlBarState->EventKind = 4;
+  ControlBarState->InvasionWave = 4;
   struct Case {
     uint16_t map;
     bool table;
@@ -218,7 +218,7 @@ TEST_F(ControlBar, StatusTextsAndPlaces) {
     OwnMan()->MapNo = c.map;
     EXPECT_EQ(ControlBarState->IsEventTableScene(), c.table) << c.map;
   }
-  ControlBarState->EventKind = 3;
+  ControlBarState->InvasionWave = 3;
   OwnMan()->MapNo = 3301;
   EXPECT_FALSE(ControlBarState->IsEventTableScene());
 }

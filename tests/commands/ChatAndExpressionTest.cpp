@@ -46,8 +46,12 @@ class Fireworks : public CommandWorld {
     Own().PlaceAt(1000, 800, 4);
     AddMan(7001, 1400, 1100);   // inside the reach
     AddMan(7002, 1600, 800);    // too far to the side
-    SceneCtrl->ViewX = 600;
-    SceneCtrl->ViewY = 500;
+    // The view centred on the own character: the screen's corner is the
+    // map viewport's (600, 500), the scene's view point the centre.
+    MapCtrl->ViewLeft = 600;
+    MapCtrl->ViewTop = 500;
+    SceneCtrl->ViewX = 1000;
+    SceneCtrl->ViewY = 800;
   }
   ~Fireworks() override { SetProgramRandomHook(nullptr); }
 };
@@ -129,6 +133,25 @@ TEST_F(ChatCommands, AnExpressionOnEmptyGroundSendsTargetZeroAndShowsAtOnce) {
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[11] + uint32 0 + uint8 2 + uint32 7001")});
 }
 
+TEST_F(ChatCommands, AnExpressionListsTheCharactersOnTheScreenFromTheViewportsCorner) {
+  // The view centred on the own character at (1400, 1100): the screen
+  // shows the map from (1000, 800) to (1800, 1400).
+  CreateGlobal(StageLifetime(), MapCtrl, "MapCtrl");
+  Own().PlaceAt(1400, 1100, 4);
+  MapCtrl->ViewLeft = 1000;
+  MapCtrl->ViewTop = 800;
+  SceneCtrl->ViewX = 1400;
+  SceneCtrl->ViewY = 1100;
+  AddMan(7001, 1010, 810);   // the screen's top-left corner
+  AddMan(7002, 1790, 1390);  // its bottom-right corner
+  AddMan(7003, 2000, 1200);  // right of the screen, inside a view cornered at the centre
+  AddMan(7004, 990, 1000);   // just left of the screen
+  Run(4002);
+  MenuHandler->HoverObject = nullptr;
+  EXPECT_TRUE(Cursor->FireClick({10, 10}));
+  EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[11] + uint32 0 + uint8 2 + uint32 7001 + uint32 7002")});
+}
+
 TEST_F(ChatCommands, AnExpressionAtTheOwnCharacterIsSentButNotShown) {
   Run(4005);
   MenuHandler->HoverObject = &Own();
@@ -138,7 +161,7 @@ TEST_F(ChatCommands, AnExpressionAtTheOwnCharacterIsSentButNotShown) {
 }
 
 TEST_F(Fireworks, APointFireworkOutsideTheMapShowsTheEffectAndSendsNothing) {
-  SceneCtrl->ViewX = 0;
+  MapCtrl->ViewLeft = 0;
   MenuHandler->SetMousePos(0, 300);
   CommandForm->UseFireworkItem(37006, 3, 1);
   EXPECT_EQ(MapCtrl->FireworkEffects, 1);

@@ -42,7 +42,7 @@ class EventAndSceneMenusTest : public CommandWorld {
   }
   ~EventAndSceneMenusTest() override {
     SetProgramRandomHook(nullptr);
-    ControlBarState->EventArea = 0;
+    ControlBarState->InvasionCity = 0;
     ControlBarState->EventSide = 0;
   }
   static uint32_t Long(const std::string& r, size_t at) {
@@ -86,7 +86,7 @@ TEST_F(EventAndSceneMenusTest, TheEventAreaComesFromTheMapNumber) {
   for (const auto& c : cases) {
     Own().SetMapNo(c.map);
     for (uint8_t area = 0; area <= 4; ++area) {
-      ControlBarState->EventArea = area;
+      ControlBarState->InvasionCity = area;
       EXPECT_EQ(ControlBarState->IsInEventArea(), c.area != 0 && area == c.area) << c.map << " area " << int(area);
     }
   }

@@ -22,6 +22,7 @@
 #include "world/Tqo_Horse.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
+#include "world/Tqo_MapCtrl.h"
 #include "world/Tqo_Role.h"
 
 using namespace command_test;
@@ -82,6 +83,25 @@ TEST_F(FightCommands, ACallForHelpIsSentOnceWithinTwoSeconds) {
   Wait(1000);
   Run(2002);
   EXPECT_EQ(TakeRequests(), One("[6D 00]"));
+}
+
+TEST_F(FightCommands, ACallForHelpNamesTheCharactersOnTheScreenFromTheViewportsCorner) {
+  // The view centred on the own character at (1400, 1100): the screen
+  // shows the map from (1000, 800) to (1800, 1400).
+  if (!MapCtrl) CreateGlobal(StageLifetime(), MapCtrl, "MapCtrl");
+  Own().PlaceAt(1400, 1100, 4);
+  MapCtrl->ViewLeft = 1000;
+  MapCtrl->ViewTop = 800;
+  SceneCtrl->ViewX = 1400;
+  SceneCtrl->ViewY = 1100;
+  AddMan(7001, 1000, 800);   // the screen's top-left pixel
+  AddMan(7002, 1799, 1399);  // its bottom-right pixel
+  AddMan(7003, 1800, 1100);  // the first column right of the screen
+  AddMan(7004, 2000, 1300);  // inside a view cornered at the centre
+  SceneCtrl->SceneMode = Tqo_SceneCtrl::kBattleMode;
+  Wait(2001);
+  Run(2002);
+  EXPECT_EQ(TakeRequests(), One("[6D] + uint8 2 + uint32 7001 + uint32 7002"));
 }
 
 TEST_F(FightCommands, ACallForHelpOutsideABattleIsRefused) {

@@ -89,8 +89,8 @@ TEST_F(PanelListChoicesTest, TheSectListAndTheMergeAnswer) {
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"别闹了！"});
   SectListChoice(2);
   SectListChoice(3);
-  SectMergeAnswer(true, 0);
-  SectMergeAnswer(false, 0);
+  AnswerSectMergeInvite(true, 0);
+  AnswerSectMergeInvite(false, 0);
   EXPECT_EQ(TakeRequests(), (std::vector<std::string>{Bytes({0x9E, 0x3A, 4, 3, 2, 1}), Bytes({0x9E, 0x3B, 1}),
                                                       Bytes({0x9E, 0x3B, 2})}));
 }

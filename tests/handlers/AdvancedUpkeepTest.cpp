@@ -19,6 +19,8 @@
 #include "world/Tmek_HighLevelSkill.h"
 #include "windows/TDru_Form.h"
 #include "windows/Tqo_TextInputForm.h"
+#include "windows/family/TDru_TextInputForm.h"
+#include "ui/Tqo_Editor.h"
 #include "world/Tqo_Role.h"
 
 namespace advanced_upkeep_test {
@@ -300,29 +302,40 @@ TEST_F(AdvancedUpkeepTest, TheFourHeartsExcludeOneAnotherAndOtherEffectsRunOn) {
 }
 
 TEST_F(AdvancedUpkeepTest, TheAuthorisedNamesAskForANameOrListThem) {
-  if (!TextInputForm) CreateGlobal(ProgramLifetime(), TextInputForm, "TextInputForm");
   if (!Dru_Form) CreateGlobal(StageLifetime(), Dru_Form, "Dru_Form");
+  auto answer = [](const std::string& text) {
+    ASSERT_NE(Dru_TextInputForm, nullptr);
+    Dru_TextInputForm->Editor->Text = text;
+    Dru_TextInputForm->Confirm();
+  };
   const std::string two = Byte(3) + "Ann" + Byte(3) + "Bob";
   S().ExpressKind = 1;
   OnLandAndHouse(Land(53, two));
   EXPECT_EQ(S().AuthorisedNames[1], "Bob");
   EXPECT_EQ(S().AuthorisedNames[2], "");
-  EXPECT_EQ(TextInputForm->Prompt, "请输入对方姓名(授权)");
-  TextInputForm->Answer(true, "Cid");
+  ASSERT_NE(Dru_TextInputForm, nullptr);
+  EXPECT_EQ(Dru_TextInputForm->Kind, TDru_TextInputForm::kHouseNames);
+  EXPECT_EQ(Dru_TextInputForm->Prompt, "请输入对方姓名(授权)");
+  answer("Cid");
   EXPECT_EQ(Sent(), std::vector<std::string>{"\x9E\x2B\x01" "Cid"});
+  EXPECT_EQ(Dru_TextInputForm, nullptr);
 
   std::string five;
   for (const char* n : {"A1", "B2", "C3", "D4", "E5"}) five += Byte(2) + n;
   S().ExpressKind = 1;
-  TextInputForm->Prompt.clear();
   OnLandAndHouse(Land(53, five));
   EXPECT_EQ(Notices(), std::vector<std::string>{"授权人数已达上限"});
-  EXPECT_EQ(TextInputForm->Prompt, "") << "no question with five names";
+  EXPECT_EQ(Dru_TextInputForm, nullptr) << "no question with five names";
 
   S().ExpressKind = 2;
   OnLandAndHouse(Land(53, five));
-  EXPECT_EQ(TextInputForm->Prompt, "请输入对方姓名(取消授权)");
-  TextInputForm->Answer(true, "C3");
+  ASSERT_NE(Dru_TextInputForm, nullptr);
+  EXPECT_EQ(Dru_TextInputForm->Prompt, "请输入对方姓名(取消授权)");
+  // A question still open is not asked again.
+  Dru_TextInputForm->Prompt = "open";
+  OnLandAndHouse(Land(53, five));
+  EXPECT_EQ(Dru_TextInputForm->Prompt, "open");
+  answer("C3");
   EXPECT_EQ(Sent(), std::vector<std::string>{"\x9E\x2B\x02" "C3"});
 
   S().ExpressKind = 3;

@@ -24,6 +24,7 @@
 #include "support/CharacterWorld.h"
 #include "support/RecordingSink.h"
 #include "testkit/LittleEndian.h"
+#include "handlers/WorldMessages.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
 #include "ui/Tqo_Cursor.h"
@@ -98,6 +99,16 @@ class CharacterEffects : public window_test::CharacterWindowWorld {
 };
 
 // --- Teleport -----------------------------------------------------------------------------------
+
+TEST_F(CharacterEffects, TheTeleportMessageNeedsExactlyFiveBytes) {
+  WriteArchives();
+  Tqo_Man& other = Man(7001);
+  other.PlaceAt(500, 300, 4);
+  OnCartAndMentor(std::string(1, '\x21') + TeleportBody(7001, 1) + std::string(1, '\0'));
+  EXPECT_NE(other.State, Tqo_Man::kTeleporting) << "six bytes do nothing";
+  OnCartAndMentor(std::string(1, '\x21') + TeleportBody(7001, 1));
+  EXPECT_EQ(other.State, Tqo_Man::kTeleporting);
+}
 
 TEST_F(CharacterEffects, TheTeleportLeapFollowsItsQuarterSineAndThenStays) {
   WriteArchives();

@@ -94,7 +94,7 @@ class CrossServerWindows : public command_test::CommandWorld {
   }
   TQV_KingForm& Kings() {
     CreateGlobalWindow(QV_KingForm, "QV_KingForm", false);
-    QV_KingForm->Show();
+    QV_KingForm->Refresh();
     return *QV_KingForm;
   }
   static void ClickRow(Tqo_Form& w, int32_t r) { w.MouseDown(1, 0, 50, 80 + 21 * r + 5); }
@@ -353,11 +353,11 @@ TEST_F(CrossServerWindows, OutsideAPartyARowJoinsAsksThePasswordOrDoesNothing) {
 TEST_F(CrossServerWindows, ThePrizeBoxRowsPromptAndQuantity) {
   CreateGlobalWindow(QV_KingBox, "QV_KingBox", false);
   TQV_KingBox& box = *QV_KingBox;
-  box.Show(7);
+  box.SetItemCount(7);
   EXPECT_EQ(box.List.VisibleRows, 7);
   box.ScrollDown();
   EXPECT_EQ(box.List.Position, 0);
-  box.Show(25);
+  box.SetItemCount(25);
   for (int i = 0; i < 20; ++i) box.ScrollDown();
   EXPECT_EQ(box.List.Position, 15);
   for (int i = 0; i < 20; ++i) box.ScrollUp();
@@ -409,7 +409,11 @@ TEST_F(CrossServerWindows, ContestMessagesFillTheTablesAndRefuseBadTeams) {
   }
   OnContestEvent(std::string{static_cast<char>(172), 1});
   EXPECT_TRUE(Session->KingTeams.Team(1).Free());
-  EXPECT_THROW(OnContestEvent(teams.substr(0, 500)), TProtocolError);
+  // A table cut short takes its whole teams; the places after them are cleared.
+  Session->KingTeams.Team(5) = TKingTeam::FromBytes(testkit::EventScript::KingTeamRecord("", {"乙"}));
+  OnContestEvent(teams.substr(0, 500));
+  EXPECT_TRUE(Session->KingTeams.Team(1).Locked());
+  EXPECT_TRUE(Session->KingTeams.Team(5).Free());
   // Prizes: whole entries only; the box opens with the count received.
   EXPECT_THROW(OnContestEvent(std::string(1, static_cast<char>(175)) + Le16(1) + Le16(2) + "x"), TProtocolError);
   EXPECT_EQ(QV_KingBox, nullptr);

@@ -257,7 +257,7 @@ TEST_F(FeatureListOpeners, TheExtraPrizeRefusalsAreNotices) {
 }
 
 TEST_F(FeatureListOpeners, OtherSubCodesOfTheFamiliesOpenNothing) {
-  for (int sub : {95, 96, 113, 115, 150, 152, 155}) OnContest(B({sub, 1, 2, 3}));
+  for (int sub : {95, 96, 113, 115, 150, 152, 155}) OnContest(B({sub, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
   for (int sub : {95, 99, 101, 113, 115}) HandleActivityMessage(B({sub, 1, 2, 3, 4}));
   // The hit-point table is taken only whole.
   HandleActivityMessage(B({93}) + std::string(80, '\x01'));

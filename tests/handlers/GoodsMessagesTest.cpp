@@ -73,7 +73,7 @@ TEST_F(GoodsMessages, TheMedicineBoxListsAddTheirPairsAndTheFullListMarksItRecei
   EXPECT_EQ(Role->MedicineBoxListed, 1);
 
   // Sub-codes without a row change nothing.
-  OnMiscFeatures(B({153, 0x9D, 0xB7, 3, 0}));
+  OnMiscFeatures(B({12, 0x9D, 0xB7, 3, 0}));  // 12 has no row
   OnMiscFeatures(std::string());
   EXPECT_EQ(Box(), (std::vector<std::pair<uint16_t, uint16_t>>{{kHerb, 5}, {kRoot, 1}}));
 }

@@ -203,8 +203,8 @@ TEST_F(NpcClickTest, WorkshopsWithin160PixelsOpenTheirRecipes) {
 
 TEST_F(NpcClickTest, EventNpcsAndTheStatueView) {
   OnMap(1303, 1);
-  ControlBarState->EventShown = 1;
-  ControlBarState->EventKind = 1;
+  ControlBarState->InvasionActive = 1;
+  ControlBarState->InvasionWave = 1;
   Tqo_NPC& pig = Standing(1, 60040, 500, 600);
   pig.DoSelect();  // without item 51955 nothing happens
   EXPECT_TRUE(TakeQueued().empty());
@@ -227,7 +227,7 @@ TEST_F(NpcClickTest, EventNpcsAndTheStatueView) {
 
   // The costume event leaves its request pending.
   OnMap(3302, 1);
-  ControlBarState->EventKind = 4;
+  ControlBarState->InvasionWave = 4;
   Standing(2, 55002, 10, 20).DoSelect();
   EXPECT_EQ(ControlBarState->PendingRequest, std::string("\x31\xBA\xDA\xD6\x0A\x00\x14\x00", 8));
 

@@ -55,8 +55,8 @@ TEST_F(NpcTalkOpeners, TheLandMessageOpensOrReusesTheEncounterTalk) {
   EXPECT_EQ(Dru_NpcTalk->Value, 1);
   first->Close();
   Frame();
-  for (const std::string& bad : {std::string{61, 0, 1}, std::string{61, 12, 1}, std::string{61, 1, 0},
-                                 std::string{61, 1, 5}, std::string{61, 1}}) {
+  // A kind past the forty or a cut message opens no talk.
+  for (const std::string& bad : {std::string{61, 36, 1}, std::string{61, static_cast<char>(251), 1}, std::string{61, 1}, std::string{61}}) {
     EXPECT_THROW(OnLandAndHouse(bad), TProtocolError);
     EXPECT_EQ(Dru_NpcTalk, nullptr);
   }

@@ -15,6 +15,7 @@
 #include "handlers/ResourceAreaMessages.h"
 #include "session/ConfessionRecords.h"
 #include "session/TGameSession.h"
+#include "session/TNoteLog.h"
 #include "testkit/LittleEndian.h"
 #include "testkit/WorldTableWriters.h"
 #include "windows/ServiceWindows.h"

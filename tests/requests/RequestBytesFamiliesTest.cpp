@@ -207,8 +207,8 @@ TEST(RequestBytes, Family9EHousingAndPorter) {
       {"[9E 20]", [p](S& s) { s.SendRestFurnishingUsePrice(p); }, "[9E 20 05 06]"},
       {"[9E 21]", [](S& s) { s.SendFurnishing21(); }, "[9E 21]"},
       {"[9E 22]", [](S& s) { s.SendFurnishing22(); }, "[9E 22]"},
-      {"[9E 23]", [](S& s) { s.SendFurnishingRest(); }, "[9E 23]"},
-      {"[9E 24]", [](S& s) { s.SendFurnishing24(); }, "[9E 24]"},
+      {"[9E 23]", [](S& s) { s.SendRestFeeAccepted(); }, "[9E 23]"},
+      {"[9E 24]", [](S& s) { s.SendGameFeeAccepted(); }, "[9E 24]"},
       {"[9E 25]", [](S& s) { s.SendCommand9E25(); }, "[9E 25]"},
       {"[9E 26] then the porter notice", [](S&) { RequestHirePorter(); }, "[9E 26]", nullptr,
        [](SenderWorld&) {

@@ -90,6 +90,19 @@ TEST_F(ShipManager, FreeingTheHighestShipLowersTheMarkAndAFreedOwnShipClearsTheR
   EXPECT_EQ(M().Ships.Used(), 1);
 }
 
+TEST_F(ShipManager, ANewOwnShipOfARefusedKindLeavesNoOwnShip) {
+  M().OwnShipId = kOwn;
+  M().AddShip(kOwn, 1, "", 0, 0, 0, 0);
+  ASSERT_NE(M().OwnShip, nullptr);
+  // Boarding another ship: the id moves first, then the ship's kind is refused.
+  M().OwnShipId = kOwn + 1;
+  EXPECT_EQ(M().AddShip(kOwn + 1, 0, "", 0, 0, 0, 0), -1);
+  EXPECT_EQ(M().OwnShip, nullptr);
+  M().AddShip(kOwn + 1, 2, "", 0, 0, 0, 0);
+  ASSERT_NE(M().OwnShip, nullptr);
+  EXPECT_EQ(M().OwnShip->Id, kOwn + 1);
+}
+
 TEST_F(ShipManager, AMaximumOfZeroLeavesTheDefaultLookAndTheOwnShipsDamageFollowsItsLook) {
   M().OwnShipId = kOwn;
   M().AddShip(kOwn, 3, "", 0, 0, 0, 0);

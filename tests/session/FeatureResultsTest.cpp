@@ -1078,8 +1078,8 @@ TEST_F(FeatureResults, FestivalQuizzesOpenOnceAndTheirVerdictsAreNoticed) {
   ASSERT_NE(Dru_StitchQA, nullptr);
   EXPECT_EQ(Dru_StitchQA->Kind, 3);
   TDru_StitchQA* const first = Dru_StitchQA;
-  Send(184, Byte(174) + Le16(1) + Byte(2));
-  EXPECT_EQ(Dru_StitchQA, first) << "one quiz window at a time";
+  Send(184, Byte(96) + Le16(1) + Byte(2));
+  EXPECT_EQ(Dru_StitchQA, first) << "96 leaves the open quiz alone";
   Dru_StitchQA->Confirm();
   EXPECT_EQ(world.TakeQueued(), std::vector<std::string>{std::string("\x98\x5D\x0B", 3)});
   Notices();
@@ -1090,12 +1090,35 @@ TEST_F(FeatureResults, FestivalQuizzesOpenOnceAndTheirVerdictsAreNoticed) {
   EXPECT_EQ(Notices(), (Lines{"答对了", "有默契喔", "答错了"}));
   // The festival flag and the server's treasure location.
   Send(169, Byte(183) + Byte(1));
-  EXPECT_EQ(CommandPanelState->FestivalFlag, 1);
+  EXPECT_EQ(CommandPanelState->NpcSwitches[0], 1);
   Send(184, Byte(11) + Le16(9801) + Le16(5) + Le16(6));
   ASSERT_NE(Dru_Treasure, nullptr);
   EXPECT_EQ(Dru_Treasure->Mode, 0);
   EXPECT_EQ(Dru_Treasure->Text, "宝藏深藏于「第1海域」，座标：(5_6) ");
   Dru_Treasure->Cancel();
   Send(169, Byte(183) + Byte(2));
-  EXPECT_EQ(CommandPanelState->FestivalFlag, 0);
+  EXPECT_EQ(CommandPanelState->NpcSwitches[0], 0);
+}
+
+TEST_F(FeatureResults, EachCoupleOrRiddleQuizReplacesTheOpenOne) {
+  std::string error;
+  ASSERT_TRUE(testkit::WriteQuizSamples(world.Data().Path(), error)) << error;
+  const struct Case {
+    uint8_t sub;
+    int32_t kind;
+  } cases[] = {{174, 5}, {182, 6}, {184, 7}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sub);
+    Send(184, Byte(96) + Le16(1) + Byte(2));
+    ASSERT_NE(Dru_StitchQA, nullptr);
+    const int32_t windows = MenuHandler->Windows.Count();
+    Send(184, Byte(c.sub) + Le16(1) + Byte(2));
+    ASSERT_NE(Dru_StitchQA, nullptr);
+    EXPECT_EQ(Dru_StitchQA->Kind, c.kind);
+    EXPECT_EQ(MenuHandler->Windows.Count(), windows) << "the open quiz went before the new one";
+    Send(184, Byte(c.sub) + Le16(1) + Byte(2));
+    EXPECT_EQ(MenuHandler->Windows.Count(), windows);
+    Dru_StitchQA->Close();
+    RunDeferredFrees();
+  }
 }

@@ -3,7 +3,10 @@
 // server's layout [B4 08] places the wall run, the towers, the gate, the
 // bed and the cabinets, the fixed banners and the beast seat come with it,
 // the wall run joins, and a press on the bed asks to rest; yes sends
-// [94 06], which the server answers with a notice.
+// [94 06], which the server answers with a notice. The layout editor: the
+// edit request opens the editor with the server's stock, a stone wall run
+// dragged out with the place tool takes stock per cell, finishing sends
+// the layout and the server's answer shows it in the zone.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,6 +24,10 @@
 #include "testkit/WorldTableWriters.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/Tqo_OKCancelForm.h"
+#include "scene/TZil_AltarFile.h"
+#include "ui/TN_ChooseForm.h"
+#include "ui/Tqo_Editor.h"
+#include "windows/HeadquartersWindows.h"
 #include "world/TMapClick.h"
 
 namespace headquarters_grounds_loopback_test {
@@ -90,6 +97,107 @@ TEST_F(HeadquartersGroundsLoopback, TheGroundsShowTheLayoutWithItsJoinedWallAndT
   OKCancelForm->Confirm();
   ASSERT_TRUE(RoundsUntil([this] { return accounts.HeadquartersZone.RestsAnswered > 0; })) << world.ErrorLog();
   EXPECT_EQ(Arrived(std::string("\x94\x06", 2)).size(), 1u);
+}
+
+TEST_F(HeadquartersGroundsLoopback, AWallRunDraggedInTheEditorIsSentAndShown) {
+  ASSERT_GT(server.Start(), 0);
+  world.LoginAtLoopback(server.Port());
+  ASSERT_TRUE(RoundsUntil([] { return SceneCtrl && SceneCtrl->SceneChanging == 0 && Zil_KDraw && Zil_KBuildingNPC; }))
+      << world.ErrorLog();
+  Chat("#goto 9601 3452 936");
+  ASSERT_TRUE(RoundsUntil([] {
+    return SceneCtrl->MapNumber == Script::kGrounds && SceneCtrl->SceneChanging == 0 && SceneCtrl->SceneMode == 6 &&
+           CountOf(1) == 8;
+  })) << world.ErrorLog();
+  RequestZoneLayoutEdit();
+  ASSERT_TRUE(RoundsUntil([] { return Zil_ZoneWorkForm && SceneCtrl->SceneMode == 7; })) << world.ErrorLog();
+  TZil_KDraw& zone = *Zil_KDraw;
+  ASSERT_NE(Zil_ZoneWorkForm->List, nullptr);
+  ASSERT_FALSE(Zil_ZoneWorkForm->List->Lines.empty());
+  EXPECT_EQ(Zil_ZoneWorkForm->List->Lines[0].substr(0, 4), "石墙");
+  Zil_ZoneWorkForm->SelectRow(0);
+  ASSERT_EQ(zone.CurrentKind, 1);
+  EXPECT_EQ(zone.GroundCategories[0].Stock, 60);
+  // Press, drag along u at v 62, release.
+  auto mouseAt = [&zone](int32_t u, int32_t v) {
+    const TPathPoint p = zone.CellToPoint(u, v);
+    zone.SetMouse(p.X - zone.ViewX, p.Y - zone.ViewY);
+  };
+  mouseAt(30, 62);
+  zone.EditorPress(true);
+  for (int32_t u = 30; u <= 35; ++u) {
+    mouseAt(u, 62);
+    Round(40);
+  }
+  zone.EditorRelease();
+  Round(40);
+  EXPECT_EQ(zone.GroundCategories[0].Stock, 54) << "one unit per cell";
+  EXPECT_EQ(Zil_ZoneWorkForm->List->Lines[0], "石墙        54") << "the list follows the stock";
+  Zil_ZoneWorkForm->FinishClick();
+  EXPECT_EQ(SceneCtrl->SceneMode, 6);
+  ASSERT_TRUE(RoundsUntil([this] { return accounts.HeadquartersZone.LayoutsAccepted > 0 && CountOf(1) == 14; }))
+      << world.ErrorLog();
+  EXPECT_EQ(Zil_ZoneWorkForm, nullptr);
+  EXPECT_TRUE(zone.IsCellBlocked(33, 62)) << "the new wall blocks";
+}
+
+TEST_F(HeadquartersGroundsLoopback, ANamedZoneSavesALayoutAndLoadsItBack) {
+  ASSERT_GT(server.Start(), 0);
+  world.LoginAtLoopback(server.Port());
+  ASSERT_TRUE(RoundsUntil([] { return SceneCtrl && SceneCtrl->SceneChanging == 0 && Zil_KDraw && Zil_KBuildingNPC; }))
+      << world.ErrorLog();
+  Chat("#goto 9606 3452 936");
+  ASSERT_TRUE(RoundsUntil([] {
+    return SceneCtrl->MapNumber == 9606 && SceneCtrl->SceneChanging == 0 && SceneCtrl->SceneMode == 6;
+  })) << world.ErrorLog();
+  RequestZoneLayoutEdit();
+  ASSERT_TRUE(RoundsUntil([] { return Zil_ZoneWorkForm && SceneCtrl->SceneMode == 7; })) << world.ErrorLog();
+  TZil_KDraw& zone = *Zil_KDraw;
+  EXPECT_TRUE(Zil_ZoneWorkForm->ListButtonsHidden);
+  ASSERT_NE(Zil_ZoneWorkForm->SaveButton, nullptr);
+  EXPECT_TRUE(Zil_ZoneWorkForm->SaveButton->Visible);
+  EXPECT_FALSE(Zil_ZoneWorkForm->UndoButton->Visible);
+  Zil_ZoneWorkForm->SelectRow(0);  // the stone wall
+  ASSERT_EQ(zone.CurrentKind, 98);
+  int32_t placedU = -1, placedV = -1;
+  for (int32_t u = 40; u < 148 && placedU < 0; ++u)
+    for (int32_t v = 0; v < 256 && placedU < 0; ++v)
+      if (zone.CanPlace(u, v)) placedU = u, placedV = v;
+  ASSERT_GE(placedU, 0) << "a walkable cell";
+  zone.PlaceCurrentKind(placedU, placedV);
+  // OK before a row was chosen acts as a cancel: the editor stays.
+  Zil_ZoneWorkForm->SaveClick();
+  ASSERT_NE(N_ChooseForm, nullptr);
+  N_ChooseForm->Confirm();
+  ASSERT_NE(Zil_ZoneWorkForm, nullptr);
+  EXPECT_EQ(SceneCtrl->SceneMode, 7);
+  EXPECT_EQ(zone.EditorTool, 0);
+  // Save into row 0 under a name.
+  Zil_ZoneWorkForm->SaveClick();
+  ASSERT_NE(N_ChooseForm, nullptr);
+  EXPECT_EQ(N_ChooseForm->Title, "储存总坛布置:破军");
+  Zil_ZoneWorkForm->ChooserRow(0);
+  N_ChooseForm->NameEditor->SetText("demo");
+  N_ChooseForm->Confirm();
+  EXPECT_EQ(SceneCtrl->SceneMode, 6);
+  ASSERT_TRUE(RoundsUntil([this] { return accounts.HeadquartersZone.LayoutsAccepted == 1; })) << world.ErrorLog();
+  TZil_AltarFile saved;
+  saved.Read();
+  EXPECT_FALSE(saved.BadFile);
+  EXPECT_EQ(saved.Name(0, 0), "demo");
+  EXPECT_EQ(saved.Layout(0, 0)[0], (TAltarEntry{98, static_cast<int16_t>(placedU), static_cast<int16_t>(placedV)}));
+  // Edit again, load row 0: the loaded layout is sent.
+  RequestZoneLayoutEdit();
+  ASSERT_TRUE(RoundsUntil([] { return Zil_ZoneWorkForm && SceneCtrl->SceneMode == 7; })) << world.ErrorLog();
+  Zil_ZoneWorkForm->LoadClick();
+  EXPECT_EQ(N_ChooseForm->Title, "读取总坛布置:破军");
+  Zil_ZoneWorkForm->ChooserRow(0);
+  EXPECT_TRUE(Zil_ZoneWorkForm->ShowingMaterials);
+  N_ChooseForm->Confirm();
+  ASSERT_TRUE(RoundsUntil([this] { return accounts.HeadquartersZone.LayoutsAccepted == 2; })) << world.ErrorLog();
+  const std::string layout = std::string("\x93\x05\x86\x25", 4) + static_cast<char>(98) +
+                             static_cast<char>(placedU) + static_cast<char>(placedV);
+  EXPECT_EQ(Arrived(layout).size(), 2u);
 }
 
 }  // namespace headquarters_grounds_loopback_test

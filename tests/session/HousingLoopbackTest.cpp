@@ -163,4 +163,32 @@ TEST_F(HousingLoopback, TheStreetShowsItsPlotsAFreePlotIsBoughtAndARentOfferIsAc
   EXPECT_TRUE(server.Faults.empty());
 }
 
+TEST_F(HousingLoopback, Street21003ShowsTheOwnHouseWithItsSignboardAndClosedDoor) {
+  ASSERT_GT(server.Start(), 0);
+  world.LoginAtLoopback(server.Port());
+  ASSERT_TRUE(RoundsUntil([] { return SceneCtrl && SceneCtrl->SceneChanging == 0 && Role; })) << world.ErrorLog();
+  Chat("#goto 21003 1300 400");
+  ASSERT_TRUE(RoundsUntil([] {
+    return SceneCtrl->MapNumber == Script::kShowStreet && SceneCtrl->SceneChanging == 0 &&
+           mek_homeHandle->StreetList.size() == 4;
+  })) << world.ErrorLog();
+  const Rmek_EmptySpace* own = Record(Script::kDemoHousePlot);
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(own->street, Script::kShowStreet);
+  EXPECT_EQ(own->groundFloorDoorState, Script::kDoorClosed);
+  EXPECT_EQ(own->groundFloorMap, 23301);
+  // Plot 1: the house of style 1 with its ground door closed and signboard
+  // 3; plot 3: the house of style 2 of 10002, its door open.
+  ASSERT_EQ(StreetViewCells.size(), 100u);
+  EXPECT_EQ(StreetViewCells[0], 2100201u);
+  EXPECT_EQ(StreetViewCells[3], 2100601u);
+  EXPECT_EQ(StreetViewCells[8], 21033u);
+  EXPECT_EQ(StreetViewCells[7], 2100302u);
+  // The sold plot of 21003 is given up.
+  Chat("#plotsold");
+  ASSERT_TRUE(RoundsUntil([this] { return Record(Script::kSoldPlot) == nullptr; })) << world.ErrorLog();
+  EXPECT_EQ(mek_homeHandle->StreetList.size(), 3u);
+  EXPECT_TRUE(server.Faults.empty());
+}
+
 }  // namespace housing_loopback_test

@@ -65,9 +65,7 @@ class OrgMessages : public ::testing::Test {
     Name(kBob, "Bob");
     Name(kCid, "Cid");
     NoteLog->Notices.clear();
-    SecondLevelCalls.clear();
   }
-  ~OrgMessages() override { SecondLevelCalls.clear(); }
 
   static void Name(int32_t id, const std::string& name) {
     SetPlayerName(*PlayerManager->PlayerAt(PlayerManager->AddPlayer(id)), name);
@@ -313,10 +311,11 @@ TEST_F(Headquarters, StorageListOnlyForTheOwnMapAndWithoutTheSeaHiddenKinds) {
   ASSERT_NE(Zil_ZoneStoreForm, nullptr);
   EXPECT_EQ(Zil_ZoneStoreForm->Entries,
             (std::vector<TZil_ZoneStoreForm::TEntry>{{96, 1, 2}, {5, 1, 2}}));
-  EXPECT_EQ(Zil_ZoneStoreForm->Refreshes, 1);
+  // Kinds 96 and 5 have no category name: no rows.
+  ASSERT_NE(Zil_ZoneStoreForm->List, nullptr);
+  EXPECT_TRUE(Zil_ZoneStoreForm->List->Lines.empty());
   Send(180, StoreList(9610, {7}));  // the open window is only refreshed
   EXPECT_EQ(Zil_ZoneStoreForm->Entries.size(), 2u);
-  EXPECT_EQ(Zil_ZoneStoreForm->Refreshes, 2);
   FreeGlobal(&Zil_ZoneStoreForm);
   std::vector<uint8_t> many(80, 5);
   std::string body = Byte(7) + Le16(9610) + Le32(0);
@@ -324,6 +323,65 @@ TEST_F(Headquarters, StorageListOnlyForTheOwnMapAndWithoutTheSeaHiddenKinds) {
   Send(180, body);
   EXPECT_EQ(Zil_ZoneStoreForm->Entries.size(), 71u);
   EXPECT_EQ(Failed(), 0u);
+}
+
+TEST_F(Headquarters, StorageRowsNameTheKindsFromTheNamedZonesTableFirst) {
+  const auto pad = [](std::string text, size_t width) {
+    if (text.size() < width) text.append(width - text.size(), ' ');
+    return text;
+  };
+  const auto row = [&](const std::string& name, int first, int second) {
+    return pad(name, 20) + pad(std::to_string(first), 14) + pad(std::to_string(first - second), 14);
+  };
+  OnMap(9606);
+  Send(180, StoreList(9606, {12, 1}));
+  ASSERT_NE(Zil_ZoneStoreForm, nullptr);
+  EXPECT_EQ(Zil_ZoneStoreForm->List->Lines, std::vector<std::string>{row("石柱", 1, 2)}) << "kind 12 not on 9606";
+  FreeGlobal(&Zil_ZoneStoreForm);
+  OnMap(9601);
+  std::string body = Byte(7) + Le16(9601) + Le32(0);
+  body += Byte(12) + Le16(30) + Le16(5);
+  body += Byte(77) + Le16(7) + Le16(9);
+  body += Byte(1) + Le16(2) + Le16(0);
+  body += Byte(96) + Le16(2) + Le16(0);
+  Send(180, body);
+  ASSERT_NE(Zil_ZoneStoreForm, nullptr);
+  EXPECT_EQ(Zil_ZoneStoreForm->List->Lines,
+            (std::vector<std::string>{row("木制箭塔", 30, 5), row("石门", 7, 9), row("石柱", 2, 0)}));
+  Zil_ZoneStoreForm->ListDown();
+  EXPECT_EQ(Zil_ZoneStoreForm->List->Lines.size(), 2u);
+  Zil_ZoneStoreForm->ListUp();
+  Zil_ZoneStoreForm->ListUp();
+  EXPECT_EQ(Zil_ZoneStoreForm->TopRow, 0);
+  EXPECT_EQ(Zil_ZoneStoreForm->List->Lines.size(), 3u);
+  EXPECT_EQ(Failed(), 0u);
+}
+
+TEST_F(Headquarters, TheBoxMenuStoresOrTakesByTheCabinetsLockAndRemovesItself) {
+  for (const auto& [locked, request] : {std::pair<uint8_t, const char*>{1, "93 0A 01"}, {0, "93 0A 00"}}) {
+    Zil_KDraw->BoxIsLocked = locked;
+    Zil_KDraw->SetMouse(200, 150);
+    Send(180, Byte(9) + Byte(0) + Byte(0));
+    ASSERT_NE(Zil_BoxSelectMenu, nullptr);
+    EXPECT_EQ(Zil_BoxSelectMenu->Left, 200);
+    EXPECT_EQ(Zil_BoxSelectMenu->Top, 150);
+    TZil_BoxSelectMenu* first = Zil_BoxSelectMenu;
+    Zil_KDraw->SetMouse(300, 250);
+    Send(180, Byte(9) + Byte(0) + Byte(0));
+    EXPECT_EQ(Zil_BoxSelectMenu, first) << "one menu, moved";
+    EXPECT_EQ(Zil_BoxSelectMenu->Left, 300);
+    ASSERT_NE(Zil_BoxSelectMenu->List, nullptr);
+    EXPECT_EQ(Zil_BoxSelectMenu->List->Lines, (std::vector<std::string>{"储存物品", "领取物品", "取消"}));
+    world.TakeQueuedHex();
+    Zil_BoxSelectMenu->Choose(1);
+    EXPECT_EQ(world.TakeQueuedHex(), std::vector<std::string>{request});
+    EXPECT_EQ(Zil_BoxSelectMenu, nullptr);
+  }
+  Send(180, Byte(9) + Byte(0) + Byte(0));
+  ASSERT_NE(Zil_BoxSelectMenu, nullptr);
+  Zil_BoxSelectMenu->Choose(2);
+  EXPECT_TRUE(world.TakeQueuedHex().empty());
+  EXPECT_EQ(Zil_BoxSelectMenu, nullptr);
 }
 
 TEST_F(Headquarters, ReceivedGoodsFillTheWindowOrCloseIt) {
@@ -385,12 +443,28 @@ TEST_F(Headquarters, BiddingLayoutAndCabinetResults) {
   SceneCtrl->SceneMode = 6;
   Send(180, Byte(5) + Byte(1) + Byte(75) + Le16(3) + Byte(9) + Le16(4));
   ASSERT_NE(Zil_ZoneWorkForm, nullptr);
-  EXPECT_EQ(Zil_ZoneWorkForm->KindCounts[76], 3);
-  EXPECT_EQ(Zil_ZoneWorkForm->KindCounts[9], 4);
+  // Kind 75 counts as the wooden gate's row 76; kind 9 has no row.
+  EXPECT_EQ(Zil_KDraw->GroundCategories[4].FirstKind, 76);
+  EXPECT_EQ(Zil_KDraw->GroundCategories[4].Stock, 3);
+  for (const TZilCategory& row : Zil_KDraw->GroundCategories)
+    if (row.FirstKind != 76) {
+      EXPECT_EQ(row.Stock, 0) << row.FirstKind;
+    }
   EXPECT_EQ(SceneCtrl->SceneMode, 7);
   Send(180, Byte(5) + Byte(2) + Le32(kAnn));
   EXPECT_EQ(SceneCtrl->SceneMode, 6);
   EXPECT_EQ(Notices(), std::vector<std::string>{"Ann正在布置总坛"});
+  // A player the directory does not know: no notice, the editing ends.
+  SceneCtrl->SceneMode = 7;
+  Send(180, Byte(5) + Byte(2) + Le32(999999));
+  EXPECT_EQ(SceneCtrl->SceneMode, 6);
+  EXPECT_TRUE(Notices().empty());
+  // A rejected layout asks to edit again, with the own map.
+  qo_Mans->MyRole->MapNo = 9601;
+  world.TakeQueuedHex();
+  Send(180, Byte(6) + Byte(2));
+  EXPECT_EQ(Notices(), std::vector<std::string>{"布置总坛失败"});
+  EXPECT_EQ(world.TakeQueuedHex(), std::vector<std::string>{"93 04 81 25"});
 }
 
 }  // namespace

@@ -270,6 +270,16 @@ TEST_F(StorageLists, TheBankListSkipsEmptyRecordsAndHandsOverTheShownRecord) {
   ShowBankWithdrawalList();
   ASSERT_EQ(Dru_Form->Lines.size(), 2u);
   EXPECT_EQ(Dru_Form->Lines[1], Padded("木剑", 24) + "x 6");
+  // The safe box's frame: not the logistics lists' narrow one.
+  EXPECT_EQ(Dru_Form->Left, 280);
+  EXPECT_EQ(Dru_Form->Top, 85);
+  EXPECT_EQ(Dru_Form->Width, 382);
+  EXPECT_EQ(Dru_Form->Height, 324);
+  EXPECT_EQ(Dru_Form->BackPicture, "get003");
+  EXPECT_EQ(Dru_Form->Title, "请选择欲提领物品");
+  EXPECT_EQ(Dru_Form->TitleColor, 1397);
+  EXPECT_EQ(Dru_Form->LineHeight, 18);
+  EXPECT_EQ(Dru_Form->Mode, 2);
   // Line 2 shows record 3: that record goes to the strong box.
   Dru_Form->WithdrawToStrongBox(2);
   EXPECT_EQ(StageStorage.ChosenEntry, 3);

@@ -114,4 +114,56 @@ TEST_F(HousingScriptTest, OtherRequestsAndTextsAreLeft) {
   EXPECT_TRUE(server.Faults.empty());
 }
 
+TEST_F(HousingScriptTest, TheVendingStallListsTakesGivesBackAndSellsItsGoods) {
+  const auto good = [](uint16_t item, int32_t price) { return Le16(item) + Le16(0) + Byte(200) + Le32(price); };
+  ASSERT_TRUE(Handle(Byte(0x9E) + Byte(0x15) + Byte(4) + good(24034, 900)));
+  ASSERT_EQ(script.StallGoods.size(), 4u);
+  EXPECT_EQ(script.StallGoods[3].Price, 900);
+  ASSERT_TRUE(Handle(Byte(0x9E) + Byte(0x16) + Byte(2)));
+  ASSERT_EQ(script.StallGoods.size(), 3u);
+  EXPECT_EQ(script.StallGoods[1].Item, 28103);
+  ASSERT_TRUE(Handle(Byte(0x9E) + Byte(0x17) + Byte(1) + Le16(28101) + Le16(0) + Byte(200) + Byte(3) + Le16(24034) +
+                     Le16(0) + Byte(200)));
+  ASSERT_EQ(script.StallGoods.size(), 1u);
+  EXPECT_EQ(script.StallGoods[0].Item, 28103);
+  EXPECT_TRUE(server.Faults.empty());
+  // Wrong lengths and a position holding no good are faults.
+  for (const std::string& r : {Byte(0x9E) + Byte(0x15) + Byte(2), Byte(0x9E) + Byte(0x16) + Byte(5),
+                               Byte(0x9E) + Byte(0x17) + Byte(1) + Le16(1)})
+    EXPECT_TRUE(Handle(r));
+  EXPECT_EQ(server.Faults.size(), 3u);
+  EXPECT_EQ(script.StallGoods.size(), 1u);
+  EXPECT_FALSE(script.Visiting);
+  EXPECT_TRUE(script.Command(server, "#visit"));
+  EXPECT_TRUE(script.Visiting);
+  EXPECT_EQ(script.ListedPlots(server).back().Owner, Script::kNeighbour);
+}
+
+TEST_F(HousingScriptTest, Street21003HasFourPlotsAndItsOwnPurchases) {
+  const std::vector<Script::TStreetPlot> plots = script.ShowStreetPlots(server);
+  ASSERT_EQ(plots.size(), 4u);
+  const std::string house = Script::StreetEntry(plots[0]);
+  EXPECT_EQ(static_cast<uint8_t>(house[9]), Script::kDemoHouseStyle);
+  EXPECT_EQ(static_cast<uint8_t>(house[10]), Script::kDoorClosed);
+  EXPECT_EQ(static_cast<uint8_t>(house[12]), Script::kSignboardKind);
+  ASSERT_TRUE(Handle(Buy(21003, 5)));
+  ASSERT_TRUE(Handle(Buy(21003, Script::kOwnPlot)));  // owned: not bought
+  EXPECT_EQ(script.ShowStreetBought, std::vector<uint8_t>{5});
+  EXPECT_TRUE(script.Bought.empty());
+  EXPECT_EQ(script.ShowStreetPlots(server).size(), 5u);
+}
+
+TEST_F(HousingScriptTest, TheServicesAndTheLogisticsCentreAreAnsweredAndABadDepositIsAFault) {
+  for (uint8_t sub : {Script::kRestAccepted, Script::kDepotList, Script::kBankList})
+    EXPECT_TRUE(Handle(Byte(0x9E) + Byte(sub))) << static_cast<int>(sub);
+  EXPECT_TRUE(Handle(Byte(0x9E) + Byte(Script::kDeposit) + Le32(40305) + Le16(2)));
+  EXPECT_TRUE(server.Faults.empty());
+  EXPECT_TRUE(Handle(Byte(0x9E) + Byte(Script::kDeposit) + Le32(40305)));
+  EXPECT_EQ(server.Faults.size(), 1u);
+  EXPECT_TRUE(script.Command(server, "#porter"));
+  EXPECT_TRUE(script.Command(server, "#taxdue"));
+  EXPECT_TRUE(script.Command(server, "#logistics"));
+  EXPECT_FALSE(script.Command(server, "#porters"));
+}
+
 }  // namespace housing_script_test

@@ -205,10 +205,10 @@ TEST_F(CharacterDrawingTest, TheOwnExpiredFirstTimedEffectQueues3107Once) {
   EXPECT_EQ(TakeQueued(), (std::vector<std::string>{"31 07"}));
 }
 
-TEST_F(CharacterDrawingTest, CompanionsAurasAndBadgesFollowTheCharacter) {
+TEST_F(CharacterDrawingTest, TheOwlAurasAndBadgesFollowTheCharacter) {
   Tqo_Man& man = Placed(10002, 1100, 1100);
   const int32_t x = 1100 - ViewLeft(), y = 1100 - ViewTop();
-  man.CompanionOn = 1;
+  man.OwlMarked = 1;
   man.Aura1 = 14;
   man.Aura2 = 2;
   man.Direction = 1;

@@ -103,9 +103,9 @@ TEST_F(NpcVisibilityTest, KindRulesOfSwitchesFlagsAndEvents) {
   OnMap(2800, 1);
   Tqo_NPC& event = Standing(4, 60007, 540, 1420);
   EXPECT_EQ(Evaluated(event, 5), 0);
-  ControlBarState->EventShown = 1;
+  ControlBarState->InvasionActive = 1;
   EXPECT_EQ(Evaluated(event, 5), 1);
-  ControlBarState->EventShown = 0;
+  ControlBarState->InvasionActive = 0;
   event.HomeX = 542;
   EXPECT_EQ(Evaluated(event, 5), 1);
   // Kind 60375 stands at the event map's position.

@@ -96,7 +96,7 @@ TEST_F(NpcDrawingTest, TheFigureBySceneModeAndEvent) {
     SCOPED_TRACE(c.mode * 10 + c.eventKind);
     sink.calls.clear();
     SceneCtrl->SceneMode = c.mode;
-    ControlBarState->EventKind = c.eventKind;
+    ControlBarState->InvasionWave = c.eventKind;
     npc.Draw(ViewLeft(), ViewTop());
     ASSERT_EQ(sink.calls.size(), 1u);
     EXPECT_EQ(sink.calls[0].Routine, c.routine);
@@ -108,7 +108,7 @@ TEST_F(NpcDrawingTest, TheFigureBySceneModeAndEvent) {
   }
   // The costume event draws the costume; a battle at the NPC is announced;
   // event mode 2 hides the figure inside the event area.
-  ControlBarState->EventKind = 4;
+  ControlBarState->InvasionWave = 4;
   OnMap(3302, 1);
   npc.InBattle = 1;
   sink.calls.clear();
@@ -117,8 +117,8 @@ TEST_F(NpcDrawingTest, TheFigureBySceneModeAndEvent) {
   EXPECT_EQ(sink.calls[0].Look, 10664);
   EXPECT_EQ(sink.calls[1].Text, "战役进行中");
   EXPECT_EQ(sink.calls[1].Colour, 0xF800);
-  ControlBarState->EventArea = 1;
-  ControlBarState->EventMode = 2;
+  ControlBarState->InvasionCity = 1;
+  ControlBarState->InvasionLook = 2;
   sink.calls.clear();
   npc.Draw(ViewLeft(), ViewTop());
   ASSERT_EQ(sink.calls.size(), 1u);

@@ -425,7 +425,7 @@ TEST_F(TreasureTest, TheItemDialogDigsOnlyNearTheTreasure) {
   };
   for (const auto& c : cases) {
     StandAt(8736 + c.dx, 2304 + c.dy);
-    CommandPanelState->FestivalFlag = c.festival;
+    CommandPanelState->NpcSwitches[0] = c.festival;
     TakeQueued();
     OpenTreasureItemDialog(0);  // slot 0 is a slot too
     ASSERT_NE(Dru_Treasure, nullptr);

@@ -134,6 +134,7 @@ int main(int argc, char** argv) {
     accounts.Roasting.Step(server, platform::clock().MonotonicMs());
     accounts.Notices.Step(server, platform::clock().MonotonicMs());
     accounts.Companions.Step(server, platform::clock().MonotonicMs());
+    accounts.AdvancedSkills.Step(server, platform::clock().MonotonicMs());
     // In the order they happened: a client that left is reported before
     // the next one connects.
     while (connections < server.Connections || disconnections < server.Disconnections) {

@@ -25,6 +25,16 @@ def message(opcode, payload):
     return bytes([opcode, LONG_LENGTH]) + le16(len(payload)) + payload
 
 
+def cuts(msgs):
+    """Each short-length message once more, one byte short: its length byte
+    one less and its last byte gone, so the handler sees a cut field."""
+    out = []
+    for m in msgs:
+        if len(m) > 3 and m[1] < 255:
+            out.append(bytes([m[0], m[1] - 1]) + m[2:-1])
+    return out
+
+
 def dispatch_seed(name, messages, command=None):
     """First byte 1: the game stage, raw opcodes. With a command: bit 3 set
     and the command panel command (16 bits) that runs before the messages."""

@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
 """Writes the stage_dispatch seeds of the contest and event family (opcode
-169, sub-codes 3-99): the sign-up results, the tournament answers and the
+169): the sign-up results, the tournament answers and the
 hero roles, the sparring invitations and outcomes (the own id, a scripted
 player and an unknown one), the opening times and the horse race, the
 reward, the holy beasts, rings, summons and the small one-field messages,
-the sub-codes without handling; every message also cut at every field
+the special battles' fighter corrections, counters, marked cells and boss
+banners, grid objects, markers, traps and siege buildings, auras, hate
+tables and the war-god team (outside a battle and after a battle start,
+with ids whose slots lie outside their tables), the sub-codes without handling; every message also cut at every field
 (each shorter payload that still has its sub-code). Run from the
 repository's top folder; the output is committed."""
 import struct
@@ -84,5 +87,81 @@ write("contest_169_rewards_rings", [
     sub(93, le32(OTHER_ID) + b"\x02"), sub(93, le32(OTHER_ID) + b"\x04"), sub(93, le32(UNKNOWN_ID) + b"\x03"),
     sub(94, le16(23046) + le16(3) + b"\x01"), sub(97, b"list"), sub(98, b"\x00\x05\x13"),
     sub(99, b"\x01"), sub(99, b"\x02"), sub(99, b"\x07")])
+
+
+def battle_start(war_kind, battle_id=127501):
+    """The battle start (message 209) of the war kind."""
+    return message(209, le16(1101) + le32(battle_id) + bytes([0, 0, 0, war_kind, 0, 0]) +
+                   le32(1101) + le32(0) + le16(0) + le16(0))
+
+
+NPC_SLOT_3 = 100358058  # side-2 slot 3, kind 58058
+NPC_SLOT_OUTSIDE = 125058058  # slot 250
+FIGHTER_MESSAGES = [
+    sub(27, le32(OWN_ID) + b"\x01" + le32(OTHER_ID) + b"\x02" + le32(UNKNOWN_ID) + b"\x07"),
+    sub(28, le32(OTHER_ID) + b"\x01"), sub(28, le32(UNKNOWN_ID) + b"\x02"), sub(40, le32(OWN_ID) + b"\x03"),
+    sub(40, le32(OTHER_ID) + b"\x09"), sub(29, le16(1500)), sub(41, le16(65535)),
+    sub(30, le32(OWN_ID) + le16(0) + le32(OTHER_ID) + le16(900) + le32(UNKNOWN_ID) + le16(1)),
+    sub(31, le32(OWN_ID) + b"\x1c" + le32(OWN_ID) + b"\x00" + le32(OWN_ID) + b"\x1e"),
+    sub(43, le32(OWN_ID) + b"\x14" + le32(OWN_ID) + b"\x15" + le32(OWN_ID) + b"\x00"),
+    sub(32, le32(5) + le32(-6)),
+    sub(37, le32(OWN_ID) + b"\x29\x01\x02" + le32(0) + b"\x2a\x00\x00"), sub(38, le16(7)),
+    sub(42, le32(NPC_SLOT_3) + le32(450000) + le32(NPC_SLOT_OUTSIDE) + le32(1) + le32(OWN_ID) + le32(5) +
+        le32(-1) + le32(3) + le32(100000000) + le32(2)),
+    sub(45, le32(OWN_ID) + b"\x01"), sub(45, le32(OWN_ID) + b"\x02"),
+    sub(47, b"\x01"), sub(47, b"\x03"), sub(47, b"\x09"),
+    sub(70, b"\x08"), sub(70, b"\x0b"), sub(70, b"\x0d"),
+    sub(75, le32(OTHER_ID) + b"\x02"), sub(75, le32(UNKNOWN_ID) + b"\x02")]
+COUNTER_MESSAGES = [
+    sub(121, b"\x07"), sub(122, b"\x09"), sub(123, le16(1260)), sub(124, b"\x01"), sub(124, b"\x00"),
+    sub(125, bytes(range(1, 40))), sub(126, b"\x01\x02"), sub(127, b"\x04\x05"), sub(128, b"\x06\x07"),
+    sub(129), sub(130, b"\x03\x04"), sub(133), sub(134, b"\x01\x01\x02\x02"), sub(134), sub(135), sub(136),
+    sub(137, b"\x03\x03"), sub(138), sub(140), sub(141),
+    sub(149), sub(149, b"\x00" + le32(1) + le32(2) + le32(3)), sub(149, b"\x03" + le32(1)),
+    sub(215, b"\x00" + le32(-1) + le32(2) + le32(3)), sub(152, le16(9)), sub(200, le16(30)),
+    sub(201, bytes(range(0, 202))),
+    sub(202, b"\x00\x01\x01"), sub(202, b"\x01\x01\x01"), sub(202, b"\x01\x09\x09")]
+EFFECT_MESSAGES = [
+    sub(131, le32(60721) + b"\x03"), sub(131, le32(60724) + b"\x03"), sub(131, le32(-1) + b"\x02"),
+    sub(190, b"\x00" + bytes(range(1, 17))), sub(190, b"\x01" + bytes(range(1, 17))), sub(190, b"\x05"),
+    sub(196), sub(197),
+    sub(207, b"\x03" + b"\x00\x01\x02\x00\x03\x04\x01\x01\x02"), sub(207, b"\x04\x05"), sub(207, b"\x04\x14"),
+    sub(207, b"\x05\x13"), sub(207, b"\x05\x01"), sub(207, b"\x06"), sub(207, b"\x07" + le32(OTHER_ID)),
+    sub(207, b"\x07" + le32(UNKNOWN_ID)), sub(207, b"\x00"), sub(207, b"\x08"),
+    sub(118, le32(OWN_ID) + b"\x01"), sub(118, le32(OWN_ID) + b"\x02"), sub(118, le32(OTHER_ID) + b"\x07"),
+    sub(119, le32(OWN_ID) + le32(OTHER_ID) + b"\x03"), sub(119, le32(OWN_ID) + le32(OTHER_ID) + b"\x05"),
+    sub(119, le32(OWN_ID) + le32(OTHER_ID) + b"\x06"),
+    sub(132, le32(OWN_ID) + le32(60720) + le32(5)), sub(132, le32(OTHER_ID) + le32(60720) + le32(0x7FFFFFFF)),
+    sub(132, le32(OTHER_ID) + le32(60720) + le32(0x7FFFFFFF)), sub(132, le32(OWN_ID) + le32(60724) + le32(1)),
+    sub(132, le32(0) + le32(60723) + le32(-3)),
+    sub(189, b"\x02"), sub(191, le32(OWN_ID) + b"\x03"), sub(191, le32(OWN_ID) + b"\x09"),
+    sub(191, le32(NPC_SLOT_3) + b"\x01"),
+    sub(207, b"\x01" + le32(OWN_ID) + le16(1) + le32(UNKNOWN_ID) + le16(2) + le32(OTHER_ID) + le16(3) +
+        le32(OTHER_ID) + le16(4) + le32(OWN_ID) + le16(5)),
+    sub(207, b"\x02" + le16(8))]
+BUILDING_OUTSIDE = 200000000 + 1600 * 100000 + 1  # slot 1600
+GRID_MESSAGES = [
+    sub(25, le16(7) + le16(9) + le16(300) + le16(2)), sub(25, b"".join(le16(i) + le16(1) for i in range(14))),
+    sub(25), sub(26, b"\x01" + le16(6) + le16(8)), sub(26, b"\x00" + le16(6) + le16(8)),
+    sub(26, b"\x01" + le16(251) + le16(8)), sub(26, b"\x02" + le16(1) + le16(1)),
+    sub(48, b"\x03\x04" + le16(77)), sub(49, b"\x03\x04"), sub(49, b"\x09\x09"),
+    sub(55, le32(OWN_ID) + b"\x28\x29\x06"), sub(55, le32(UNKNOWN_ID) + b"\x01\x01\x04"),
+    sub(55, le32(OWN_ID) + b"\x97\x01\x05"),
+    sub(57, b"\x28\x29"), sub(57, b"\xfa\x01"), sub(58, b"\x03\x04\x09\xc8\x01\x02"),
+    sub(60, b"\x03\x04"), sub(60, b"\xff\xff"),
+    sub(72, b"\x02" + le32(200000000 + 10) + le32(500) + le32(200000000 + 100000 + 11) + le32(0) +
+        le32(BUILDING_OUTSIDE) + le32(0) + le32(-1) + le32(0)),
+    sub(73, le32(200000000 + 10) + le32(0) + le32(BUILDING_OUTSIDE) + le32(0) + le32(-7) + le32(-7))]
+write("contest_169_grid_outside_battle", GRID_MESSAGES)
+dispatch_seed("contest_169_grid_war_kind_5", [battle_start(5, 9605)] + with_cuts(GRID_MESSAGES))
+write("contest_169_effects_outside_battle", EFFECT_MESSAGES)
+dispatch_seed("contest_169_effects_war_kind_28", [battle_start(28)] + with_cuts(EFFECT_MESSAGES))
+write("contest_169_fighters_outside_battle", FIGHTER_MESSAGES)
+write("contest_169_counters_outside_battle", COUNTER_MESSAGES)
+for war_kind in (11, 13):
+    dispatch_seed("contest_169_fighters_war_kind_%d" % war_kind,
+                  [battle_start(war_kind)] + with_cuts(FIGHTER_MESSAGES))
+dispatch_seed("contest_169_counters_war_kind_14",
+              [battle_start(14, 1736603)] + with_cuts(COUNTER_MESSAGES))
 write("contest_169_unhandled", [sub(s, b"\x01\x02\x03\x04\x05") for s in
                                  (0, 11, 50, 61, 69, 74, 76, 79, 87, 89, 95, 96, 216, 255)])

@@ -3,8 +3,11 @@
 seeds (a game input, each message its opcode byte, a length byte and the
 payload) of sub-codes 1 (the start of editing with stock pairs and holding
 triples, another player arranging, the refusal), 2 (both results), 3 (a
-layout of five furnishings), 4 (a storage's contents) and 9 (a furnishing's
-permit list); and the home_layout seeds (the target's first byte, then
+layout of five furnishings, every size kind, maps of both floors), 4 (a
+storage's contents, 80 records), 5-8 (opening, contents up to 41 records,
+storing and taking), 9 (a furnishing's permit list), 10-13 (permission
+results), 14-19 (tax notices of known and unknown places) and 20 (the
+check), with positions 0 and 121, category 23 and cut fields; and the home_layout seeds (the target's first byte, then
 steps: see fuzz/home_layout.cpp)."""
 import os
 import struct
@@ -35,6 +38,29 @@ def dispatch_seeds():
         "home_furnishing_result": message(bytes([2, 1])) + message(bytes([2, 2])),
         "home_furnishing_storage": message(bytes([4]) + le16(HOME) + bytes([5]) + le16(3) + bytes([13]) + le16(1)),
         "home_furnishing_permits": message(layout) + message(bytes([9, 1, 0, 3]) + b"Lee" + bytes([3]) + b"Ann"),
+        "home_furnishing_sizes": b"".join(message(bytes([3, k, 2]) + FIVE) for k in range(0, 23)),
+        "home_furnishing_bad_fields": message(layout)
+        + message(bytes([1]) + le16(HOME) + bytes([1, 1, 23]) + le16(1))
+        + message(bytes([1]) + le16(HOME) + bytes([1, 0, 0, 1, 1]))
+        + message(bytes([1]) + le16(HOME) + bytes([1, 0, 121, 1, 1]))
+        + message(bytes([5, 0, 1])) + message(bytes([5, 121, 1])) + message(bytes([6, 0]))
+        + message(bytes([7, 121])) + message(bytes([8, 0]) + le16(1) + le16(1) + bytes([1]))
+        + message(bytes([9, 121, 0])) + message(bytes([10, 0, 0])) + message(bytes([4]) + le16(HOME) + bytes([5])),
+        "home_furnishing_storage_use": message(layout)
+        + message(bytes([5, 4, 1])) + message(bytes([6, 4]) + b"".join(le16(12000 + i) + le16(i) + bytes([i]) for i in range(41)))
+        + message(bytes([5, 1, 1])) + message(bytes([6, 1]) + le16(12001) + le16(0) + bytes([3]))
+        + message(bytes([7, 4])) + message(bytes([7, 4]) + le16(12001) + le16(0))
+        + message(bytes([8, 4]) + le16(12001) + le16(0) + bytes([3])) + message(bytes([8, 1]) + le16(57001) + le16(0) + bytes([3]))
+        + message(bytes([5, 2, 2]) + struct.pack("<i", 10002)) + message(bytes([5, 2, 3])) + message(bytes([5, 2, 1])),
+        "home_furnishing_store_long": message(bytes([4]) + le16(HOME) + b"".join(bytes([1 + i % 22]) + le16(i) for i in range(80))),
+        "home_furnishing_permit_results": message(layout)
+        + message(bytes([10, 1, 0])) + message(bytes([10, 1, 0, 3]) + b"Lee" + bytes([3]) + b"Ann")
+        + message(bytes([11, 1, 0, 3]) + b"Lee") + message(bytes([11, 1, 0, 9]) + b"Le")
+        + b"".join(message(bytes([12, 0, r])) for r in range(4)) + message(bytes([13, 0])),
+        "home_furnishing_tax": b"".join(message(bytes([c]) + le16(m) + bytes([7, 3]))
+                                        for c in (14, 15, 16) for m in (21002, 22004, 23001))
+        + b"".join(message(bytes([c]) + le16(m) + bytes([7])) for c in (17, 18, 19) for m in (21009, 22006, 100))
+        + message(bytes([14]) + le16(21002)) + message(bytes([20])) + message(bytes([20, 1, 2])) + message(bytes([21, 1])),
     }
 
 

@@ -4,7 +4,7 @@ horses and the pet shark (172 sub-codes 2-53, the 74-byte shark record cut
 at every length), the lottery letters and the number lotto (151 sub-codes
 11-42) and the dissolution of an organisation (133); each also cut one
 byte short. Run from the repository's top folder; the output is committed."""
-from dispatch_seeds import dispatch_seed, le16, le32, message
+from dispatch_seeds import dispatch_seed, le16, le32, message, cuts
 
 OWN_ID = 10001  # the test server's own character
 OTHER_ID = 10003  # a scripted character of the map
@@ -12,14 +12,6 @@ OTHER_ID = 10003  # a scripted character of the map
 
 def sub(opcode, code, body=b""):
     return message(opcode, bytes([code]) + body)
-
-
-def cuts(msgs):
-    out = []
-    for m in msgs:
-        if len(m) > 3 and m[1] < 255:
-            out.append(bytes([m[0], m[1] - 1]) + m[2:-1])
-    return out
 
 
 def write(name, msgs):

@@ -8,19 +8,11 @@ owner 0, plots outside the tables), the door, the own houses for the tax
 menu (seven records), the stall sub-codes (slots and entries outside their
 tables, a 13th record) and the check (97); each also cut inside a field.
 Run from the repository's top folder; the output is committed."""
-from dispatch_seeds import dispatch_seed, le16, le32, message
+from dispatch_seeds import dispatch_seed, le16, le32, message, cuts
 
 
 def sub(code, body=b""):
     return message(188, bytes([code]) + body)
-
-
-def cuts(msgs):
-    out = []
-    for m in msgs:
-        if len(m) > 3 and m[1] < 255:
-            out.append(bytes([m[0], m[1] - 1]) + m[2:-1])
-    return out
 
 
 def plot(owner, number, style=0, ground=1, upper=1, sign=0, name=b"ab"):

@@ -11,7 +11,7 @@ and back, news of an unknown player, and the mines placed, removed and
 stepped on outside a battle and after a battle start (message 209), with
 rows and columns above 250. Each also cut inside a field. Run from the
 repository's top folder; the output is committed."""
-from dispatch_seeds import dispatch_seed, le16, le32, message
+from dispatch_seeds import dispatch_seed, le16, le32, message, cuts
 
 OWN_ID = 5000
 OTHER_ID = 10003
@@ -20,14 +20,6 @@ UNKNOWN_ID = 424242
 
 def sub(code, body=b""):
     return message(183, bytes([code]) + body)
-
-
-def cuts(msgs):
-    out = []
-    for m in msgs:
-        if len(m) > 3 and m[1] < 255:
-            out.append(bytes([m[0], m[1] - 1]) + m[2:-1])
-    return out
 
 
 def battle_start(war_kind=1, battle_id=127501):

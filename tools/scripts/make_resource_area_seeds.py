@@ -9,7 +9,7 @@ is also cut one byte short. Run from the repository's top folder; the
 output is committed."""
 import struct
 
-from dispatch_seeds import dispatch_seed, le16, le32, message
+from dispatch_seeds import dispatch_seed, le16, le32, message, cuts
 
 OWN_ID = 10001  # the test server's own character
 OTHER_ID = 10002  # a scripted character of the map
@@ -17,14 +17,6 @@ OTHER_ID = 10002  # a scripted character of the map
 
 def sub(code, body=b""):
     return message(189, bytes([code]) + body)
-
-
-def cuts(msgs):
-    out = []
-    for m in msgs:
-        if len(m) > 3 and m[1] < 255:
-            out.append(bytes([m[0], m[1] - 1]) + m[2:-1])
-    return out
 
 
 def write(name, msgs):

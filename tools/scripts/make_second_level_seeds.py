@@ -9,7 +9,7 @@ record number, followers attached and removed), opcode 190's NPC-sect,
 work-bonus and inlay parts (20-29 and 50) and the customer-service chat
 (199, with a link cut at the text's end); each also cut inside a field.
 Run from the repository's top folder; the output is committed."""
-from dispatch_seeds import dispatch_seed, le16, le32, message
+from dispatch_seeds import dispatch_seed, le16, le32, message, cuts
 
 OWN_ID = 10001  # the test server's own character
 OTHER_ID = 10003  # a scripted character of the map
@@ -17,15 +17,6 @@ OTHER_ID = 10003  # a scripted character of the map
 
 def sub(opcode, code, body=b""):
     return message(opcode, bytes([code]) + body)
-
-
-def cuts(msgs):
-    """Each message with its payload cut one byte short (when it has one)."""
-    out = []
-    for m in msgs:
-        if len(m) > 3 and m[1] < 255:
-            out.append(bytes([m[0], m[1] - 1]) + m[2:-1])
-    return out
 
 
 def merc_record(kind, name, level=3, exp=100, hp=50, max_hp=60, attribute=1):

@@ -102,6 +102,9 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   // The quiz answers, lantern riddles and the dig, before the scripts that
   // take other sub-codes of the families 94 and 98.
   if (Quizzes.Handle(server, request)) return true;
+  // The mahjong table's pass and flower reports, before the other scripts
+  // of the family 98.
+  if (TableGames.Handle(server, request)) return true;
   // A headquarters bed's rest, before the scripts of family 94.
   if (HeadquartersZone.Handle(server, request)) return true;
   // Skill removal (with its [A0 05] entries, printed without the
@@ -160,6 +163,7 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (AdvancedTools.Handle(server, request)) return true;
   if (AdvancedWork.Handle(server, request)) return true;
   if (Boosts.Handle(server, request)) return true;
+  if (AdvancedSkills.Handle(server, request)) return true;
   if (Practice.Handle(server, request)) return true;
   if (Guns.Handle(server, request)) return true;
   if (RepairBoxes.Handle(server, request)) return true;
@@ -182,6 +186,8 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (PrizeHeroes.Handle(server, request)) return true;
   // The contest sparring and ring answers.
   if (Contests.Handle(server, request)) return true;
+  // The storage box's withdrawals.
+  if (ContestLists.Handle(server, request)) return true;
   // The item mall.
   if (Mall.Handle(server, request)) return true;
   // The item exchange, daily-login reward and card market.
@@ -443,6 +449,7 @@ bool AccountScript::EchoWorldChat(TestGameServer& server, const std::string& req
     return true;
   }
   if (NewsCommand(server, request.substr(textAt))) return true;
+  if (AdvancedSkills.Command(server, request.substr(textAt))) return true;
   if (World.Command(server, request.substr(textAt))) return true;
   if (Celebrations.Command(server, request.substr(textAt))) return true;
   if (Quizzes.Command(server, request.substr(textAt))) return true;
@@ -492,6 +499,8 @@ bool AccountScript::EchoWorldChat(TestGameServer& server, const std::string& req
   if (SmallServices.Command(server, request.substr(textAt))) return true;
   // The world objects on the map.
   if (WorldObjects.Command(server, request.substr(textAt))) return true;
+  // The game hall's tables.
+  if (TableGames.Command(server, request.substr(textAt))) return true;
   // The notice messages.
   if (Notices.Command(server, request.substr(textAt))) return true;
   // The held kite and the fighters' marks.
@@ -508,6 +517,7 @@ bool AccountScript::EchoWorldChat(TestGameServer& server, const std::string& req
   if (Resources.Command(server, request.substr(textAt))) return true;
   // The contest and event messages.
   if (Contests.Command(server, request.substr(textAt))) return true;
+  if (ContestLists.Command(server, request.substr(textAt))) return true;
   // The rescue result, the horse, the lotto draw and the dissolution.
   if (Jail.Command(server, request.substr(textAt)) || Horses.Command(server, request.substr(textAt))) return true;
   WorldChat.push_back(request.substr(textAt));
@@ -527,7 +537,8 @@ bool AccountScript::NearChatCommand(TestGameServer& server, const std::string& r
   const size_t textAt = linksAt + 1 + static_cast<uint8_t>(request[linksAt]) * kLinkKeyBytes;
   if (request.size() < textAt) return false;
   const std::string text = request.substr(textAt);
-  return NewsCommand(server, text) || World.Command(server, text) || Celebrations.Command(server, text) ||
+  return NewsCommand(server, text) || World.Command(server, text) || HeadquartersZone.Command(server, text) ||
+         Celebrations.Command(server, text) ||
          Quizzes.Command(server, text) ||
          Coaches.Command(server, text) || Sea.Command(server, text) || Features.Command(server, text) ||
          Stable.Command(server, text) || Teams.Command(server, text) || Battles.Command(server, text) || Pets.Command(server, text) ||
@@ -558,6 +569,8 @@ bool AccountScript::NearChatCommand(TestGameServer& server, const std::string& r
          SmallServices.Command(server, text) ||
          // The world objects on the map.
          WorldObjects.Command(server, text) ||
+         // The game hall's tables.
+         TableGames.Command(server, text) ||
          // The notice messages.
          Notices.Command(server, text) ||
          // The held kite and the fighters' marks.
@@ -574,6 +587,10 @@ bool AccountScript::NearChatCommand(TestGameServer& server, const std::string& r
          Resources.Command(server, text) ||
          // The contest and event messages.
          Contests.Command(server, text) ||
+         // The contest lists and boxes.
+         ContestLists.Command(server, text) ||
+         // The special event battles' counters and banners.
+         EventBattleScript::Command(server, text, Battles) ||
          // The rescue result, the horse, the lotto draw and the dissolution.
          Jail.Command(server, text) || Horses.Command(server, text);
 }

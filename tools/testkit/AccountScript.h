@@ -58,8 +58,9 @@
 // - The children of testkit/ChildScript.h: the own child and another
 //   player's child after the world entry, the work request [A4] 16.
 // - The player services of testkit/ServiceScript.h: the shopkeeper's shop,
-//   a trade the scripted characters accept, the bank list and the refused
-//   character deletion.
+//   a trade the scripted characters accept, the bank list, the refused
+//   character deletion, the strong box ("#strongbox") and the safe box's
+//   list ("#safebox", [185] 36) with its withdrawals ([99 26] -> [185] 38).
 // - The recruit, team invitation, challenge and battle starts, the own team
 //   commands and the inner-power share of testkit/TeamScript.h.
 // - The time queries answered with notices and the refused server move of
@@ -112,7 +113,10 @@
 //   "#online N" sets the online counter and enters the world again.
 // - The housing of testkit/HousingScript.h: the own-plot list, the street
 //   list of 21000 on entering it, a plot purchase; "#rentoffer" and
-//   "#saleoffer" send the offers of 10002, whose answers are printed.
+//   "#saleoffer" send the offers of 10002, whose answers are printed; the
+//   demo house's stalls, and "#visit", which makes it 10002's; the
+//   paid rest, "#porter", "#taxdue", "#logistics" and the logistics
+//   centre's requests.
 // - The practices of testkit/PracticeScript.h: a practice book and a
 //   life-skill item in the bags; their requests answered with progress and
 //   results.
@@ -159,8 +163,13 @@
 // - The sieges of testkit/SiegeScript.h: the guard's query [94 08] and
 //   the booking [94 0A], the bidding list and bids [92], and "#siegeday",
 //   "#ranking", "#news", "#donate", "#encounter E O" and "#story V S".
+// - The life skills, owl, pills and sect merge of
+//   testkit/AdvancedSkillScript.h: "#train", "#pill N", "#owl", "#merge"
+//   and the merge answer [9E 3B].
 // - The sea headquarters of testkit/SeaHqScript.h: the requests
 //   [A6 01]-[A6 07].
+// - The contest lists of testkit/ContestListScript.h: "#guildranking",
+//   "#storagebox" with its withdrawals [31 78] answered, and "#flags".
 // - The jail of town 10 (testkit/JailScript.h): the list [8B 01] and the
 //   paid rescue [8B 02] answered with [175] 1 and 2.
 // - The appearance choices [91] recorded (testkit/AppearanceScript.h).
@@ -188,8 +197,8 @@
 //   [96 0F] printed, "#cards" sending the card offers [169] 69, the card
 //   buys and withdrawals [9B 3D|43|3C|42] printed.
 // - Teaching between master and apprentice of testkit/TeachScript.h:
-//   "#master" sends [185] 12 and 15; [99 0C], [99 0D], [99 0E] and
-//   [99 11] printed.
+//   "#master" sends [185] 12 and 15, "#teach" and [99 06] [185] 12
+//   alone; [99 0C], [99 0D], [99 0E] and [99 11] printed.
 // - The sea voyage of testkit/SeaScript.h: "#sea" takes the own character
 //   aboard its ship on sea map 9801 among two sailing ships, each [9C 10]
 //   is answered with the own ship's motion toward its target, "#sink"
@@ -210,7 +219,15 @@
 //   "#wishtree", "#wish TEXT", "#sandcastle" (its progress sent by
 //   WorldObjects.Step), "#nodes", "#stall" and "#unstall" send the camp
 //   fires, the wish tree and a wish, a sandcastle, resource nodes and a
-//   player's stall ([184] and [189]).
+//   player's stall ([184] and [189]); "#guise", "#waistpack", "#remember"
+//   and "#warning" a deferred own guise and a player's, the waist pack, a
+//   memorised point's teleport question and a warning letter ([184] 150,
+//   17, [185] 32, 21).
+// - The game hall's tables of testkit/TableGameScript.h: "#mahjong" seats
+//   the player at the scene mahjong's table 3 with three scripted players
+//   and deals a hand; the pass [98 34] is answered with the own turn and
+//   draw. "#chess" seats a chess game and sends the opponent's move;
+//   "#leavetable" ends the table.
 // - The roasting demo of testkit/RoastingScript.h: "#barefire" lights the
 //   own camp fire without a grill; [98 11], [98 12] and [98 14] are answered
 //   with the grill, the grill list and the roast ([184] 22, 26, 27-30),
@@ -274,6 +291,7 @@
 #include "testkit/AdvancedToolScript.h"
 #include "testkit/GrowthScript.h"
 #include "testkit/AdvancedWorkScript.h"
+#include "testkit/AdvancedSkillScript.h"
 #include "testkit/BoostScript.h"
 #include "testkit/PracticeScript.h"
 #include "testkit/GunScript.h"
@@ -301,6 +319,7 @@
 // The small service windows.
 #include "testkit/SmallServiceScript.h"
 // The world objects on the map.
+#include "testkit/TableGameScript.h"
 #include "testkit/WorldObjectScript.h"
 // The held kite and the fighters' marks.
 #include "testkit/FighterScript.h"
@@ -320,7 +339,9 @@
 #include "testkit/OrgScript.h"
 #include "testkit/MercenaryScript.h"
 #include "testkit/ResourceScript.h"
+#include "testkit/ContestListScript.h"
 #include "testkit/ContestScript.h"
+#include "testkit/EventBattleScript.h"
 #include "testkit/SecondLevelScript.h"
 #include "testkit/HorseScript.h"
 #include "testkit/PetScript.h"
@@ -460,6 +481,8 @@ class AccountScript {
   ResourceScript Resources;
   // The contest and event demo commands and answers (testkit/ContestScript.h).
   ContestScript Contests;
+  // The contest lists and boxes (testkit/ContestListScript.h).
+  ContestListScript ContestLists;
   // The horse, lotto and dissolution demo commands (testkit/HorseScript.h).
   HorseScript Horses;
   // The attribute-point window's "#reborn N" and its confirmation [8D];
@@ -521,6 +544,9 @@ class AccountScript {
   LetterScript Letters;
   // The boosts' starts and end requests (testkit/BoostScript.h).
   BoostScript Boosts;
+  // "#train", "#pill N", "#owl", "#merge" and the merge answer
+  // (testkit/AdvancedSkillScript.h).
+  AdvancedSkillScript AdvancedSkills;
   // "#online N" and the martial-art manual (testkit/ManualScript.h).
   ManualScript Manuals;
   // The street plots, the plot purchase and the offers
@@ -617,6 +643,8 @@ class AccountScript {
   // nodes and the stall of the chat commands (testkit/WorldObjectScript.h;
   // WorldObjects.Step sends the sandcastle's progress).
   WorldObjectScript WorldObjects;
+  // The game hall's mahjong and chess tables (testkit/TableGameScript.h).
+  TableGameScript TableGames;
   // "#kite", "#kite 0" and "#fightmode ID MODE": the kite reports and the
   // fighters' marks (testkit/FighterScript.h).
   FighterScript Fighters;

@@ -55,6 +55,7 @@ bool EventScript::Command(TestGameServer& server, const std::string& text) {
     return CrossServerCommand(server, word);
   }
   if (EventNpcCommand(server, word, rest)) return true;
+  if (InvasionCommand(server, word, rest)) return true;
   if (word != "#quiz" && word != "#war" && word != "#spoils") return false;
   if (rest.find_first_not_of(' ') != std::string::npos) {
     server.Faults.push_back(word + " takes nothing after it");

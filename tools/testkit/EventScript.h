@@ -38,6 +38,14 @@
 // - "#wander S" (S 0..24): NPC 60375 to wandering spot S (92).
 // - "#weapon": a named attribute weapon of the own character (74, serial
 //   kWeaponSerial).
+// The city invasion and the event NPCs ([169]):
+// - "#invasion": city 1 starts, wave 1 (100), 30 enemies left (102), two
+//   enemies 60028 placed on map 3300 (101) and labelled (104).
+// - "#wave4": wave 4 of city 1 (100). "#endinvasion": the end (100, city 0).
+// - "#roam": the roaming NPC 60234 at the first roaming place of the
+//   server's current map (112 mode 1; nothing when the map has none).
+// - "#stage N" (N 1..7): the staged event's stage (174).
+// - "#suits": two suit records (209).
 // The hire and buy requests [31 1C 02 id] and [31 1C 03 item] are kept in
 // Hires and Purchases. Anything after one of the commands is a fault of
 // the run and sends nothing. Every activity message sent is kept in Sent.
@@ -80,6 +88,8 @@ class EventScript {
   static constexpr int32_t kEventNpc = 59000;
   static constexpr int32_t kEventNpcSpot = 1;  // (864, 768) of map 1000
   static constexpr uint16_t kWeaponSerial = 501;
+  // The item ids of the two "#suits" records.
+  static constexpr uint16_t kSuitItems[2] = {47001, 47002};
   static constexpr uint8_t kWeaponAttributeKind = 1, kWeaponAttributeValue = 3;
 
   // The question n (1..3): question text and four answers, as ltext.
@@ -95,6 +105,9 @@ class EventScript {
   // "#eventnpc [off]", "#npcnotice", "#wander S", "#weapon"; false for any
   // other word (EventScript_EventNpcs.cpp).
   bool EventNpcCommand(TestGameServer& server, const std::string& word, const std::string& rest);
+  // "#invasion", "#wave4", "#endinvasion", "#roam", "#stage N", "#suits";
+  // false for any other word (EventScript_Invasion.cpp).
+  bool InvasionCommand(TestGameServer& server, const std::string& word, const std::string& rest);
   // The 24-byte record of the "#weapon" weapon.
   static std::string WeaponRecord(uint32_t owner);
 

@@ -1,7 +1,10 @@
 #include "testkit/HousingScript.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "testkit/LittleEndian.h"
 #include "testkit/SmallServiceScript.h"
@@ -56,14 +59,45 @@ std::vector<HousingScript::TStreetPlot> HousingScript::StreetPlots(const TestGam
 
 std::vector<HousingScript::TStreetPlot> HousingScript::ListedPlots(const TestGameServer& server) const {
   std::vector<TStreetPlot> plots = StreetPlots(server);
-  plots.push_back(
-      {static_cast<int32_t>(server.CharacterId), kDemoHousePlot, kDemoHouseStyle, "", kDoorClosed, 0, kDoorClosed});
+  const int32_t owner = Visiting ? kNeighbour : static_cast<int32_t>(server.CharacterId);
+  plots.push_back({owner, kDemoHousePlot, kDemoHouseStyle, "", kDoorClosed, 0, kDoorClosed});
   return plots;
 }
+
+std::vector<HousingScript::TStreetPlot> HousingScript::ShowStreetPlots(const TestGameServer& server) const {
+  const int32_t own = static_cast<int32_t>(server.CharacterId);
+  std::vector<TStreetPlot> plots{{own, kDemoHousePlot, kDemoHouseStyle, "", 0, kSignboardKind, kDoorClosed},
+                                 {kNeighbour, kSoldPlot, 0, ""},
+                                 {kNeighbour, kHousePlot, kShowStreetHouseStyle, kNeighbourName},
+                                 {own, kOwnPlot, 0, ""}};
+  for (uint8_t plot : ShowStreetBought) plots.push_back({own, plot, 0, ""});
+  return plots;
+}
+
+const HousingScript::TStallOffer HousingScript::kStallOffers[2] = {{1, 28101, 3, 3000}, {2, 28102, 1, 500}};
+
+const HousingScript::TStallGood HousingScript::kVendingGoods[3] = {
+    {28101, 0, 200, 1200}, {28102, 0, 200, 300}, {28103, 0, 200, 800}};
+const uint16_t HousingScript::kDepotRecords[3][3] = {{40305, 0, 7}, {37198, 2, 1}, {58109, 0, 30}};
+
+namespace housing_script {
+std::string DepotRecords(uint8_t sub) {
+  std::string m = Byte(sub) + Le16(3);
+  for (const auto& r : HousingScript::kDepotRecords) m += Le16(r[0]) + Le16(r[1]) + Le16(r[2]);
+  return m;
+}
+}  // namespace housing_script
 
 const uint8_t HousingScript::kDemoFurnishings[5][3] = {{1, 20, 22}, {26, 23, 25}, {73, 22, 20}, {5, 18, 19}, {77, 17, 20}};
 
 void HousingScript::SceneEntered(TestGameServer& server) {
+  if (server.MapNumber == kShowStreet) {
+    std::string list = Byte(kStreetList) + Le16(kShowStreet);
+    for (const TStreetPlot& plot : ShowStreetPlots(server)) list += StreetEntry(plot);
+    server.SendFrame(kLandAndHouse, list);
+    ++StreetListsSent;
+    return;
+  }
   if (server.MapNumber != kStreet && server.MapNumber != kDemoHouse) return;
   std::string list = Byte(kStreetList) + Le16(kStreet);
   for (const TStreetPlot& plot : ListedPlots(server)) list += StreetEntry(plot);
@@ -110,6 +144,7 @@ bool HousingScript::Handle(TestGameServer& server, const ClientRequest& request)
   const std::string& r = request.request;
   if (r.size() >= 2 && static_cast<uint8_t>(r[0]) == kFurnishingFamily) return HandleFurnishing(server, r);
   if (r.size() < 2 || static_cast<uint8_t>(r[0]) != kHomeFamily) return false;
+  if (HandleVending(server, r)) return true;
   switch (static_cast<uint8_t>(r[1])) {
     case kPlotList: {
       // The own plots: the scripted two, then those bought.
@@ -130,13 +165,13 @@ bool HousingScript::Handle(TestGameServer& server, const ClientRequest& request)
       }
       const uint16_t street = HousingScriptWord(r, 2);
       const auto plot = static_cast<uint8_t>(r[4]);
-      if (street != kStreet || plot == 0 || plot > 23) return true;
-      const std::vector<TStreetPlot> owned = ListedPlots(server);
+      if ((street != kStreet && street != kShowStreet) || plot == 0 || plot > 23) return true;
+      const std::vector<TStreetPlot> owned = street == kStreet ? ListedPlots(server) : ShowStreetPlots(server);
       if (std::any_of(owned.begin(), owned.end(), [plot](const TStreetPlot& p) { return p.Plot == plot; })) return true;
-      Bought.push_back(plot);
-      server.SendFrame(kLandAndHouse, Byte(kBuyResult) + Le16(kStreet) + Byte(plot) + Byte(1) + Le32(kMoneyAfterPurchase));
+      (street == kStreet ? Bought : ShowStreetBought).push_back(plot);
+      server.SendFrame(kLandAndHouse, Byte(kBuyResult) + Le16(street) + Byte(plot) + Byte(1) + Le32(kMoneyAfterPurchase));
       server.SendFrame(kLandAndHouse,
-                       Byte(kOnePlot) + Le16(kStreet) +
+                       Byte(kOnePlot) + Le16(street) +
                            StreetEntry({static_cast<int32_t>(server.CharacterId), plot, 0, ""}));
       return true;
     }
@@ -154,6 +189,46 @@ bool HousingScript::Handle(TestGameServer& server, const ClientRequest& request)
       if (r.size() != expected) server.Faults.push_back("offer answer of " + std::to_string(r.size()) + " bytes");
       return true;
     }
+    case kOpenPurchaseStall: {
+      std::string list = Byte(kPurchaseList);
+      for (const TStallOffer& o : kStallOffers) list += Byte(o.Slot) + Le16(o.Item) + Le16(o.Quantity) + Le32(static_cast<uint32_t>(o.Sum));
+      server.SendFrame(kLandAndHouse, list);
+      return true;
+    }
+    case kWantItem: {
+      HousingScriptPrint(*this, r);
+      if (r.size() != kWantItemBytes) {
+        server.Faults.push_back("wanted item of " + std::to_string(r.size()) + " bytes");
+        return true;
+      }
+      const uint32_t sum = static_cast<uint8_t>(r[7]) | static_cast<uint8_t>(r[8]) << 8 |
+                           static_cast<uint8_t>(r[9]) << 16 | static_cast<uint32_t>(static_cast<uint8_t>(r[10])) << 24;
+      StallMoney = sum <= StallMoney ? StallMoney - sum : 0;
+      server.SendFrame(kLandAndHouse, Byte(kOfferAnswer) + Byte(1) + r.substr(2, 5) + Le32(StallMoney));
+      return true;
+    }
+    case kClosePurchaseStall:
+      HousingScriptPrint(*this, r);
+      return true;
+    case kUseGameBoard:
+      server.SendFrame(kLandAndHouse, Byte(kGameBoardAnswer) + Byte(1) + Le32(StallMoney));
+      return true;
+    case kRestAccepted:
+      server.SendFrame(kLandAndHouse, Byte(kRestResult) + Byte(1) + Le32(kMoneyAfterRest));
+      return true;
+    case kDepotList:
+      server.SendFrame(kLandAndHouse, DepotRecords(kDepotItems));
+      return true;
+    case kBankList:
+      server.SendFrame(kLandAndHouse, DepotRecords(kBankItems));
+      return true;
+    case kDeposit:
+      if (r.size() != kDepositBytes) {
+        server.Faults.push_back("deposit of " + std::to_string(r.size()) + " bytes");
+        return true;
+      }
+      server.SendFrame(kLandAndHouse, Byte(kDepotStored) + Byte(1));
+      return true;
     case kPlotSaleOffer:
       return PrintAndNotice(server, r, kPlotSaleOfferBytes, kSaleOfferNotice);
     case kSellToSystem:
@@ -162,6 +237,67 @@ bool HousingScript::Handle(TestGameServer& server, const ClientRequest& request)
       return PrintAndNotice(server, r, kPlotBytes, kLandTaxNotice);
     case kHouseTax:
       return PrintAndNotice(server, r, kHouseTaxBytes, kHouseTaxNotice);
+    default:
+      return false;
+  }
+}
+
+bool HousingScript::HandleVending(TestGameServer& server, const std::string& r) {
+  using namespace housing_script;
+  const auto good = [](const TStallGood& g) { return Le16(g.Item) + Le16(g.SecondWord) + Byte(g.Flag); };
+  switch (static_cast<uint8_t>(r[1])) {
+    case kOpenVendingStall: {
+      HousingScriptPrint(*this, r);
+      std::string list = Byte(kVendingList);
+      for (const TStallGood& g : StallGoods) list += good(g) + Le32(static_cast<uint32_t>(g.Price));
+      server.SendFrame(kLandAndHouse, list);
+      return true;
+    }
+    case kPutGood: {
+      HousingScriptPrint(*this, r);
+      if (r.size() != kPutGoodBytes) {
+        server.Faults.push_back("vending good of " + std::to_string(r.size()) + " bytes");
+        return true;
+      }
+      const TStallGood g{HousingScriptWord(r, 3), HousingScriptWord(r, 5), static_cast<uint8_t>(r[7]),
+                         static_cast<int32_t>(HousingScriptWord(r, 8) | static_cast<uint32_t>(HousingScriptWord(r, 10)) << 16)};
+      const bool room = StallGoods.size() < kMostGoods;
+      if (room) StallGoods.push_back(g);
+      server.SendFrame(kLandAndHouse, Byte(kGoodAdded) + Byte(room ? 1 : 0) + Byte(0) + good(g) +
+                                          Le32(static_cast<uint32_t>(g.Price)));
+      return true;
+    }
+    case kTakeBackGood: {
+      HousingScriptPrint(*this, r);
+      const size_t position = r.size() == kTakeBackGoodBytes ? static_cast<uint8_t>(r[2]) : 0;
+      if (position < 1 || position > StallGoods.size()) {
+        server.Faults.push_back("take-back of " + std::to_string(r.size()) + " bytes or of no good");
+        return true;
+      }
+      const TStallGood g = StallGoods[position - 1];
+      StallGoods.erase(StallGoods.begin() + static_cast<std::ptrdiff_t>(position - 1));
+      server.SendFrame(kLandAndHouse, Byte(kGoodTakenBack) + Byte(static_cast<int>(position)) + good(g));
+      return true;
+    }
+    case kBuyGoods: {
+      HousingScriptPrint(*this, r);
+      if (r.size() < 2 + kBoughtGoodBytes || (r.size() - 2) % kBoughtGoodBytes != 0) {
+        server.Faults.push_back("purchase of " + std::to_string(r.size()) + " bytes");
+        return true;
+      }
+      // The goods bought leave the stall, the highest position first.
+      std::vector<size_t> positions;
+      for (size_t at = 2; at < r.size(); at += kBoughtGoodBytes) positions.push_back(static_cast<uint8_t>(r[at]));
+      std::sort(positions.rbegin(), positions.rend());
+      for (size_t position : positions)
+        if (position >= 1 && position <= StallGoods.size())
+          StallGoods.erase(StallGoods.begin() + static_cast<std::ptrdiff_t>(position - 1));
+      server.SendFrame(kLandAndHouse, Byte(kGoodsBought));
+      return true;
+    }
+    case kCloseVendingStall:
+      HousingScriptPrint(*this, r);
+      return true;
     default:
       return false;
   }
@@ -184,11 +320,29 @@ bool HousingScript::Command(TestGameServer& server, const std::string& text) {
     return true;
   }
   if (text == "#plotsold") {
-    server.SendFrame(kLandAndHouse, Byte(kOnePlot) + Le16(kStreet) + StreetEntry({0, kSoldPlot, 0, ""}));
+    const uint16_t street = server.MapNumber == kShowStreet ? kShowStreet : kStreet;
+    server.SendFrame(kLandAndHouse, Byte(kOnePlot) + Le16(street) + StreetEntry({0, kSoldPlot, 0, ""}));
+    return true;
+  }
+  if (text == "#porter") {
+    server.SendFrame(kLandAndHouse, Byte(kPorterDelivery) + Le16(kPorterGoods));
+    return true;
+  }
+  if (text == "#logistics") {
+    server.SendFrame(kLandAndHouse, housing_script::DepotRecords(kDepotItems));
+    return true;
+  }
+  if (text == "#taxdue") {
+    server.SendFrame(kHouseFurniture, Byte(kTaxDue) + Le16(kStreet) + Byte(kOwnPlot) + Byte(3));
     return true;
   }
   if (text == "#tax") {
     TaxListNext = true;
+    return true;
+  }
+  if (text == "#visit") {
+    Visiting = !Visiting;
+    if (server.MapNumber == kDemoHouse) SceneEntered(server);
     return true;
   }
   if (text == "#saleoffer") {

@@ -20,7 +20,14 @@
 //   plot, result 1, the money 950000), and remembered for the lists; a plot that is owned, or another
 //   street, gets no answer. A purchase of another length is a fault.
 // - "#plotsold": [BC 22] for the sold plot 2 with owner 0 (the street view
-//   and the owned-plot list lose it).
+//   and the owned-plot list lose it), of 21003 while the server's map is
+//   21003, else of 21000.
+// - Entering the village street 21003 sends its street list [BC 10] of four
+//   plots (ShowStreetPlots): plot 1 the own house (style 1) with signboard
+//   kind 3 and its ground door closed, plot 2 sold empty to 10002, plot 3
+//   the house of 10002 (style 2, doors open), plot 4 the own empty plot,
+//   then the plots of 21003 bought. A free plot of 21003 is bought as one
+//   of 21000 ([BC 01], then [BC 22] of 21003).
 // - "#rentoffer" (typed as world or near chat, not echoed): 10002 offers
 //   its house 23005 (21000 door 3) for a rent of 50000: [BC 0B] + map
 //   (int16) + owner id + rent (int32 each). "#saleoffer": 10002 offers its
@@ -51,7 +58,45 @@
 //   Printed); a storage furnishing's contents [9D 05] + number with [BB 04]
 //   + map and two (first kind, int16 count) pairs; the cancel [9D 03] is
 //   printed. The role carries the furniture item 49501 (the wardrobe).
+//
+// The house stalls and the game board:
+// - The purchase stall's open request [9E 10] is answered with the
+//   purchase list [BC 11]: two offers (slot, item int16, quantity int16,
+//   sum int32): slot 1 wants 3 of item 28101 for 3000, slot 2 one of 28102
+//   for 500 (kStallOffers). An offer [9E 11] + slot + item + quantity +
+//   sum is answered with [BC 12] + 1 + slot + item + quantity + the money
+//   left (the scripted StallMoney, 1,000,000 at the start, less each sum;
+//   printed). The stall's close [9E 1D]
+//   is printed.
+// - The game board's use by a visitor [9E 21] is answered with [BC 2B] +
+//   result 1 + StallMoney.
+// - The vending stall holds three goods at the start (kVendingGoods: item,
+//   second word, flag, price). Its open request [9E 14] is answered with
+//   the vending list [BC 18] (9 bytes a good: item int16, second word
+//   int16, flag, price int32); a good put on it [9E 15] + position + item
+//   + second word + flag + price with [BC 1A] + 1 + 0 + item + second word
+//   + flag + price (0 and nothing kept once it holds thirty); a good taken
+//   back [9E 16] + position with [BC 1B] + position + item + second word +
+//   flag; a purchase [9E 17] + (position, item, second word, flag) per
+//   good with [BC 1C], the goods bought leaving the stall. Each of these
+//   and the close [9E 1C] is printed.
+// - "#visit": the demo house becomes 10002's (again "#visit": the own
+//   character's), so the own character visits it and the vending list
+//   opens the buyer's window; in the demo house the street list and the
+//   furnishings are sent again, which makes the client load the house anew.
+// - House services: the paid rest [9E 23] is answered with [BC 2A] result
+//   1 and the money left (kMoneyAfterRest); "#porter" sends the porter's
+//   delivery [BC 2D] + item 28007 (kPorterGoods); "#taxdue" sends the land
+//   tax reminder [BB 0E] for plot 4 of 21000 with 3 days left.
+// - Logistics centre: the list request [9E 28] is answered with [BC 2E]
+//   and three item records (kDepotItems: item, second value, count each);
+//   "#logistics" sends the same list unasked (the demo has no logistics
+//   menu at hand); the store offer [9E 2A] is answered with the bank items
+//   [BC 30] (the same three);
+//   a deposit [9E 29] (key int32, count int16) with [BC 2F] result 1 (one
+//   of another length is a fault).
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -66,7 +111,8 @@ class HousingScript {
                            kPlotList = 0x18;
   static constexpr uint8_t kLandAndHouse = 188, kRentOffer = 0x0B, kStreetList = 0x10, kOwnPlots = 0x1F,
                            kOnePlot = 0x22, kSaleOffer = 0x23;
-  static constexpr uint16_t kStreet = 21000, kOwnHouseStreet = 21001;
+  static constexpr uint16_t kStreet = 21000, kOwnHouseStreet = 21001, kShowStreet = 21003;
+  static constexpr uint8_t kShowStreetHouseStyle = 2;
   static constexpr int32_t kNeighbour = 10002;
   static constexpr uint8_t kSoldPlot = 2, kHousePlot = 3, kOwnPlot = 4, kOwnHousePlot = 7;
   static constexpr uint8_t kHouseStyle = 1, kOwnHouseStyle = 3;
@@ -105,6 +151,38 @@ class HousingScript {
   static constexpr uint16_t kFurnitureItem = 49501;
   // The demo house's furnishings: (kind, u, v).
   static const uint8_t kDemoFurnishings[5][3];
+  // House services and the logistics centre.
+  static constexpr uint8_t kRestAccepted = 0x23, kDepotList = 0x28, kDeposit = 0x29, kBankList = 0x2A;
+  static constexpr uint8_t kRestResult = 42, kPorterDelivery = 45, kDepotItems = 46, kDepotStored = 47,
+                           kBankItems = 48, kTaxDue = 14;
+  static constexpr int32_t kMoneyAfterRest = 940000;
+  static constexpr uint16_t kPorterGoods = 28007;
+  static constexpr size_t kDepositBytes = 8;
+  // The logistics centre's items: (item, second value, count).
+  static const uint16_t kDepotRecords[3][3];
+
+  static constexpr uint8_t kOpenPurchaseStall = 0x10, kWantItem = 0x11, kClosePurchaseStall = 0x1D, kUseGameBoard = 0x21;
+  static constexpr uint8_t kPurchaseList = 0x11, kOfferAnswer = 0x12, kGameBoardAnswer = 0x2B;
+  static constexpr size_t kWantItemBytes = 11;
+  struct TStallOffer {
+    uint8_t Slot;
+    uint16_t Item;
+    uint16_t Quantity;
+    int32_t Sum;
+  };
+  static const TStallOffer kStallOffers[2];
+
+  static constexpr uint8_t kOpenVendingStall = 0x14, kPutGood = 0x15, kTakeBackGood = 0x16, kBuyGoods = 0x17,
+                           kCloseVendingStall = 0x1C;
+  static constexpr uint8_t kVendingList = 0x18, kGoodAdded = 0x1A, kGoodTakenBack = 0x1B, kGoodsBought = 0x1C;
+  static constexpr size_t kPutGoodBytes = 12, kTakeBackGoodBytes = 3, kBoughtGoodBytes = 6, kMostGoods = 30;
+  struct TStallGood {
+    uint16_t Item = 0;
+    uint16_t SecondWord = 0;
+    uint8_t Flag = 0;
+    int32_t Price = 0;
+  };
+  static const TStallGood kVendingGoods[3];
 
   // One owned plot of the street list.
   struct TStreetPlot {
@@ -121,7 +199,10 @@ class HousingScript {
   bool Handle(TestGameServer& server, const ClientRequest& request);
   // The home-furnishing requests (0x9D); false for any other sub-code.
   bool HandleFurnishing(TestGameServer& server, const std::string& request);
-  // "#rentoffer" and "#saleoffer"; false for any other text.
+  // The vending stall's requests (0x9E 0x14-0x17, 0x1C); false for any other.
+  bool HandleVending(TestGameServer& server, const std::string& request);
+  // "#rentoffer", "#saleoffer", "#plotsold", "#tax", "#visit", "#porter",
+  // "#taxdue" and "#logistics"; false for any other text.
   bool Command(TestGameServer& server, const std::string& text);
   // Sends the street list when the server's map is the street.
   void SceneEntered(TestGameServer& server);
@@ -134,17 +215,23 @@ class HousingScript {
   // The plots the street list sends: StreetPlots and the demo house. It is
   // sent on entering the street and the demo house.
   std::vector<TStreetPlot> ListedPlots(const TestGameServer& server) const;
+  // The plots the street list of 21003 sends (see above).
+  std::vector<TStreetPlot> ShowStreetPlots(const TestGameServer& server) const;
 
   // Prints a request and answers it with `notice` when it has `bytes`
   // bytes; true.
   bool PrintAndNotice(TestGameServer& server, const std::string& request, size_t bytes, const char* notice);
 
   std::vector<uint8_t> Bought;       // plots of 21000 bought, in order
+  std::vector<uint8_t> ShowStreetBought;  // plots of 21003 bought, in order
   std::vector<std::string> Printed;  // the answers as printed
   int PlotListsSent = 0;
   int PermitListsSent = 0;
   bool TaxListNext = false;  // "#tax": the next own-plot list has the house first
   int StreetListsSent = 0;
+  uint32_t StallMoney = 1000000;  // the money the stall answers report
+  std::vector<TStallGood> StallGoods{std::begin(kVendingGoods), std::end(kVendingGoods)};
+  bool Visiting = false;  // "#visit": the demo house is 10002's
 };
 
 }  // namespace testkit

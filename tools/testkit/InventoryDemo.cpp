@@ -55,7 +55,14 @@ std::string FamilyItemFile() {
          ItemFileRecord(kDemoSocketItem, "镶嵌宝石", 20, 800, 0, icon[6], 1) +
          ItemFileRecord(kDemoSocketedSword, "镶孔长剑", 6, 400, 6, icon[7], 3) +
          // The furniture item the house attribute window lists (testkit/HousingScript.h).
-         ItemFileRecord(49501, "大型置物柜", 20, 1000, 0, icon[4], 1);
+         ItemFileRecord(49501, "大型置物柜", 20, 1000, 0, icon[4], 1) +
+         // Wantable kinds of the purchase stall's catalogue (transfer class 1;
+         // the stall's offers of testkit/HousingScript.h want the first two).
+         ItemFileRecord(28101, "(精)铁矿石", 20, 60, 0, icon[6], 1, 0, 1) +
+         ItemFileRecord(28102, "药_x金创药", 20, 40, 0, icon[5], 1, 5, 1) +
+         ItemFileRecord(28103, "上等木材", 20, 30, 0, icon[1], 1, 0, 2) +
+         // The porter's goods of the house services (testkit/HousingScript.h).
+         ItemFileRecord(28007, "工作耗材", 20, 10, 0, icon[1], 1);
 }
 
 }  // namespace

@@ -36,6 +36,7 @@
 #include "testkit/FamousWarPictures.h"
 #include "testkit/ReincarnationSamples.h"
 #include "testkit/GroundScript.h"
+#include "testkit/ContestListScript.h"
 #include "testkit/FeatureListScript.h"
 #include "testkit/GrowthDemo.h"
 #include "testkit/GhostPetPictures.h"
@@ -317,6 +318,8 @@ bool WriteChecksummedFiles(const std::string& data, std::string& error) {
                                                     ManualDemoItemFile() +
                                                     // The maze map.
                                                     MazeDemoItemFile() +
+                                                    // The storage box's and prize box's items.
+                                                    ContestListDemoItemFile() +
                                                     // The crafting windows' products, tool and materials.
                                                     CraftDemoItemFile() +
                                                     // The portable stall item.

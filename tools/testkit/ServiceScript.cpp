@@ -233,6 +233,13 @@ void ServiceScript::TradeCommand(TestGameServer& server, uint8_t command) {
 // --- Strong box ---------------------------------------------------------------------
 
 bool ServiceScript::Command(TestGameServer& server, const std::string& text) {
+  if (text == "#safebox") {
+    std::string list = Byte(kSafeBoxList);
+    for (const auto& [item, count] : SafeBox) list += Le16(item) + Le16(0) + Byte(0) + Le16(count);
+    server.SendFrame(kStrongBoxFamily, list);
+    ++SafeBoxLists;
+    return true;
+  }
   if (text != "#strongbox") return false;
   server.SendFrame(kStrongBoxFamily, Byte(kStrongBoxApply));
   server.SendFrame(kStrongBoxFamily, Byte(kStrongBoxDeposit));
@@ -245,6 +252,23 @@ bool ServiceScript::StrongBox(TestGameServer& server, const std::string& r) {
     case kStrongBoxRent:
       ++StrongBoxRents;
       return true;
+    case kStrongBoxWithdraw: {  // code length, code, item, extra, key, count byte
+      const size_t at = r.size() >= 3 ? 3 + static_cast<uint8_t>(r[2]) : r.size();
+      if (r.size() < at + 6) {
+        server.Faults.push_back("safe-box withdrawal cut short");
+        return true;
+      }
+      const uint16_t item = static_cast<uint16_t>(static_cast<uint8_t>(r[at]) | static_cast<uint8_t>(r[at + 1]) << 8);
+      const auto count = static_cast<uint8_t>(r[at + 5]);
+      for (auto& [held, left] : SafeBox)
+        if (held == item && left >= count) {
+          left = static_cast<uint16_t>(left - count);
+          break;
+        }
+      ++SafeBoxWithdrawals;
+      server.SendFrame(kStrongBoxFamily, Byte(kSafeBoxWithdrawn) + r.substr(at, 5) + Le16(count));
+      return true;
+    }
     case kStrongBoxQuery:  // item, extra, key
       if (r.size() < 7) return true;
       server.SendFrame(kStrongBoxFamily, Byte(kStrongBoxFeeReply) + r.substr(2, 2) + Le32(StrongBoxFee));

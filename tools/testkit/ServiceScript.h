@@ -43,6 +43,8 @@
 //   extra, key, count byte) [185] 35 with StrongBoxMoney less the fee of
 //   every piece and the elements as stored records (count 16-bit), which
 //   take the pieces out of the client's bags.
+// - The safe box: "#safebox" sends its contents [185] 36 (SafeBox); a
+//   withdrawal [99 26] is answered [185] 38 (see SafeBox below).
 // - The treasure box: the chat command "#jewelbox" sends the box message
 //   188/79 with the box's contents (JewelBox: 59202 "绿宝石" x 2 at the
 //   start). A deposit [9E 41] + item + count adds to the contents and is
@@ -191,6 +193,13 @@ class ServiceScript {
   uint32_t StrongBoxFee = 100;
   uint32_t StrongBoxMoney = 3500000;
   int StrongBoxRents = 0, StrongBoxDeposits = 0;
+  // "#safebox": the box's contents [185] 36 (item, extra 0, state 0, count
+  // 16-bit each); a withdrawal [99 26] + code + item + extra + key + count
+  // byte is answered [185] 38 with the item, extra, key and count (16-bit)
+  // and taken from SafeBox.
+  static constexpr uint8_t kSafeBoxList = 36, kSafeBoxWithdrawn = 38, kStrongBoxWithdraw = 0x26;
+  std::vector<std::pair<uint16_t, uint16_t>> SafeBox{{kDemoGem, 3}, {kStoredGem, 5}, {kDemoGem, 1}};
+  int SafeBoxLists = 0, SafeBoxWithdrawals = 0;
 
  private:
   void OpenShop(TestGameServer& server);

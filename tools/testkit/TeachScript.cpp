@@ -34,21 +34,36 @@ void TeachPrint(std::vector<std::string>& printed, const std::string& line) {
 
 }  // namespace teach_script
 
-bool TeachScript::Handle(TestGameServer& /*server*/, const ClientRequest& request) {
+bool TeachScript::Handle(TestGameServer& server, const ClientRequest& request) {
   const std::string& r = request.request;
   if (r.size() < 2 || static_cast<uint8_t>(r[0]) != kTeachFamily) return false;
   const auto sub = static_cast<uint8_t>(r[1]);
+  if (sub == kMentorLookup) {
+    teach_script::TeachPrint(Printed, teach_script::TeachHexLine(r));
+    ++Teachings;
+    server.SendFrame(kMentorMessage, TeachingListPayload());
+    return true;
+  }
   if (sub != kTeachLevels && sub != kTeachIntro && sub != kLearnConditions && sub != kOfferAnswer) return false;
   teach_script::TeachPrint(Printed, teach_script::TeachHexLine(r));
   return true;
 }
 
-bool TeachScript::Command(TestGameServer& server, const std::string& text) {
-  if (text != "#master") return false;
-  ++Masters;
+std::string TeachScript::TeachingListPayload() {
   std::string list = Byte(kTeachingList);
   for (const auto& [id, level] : kMasterArts) list += Le16(id) + Le16(level);
-  server.SendFrame(kMentorMessage, list);
+  return list;
+}
+
+bool TeachScript::Command(TestGameServer& server, const std::string& text) {
+  if (text == "#teach") {
+    ++Teachings;
+    server.SendFrame(kMentorMessage, TeachingListPayload());
+    return true;
+  }
+  if (text != "#master") return false;
+  ++Masters;
+  server.SendFrame(kMentorMessage, TeachingListPayload());
   server.SendFrame(kMentorMessage, Byte(kOfferText) + kMasterIntro);
   return true;
 }

@@ -9,6 +9,8 @@
 //   with the master's introduction (kMasterIntro); the client shows them
 //   on the apprentice's page when it views or was invited to an offer,
 //   else takes them as its own teaching list.
+// - "#teach" and the master lookup [99 06] + id send the teaching list
+//   [185] 12 alone with the same pairs (Teachings counts them).
 // - The teaching levels [99 0C], the introduction [99 0D], the learning
 //   conditions [99 0E] and the answer to an offer [99 11] are printed and
 //   recorded in Printed; they get no answer.
@@ -27,6 +29,7 @@ class TeachScript {
  public:
   static constexpr uint8_t kMentorMessage = 185, kTeachingList = 12, kOfferText = 15;
   static constexpr uint8_t kTeachFamily = 0x99;
+  static constexpr uint8_t kMentorLookup = 0x06;
   static constexpr uint8_t kTeachLevels = 0x0C, kTeachIntro = 0x0D, kLearnConditions = 0x0E, kOfferAnswer = 0x11;
   // The master's offer of "#master": 基本刀法 at 60, 基本内功 at 50 and
   // 华山剑法 (1201) at 40.
@@ -35,12 +38,14 @@ class TeachScript {
 
   // The printed requests; false for any other request.
   bool Handle(TestGameServer& server, const ClientRequest& request);
-  // "#master"; false for any other text.
+  // "#master", "#teach"; false for any other text.
   bool Command(TestGameServer& server, const std::string& text);
+  // The teaching list [185] 12 of kMasterArts.
+  static std::string TeachingListPayload();
 
   // The requests printed, as "[99 0C] 01 1F ..." lines.
   std::vector<std::string> Printed;
-  int Masters = 0;
+  int Masters = 0, Teachings = 0;
 
   // --- Skill removal, offline study and expelling --------------------------
   // Printed into Printed as well, never with the password or the PIN:

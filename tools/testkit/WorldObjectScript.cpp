@@ -104,6 +104,20 @@ std::string WorldObjectScript::StallGonePayload() {
   return Byte(kStallsGone) + Le32(static_cast<uint32_t>(kStallOwner));
 }
 
+std::string WorldObjectScript::GuisePayload(int32_t id, uint16_t code, bool deferred) {
+  return Byte(kGuiseChange) + Le32(static_cast<uint32_t>(id)) + Le16(code) + (deferred ? Byte(1) : std::string());
+}
+
+std::string WorldObjectScript::WaistPackPayload() {
+  std::string out = Byte(kWaistPack);
+  for (const uint16_t item : kWaistPackItems) out += Le16(item) + Le16(0) + Byte(0);
+  return out;
+}
+
+std::string WorldObjectScript::MemoryPointPayload(int32_t ax, int32_t ay) {
+  return Byte(kMemoryPoint) + Le16(kRememberedMap) + Le16(static_cast<uint16_t>(ax)) + Le16(static_cast<uint16_t>(ay));
+}
+
 void WorldObjectScript::Send(TestGameServer& server, uint8_t opcode, const std::string& payload) {
   Sent.emplace_back(opcode, payload);
   server.SendFrame(opcode, payload);
@@ -141,13 +155,23 @@ bool WorldObjectScript::Command(TestGameServer& server, const std::string& text)
     return true;
   }
   const bool known = word == "#campfire" || word == "#sandcastle" || word == "#nodes" || word == "#stall" ||
-                     word == "#unstall";
+                     word == "#unstall" || word == "#guise" || word == "#waistpack" || word == "#remember" ||
+                     word == "#warning";
   if (!known) return false;
   if (in >> rest) {
     server.Faults.push_back(word + " takes nothing after it");
     return true;
   }
-  if (word == "#campfire") {
+  if (word == "#guise") {
+    Send(server, kMiscFeatures, GuisePayload(own, kOwnGuiseCode, true));
+    Send(server, kMiscFeatures, GuisePayload(kFireKeeper, kKeeperGuiseCode, false));
+  } else if (word == "#waistpack") {
+    Send(server, kMiscFeatures, WaistPackPayload());
+  } else if (word == "#warning") {
+    Send(server, kCartAndMentor, Byte(kWarningLetter) + Byte(kWarningLetters));
+  } else if (word == "#remember") {
+    Send(server, kCartAndMentor, MemoryPointPayload(ax, ay));
+  } else if (word == "#campfire") {
     Send(server, kMiscFeatures, CampFirePayload(own, ax, ay));
   } else if (word == "#sandcastle") {
     Send(server, kMiscFeatures, SandcastlePayload());

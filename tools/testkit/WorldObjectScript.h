@@ -21,6 +21,13 @@
 // - "#stall" / "#unstall": kStallOwner's advertised stall [189] 46 at that
 //   player's first walking point (look 1, three goods, two lines, a
 //   title), and its removal [189] 47.
+// - "#guise": the own guise [184] 150 with the deferred flag (figure code 9,
+//   shown after the 5-second cursor action), then kFireKeeper's guise
+//   (code 5) in a second frame.
+// - "#waistpack": the waist pack [184] 17 with kWaistPackItems.
+// - "#remember": the memorised point [185] 32 on map 1000 at the arrival
+//   point (the client asks whether to teleport there).
+// - "#warning": the master's warning letter [185] 21, the second one.
 // Every frame the script sends is also kept in Sent (opcode, payload).
 // The game clock "#clock VALUE" (testkit/WorldScript.h) turns the night on
 // for the fires' glow: "#clock 8" is the second double hour of day 0.
@@ -39,6 +46,10 @@ class WorldObjectScript {
   static constexpr uint8_t kCampFireList = 20, kSandcastleProgressSub = 91, kSandcastleAdded = 92,
                            kSandcastleFinished = 95, kWishTreeAdded = 162, kWishShown = 163;
   static constexpr uint8_t kResourceNodes = 2, kAdvertisedStalls = 46, kStallsGone = 47;
+  static constexpr uint8_t kCartAndMentor = 185, kGuiseChange = 150, kWaistPack = 17, kMemoryPoint = 32,
+                           kWarningLetter = 21, kWarningLetters = 2;
+  static constexpr uint16_t kOwnGuiseCode = 9, kKeeperGuiseCode = 5, kRememberedMap = 1000;
+  static constexpr uint16_t kWaistPackItems[] = {58006, 58216};
 
   // The scripted players the objects belong to (testkit/SocialLists.h):
   // 赵灵儿 keeps a fire, makes the wish and owns three of the nodes; 林月如
@@ -90,6 +101,9 @@ class WorldObjectScript {
   static std::string NodesPayload(int32_t ownId, int32_t ax, int32_t ay);
   static std::string StallPayload();
   static std::string StallGonePayload();
+  static std::string GuisePayload(int32_t id, uint16_t code, bool deferred);
+  static std::string WaistPackPayload();
+  static std::string MemoryPointPayload(int32_t ax, int32_t ay);
   // The stall's goods (display byte, item), lines and title.
   static const std::vector<std::pair<uint8_t, uint16_t>>& StallGoods();
   static const std::vector<std::string>& StallLines();

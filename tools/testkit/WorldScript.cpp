@@ -159,7 +159,7 @@ bool WorldScript::Command(TestGameServer& server, const std::string& text) {
   }
   if (word == "#lanterns") {
     // The wish lanterns of map 2808: [BC 4D 01] makes them, [BC 4B] hangs
-    // two wishes (one of the own character: no second wish today).
+    // three wishes (the third of the own character: no second wish today).
     server.SendFrame(188, std::string{'\x4D', '\x01'});
     std::string wishes(1, '\x4B');
     auto wish = [&wishes](uint32_t player, uint8_t lantern, const std::string& text) {
@@ -170,6 +170,7 @@ bool WorldScript::Command(TestGameServer& server, const std::string& text) {
     };
     wish(static_cast<uint32_t>(kStaffSpeaker), 3, "愿天下太平");
     wish(static_cast<uint32_t>(kStaffSpeaker) + 1, 14, "愿家人平安");
+    wish(server.CharacterId, 27, "愿年年有余");
     server.SendFrame(188, wishes);
     return true;
   }

@@ -1,6 +1,7 @@
 #include "battle/model/BattleObjectCommands.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -141,10 +142,16 @@ uint8_t StagedItemState(int32_t kind, int32_t durability) {
 
 void OpenObjectFootprint(TVH_Fight& fight, const TBattleObject& object) {
   constexpr uint8_t kOpenCost = 1;
-  for (int32_t row = object.anchorRow - object.footRows + 1; row <= object.anchorRow; ++row)
-    for (int32_t col = object.anchorCol - object.footCols + 1; col <= object.anchorCol; ++col)
-      if (row >= 0 && col >= 0)
-        if (TTerrainCell* cell = fight.TerrainAt(row, col)) cell->obstacle = kOpenCost;
+  constexpr int64_t kHighestCell = TVH_Fight::kTerrainSide - 1;
+  // Only the part of the footprint on the cost grid is visited: a
+  // server's footprint of any size neither wraps nor runs for long.
+  const int64_t rowLo = std::max<int64_t>(int64_t{object.anchorRow} - object.footRows + 1, 0);
+  const int64_t rowHi = std::min<int64_t>(object.anchorRow, kHighestCell);
+  const int64_t colLo = std::max<int64_t>(int64_t{object.anchorCol} - object.footCols + 1, 0);
+  const int64_t colHi = std::min<int64_t>(object.anchorCol, kHighestCell);
+  for (int64_t row = rowLo; row <= rowHi; ++row)
+    for (int64_t col = colLo; col <= colHi; ++col)
+      if (TTerrainCell* cell = fight.TerrainAt(static_cast<int32_t>(row), static_cast<int32_t>(col))) cell->obstacle = kOpenCost;
 }
 
 void RegisterBattleObjectCommands(TBattleCommandTable& table) {

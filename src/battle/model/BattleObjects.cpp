@@ -151,6 +151,29 @@ TLinkResult FillObjectFromItem(TVH_Fight& fight, int32_t index, const ZilBattleI
   return LinkSummonedFighter(fight, index, rule);
 }
 
+void SetUpObjectsFromItems(TVH_Fight& fight, uint8_t ownerCamp, const char* who) {
+  const int32_t items = ZilBattleItems::ItemCount();
+  if (items > TVH_Fight::kObjects)
+    WriteErrorLog(std::string(who) + ": " + std::to_string(items) + " headquarters items; only the first 1501 take part");
+  fight.objectCount = std::clamp(items, 0, TVH_Fight::kObjects);
+  bool refLogged = false;
+  for (int32_t i = 0; i < fight.objectCount; ++i) {
+    const TLinkResult link = FillObjectFromItem(fight, i, ZilBattleItems::Item(i), ownerCamp, TSummonLink::FirstSlot);
+    if (link != TLinkResult::BadSerial || refLogged) continue;
+    WriteErrorLog(std::string(who) + ": guardian reference " + std::to_string(fight.guardianRef) +
+                  " lies outside 0..1500; no guardian paired");
+    refLogged = true;
+  }
+}
+
+void DestroyBattleObject(TVH_Fight& fight, int32_t index) {
+  TBattleObject* o = battle_objects::ObjectAt(fight, index);
+  if (!o) return;
+  o->state = kObjectDestroyed;
+  OpenObjectFootprint(fight, *o);
+  ZilBattleItems::SetItemState(index, kObjectDestroyed);
+}
+
 void PlaceBattleObjects() {
   namespace m = battle_objects;
   if (!VH_Fight || !m::ObjectsTakePart(*VH_Fight)) return;

@@ -62,3 +62,11 @@ TLinkResult FillObjectFromItem(TVH_Fight& fight, int32_t index, const ZilBattleI
 // 100,000 + its sub id, which the fighter takes as its owner id, and the
 // serial becomes the fighter's owner slot.
 TLinkResult LinkSummonedFighter(TVH_Fight& fight, int32_t index, TSummonLink rule);
+// The set-up the server orders: objects 0 up to the item count (at most
+// 1501, more are logged) from the current headquarters item list, of camp
+// `ownerCamp`, the summon objects linked by TSummonLink::FirstSlot; a link
+// serial outside 0..1500 is logged once under `who`.
+void SetUpObjectsFromItems(TVH_Fight& fight, uint8_t ownerCamp, const char* who);
+// Object `index` (0..1500) falls: destroyed, its footprint passable, its
+// headquarters item destroyed too.
+void DestroyBattleObject(TVH_Fight& fight, int32_t index);

@@ -342,6 +342,16 @@ struct Human {
   };
   std::array<TNumberPopup, 4> numberPopups{};
   uint8_t splitState = 0;
+  // The server's corrections in special battles: the two poison marks (200
+  // poisoned), the kill tally, the hero form and (side B) the AI-ready flag.
+  int32_t poisonMark1 = 0;
+  int16_t poisonMark2 = 0;
+  uint16_t killTally = 0;
+  uint8_t heroForm = 0;
+  uint8_t aiReady = 0;
+  // Side 1 in the war-god battle: the fighter is on the server's war-god
+  // team list.
+  uint8_t warGodTeam = 0;
 };
 
 // A menu entry of a command button.
@@ -480,8 +490,10 @@ struct TBattleCell {
   uint16_t formationSchool;
   uint8_t slotA, slotB;
   // The server's object on the cell: its code (0 none) and value (for a
-  // poison mine the owner camp).
+  // poison mine the owner camp), and the cell the server anchored a grid
+  // object (code 40941) on.
   uint16_t objectCode, objectValue;
+  uint8_t objectAnchorRow, objectAnchorCol;
 };
 
 // An entry of the battle's mine list: where a poison mine was placed; a

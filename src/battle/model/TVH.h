@@ -148,10 +148,9 @@ class TVH {
   // assistant's three sect hot keys (kinds 1..3): the sect hot key's skill.
   void SelectWeaponHotkeySkill(uint16_t key);
   void SelectHotkeySkill(uint16_t key, uint8_t kind);
-  // Least version: nothing starts the "+" text or the buff timers yet (the messages that carry them are not built); tests set them
   // The floating "+" text over one player (character id, running, start
-  // in game-clock ms, text, rise count) and war kind 28's six buff timers'
-  // start times (0 = not running).
+  // in game-clock ms, text, rise count; the gain text the server starts)
+  // and war kind 28's six buff timers' start times (0 = not running).
   struct TPlusText {
     int32_t CharacterId = 0;
     uint8_t Running = 0;
@@ -379,7 +378,7 @@ class TVH {
   // the cooperation mark's frame (1..8, 0 none), the war-map set-up of the
   // next logic frame, the serpent effect's pictures, step counter, frame
   // (0..3) and the stamp of its 200 ms steps, and the five effect slots.
-  // Least version: nothing sets campScore1, campScore2 and coopMarkFrame yet (the messages that carry them are not built); tests set them
+  // Least version: nothing sets coopMarkFrame yet (the message that carries it is not built); tests set it
   int32_t campScore1 = 0, campScore2 = 0;
   uint8_t coopMarkFrame = 0;
   uint8_t warMapSetUpPending = 0;

@@ -383,7 +383,7 @@ class TVH_Fight {
   std::vector<TMineEntry> mines;
   int32_t mineCount = 0;
   uint8_t gridRefresh = 0;  // the grid's objects changed: redraw them
-  // Least version: no battle message is known to start a cell effect; tests set them
+  // The trap marks: a trap the server reports sprung runs its pattern here.
   TZeroedGrid<TCellEffect> CellEffect;  // 251 x 251
   TCommandUi commandUi;
   AddNpcRd addNpc;
@@ -398,7 +398,29 @@ class TVH_Fight {
   uint8_t sleepShown = 0;
   // War kind 15: the shared figure effect under the own character (kind
   // 1..3), shown while fx15Shown is set, and its step.
+  // The server's battle boost of kinds 10..12 sets it too.
   uint8_t fx15Kind = 0, fx15Shown = 0, fx15Step = 0;
+  // The server corrected side-A hit points: the labels take them anew.
+  uint8_t hpRefresh = 0;
+  // The carriers of sides 1 and 2 (character ids; 0 none).
+  int32_t carrierId1 = 0, carrierId2 = 0;
+  // Set once the server placed more than one grid object (cells with
+  // object code 40941): the battle screen then draws the cells' objects.
+  uint8_t gridObjectsShown = 0;
+  // The server's ten numbered markers (two position bytes and a value;
+  // value 0 a free entry).
+  struct TBattleMarker {
+    uint8_t position1 = 0, position2 = 0;
+    uint16_t value = 0;
+  };
+  std::array<TBattleMarker, 10> markers{};
+  // The hate tables of the boss NPC kinds 60720..60723: seven entries of
+  // fighter id (0 free), points and a spare value; entry 0's spare holds
+  // the table's leader, the fighter the boss attacks.
+  struct THateEntry {
+    int32_t fighterId = 0, points = 0, spare = 0;
+  };
+  std::array<std::array<THateEntry, 7>, 4> hateTables{};
   // The frame row and foot point the structure of side-B slot 0 was last
   // drawn with; the destruction effects after the fighters stand there.
   uint8_t firstStructureFrame = 0;

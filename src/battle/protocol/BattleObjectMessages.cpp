@@ -58,31 +58,6 @@ void ShowStage(const TBattleObject& o, int32_t index) {
   if (const uint8_t stage = StagedItemState(o.kind, o.durability)) ZilBattleItems::SetItemState(index, stage);
 }
 
-void Destroy(TVH_Fight& fight, TBattleObject& o, int32_t index) {
-  o.state = kObjectDestroyed;
-  OpenObjectFootprint(fight, o);
-  ZilBattleItems::SetItemState(index, kObjectDestroyed);
-}
-
-// Objects 0 up to the item count from the current headquarters item list,
-// of the camp the message names; an altar of 41391..41399 stands for the
-// fighter in side-B slot 0.
-void SetUpObjects(TVH_Fight& fight, uint8_t ownerCamp) {
-  const int32_t items = ZilBattleItems::ItemCount();
-  if (items > TVH_Fight::kObjects)
-    WriteErrorLog("object set-up: " + std::to_string(items) + " headquarters items; only the first 1501 take part");
-  fight.objectCount = std::min(items, TVH_Fight::kObjects);
-  bool refLogged = false;
-  for (int32_t i = 0; i < fight.objectCount; ++i) {
-    const TLinkResult link =
-        FillObjectFromItem(fight, i, ZilBattleItems::Item(i), ownerCamp, TSummonLink::FirstSlot);
-    if (link != TLinkResult::BadSerial || refLogged) continue;
-    WriteErrorLog("object set-up: guardian reference " + std::to_string(fight.guardianRef) +
-                  " lies outside 0..1500; no guardian paired");
-    refLogged = true;
-  }
-}
-
 }  // namespace battle_object_messages
 
 void RegisterBattleObjectMessages(TBattleMessageTable& table) {
@@ -97,10 +72,10 @@ void OnObjectSetUp(TVH_Fight& fight, const std::string& payload) {
   const TPayloadReader p(payload);
   if (!p.Has(0, 1)) throw TProtocolError("object set-up: the message is cut");
   if (m::HasZoneSlot(fight.battleMapId)) ZilBattleItems::LoadZoneSlot(fight.battleMapId % 100 * 2);
-  m::SetUpObjects(fight, p.Byte(0));
+  SetUpObjectsFromItems(fight, p.Byte(0), "object set-up");
   const bool whole = m::ApplyEntries(fight, p, 1, [&](TBattleObject& o, int32_t index) {
     m::ShowStage(o, index);
-    if (o.durability <= 0) m::Destroy(fight, o, index);
+    if (o.durability <= 0) DestroyBattleObject(fight, index);
   });
   fight.rangeFlagsStale = 1;
   if (!whole) throw TProtocolError(std::string("object set-up") + m::kBadIndex);
@@ -128,7 +103,7 @@ void OnObjectDurability(TVH_Fight& fight, const std::string& payload) {
     if (o.durability > 0 || trap) return;
     // A tower reported down twice leaves the count once.
     if (IsTowerKind(o.kind) && o.state != kObjectDestroyed && fight.standingTowerCount >= 1) --fight.standingTowerCount;
-    m::Destroy(fight, o, index);
+    DestroyBattleObject(fight, index);
     fight.rangeFlagsStale = 1;
   });
   if (!whole) throw TProtocolError(std::string("object durability") + m::kBadIndex);

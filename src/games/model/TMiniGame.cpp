@@ -1,5 +1,9 @@
 #include "games/model/TMiniGame.h"
 
+#include "games/model/HallGames.h"
+#include "games/model/TROV_Mj.h"
+#include "games/model/Tmek_ChessMan.h"
+
 TMiniGameRegistry* MiniGames = nullptr;
 
 const char* MiniGameClassName(TMiniGameSlot slot) {
@@ -31,12 +35,29 @@ void TMiniGame::HandleServerData(uint8_t sub, const std::string&) {
   LastServerSub = sub;
 }
 
+namespace {
+
+// The games built so far; the others are least games.
+std::unique_ptr<TMiniGame> MakeMiniGame(TMiniGameSlot slot, TMiniGameArgs args) {
+  switch (slot) {
+    case TMiniGameSlot::Mj: return std::make_unique<TROV_Mj>(args);
+    case TMiniGameSlot::ChessMan: return std::make_unique<Tmek_ChessMan>(args);
+    case TMiniGameSlot::GoGame: return std::make_unique<TN_GoGame>(args);
+    case TMiniGameSlot::GoBang: return std::make_unique<TN_GoBang>(args);
+    case TMiniGameSlot::ChessMJ: return std::make_unique<TFal_ChessMJ>(args);
+    case TMiniGameSlot::Poker: return std::make_unique<TFal_Poker>(args);
+    default: return std::make_unique<TLeastMiniGame>(slot, args);
+  }
+}
+
+}  // namespace
+
 TMiniGameRegistry::TMiniGameRegistry() = default;
 TMiniGameRegistry::~TMiniGameRegistry() = default;
 
 TMiniGame* TMiniGameRegistry::Create(TMiniGameSlot slot, TMiniGameArgs args) {
   Free(slot);
-  auto game = factory_ ? factory_(slot, args) : std::make_unique<TLeastMiniGame>(slot, args);
+  auto game = factory_ ? factory_(slot, args) : MakeMiniGame(slot, args);
   slots_[static_cast<size_t>(slot)] = std::move(game);
   return Get(slot);
 }

@@ -72,7 +72,7 @@ class TMiniGame {
   const TMiniGameArgs Args;
 };
 
-// Least version: the games themselves are not built; every slot gets a TLeastMiniGame that plays, draws and reports nothing
+// Least version: most games are not built; their slots get a TLeastMiniGame that plays, draws and reports nothing (the table games have least classes of their own)
 class TLeastMiniGame : public TMiniGame {
  public:
   using TMiniGame::TMiniGame;

@@ -44,6 +44,8 @@ class TN_Num_Gift_Form : public TServiceWindow {
   void SetPrizeTexts(int32_t u, const std::string& text) { Record("SetPrizeTexts", {u}); Text = text; }
   std::string Text;
   uint16_t DrawNumber() const { return 0; }
+  // The number lotto's current draw (the server sends it).
+  static uint16_t CurrentDraw();
   uint8_t StoredRow = 0;
 };
 
@@ -79,9 +81,47 @@ class TFal_SmallMenu : public TServiceWindow {};
 bool SharkRaceWindowsVisible();
 
 // The game-table lobby (the recreation hall): while it exists the command
-// panel holds back most commands and the services see the hall open.
-// Least version: nothing creates it yet; no tables or lobby content
-class TDru_Casino : public TServiceWindow {};
+// panel holds back most commands and the services see the hall open. The
+// table-list message makes it (OpenCasino); the request-allowed flag lets
+// the player ask for a table again after a refusal, the free-seat flag
+// clears once he sits, with his seat and table number.
+// A game starts (39: kind, table) for a table of the last list: its number,
+// seat ids, time byte and currency go to the scene's table, the kind's
+// mini-game starts and the lobby is released.
+// Least version: the server's tables, updates and leaves are kept as calls ("SetTables 12": the operation and its data size); no tables drawn, no requests of its own; a game starts for any table of the last list in the kind of the start message (no pending-table check)
+class TDru_Casino : public TServiceWindow {
+ public:
+  // The game kind (1 Go, 2 chess, 4 five-in-a-row, 5 hall mahjong, 6 cards).
+  void Init(int32_t gameKind);
+  void SetTables(const std::string& data) {
+    Take("SetTables", data);
+    Tables = data;
+  }
+  void OnTableOpened(const std::string& data) { Take("OnTableOpened", data); }
+  void UpdateTable(const std::string& data) { Take("UpdateTable", data); }
+  void OnPlayerLeft(const std::string& data) { Take("OnPlayerLeft", data); }
+  void HandleMessage39(const std::string& data);
+  // The mini-game of a game kind (1 -> 36, 2 -> 37, 3 -> 38, 4 -> 39, 5 ->
+  // 55, 6 -> 56; 0 for another kind).
+  static int32_t MiniGameOfKind(int32_t kind);
+  void HandleMessage40(const std::string& data) { Take("HandleMessage40", data); }
+  void HandleMessage41(const std::string& data) { Take("HandleMessage41", data); }
+  void HandleMessage42(const std::string& data) { Take("HandleMessage42", data); }
+  int32_t GameKind = 0;
+  uint8_t RequestAllowed = 0;
+  uint8_t FreeSeat = 1;
+  uint8_t OwnSeat = 0;
+  uint16_t OwnTableNumber = 0;
+  std::string LastData;
+  std::string Tables;  // the last table list
+
+ private:
+  void Take(const char* operation, const std::string& data);
+};
+
+// The lobby, made, registered and shown with the command panel's chosen
+// game kind when there is none.
+TDru_Casino& OpenCasino();
 
 // The lotto draw's animation window and the groups window shown with it.
 // Least version: Open, Show and StartDraw are recorded ("StartDraw issue n1 .. n7"); no animation drawn

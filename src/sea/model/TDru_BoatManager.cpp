@@ -149,6 +149,9 @@ uint8_t TDru_BoatManager::VoyageKind() const { return Dru_CtrlBoat ? Dru_CtrlBoa
 
 int32_t TDru_BoatManager::AddShip(int32_t id, uint8_t kind, const std::string& name, int32_t x, int32_t y,
                                   int16_t durability, uint16_t maximum) {
+  // The own ship's reference follows the own ship id: a boarding that names
+  // a new own ship whose kind is refused must not leave the old ship there.
+  if (id == OwnShipId) OwnShip = nullptr;
   if (const int32_t known = IndexOfBoatId(id); known >= 0) {
     TDru_Boat* ship = Ships.At(known);
     if (id == OwnShipId) {

@@ -119,5 +119,11 @@ void Tmek_FurnitureItemImage::StallPress(bool left) {
   if (index < 0 || index >= 12) return;
   homes.ConfirmPurpose = left ? 3 : 4;
   homes.StallChoice = homes.StallCells[static_cast<size_t>(index)];
+  // The confirmation dialog and the withdrawal answer read the chosen offer.
+  homes.WantedSlot = static_cast<uint8_t>(homes.StallChoice.Slot);
+  homes.WantedItemId = static_cast<int16_t>(homes.StallChoice.ItemId);
+  homes.WantedName = homes.StallChoice.Name;
+  homes.WantedQuantity = homes.StallChoice.Quantity;
+  homes.WantedAmount = homes.StallChoice.Amount;
   if (homes.StallChoice.ItemId != 0) HousingWindowHooks.ShowConfirmation();
 }
