@@ -37,6 +37,7 @@
 #include "world/TDru_ChildManager.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
+#include "world/Tqo_MapCtrl.h"
 #include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"
 
@@ -91,8 +92,12 @@ void Board(const TPayloadReader& r) {
       SceneCtrl->CancelPendingActions();
       SceneCtrl->ChangeScene(static_cast<uint16_t>(point.TargetMap));
       if (MenuHandler) MenuHandler->HoverObject = nullptr;
-      SceneCtrl->ViewX = point.X - 403;
-      SceneCtrl->ViewY = point.Y - 246;
+      // The new sea map opens with the boarding point near the middle of
+      // the screen: the viewport's top-left corner 403, 246 up and left of it.
+      if (MapCtrl) {
+        MapCtrl->ViewLeft = point.X - 403;
+        MapCtrl->ViewTop = point.Y - 246;
+      }
       if (Tqo_Man* own = OwnMan()) own->ShipId = id;
       SceneCtrl->SceneMode = 0;
       SceneCtrl->SceneChanging = 0;

@@ -154,7 +154,14 @@ TEST_F(FeatureResults, ShotsAndSplashesLandWhereTheMessageSays) {
   Send(186, Byte(52) + Le16(1) + Le16(30000) + Le16(30000) + Le32(0) + Byte(0) + Byte(0));
   EXPECT_EQ(Dru_BoatManager, nullptr);  // no ship manager: nothing
   CreateGlobal(StageLifetime(), Dru_BoatManager, "Dru_BoatManager");
+  // The near box hangs on the map viewport's top-left corner, not on the
+  // point the view was centred on: with the corner 1000 px away the shot
+  // lands unseen.
   SceneCtrl->ViewX = SceneCtrl->ViewY = 0;
+  MapCtrl->ViewLeft = MapCtrl->ViewTop = 1000;
+  Send(186, Byte(52) + Le16(1) + Le16(30000) + Le16(30000) + Le32(0) + Byte(0) + Byte(0));
+  EXPECT_EQ(Dru_BoatManager->Flashes.Used(), 0);
+  MapCtrl->ViewLeft = MapCtrl->ViewTop = 0;
   Send(186, Byte(52) + Le16(1) + Le16(30000) + Le16(30000) + Le32(0) + Byte(0) + Byte(0));
   // A splash on open water.
   const TDru_AmmuFire* splash = Dru_BoatManager->Flashes.At(0);
@@ -209,6 +216,24 @@ TEST_F(FeatureResults, BoardingOnAHarbourMapUsesItsPointAndStaysThere) {
   EXPECT_EQ(Dru_BoatManager->OwnShip, boat);
   EXPECT_EQ(BoatRoutePoint(66).TargetMap, 9804);
   EXPECT_EQ(BoatRoutePoint(12).X, 0);
+}
+
+TEST_F(FeatureResults, BoardingAnotherCharactersShipFromAHarbourPutsTheViewCornerBeforeTheBoardingPoint) {
+  SceneCtrl->MapNumber = 9855;
+  SceneCtrl->ViewX = SceneCtrl->ViewY = 5000;
+  MapCtrl->ViewLeft = MapCtrl->ViewTop = 3000;
+  Send(186, Byte(30) + Le32(7002) + Byte(2) + Byte(4) + "Ship" + "panel");
+  ASSERT_NE(Dru_BoatManager, nullptr);
+  const TDru_Boat* boat = Dru_BoatManager->BoatOfId(7002);
+  ASSERT_NE(boat, nullptr);
+  EXPECT_EQ(boat->X, 422);
+  EXPECT_EQ(boat->Y, 800);
+  // The screen's top-left corner, not the centred point, goes to the
+  // boarding point minus (403, 246).
+  EXPECT_EQ(MapCtrl->ViewLeft, 422 - 403);
+  EXPECT_EQ(MapCtrl->ViewTop, 800 - 246);
+  EXPECT_EQ(SceneCtrl->SceneMode, 0);
+  EXPECT_EQ(OwnMan()->ShipId, 7002);
 }
 
 TEST_F(FeatureResults, TheShipListSkipsTheTwoHarbourPositions) {

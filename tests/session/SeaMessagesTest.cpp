@@ -21,6 +21,7 @@
 #include "testkit/LittleEndian.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
+#include "world/Tqo_MapCtrl.h"
 #include "world/Tqo_Role.h"
 
 
@@ -41,6 +42,8 @@ struct SeaMessages : ::testing::Test {
     world.EnterGame();
     SceneCtrl->MapNumber = 9801;
     SceneCtrl->ViewX = SceneCtrl->ViewY = 0;
+    // The near box of the shots is measured from the viewport's corner.
+    MapCtrl->ViewLeft = MapCtrl->ViewTop = 0;
     world.TakeQueued();
   }
   void Send(const std::string& payload) { world.Stage().DispatchMessage(186, payload); }

@@ -399,7 +399,9 @@ bool TDru_BoatManager::FollowedPosition(int32_t index, bool npc, int32_t& x, int
 }
 
 bool TDru_BoatManager::IsNearView(int32_t x, int32_t y) const {
-  const int64_t vx = SceneCtrl ? SceneCtrl->ViewX : 0, vy = SceneCtrl ? SceneCtrl->ViewY : 0;
+  // The box is measured from the map viewport's top-left corner (what the
+  // screen shows), not from the point the view was last centred on.
+  const int64_t vx = MapCtrl ? MapCtrl->ViewLeft : 0, vy = MapCtrl ? MapCtrl->ViewTop : 0;
   return x >= vx - 800 && x <= vx + 1200 && y >= vy - 600 && y <= vy + 600;
 }
 
@@ -512,8 +514,14 @@ void TDru_BoatManager::ReleaseNpcsChasing(int32_t id) {
 void TDru_BoatManager::Draw(Tqo_MapCtrl& map, int32_t viewX, int32_t viewY) {
   if (!SceneCtrl || SceneCtrl->SceneMode != 0) return;
   const int64_t left = int64_t{viewX} - 150, right = int64_t{viewX} + 950, top = viewY, bottom = int64_t{viewY} + 740;
+  const auto inView = [&](int32_t x, int32_t y) { return x >= left && x < right && y >= top && y < bottom; };
   Ships.ForEach([&](int32_t, TDru_Boat& b) {
-    if (b.Shown && b.X >= left && b.X < right && b.Y >= top && b.Y < bottom) map.AddToDrawList(&b, 0, b.X, b.Y);
+    if (b.Shown && inView(b.X, b.Y)) map.AddToDrawList(&b, 0, b.X, b.Y);
+  });
+  // A sunk NPC ship off the view is not drawn, so it keeps its slot until
+  // it is (its draw marks it for removal).
+  NpcShips.ForEach([&](int32_t, TDru_NpcBoat& n) {
+    if (inView(n.X, n.Y)) map.AddToDrawList(&n, 0, n.X, n.Y);
   });
 }
 

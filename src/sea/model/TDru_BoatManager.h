@@ -41,7 +41,7 @@ struct TDru_SeaRain;
 struct Tmek_SeaZoneEqu;
 struct Tmek_SeaZoneMark;
 
-// Least version: NPC ships step but are not drawn (nor added to the draw list); deck fires, rain drops and the sea headquarters' equipment are records only (they neither step nor draw); the equipment's own shot (EquipmentShoot remembers the target only), the floating numbers (stored, not drawn) and the headquarters gun's lob and flashes (no projectile manager: not shown) are missing
+// Least version: deck fires, rain drops and the sea headquarters' equipment are records only (they neither step nor draw); the equipment's own shot (EquipmentShoot remembers the target only), the floating numbers (stored, not drawn) and the headquarters gun's lob and flashes (no projectile manager: not shown) are missing
 class TDru_BoatManager final : public TAmmunitionOwner, public TAmmuFireOwner, public TShotEffectsOwner,
                                      public TSeaHqBattleSide {
  public:
@@ -138,7 +138,8 @@ class TDru_BoatManager final : public TAmmunitionOwner, public TAmmuFireOwner, p
   // The same ids as numbers, for a shot's landing report (an NPC's shot
   // names the player ships only).
   std::vector<int32_t> ShipIdsNear(int32_t x, int32_t y, bool playersOnly) const override;
-  // Inside view x - 800 .. view x + 1200, view y - 600 .. view y + 600.
+  // Inside corner x - 800 .. corner x + 1200, corner y - 600 .. corner y +
+  // 600, the corner being the map viewport's top-left map point.
   bool IsNearView(int32_t x, int32_t y) const override;
   // A flash's side: the splashes of a wood burst and where the followed
   // ship is now.
@@ -155,7 +156,9 @@ class TDru_BoatManager final : public TAmmunitionOwner, public TAmmuFireOwner, p
   // step in its own guard.
   void Update();
   void Update(uint32_t now);
-  // Adds the shown ships of the view box to the viewport's draw list.
+  // Adds the shown player ships and the NPC ships of the view box (view x
+  // - 150 .. view x + 950, view y .. view y + 740, right and bottom edges
+  // out) to the viewport's draw list.
   void Draw(Tqo_MapCtrl& map, int32_t viewX, int32_t viewY);
   void DrawEffects(int32_t viewX, int32_t viewY);
   void DrawFlashes(int32_t viewX, int32_t viewY);

@@ -1,11 +1,17 @@
 #include "sea/model/TDru_NpcBoat.h"
 
+#include "core/GameTickMs.h"
 #include "core/NetCommon.h"
+#include "media/Tmainrole.h"
+#include "media/Tqo_CachePicDB.h"
 #include "scene/SceneRequests.h"
 #include "scene/TZil_Draw.h"
+#include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/SeaGeometry.h"
+#include "sea/model/ShipLanterns.h"
 #include "sea/model/TDru_Boat.h"
 #include "sea/model/TDru_BoatManager.h"
+#include "world/TMapDrawSink.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_Role.h"
@@ -33,7 +39,38 @@ std::unique_ptr<TDru_NpcBoat> TDru_NpcBoat::Create(uint8_t kind) {
   b->Look = 20600u + kind;
   b->Direction = 7;
   b->FrameInterval = npc_boat::kFrameIntervals[kind - 1];
+  const TShipFrame frame = TDru_Boat::FrameOf(kind);
+  b->FrameWidth = frame.Width;
+  b->FrameHeight = frame.Height;
+  b->AnchorX = frame.AnchorX;
+  b->AnchorY = frame.AnchorY;
+  b->FlagPicture = CachePicDB ? CachePicDB->FindPicture("seaf78") : -1;
   return b;
+}
+
+void TDru_NpcBoat::Draw(int32_t viewX, int32_t viewY) {
+  if (Remove) return;
+  const uint32_t now = GameClockMs();
+  if (Action == kSunk && now - SinkTime > kSunkShownMs) {
+    Remove = true;
+    return;
+  }
+  const int32_t action = TDru_Boat::FigureAction(Action);
+  if (!SceneCtrl || SceneCtrl->SceneMode != 0) return;
+  DrawSink().Figure(TFigureRoutine::Figure, X - viewX, Y - viewY, static_cast<int32_t>(Look), action, Direction, Frame,
+                    TSpriteStyle{}, this);
+  if (ShowsLanterns(SceneCtrl->Shichen, Action == kSunk)) DrawLights(viewX, viewY);
+}
+
+void TDru_NpcBoat::DrawLights(int32_t viewX, int32_t viewY) {
+  TDru_Boat::DrawLanterns(Kind, LightFrame, X - viewX - AnchorX, Y - viewY - AnchorY,
+                          {FrameWidth, FrameHeight, AnchorX, AnchorY});
+}
+
+void TDru_NpcBoat::DrawName(int32_t viewX, int32_t viewY) {
+  if (Remove) return;
+  DrawSink().Picture(FlagPicture, X - viewX - 14, Y - viewY - 120, true);
+  TDru_Boat::DrawNameAt(Name, X, Y, viewX, viewY, 0xFFFF);
 }
 
 void TDru_NpcBoat::BuildPatrolCells() { PatrolCells = ::BuildPatrolCells(ChaseArea); }
@@ -154,12 +191,10 @@ void TDru_NpcBoat::Step(uint32_t now) {
     }
   }
   if (Action == kSunk) return;
-  if (FrameInterval != 0 && now - FrameTime > FrameInterval) {
-    Frame = static_cast<uint8_t>(Frame + 1 >= FrameCount ? 0 : Frame + 1);
-    FrameTime = now;
-  }
+  TDru_Boat::AdvanceFrame(now, FrameInterval, FrameCount, Frame, FrameTime);
   if (driver) {
     if (now - LastTargetScan > npc_boat::kScanMs) ChooseTargets(now);
     if (!VolleyDone && now - LastFireTime > npc_boat::kVolleyMs) FireVolley(now);
   }
+  TDru_Boat::AdvanceLight(now, LightFrameCount, LightFrame, LightTime);
 }

@@ -9,18 +9,41 @@
 
 #include "sea/model/NpcShipCourse.h"
 #include "sea/model/NpcShipRules.h"
+#include "world/TMapObject.h"
 
 // Its course and guns are decided only on the client whose own character
 // it chases: every 4000 ms a steering decision (wander through the twelve
 // patrol cells of the chase area, or after the chased ship), every 8000 ms
 // the gun targets, and one gun a second; each decision is told to the
 // server ([9C 3C], [9C 3E]).
-// Least version: the step, steering, targets and volleys only; an NPC ship does not draw (no figure, lights, flag or name) and never gets its remove flag
-class TDru_NpcBoat {
+//
+// The map viewport draws it from its draw list as it draws the player
+// ships (the figure and frame of its kind, the lanterns at night), with its
+// flag picture "seaf78" and its name in white in the name pass. A sunk ship
+// stays on the map for 4000 ms: the first draw after that marks it for
+// removal instead of drawing it, and the manager's next tick frees it; one
+// that is not drawn (off the screen) keeps its slot until it is.
+class TDru_NpcBoat : public TMapObject {
  public:
   enum : uint8_t { kIdle = 0, kMoving = 1, kSunk = 3 };
+  static constexpr uint32_t kSunkShownMs = 4000;
   // A ship of kind 1..6 with its default look, idle; nil for another kind.
   static std::unique_ptr<TDru_NpcBoat> Create(uint8_t kind);
+
+  TMapObjectClass ClassTag() const override { return TMapObjectClass::NpcBoat; }
+  void DrawOnMap(int32_t viewLeft, int32_t viewTop) override { Draw(viewLeft, viewTop); }
+  // A sunk ship whose sinking lies more than 4000 ms back (game clock) is
+  // marked for removal and not drawn; otherwise, on the sea map (scene mode
+  // 0), the figure of the look at (x - viewX, y - viewY), hovered by the
+  // mouse as a player ship is, and the lanterns at night unless sunk.
+  void Draw(int32_t viewX, int32_t viewY);
+  // The lantern picture of the kind over the figure's frame (as a player
+  // ship's lanterns).
+  void DrawLights(int32_t viewX, int32_t viewY);
+  // The flag picture at (x - viewX - 14, y - viewY - 120) with its colour
+  // key, then the name as a player ship's, always white; nothing once
+  // marked for removal.
+  void DrawName(int32_t viewX, int32_t viewY) override;
 
   int32_t Id = 0;
   uint8_t Kind = 0;
@@ -32,8 +55,16 @@ class TDru_NpcBoat {
   uint8_t Action = kIdle;
   uint8_t Direction = 0;
   uint8_t Frame = 0;
+  uint8_t LightFrame = 0;
   uint8_t FrameCount = 4;
-  uint32_t MoveTime = 0, SinkTime = 0;
+  uint8_t LightFrameCount = 1;
+  uint32_t MoveTime = 0, SinkTime = 0, LightTime = 0;
+  // The figure frame's size and the position's offset inside it, by kind
+  // group as for the player ships.
+  int16_t FrameWidth = 0, FrameHeight = 0;
+  uint16_t AnchorX = 0, AnchorY = 0;
+  // The UI picture of "seaf78", looked up at creation (-1: none).
+  int32_t FlagPicture = -1;
   int16_t Durability = 0;
   uint16_t MaxDurability = 0;
   uint8_t GunCount = 0;
