@@ -41,7 +41,7 @@ struct TDru_SeaRain;
 struct Tmek_SeaZoneEqu;
 struct Tmek_SeaZoneMark;
 
-// Least version: NPC ships step but are not drawn (nor added to the draw list); deck fires, rain drops and the sea headquarters' equipment are records only (they neither step nor draw); the equipment's own shot (EquipmentShoot remembers the target only), the floating numbers (stored, not drawn) and the headquarters gun's lob and flashes (no projectile manager: not shown) are missing
+// Least version: NPC ships step but are not drawn (nor added to the draw list); deck fires, rain drops and the sea headquarters' equipment are records only (they neither step nor draw their pictures); the equipment's own shot (EquipmentShoot remembers the target only) is missing
 class TDru_BoatManager final : public TAmmunitionOwner, public TAmmuFireOwner, public TShotEffectsOwner,
                                      public TSeaHqBattleSide {
  public:
@@ -157,6 +157,8 @@ class TDru_BoatManager final : public TAmmunitionOwner, public TAmmuFireOwner, p
   void Update(uint32_t now);
   // Adds the shown ships of the view box to the viewport's draw list.
   void Draw(Tqo_MapCtrl& map, int32_t viewX, int32_t viewY);
+  // The flashes, the equipment's two flash slots and floating numbers, and
+  // the headquarters mark's floating number.
   void DrawEffects(int32_t viewX, int32_t viewY);
   void DrawFlashes(int32_t viewX, int32_t viewY);
   void DrawProjectiles();
