@@ -5,6 +5,7 @@
 #include <string>
 
 #include "net/TPayloadReader.h"
+#include "scene/TDru_AmmuManager.h"
 #include "scene/TGYT_SeaZoneEdit.h"
 #include "sea/model/TDru_AmmuFire.h"
 #include "sea/model/TDru_Boat.h"
@@ -74,11 +75,7 @@ void TDru_BoatManager::SetEquipmentLook(int32_t index, uint32_t look) {
 
 void TDru_BoatManager::StartEquipmentNumber(int32_t index, int32_t value, int32_t x, int32_t y) {
   Tmek_SeaZoneEqu* e = EquipmentAt(*this, index);
-  if (!e) return;
-  e->NumberStarted = true;
-  e->NumberValue = value;
-  e->NumberX = x;
-  e->NumberY = y;
+  if (e && e->HitNumber) e->HitNumber->Start(value, x, y);
 }
 
 void TDru_BoatManager::SetSeaGateCells(uint8_t mode, int32_t x, int32_t y) { SetGateState(mode, x, y); }
@@ -99,15 +96,16 @@ void TDru_BoatManager::ClearRequestedFort() {
 }
 
 void TDru_BoatManager::StartMarkNumber(int32_t value, int32_t x, int32_t y) {
-  if (!SeaZoneMark) return;
-  SeaZoneMark->NumberStarted = true;
-  SeaZoneMark->NumberValue = value;
-  SeaZoneMark->NumberX = x;
-  SeaZoneMark->NumberY = y;
+  if (SeaZoneMark) SeaZoneMark->HitNumber.Start(value, x, y);
 }
 
-// The headquarters gun belongs to the projectile manager, which this map
-// does not have yet: its lob and flashes are not shown.
-void TDru_BoatManager::LaunchHeadquartersShot(int32_t, int32_t) {}
+// The headquarters gun is the projectile manager's (made when missing): a
+// lobbed shell (key 1, kind 13, strength 45, reporting its landing with the
+// ships around) from the gun at (7368, 3912), and its free flashes.
+void TDru_BoatManager::LaunchHeadquartersShot(int32_t x, int32_t y) {
+  TDru_AmmuManager::Create().Launch(1, 13, 5, 0, 1, y, x, 3912, 7368, 45);
+}
 
-void TDru_BoatManager::AddHeadquartersFlash(uint8_t, int32_t, int32_t) {}
+void TDru_BoatManager::AddHeadquartersFlash(uint8_t kind, int32_t x, int32_t y) {
+  TDru_AmmuManager::Create().AddFire(1, kind, 0, 0, y, x);
+}

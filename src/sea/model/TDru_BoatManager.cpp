@@ -528,9 +528,13 @@ void TDru_BoatManager::Draw(Tqo_MapCtrl& map, int32_t viewX, int32_t viewY) {
 void TDru_BoatManager::DrawEffects(int32_t viewX, int32_t viewY) {
   if (EffectsPresent) DrawFlashes(viewX, viewY);
   for (auto& e : SeaZoneEquipment)
-    if (e)
+    if (e) {
       for (auto& f : e->Flashes)
         if (f) f->DrawOnEquipment(viewX, viewY);
+      if (e->HitNumber && !e->HitNumber->Finished) e->HitNumber->Draw();
+    }
+  // The headquarters mark's floating number over everything of the zone.
+  if (SeaZoneMark && !SeaZoneMark->HitNumber.Finished) SeaZoneMark->HitNumber.Draw();
 }
 
 void TDru_BoatManager::DrawFlashes(int32_t viewX, int32_t viewY) {

@@ -41,7 +41,7 @@ struct TDru_SeaRain;
 struct Tmek_SeaZoneEqu;
 struct Tmek_SeaZoneMark;
 
-// Least version: deck fires, rain drops and the sea headquarters' equipment are records only (they neither step nor draw); the equipment's own shot (EquipmentShoot remembers the target only), the floating numbers (stored, not drawn) and the headquarters gun's lob and flashes (no projectile manager: not shown) are missing
+// Least version: deck fires, rain drops and the sea headquarters' equipment are records only (they neither step nor draw their pictures); the equipment's own shot (EquipmentShoot remembers the target only) is missing
 class TDru_BoatManager final : public TAmmunitionOwner, public TAmmuFireOwner, public TShotEffectsOwner,
                                      public TSeaHqBattleSide {
  public:
@@ -160,6 +160,8 @@ class TDru_BoatManager final : public TAmmunitionOwner, public TAmmuFireOwner, p
   // - 150 .. view x + 950, view y .. view y + 740, right and bottom edges
   // out) to the viewport's draw list.
   void Draw(Tqo_MapCtrl& map, int32_t viewX, int32_t viewY);
+  // The flashes, the equipment's two flash slots and floating numbers, and
+  // the headquarters mark's floating number.
   void DrawEffects(int32_t viewX, int32_t viewY);
   void DrawFlashes(int32_t viewX, int32_t viewY);
   void DrawProjectiles();

@@ -1,5 +1,7 @@
 #include "sea/model/Tmek_SeaZoneEqu.h"
 
+#include <memory>
+
 namespace sea_zone_equipment {
 struct TEquipmentKind {
   uint8_t Kind;
@@ -20,6 +22,7 @@ void Tmek_SeaZoneEqu::SetKind(uint8_t kind) {
     Name = k.Name;
     Look = k.Look;
     ShowsHitNumber = k.HitNumber;
+    if (ShowsHitNumber && !HitNumber) HitNumber = std::make_unique<TGYT_HitNumJump>();
     return;
   }
 }
