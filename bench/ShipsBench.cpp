@@ -3,7 +3,10 @@
 // list of the view box with 2400 ships spread over the sea. A ship that
 // reaches the sea's edge starts again. The counter "tick_share" is the time
 // as a share of the 20 ms tick: at most 0.10 for the tick and 0.03 for the
-// draw list. Meaningful only in a Release build.
+// draw list. "BM_NpcShipsChasing": the steps of 50 NPC ships that chase
+// the own ship on its client, so each steers every 4 s, scans its gun
+// targets every 8 s and fires a gun a second at three ships; at most 0.01.
+// Meaningful only in a Release build.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -15,7 +18,9 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_Boat.h"
 #include "sea/model/TDru_BoatManager.h"
+#include "sea/model/TDru_NpcBoat.h"
 #include "world/Tqo_MapCtrl.h"
+#include "world/Tqo_Role.h"
 
 namespace ships_bench {
 
@@ -87,5 +92,49 @@ void BM_SeaDrawList(benchmark::State& state) {
   ReportTickShare(state);
 }
 BENCHMARK(BM_SeaDrawList)->Unit(benchmark::kMicrosecond);
+
+// 50 NPC ships around the own ship and two more player ships, all chasing
+// the own ship: this client decides their courses and guns.
+struct Pirates {
+  static constexpr int32_t kOwn = 4242;
+  Pirates() {
+    platform::SetClock(&clock);
+    SetProgramStartTime();
+    CreateGlobal(StageLifetime(), SceneCtrl, "SceneCtrl");
+    CreateGlobal(StageLifetime(), Role, "Role");
+    Role->RoleId = kOwn;
+    CreateGlobal(StageLifetime(), Dru_BoatManager, "Dru_BoatManager");
+    TDru_BoatManager& m = *Dru_BoatManager;
+    m.AddShip(kOwn, 1, "Own", 3000, 3250, 1000, 1000);
+    m.AddShip(kOwn + 1, 1, "Ship", 3030, 3250, 1000, 1000);
+    m.AddShip(kOwn + 2, 1, "Ship", 2970, 3250, 1000, 1000);
+    for (int32_t i = 0; i < TDru_BoatManager::kNpcCapacity; ++i) {
+      const auto x = static_cast<uint16_t>(2800 + (i % 10) * 40), y = static_cast<uint16_t>(2950 + (i / 10) * 20);
+      m.AddNpcShip(Le32(static_cast<uint32_t>(100000001 + 10 * i + i % 6)) + Le16(2000) + Le16(x) + Le16(y) +
+                   Le32(kOwn));
+      if (TDru_NpcBoat* n = m.NpcAt(i)) n->TargetInRange = i % 2 == 0;  // half chase, half wander
+    }
+  }
+  ~Pirates() {
+    EndAllLifetimes();
+    platform::SetClock(nullptr);
+  }
+  void Tick() {
+    clock.Advance(20);
+    const uint32_t now = GameClockMs();
+    TDru_BoatManager& m = *Dru_BoatManager;
+    for (int32_t i = 0; i < m.NpcShips.Used(); ++i)
+      if (TDru_NpcBoat* n = m.NpcAt(i)) n->Step(now);
+  }
+  platform::FakeClock clock;
+};
+
+void BM_NpcShipsChasing(benchmark::State& state) {
+  Pirates sea;
+  for (auto _ : state) sea.Tick();
+  benchmark::DoNotOptimize(Dru_BoatManager->NpcAt(0)->X);
+  ReportTickShare(state);
+}
+BENCHMARK(BM_NpcShipsChasing)->Unit(benchmark::kMicrosecond);
 
 }  // namespace ships_bench

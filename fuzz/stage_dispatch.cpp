@@ -329,8 +329,6 @@ void ResetKeptGame() {
   // The command panel, whose flags the handlers set (a wedding booked, ...).
   CreateGlobalWindow(CommandForm, "CommandForm", false);
   Renew(CommandPanelState);
-  // The calls recorded by routines that only record them.
-  std::vector<std::string>().swap(SecondLevelCalls);
   // The reward bag the reward rows filled, emptied as its creation leaves
   // it (it and its window are made once with the stage).
   if (BackHandle) {

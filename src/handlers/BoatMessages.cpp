@@ -29,6 +29,7 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/ServiceWindows.h"
 #include "windows/TDru_Form.h"
+#include "session/TCommandPanelState.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_OKCancelForm.h"
@@ -36,6 +37,7 @@
 #include "world/TDru_ChildManager.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
+#include "world/Tqo_MapCtrl.h"
 #include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"
 
@@ -90,8 +92,12 @@ void Board(const TPayloadReader& r) {
       SceneCtrl->CancelPendingActions();
       SceneCtrl->ChangeScene(static_cast<uint16_t>(point.TargetMap));
       if (MenuHandler) MenuHandler->HoverObject = nullptr;
-      SceneCtrl->ViewX = point.X - 403;
-      SceneCtrl->ViewY = point.Y - 246;
+      // The new sea map opens with the boarding point near the middle of
+      // the screen: the viewport's top-left corner 403, 246 up and left of it.
+      if (MapCtrl) {
+        MapCtrl->ViewLeft = point.X - 403;
+        MapCtrl->ViewTop = point.Y - 246;
+      }
       if (Tqo_Man* own = OwnMan()) own->ShipId = id;
       SceneCtrl->SceneMode = 0;
       SceneCtrl->SceneChanging = 0;
@@ -189,8 +195,8 @@ void ShipList(const TPayloadReader& r, size_t size) {
     CreateGlobal(StageLifetime(), Dru_CtrlBoat, "Dru_CtrlBoat");
     Dru_CtrlBoat->PanelVisible = !(last == OwnRoleId() || (SceneCtrl && SceneCtrl->SceneMode == 0));
   }
-  if (map == 9857 && CommandForm && !CommandForm->PendingSeaZoneText.empty() && last == OwnRoleId())
-    HandleSeaZoneEquipmentList(CommandForm->PendingSeaZoneText);
+  if (map == 9857 && CommandPanelState && !CommandPanelState->SeaHqLayout.empty() && last == OwnRoleId())
+    HandleSeaZoneEquipmentList(CommandPanelState->SeaHqLayout);
 }
 
 // Ships sink: each record is the id, a byte, the name (not read), the

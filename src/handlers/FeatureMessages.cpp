@@ -11,7 +11,6 @@
 // Opcode 189 is read by handlers/ResourceAreaMessages.h. Opcode 194 sets
 // the advanced-skill object's base bonus levels (sub-code 6); its sub-codes
 // 1 to 5 are the sea headquarters' (handlers/SeaZoneMessages.h).
-// Least version: the sea-base handler (194) changes nothing for its other sub-codes until the second-level handler subsystem's sea base is built (only the base bonus levels (6) and the sea headquarters (1-5))
 #include "handlers/FeatureMessages.h"
 
 #include "handlers/EffectMessages.h"

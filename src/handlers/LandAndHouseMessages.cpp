@@ -11,6 +11,7 @@
 #include "handlers/HouseStallMessages.h"
 #include "handlers/HousingMessages.h"
 #include "handlers/LandDealingMessages.h"
+#include "handlers/SeaHqBattleMessages.h"
 #include "handlers/SectMergeMessages.h"
 #include "handlers/SmallValueMessages.h"
 #include "handlers/StreetView.h"
@@ -140,6 +141,15 @@ constexpr std::array<TLandAndHouseRow, 100> MakeRows() {
   t[79] = OnJewelBoxOpen;
   t[80] = OnJewelStored;
   t[81] = OnJewelTaken;
+  t[82] = OnEquipmentShots;
+  t[83] = OnEquipmentHits;
+  t[84] = OnEquipmentDurability;
+  t[85] = OnEquipmentDestroyed;
+  t[86] = OnShipSides;
+  t[87] = OnFortRefused;
+  t[88] = OnShipsHidden;
+  t[89] = OnHeadquartersHit;
+  t[90] = OnHeadquartersNumber;
   t[91] = OnDefencePill;
   t[92] = OnRoleValue92;
   t[93] = OnTradeWindowNumber;

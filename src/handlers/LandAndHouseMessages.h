@@ -18,7 +18,8 @@ void RegisterLandAndHouseMessages(TMessageTable& table);
 // box rented (44), the depot's permitted names (53), the life-skill progress
 // (54), the tool in use (55), the roadside encounter's talk (61), the weather
 // order (64), the kung-fu sequence (65), the important news (66), the wish
-// lanterns (74-77), the treasure box (79), the defence pill (91), the timed
+// lanterns (74-77), the treasure box (79), the sea-headquarters war (82-90;
+// handlers/SeaHqBattleMessages.h), the defence pill (91), the timed
 // item effect (95) and the server's check (97: [25] + a fixed value sent at
 // once, the message not read). Empty rows (0, 33, 69 ...) and sub-codes
 // above 99 change nothing.

@@ -2,11 +2,17 @@
 
 #include "handlers/FighterSwitchMessages.h"
 
+#include <memory>
 #include <utility>
 
 #include "core/FileLog.h"
 #include "core/TextUtils.h"
 #include "requests/Tqo_MsgSender.h"
+#include "scene/TGYT_SeaZoneEdit.h"
+#include "sea/model/SeaZoneEquipmentList.h"
+#include "sea/model/TDru_Boat.h"
+#include "sea/model/TDru_BoatManager.h"
+#include "sea/model/Tmek_SeaZoneEqu.h"
 #include "ui/StageWindows.h"
 #include "ui/TDru_ScrollBar.h"
 #include "windows/TDru_StudyWugon.h"
@@ -29,15 +35,32 @@
 #include "world/FeatureListHooks.h"
 #include <algorithm>
 
-std::vector<std::string> SecondLevelCalls;
-
-namespace {
-void SecondLevelRoutinesRecord(const char* name, int32_t sub, const std::string& body) {
-  SecondLevelCalls.push_back(std::string(name) + " " + std::to_string(sub) + " " + std::to_string(body.size()));
+void HandleSeaZoneEquipmentList(const std::string& text) {
+  // The whole list is read before the table is touched: an empty or cut
+  // list leaves the equipment as it was.
+  std::vector<TSeaZoneEquipmentRecord> list;
+  if (!Dru_BoatManager || !ReadSeaZoneEquipmentList(text, list)) return;
+  TDru_BoatManager& m = *Dru_BoatManager;
+  for (auto& slot : m.SeaZoneEquipment) slot.reset();
+  m.SeaZoneEquCount = 0;
+  const uint8_t cellMode = SeaGateCellMode(m.OwnShip ? m.OwnShip->Side : 0);
+  for (const TSeaZoneEquipmentRecord& r : list) {
+    auto e = std::make_unique<Tmek_SeaZoneEqu>();
+    e->Kind = r.Kind;
+    e->X = r.X;
+    e->Y = r.Y;
+    e->Durability = r.Durability;
+    e->SetKind(r.Kind);
+    e->Number = m.SeaZoneEquCount + 1;
+    if (const uint8_t shape = SeaGateShapeAt(r.Kind, r.X); shape != 0) {
+      e->SetGateShape(shape);
+      SetGateState(cellMode, r.X, r.Y);
+    }
+    m.SeaZoneEquipment[static_cast<size_t>(m.SeaZoneEquCount++)] = std::move(e);
+  }
+  m.SeaZoneMark = std::make_unique<Tmek_SeaZoneMark>();
+  m.SeaZoneListReceived = true;
 }
-}  // namespace
-
-void HandleSeaZoneEquipmentList(const std::string& text) { SecondLevelRoutinesRecord("HandleSeaZoneEquipmentList", 0, text); }
 // A player asks to become the own apprentice: the asker is kept for the
 // answer, which is asked only when the asker is in the players directory.
 void AskApprenticeRequest(const std::string& body) {

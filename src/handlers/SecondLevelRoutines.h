@@ -7,7 +7,12 @@
 #include <string>
 #include <vector>
 
-// Least version: HandleSeaZoneEquipmentList only records its call ("Name sub body-length") in SecondLevelCalls
+// The sea-zone equipment list (a 16-bit count and 9-byte records) rebuilds
+// the ship manager's equipment table, read whole first (an empty or cut list
+// changes nothing, at most 1000 records): each set up by its kind and
+// numbered from 1; the two gates take their shape and have their passage
+// cells rewritten by the own ship's side; then a new zone mark, and the
+// list counts as received. Nothing without a ship manager.
 void HandleSeaZoneEquipmentList(const std::string& text);
 // Message 185's memorised points: 31 the remembering's result (1 "已成功记忆这个地点",
 // 2 "无法记忆这个地点"); 32 map, x, y (more than 5 bytes; map 0 "无记忆任何点"): the
@@ -50,5 +55,3 @@ void OnTeachingList(const std::string& body);
 // 100 bytes) and TeachingReady is set.
 void OnOfferText(const std::string& body);
 
-// The calls the routines received, in order (cleared with the stage).
-extern std::vector<std::string> SecondLevelCalls;

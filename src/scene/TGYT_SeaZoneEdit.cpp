@@ -236,6 +236,10 @@ void TGYT_SeaZoneEdit::WorldPoint(int32_t sx, int32_t sy, int32_t& wx, int32_t& 
 
 void TGYT_SeaZoneEdit::LoadLayout(const std::string& text) {
   if (text.size() < 2) return;
+  std::fill(cells_.begin(), cells_.end(), uint16_t{0});
+  Facilities.clear();
+  Count = 0;
+  HoverIndex = -1;
   const auto byte = [&](size_t i) { return static_cast<uint8_t>(text[i]); };
   const size_t claimed = byte(0) | (byte(1) << 8);
   const size_t present = (text.size() - 2) / kRecordBytes;
@@ -495,11 +499,10 @@ void StartSeaZoneEditing(const std::string& layout) {
   }
   if (Zil_Draw && (!SceneCtrl || SceneCtrl->MapNumber != TGYT_SeaZoneEdit::kMap)) Zil_Draw->LoadTileMap(TGYT_SeaZoneEdit::kMap);
   if (SceneCtrl) SceneCtrl->SceneMode = kSeaZoneEditorMode;
-  const bool fresh = GYT_SeaZoneEdit == nullptr;
   TGYT_SeaZoneEdit& editor = SeaZoneEditor();
   if (Zil_Draw) Zil_Draw->LoadSpecialSeaMask();
-  // A second go-ahead while editing keeps the list already built.
-  if (fresh) editor.LoadLayout(layout);
+  // Every go-ahead reloads the stored layout, also while editing.
+  editor.LoadLayout(layout);
 }
 
 void TGYT_SeaZoneEdit::CloseEditor() {

@@ -107,9 +107,10 @@ class TGYT_SeaZoneEdit {
   static void FootprintSize(uint16_t picture, int32_t& rows, int32_t& columns);
 
   // --- Operations ---
-  // Builds the list from the stored layout text: at most 1000 records, and
-  // only those of a known kind (both logged); a count beyond the records
-  // present reads those there.
+  // Builds the list from the stored layout text, in place of the list held
+  // (its cells freed, the hovered facility forgotten): at most 1000
+  // records, and only those of a known kind (both logged); a count beyond
+  // the records present reads those there.
   void LoadLayout(const std::string& text);
   void TryPlaceAt(int32_t sx, int32_t sy);
   void DemolishHovered();

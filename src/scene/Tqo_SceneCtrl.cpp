@@ -38,6 +38,7 @@
 #include "scene/TZil_Work.h"
 #include "scene/TZil_objArray.h"
 #include "scene/ThrowClick.h"
+#include "scene/TDru_AmmuManager.h"
 #include "sea/model/TDru_BoatManager.h"
 #include "session/TCommandPanelState.h"
 #include "session/TControlBarState.h"
@@ -582,6 +583,7 @@ void Tqo_SceneCtrl::UpdateWorldModes() {
   if (Dru_ItemNpcManager) Dru_ItemNpcManager->AnimateAll();
   if (Dru_CartManager) Dru_CartManager->Tick();
   if (Dru_BoatManager) Dru_BoatManager->Update();
+  if (Dru_AmmuManager) Dru_AmmuManager->UpdateProjectiles();
   // A held crafting tool shows whether the NPC under the mouse takes it.
   if (Role) Role->UpdateSecondToolCursor();
   Tqo_Man* own = OwnMan();
@@ -756,6 +758,15 @@ void Tqo_SceneCtrl::DrawMapView() {
   sink.SetTarget(nullptr);
 }
 
+namespace scene_overlays {
+// The projectile manager's projectiles, then their splashes and bursts.
+void DrawThrownProjectiles(int32_t viewLeft, int32_t viewTop) {
+  if (!Dru_AmmuManager) return;
+  Dru_AmmuManager->DrawProjectiles();
+  Dru_AmmuManager->DrawEffects(viewLeft, viewTop);
+}
+}  // namespace scene_overlays
+
 void Tqo_SceneCtrl::DrawOverlays() {
   if (!IsWorldMode(SceneMode)) return;
   // The particles are placed in map pixels: they are drawn relative to the
@@ -767,6 +778,7 @@ void Tqo_SceneCtrl::DrawOverlays() {
     screen.Attach(platform::host().BackBuffer());
     TTargetDrawSink& sink = ProductionDrawSink();
     sink.SetTarget(&screen);
+    scene_overlays::DrawThrownProjectiles(viewLeft, viewTop);
     MapCtrl->DrawOverlays();
     MapCtrl->DrawBattleMarks();
     DrawHousingLabels();
@@ -776,10 +788,12 @@ void Tqo_SceneCtrl::DrawOverlays() {
     // The rockets and the character fireworks come last, over everything.
     if (ParticleSystem) ParticleSystem->Draw(viewLeft, viewTop);
     sink.SetTarget(nullptr);
-  } else if (ParticleSystem) {
-    ParticleSystem->Draw(viewLeft, viewTop);
+  } else {
+    scene_overlays::DrawThrownProjectiles(viewLeft, viewTop);
+    if (ParticleSystem) ParticleSystem->Draw(viewLeft, viewTop);
   }
 }
+
 
 void Tqo_SceneCtrl::DrawHousingLabels() {
   const bool labelMode = SceneMode == 0 || SceneMode == 1 || SceneMode == 6 || SceneMode == 8;

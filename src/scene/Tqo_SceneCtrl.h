@@ -112,8 +112,9 @@ class Tqo_SceneCtrl {
   void Update();
   // The light fill of the light map, then the scene of the mode.
   void Draw();
-  // The map viewport's overlays and battle marks, the housing labels, then
-  // the particles, in the world modes.
+  // The thrown projectiles and their effects, the map viewport's overlays
+  // and battle marks, the housing labels, then the particles, in the world
+  // modes.
   void DrawOverlays();
   // The housing labels over the map in scene modes 0, 1, 6 and 8: the sold
   // plots and signboards on a street, the hovered house door's label.

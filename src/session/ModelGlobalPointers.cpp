@@ -39,6 +39,7 @@
 #include "scene/TZil_Work.h"
 #include "scene/TZil_objArray.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "sea/model/SeaHqBattleSide.h"
 #include "sea/model/TDru_BoatManager.h"
 #include "sea/model/TDru_CtrlBoat.h"
 #include "session/LBW_GMForm.h"
@@ -181,6 +182,7 @@ const TGlobalPointer kModelGlobalPointers[] = {
     QO_GLOBAL(SceneCtrl),
     QO_GLOBAL(SceneHandle),
     QO_GLOBAL(ScenePicArchive),
+    QO_GLOBAL(SeaHqBattle),
     QO_GLOBAL(Session),
     QO_GLOBAL(VH),
     QO_GLOBAL(VH_Fight),

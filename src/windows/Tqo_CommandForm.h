@@ -487,8 +487,6 @@ class Tqo_CommandForm : public Tqo_Form {
   // The last intimidated NPC.
   uint16_t PendingNpcId = 0;
   uint16_t PendingNpcNumber = 0;
-  // The sea-zone text waiting for the own ship list on the sea-zone map.
-  std::string PendingSeaZoneText;
   // The gun list of the panel: each carried gun's name and attack range
   // text, its item (id, extra, key) and three counters: First the gun's
   // capacity (the item record's full-quality byte), Second the bullets in

@@ -405,7 +405,12 @@ void Tqo_MapCtrl::DrawTileFrame() {
   for (const TTileObject& o : objects)
     AddToDrawList(nullptr, o.Index, o.Column * TZil_Draw::kTile, (o.Row + 1) * TZil_Draw::kTile);
   DrawMainPass(kMapCtrlTileMode, &DrawTileObject);
-  if (Dru_BoatManager) Dru_BoatManager->DrawEffects(ViewLeft, ViewTop);
+  if (Dru_BoatManager) {
+    Dru_BoatManager->DrawEffects(ViewLeft, ViewTop);
+    // The shots in flight belong to the ship control panel's painting, which
+    // is drawn over the map right here.
+    Dru_BoatManager->DrawProjectiles();
+  }
   if (Zil_Draw) {
     Zil_Draw->DrawUpperLayer(ViewLeft, ViewTop);
     Zil_Draw->DrawTopLayer(ViewLeft, ViewTop);

@@ -18,6 +18,9 @@
 #include "scene/MapRules.h"
 #include "scene/TGYT_SeaZoneEdit.h"
 #include "scene/TZil_Draw.h"
+#include "sea/model/TDru_Boat.h"
+#include "sea/model/TDru_BoatManager.h"
+#include "sea/model/Tmek_SeaZoneEqu.h"
 #include "session/TCommandPanelState.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
@@ -489,6 +492,84 @@ TEST_F(SeaHeadquarters, StartingWithoutAStoredLayoutLoadsNothing) {
   OnSeaZoneBase(std::string("\x03\x01", 2));
   ASSERT_NE(GYT_SeaZoneEdit, nullptr);
   EXPECT_EQ(E().Count, 0);
+}
+
+TEST_F(SeaHeadquarters, ASecondGoAheadWhileEditingReloadsTheStoredLayout) {
+  TSea_Build::CloseInstance();
+  TGYT_SeaZoneEdit::CloseEditor();
+  SceneCtrl->MapNumber = 9857;
+  OnSeaZoneBase(std::string("\x01", 1) + Layout({Record(30, 3000, 3000, 5000)}));
+  OnSeaZoneBase(std::string("\x03\x01", 2));
+  ASSERT_EQ(E().Count, 1);
+  ASSERT_EQ(SceneCtrl->SceneMode, kSeaZoneEditorMode);
+  const TGYT_SeaZoneEdit* editor = GYT_SeaZoneEdit;
+  OnSeaZoneBase(std::string("\x01", 1) + Layout({Record(30, 4000, 3000, 5000), Record(50, 8000, 3000, 100)}));
+  OnSeaZoneBase(std::string("\x03\x01", 2));
+  EXPECT_EQ(GYT_SeaZoneEdit, editor) << "the editing state stays";
+  EXPECT_EQ(SceneCtrl->MapNumber, 9857);
+  EXPECT_EQ(SceneCtrl->SceneMode, kSeaZoneEditorMode);
+  // The list is the second layout's, not both.
+  ASSERT_EQ(E().Count, 2);
+  EXPECT_EQ(E().At(0).X + E().At(1).X, 12000);
+}
+
+// The equipment list reaches the ship manager's table.
+TEST_F(SeaHeadquarters, AnEquipmentListRebuildsTheShipManagersTable) {
+  OnSeaZoneBase(std::string("\x01", 1) + Layout({Record(40, 7000, 3000, 100)}));
+  EXPECT_EQ(CommandPanelState->SeaHqLayout, Layout({Record(40, 7000, 3000, 100)})) << "kept without a manager";
+  CreateGlobal(StageLifetime(), Dru_BoatManager, "Dru_BoatManager");
+  TDru_BoatManager& m = *Dru_BoatManager;
+  std::fill(Zil_Draw->SeaMask().begin(), Zil_Draw->SeaMask().end(), uint8_t{0xFF});
+  const int32_t channelX = (105 + 6) * 48, channelY = (109 + 5) * 48;
+  OnSeaZoneBase(std::string("\x01", 1) + Layout({Record(0, 0, 0, 0)}).substr(0, 2));  // count 0
+  EXPECT_EQ(m.SeaZoneEquCount, 0);
+  EXPECT_FALSE(m.SeaZoneListReceived);
+  const Tmek_SeaZoneMark* firstMark = m.SeaZoneMark.get();
+  OnSeaZoneBase(std::string("\x01", 1) +
+                Layout({Record(20, 5344, 5584, 8000), Record(40, 7000, 3000, 100), Record(20, 4816, 5966, 0),
+                        Record(20, 6000, 6000, 5000), Record(50, 7100, 3100, 1)}));
+  ASSERT_EQ(m.SeaZoneEquCount, 5);
+  EXPECT_TRUE(m.SeaZoneListReceived);
+  EXPECT_NE(m.SeaZoneMark.get(), firstMark) << "a new zone mark";
+  struct TWant {
+    uint8_t Kind;
+    const char* Name;
+    uint32_t Look;
+    bool HitNumber;
+    uint8_t Shape;
+  };
+  const TWant want[] = {{20, "水闸门", 41195, true, 1}, {40, "炮台", 41200, true, 0}, {20, "水闸门", 41195, true, 2},
+                        {20, "水闸门", 41195, true, 0}, {50, "大水雷", 41193, false, 0}};
+  for (size_t i = 0; i < 5; ++i) {
+    const Tmek_SeaZoneEqu& e = *m.SeaZoneEquipment[i];
+    EXPECT_EQ(e.Kind, want[i].Kind) << i;
+    EXPECT_EQ(e.Name, want[i].Name) << i;
+    EXPECT_EQ(e.Look, want[i].Look) << i;
+    EXPECT_EQ(e.ShowsHitNumber, want[i].HitNumber) << i;
+    EXPECT_EQ(e.GateShape, want[i].Shape) << i;
+    EXPECT_EQ(e.Number, static_cast<int32_t>(i) + 1);
+  }
+  EXPECT_EQ(m.SeaZoneEquipment[0]->Durability, 8000);
+  EXPECT_EQ(m.SeaZoneEquipment[1]->X, 7000);
+  EXPECT_EQ(m.SeaZoneEquipment[1]->Y, 3000);
+  // Without an own ship on side 2 the gates' channels are open.
+  EXPECT_EQ(Zil_Draw->IsShipBlockedAt(channelX, channelY), 0);
+  // A second list replaces the first and numbers from 1 again; on side 2
+  // the gates are closed.
+  m.OwnShipId = 77;
+  m.AddShip(77, 1, "", 5000, 5000, 100, 100);
+  m.OwnShip->Side = 2;
+  OnSeaZoneBase(std::string("\x01", 1) + Layout({Record(60, 100, 200, 3), Record(20, 5344, 5584, 8000)}));
+  ASSERT_EQ(m.SeaZoneEquCount, 2);
+  EXPECT_EQ(m.SeaZoneEquipment[0]->Kind, 60);
+  EXPECT_EQ(m.SeaZoneEquipment[0]->Number, 1);
+  EXPECT_EQ(m.SeaZoneEquipment[2], nullptr);
+  EXPECT_EQ(Zil_Draw->IsShipBlockedAt(channelX, channelY), 1);
+  // A cut list changes nothing.
+  const std::string cut = Layout({Record(30, 1, 1, 1), Record(30, 2, 2, 2)});
+  OnSeaZoneBase(std::string("\x01", 1) + cut.substr(0, cut.size() - 3));
+  EXPECT_EQ(m.SeaZoneEquCount, 2);
+  EXPECT_EQ(m.SeaZoneEquipment[0]->Kind, 60);
 }
 
 TEST_F(SeaHeadquarters, TheBeastStateAndTheContribution) {

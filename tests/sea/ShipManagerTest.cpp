@@ -180,7 +180,7 @@ TEST_F(ShipManager, ProjectilesOfAnIdAreRemovedTogether) {
   EXPECT_EQ(M().AddProjectile(7, 1, 30, 0, 0, 100, 100, true, false, 2), 0);
   EXPECT_EQ(M().AddProjectile(8, 1, 30, 0, 0, 100, 100, false, true, 2), 1);
   EXPECT_EQ(M().AddProjectile(7, 1, 30, 0, 0, 100, 100, false, false, 2), 2);
-  EXPECT_EQ(M().Projectiles.At(0)->State, TDru_Ammunition::kFlying);
+  EXPECT_EQ(M().Projectiles.At(0)->State, TDru_Ammunition::kBallistic);
   EXPECT_TRUE(M().Projectiles.At(0)->ReportLanding);
   EXPECT_TRUE(M().Projectiles.At(1)->NpcShot);
   M().RemoveProjectiles(7);

@@ -154,7 +154,14 @@ TEST_F(FeatureResults, ShotsAndSplashesLandWhereTheMessageSays) {
   Send(186, Byte(52) + Le16(1) + Le16(30000) + Le16(30000) + Le32(0) + Byte(0) + Byte(0));
   EXPECT_EQ(Dru_BoatManager, nullptr);  // no ship manager: nothing
   CreateGlobal(StageLifetime(), Dru_BoatManager, "Dru_BoatManager");
+  // The near box hangs on the map viewport's top-left corner, not on the
+  // point the view was centred on: with the corner 1000 px away the shot
+  // lands unseen.
   SceneCtrl->ViewX = SceneCtrl->ViewY = 0;
+  MapCtrl->ViewLeft = MapCtrl->ViewTop = 1000;
+  Send(186, Byte(52) + Le16(1) + Le16(30000) + Le16(30000) + Le32(0) + Byte(0) + Byte(0));
+  EXPECT_EQ(Dru_BoatManager->Flashes.Used(), 0);
+  MapCtrl->ViewLeft = MapCtrl->ViewTop = 0;
   Send(186, Byte(52) + Le16(1) + Le16(30000) + Le16(30000) + Le32(0) + Byte(0) + Byte(0));
   // A splash on open water.
   const TDru_AmmuFire* splash = Dru_BoatManager->Flashes.At(0);
@@ -162,14 +169,19 @@ TEST_F(FeatureResults, ShotsAndSplashesLandWhereTheMessageSays) {
   EXPECT_EQ(splash->Kind, 4);
   EXPECT_EQ(splash->X, -25);
   EXPECT_EQ(splash->Y, -80);
-  // A hit on ship 9, which is not on the map: the impact stands where it landed.
-  Send(186, Byte(52) + Le16(3) + Le16(30100) + Le16(30050) + Le32(9) + Byte(0) + Byte(0));
+  // A hit on ship 9 of kind 1, which is not on the map: its splinters stand
+  // where the shot landed.
+  Send(186, Byte(52) + Le16(3) + Le16(30100) + Le16(30050) + Le32(9) + Byte(1) + Byte(0));
   const TDru_AmmuFire* impact = Dru_BoatManager->Flashes.At(1);
   ASSERT_NE(impact, nullptr);
   EXPECT_EQ(impact->Id, 3);
-  EXPECT_EQ(impact->X, 100);
-  EXPECT_EQ(impact->Y, 50);
+  EXPECT_EQ(impact->Kind, 2);
+  EXPECT_EQ(impact->X, 100 - 105);
+  EXPECT_EQ(impact->Y, 50 - 185);
   EXPECT_EQ(impact->AttachedIndex, -1);
+  // A ship of no known kind shows no flash.
+  Send(186, Byte(52) + Le16(4) + Le16(30100) + Le16(30050) + Le32(9) + Byte(0) + Byte(0));
+  EXPECT_EQ(Dru_BoatManager->Flashes.Used(), 2);
 }
 
 TEST_F(FeatureResults, OnlyTheSevenAmmunitionKindsOfTheOwnShipAreCounted) {
@@ -204,6 +216,24 @@ TEST_F(FeatureResults, BoardingOnAHarbourMapUsesItsPointAndStaysThere) {
   EXPECT_EQ(Dru_BoatManager->OwnShip, boat);
   EXPECT_EQ(BoatRoutePoint(66).TargetMap, 9804);
   EXPECT_EQ(BoatRoutePoint(12).X, 0);
+}
+
+TEST_F(FeatureResults, BoardingAnotherCharactersShipFromAHarbourPutsTheViewCornerBeforeTheBoardingPoint) {
+  SceneCtrl->MapNumber = 9855;
+  SceneCtrl->ViewX = SceneCtrl->ViewY = 5000;
+  MapCtrl->ViewLeft = MapCtrl->ViewTop = 3000;
+  Send(186, Byte(30) + Le32(7002) + Byte(2) + Byte(4) + "Ship" + "panel");
+  ASSERT_NE(Dru_BoatManager, nullptr);
+  const TDru_Boat* boat = Dru_BoatManager->BoatOfId(7002);
+  ASSERT_NE(boat, nullptr);
+  EXPECT_EQ(boat->X, 422);
+  EXPECT_EQ(boat->Y, 800);
+  // The screen's top-left corner, not the centred point, goes to the
+  // boarding point minus (403, 246).
+  EXPECT_EQ(MapCtrl->ViewLeft, 422 - 403);
+  EXPECT_EQ(MapCtrl->ViewTop, 800 - 246);
+  EXPECT_EQ(SceneCtrl->SceneMode, 0);
+  EXPECT_EQ(OwnMan()->ShipId, 7002);
 }
 
 TEST_F(FeatureResults, TheShipListSkipsTheTwoHarbourPositions) {

@@ -65,9 +65,7 @@ class OrgMessages : public ::testing::Test {
     Name(kBob, "Bob");
     Name(kCid, "Cid");
     NoteLog->Notices.clear();
-    SecondLevelCalls.clear();
   }
-  ~OrgMessages() override { SecondLevelCalls.clear(); }
 
   static void Name(int32_t id, const std::string& name) {
     SetPlayerName(*PlayerManager->PlayerAt(PlayerManager->AddPlayer(id)), name);

@@ -21,6 +21,7 @@
 #include "testkit/LittleEndian.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
+#include "world/Tqo_MapCtrl.h"
 #include "world/Tqo_Role.h"
 
 
@@ -41,6 +42,8 @@ struct SeaMessages : ::testing::Test {
     world.EnterGame();
     SceneCtrl->MapNumber = 9801;
     SceneCtrl->ViewX = SceneCtrl->ViewY = 0;
+    // The near box of the shots is measured from the viewport's corner.
+    MapCtrl->ViewLeft = MapCtrl->ViewTop = 0;
     world.TakeQueued();
   }
   void Send(const std::string& payload) { world.Stage().DispatchMessage(186, payload); }
@@ -161,7 +164,7 @@ TEST_F(SeaMessages, AShipFiresAShotAndAMuzzleFlash) {
   EXPECT_EQ(shot->StartX, 200);
   EXPECT_EQ(shot->TargetX, 800);
   EXPECT_EQ(shot->Kind, 2);
-  EXPECT_EQ(shot->Angle, 30);
+  EXPECT_EQ(shot->Speed, 250);  // the lob of class 5
   EXPECT_EQ(shot->LauncherClass, 5);
   EXPECT_FALSE(shot->NpcShot);
   const TDru_AmmuFire* muzzle = M().Flashes.At(0);

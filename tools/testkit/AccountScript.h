@@ -202,7 +202,11 @@
 // - The sea voyage of testkit/SeaScript.h: "#sea" takes the own character
 //   aboard its ship on sea map 9801 among two sailing ships, each [9C 10]
 //   is answered with the own ship's motion toward its target, "#sink"
-//   sinks one of the others.
+//   sinks one of the others; "#pirates" brings a pirate chasing the own
+//   ship (its steering, shots and landing reports answered) and
+//   "#sinkpirate" sinks it; "#seahq" takes the ship to the sea
+//   headquarters' map 9857 with its tower and gate, "#hqfire" fires the
+//   tower at it.
 // - The coach line of testkit/CoachScript.h: "#coach" lists a line-1 cart
 //   docked near the arrival point, which departs and reaches the next stop
 //   (Coaches.Step); "#board" at a station seats the own character; the get-off [99 02]
@@ -651,7 +655,8 @@ class AccountScript {
   // The coach line of "#coach" and "#board", its departure and arrival
   // (Coaches.Step) and the get-off answer (testkit/CoachScript.h).
   CoachScript Coaches;
-  // The sea voyage of testkit/SeaScript.h ("#sea", "#sink", the steering
+  // The sea voyage of testkit/SeaScript.h ("#sea", "#sink", the sea
+  // battle's "#pirates", "#sinkpirate", "#seahq", "#hqfire", the steering
   // answers; Sea.Step gives it the clock).
   SeaScript Sea;
 

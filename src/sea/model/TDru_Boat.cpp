@@ -85,6 +85,24 @@ std::unique_ptr<TDru_Boat> TDru_Boat::Create(uint8_t kind) {
   return b;
 }
 
+TShipFrame TDru_Boat::FrameOf(uint8_t kind) {
+  if (kind < 1 || kind > 8) return {};
+  const TKindRow& row = kKinds[kind - 1u];
+  return {row.Width, row.Height, row.AnchorX, row.AnchorY};
+}
+
+void TDru_Boat::AdvanceFrame(uint32_t now, uint16_t interval, uint8_t count, uint8_t& frame, uint32_t& frameTime) {
+  if (interval == 0 || now - frameTime <= interval) return;
+  frame = static_cast<uint8_t>(frame + 1 >= count ? 0 : frame + 1);
+  frameTime = now;
+}
+
+void TDru_Boat::AdvanceLight(uint32_t now, uint8_t lightCount, uint8_t& lightFrame, uint32_t& lightTime) {
+  if (now - lightTime <= 150) return;
+  lightFrame = static_cast<uint8_t>(lightFrame + 1 > lightCount ? 0 : lightFrame + 1);
+  lightTime = now;
+}
+
 TShipCondition TDru_Boat::UpdateLook(int16_t durability, uint16_t maximum) {
   const TShipLook next = ShipLookFor(Kind, durability, maximum, Look);
   if (next.Condition == TShipCondition::Sunk) {
@@ -144,14 +162,8 @@ bool TDru_Boat::StopAtObstacle() {
 }
 
 void TDru_Boat::Animate(uint32_t now) {
-  if (FrameInterval != 0 && now - FrameTime > FrameInterval) {
-    Frame = static_cast<uint8_t>(Frame + 1 >= FrameCount ? 0 : Frame + 1);
-    FrameTime = now;
-  }
-  if (now - LightTime > 150) {
-    LightFrame = static_cast<uint8_t>(LightFrame + 1 > LightFrameCount ? 0 : LightFrame + 1);
-    LightTime = now;
-  }
+  AdvanceFrame(now, FrameInterval, FrameCount, Frame, FrameTime);
+  AdvanceLight(now, LightFrameCount, LightFrame, LightTime);
 }
 
 void TDru_Boat::Steer(int32_t tx, int32_t ty) {
@@ -181,12 +193,14 @@ TShipPoint TDru_Boat::NameOrigin(int32_t x, int32_t y, int32_t viewX, int32_t vi
   return {static_cast<int32_t>(int64_t{x} - viewX - 64 + (128 - width) / 2), y - viewY - 20};
 }
 
-TShipPoint TDru_Boat::BowPoint() const {
-  const TShipPoint* table = Kind == 3 || Kind == 4 ? kBowMiddle : Kind == 5 || Kind == 6 ? kBowLarge : kBowSmall;
+TShipPoint TDru_Boat::BowPoint() const { return BowPointOf(Kind, Direction, X, Y); }
+
+TShipPoint TDru_Boat::BowPointOf(uint8_t kind, uint8_t direction, int32_t x, int32_t y) {
+  const TShipPoint* table = kind == 3 || kind == 4 ? kBowMiddle : kind == 5 || kind == 6 ? kBowLarge : kBowSmall;
   // A direction the server sends outside 0..7 has no bow ahead.
-  if (Direction > 7) return {X, Y};
-  const TShipPoint& d = table[Direction];
-  return {X + d.X, Y + d.Y};
+  if (direction > 7) return {x, y};
+  const TShipPoint& d = table[direction];
+  return {x + d.X, y + d.Y};
 }
 
 uint16_t TDru_Boat::HeadingDegrees(uint8_t direction, int32_t x, int32_t y, int32_t tx, int32_t ty) {
@@ -274,7 +288,7 @@ void TDru_Boat::ClickDeck() {
 }
 
 void TDru_Boat::Draw(int32_t viewX, int32_t viewY) {
-  const int32_t action = Action == kIdle || Action == kSunk ? 2 : Action == kMoving ? 1 : 0;
+  const int32_t action = FigureAction(Action);
   if (Hidden || !SceneCtrl || SceneCtrl->SceneMode != 0) return;
   const bool styled = Kind == kExplosiveKind || (Kind == kGhostKind && Action != kSunk);
   TSpriteStyle style;
@@ -284,12 +298,16 @@ void TDru_Boat::Draw(int32_t viewX, int32_t viewY) {
 }
 
 void TDru_Boat::DrawLights(int32_t viewX, int32_t viewY) {
+  DrawLanterns(Kind, LightFrame, X - viewX - AnchorX, Y - viewY - AnchorY, {FrameWidth, FrameHeight, AnchorX, AnchorY});
+}
+
+void TDru_Boat::DrawLanterns(uint8_t kind, uint8_t lightFrame, int32_t left, int32_t top, const TShipFrame& frame) {
   if (!Dru_BoatManager) return;
-  const int32_t index = LanternPictureIndex(Kind, LightFrame);
+  const int32_t index = LanternPictureIndex(kind, lightFrame);
   if (index < 0 || static_cast<size_t>(index) >= TDru_BoatManager::kFirePictureCount) return;
   const Tqo_PlainPic* picture = Dru_BoatManager->FirePictures[static_cast<size_t>(index)].get();
   if (!picture || picture->Width() <= 0 || picture->Height() <= 0) return;
-  const TLanternClip clip = ClipLanternRect(X - viewX - AnchorX, Y - viewY - AnchorY, FrameWidth, FrameHeight);
+  const TLanternClip clip = ClipLanternRect(left, top, frame.Width, frame.Height);
   if (clip.Empty) return;
   // Only the part of the frame the picture holds.
   const int32_t w = std::min(clip.Width, picture->Width() - clip.SourceX);
@@ -300,9 +318,13 @@ void TDru_Boat::DrawLights(int32_t viewX, int32_t viewY) {
 
 void TDru_Boat::DrawName(int32_t viewX, int32_t viewY) {
   if (Hidden || Name.empty()) return;
-  const TShipPoint at = NameOrigin(X, Y, viewX, viewY, Name.size());
-  const uint16_t colour = NameColour(Side);
-  DrawSink().Text(at.X, at.Y, Name, 15, 200, colour, colour, false);
+  DrawNameAt(Name, X, Y, viewX, viewY, NameColour(Side));
+}
+
+void TDru_Boat::DrawNameAt(const std::string& name, int32_t x, int32_t y, int32_t viewX, int32_t viewY, uint16_t colour) {
+  if (name.empty()) return;
+  const TShipPoint at = NameOrigin(x, y, viewX, viewY, name.size());
+  DrawSink().Text(at.X, at.Y, name, 15, 200, colour, colour, false);
 }
 
 void TDru_Boat::StepGates() {

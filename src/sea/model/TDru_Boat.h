@@ -31,6 +31,14 @@ struct TShipPoint {
   bool operator==(const TShipPoint&) const = default;
 };
 
+// The size of one figure frame and the offset of the ship's position inside
+// it, by kind group: kinds 1, 2, 7, 8 214 x 114 at (110, 55), kinds 3, 4
+// 220 x 224 at (110, 120), kinds 5, 6 270 x 224 at (135, 130).
+struct TShipFrame {
+  int16_t Width = 0, Height = 0;
+  uint16_t AnchorX = 0, AnchorY = 0;
+};
+
 class TDru_Boat : public TMapObject {
  public:
   enum : uint8_t { kIdle = 0, kMoving = 1, kSunk = 3 };
@@ -47,6 +55,23 @@ class TDru_Boat : public TMapObject {
   void DrawLights(int32_t viewX, int32_t viewY);
   // The name in the small font at NameOrigin, in NameColour.
   void DrawName(int32_t viewX, int32_t viewY) override;
+
+  // --- Shared with the NPC ships (sea/model/TDru_NpcBoat.h) --------------------------------
+  // The frame of a kind (kinds 1..8; another kind has an empty frame).
+  static TShipFrame FrameOf(uint8_t kind);
+  // The figure action of a ship's action: 2 idle or sunk, 1 moving, else 0.
+  static int32_t FigureAction(uint8_t action) { return action == kIdle || action == kSunk ? 2 : action == kMoving ? 1 : 0; }
+  // The figure frame once more than `interval` ms (0: never) have passed
+  // since `frameTime`, wrapping at `count`; the lantern frame every 150 ms,
+  // wrapping to 0 above `lightCount`.
+  static void AdvanceFrame(uint32_t now, uint16_t interval, uint8_t count, uint8_t& frame, uint32_t& frameTime);
+  static void AdvanceLight(uint32_t now, uint8_t lightCount, uint8_t& lightFrame, uint32_t& lightTime);
+  // The lantern picture of `kind` in `lightFrame` laid over the frame
+  // rectangle with its top-left corner at (left, top) on the screen, the
+  // part inside the 800 x 600 screen, with the brighter of the two pixels.
+  static void DrawLanterns(uint8_t kind, uint8_t lightFrame, int32_t left, int32_t top, const TShipFrame& frame);
+  // A ship's name in the small font at NameOrigin of (x, y) in `colour`.
+  static void DrawNameAt(const std::string& name, int32_t x, int32_t y, int32_t viewX, int32_t viewY, uint16_t colour);
   // One tick at game clock `now`: the contact report of the own explosive
   // ship, the harbour gates of the sea headquarters, the movement (the own
   // character carried along, the obstacle test, the rain left behind) and
@@ -109,6 +134,9 @@ class TDru_Boat : public TMapObject {
   static uint16_t NameColour(uint8_t side) { return side >= 2 ? 0xFC00 : 0xFFFF; }
   // The point ahead of the ship by its kind group and direction.
   TShipPoint BowPoint() const;
+  // The bow point of a ship of `kind` facing `direction` at (x, y), for
+  // the NPC ships too (kinds 1..6 share the table).
+  static TShipPoint BowPointOf(uint8_t kind, uint8_t direction, int32_t x, int32_t y);
   // The heading from (x, y) toward (tx, ty) seen in `direction`
   // (sea/model/SeaGeometry.h).
   static uint16_t HeadingDegrees(uint8_t direction, int32_t x, int32_t y, int32_t tx, int32_t ty);
@@ -141,6 +169,8 @@ class TDru_Boat : public TMapObject {
   int32_t VelocityX = 0, VelocityY = 0;
   bool Hidden = false;
   uint8_t Side = 0;
+  // The fort blockhouse the own ship asked to enter (0: none).
+  uint16_t RequestedFort = 0;
   bool ContactReported = false;
   int32_t OriginX = 0, OriginY = 0;
 

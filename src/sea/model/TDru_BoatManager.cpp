@@ -97,9 +97,11 @@ TDru_BoatManager::TDru_BoatManager() {
   FlashArchives[0] = std::make_unique<Tqo_MrgFile>("pic\\DruShip.mrg");
   FlashArchives[1] = std::make_unique<Tqo_MrgFile>("pic\\DruShip01.mrg");
   SeaZoneMark = std::make_unique<Tmek_SeaZoneMark>();
+  SeaHqBattle = this;
 }
 
 TDru_BoatManager::~TDru_BoatManager() {
+  if (SeaHqBattle == this) SeaHqBattle = nullptr;
   FreeDeckFires();
   OwnShip = nullptr;
   Ships.Clear();
@@ -235,6 +237,7 @@ static int32_t AddNpc(TDru_BoatManager& m, TNpcArrival a) {
   b.GunCount = NpcGunCount(kind);
   b.AlertArea = fixed ? AlertAreaAround(fixed->HomeX, fixed->HomeY) : AlertAreaAround(a.X, a.Y);
   b.ChaseArea = ChaseAreaAround(a.X, a.Y);
+  b.BuildPatrolCells();
   b.Action = a.Target != 0 ? TDru_NpcBoat::kMoving : TDru_NpcBoat::kIdle;
   b.Target = a.Target;
   const int32_t slot = m.NpcShips.Add(std::move(ship));
@@ -287,8 +290,10 @@ void TDru_BoatManager::ClearShips() {
 // --- Flashes, shots, deck fires ------------------------------------------------------------
 
 int32_t TDru_BoatManager::AddFlash(int32_t id, uint8_t kind, int32_t x, int32_t y, int32_t shipId) {
-  auto flash = std::make_unique<TDru_AmmuFire>(kind);
+  std::unique_ptr<TDru_AmmuFire> flash = TDru_AmmuFire::Create(kind, FlashArchives[0].get(), FlashArchives[1].get());
+  if (!flash) return -1;
   TDru_AmmuFire& f = *flash;
+  f.Owner = this;
   f.Id = id;
   f.X = x;
   f.Y = y;
@@ -316,21 +321,17 @@ int32_t TDru_BoatManager::AddFlash(int32_t id, uint8_t kind, int32_t x, int32_t 
 int32_t TDru_BoatManager::AddProjectile(uint16_t id, uint8_t kind, uint8_t angle, int32_t sx, int32_t sy, int32_t tx,
                                         int32_t ty, bool reportLanding, bool npcShot, uint8_t launcherClass) {
   auto shot = std::make_unique<TDru_Ammunition>();
+  // The ship guns' shots take no hand offset (that is the throw's).
+  shot->Create(kind, angle, sx, sy, tx, ty, launcherClass, false);
   shot->Id = id;
-  shot->Kind = kind;
-  shot->Angle = angle;
-  shot->StartX = sx;
-  shot->StartY = sy;
-  shot->TargetX = tx;
-  shot->TargetY = ty;
-  shot->LauncherClass = launcherClass;
-  shot->State = TDru_Ammunition::kFlying;
+  shot->State = TDru_Ammunition::kBallistic;
   shot->ReportLanding = reportLanding;
   shot->NpcShot = npcShot;
+  shot->Owner = this;
   return Projectiles.Add(std::move(shot));
 }
 
-void TDru_BoatManager::RemoveProjectiles(uint16_t id) {
+void TDru_BoatManager::RemoveProjectiles(uint32_t id) {
   for (int32_t i = 0; i < Projectiles.Used(); ++i)
     if (const TDru_Ammunition* p = Projectiles.At(i); p && p->Id == id) Projectiles.Free(i);
   Projectiles.Trim();
@@ -370,8 +371,37 @@ std::string TDru_BoatManager::PlayerShipIdsNear(int32_t x, int32_t y) const {
   return ids;
 }
 
+std::vector<int32_t> TDru_BoatManager::ShipIdsNear(int32_t x, int32_t y, bool playersOnly) const {
+  const std::string bytes = playersOnly ? PlayerShipIdsNear(x, y) : ShipIdsNear(x, y);
+  const TPayloadReader r(bytes);
+  std::vector<int32_t> ids;
+  for (size_t at = 0; at + 4 <= bytes.size(); at += 4) ids.push_back(r.Int32(at));
+  return ids;
+}
+
+void TDru_BoatManager::AddSplash(uint8_t kind, int32_t x, int32_t y) { AddFlash(0, kind, x, y, 0); }
+
+void TDru_BoatManager::TrimFlashMark() { Flashes.Trim(); }
+
+bool TDru_BoatManager::FollowedPosition(int32_t index, bool npc, int32_t& x, int32_t& y) const {
+  if (npc) {
+    const TDru_NpcBoat* n = NpcShips.At(index);
+    if (!n) return false;
+    x = n->X;
+    y = n->Y;
+    return true;
+  }
+  const TDru_Boat* b = Ships.At(index);
+  if (!b) return false;
+  x = b->X;
+  y = b->Y;
+  return true;
+}
+
 bool TDru_BoatManager::IsNearView(int32_t x, int32_t y) const {
-  const int64_t vx = SceneCtrl ? SceneCtrl->ViewX : 0, vy = SceneCtrl ? SceneCtrl->ViewY : 0;
+  // The box is measured from the map viewport's top-left corner (what the
+  // screen shows), not from the point the view was last centred on.
+  const int64_t vx = MapCtrl ? MapCtrl->ViewLeft : 0, vy = MapCtrl ? MapCtrl->ViewTop : 0;
   return x >= vx - 800 && x <= vx + 1200 && y >= vy - 600 && y <= vy + 600;
 }
 
@@ -400,10 +430,23 @@ void TDru_BoatManager::Update(uint32_t now) {
   // 1. The player ships.
   for (int32_t i = 0; i < Ships.Used(); ++i)
     if (TDru_Boat* b = Ships.At(i)) Guarded("a ship", [&] { b->Step(now); });
-  // 2.-3. The shots fly by themselves once they are more than records; the
-  // sunk NPC ships that are to go leave the table.
-  for (int32_t i = 0; i < NpcShips.Used(); ++i)
-    if (TDru_NpcBoat* b = NpcShips.At(i); b && b->Remove) Guarded("an NPC ship", [&] { RemoveShip(b->Id); });
+  // 2. The shots: one that ends frees itself (and every shot of its id)
+  // inside its own step, so nothing touches it afterwards.
+  for (int32_t i = 0; i < Projectiles.Used(); ++i)
+    if (TDru_Ammunition* p = Projectiles.At(i)) Guarded("a shot", [p] { p->Step(); });
+  // 3. The NPC ships: the sunk ones that are to go leave the table, the
+  // others step.
+  for (int32_t i = 0; i < NpcShips.Used(); ++i) {
+    TDru_NpcBoat* b = NpcShips.At(i);
+    if (!b) continue;
+    if (b->Remove) Guarded("an NPC ship", [&] { RemoveShip(b->Id); });
+    else Guarded("an NPC ship", [&] { b->Step(now); });
+  }
+  // 5. The equipment's flashes that are done.
+  for (auto& e : SeaZoneEquipment)
+    if (e)
+      for (auto& f : e->Flashes)
+        if (f && f->Done) f.reset();
   // 6. The flashes that are done.
   if (EffectsPresent)
     for (int32_t i = 0; i < Flashes.Used(); ++i)
@@ -471,24 +514,45 @@ void TDru_BoatManager::ReleaseNpcsChasing(int32_t id) {
 void TDru_BoatManager::Draw(Tqo_MapCtrl& map, int32_t viewX, int32_t viewY) {
   if (!SceneCtrl || SceneCtrl->SceneMode != 0) return;
   const int64_t left = int64_t{viewX} - 150, right = int64_t{viewX} + 950, top = viewY, bottom = int64_t{viewY} + 740;
+  const auto inView = [&](int32_t x, int32_t y) { return x >= left && x < right && y >= top && y < bottom; };
   Ships.ForEach([&](int32_t, TDru_Boat& b) {
-    if (b.Shown && b.X >= left && b.X < right && b.Y >= top && b.Y < bottom) map.AddToDrawList(&b, 0, b.X, b.Y);
+    if (b.Shown && inView(b.X, b.Y)) map.AddToDrawList(&b, 0, b.X, b.Y);
+  });
+  // A sunk NPC ship off the view is not drawn, so it keeps its slot until
+  // it is (its draw marks it for removal).
+  NpcShips.ForEach([&](int32_t, TDru_NpcBoat& n) {
+    if (inView(n.X, n.Y)) map.AddToDrawList(&n, 0, n.X, n.Y);
   });
 }
 
 void TDru_BoatManager::DrawEffects(int32_t viewX, int32_t viewY) {
   if (EffectsPresent) DrawFlashes(viewX, viewY);
+  for (auto& e : SeaZoneEquipment)
+    if (e) {
+      for (auto& f : e->Flashes)
+        if (f) f->DrawOnEquipment(viewX, viewY);
+      if (e->HitNumber && !e->HitNumber->Finished) e->HitNumber->Draw();
+    }
+  // The headquarters mark's floating number over everything of the zone.
+  if (SeaZoneMark && !SeaZoneMark->HitNumber.Finished) SeaZoneMark->HitNumber.Draw();
 }
 
-void TDru_BoatManager::DrawFlashes(int32_t, int32_t) {
-  // The flashes draw themselves once they are more than records; the flag
-  // goes when none is left.
+void TDru_BoatManager::DrawFlashes(int32_t viewX, int32_t viewY) {
+  // Each flash steps as it draws (a wood burst may add splashes behind the
+  // loop's position; they draw from the next frame). The flag goes when no
+  // flash is left.
+  bool any = false;
   for (int32_t i = 0; i < Flashes.Used(); ++i)
-    if (Flashes.At(i)) return;
-  EffectsPresent = false;
+    if (TDru_AmmuFire* f = Flashes.At(i)) {
+      any = true;
+      f->Draw(viewX, viewY);
+    }
+  if (!any) EffectsPresent = false;
 }
 
-void TDru_BoatManager::DrawProjectiles() {}
+void TDru_BoatManager::DrawProjectiles() {
+  Projectiles.ForEach([](int32_t, const TDru_Ammunition& p) { p.Draw(); });
+}
 
 void TDru_BoatManager::DrawDeckFires(int32_t, int32_t) {}
 
@@ -672,25 +736,29 @@ void TDru_BoatManager::SetNpcTarget(int32_t id, int32_t target) {
 
 void TDru_BoatManager::FireShot(int32_t shooter, int32_t tx, int32_t ty, uint16_t projectile, uint8_t kind, uint8_t angle,
                                 bool reportLanding, uint8_t launcherClass) {
-  int32_t mx = 0, my = 0;
-  const bool npc = IsNpcShipId(shooter);
-  if (!npc) {
+  TShooter who;
+  who.Npc = IsNpcShipId(shooter);
+  if (!who.Npc) {
     const TDru_Boat* b = BoatOfId(shooter);
     if (!b) return;
-    mx = b->X;
-    my = b->Y;
+    who.Kind = b->Kind;
+    who.Direction = b->Direction;
+    who.X = b->X;
+    who.Y = b->Y;
   } else {
     const TDru_NpcBoat* n = NpcShips.At(IndexOfNpcId(shooter));
     if (!n) return;
-    mx = n->X;
-    my = n->Y;
+    who.Kind = n->Kind;
+    who.Direction = n->Direction;
+    who.X = n->X;
+    who.Y = n->Y;
     // The own client reports where an NPC's shot at it lands.
-    if (n->Target == ManagerOwnCharacterId() && n->Target != 0) reportLanding = true;
+    who.TargetsOwnCharacter = n->Target != 0 && n->Target == ManagerOwnCharacterId();
   }
-  AddProjectile(projectile, kind, angle, mx, my, tx, ty, reportLanding, npc, launcherClass);
-  AddFlash(projectile, 1, mx - 32, my - 40, 0);
+  ::FireShot(*this, who, tx, ty, projectile, kind, angle, reportLanding, launcherClass);
 }
 
-void TDru_BoatManager::ShowShotImpact(uint16_t flash, uint8_t, int32_t x, int32_t y, int32_t shipId, uint8_t) {
-  AddFlash(flash, 3, x, y, shipId);
+void TDru_BoatManager::ShowShotImpact(uint16_t flash, uint8_t shipKind, int32_t x, int32_t y, int32_t shipId,
+                                      uint8_t hitKind) {
+  ::ShowShotImpact(*this, flash, shipKind, x, y, shipId, hitKind);
 }

@@ -5,6 +5,11 @@
 // sea headquarters' equipment in fixed tables (a new entry takes the first
 // free slot; the slots-used mark bounds every loop), steps them every tick
 // and adds the ships of the view to the viewport's draw list every frame.
+// The shots and flashes it holds are its own: it answers their questions
+// (the ships around a landing point, the ship a flash follows, the splashes
+// of a wood burst) and a shot that ends frees itself through
+// RemoveProjectiles; FireShot and ShowShotImpact decide the muzzle and the
+// flashes by the routines of sea/model/SeaShotEffects.h.
 // It holds the two ship tables of the data folder and the voyage: the
 // ship the own character is aboard, whether it is under way, the deck
 // view, the screen shake, the rain and the distance the captain sailed.
@@ -19,23 +24,26 @@
 #include <vector>
 
 #include "sea/model/ScreenShake.h"
+#include "sea/model/SeaHqBattleSide.h"
+#include "sea/model/SeaShotEffects.h"
 #include "sea/model/ShipDataFiles.h"
 #include "sea/model/ShipSlots.h"
+#include "sea/model/TDru_AmmuFire.h"
+#include "sea/model/TDru_Ammunition.h"
 #include "sea/model/TDru_Boat.h"
 
 class Tqo_PlainPic;
 class Tqo_MapCtrl;
 class Tqo_MrgFile;
 class TDru_NpcBoat;
-struct TDru_AmmuFire;
-struct TDru_Ammunition;
 struct TDru_BoatFire;
 struct TDru_SeaRain;
 struct Tmek_SeaZoneEqu;
 struct Tmek_SeaZoneMark;
 
-// Least version: NPC ships, shots, flashes, deck fires, rain drops and the sea headquarters' equipment are records only (they neither step nor draw); FireShot does not shift the muzzle of the larger ships and ShowShotImpact is one flash at the landing point following the ship hit
-class TDru_BoatManager {
+// Least version: deck fires, rain drops and the sea headquarters' equipment are records only (they neither step nor draw their pictures); the equipment's own shot (EquipmentShoot remembers the target only) is missing
+class TDru_BoatManager final : public TAmmunitionOwner, public TAmmuFireOwner, public TShotEffectsOwner,
+                                     public TSeaHqBattleSide {
  public:
   static constexpr int32_t kShipCapacity = 2400;
   static constexpr int32_t kNpcCapacity = 50;
@@ -49,7 +57,7 @@ class TDru_BoatManager {
   // Reads the two ship tables of the data folder and the fire pictures,
   // opens the two flash archives and makes the sea-zone mark.
   TDru_BoatManager();
-  ~TDru_BoatManager();
+  ~TDru_BoatManager() override;
   TDru_BoatManager(const TDru_BoatManager&) = delete;
   TDru_BoatManager& operator=(const TDru_BoatManager&) = delete;
 
@@ -112,18 +120,32 @@ class TDru_BoatManager {
   void ClearShips();
   // A flash of the kind at (x, y), following the ship of the id when it is
   // on the map. The slot, or -1 with every slot taken.
-  int32_t AddFlash(int32_t id, uint8_t kind, int32_t x, int32_t y, int32_t shipId);
+  // The flash is the manager's (it asks the manager for splashes and the
+  // followed ship).
+  int32_t AddFlash(int32_t id, uint8_t kind, int32_t x, int32_t y, int32_t shipId) override;
+  // A ship gun's shot in flight (state 1, no hand offset), owned by the
+  // manager: it reports its landing itself and ends through
+  // RemoveProjectiles from inside its own step.
   int32_t AddProjectile(uint16_t id, uint8_t kind, uint8_t angle, int32_t sx, int32_t sy, int32_t tx, int32_t ty,
-                        bool reportLanding, bool npcShot, uint8_t launcherClass);
-  void RemoveProjectiles(uint16_t id);
+                        bool reportLanding, bool npcShot, uint8_t launcherClass) override;
+  void RemoveProjectiles(uint32_t id) override;
   void AddDeckFire(int32_t id, uint8_t kind, int32_t x, int32_t y);
   // The 4-byte ids of the ships within x ± 500 and y ± 400 (right and
   // bottom edges out): other player ships, then NPC ships / every player
   // ship.
   std::string ShipIdsNear(int32_t x, int32_t y) const;
   std::string PlayerShipIdsNear(int32_t x, int32_t y) const;
-  // Inside view x - 800 .. view x + 1200, view y - 600 .. view y + 600.
-  bool IsNearView(int32_t x, int32_t y) const;
+  // The same ids as numbers, for a shot's landing report (an NPC's shot
+  // names the player ships only).
+  std::vector<int32_t> ShipIdsNear(int32_t x, int32_t y, bool playersOnly) const override;
+  // Inside corner x - 800 .. corner x + 1200, corner y - 600 .. corner y +
+  // 600, the corner being the map viewport's top-left map point.
+  bool IsNearView(int32_t x, int32_t y) const override;
+  // A flash's side: the splashes of a wood burst and where the followed
+  // ship is now.
+  void AddSplash(uint8_t kind, int32_t x, int32_t y) override;
+  void TrimFlashMark() override;
+  bool FollowedPosition(int32_t index, bool npc, int32_t& x, int32_t& y) const override;
   bool IsOwnShipMoving() const;
   // Reports a point of the own boat's walk on the deck (request 46 of the
   // 0x9C family, two 16-bit values).
@@ -134,8 +156,12 @@ class TDru_BoatManager {
   // step in its own guard.
   void Update();
   void Update(uint32_t now);
-  // Adds the shown ships of the view box to the viewport's draw list.
+  // Adds the shown player ships and the NPC ships of the view box (view x
+  // - 150 .. view x + 950, view y .. view y + 740, right and bottom edges
+  // out) to the viewport's draw list.
   void Draw(Tqo_MapCtrl& map, int32_t viewX, int32_t viewY);
+  // The flashes, the equipment's two flash slots and floating numbers, and
+  // the headquarters mark's floating number.
   void DrawEffects(int32_t viewX, int32_t viewY);
   void DrawFlashes(int32_t viewX, int32_t viewY);
   void DrawProjectiles();
@@ -169,6 +195,26 @@ class TDru_BoatManager {
   void FireShot(int32_t shooter, int32_t tx, int32_t ty, uint16_t projectile, uint8_t kind, uint8_t angle,
                 bool reportLanding, uint8_t launcherClass);
   void ShowShotImpact(uint16_t flash, uint8_t shipKind, int32_t x, int32_t y, int32_t shipId, uint8_t hitKind);
+
+  // --- The sea-headquarters war (SeaHqBattle points here while the manager exists) ---------
+  // Equipment by its 0-based slot below the count.
+  bool Equipment(int32_t index, TSeaZoneEquipmentState& out) const override;
+  void EquipmentShoot(int32_t index, int32_t x, int32_t value, int32_t y) override;
+  // The flash replaces the one in the slot; the manager steps, draws and
+  // frees it with the equipment.
+  void AddEquipmentFlash(int32_t index, uint8_t kind, int32_t slot, int32_t y, int32_t x) override;
+  void SetEquipmentDurability(int32_t index, int32_t durability) override;
+  void SetEquipmentLook(int32_t index, uint32_t look) override;
+  void StartEquipmentNumber(int32_t index, int32_t value, int32_t x, int32_t y) override;
+  void SetSeaGateCells(uint8_t mode, int32_t x, int32_t y) override;
+  // Player ships of the list take the side byte / are hidden (1) or shown
+  // (2); ids not on the map are skipped, a cut last record is not read.
+  void SetShipSides(const std::string& body) override;
+  void SetShipsHidden(const std::string& body) override;
+  void ClearRequestedFort() override;
+  void StartMarkNumber(int32_t value, int32_t x, int32_t y) override;
+  void LaunchHeadquartersShot(int32_t x, int32_t y) override;
+  void AddHeadquartersFlash(uint8_t kind, int32_t x, int32_t y) override;
 
   // --- Voyage state -----------------------------------------------------------------------
   // The ship the own character is aboard (captain or crew); 0 when none.

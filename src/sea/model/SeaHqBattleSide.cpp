@@ -1,0 +1,4 @@
+#include "sea/model/SeaHqBattleSide.h"
+
+TSeaHqBattleSide::~TSeaHqBattleSide() = default;
+TSeaHqBattleSide* SeaHqBattle = nullptr;
