@@ -57,6 +57,7 @@
 // carries a mark.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "FuzzInput.h"
 #include "FuzzWorld.h"
@@ -169,6 +170,35 @@ class TInput : public TFuzzInput {
   }
 };
 
+// The harness's own passes over the whole grid (the cells' screen points
+// and terrain, the checks after an input) go through the grids' storage
+// and carry no coverage instrumentation: they run the same way for every
+// input, so their branches tell the fuzzer nothing, and with the cells'
+// accessors they were most of a short input's time.
+#define QO_HARNESS_PASS __attribute__((no_sanitize("coverage")))
+
+// Cell (r, c) of the 252 x 252 grid from -1, as CellAt finds it.
+QO_HARNESS_PASS const TBattleCell& GridCell(const TVH_Fight& f, int32_t r, int32_t c) {
+  return f.cells.data()[static_cast<size_t>(r + 1) * TVH_Fight::kCellSide + static_cast<size_t>(c + 1)];
+}
+
+// The cells' screen points laid out from the view and the area's size,
+// every terrain cell an obstacle of cost 1, in play within the area.
+QO_HARNESS_PASS void LayOutCells(TVH_Fight& f) {
+  const int32_t originX = f.mapPixelWidth / 2 - 96, originY = -(f.mapPixelHeight / 2);
+  TTerrainCell* terrain = f.terrain.data();
+  TBattleCell* cells = f.cells.data();
+  for (int32_t r = 0; r <= 250; ++r)
+    for (int32_t c = 0; c <= 250; ++c) {
+      TBattleCell& cell = cells[static_cast<size_t>(r + 1) * TVH_Fight::kCellSide + static_cast<size_t>(c + 1)];
+      cell.screenX = f.viewX + originX + 48 * (c - r);
+      cell.screenY = f.viewY + originY + 16 * (c + r);
+      TTerrainCell& t = terrain[static_cast<size_t>(r) * TVH_Fight::kTerrainSide + static_cast<size_t>(c)];
+      t.inPlay = r <= f.areaSizeMinus1 && c <= f.areaSizeMinus1;
+      t.obstacle = 1;
+    }
+}
+
 void FillModel(TInput& in, TVH_Fight& f) {
   f.warKind = in.U8();
   VH->warKind = f.warKind;
@@ -183,16 +213,7 @@ void FillModel(TInput& in, TVH_Fight& f) {
   f.mapPixelWidth = in.I16();
   f.mapPixelHeight = in.I16();
   f.isThinker = in.U8() & 1;
-  const int32_t originX = f.mapPixelWidth / 2 - 96, originY = -(f.mapPixelHeight / 2);
-  for (int32_t r = 0; r <= 250; ++r)
-    for (int32_t c = 0; c <= 250; ++c) {
-      TBattleCell& cell = *f.CellAt(r, c);
-      cell.screenX = f.viewX + originX + 48 * (c - r);
-      cell.screenY = f.viewY + originY + 16 * (c + r);
-      TTerrainCell& t = *f.TerrainAt(r, c);
-      t.inPlay = r <= f.areaSizeMinus1 && c <= f.areaSizeMinus1;
-      t.obstacle = 1;
-    }
+  LayOutCells(f);
 
   for (int32_t n = in.U8() % 64; n > 0; --n) {
     const int32_t row = in.U8(), col = in.U8();
@@ -471,37 +492,41 @@ void CallStructuresAndObjects(TInput& in, uint8_t selector) {
 
 // The mark fields of a cell, folded into `sum`: the range marks, the
 // formation laid on it and (withCounters) its array counters.
-void FoldMarks(uint64_t& sum, const TBattleCell& cell, bool withCounters) {
-  auto add = [&](uint64_t v) { sum = sum * 1000003 + v; };
-  add(cell.moveMark | cell.aimMark << 8 | cell.areaMark << 16 | static_cast<uint64_t>(cell.flashing) << 24);
-  add(static_cast<uint32_t>(cell.formationSkill));
-  add(cell.formationCamp | cell.membersNeeded << 8 | static_cast<uint64_t>(cell.formationSchool) << 16);
-  add(cell.slotA | cell.slotB << 8);
-  if (withCounters)
-    for (int32_t c : cell.markCount) add(static_cast<uint32_t>(c));
+QO_HARNESS_PASS void Mix(uint64_t& sum, uint64_t v) { sum = sum * 1000003 + v; }
+
+QO_HARNESS_PASS void FoldMarks(uint64_t& sum, const TBattleCell& cell, bool withCounters) {
+  Mix(sum, cell.moveMark | cell.aimMark << 8 | cell.areaMark << 16 | static_cast<uint64_t>(cell.flashing) << 24);
+  Mix(sum, static_cast<uint32_t>(cell.formationSkill));
+  Mix(sum, cell.formationCamp | cell.membersNeeded << 8 | static_cast<uint64_t>(cell.formationSchool) << 16);
+  Mix(sum, cell.slotA | cell.slotB << 8);
+  if (withCounters) {
+    int32_t counts[4];
+    std::memcpy(counts, &cell.markCount, sizeof counts);
+    for (const int32_t count : counts) Mix(sum, static_cast<uint32_t>(count));
+  }
 }
 
 // The grid's border row and column -1, which no routine takes: a write
 // there (or to a column past 250, which lands on the next row's -1) breaks
 // the grid's bounds.
-uint64_t BorderMarks(const TVH_Fight& f) {
+QO_HARNESS_PASS uint64_t BorderMarks(const TVH_Fight& f) {
   uint64_t sum = 0;
   for (int32_t i = -1; i <= 250; ++i) {
-    FoldMarks(sum, *f.CellAt(-1, i), true);
-    FoldMarks(sum, *f.CellAt(i, -1), true);
+    FoldMarks(sum, GridCell(f, -1, i), true);
+    FoldMarks(sum, GridCell(f, i, -1), true);
   }
   return sum;
 }
 
 // The row and column after the area's last: the range and formation marks
 // stay inside the area (the arrays may lie anywhere on the grid).
-uint64_t MarksPastArea(const TVH_Fight& f) {
+QO_HARNESS_PASS uint64_t MarksPastArea(const TVH_Fight& f) {
   const int32_t last = f.areaSizeMinus1;
   uint64_t sum = 0;
   if (last >= 250) return sum;
   for (int32_t i = 0; i <= 250; ++i) {
-    FoldMarks(sum, *f.CellAt(last + 1, i), false);
-    FoldMarks(sum, *f.CellAt(i, last + 1), false);
+    FoldMarks(sum, GridCell(f, last + 1, i), false);
+    FoldMarks(sum, GridCell(f, i, last + 1), false);
   }
   return sum;
 }
@@ -659,15 +684,21 @@ void Call(TInput& in) {
 }
 
 // After the input: no array counter below 0, no mark on the border.
-void CheckGrid(const TVH_Fight& f) {
+QO_HARNESS_PASS void CheckGrid(const TVH_Fight& f) {
+  static_assert(TVH_Fight::kCellSide == 252 && sizeof(TBattleCell::markCount) == 4 * sizeof(int32_t));
+  Check(f.cells.size() == static_cast<size_t>(TVH_Fight::kCellSide) * TVH_Fight::kCellSide);
+  uint64_t empty = 0;
+  FoldMarks(empty, TBattleCell{}, true);
+  const TBattleCell* cells = f.cells.data();
   for (int32_t r = -1; r <= 250; ++r)
     for (int32_t c = -1; c <= 250; ++c) {
-      const TBattleCell& cell = *f.CellAt(r, c);
-      for (int32_t count : cell.markCount) Check(count >= 0);
+      const TBattleCell& cell = cells[static_cast<size_t>(r + 1) * TVH_Fight::kCellSide + static_cast<size_t>(c + 1)];
+      int32_t counts[4];
+      std::memcpy(counts, &cell.markCount, sizeof counts);
+      Check(counts[0] >= 0 && counts[1] >= 0 && counts[2] >= 0 && counts[3] >= 0);
       if (r == -1 || c == -1) {
-        uint64_t sum = 0, empty = 0;
+        uint64_t sum = 0;
         FoldMarks(sum, cell, true);
-        FoldMarks(empty, TBattleCell{}, true);
         Check(sum == empty);
       }
     }
