@@ -320,12 +320,13 @@ void Frame(const std::string& b) {
   table.AddToDrawList(*MapCtrl, viewX, viewY);
   // Only the table's objects enter, once each at most.
   Check(MapCtrl->DrawCount >= 0 && MapCtrl->DrawCount <= table.highWater);
-  for (int32_t i = 0; i < MapCtrl->DrawCount; ++i) {
-    const TMapObject* object = MapCtrl->Entry(i).Object;
-    bool held = false;
-    for (int32_t s = 0; s < table.highWater && !held; ++s) held = table.ObjectAt(s) == object;
-    Check(held);
-  }
+  // (The table's objects sorted once: a search of the table for each
+  // entry was most of a full table's frame.)
+  std::vector<const TMapObject*> held;
+  for (int32_t s = 0; s < table.highWater; ++s) held.push_back(table.ObjectAt(s));
+  std::sort(held.begin(), held.end());
+  for (int32_t i = 0; i < MapCtrl->DrawCount; ++i)
+    Check(std::binary_search(held.begin(), held.end(), MapCtrl->Entry(i).Object));
   static Tqo_PlainPic target(800, 600);
   TTargetDrawSink production;
   production.SetTarget(&target);
@@ -361,8 +362,13 @@ void Fill(const std::string& b) {
                                 TDru_ItemNpc::kResourceNode, TDru_ItemNpc::kStall};
   const uint8_t kind = kKinds[ByteAt(b, 0) % sizeof kKinds];
   TDru_ItemNpcManager& table = EnsureItemNpcManager();
-  for (int32_t n = 0; table.FreeSlot() >= 0; ++n)
+  // Every empty slot takes one (counted once: asking for the free slot
+  // before each addition scanned the table again each time).
+  int32_t empty = 0;
+  for (int32_t s = 0; s < TDru_ItemNpcManager::kSlots; ++s) empty += table.ObjectAt(s) == nullptr;
+  for (int32_t n = 0; n < empty; ++n)
     Check(table.AddObject(20000 + n, kind, 1000 + n % 50 * 8, 800 + n / 50 * 8, ByteAt(b, 1), ByteAt(b, 2)) >= 0);
+  Check(table.FreeSlot() < 0);
   Check(table.AddObject(1, kind, 0, 0, 0, 0) == -1);
 }
 
