@@ -55,9 +55,19 @@
 // array remembers lies on the grid; the model's formation flags stay 0 or 1.
 // After each input: no cell's array counter is below 0 and no border cell
 // carries a mark.
+// The connection, the session, the battle values and the map's characters
+// are kept for the run; each input gets a new role, sender and battle model,
+// the queues emptied and the program's random numbers seeded.
+// QO_FUZZ_CHECK_INDEPENDENCE=1 runs each input in the kept world and again
+// in a new one, and traps when the two leave other requests, grids,
+// formation values or arts.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <initializer_list>
+#include <string>
 
 #include "FuzzInput.h"
 #include "FuzzWorld.h"
@@ -70,6 +80,7 @@
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
 #include "core/Lifetime.h"
+#include "core/ProgramRandom.h"
 #include "net/Tqo_Commute.h"
 #include "requests/Tqo_MsgSender.h"
 #include "scene/TZil_KBuildingNPC.h"
@@ -90,11 +101,13 @@ constexpr int32_t kOwnId = 7;
 // weapon reads as weapon code 0).
 constexpr int32_t kFirstMapId = 1001, kMapCharacters = 12;
 
-uint64_t MakeOnce() {
-  MakeFuzzWorld("battle_grid");
+// The world kept for the run besides the data folder: the connection, the
+// session, the battle values and the map's characters; returns the stage
+// lifetime's mark after them. (The sender is made for each input and the
+// program's random numbers seeded: the requests carry sequence numbers.)
+uint64_t MakeKept() {
   // The formation steps send battle commands and the array request.
   CreateGlobal(ProgramLifetime(), Commute, "Commute");
-  CreateGlobal(ProgramLifetime(), MsgSender, "MsgSender");
   CreateGlobal(ProgramLifetime(), Session, "Session");
   Session->OwnId = kOwnId;
   CreateGlobal(ProgramLifetime(), VH, "VH");
@@ -107,6 +120,17 @@ uint64_t MakeOnce() {
     if (Tqo_Man* man = qo_Mans->ManAt(qo_Mans->AddMan(kFirstMapId + i)))
       man->Pieces[2].ItemId = static_cast<int16_t>(i % 2 == 0 ? 0 : 1000 + i);
   return StageLifetime().Mark();
+}
+
+void FreeKept() {
+  for (const void* global : {static_cast<const void*>(&qo_Mans), static_cast<const void*>(&VH),
+                             static_cast<const void*>(&Session), static_cast<const void*>(&Commute)})
+    FreeGlobal(global);
+}
+
+uint64_t MakeOnce() {
+  MakeFuzzWorld("battle_grid");
+  return MakeKept();
 }
 
 // The input read front to back; past its end every value is 0.
@@ -704,21 +728,85 @@ QO_HARNESS_PASS void CheckGrid(const TVH_Fight& f) {
     }
 }
 
-}  // namespace battle_grid_fuzz
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  namespace z = battle_grid_fuzz;
-  static const uint64_t mark = z::MakeOnce();
+// FNV-1a over an object's bytes (the grids' records are plain).
+QO_HARNESS_PASS void HashBytes(uint64_t& h, const void* data, size_t n) {
+  const auto* p = static_cast<const uint8_t*>(data);
+  for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+}
+
+// What an input leaves: the requests queued, the grids, the fighters'
+// formation values, the command state and the own character's arts.
+std::string Outcome(const TVH_Fight& f) {
+  std::string out;
+  for (const auto* queue : {&Commute->PriorityQueue, &Commute->NormalQueue}) {
+    out += "queue";
+    for (const std::string& request : *queue) {
+      out += ' ';
+      for (const char c : request) out += std::to_string(static_cast<uint8_t>(c)) + ".";
+    }
+    out += '\n';
+  }
+  uint64_t h = 1469598103934665603ull;
+  HashBytes(h, f.cells.data(), f.cells.size() * sizeof(TBattleCell));
+  HashBytes(h, f.terrain.data(), f.terrain.size() * sizeof(TTerrainCell));
+  HashBytes(h, f.CellEffect.data(), f.CellEffect.size() * sizeof(TCellEffect));
+  out += "grids " + std::to_string(h) + "\n";
+  for (const auto* side : {&f.sideA, &f.sideB})
+    for (const Human& m : *side) {
+      if (!m.inUse) continue;
+      out += std::to_string(m.cellY) + "," + std::to_string(m.cellX) + " " + std::to_string(m.formationCode) + " " +
+             std::to_string(m.formationProgress) + std::to_string(m.formationLevel) +
+             std::to_string(m.formationFormed) + " " + std::to_string(m.actionLevel);
+      for (const auto& c : m.formationCells) out += " " + std::to_string(c.row) + "," + std::to_string(c.col);
+      out += "\n";
+    }
+  out += "formation " + std::to_string(f.formationActive) + " " + std::to_string(f.formationShortage) + "\narts";
+  for (const int16_t art : Role->EquippedArts) out += " " + std::to_string(art);
+  return out;
+}
+
+// One input; with `outcome`, what it left is written there.
+void RunInput(const uint8_t* data, size_t size, uint64_t mark, std::string* outcome) {
   CreateFuzzGlobal(StageLifetime(), Role, "Role");
-  Role->RoleId = z::kOwnId;
+  Role->RoleId = kOwnId;
+  // The requests' sequence numbers: a new sender's, stepped by the
+  // program's random numbers from the same seed.
+  SeedProgramRandom(1);
+  CreateFuzzGlobal(StageLifetime(), MsgSender, "MsgSender");
   Commute->NormalQueue.clear();
   Commute->PriorityQueue.clear();
   ClearAskedBattleCommands();
   TVH_Fight& f = *CreateFuzzGlobal(StageLifetime(), VH_Fight, "VH_Fight");
-  z::TInput in(data, size);
-  z::FillModel(in, f);
-  while (in.More()) z::Call(in);
-  z::CheckGrid(f);
+  TInput in(data, size);
+  FillModel(in, f);
+  while (in.More()) Call(in);
+  CheckGrid(f);
+  if (outcome) *outcome = Outcome(f);
   StageLifetime().EndAfter(mark);
+}
+
+}  // namespace battle_grid_fuzz
+
+// With QO_FUZZ_CHECK_INDEPENDENCE set, each input runs in the kept world
+// and again in one made anew (which is then kept), and the two must leave
+// the same outcome.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  namespace z = battle_grid_fuzz;
+  static uint64_t mark = z::MakeOnce();
+  static const bool checking = std::getenv("QO_FUZZ_CHECK_INDEPENDENCE") != nullptr;
+  if (!checking) {
+    z::RunInput(data, size, mark, nullptr);
+    return 0;
+  }
+  std::string kept, fresh;
+  z::RunInput(data, size, mark, &kept);
+  z::FreeKept();
+  mark = z::MakeKept();
+  z::RunInput(data, size, mark, &fresh);
+  if (kept != fresh) {
+    std::fprintf(stderr, "the kept world left:\n%s\na new one left:\n%s\n", kept.c_str(), fresh.c_str());
+    __builtin_trap();
+  }
   return 0;
 }
