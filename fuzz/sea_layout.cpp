@@ -54,6 +54,12 @@
 
 namespace sea_layout {
 
+// The harness's own passes (the grid comparisons, the noting of the
+// facilities' blocks, the list checks) carry no coverage instrumentation:
+// their branches follow the editor's state, not new paths of it, and they
+// were a third of an input's time.
+#define QO_HARNESS_PASS __attribute__((no_sanitize("coverage")))
+
 std::array<int32_t, 8> DeviceCounts{};
 
 void Check(bool ok) {
@@ -102,7 +108,7 @@ constexpr int32_t kBlockColumns = (kColumns + kBlock - 1) / kBlock, kBlockRows =
 class TBlocks {
  public:
   TBlocks() : marked_(static_cast<size_t>(kBlockColumns) * kBlockRows, 0) {}
-  void Note(const TGYT_SZ_Element& f) {
+  QO_HARNESS_PASS void Note(const TGYT_SZ_Element& f) {
     const TGYT_SBMatrixDef m = TGYT_SeaZoneEdit::FootprintMask(TGYT_SeaZoneEdit::PictureOfType(f.Type));
     const int32_t left = f.Rect.Left / 16, top = f.Rect.Top / 16;
     const int32_t firstX = std::max(left - kMargin, 0), lastX = std::min(left + m.Columns + kMargin, kColumns) - 1;
@@ -115,7 +121,7 @@ class TBlocks {
         list_.push_back(static_cast<int32_t>(at));
       }
   }
-  void NoteAll(const TGYT_SeaZoneEdit& e) {
+  QO_HARNESS_PASS void NoteAll(const TGYT_SeaZoneEdit& e) {
     for (int32_t i = 0; i < e.Count; ++i) Note(e.At(i));
   }
   // The marked blocks in the order they were marked; Clear unmarks them.
@@ -135,7 +141,7 @@ TBlocks& Blocks() {
   return blocks;
 }
 
-void CheckOrder(const TGYT_SeaZoneEdit& e) {
+QO_HARNESS_PASS void CheckOrder(const TGYT_SeaZoneEdit& e) {
   Check(e.Count >= 0 && e.Count <= TGYT_SeaZoneEdit::kMostFacilities);
   Check(static_cast<size_t>(e.Count) == e.Facilities.size());
   for (int32_t i = 0; i < e.Count; ++i) {
@@ -156,8 +162,8 @@ std::vector<uint8_t>& Expected() {
   return expected;
 }
 
-void MarkExpected(const TGYT_SeaZoneEdit& e) {
-  std::vector<uint8_t>& expected = Expected();
+QO_HARNESS_PASS void MarkExpected(const TGYT_SeaZoneEdit& e) {
+  uint8_t* expected = Expected().data();
   for (int32_t i = 0; i < e.Count; ++i) {
     const TGYT_SZ_Element& f = e.At(i);
     const TGYT_SBMatrixDef m = TGYT_SeaZoneEdit::FootprintMask(TGYT_SeaZoneEdit::PictureOfType(f.Type));
@@ -172,9 +178,9 @@ void MarkExpected(const TGYT_SeaZoneEdit& e) {
 
 // The grid within the noted blocks against the masks; a string of the
 // taken cells there for the independence check.
-void CheckGridInBlocks(const TGYT_SeaZoneEdit& e, std::string* outcome) {
+QO_HARNESS_PASS void CheckGridInBlocks(const TGYT_SeaZoneEdit& e, std::string* outcome) {
   MarkExpected(e);
-  std::vector<uint8_t>& expected = Expected();
+  uint8_t* expected = Expected().data();
   for (const int32_t at : Blocks().List()) {
     const int32_t bx = at / kBlockRows, by = at % kBlockRows;
     for (int32_t gx = bx * kBlock; gx < std::min((bx + 1) * kBlock, kColumns); ++gx)
@@ -191,7 +197,7 @@ void CheckGridInBlocks(const TGYT_SeaZoneEdit& e, std::string* outcome) {
 }
 
 // The whole grid against the masks.
-void CheckGrid(const TGYT_SeaZoneEdit& e) {
+QO_HARNESS_PASS void CheckGrid(const TGYT_SeaZoneEdit& e) {
   static std::vector<uint8_t> expected;
   expected.assign(static_cast<size_t>(kColumns) * kRows, 0);
   for (int32_t i = 0; i < e.Count; ++i) {
