@@ -56,10 +56,16 @@
 // below highWater (at most 2500), every object is of a kind the messages
 // make, a stall keeps at most five lines of at most 50 bytes, the ground
 // items and the own bags keep their counts.
+// The character registry is kept for the run (KeepFuzzRegistry);
+// QO_FUZZ_CHECK_INDEPENDENCE=1 runs each input with it and again with a
+// registry made for the input, and traps when the two leave other objects,
+// characters, bags, ground items or roasting lists.
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -251,8 +257,9 @@ void PlaceOthers() {
   }
 }
 
-// The fresh world of an input.
-void Fresh() {
+// The fresh world of an input; with `newRegistry` a character registry
+// made for it instead of the kept one.
+void Fresh(bool newRegistry) {
   fuzzClock = platform::FakeClock();
   platform::SetClock(&fuzzClock);
   SetProgramStartTime();
@@ -270,7 +277,8 @@ void Fresh() {
       SetPlayerName(*p, "p" + std::to_string(id));
       p->OrgId = id == kOtherIds[1] ? 0 : kOrgId;
     }
-  KeepFuzzRegistry(StageLifetime());
+  if (newRegistry) CreateGlobal(StageLifetime(), qo_Mans, "qo_Mans");
+  else KeepFuzzRegistry(StageLifetime());
   qo_Mans->MyRole = qo_Mans->ManAt(qo_Mans->AddMan(kOwnId));
   qo_Mans->MyRole->SetMapNo(kMap);
   PlaceOthers();
@@ -485,9 +493,46 @@ void CheckGroundAndBags() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const uint64_t mark = MakeOnce();
-  Fresh();
+namespace {
+
+// What an input leaves: the table's objects, the characters, the bags and
+// the ground items, the roasting window's lists.
+std::string Outcome() {
+  std::string out = "map " + std::to_string(SceneCtrl->MapNumber) + "\n";
+  if (const TDru_ItemNpcManager* table = Dru_ItemNpcManager) {
+    out += "table " + std::to_string(table->highWater) + "\n";
+    for (int32_t i = 0; i < table->highWater; ++i) {
+      const TDru_ItemNpc* o = table->ObjectAt(i);
+      if (!o) continue;
+      out += std::to_string(i) + ": " + std::to_string(o->kind) + " " + std::to_string(o->id) + " " +
+             std::to_string(o->left) + "," + std::to_string(o->top) + " " + std::to_string(o->variety) + " " +
+             std::to_string(o->state) + " " + std::to_string(o->stage) + " " + std::to_string(o->frameA) + " " +
+             std::to_string(o->frameB) + " " + std::to_string(o->shownNumber) + " " + o->name + " " +
+             o->stallTitle + " " + std::to_string(o->ownerId) + " " + std::to_string(o->advertCount);
+      for (const std::string& line : o->adverts) out += "|" + line;
+      out += "\n";
+    }
+  }
+  out += "characters " + std::to_string(qo_Mans->Count);
+  for (int32_t i = 0; i < qo_Mans->Top; ++i)
+    if (const Tqo_Man* man = qo_Mans->ManAt(i))
+      out += " " + std::to_string(man->Id) + "@" + std::to_string(man->MapNo) + ":" + std::to_string(man->X()) +
+             "," + std::to_string(man->Y());
+  out += "\nground " + std::to_string(GdItemManager->Count) + " bags";
+  for (int32_t bag = 1; bag <= Tqo_Role::kBags; ++bag)
+    for (const TBagSlot& slot : Role->Bags[static_cast<size_t>(bag)].Slots)
+      if (slot.ItemId != 0) out += " " + std::to_string(bag) + ":" + std::to_string(slot.ItemId);
+  if (const TDru_Barbecue* w = Dru_Barbecue) {
+    out += "\nroasting " + std::to_string(w->entryCount) + " " + std::to_string(w->scrollRow) + " " +
+           std::to_string(w->maxRow) + " " + std::to_string(w->fireSlot);
+    for (const std::string& name : w->grillNames) out += "|" + name;
+  }
+  return out;
+}
+
+// One input; with `outcome`, what it left is written there.
+void RunInput(const uint8_t* data, size_t size, uint64_t mark, bool newRegistry, std::string* outcome) {
+  Fresh(newRegistry);
   size_t pos = 0;
   while (pos < size) {
     const TStep step = NextStep(data, size, pos);
@@ -500,6 +545,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckWindow();
     CheckGroundAndBags();
   }
+  if (outcome) *outcome = Outcome();
   EndInput(mark);
+}
+
+}  // namespace
+
+// With QO_FUZZ_CHECK_INDEPENDENCE set, each input runs with the kept
+// character registry and again with one made for it, and the two must
+// leave the same outcome.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const uint64_t mark = MakeOnce();
+  static const bool checking = std::getenv("QO_FUZZ_CHECK_INDEPENDENCE") != nullptr;
+  if (!checking) {
+    RunInput(data, size, mark, false, nullptr);
+    return 0;
+  }
+  std::string kept, fresh;
+  RunInput(data, size, mark, false, &kept);
+  RunInput(data, size, mark, true, &fresh);
+  if (kept != fresh) {
+    std::fprintf(stderr, "the kept registry left:\n%s\na new one left:\n%s\n", kept.c_str(), fresh.c_str());
+    __builtin_trap();
+  }
   return 0;
 }
