@@ -328,13 +328,22 @@ void Frame(const std::string& b) {
   table.AddToDrawList(*MapCtrl, viewX, viewY);
   // Only the table's objects enter, once each at most.
   Check(MapCtrl->DrawCount >= 0 && MapCtrl->DrawCount <= table.highWater);
-  // (The table's objects sorted once: a search of the table for each
-  // entry was most of a full table's frame.)
+  // A long list is looked up in the table's objects sorted once (a search
+  // of the table for each entry was most of a full table's frame).
+  constexpr int32_t kShortList = 16;
   std::vector<const TMapObject*> held;
-  for (int32_t s = 0; s < table.highWater; ++s) held.push_back(table.ObjectAt(s));
-  std::sort(held.begin(), held.end());
-  for (int32_t i = 0; i < MapCtrl->DrawCount; ++i)
-    Check(std::binary_search(held.begin(), held.end(), MapCtrl->Entry(i).Object));
+  if (MapCtrl->DrawCount > kShortList) {
+    for (int32_t s = 0; s < table.highWater; ++s) held.push_back(table.ObjectAt(s));
+    std::sort(held.begin(), held.end());
+  }
+  for (int32_t i = 0; i < MapCtrl->DrawCount; ++i) {
+    const TMapObject* object = MapCtrl->Entry(i).Object;
+    bool found = false;
+    if (MapCtrl->DrawCount > kShortList) found = std::binary_search(held.begin(), held.end(), object);
+    else
+      for (int32_t s = 0; s < table.highWater && !found; ++s) found = table.ObjectAt(s) == object;
+    Check(found);
+  }
   static Tqo_PlainPic target(800, 600);
   TTargetDrawSink production;
   production.SetTarget(&target);
