@@ -55,8 +55,19 @@
 // array remembers lies on the grid; the model's formation flags stay 0 or 1.
 // After each input: no cell's array counter is below 0 and no border cell
 // carries a mark.
+// The connection, the session, the battle values and the map's characters
+// are kept for the run; each input gets a new role, sender and battle model,
+// the queues emptied and the program's random numbers seeded.
+// QO_FUZZ_CHECK_INDEPENDENCE=1 runs each input in the kept world and again
+// in a new one, and traps when the two leave other requests, grids,
+// formation values or arts.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+#include <string>
 
 #include "FuzzInput.h"
 #include "FuzzWorld.h"
@@ -69,6 +80,7 @@
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
 #include "core/Lifetime.h"
+#include "core/ProgramRandom.h"
 #include "net/Tqo_Commute.h"
 #include "requests/Tqo_MsgSender.h"
 #include "scene/TZil_KBuildingNPC.h"
@@ -89,11 +101,13 @@ constexpr int32_t kOwnId = 7;
 // weapon reads as weapon code 0).
 constexpr int32_t kFirstMapId = 1001, kMapCharacters = 12;
 
-uint64_t MakeOnce() {
-  MakeFuzzWorld("battle_grid");
+// The world kept for the run besides the data folder: the connection, the
+// session, the battle values and the map's characters; returns the stage
+// lifetime's mark after them. (The sender is made for each input and the
+// program's random numbers seeded: the requests carry sequence numbers.)
+uint64_t MakeKept() {
   // The formation steps send battle commands and the array request.
   CreateGlobal(ProgramLifetime(), Commute, "Commute");
-  CreateGlobal(ProgramLifetime(), MsgSender, "MsgSender");
   CreateGlobal(ProgramLifetime(), Session, "Session");
   Session->OwnId = kOwnId;
   CreateGlobal(ProgramLifetime(), VH, "VH");
@@ -106,6 +120,17 @@ uint64_t MakeOnce() {
     if (Tqo_Man* man = qo_Mans->ManAt(qo_Mans->AddMan(kFirstMapId + i)))
       man->Pieces[2].ItemId = static_cast<int16_t>(i % 2 == 0 ? 0 : 1000 + i);
   return StageLifetime().Mark();
+}
+
+void FreeKept() {
+  for (const void* global : {static_cast<const void*>(&qo_Mans), static_cast<const void*>(&VH),
+                             static_cast<const void*>(&Session), static_cast<const void*>(&Commute)})
+    FreeGlobal(global);
+}
+
+uint64_t MakeOnce() {
+  MakeFuzzWorld("battle_grid");
+  return MakeKept();
 }
 
 // The input read front to back; past its end every value is 0.
@@ -169,6 +194,35 @@ class TInput : public TFuzzInput {
   }
 };
 
+// The harness's own passes over the whole grid (the cells' screen points
+// and terrain, the checks after an input) go through the grids' storage
+// and carry no coverage instrumentation: they run the same way for every
+// input, so their branches tell the fuzzer nothing, and with the cells'
+// accessors they were most of a short input's time.
+#define QO_HARNESS_PASS __attribute__((no_sanitize("coverage")))
+
+// Cell (r, c) of the 252 x 252 grid from -1, as CellAt finds it.
+QO_HARNESS_PASS const TBattleCell& GridCell(const TVH_Fight& f, int32_t r, int32_t c) {
+  return f.cells.data()[static_cast<size_t>(r + 1) * TVH_Fight::kCellSide + static_cast<size_t>(c + 1)];
+}
+
+// The cells' screen points laid out from the view and the area's size,
+// every terrain cell an obstacle of cost 1, in play within the area.
+QO_HARNESS_PASS void LayOutCells(TVH_Fight& f) {
+  const int32_t originX = f.mapPixelWidth / 2 - 96, originY = -(f.mapPixelHeight / 2);
+  TTerrainCell* terrain = f.terrain.data();
+  TBattleCell* cells = f.cells.data();
+  for (int32_t r = 0; r <= 250; ++r)
+    for (int32_t c = 0; c <= 250; ++c) {
+      TBattleCell& cell = cells[static_cast<size_t>(r + 1) * TVH_Fight::kCellSide + static_cast<size_t>(c + 1)];
+      cell.screenX = f.viewX + originX + 48 * (c - r);
+      cell.screenY = f.viewY + originY + 16 * (c + r);
+      TTerrainCell& t = terrain[static_cast<size_t>(r) * TVH_Fight::kTerrainSide + static_cast<size_t>(c)];
+      t.inPlay = r <= f.areaSizeMinus1 && c <= f.areaSizeMinus1;
+      t.obstacle = 1;
+    }
+}
+
 void FillModel(TInput& in, TVH_Fight& f) {
   f.warKind = in.U8();
   VH->warKind = f.warKind;
@@ -183,16 +237,7 @@ void FillModel(TInput& in, TVH_Fight& f) {
   f.mapPixelWidth = in.I16();
   f.mapPixelHeight = in.I16();
   f.isThinker = in.U8() & 1;
-  const int32_t originX = f.mapPixelWidth / 2 - 96, originY = -(f.mapPixelHeight / 2);
-  for (int32_t r = 0; r <= 250; ++r)
-    for (int32_t c = 0; c <= 250; ++c) {
-      TBattleCell& cell = *f.CellAt(r, c);
-      cell.screenX = f.viewX + originX + 48 * (c - r);
-      cell.screenY = f.viewY + originY + 16 * (c + r);
-      TTerrainCell& t = *f.TerrainAt(r, c);
-      t.inPlay = r <= f.areaSizeMinus1 && c <= f.areaSizeMinus1;
-      t.obstacle = 1;
-    }
+  LayOutCells(f);
 
   for (int32_t n = in.U8() % 64; n > 0; --n) {
     const int32_t row = in.U8(), col = in.U8();
@@ -471,37 +516,41 @@ void CallStructuresAndObjects(TInput& in, uint8_t selector) {
 
 // The mark fields of a cell, folded into `sum`: the range marks, the
 // formation laid on it and (withCounters) its array counters.
-void FoldMarks(uint64_t& sum, const TBattleCell& cell, bool withCounters) {
-  auto add = [&](uint64_t v) { sum = sum * 1000003 + v; };
-  add(cell.moveMark | cell.aimMark << 8 | cell.areaMark << 16 | static_cast<uint64_t>(cell.flashing) << 24);
-  add(static_cast<uint32_t>(cell.formationSkill));
-  add(cell.formationCamp | cell.membersNeeded << 8 | static_cast<uint64_t>(cell.formationSchool) << 16);
-  add(cell.slotA | cell.slotB << 8);
-  if (withCounters)
-    for (int32_t c : cell.markCount) add(static_cast<uint32_t>(c));
+QO_HARNESS_PASS void Mix(uint64_t& sum, uint64_t v) { sum = sum * 1000003 + v; }
+
+QO_HARNESS_PASS void FoldMarks(uint64_t& sum, const TBattleCell& cell, bool withCounters) {
+  Mix(sum, cell.moveMark | cell.aimMark << 8 | cell.areaMark << 16 | static_cast<uint64_t>(cell.flashing) << 24);
+  Mix(sum, static_cast<uint32_t>(cell.formationSkill));
+  Mix(sum, cell.formationCamp | cell.membersNeeded << 8 | static_cast<uint64_t>(cell.formationSchool) << 16);
+  Mix(sum, cell.slotA | cell.slotB << 8);
+  if (withCounters) {
+    int32_t counts[4];
+    std::memcpy(counts, &cell.markCount, sizeof counts);
+    for (const int32_t count : counts) Mix(sum, static_cast<uint32_t>(count));
+  }
 }
 
 // The grid's border row and column -1, which no routine takes: a write
 // there (or to a column past 250, which lands on the next row's -1) breaks
 // the grid's bounds.
-uint64_t BorderMarks(const TVH_Fight& f) {
+QO_HARNESS_PASS uint64_t BorderMarks(const TVH_Fight& f) {
   uint64_t sum = 0;
   for (int32_t i = -1; i <= 250; ++i) {
-    FoldMarks(sum, *f.CellAt(-1, i), true);
-    FoldMarks(sum, *f.CellAt(i, -1), true);
+    FoldMarks(sum, GridCell(f, -1, i), true);
+    FoldMarks(sum, GridCell(f, i, -1), true);
   }
   return sum;
 }
 
 // The row and column after the area's last: the range and formation marks
 // stay inside the area (the arrays may lie anywhere on the grid).
-uint64_t MarksPastArea(const TVH_Fight& f) {
+QO_HARNESS_PASS uint64_t MarksPastArea(const TVH_Fight& f) {
   const int32_t last = f.areaSizeMinus1;
   uint64_t sum = 0;
   if (last >= 250) return sum;
   for (int32_t i = 0; i <= 250; ++i) {
-    FoldMarks(sum, *f.CellAt(last + 1, i), false);
-    FoldMarks(sum, *f.CellAt(i, last + 1), false);
+    FoldMarks(sum, GridCell(f, last + 1, i), false);
+    FoldMarks(sum, GridCell(f, i, last + 1), false);
   }
   return sum;
 }
@@ -659,35 +708,105 @@ void Call(TInput& in) {
 }
 
 // After the input: no array counter below 0, no mark on the border.
-void CheckGrid(const TVH_Fight& f) {
+QO_HARNESS_PASS void CheckGrid(const TVH_Fight& f) {
+  static_assert(TVH_Fight::kCellSide == 252 && sizeof(TBattleCell::markCount) == 4 * sizeof(int32_t));
+  Check(f.cells.size() == static_cast<size_t>(TVH_Fight::kCellSide) * TVH_Fight::kCellSide);
+  uint64_t empty = 0;
+  FoldMarks(empty, TBattleCell{}, true);
+  const TBattleCell* cells = f.cells.data();
   for (int32_t r = -1; r <= 250; ++r)
     for (int32_t c = -1; c <= 250; ++c) {
-      const TBattleCell& cell = *f.CellAt(r, c);
-      for (int32_t count : cell.markCount) Check(count >= 0);
+      const TBattleCell& cell = cells[static_cast<size_t>(r + 1) * TVH_Fight::kCellSide + static_cast<size_t>(c + 1)];
+      int32_t counts[4];
+      std::memcpy(counts, &cell.markCount, sizeof counts);
+      Check(counts[0] >= 0 && counts[1] >= 0 && counts[2] >= 0 && counts[3] >= 0);
       if (r == -1 || c == -1) {
-        uint64_t sum = 0, empty = 0;
+        uint64_t sum = 0;
         FoldMarks(sum, cell, true);
-        FoldMarks(empty, TBattleCell{}, true);
         Check(sum == empty);
       }
     }
 }
 
-}  // namespace battle_grid_fuzz
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  namespace z = battle_grid_fuzz;
-  static const uint64_t mark = z::MakeOnce();
+// FNV-1a over an object's bytes (the grids' records are plain).
+QO_HARNESS_PASS void HashBytes(uint64_t& h, const void* data, size_t n) {
+  const auto* p = static_cast<const uint8_t*>(data);
+  for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+}
+
+// What an input leaves: the requests queued, the grids, the fighters'
+// formation values, the command state and the own character's arts.
+std::string Outcome(const TVH_Fight& f) {
+  std::string out;
+  for (const auto* queue : {&Commute->PriorityQueue, &Commute->NormalQueue}) {
+    out += "queue";
+    for (const std::string& request : *queue) {
+      out += ' ';
+      for (const char c : request) out += std::to_string(static_cast<uint8_t>(c)) + ".";
+    }
+    out += '\n';
+  }
+  uint64_t h = 1469598103934665603ull;
+  HashBytes(h, f.cells.data(), f.cells.size() * sizeof(TBattleCell));
+  HashBytes(h, f.terrain.data(), f.terrain.size() * sizeof(TTerrainCell));
+  HashBytes(h, f.CellEffect.data(), f.CellEffect.size() * sizeof(TCellEffect));
+  out += "grids " + std::to_string(h) + "\n";
+  for (const auto* side : {&f.sideA, &f.sideB})
+    for (const Human& m : *side) {
+      if (!m.inUse) continue;
+      out += std::to_string(m.cellY) + "," + std::to_string(m.cellX) + " " + std::to_string(m.formationCode) + " " +
+             std::to_string(m.formationProgress) + std::to_string(m.formationLevel) +
+             std::to_string(m.formationFormed) + " " + std::to_string(m.actionLevel);
+      for (const auto& c : m.formationCells) out += " " + std::to_string(c.row) + "," + std::to_string(c.col);
+      out += "\n";
+    }
+  out += "formation " + std::to_string(f.formationActive) + " " + std::to_string(f.formationShortage) + "\narts";
+  for (const int16_t art : Role->EquippedArts) out += " " + std::to_string(art);
+  return out;
+}
+
+// One input; with `outcome`, what it left is written there.
+void RunInput(const uint8_t* data, size_t size, uint64_t mark, std::string* outcome) {
   CreateFuzzGlobal(StageLifetime(), Role, "Role");
-  Role->RoleId = z::kOwnId;
+  Role->RoleId = kOwnId;
+  // The requests' sequence numbers: a new sender's, stepped by the
+  // program's random numbers from the same seed.
+  SeedProgramRandom(1);
+  CreateFuzzGlobal(StageLifetime(), MsgSender, "MsgSender");
   Commute->NormalQueue.clear();
   Commute->PriorityQueue.clear();
   ClearAskedBattleCommands();
   TVH_Fight& f = *CreateFuzzGlobal(StageLifetime(), VH_Fight, "VH_Fight");
-  z::TInput in(data, size);
-  z::FillModel(in, f);
-  while (in.More()) z::Call(in);
-  z::CheckGrid(f);
+  TInput in(data, size);
+  FillModel(in, f);
+  while (in.More()) Call(in);
+  CheckGrid(f);
+  if (outcome) *outcome = Outcome(f);
   StageLifetime().EndAfter(mark);
+}
+
+}  // namespace battle_grid_fuzz
+
+// With QO_FUZZ_CHECK_INDEPENDENCE set, each input runs in the kept world
+// and again in one made anew (which is then kept), and the two must leave
+// the same outcome.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  namespace z = battle_grid_fuzz;
+  static uint64_t mark = z::MakeOnce();
+  static const bool checking = std::getenv("QO_FUZZ_CHECK_INDEPENDENCE") != nullptr;
+  if (!checking) {
+    z::RunInput(data, size, mark, nullptr);
+    return 0;
+  }
+  std::string kept, fresh;
+  z::RunInput(data, size, mark, &kept);
+  z::FreeKept();
+  mark = z::MakeKept();
+  z::RunInput(data, size, mark, &fresh);
+  if (kept != fresh) {
+    std::fprintf(stderr, "the kept world left:\n%s\na new one left:\n%s\n", kept.c_str(), fresh.c_str());
+    __builtin_trap();
+  }
   return 0;
 }

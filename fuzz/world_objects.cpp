@@ -56,10 +56,16 @@
 // below highWater (at most 2500), every object is of a kind the messages
 // make, a stall keeps at most five lines of at most 50 bytes, the ground
 // items and the own bags keep their counts.
+// The character registry is kept for the run (KeepFuzzRegistry);
+// QO_FUZZ_CHECK_INDEPENDENCE=1 runs each input with it and again with a
+// registry made for the input, and traps when the two leave other objects,
+// characters, bags, ground items or roasting lists.
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -251,8 +257,9 @@ void PlaceOthers() {
   }
 }
 
-// The fresh world of an input.
-void Fresh() {
+// The fresh world of an input; with `newRegistry` a character registry
+// made for it instead of the kept one.
+void Fresh(bool newRegistry) {
   fuzzClock = platform::FakeClock();
   platform::SetClock(&fuzzClock);
   SetProgramStartTime();
@@ -270,7 +277,8 @@ void Fresh() {
       SetPlayerName(*p, "p" + std::to_string(id));
       p->OrgId = id == kOtherIds[1] ? 0 : kOrgId;
     }
-  KeepFuzzRegistry(StageLifetime());
+  if (newRegistry) CreateGlobal(StageLifetime(), qo_Mans, "qo_Mans");
+  else KeepFuzzRegistry(StageLifetime());
   qo_Mans->MyRole = qo_Mans->ManAt(qo_Mans->AddMan(kOwnId));
   qo_Mans->MyRole->SetMapNo(kMap);
   PlaceOthers();
@@ -320,11 +328,21 @@ void Frame(const std::string& b) {
   table.AddToDrawList(*MapCtrl, viewX, viewY);
   // Only the table's objects enter, once each at most.
   Check(MapCtrl->DrawCount >= 0 && MapCtrl->DrawCount <= table.highWater);
+  // A long list is looked up in the table's objects sorted once (a search
+  // of the table for each entry was most of a full table's frame).
+  constexpr int32_t kShortList = 16;
+  std::vector<const TMapObject*> held;
+  if (MapCtrl->DrawCount > kShortList) {
+    for (int32_t s = 0; s < table.highWater; ++s) held.push_back(table.ObjectAt(s));
+    std::sort(held.begin(), held.end());
+  }
   for (int32_t i = 0; i < MapCtrl->DrawCount; ++i) {
     const TMapObject* object = MapCtrl->Entry(i).Object;
-    bool held = false;
-    for (int32_t s = 0; s < table.highWater && !held; ++s) held = table.ObjectAt(s) == object;
-    Check(held);
+    bool found = false;
+    if (MapCtrl->DrawCount > kShortList) found = std::binary_search(held.begin(), held.end(), object);
+    else
+      for (int32_t s = 0; s < table.highWater && !found; ++s) found = table.ObjectAt(s) == object;
+    Check(found);
   }
   static Tqo_PlainPic target(800, 600);
   TTargetDrawSink production;
@@ -361,8 +379,13 @@ void Fill(const std::string& b) {
                                 TDru_ItemNpc::kResourceNode, TDru_ItemNpc::kStall};
   const uint8_t kind = kKinds[ByteAt(b, 0) % sizeof kKinds];
   TDru_ItemNpcManager& table = EnsureItemNpcManager();
-  for (int32_t n = 0; table.FreeSlot() >= 0; ++n)
+  // Every empty slot takes one (counted once: asking for the free slot
+  // before each addition scanned the table again each time).
+  int32_t empty = 0;
+  for (int32_t s = 0; s < TDru_ItemNpcManager::kSlots; ++s) empty += table.ObjectAt(s) == nullptr;
+  for (int32_t n = 0; n < empty; ++n)
     Check(table.AddObject(20000 + n, kind, 1000 + n % 50 * 8, 800 + n / 50 * 8, ByteAt(b, 1), ByteAt(b, 2)) >= 0);
+  Check(table.FreeSlot() < 0);
   Check(table.AddObject(1, kind, 0, 0, 0, 0) == -1);
 }
 
@@ -479,9 +502,46 @@ void CheckGroundAndBags() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const uint64_t mark = MakeOnce();
-  Fresh();
+namespace {
+
+// What an input leaves: the table's objects, the characters, the bags and
+// the ground items, the roasting window's lists.
+std::string Outcome() {
+  std::string out = "map " + std::to_string(SceneCtrl->MapNumber) + "\n";
+  if (const TDru_ItemNpcManager* table = Dru_ItemNpcManager) {
+    out += "table " + std::to_string(table->highWater) + "\n";
+    for (int32_t i = 0; i < table->highWater; ++i) {
+      const TDru_ItemNpc* o = table->ObjectAt(i);
+      if (!o) continue;
+      out += std::to_string(i) + ": " + std::to_string(o->kind) + " " + std::to_string(o->id) + " " +
+             std::to_string(o->left) + "," + std::to_string(o->top) + " " + std::to_string(o->variety) + " " +
+             std::to_string(o->state) + " " + std::to_string(o->stage) + " " + std::to_string(o->frameA) + " " +
+             std::to_string(o->frameB) + " " + std::to_string(o->shownNumber) + " " + o->name + " " +
+             o->stallTitle + " " + std::to_string(o->ownerId) + " " + std::to_string(o->advertCount);
+      for (const std::string& line : o->adverts) out += "|" + line;
+      out += "\n";
+    }
+  }
+  out += "characters " + std::to_string(qo_Mans->Count);
+  for (int32_t i = 0; i < qo_Mans->Top; ++i)
+    if (const Tqo_Man* man = qo_Mans->ManAt(i))
+      out += " " + std::to_string(man->Id) + "@" + std::to_string(man->MapNo) + ":" + std::to_string(man->X()) +
+             "," + std::to_string(man->Y());
+  out += "\nground " + std::to_string(GdItemManager->Count) + " bags";
+  for (int32_t bag = 1; bag <= Tqo_Role::kBags; ++bag)
+    for (const TBagSlot& slot : Role->Bags[static_cast<size_t>(bag)].Slots)
+      if (slot.ItemId != 0) out += " " + std::to_string(bag) + ":" + std::to_string(slot.ItemId);
+  if (const TDru_Barbecue* w = Dru_Barbecue) {
+    out += "\nroasting " + std::to_string(w->entryCount) + " " + std::to_string(w->scrollRow) + " " +
+           std::to_string(w->maxRow) + " " + std::to_string(w->fireSlot);
+    for (const std::string& name : w->grillNames) out += "|" + name;
+  }
+  return out;
+}
+
+// One input; with `outcome`, what it left is written there.
+void RunInput(const uint8_t* data, size_t size, uint64_t mark, bool newRegistry, std::string* outcome) {
+  Fresh(newRegistry);
   size_t pos = 0;
   while (pos < size) {
     const TStep step = NextStep(data, size, pos);
@@ -494,6 +554,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckWindow();
     CheckGroundAndBags();
   }
+  if (outcome) *outcome = Outcome();
   EndInput(mark);
+}
+
+}  // namespace
+
+// With QO_FUZZ_CHECK_INDEPENDENCE set, each input runs with the kept
+// character registry and again with one made for it, and the two must
+// leave the same outcome.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const uint64_t mark = MakeOnce();
+  static const bool checking = std::getenv("QO_FUZZ_CHECK_INDEPENDENCE") != nullptr;
+  if (!checking) {
+    RunInput(data, size, mark, false, nullptr);
+    return 0;
+  }
+  std::string kept, fresh;
+  RunInput(data, size, mark, false, &kept);
+  RunInput(data, size, mark, true, &fresh);
+  if (kept != fresh) {
+    std::fprintf(stderr, "the kept registry left:\n%s\na new one left:\n%s\n", kept.c_str(), fresh.c_str());
+    __builtin_trap();
+  }
   return 0;
 }
