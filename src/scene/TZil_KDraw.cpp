@@ -318,10 +318,9 @@ void TZil_KDraw::ApplyZoneRules(bool editing) {
 
 // --- View and mouse --------------------------------------------------------------
 
-void TZil_KDraw::ClearBlocked() {
-  for (int32_t u = 0; u < kCells; ++u)
-    for (int32_t v = 0; v < kCells; ++v) SetCellBlocked(u, v, false);
-}
+// Every cell walkable: the whole mask at once (its bits past the grid are
+// never read), not ninety thousand single-bit writes.
+void TZil_KDraw::ClearBlocked() { OpenAll(); }
 
 // --- The battle screen's calls ------------------------------------------------------
 

@@ -188,6 +188,16 @@ TEST_F(Zone, GroundsOpenTheirAreaAndGatesOpenTheirPassages) {
   EXPECT_TRUE(Draw().IsCellBlocked(46, 58));
 }
 
+TEST_F(Zone, ClearingTheBlockedCellsOpensTheWholeGridAndNothingOutside) {
+  Draw().BlockAll();
+  Draw().ClearBlocked();
+  for (const int32_t u : {0, 7, 8, 150, 295, 296, 299})
+    for (const int32_t v : {0, 1, 150, 298, 299}) EXPECT_FALSE(Draw().IsCellBlocked(u, v)) << u << "," << v;
+  EXPECT_TRUE(Draw().IsCellBlocked(300, 0));
+  EXPECT_TRUE(Draw().IsCellBlocked(0, 300));
+  EXPECT_TRUE(Draw().IsCellBlocked(-1, 5));
+}
+
 TEST_F(Zone, TheViewClampsWithTheLowerBoundFirst) {
   Draw().SpanX = 2000;
   Draw().SpanY = 1000;
