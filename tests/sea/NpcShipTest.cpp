@@ -19,6 +19,7 @@
 #include "sea/model/TDru_NpcBoat.h"
 #include "support/RecordingSink.h"
 #include "support/RequestTestSupport.h"
+#include "testkit/LittleEndian.h"
 #include "world/TMapDrawSink.h"
 #include "world/Tqo_MapCtrl.h"
 
@@ -28,13 +29,10 @@ using request_test::SenderWorld;
 
 constexpr int32_t kOwn = request_test::kOwnId;
 
-std::string U16(uint16_t v) { return {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
-std::string I32(int32_t v) {
-  const auto u = static_cast<uint32_t>(v);
-  return U16(static_cast<uint16_t>(u & 0xFFFF)) + U16(static_cast<uint16_t>(u >> 16));
-}
+using testkit::Le16;
+using testkit::Le32;
 std::string NpcRecord(int32_t id, uint16_t x, uint16_t y, int32_t target) {
-  return I32(id) + U16(500) + U16(x) + U16(y) + I32(target);
+  return Le32(id) + Le16(500) + Le16(x) + Le16(y) + Le32(target);
 }
 
 class NpcShip : public ::testing::Test {

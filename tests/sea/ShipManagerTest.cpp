@@ -19,6 +19,7 @@
 #include "sea/model/TDru_CtrlBoat.h"
 #include "sea/model/TDru_NpcBoat.h"
 #include "support/RequestTestSupport.h"
+#include "testkit/LittleEndian.h"
 
 namespace ship_manager_test {
 
@@ -28,13 +29,10 @@ using request_test::SenderWorld;
 constexpr int32_t kOwn = request_test::kOwnId;
 constexpr int32_t kNpc = 100000013;  // kind 3
 
-std::string U16(uint16_t v) { return {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
-std::string I32(int32_t v) {
-  const auto u = static_cast<uint32_t>(v);
-  return U16(static_cast<uint16_t>(u & 0xFFFF)) + U16(static_cast<uint16_t>(u >> 16));
-}
+using testkit::Le16;
+using testkit::Le32;
 std::string NpcRecord(int32_t id, uint16_t durability, uint16_t x, uint16_t y, int32_t target) {
-  return I32(id) + U16(durability) + U16(x) + U16(y) + I32(target);
+  return Le32(id) + Le16(durability) + Le16(x) + Le16(y) + Le32(target);
 }
 
 class ShipManager : public ::testing::Test {
@@ -210,8 +208,8 @@ TEST_F(ShipManager, ShipsNearAPointSkipTheOwnShipUnlessAllPlayerShipsAreAsked) {
   M().AddShip(5, 1, "", 1499, 1399, 0, 0);
   M().AddShip(6, 1, "", 1500, 1000, 0, 0);  // right edge: out
   M().AddNpcShip(NpcRecord(kNpc, 1, 600, 600, 0));
-  EXPECT_EQ(M().ShipIdsNear(1000, 1000), I32(5) + I32(kNpc));
-  EXPECT_EQ(M().PlayerShipIdsNear(1000, 1000), I32(kOwn) + I32(5));
+  EXPECT_EQ(M().ShipIdsNear(1000, 1000), Le32(5) + Le32(kNpc));
+  EXPECT_EQ(M().PlayerShipIdsNear(1000, 1000), Le32(kOwn) + Le32(5));
 }
 
 TEST_F(ShipManager, TheNpcAlertCheckReportsEnteringAndLeavingItsArea) {
