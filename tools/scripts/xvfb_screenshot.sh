@@ -18,7 +18,8 @@
 # password is typed and Enter logs in; the screenshot then shows the game
 # stage, SECONDS after the login. With CHAT too, after the world entry the
 # line is typed into the bar's chat editor and sent with Enter (MORE_CHAT:
-# further lines separated by ";"; FIRST_CLICKS="BUTTON X Y;..." are clicked
+# further lines separated by ";", each after a click CHAT_CLICK="BUTTON X Y"
+# when set; FIRST_CLICKS="BUTTON X Y;..." are clicked
 # before the chat, e.g. on the close box of a window that the world entry
 # opened and on the chat editor). With
 # SECOND_SHOT=FILE a second screenshot is taken 4 seconds later (the
@@ -125,6 +126,9 @@ if [ -n "$account" ]; then
       if [ -n "${MORE_CHAT:-}" ]; then
         IFS=';' read -r -a lines <<< "$MORE_CHAT"
         for line in "${lines[@]}"; do
+          # CHAT_CLICK="BUTTON X Y": clicked before each further line (a map
+          # change leaves the chat editor without the focus).
+          [ -z "${CHAT_CLICK:-}" ] || click_steps "$CHAT_CLICK"
           xdotool type --delay 120 "$line"
           xdotool key Return
           sleep 2
