@@ -24,6 +24,7 @@
 #include "platform/TcpSocket.h"
 #include "platform/headless/HeadlessHost.h"
 #include "scene/TZil_EventPack.h"
+#include "sea/model/TDru_AmmuFire.h"
 #include "scene/TZil_objArray.h"
 #include "session/TNoteLog.h"
 #include "shell/ClientMain.h"
@@ -727,6 +728,42 @@ TEST_F(SampleDataClient, TheWorldObjectGroupsFindEveryPictureInTheSizesTheyAreCu
   CachePicDB->ClearUnfoundNames();
   for (const char* name : {"vendor03", "vendor04"}) EXPECT_GE(CachePicDB->FindPicture(name), 0) << name;
   EXPECT_EQ(CachePicDB->UnfoundNames(), std::vector<std::string>{});
+  EXPECT_EQ(ErrorLogText(work.Path()), "");
+}
+
+TEST_F(SampleDataClient, TheSeaBattleFindsItsFlashesShotsAndFlagInTheSizesTheyAreCut) {
+  ASSERT_FALSE(step.stop);
+  // The ship manager's two flash archives: every flash kind read from them
+  // loads a strip of its whole frames, one under another.
+  Tqo_MrgFile first("pic\\DruShip.mrg"), second("pic\\DruShip01.mrg");
+  ASSERT_TRUE(first.IsOpen());
+  ASSERT_TRUE(second.IsOpen());
+  for (uint8_t kind = 1; kind <= 10; ++kind) {
+    const std::unique_ptr<TDru_AmmuFire> fire = TDru_AmmuFire::Create(kind, &first, &second);
+    ASSERT_NE(fire, nullptr) << int{kind};
+    EXPECT_EQ(fire->Picture.Width(), fire->FrameWidth) << TDru_AmmuFire::EntryOf(kind);
+    EXPECT_EQ(fire->Picture.Height(), fire->FrameHeight * (fire->LastFrame + 1)) << TDru_AmmuFire::EntryOf(kind);
+    // Something to see in the first and the last frame.
+    for (int frame : {0, int{fire->LastFrame}}) {
+      bool lit = false;
+      for (int y = frame * fire->FrameHeight; y < (frame + 1) * fire->FrameHeight && !lit; ++y)
+        for (int x = 0; x < fire->FrameWidth && !lit; ++x) lit = fire->Picture.Pixel(x, y) != 0;
+      EXPECT_TRUE(lit) << TDru_AmmuFire::EntryOf(kind) << " frame " << frame;
+    }
+  }
+  // The shots' strip (seven rows of four 21 x 17 frames over the shadow)
+  // and the pirate flag are UI pictures.
+  ASSERT_NE(CachePicDB, nullptr);
+  CachePicDB->ClearUnfoundNames();
+  for (const char* name : {"seaf64", "seaf78"}) EXPECT_GE(CachePicDB->FindPicture(name), 0) << name;
+  EXPECT_EQ(CachePicDB->UnfoundNames(), std::vector<std::string>{});
+  Tqo_MrgFile menu("pic\\menu.mrg");
+  for (const auto& [name, width, height] : {std::tuple{"seaf64", 4 * 21, 136}, std::tuple{"seaf78", 28, 36}}) {
+    const std::unique_ptr<Tqo_PlainPic> picture = LoadUiPicture(menu, menu.IndexOf(name));
+    ASSERT_NE(picture, nullptr) << name;
+    EXPECT_EQ(picture->Width(), width) << name;
+    EXPECT_EQ(picture->Height(), height) << name;
+  }
   EXPECT_EQ(ErrorLogText(work.Path()), "");
 }
 

@@ -32,6 +32,7 @@
 #include "testkit/SmallServicePictures.h"
 #include "testkit/ArtWizardPictures.h"
 #include "testkit/HeadquartersMenuPictures.h"
+#include "testkit/SeaBattlePictures.h"
 #include "testkit/SeaHqPictures.h"
 #include "testkit/FamousWarPictures.h"
 #include "testkit/ReincarnationSamples.h"
@@ -383,6 +384,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   for (UiPicture& p : LightPreviewPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : HeadquartersMenuPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : SeaHqPictures(label)) pictures.push_back(std::move(p));
+  for (UiPicture& p : SeaBattleUiPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : FamousWarPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : ReincarnationPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : GuardianPictures(label)) pictures.push_back(std::move(p));
@@ -434,6 +436,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   if (!WriteBattlePictures(data, error)) return false;
   if (!WriteItemCardPictures(data, error)) return false;
   if (!WriteRoutePictures(data, error)) return false;
+  if (!WriteSeaBattlePictures(data, error)) return false;
   if (!WriteTileMapData(data, error)) return false;
   if (!WriteSampleSceneMap(data, error)) return false;
   if (!WriteDecorationData(data, error)) return false;
