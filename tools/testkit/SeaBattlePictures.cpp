@@ -150,13 +150,16 @@ std::string Fire(int w, int h, int frames) {
   return s.Encode();
 }
 
-// A shot's ball of 21 x 17 in four frames whose glint goes round it.
+// A shot's ball of 21 x 17 in four frames whose glint goes round it, with
+// a light rim that keeps it seen over dark water.
 void ShotRow(UiPicture& p, int top, uint16_t ball, uint16_t glint) {
+  const uint16_t rim = Rgb565(150, 150, 160);
   for (int f = 0; f < 4; ++f) {
     const int cx = f * 21 + 10, cy = top + 8;
     for (int y = -6; y <= 6; ++y)
       for (int x = -6; x <= 6; ++x)
-        if (x * x + y * y <= 36) p.Pixels[static_cast<size_t>((cy + y) * p.Width + cx + x)] = ball;
+        if (x * x + y * y <= 36)
+          p.Pixels[static_cast<size_t>((cy + y) * p.Width + cx + x)] = x * x + y * y > 25 ? rim : ball;
     static constexpr int kGlint[4][2] = {{-3, -3}, {2, -3}, {2, 2}, {-3, 2}};
     p.Fill(cx + kGlint[f][0], cy + kGlint[f][1], 2, 2, glint);
   }
@@ -168,8 +171,8 @@ MrgWriter SeaFlashArchive() {
   using namespace sea_battle_pictures;
   MrgWriter a;
   a.Add("Ammu01", MuzzleFlash());
-  a.Add("Ammu02", Burst(230, 210, 15, 14, 6, 4, false));
-  a.Add("Ammu03", Burst(250, 210, 18, 18, 7, 4, false));
+  a.Add("Ammu02", Burst(230, 210, 15, 20, 11, 6, false));
+  a.Add("Ammu03", Burst(250, 210, 18, 24, 12, 7, false));
   a.Add("BigW", Splash(78, 105, 6));
   a.Add("MinW", Splash(58, 85, 6));
   a.Add("SmlW", Splash(23, 48, 6));
