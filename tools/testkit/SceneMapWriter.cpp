@@ -382,7 +382,17 @@ std::string SampleSceneBackground() {
   return EncodeJpeg(p.Width, p.Height, bgr, 85);
 }
 
-bool WriteSampleSceneMap(const std::string& dataFolder, std::string& error) {
+namespace {
+
+// The sample scene's files as bytes. Every fixture that sets up a scene
+// writes them; they are the same each time, so a process builds them once
+// (the ground alone, a 1600 x 1200 JPEG drawn pixel by pixel, was most of a
+// demo test's time).
+struct TSampleSceneFiles {
+  std::string Maps, Backgrounds, Pictures, Layouts;
+};
+
+TSampleSceneFiles BuildSampleSceneFiles() {
   const SceneMapEntry map = SampleSceneMap();
   MrgWriter maps, backgrounds, pictures;
   maps.Add(std::to_string(kSampleSceneMap), EncodeSceneMap(map));
@@ -453,20 +463,25 @@ bool WriteSampleSceneMap(const std::string& dataFolder, std::string& error) {
   pictures.Add(kSiegeStructureNames[0], GateArchPicture());
   pictures.Add(kSiegeStructureNames[1], PagodaPicture());
   pictures.Add(kSiegeStructureNames[2], StoneLanternPicture());
+  return {maps.Build(), backgrounds.Build(), pictures.Build(), EncodeSceneLayouts(SampleSceneLayouts())};
+}
+
+}  // namespace
+
+bool WriteSampleSceneMap(const std::string& dataFolder, std::string& error) {
+  static const TSampleSceneFiles files = BuildSampleSceneFiles();
   const struct {
-    const MrgWriter& archive;
+    const std::string& bytes;
     const char* name;
-  } archives[] = {{maps, "dat\\WSG.dat"}, {backgrounds, "Pic\\SceneBG.mrg"}, {pictures, "pic\\Scene2.mrg"}};
-  for (const auto& a : archives)
-    if (!a.archive.Write(SceneMapWriterUnder(dataFolder, a.name))) {
-      error = std::string("cannot write ") + a.name;
+  } archives[] = {{files.Maps, "dat\\WSG.dat"}, {files.Backgrounds, "Pic\\SceneBG.mrg"},
+                  {files.Pictures, "pic\\Scene2.mrg"}, {files.Layouts, LBW_SceneHandle::kLayoutsFile}};
+  for (const auto& a : archives) {
+    const std::string path = SceneMapWriterUnder(dataFolder, a.name);
+    platform::CreateDirectories(path.substr(0, path.rfind('/')));
+    if (!platform::WriteFileAtomic(path, a.bytes)) {
+      error = "cannot write " + path;
       return false;
     }
-  const std::string layouts = SceneMapWriterUnder(dataFolder, LBW_SceneHandle::kLayoutsFile);
-  platform::CreateDirectories(layouts.substr(0, layouts.rfind('/')));
-  if (!platform::WriteFileAtomic(layouts, EncodeSceneLayouts(SampleSceneLayouts()))) {
-    error = "cannot write " + layouts;
-    return false;
   }
   return true;
 }
