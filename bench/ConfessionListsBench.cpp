@@ -11,7 +11,7 @@
 #include <string>
 
 #include "BenchSupport.h"
-#include "handlers/ResourceAreaMessages.h"
+#include "handlers/lifeskills/ResourceAreaMessages.h"
 #include "session/ConfessionRecords.h"
 
 namespace confession_lists_bench {

@@ -8,7 +8,7 @@
 
 #include "BenchSupport.h"
 #include "core/Lifetime.h"
-#include "handlers/ContestEventMessages.h"
+#include "handlers/contests/ContestEventMessages.h"
 #include "session/TControlBarState.h"
 #include "world/Tqo_HunterManager.h"
 #include "world/Tqo_Man.h"

@@ -16,7 +16,7 @@
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
 #include "core/Lifetime.h"
-#include "handlers/ContestEventMessages.h"
+#include "handlers/contests/ContestEventMessages.h"
 #include "platform/Clock.h"
 #include "platform/SystemInfo.h"
 #include "scene/TZil_KBuildingNPC.h"

@@ -13,7 +13,7 @@
 #include "BenchSupport.h"
 #include "core/GameTickMs.h"
 #include "core/Lifetime.h"
-#include "handlers/CharacterMessages.h"
+#include "handlers/world/CharacterMessages.h"
 #include "platform/Clock.h"
 #include "scene/TZil_Draw.h"
 #include "scene/Tqo_SceneCtrl.h"

@@ -34,7 +34,7 @@
 #include "FuzzWorld.h"
 #include "core/Lifetime.h"
 #include "core/ProtocolError.h"
-#include "handlers/NoticeMessages.h"
+#include "handlers/chat/NoticeMessages.h"
 #include "net/Tqo_Commute.h"
 #include "platform/Input.h"
 #include "ui/Tqo_MenuHandler.h"

@@ -33,7 +33,7 @@
 #include "FuzzDialogWorld.h"
 #include "FuzzInput.h"
 #include "core/ProtocolError.h"
-#include "handlers/LandAndHouseMessages.h"
+#include "handlers/housing/LandAndHouseMessages.h"
 #include "media/DataFolders.h"
 #include "net/Tqo_Commute.h"
 #include "platform/Files.h"

@@ -33,7 +33,7 @@
 #include "core/Lifetime.h"
 #include "core/ProtocolError.h"
 #include "core/SmallHelpers.h"
-#include "handlers/CharacterMessages.h"
+#include "handlers/world/CharacterMessages.h"
 #include "handlers/WorldMessages.h"
 #include "platform/Clock.h"
 #include "scene/LBW_SceneHandle.h"

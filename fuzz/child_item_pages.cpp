@@ -65,7 +65,7 @@
 #include "core/GameTickMs.h"
 #include "core/Lifetime.h"
 #include "core/ProtocolError.h"
-#include "handlers/ChildMessages.h"
+#include "handlers/family/ChildMessages.h"
 #include "handlers/MiscFeatureMessages.h"
 #include "net/Tqo_Commute.h"
 #include "net/WireTables.h"

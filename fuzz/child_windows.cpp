@@ -45,7 +45,7 @@
 #include "core/Lifetime.h"
 #include "core/ProgramRandom.h"
 #include "core/ProtocolError.h"
-#include "handlers/PregnancyMessages.h"
+#include "handlers/family/PregnancyMessages.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"
 #include "ui/Tqo_Button.h"

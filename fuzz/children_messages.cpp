@@ -27,7 +27,7 @@
 #include "core/GameTickMs.h"
 #include "core/Lifetime.h"
 #include "core/ProtocolError.h"
-#include "handlers/ChildMessages.h"
+#include "handlers/family/ChildMessages.h"
 #include "platform/Clock.h"
 #include "scene/TZil_Work.h"
 #include "scene/Tqo_SceneCtrl.h"

@@ -19,7 +19,7 @@
 #include "core/Lifetime.h"
 #include "core/ProtocolError.h"
 #include "handlers/FeatureMessages.h"
-#include "handlers/LandAndHouseMessages.h"
+#include "handlers/housing/LandAndHouseMessages.h"
 #include "handlers/MiscFeatureMessages.h"
 #include "handlers/WorldMessages.h"
 #include "platform/Clock.h"

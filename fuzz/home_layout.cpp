@@ -21,7 +21,7 @@
 #include "FuzzInput.h"
 #include "FuzzWorld.h"
 #include "core/Lifetime.h"
-#include "handlers/HomeFurnishingMessages.h"
+#include "handlers/housing/HomeFurnishingMessages.h"
 #include "requests/Tqo_MsgSender.h"
 #include "scene/TROV_KBuildingNPC.h"
 #include "scene/TROV_KDraw.h"

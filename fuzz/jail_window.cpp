@@ -23,7 +23,7 @@
 #include "FuzzWindowWorld.h"
 #include "core/Lifetime.h"
 #include "core/ProtocolError.h"
-#include "handlers/JailMessages.h"
+#include "handlers/social/JailMessages.h"
 #include "media/Tqo_PlainPic.h"
 #include "net/Tqo_Commute.h"
 #include "platform/Input.h"

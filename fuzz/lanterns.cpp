@@ -12,7 +12,7 @@
 #include "FuzzCharacters.h"
 #include "core/Lifetime.h"
 #include "core/ProtocolError.h"
-#include "handlers/LandAndHouseMessages.h"
+#include "handlers/housing/LandAndHouseMessages.h"
 #include "platform/Clock.h"
 #include "core/GameTickMs.h"
 #include "scene/MapDecorations.h"

@@ -38,7 +38,7 @@
 #include "FuzzWorld.h"
 #include "core/Lifetime.h"
 #include "core/ProtocolError.h"
-#include "handlers/MercenaryMessages.h"
+#include "handlers/pets/MercenaryMessages.h"
 #include "platform/Input.h"
 #include "text/MercenaryTables.h"
 #include "ui/Tqo_Button.h"

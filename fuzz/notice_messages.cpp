@@ -29,7 +29,7 @@
 #include "FuzzWorld.h"
 #include "core/Lifetime.h"
 #include "core/ProtocolError.h"
-#include "handlers/NoticeMessages.h"
+#include "handlers/chat/NoticeMessages.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "session/TNoteLog.h"

@@ -44,7 +44,7 @@
 #include "FuzzWorld.h"
 #include "core/Lifetime.h"
 #include "core/ProtocolError.h"
-#include "handlers/ChatMessages.h"
+#include "handlers/chat/ChatMessages.h"
 #include "handlers/WorldMessages.h"
 #include "media/Tqo_PlainPic.h"
 #include "net/Tqo_Commute.h"

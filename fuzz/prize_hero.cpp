@@ -48,7 +48,7 @@
 #include "FuzzWorld.h"
 #include "core/Lifetime.h"
 #include "core/ProtocolError.h"
-#include "handlers/ContestEventMessages.h"
+#include "handlers/contests/ContestEventMessages.h"
 #include "platform/Input.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "text/StringTables.h"

@@ -17,7 +17,7 @@
 #include "FuzzCharacters.h"
 #include "core/Lifetime.h"
 #include "core/ProtocolError.h"
-#include "handlers/RoleMessages.h"
+#include "handlers/role/RoleMessages.h"
 #include "handlers/WorldMessages.h"
 #include "world/ItemTable.h"
 #include "world/Tqo_Man.h"

@@ -42,7 +42,7 @@
 #include "core/Lifetime.h"
 #include "core/ProgramRandom.h"
 #include "core/ProtocolError.h"
-#include "handlers/ContestEventMessages.h"
+#include "handlers/contests/ContestEventMessages.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"
 #include "ui/StageWindows.h"

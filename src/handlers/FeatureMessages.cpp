@@ -1,25 +1,25 @@
 // The handlers of the second-level features' messages (organisation
 // dissolution, item effects, house furniture, the sea base, customer
-// service and fight states; the jail's are in handlers/JailMessages.h).
+// service and fight states; the jail's are in handlers/social/JailMessages.h).
 // The dissolution (133: player id, organisation id, name) removes the
 // organisation, leaves its members without one and notices
 // name + "解散了" + organisation + "组织". The house furniture is
-// handlers/HomeFurnishingMessages.h.
-// Opcode 183 is read by handlers/MercenaryMessages.h.
+// handlers/housing/HomeFurnishingMessages.h.
+// Opcode 183 is read by handlers/pets/MercenaryMessages.h.
 // Opcodes 158 and 199 and opcode 50's fight states are read by
 // handlers/SmallSecondLevelMessages.h.
-// Opcode 189 is read by handlers/ResourceAreaMessages.h. Opcode 194 sets
+// Opcode 189 is read by handlers/lifeskills/ResourceAreaMessages.h. Opcode 194 sets
 // the advanced-skill object's base bonus levels (sub-code 6); its sub-codes
-// 1 to 5 are the sea headquarters' (handlers/SeaZoneMessages.h).
+// 1 to 5 are the sea headquarters' (handlers/housing/SeaZoneMessages.h).
 #include "handlers/FeatureMessages.h"
 
-#include "handlers/EffectMessages.h"
-#include "handlers/HomeFurnishingMessages.h"
-#include "handlers/JailMessages.h"
-#include "handlers/MercenaryMessages.h"
-#include "handlers/ResourceAreaMessages.h"
+#include "handlers/world/EffectMessages.h"
+#include "handlers/housing/HomeFurnishingMessages.h"
+#include "handlers/social/JailMessages.h"
+#include "handlers/pets/MercenaryMessages.h"
+#include "handlers/lifeskills/ResourceAreaMessages.h"
 #include "handlers/SmallSecondLevelMessages.h"
-#include "handlers/SeaZoneMessages.h"
+#include "handlers/housing/SeaZoneMessages.h"
 
 #include "net/TPayloadReader.h"
 #include "shell/MessageTable.h"
@@ -55,7 +55,7 @@ void OnOrgDissolved(const std::string& payload) {
   if (PlayerManager) PlayerManager->ClearGuildId(org);
   Notice(name + "解散" + "了" + orgName + "组织");
 }
-// The home furnishings (handlers/HomeFurnishingMessages.h).
+// The home furnishings (handlers/housing/HomeFurnishingMessages.h).
 void OnHouseFurniture(const std::string& payload) { OnHomeFurnishing(payload); }
 void OnSeaZoneBase(const std::string& payload) {
   constexpr uint8_t kBaseBonusLevels = 6;

@@ -2,8 +2,8 @@
 // The handlers of the second-level features' messages (organisation
 // dissolution, item effects, mercenaries, house furniture, the sea base,
 // customer service) and their registration in the receive dispatcher's
-// table, with the jail's (handlers/JailMessages.h) and the resource
-// areas' (handlers/ResourceAreaMessages.h); and the
+// table, with the jail's (handlers/social/JailMessages.h) and the resource
+// areas' (handlers/lifeskills/ResourceAreaMessages.h); and the
 // handler that opcode 50 passes some of its sub-codes on to. They run only
 // in the game stage.
 #include <string>

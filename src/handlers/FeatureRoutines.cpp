@@ -1,14 +1,14 @@
 // The routine handlers of features that read their messages themselves:
 // the coloured-ball cards, the number lotto and the war mode, and the
-// registration of the notice message (93, handlers/NoticeMessages.h).
-// The ball cards' handler is its own unit (handlers/LotteryLetterMessages.h).
-// The number lotto is its own unit (handlers/NumberLottoMessages.h).
+// registration of the notice message (93, handlers/chat/NoticeMessages.h).
+// The ball cards' handler is its own unit (handlers/games/LotteryLetterMessages.h).
+// The number lotto is its own unit (handlers/games/NumberLottoMessages.h).
 // Least version: war mode changes nothing until its feature exists.
 #include "handlers/MessageRoutines.h"
-#include "handlers/LotteryLetterMessages.h"
-#include "handlers/NoticeMessages.h"
-#include "handlers/NumberLottoMessages.h"
-#include "handlers/SlotMachineMessages.h"
+#include "handlers/games/LotteryLetterMessages.h"
+#include "handlers/chat/NoticeMessages.h"
+#include "handlers/games/NumberLottoMessages.h"
+#include "handlers/events/SlotMachineMessages.h"
 
 #include <cstdint>
 

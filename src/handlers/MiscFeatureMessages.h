@@ -3,7 +3,7 @@
 // payload byte, the sub-code, picks one of many small features. The
 // handler runs the row of its sub-code table with the bytes after the
 // sub-code; sub-codes without a row are ignored.
-//   1         a sky lantern rises (handlers/EffectMessages.h)
+//   1         a sky lantern rises (handlers/world/EffectMessages.h)
 //   2, 6      poisoning and martial-art record results (1 success)
 //   7, 8, 9   practice: the practice cursors (47, 65, 67) show
 //             "cursor\cur50_02.ani" as a timed action; a PK breaks it; a
@@ -79,9 +79,9 @@
 //   162       the wish tree (id, x, y, light-show value)
 //   163       a wish (character id, text), only while the table exists
 // The game hall: the lobby, Go, five-in-a-row, the hall games and the
-// leave of a player (32-42, 100-114, 186-206; handlers/TableGameMessages.h),
-// the mahjong table (51-65; handlers/MahjongTableMessages.h) and Chinese
-// chess (70-78; handlers/ChessMessages.h).
+// leave of a player (32-42, 100-114, 186-206; handlers/games/TableGameMessages.h),
+// the mahjong table (51-65; handlers/games/MahjongTableMessages.h) and Chinese
+// chess (70-78; handlers/games/ChessMessages.h).
 // A list's trailing part shorter than a pair or record is logged and left
 // unread.
 #include <string>

@@ -2,14 +2,14 @@
 // byte, the whole payload passed on): opcode 50 to the activity message
 // (12 and above) or the fight states (3..11 in a battle, 10 and 11 always),
 // its challenges (0 and 2) asked here; opcode 169 to the contest events
-// (handlers/ContestEventMessages.h), the sign-up window and a refused
+// (handlers/contests/ContestEventMessages.h), the sign-up window and a refused
 // sign-up shown here, and the thrown items (sub-code 211) to their icons.
 #include "handlers/RoutedMessages.h"
 
 #include "battle/model/TFal_GushItemMrg.h"
 #include "battle/model/TVH_Fight.h"
 #include "core/ProtocolError.h"
-#include "handlers/ContestEventMessages.h"
+#include "handlers/contests/ContestEventMessages.h"
 #include "handlers/FeatureMessages.h"
 #include "handlers/MessageRoutines.h"
 #include "net/TPayloadReader.h"

@@ -1,6 +1,6 @@
 #include "handlers/SecondLevelRoutines.h"
 
-#include "handlers/FighterSwitchMessages.h"
+#include "handlers/world/FighterSwitchMessages.h"
 
 #include <memory>
 #include <utility>
@@ -21,7 +21,7 @@
 #include "world/LBW_KFManager.h"
 #include "world/Tqo_FactionManager.h"
 #include "world/Tqo_Role.h"
-#include "handlers/StrongBoxMessages.h"
+#include "handlers/services/StrongBoxMessages.h"
 #include "net/TPayloadReader.h"
 #include "session/TGameSession.h"
 #include "shell/Tqo_StageCtrl.h"
@@ -29,7 +29,7 @@
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "world/Tqo_PlayerManager.h"
-#include "handlers/EffectMessages.h"
+#include "handlers/world/EffectMessages.h"
 #include "scene/MapRules.h"
 #include "session/TNoteLog.h"
 #include "world/FeatureListHooks.h"

@@ -17,13 +17,13 @@ void HandleSeaZoneEquipmentList(const std::string& text);
 // Message 185's memorised points: 31 the remembering's result (1 "已成功记忆这个地点",
 // 2 "无法记忆这个地点"); 32 map, x, y (more than 5 bytes; map 0 "无记忆任何点"): the
 // teleport question (tag 2, answered by OnTeleportAnswered); 33 character id
-// and effect byte (exactly 5 bytes, handlers/EffectMessages.h); 48 the feature
+// and effect byte (exactly 5 bytes, handlers/world/EffectMessages.h); 48 the feature
 // list of kind 8.
 void OnMemoryPoint(uint8_t sub, const std::string& body);
 // The teleport question's answer: yes with tag 2 asks the server to travel.
 void OnTeleportAnswered(bool ok, int32_t tag);
 // Message 185's master-and-apprentice routines (12-30) and the strong box
-// and porter storage (34-40, handlers/StrongBoxMessages.h):
+// and porter storage (34-40, handlers/services/StrongBoxMessages.h):
 //   13, 14   answers to becoming an apprentice / taking one (1-5)
 //   16       a player asks to become the own apprentice ("<name>要拜你为师")
 //   17       a master's offer: trainee mode, the master kept
@@ -37,7 +37,7 @@ void OnTeleportAnswered(bool ok, int32_t tag);
 //   26       the apprentices (id, name length, name; 16 bytes, at most 100)
 //   27       the apprentice limits (skill, level cap; at most 16)
 //   28       the sect's traits (byte - 100; at most 10)
-//   29       character marks (handlers/FighterSwitchMessages.h)
+//   29       character marks (handlers/world/FighterSwitchMessages.h)
 //   30       a study result for the open study window
 void OnMentorAndStrongBox(uint8_t sub, const std::string& body);
 // The master-and-apprentice teaching list (185 sub-code 12: pairs of art

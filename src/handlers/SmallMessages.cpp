@@ -9,7 +9,7 @@
 #include "core/ProgramRandom.h"
 #include "core/ProtocolError.h"
 #include "core/TextUtils.h"
-#include "handlers/EffectMessages.h"
+#include "handlers/world/EffectMessages.h"
 #include "handlers/SecondLevelRoutines.h"
 #include "handlers/WorldMessages.h"
 #include "net/TPayloadReader.h"

@@ -33,10 +33,10 @@
 #include <vector>
 
 #include "core/ProtocolError.h"
-#include "handlers/ChatMessages.h"
-#include "handlers/EffectMessages.h"
-#include "handlers/RoleMessages.h"
-#include "handlers/WeddingMessages.h"
+#include "handlers/chat/ChatMessages.h"
+#include "handlers/world/EffectMessages.h"
+#include "handlers/role/RoleMessages.h"
+#include "handlers/family/WeddingMessages.h"
 #include "net/TPayloadReader.h"
 #include "scene/TZil_EventPack.h"
 #include "scene/Tqo_SceneCtrl.h"

@@ -172,7 +172,7 @@ class TGameSession {
   // indestructible crystal; a bonus kind of 15 adds strength, 16 armour.
   // session/AttributeWeapons.h reads the records from their bytes (the
   // layout is in docs/formats.md) and writes their attribute lines; the
-  // activity message fills them (handlers/AttributeWeaponMessages.h).
+  // activity message fills them (handlers/role/AttributeWeaponMessages.h).
   struct TRaisedWeapon {
     uint16_t Serial = 0;
     int32_t OwnerId = 0;
@@ -263,7 +263,7 @@ class TGameSession {
   // number of 0 or beyond the set reads as not set, and setting it does
   // nothing.
   // The contest message's prize and flag codes (sub-code 151) load and set
-  // them (handlers/PrizeFlagMessages.h).
+  // them (handlers/contests/PrizeFlagMessages.h).
   static constexpr int32_t kCardFlagBits = 6400, kRewardFlagBits = 400;
   bool TestFlagBit(int32_t n) const;
   void SetFlagBit(int32_t n, bool on);

@@ -10,7 +10,7 @@
 #include "core/ProgramRandom.h"
 #include "core/SmallHelpers.h"
 #include "core/TextUtils.h"
-#include "handlers/ChatMessages.h"
+#include "handlers/chat/ChatMessages.h"
 #include "media/CharacterSet.h"
 #include "net/Tqo_Commute.h"
 #include "platform/Files.h"

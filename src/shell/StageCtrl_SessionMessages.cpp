@@ -20,7 +20,7 @@
 #include "core/FileLog.h"
 #include "core/GameTickMs.h"
 #include "core/ProtocolError.h"
-#include "handlers/ChecksumReport.h"
+#include "handlers/world/ChecksumReport.h"
 #include "net/RequestChecks.h"
 #include "net/TPayloadReader.h"
 #include "net/TPing.h"

@@ -50,7 +50,7 @@ T& WindowWhenAbsent(T*& global, const char* name, Args&&... args) {
   return global ? *global : NewWindow(global, name, std::forward<Args>(args)...);
 }
 
-// The window shows once the list arrives (handlers/JailMessages.h).
+// The window shows once the list arrives (handlers/social/JailMessages.h).
 void ShowJailList(int32_t mode, bool named, int32_t jailScene) {
   Tux_PureListForm& list = JailListWindow();
   list.Mode = mode;

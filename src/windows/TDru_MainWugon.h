@@ -5,7 +5,7 @@
 // instance; each step is a new instance in the global, made with
 // CreateGlobalWindow(Dru_MainWugon, "Dru_MainWugon", false, step, value)
 // and then opened (Open). The server's message 182 drives it
-// (handlers/SkillCreationMessages.cpp).
+// (handlers/role/SkillCreationMessages.cpp).
 //
 // Steps and what their value is:
 //   1 category ("一般武学" solo, "合体技武学" combined), value -1;

@@ -6,7 +6,7 @@
 // either side supplies the crystals the item's recipe asks for, and each
 // side agrees or cancels. Every change is a request ([A0 0C] .. [A0 11]);
 // the server's replies fill the grids and the money on both sides
-// (handlers/RepairMessages.h). One global instance, nil while no repair
+// (handlers/lifeskills/RepairMessages.h). One global instance, nil while no repair
 // runs; modal while it is open; freed when the repair ends.
 //
 // The two sides are told apart by the advanced-skill object's flags

@@ -9,7 +9,7 @@
 //
 // The record is copied once, when the window is made; afterwards only the
 // feed value changes, as the feeding results arrive (169 sub-codes 53 and
-// 54, handlers/HolyBeastMessages.h).
+// 54, handlers/housing/HolyBeastMessages.h).
 //
 // Layout: "market01" 522 x 397 at (160, 60), the close box "cls002" at
 // (470, 10) of the window. Each paint, after the background (screen

@@ -5,7 +5,7 @@
 // silver for him and a yes sends the rescue request [8B 02] + jail scene +
 // the prisoner's id; effect 34 in the viewing mode (2), where the list is
 // only shown and the own entry marked. The warden asks for the list
-// ([8B 01] + jail scene); the list message (175/1, handlers/JailMessages.h)
+// ([8B 01] + jail scene); the list message (175/1, handlers/social/JailMessages.h)
 // fills the records and shows the window in its mode. Any mode but 0 draws
 // as the viewing mode.
 //

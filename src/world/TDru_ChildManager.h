@@ -3,7 +3,7 @@
 // (2800 slots, the same kind of slot table as the characters') and the
 // store of the own child's full data (its record, four bags of 310
 // entries, equipment, skills, keep and pick-up lists, thresholds), changed
-// by the children's messages (handlers/ChildMessages.h). The own child can
+// by the children's messages (handlers/family/ChildMessages.h). The own child can
 // be sent to work at a gathering spot and hands restoratives to its owner
 // in battle.
 //

@@ -16,7 +16,7 @@
 #include "commands/CommandTestSupport.h"
 #include "core/Lifetime.h"
 #include "core/ProtocolError.h"
-#include "handlers/ActivityRoleMessages.h"
+#include "handlers/events/ActivityRoleMessages.h"
 #include "handlers/MessageRoutines.h"
 #include "net/RequestChecks.h"
 #include "session/TCommandPanelState.h"

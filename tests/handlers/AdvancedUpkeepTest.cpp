@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "StageWorlds.h"
-#include "handlers/LandAndHouseMessages.h"
+#include "handlers/housing/LandAndHouseMessages.h"
 #include "core/GameTickMs.h"
 #include "core/ProtocolError.h"
 #include "core/Timers.h"

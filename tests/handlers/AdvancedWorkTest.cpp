@@ -12,7 +12,7 @@
 #include "StageWorlds.h"
 #include "core/ProtocolError.h"
 #include "handlers/FeatureMessages.h"
-#include "handlers/ResourceAreaMessages.h"
+#include "handlers/lifeskills/ResourceAreaMessages.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TNoteLog.h"
 #include "support/BagWorld.h"
@@ -405,7 +405,7 @@ TEST_F(AdvancedWorkTest, TheSeaBasesBaseLevelsSetTheBonusLevelsAndTheTotals) {
   EXPECT_EQ(mek_HighLevelSkill->BaseBonusLevels, (std::array<uint8_t, 4>{2, 0, 0, 3}));
   EXPECT_EQ(mek_HighLevelSkill->Totals[Skill::SeriesDefence(1)], 200);
   EXPECT_EQ(mek_HighLevelSkill->Totals[Skill::kIceDefence], 150);
-  // Sub-codes 1-5 are the sea headquarters' own (handlers/SeaZoneMessages.h).
+  // Sub-codes 1-5 are the sea headquarters' own (handlers/housing/SeaZoneMessages.h).
   OnSeaZoneBase(Byte(7) + Byte(2) + Byte(7));
   OnSeaZoneBase("");
   EXPECT_EQ(mek_HighLevelSkill->BaseBonusLevels[1], 0) << "another sub-code";

@@ -13,7 +13,7 @@
 #include "battle/model/TVH_Fight.h"
 #include "battle/screen/BattlePictures.h"
 #include "battle/screen/TTalk.h"
-#include "handlers/WarModeBattle.h"
+#include "handlers/gm/WarModeBattle.h"
 #include "handlers/WorldMessages.h"
 #include "media/TsoundForm.h"
 #include "ui/StageWindows.h"

@@ -8,7 +8,7 @@
 
 #include "core/Lifetime.h"
 #include "family/RewardWindowsWorld.h"
-#include "handlers/ContestEventMessages.h"
+#include "handlers/contests/ContestEventMessages.h"
 #include "platform/Input.h"
 #include "testkit/LittleEndian.h"
 #include "ui/Tqo_Button.h"

@@ -5,8 +5,8 @@
 
 #include "StageWorlds.h"
 #include "core/ProtocolError.h"
-#include "handlers/ChildMessages.h"
-#include "handlers/SocialMessages.h"
+#include "handlers/family/ChildMessages.h"
+#include "handlers/social/SocialMessages.h"
 #include "support/ChildWorld.h"
 #include "ui/TDru_Grid.h"
 #include "windows/TDru_ChildMenu.h"

@@ -8,7 +8,7 @@
 #include "core/ByteCodecs.h"
 #include "core/Lifetime.h"
 #include "core/ProtocolError.h"
-#include "handlers/ContestEventMessages.h"
+#include "handlers/contests/ContestEventMessages.h"
 #include "session/TCommandPanelState.h"
 #include "session/TControlBarState.h"
 #include "world/RoamingPlaces.h"

@@ -13,7 +13,7 @@
 #include "commands/CommandTestSupport.h"
 #include "core/GameTickMs.h"
 #include "core/Lifetime.h"
-#include "handlers/ContestEventMessages.h"
+#include "handlers/contests/ContestEventMessages.h"
 #include "session/StageFeatureRecords.h"
 #include "session/TGameSession.h"
 #include "shell/ServerClock.h"

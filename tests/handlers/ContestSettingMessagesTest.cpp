@@ -11,7 +11,7 @@
 #include "core/ByteCodecs.h"
 #include "core/Lifetime.h"
 #include "core/ProtocolError.h"
-#include "handlers/ContestEventMessages.h"
+#include "handlers/contests/ContestEventMessages.h"
 #include "net/Tqo_Commute.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TControlBarState.h"

@@ -12,7 +12,7 @@
 
 #include "commands/CommandTestSupport.h"
 #include "core/ProtocolError.h"
-#include "handlers/ContestEventMessages.h"
+#include "handlers/contests/ContestEventMessages.h"
 #include "net/Tqo_Commute.h"
 #include "session/ChampionKingTables.h"
 #include "session/CrossServerTables.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "commands/CommandTestSupport.h"
-#include "handlers/NoticeMessages.h"
+#include "handlers/chat/NoticeMessages.h"
 #include "testkit/LittleEndian.h"
 #include "windows/TDay_Login.h"
 #include "world/Tqo_Role.h"

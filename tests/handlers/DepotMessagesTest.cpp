@@ -12,7 +12,7 @@
 #include "core/Lifetime.h"
 #include "core/NetCommon.h"
 #include "core/ProtocolError.h"
-#include "handlers/LandAndHouseMessages.h"
+#include "handlers/housing/LandAndHouseMessages.h"
 #include "session/StageStorage.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/ProtocolError.h"
-#include "handlers/EventNpcMessages.h"
+#include "handlers/events/EventNpcMessages.h"
 #include "handlers/MessageRoutines.h"
 #include "media/DataFolders.h"
 #include "support/NpcWorld.h"

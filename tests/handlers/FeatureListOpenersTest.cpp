@@ -17,7 +17,7 @@
 #include "core/ProtocolError.h"
 #include "handlers/FeatureMessages.h"
 #include "handlers/MessageRoutines.h"
-#include "handlers/PrizeFlagMessages.h"
+#include "handlers/contests/PrizeFlagMessages.h"
 #include "handlers/RoutedMessages.h"
 #include "handlers/WorldMessages.h"
 #include "media/CharacterSet.h"

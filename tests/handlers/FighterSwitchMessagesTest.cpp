@@ -10,7 +10,7 @@
 #include "commands/CommandTestSupport.h"
 #include "core/Lifetime.h"
 #include "core/ProtocolError.h"
-#include "handlers/ResourceAreaMessages.h"
+#include "handlers/lifeskills/ResourceAreaMessages.h"
 #include "handlers/WorldMessages.h"
 #include "testkit/LittleEndian.h"
 #include "world/HeldItemState.h"

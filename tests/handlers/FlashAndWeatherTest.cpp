@@ -12,7 +12,7 @@
 #include "battle/screen/TTalk.h"
 #include "core/ProgramRandom.h"
 #include "core/ProtocolError.h"
-#include "handlers/LandAndHouseMessages.h"
+#include "handlers/housing/LandAndHouseMessages.h"
 #include "handlers/MessageRoutines.h"
 #include "media/Tqo_Mem8bit.h"
 #include "scene/MapDecorations.h"

@@ -10,7 +10,7 @@
 #include "commands/BagUseTestSupport.h"
 #include "core/NetCommon.h"
 #include "core/ProtocolError.h"
-#include "handlers/MercenaryMessages.h"
+#include "handlers/pets/MercenaryMessages.h"
 #include "platform/Input.h"
 #include "ui/TDru_ScrollBar.h"
 #include "ui/TN_Image.h"

@@ -11,7 +11,7 @@
 #include "core/ProtocolError.h"
 #include "games/model/TMiniGame.h"
 #include "games/windows/TableGameWindows.h"
-#include "handlers/HorseAndSharkMessages.h"
+#include "handlers/pets/HorseAndSharkMessages.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TGameSession.h"
 #include "session/Tqo_GameSet.h"

@@ -13,7 +13,7 @@
 #include "core/Lifetime.h"
 #include "core/NetCommon.h"
 #include "core/ProtocolError.h"
-#include "handlers/LandAndHouseMessages.h"
+#include "handlers/housing/LandAndHouseMessages.h"
 #include "scene/TROV_KDraw.h"
 #include "scene/TZil_KDraw.h"
 #include "scene/Tqo_SceneCtrl.h"

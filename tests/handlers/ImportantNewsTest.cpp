@@ -5,7 +5,7 @@
 #include <string>
 
 #include "StageWorlds.h"
-#include "handlers/LandAndHouseMessages.h"
+#include "handlers/housing/LandAndHouseMessages.h"
 #include "testkit/LittleEndian.h"
 #include "ui/StageWindows.h"
 #include "windows/Tmek_ImportantMes.h"

@@ -11,7 +11,7 @@
 
 #include "commands/CommandTestSupport.h"
 #include "core/ProtocolError.h"
-#include "handlers/JailMessages.h"
+#include "handlers/social/JailMessages.h"
 #include "testkit/LittleEndian.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/Tqo_CommandForm.h"

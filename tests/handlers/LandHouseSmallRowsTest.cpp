@@ -17,7 +17,7 @@
 #include "core/TextUtils.h"
 #include "core/Timers.h"
 #include "games/windows/TableGameWindows.h"
-#include "handlers/LandAndHouseMessages.h"
+#include "handlers/housing/LandAndHouseMessages.h"
 #include "scene/MapDecorations.h"
 #include "session/StageFeatureRecords.h"
 #include "session/Tqo_GameSet.h"

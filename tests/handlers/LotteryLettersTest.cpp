@@ -12,7 +12,7 @@
 #include "commands/CommandTestSupport.h"
 #include "core/Lifetime.h"
 #include "core/ProtocolError.h"
-#include "handlers/LotteryLetterMessages.h"
+#include "handlers/games/LotteryLetterMessages.h"
 #include "platform/Input.h"
 #include "session/TGameSession.h"
 #include "ui/TN_ComboBox.h"

@@ -9,7 +9,7 @@
 #include "commands/CommandTestSupport.h"
 #include "core/Lifetime.h"
 #include "handlers/MessageRoutines.h"
-#include "handlers/NoticeMessages.h"
+#include "handlers/chat/NoticeMessages.h"
 #include "windows/TFal_store.h"
 #include "world/ItemMallData.h"
 #include "world/TRole_SyncInfo.h"

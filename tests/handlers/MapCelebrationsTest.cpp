@@ -8,7 +8,7 @@
 
 #include "StageWorlds.h"
 #include "core/ProtocolError.h"
-#include "handlers/EffectMessages.h"
+#include "handlers/world/EffectMessages.h"
 #include "handlers/MiscFeatureMessages.h"
 #include "handlers/WorldMessages.h"
 #include "media/TRect.h"

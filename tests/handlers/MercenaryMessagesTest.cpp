@@ -11,7 +11,7 @@
 #include "core/NetCommon.h"
 #include "core/Lifetime.h"
 #include "core/ProtocolError.h"
-#include "handlers/MercenaryMessages.h"
+#include "handlers/pets/MercenaryMessages.h"
 #include "scene/TZil_Effect.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "text/MercenaryTables.h"

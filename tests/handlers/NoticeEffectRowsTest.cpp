@@ -11,7 +11,7 @@
 #include "commands/CommandTestSupport.h"
 #include "core/Lifetime.h"
 #include "core/ProtocolError.h"
-#include "handlers/NoticeMessages.h"
+#include "handlers/chat/NoticeMessages.h"
 #include "testkit/LittleEndian.h"
 #include "testkit/WorldTableWriters.h"
 #include "world/ItemTable.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "handlers/NoticeTable.h"
+#include "handlers/chat/NoticeTable.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "commands/CommandTestSupport.h"
 #include "core/ProtocolError.h"
 #include "games/windows/TableGameWindows.h"
-#include "handlers/NumberLottoMessages.h"
+#include "handlers/games/NumberLottoMessages.h"
 #include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "testkit/LittleEndian.h"

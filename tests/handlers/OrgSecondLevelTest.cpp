@@ -9,7 +9,7 @@
 #include "commands/CommandTestSupport.h"
 #include "core/Lifetime.h"
 #include "handlers/FeatureMessages.h"
-#include "handlers/OrgSecondLevel.h"
+#include "handlers/organisations/OrgSecondLevel.h"
 #include "session/TGameSession.h"
 #include "session/Tqo_GameSet.h"
 #include "testkit/LittleEndian.h"

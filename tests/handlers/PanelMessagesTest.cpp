@@ -11,7 +11,7 @@
 #include "core/Lifetime.h"
 #include "core/ProtocolError.h"
 #include "handlers/MessageRoutines.h"
-#include "handlers/LandAndHouseMessages.h"
+#include "handlers/housing/LandAndHouseMessages.h"
 #include "handlers/WorldMessages.h"
 #include "net/Tqo_Commute.h"
 #include "scene/TParticleSystem.h"

@@ -8,7 +8,7 @@
 #include "core/GameTickMs.h"
 #include "core/Lifetime.h"
 #include "core/ProtocolError.h"
-#include "handlers/QPetMessages.h"
+#include "handlers/pets/QPetMessages.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TGameSession.h"
 #include "world/Tqo_Man.h"

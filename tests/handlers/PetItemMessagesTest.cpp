@@ -12,7 +12,7 @@
 #include "commands/CommandTestSupport.h"
 #include "core/Lifetime.h"
 #include "core/ProtocolError.h"
-#include "handlers/QPetMessages.h"
+#include "handlers/pets/QPetMessages.h"
 #include "session/TGameSession.h"
 #include "testkit/WorldTableWriters.h"
 #include "world/ItemTable.h"

@@ -11,7 +11,7 @@
 #include "commands/CommandTestSupport.h"
 #include "core/NetCommon.h"
 #include "core/ProtocolError.h"
-#include "handlers/ContestEventMessages.h"
+#include "handlers/contests/ContestEventMessages.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TNoteLog.h"
 #include "text/StringTables.h"

@@ -12,7 +12,7 @@
 #include "core/ProtocolError.h"
 #include "family/RewardWindowsWorld.h"
 #include "handlers/MessageRoutines.h"
-#include "handlers/QuizWarMessages.h"
+#include "handlers/events/QuizWarMessages.h"
 #include "testkit/LittleEndian.h"
 #include "ui/Tqo_Button.h"
 #include "windows/Trov_FamousFight.h"

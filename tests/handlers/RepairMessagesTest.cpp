@@ -11,7 +11,7 @@
 #include "core/ProtocolError.h"
 #include "family/RepairWorld.h"
 #include "handlers/FeatureMessages.h"
-#include "handlers/ResourceAreaMessages.h"
+#include "handlers/lifeskills/ResourceAreaMessages.h"
 #include "testkit/LittleEndian.h"
 #include "ui/TDru_Grid.h"
 #include "ui/Tqo_Editor.h"

@@ -12,7 +12,7 @@
 #include "core/Lifetime.h"
 #include "core/ProtocolError.h"
 #include "handlers/FeatureMessages.h"
-#include "handlers/ResourceAreaMessages.h"
+#include "handlers/lifeskills/ResourceAreaMessages.h"
 #include "session/ConfessionRecords.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"

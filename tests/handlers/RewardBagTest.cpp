@@ -13,7 +13,7 @@
 #include "commands/CommandTestSupport.h"
 #include "core/Lifetime.h"
 #include "core/ProtocolError.h"
-#include "handlers/NoticeMessages.h"
+#include "handlers/chat/NoticeMessages.h"
 #include "platform/Input.h"
 #include "testkit/WorldTableWriters.h"
 #include "testkit/LittleEndian.h"

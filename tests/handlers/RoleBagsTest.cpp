@@ -8,7 +8,7 @@
 #include "StageWorlds.h"
 #include "battle/model/TVH_Fight.h"
 #include "core/ProtocolError.h"
-#include "handlers/RoleMessages.h"
+#include "handlers/role/RoleMessages.h"
 #include "handlers/WorldMessages.h"
 #include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"

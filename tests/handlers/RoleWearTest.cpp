@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "StageWorlds.h"
-#include "handlers/ChatMessages.h"
+#include "handlers/chat/ChatMessages.h"
 #include "handlers/WorldMessages.h"
 #include "scene/TFlashPicManager.h"
 #include "scene/TSingleFlashPicDraw.h"

@@ -10,7 +10,7 @@
 
 #include "StageWorlds.h"
 #include "core/Lifetime.h"
-#include "handlers/CharacterMessages.h"
+#include "handlers/world/CharacterMessages.h"
 #include "ui/Tqo_Cursor.h"
 #include "windows/Trov_Pop_5.h"
 #include "world/Tmek_HighLevelSkill.h"

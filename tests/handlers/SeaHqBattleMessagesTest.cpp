@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/Lifetime.h"
-#include "handlers/LandAndHouseMessages.h"
+#include "handlers/housing/LandAndHouseMessages.h"
 #include "sea/model/SeaHqBattleSide.h"
 #include "session/TNoteLog.h"
 

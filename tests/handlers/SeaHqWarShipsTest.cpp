@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/Lifetime.h"
-#include "handlers/LandAndHouseMessages.h"
+#include "handlers/housing/LandAndHouseMessages.h"
 #include "handlers/SecondLevelRoutines.h"
 #include "scene/TDru_AmmuManager.h"
 #include "sea/model/SeaHqBattleSide.h"

@@ -16,7 +16,7 @@
 #include "core/ProtocolError.h"
 #include "family/PointWindowsWorld.h"
 #include "handlers/MessageRoutines.h"
-#include "handlers/NumberLottoMessages.h"
+#include "handlers/games/NumberLottoMessages.h"
 #include "ui/StageWindows.h"
 #include "windows/TRD_Online_Laba.h"
 #include "windows/TRov_Laba.h"

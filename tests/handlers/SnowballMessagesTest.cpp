@@ -11,7 +11,7 @@
 #include "commands/CommandTestSupport.h"
 #include "core/Lifetime.h"
 #include "core/ProtocolError.h"
-#include "handlers/CharacterMessages.h"
+#include "handlers/world/CharacterMessages.h"
 #include "handlers/MiscFeatureMessages.h"
 #include "scene/TDru_AmmuManager.h"
 #include "scene/Tqo_SceneCtrl.h"

@@ -13,7 +13,7 @@
 #include "commands/CommandTestSupport.h"
 #include "core/Lifetime.h"
 #include "core/ProgramRandom.h"
-#include "handlers/ContestEventMessages.h"
+#include "handlers/contests/ContestEventMessages.h"
 #include "session/TControlBarState.h"
 #include "testkit/LittleEndian.h"
 #include "windows/Tqo_ControlForm.h"

@@ -13,7 +13,7 @@
 #include "commands/CommandTestSupport.h"
 #include "core/Lifetime.h"
 #include "core/ProtocolError.h"
-#include "handlers/ContestEventMessages.h"
+#include "handlers/contests/ContestEventMessages.h"
 #include "session/TCommandPanelState.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "testkit/LittleEndian.h"

@@ -10,7 +10,7 @@
 #include "battle/model/TVH_Fight.h"
 #include "commands/CommandTestSupport.h"
 #include "core/Lifetime.h"
-#include "handlers/ContestEventMessages.h"
+#include "handlers/contests/ContestEventMessages.h"
 #include "scene/TZil_KBuildingNPC.h"
 #include "scene/TZil_KDraw.h"
 #include "shell/Tqo_StageCtrl.h"

@@ -15,7 +15,7 @@
 #include "core/GameTickMs.h"
 #include "core/ProtocolError.h"
 #include "handlers/FeatureMessages.h"
-#include "handlers/ResourceAreaMessages.h"
+#include "handlers/lifeskills/ResourceAreaMessages.h"
 #include "session/TControlBarState.h"
 #include "testkit/LittleEndian.h"
 #include "testkit/WorldTableWriters.h"

@@ -9,7 +9,7 @@
 
 #include "commands/CommandTestSupport.h"
 #include "core/ProtocolError.h"
-#include "handlers/ContestEventMessages.h"
+#include "handlers/contests/ContestEventMessages.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/TDru_Grid.h"
 #include "windows/TFal_Inlay.h"

@@ -12,7 +12,7 @@
 #include "core/Lifetime.h"
 #include "core/ProtocolError.h"
 #include "handlers/WorldMessages.h"
-#include "handlers/StrongBoxMessages.h"
+#include "handlers/services/StrongBoxMessages.h"
 #include "session/StageStorage.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/Tqo_MenuHandler.h"

@@ -14,7 +14,7 @@
 #include "core/ByteCodecs.h"
 #include "core/ProtocolError.h"
 #include "core/TextUtils.h"
-#include "handlers/ContestEventMessages.h"
+#include "handlers/contests/ContestEventMessages.h"
 #include "platform/Input.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Button.h"

@@ -7,7 +7,7 @@
 
 #include "StageWorlds.h"
 #include "core/ProtocolError.h"
-#include "handlers/SocialMessages.h"
+#include "handlers/social/SocialMessages.h"
 #include "support/ChildWorld.h"
 #include "world/Tqo_PlayerManager.h"
 

@@ -12,7 +12,7 @@
 #include "core/ProgramRandom.h"
 #include "core/ProtocolError.h"
 #include "handlers/MiscFeatureMessages.h"
-#include "handlers/ResourceAreaMessages.h"
+#include "handlers/lifeskills/ResourceAreaMessages.h"
 #include "scene/TParticleSystem.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TCommandPanelState.h"

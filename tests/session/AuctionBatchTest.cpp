@@ -15,7 +15,7 @@
 #include "testkit/LittleEndian.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/StageWindows.h"
-#include "handlers/ServiceMessages.h"
+#include "handlers/services/ServiceMessages.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/LBW_SellsHandle.h"

@@ -8,7 +8,7 @@
 #include "battle/model/TVH.h"
 #include "core/Lifetime.h"
 #include "core/NetCommon.h"
-#include "handlers/ChatMessages.h"
+#include "handlers/chat/ChatMessages.h"
 #include "requests/Tqo_MsgSender.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"

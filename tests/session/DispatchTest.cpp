@@ -9,10 +9,10 @@
 
 #include "SessionTestSupport.h"
 #include "core/ProtocolError.h"
-#include "handlers/LotteryLetterMessages.h"
+#include "handlers/games/LotteryLetterMessages.h"
 #include "handlers/MessageRoutines.h"
-#include "handlers/NumberLottoMessages.h"
-#include "handlers/NoticeMessages.h"
+#include "handlers/games/NumberLottoMessages.h"
+#include "handlers/chat/NoticeMessages.h"
 #include "handlers/WorldMessages.h"
 #include "net/Tqo_Commute.h"
 #include "session/TGameSession.h"

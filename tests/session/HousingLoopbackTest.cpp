@@ -11,7 +11,7 @@
 
 #include "BagClickDemo.h"
 #include "SessionTestSupport.h"
-#include "handlers/StreetView.h"
+#include "handlers/housing/StreetView.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "support/RecordingSink.h"
 #include "testkit/HousingScript.h"

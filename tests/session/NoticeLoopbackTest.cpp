@@ -15,7 +15,7 @@
 #include "LoopbackDemo.h"
 #include "SessionTestSupport.h"
 #include "core/Lifetime.h"
-#include "handlers/NoticeTable.h"
+#include "handlers/chat/NoticeTable.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"

@@ -10,7 +10,7 @@
 #include "core/BankCollation.h"
 #include "core/Lifetime.h"
 #include "core/NetCommon.h"
-#include "handlers/ServiceMessages.h"
+#include "handlers/services/ServiceMessages.h"
 #include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/Tqo_StageCtrl.h"

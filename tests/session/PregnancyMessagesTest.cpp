@@ -9,7 +9,7 @@
 
 #include "FamilyWorld.h"
 #include "core/TextUtils.h"
-#include "handlers/PregnancyMessages.h"
+#include "handlers/family/PregnancyMessages.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/Tqo_Button.h"
 #include "windows/Tqo_TextInputForm.h"

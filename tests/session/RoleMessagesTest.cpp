@@ -11,7 +11,7 @@
 
 #include "SessionTestSupport.h"
 #include "core/Lifetime.h"
-#include "handlers/RoleMessages.h"
+#include "handlers/role/RoleMessages.h"
 #include "platform/Clock.h"
 #include "platform/TcpSocket.h"
 #include "session/TNoteLog.h"

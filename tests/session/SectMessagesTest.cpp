@@ -5,7 +5,7 @@
 
 #include "FamilyWorld.h"
 #include "core/Lifetime.h"
-#include "handlers/SectMessages.h"
+#include "handlers/organisations/SectMessages.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/StageWindows.h"
 #include "windows/FamilyWindows.h"

@@ -14,7 +14,7 @@
 #include "battle/model/BattleRecords.h"
 #include "battle/model/TVH_Fight.h"
 #include "core/Lifetime.h"
-#include "handlers/ChatMessages.h"
+#include "handlers/chat/ChatMessages.h"
 #include "media/CharacterSet.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"

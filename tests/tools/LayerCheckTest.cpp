@@ -59,8 +59,8 @@ TEST(LayerCheck, AcceptsIncludesDownwards) {
   src.Write("sea/windows/ShipWindows.h", "#include \"battle/screen/TVH_Menu.h\"\n");
   src.Write("games/windows/TableGameWindows.h", "#include \"sea/windows/ShipWindows.h\"\n");
   src.Write("shell/Tqo_StageCtrl.h", "#include \"games/windows/TableGameWindows.h\"\n#include \"net/Tqo_Commute.h\"\n");
-  src.Write("handlers/ChatMessages.h", "#include \"shell/Tqo_StageCtrl.h\"\n");
-  src.Write("battle/protocol/BattleMessages.h", "#include \"handlers/ChatMessages.h\"\n#include \"battle/screen/TVH_Menu.h\"\n");
+  src.Write("handlers/chat/ChatMessages.h", "#include \"shell/Tqo_StageCtrl.h\"\n");
+  src.Write("battle/protocol/BattleMessages.h", "#include \"handlers/chat/ChatMessages.h\"\n#include \"battle/screen/TVH_Menu.h\"\n");
   EXPECT_EQ(CheckLayers(src.Path()), 0);
 }
 
@@ -84,13 +84,13 @@ TEST(LayerCheck, RefusesAnIncludeOfAHigherLayer) {
       {"world/Tqo_Role.cpp", "windows/Tqo_NoteForm.h"},
       {"scene/Tqo_SceneCtrl.cpp", "shell/Tqo_StageCtrl.h"},
       {"session/Tqo_GameSet.cpp", "windows/Tqo_ControlForm.h"},
-      {"world/NpcClick.cpp", "handlers/ChatMessages.h"},
+      {"world/NpcClick.cpp", "handlers/chat/ChatMessages.h"},
       {"battle/model/TVH.cpp", "battle/screen/TMyImage.h"},
       {"battle/model/TVH_Fight.cpp", "battle/protocol/BattleMessages.h"},
       {"sea/model/TDru_BoatManager.cpp", "sea/windows/TDru_CtrlBoat.h"},
       {"games/model/TMiniGame.cpp", "games/windows/TableGameWindows.h"},
       // The windows never reach the handlers or the session controller.
-      {"windows/Tqo_CommandForm.cpp", "handlers/ChatMessages.h"},
+      {"windows/Tqo_CommandForm.cpp", "handlers/chat/ChatMessages.h"},
       {"windows/Tqo_SysForm.cpp", "shell/Tqo_StageCtrl.h"},
       {"battle/screen/TVH_Menu.cpp", "battle/protocol/BattleMessages.h"},
       {"sea/windows/ShipWindows.cpp", "shell/TForm1.h"},
@@ -132,8 +132,8 @@ TEST(LayerCheck, EachTestFolderKeepsTheRuleOfTheLayerItLinks) {
       {"model", "windows/Tqo_NoteForm.h", 1},
       {"model", "battle/screen/TVH_Menu.h", 1},
       {"views", "windows/Tqo_NoteForm.h", 0},
-      {"views", "handlers/ChatMessages.h", 1},
-      {"control", "handlers/ChatMessages.h", 0},
+      {"views", "handlers/chat/ChatMessages.h", 1},
+      {"control", "handlers/chat/ChatMessages.h", 0},
       {"framework", "world/Tqo_Role.h", 1},  // no such test layer
       {nullptr, "world/Tqo_Role.h", 1},
   };

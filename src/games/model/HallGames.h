@@ -2,7 +2,7 @@
 // The game hall's table games other than mahjong of the scene and chess
 // (games/model/TROV_Mj.h, games/model/Tmek_ChessMan.h): Go (mini-game 36),
 // five-in-a-row (39), the hall mahjong (55) and the climbing card game
-// (56), as the server's messages leave them (handlers/TableGameMessages.h),
+// (56), as the server's messages leave them (handlers/games/TableGameMessages.h),
 // and the leave of a player that the five games share.
 #include <array>
 #include <cstdint>

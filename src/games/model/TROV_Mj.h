@@ -1,7 +1,7 @@
 #pragma once
 // The four-player mahjong table of the scene (mini-game 38): the state the
 // server's table messages change (the deal, flowers, draws, discards,
-// melds, turns, scores and the hand result; handlers/MahjongTableMessages.h)
+// melds, turns, scores and the hand result; handlers/games/MahjongTableMessages.h)
 // and the table's commands back to the server. Seats are 1..4; the own
 // seat is local position 1 and the following seats in turn positions 2, 3
 // and 4. Tiles are codes 11..49 (31-34 the winds, 41-49 the flowers); the

@@ -2,7 +2,7 @@
 // The Chinese chess table (mini-game 37): the board's 90 points and the 32
 // pieces as the server's moves leave them, the two clocks, the draw
 // offers and answers, the end of a game and its messages
-// (handlers/ChessMessages.h). Points are numbered 1..90 as row x 9 +
+// (handlers/games/ChessMessages.h). Points are numbered 1..90 as row x 9 +
 // column + 1 from the first player's side; the second player sees the
 // board turned, point p shown as 91 - p.
 // Least version: no drawing, input, move rules or starting position: NewGame clears the board and keeps the coins and the first mover
