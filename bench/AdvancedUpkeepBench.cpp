@@ -23,9 +23,9 @@
 #include "support/TestSupport.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/Tqo_Cursor.h"
-#include "world/ItemTable.h"
-#include "world/Tmek_HighLevelSkill.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/lifeskills/Tmek_HighLevelSkill.h"
+#include "world/role/Tqo_Role.h"
 
 namespace advanced_upkeep_bench {
 

@@ -23,8 +23,8 @@
 #include "ui/TPaintContext.h"
 #include "windows/LBW_BankForms.h"
 #include "windows/LBW_BankListBox.h"
-#include "world/ItemTable.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/role/Tqo_Role.h"
 
 namespace bank_bench {
 

@@ -40,7 +40,7 @@
 #include "platform/SystemInfo.h"
 #include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "world/LBW_KFManager.h"
+#include "world/arts/LBW_KFManager.h"
 
 namespace battle_ai_bench {
 

@@ -47,10 +47,10 @@
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
 #include "testkit/WorldTableWriters.h"
-#include "world/NpcTable.h"
-#include "world/TMapDrawSink.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
+#include "world/npcs/NpcTable.h"
+#include "world/map/TMapDrawSink.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
 
 namespace battle_frame_bench {
 

@@ -27,7 +27,7 @@
 #include "support/TestSupport.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
-#include "world/LBW_KFManager.h"
+#include "world/arts/LBW_KFManager.h"
 
 namespace battle_grid_bench {
 

@@ -13,7 +13,7 @@
 #include "platform/Clock.h"
 #include "platform/SystemInfo.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "world/Tqo_ManManager.h"
+#include "world/characters/Tqo_ManManager.h"
 
 namespace {
 

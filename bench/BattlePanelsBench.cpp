@@ -25,7 +25,7 @@
 #include "support/TestSupport.h"
 #include "testkit/FontWriter.h"
 #include "testkit/StagePictures.h"
-#include "world/LBW_KFManager.h"
+#include "world/arts/LBW_KFManager.h"
 
 namespace battle_panels_bench {
 

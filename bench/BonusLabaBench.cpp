@@ -24,8 +24,8 @@
 #include "testkit/WorldTableWriters.h"
 #include "windows/events/TDru_Bonus.h"
 #include "windows/events/TDru_Laba.h"
-#include "world/ItemTable.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/role/Tqo_Role.h"
 
 namespace bonus_laba_bench {
 

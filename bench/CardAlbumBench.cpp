@@ -23,8 +23,8 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TCard_ItemImage.h"
 #include "windows/TCard_System.h"
-#include "world/ItemTable.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/role/Tqo_Role.h"
 
 namespace card_album_bench {
 

@@ -14,10 +14,10 @@
 #include "core/Lifetime.h"
 #include "platform/Clock.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "world/TDru_Cart.h"
-#include "world/TDru_CartManager.h"
-#include "world/TMapDrawSink.h"
-#include "world/Tqo_MapCtrl.h"
+#include "world/travel/TDru_Cart.h"
+#include "world/travel/TDru_CartManager.h"
+#include "world/map/TMapDrawSink.h"
+#include "world/map/Tqo_MapCtrl.h"
 
 namespace carts_bench {
 

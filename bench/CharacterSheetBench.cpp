@@ -26,7 +26,7 @@
 #include "ui/StageWindows.h"
 #include "ui/TPaintContext.h"
 #include "windows/Tqo_InfoForm.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 namespace character_sheet_bench {
 

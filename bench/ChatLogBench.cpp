@@ -21,7 +21,7 @@
 #include "testkit/WorldTableWriters.h"
 #include "ui/TPaintContext.h"
 #include "windows/Tqo_NoteForm.h"
-#include "world/ItemTable.h"
+#include "world/items/ItemTable.h"
 
 namespace {
 

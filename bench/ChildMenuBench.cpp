@@ -30,8 +30,8 @@
 #include "ui/TPaintContext.h"
 #include "windows/StandardDialogs.h"
 #include "windows/TDru_ChildMenu.h"
-#include "world/ItemTable.h"
-#include "world/TDru_ChildManager.h"
+#include "world/items/ItemTable.h"
+#include "world/children/TDru_ChildManager.h"
 
 namespace child_menu_bench {
 

@@ -7,8 +7,8 @@
 
 #include "BenchSupport.h"
 #include "core/Lifetime.h"
-#include "world/EscortRoleQueries.h"
-#include "world/Tqo_Role.h"
+#include "world/trade/EscortRoleQueries.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

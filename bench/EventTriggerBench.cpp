@@ -13,7 +13,7 @@
 #include "core/Lifetime.h"
 #include "scene/TZil_EventPack.h"
 #include "scene/TZil_objArray.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

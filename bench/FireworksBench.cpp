@@ -17,10 +17,10 @@
 #include "media/Tqo_Chinese.h"
 #include "platform/Clock.h"
 #include "scene/TParticleSystem.h"
-#include "world/TDru_LetCashGift.h"
-#include "world/TDru_LetCharFire.h"
-#include "world/TMapDrawSink.h"
-#include "world/Tqo_GdItemManager.h"
+#include "world/events/TDru_LetCashGift.h"
+#include "world/events/TDru_LetCharFire.h"
+#include "world/map/TMapDrawSink.h"
+#include "world/map/Tqo_GdItemManager.h"
 
 namespace {
 

@@ -31,7 +31,7 @@
 #include "windows/StandardDialogs.h"
 #include "windows/TDru_ItemForm.h"
 #include "windows/TDru_PutOnImage.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "core/Lifetime.h"
 #include "handlers/WorldMessages.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "world/Tqo_BodyManager.h"
-#include "world/Tqo_GdItemManager.h"
-#include "world/Tqo_MapCtrl.h"
+#include "world/map/Tqo_BodyManager.h"
+#include "world/map/Tqo_GdItemManager.h"
+#include "world/map/Tqo_MapCtrl.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include "core/Lifetime.h"
 #include "handlers/contests/ContestEventMessages.h"
 #include "session/TControlBarState.h"
-#include "world/Tqo_HunterManager.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_NPCManager.h"
+#include "world/npcs/Tqo_HunterManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/npcs/Tqo_NPCManager.h"
 
 namespace invasion_bench {
 

@@ -55,10 +55,10 @@
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_ItemForm.h"
 #include "windows/Tqo_ItemImage.h"
-#include "world/ItemTable.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

@@ -22,8 +22,8 @@
 #include "ui/TPaintContext.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/Tqo_ItemInfoForm.h"
-#include "world/ItemTable.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

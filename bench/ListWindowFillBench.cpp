@@ -23,8 +23,8 @@
 #include "testkit/WorldTableWriters.h"
 #include "windows/TDru_Form.h"
 #include "windows/family/FillListWindow.h"
-#include "world/ItemTable.h"
-#include "world/ShopCatalogue.h"
+#include "world/items/ItemTable.h"
+#include "world/children/ShopCatalogue.h"
 
 namespace list_window_fill_bench {
 

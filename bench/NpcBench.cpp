@@ -10,10 +10,10 @@
 #include "platform/Clock.h"
 #include "scene/LBW_SceneHandle.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "world/Tqo_MapCtrl.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_NPCManager.h"
+#include "world/map/Tqo_MapCtrl.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/npcs/Tqo_NPCManager.h"
 
 namespace {
 

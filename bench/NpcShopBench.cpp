@@ -27,9 +27,9 @@
 #include "ui/TPaintContext.h"
 #include "windows/StandardDialogs.h"
 #include "windows/TZil_Store_Form.h"
-#include "world/ItemTable.h"
-#include "world/TZil_Store.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/trade/TZil_Store.h"
+#include "world/role/Tqo_Role.h"
 
 namespace npc_shop_bench {
 

@@ -17,13 +17,13 @@
 #include "scene/TZil_Draw.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "support/TestSupport.h"
-#include "world/Tqo_FactionManager.h"
-#include "world/Tqo_FindPath.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_MapCtrl.h"
-#include "world/Tqo_OrgManager.h"
-#include "world/Tqo_PlayerManager.h"
+#include "world/social/Tqo_FactionManager.h"
+#include "world/map/Tqo_FindPath.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/map/Tqo_MapCtrl.h"
+#include "world/social/Tqo_OrgManager.h"
+#include "world/social/Tqo_PlayerManager.h"
 
 namespace {
 

@@ -31,11 +31,11 @@
 #include "ui/TPaintContext.h"
 #include "windows/StandardDialogs.h"
 #include "windows/Trov_PetLifeSkillForm.h"
-#include "world/ItemTable.h"
-#include "world/Rux_ItemType.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/pets/Rux_ItemType.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace pet_errands_bench {
 

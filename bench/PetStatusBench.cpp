@@ -17,9 +17,9 @@
 #include "testkit/FontWriter.h"
 #include "ui/TPaintContext.h"
 #include "windows/Tux_PetForm.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

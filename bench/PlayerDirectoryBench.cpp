@@ -11,7 +11,7 @@
 
 #include "BenchSupport.h"
 #include "core/SmallHelpers.h"
-#include "world/Tqo_PlayerManager.h"
+#include "world/social/Tqo_PlayerManager.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "BenchSupport.h"
 #include "core/Lifetime.h"
 #include "windows/housing/Tmek_RegraterForm.h"
-#include "world/ItemTable.h"
+#include "world/items/ItemTable.h"
 
 namespace purchase_stall_bench {
 

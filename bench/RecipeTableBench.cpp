@@ -12,9 +12,9 @@
 #include "platform/Files.h"
 #include "support/TestSupport.h"
 #include "testkit/CraftData.h"
-#include "world/CraftRecipeLists.h"
-#include "world/TZil_ComPos.h"
-#include "world/Tqo_Role.h"
+#include "world/crafting/CraftRecipeLists.h"
+#include "world/crafting/TZil_ComPos.h"
+#include "world/role/Tqo_Role.h"
 
 namespace recipe_table_bench {
 

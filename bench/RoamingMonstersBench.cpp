@@ -11,11 +11,11 @@
 #include "scene/TZil_Draw.h"
 #include "scene/TZil_EventPack.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "world/Tqo_FindPath.h"
-#include "world/Tqo_HunterManager.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_PlayerManager.h"
+#include "world/map/Tqo_FindPath.h"
+#include "world/npcs/Tqo_HunterManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/social/Tqo_PlayerManager.h"
 
 namespace {
 

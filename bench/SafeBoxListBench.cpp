@@ -21,7 +21,7 @@
 #include "support/TestSupport.h"
 #include "testkit/WorldTableWriters.h"
 #include "windows/TDru_Form.h"
-#include "world/ItemTable.h"
+#include "world/items/ItemTable.h"
 
 namespace safe_box_list_bench {
 

@@ -16,7 +16,7 @@
 #include "sea/model/TDru_AmmuFire.h"
 #include "sea/model/TDru_Ammunition.h"
 #include "testkit/PictureEncoders.h"
-#include "world/TMapDrawSink.h"
+#include "world/map/TMapDrawSink.h"
 
 namespace sea_shots_bench {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "BenchSupport.h"
-#include "world/LBW_KFManager.h"
+#include "world/arts/LBW_KFManager.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include "sea/model/TDru_Boat.h"
 #include "sea/model/TDru_BoatManager.h"
 #include "sea/model/TDru_NpcBoat.h"
-#include "world/Tqo_MapCtrl.h"
-#include "world/Tqo_Role.h"
+#include "world/map/Tqo_MapCtrl.h"
+#include "world/role/Tqo_Role.h"
 
 namespace ships_bench {
 

@@ -10,7 +10,7 @@
 
 #include "BenchSupport.h"
 #include "testkit/SkillTables.h"
-#include "world/LBW_KFManager.h"
+#include "world/arts/LBW_KFManager.h"
 
 namespace {
 

@@ -26,9 +26,9 @@
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
 #include "testkit/SkillEffectScripts.h"
-#include "world/LBW_KFHandle.h"
-#include "world/LBW_KFManager.h"
-#include "world/Tqo_CachePictures.h"
+#include "world/arts/LBW_KFHandle.h"
+#include "world/arts/LBW_KFManager.h"
+#include "world/arts/Tqo_CachePictures.h"
 
 namespace skill_effect_bench {
 

@@ -6,8 +6,8 @@
 
 #include "AllocationCount.h"
 #include "BenchSupport.h"
-#include "world/SkillMoveTiming.h"
-#include "world/SkillMoveTimingTable.h"
+#include "world/arts/SkillMoveTiming.h"
+#include "world/arts/SkillMoveTimingTable.h"
 
 namespace {
 

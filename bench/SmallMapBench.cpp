@@ -25,8 +25,8 @@
 #include "testkit/StagePictures.h"
 #include "ui/TPaintContext.h"
 #include "windows/TFal_MapForm.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
 
 namespace small_map_bench {
 

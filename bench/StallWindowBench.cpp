@@ -23,8 +23,8 @@
 #include "windows/TF_StallInOutItemForm.h"
 #include "windows/TN_StallInOutItemForm.h"
 #include "windows/Tqo_ControlForm.h"
-#include "world/ItemTable.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/role/Tqo_Role.h"
 
 namespace stall_window_bench {
 

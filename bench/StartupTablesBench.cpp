@@ -11,7 +11,7 @@
 #include "platform/Files.h"
 #include "shell/DataChecksums.h"
 #include "testkit/WorldTableWriters.h"
-#include "world/ItemTable.h"
+#include "world/items/ItemTable.h"
 
 namespace {
 

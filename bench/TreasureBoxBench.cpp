@@ -23,7 +23,7 @@
 #include "ui/StageWindows.h"
 #include "ui/TPaintContext.h"
 #include "windows/TZUB_Laba.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 namespace treasure_box_bench {
 

@@ -35,8 +35,8 @@
 #include "text/StringTables.h"
 #include "ui/TPaintContext.h"
 #include "windows/TZil_MapForm.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
 
 namespace world_map_bench {
 

@@ -21,12 +21,12 @@
 #include "session/Tqo_GameSet.h"
 #include "testkit/NullDrawSink.h"
 #include "testkit/WorldObjectStandIns.h"
-#include "world/TDru_ItemNpc.h"
-#include "world/TDru_ItemNpcManager.h"
-#include "world/TMapDrawSink.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_MapCtrl.h"
+#include "world/objects/TDru_ItemNpc.h"
+#include "world/objects/TDru_ItemNpcManager.h"
+#include "world/map/TMapDrawSink.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/map/Tqo_MapCtrl.h"
 
 namespace {
 

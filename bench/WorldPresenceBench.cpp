@@ -18,12 +18,12 @@
 #include "scene/TZil_Draw.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "testkit/MapCharacters.h"
-#include "world/Tqo_FactionManager.h"
-#include "world/Tqo_GroupManager.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_OrgManager.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
+#include "world/social/Tqo_FactionManager.h"
+#include "world/social/Tqo_GroupManager.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/social/Tqo_OrgManager.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

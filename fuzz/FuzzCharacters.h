@@ -8,7 +8,7 @@
 #include "FuzzWorld.h"
 #include "core/Lifetime.h"
 #include "platform/Files.h"
-#include "world/Tqo_ManManager.h"
+#include "world/characters/Tqo_ManManager.h"
 
 // The picture folder and the archives the set-up left in it.
 struct TFuzzPictures {

@@ -10,7 +10,7 @@
 #include "media/DataFolders.h"
 #include "platform/Files.h"
 #include "testkit/WorldTableWriters.h"
-#include "world/ItemTable.h"
+#include "world/items/ItemTable.h"
 
 struct TFuzzPoolItem {
   uint16_t Id;

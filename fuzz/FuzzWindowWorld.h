@@ -22,9 +22,9 @@
 #include "ui/StageWindows.h"
 #include "windows/StandardDialogs.h"
 #include "windows/Tqo_CommandForm.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 // The target's data folder (named after `name`) with the small and large
 // bitmap fonts loaded from it, and `clock` installed; returns the folder,

@@ -15,12 +15,12 @@
 #include "core/ProtocolError.h"
 #include "platform/Clock.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "world/Tqo_FactionManager.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_OrgManager.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tux_Pet.h"
+#include "world/social/Tqo_FactionManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/social/Tqo_OrgManager.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/pets/Tux_Pet.h"
 
 namespace {
 

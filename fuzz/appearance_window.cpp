@@ -44,9 +44,9 @@
 #include "ui/Tqo_ScrollButton.h"
 #include "windows/HideSocialWindows.h"
 #include "windows/Tux_FaceOffForm.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace appearance_window {
 

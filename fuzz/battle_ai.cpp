@@ -76,10 +76,10 @@
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "testkit/WorldTableWriters.h"
-#include "world/LBW_KFManager.h"
-#include "world/NpcTable.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/arts/LBW_KFManager.h"
+#include "world/npcs/NpcTable.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace battle_ai_fuzz {
 

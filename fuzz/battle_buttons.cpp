@@ -24,8 +24,8 @@
 #include "core/Lifetime.h"
 #include "platform/Files.h"
 #include "platform/headless/HeadlessHost.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace battle_buttons_fuzz {
 

@@ -28,9 +28,9 @@
 #include "media/DataFolders.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
-#include "world/NpcTable.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/npcs/NpcTable.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace battle_messages_fuzz {
 

@@ -44,13 +44,13 @@
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "world/CartLines.h"
-#include "world/TDru_Cart.h"
-#include "world/TDru_CartManager.h"
-#include "world/Tqo_MapCtrl.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/travel/CartLines.h"
+#include "world/travel/TDru_Cart.h"
+#include "world/travel/TDru_CartManager.h"
+#include "world/map/Tqo_MapCtrl.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace cart_lines {
 

@@ -14,7 +14,7 @@
 #include "core/GameTickMs.h"
 #include "media/Tqo_Chinese.h"
 #include "platform/Clock.h"
-#include "world/TDru_LetCharFire.h"
+#include "world/events/TDru_LetCharFire.h"
 
 namespace {
 

@@ -36,7 +36,7 @@
 #include "ui/Tqo_ScrollButton.h"
 #include "windows/StandardDialogs.h"
 #include "windows/Tqo_NoteForm.h"
-#include "world/ItemTable.h"
+#include "world/items/ItemTable.h"
 
 namespace {
 

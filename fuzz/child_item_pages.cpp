@@ -82,10 +82,10 @@
 #include "windows/TDru_SuperPiLi.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_TextInputForm.h"
-#include "world/ItemTable.h"
-#include "world/TDru_ChildMan.h"
-#include "world/TDru_ChildManager.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/children/TDru_ChildMan.h"
+#include "world/children/TDru_ChildManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace child_item_pages_fuzz {
 

@@ -51,9 +51,9 @@
 #include "windows/TDru_ChildMenu.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_TextInputForm.h"
-#include "world/ItemTable.h"
-#include "world/TDru_ChildMan.h"
-#include "world/TDru_ChildManager.h"
+#include "world/items/ItemTable.h"
+#include "world/children/TDru_ChildMan.h"
+#include "world/children/TDru_ChildManager.h"
 
 namespace child_lists_fuzz {
 

@@ -17,7 +17,7 @@
 #include <string>
 
 #include "FuzzInput.h"
-#include "world/TChild_Route.h"
+#include "world/children/TChild_Route.h"
 
 namespace child_routes {
 

@@ -53,7 +53,7 @@
 #include "windows/StandardDialogs.h"
 #include "windows/TDru_Form.h"
 #include "windows/TDru_ViewChild.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 namespace child_windows_fuzz {
 

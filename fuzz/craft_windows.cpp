@@ -54,7 +54,7 @@
 #include "windows/TZil_ListBox2.h"
 #include "windows/TZil_ListBox4.h"
 #include "windows/Tqo_OKCancelForm.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 namespace craft_windows {
 

@@ -27,9 +27,9 @@
 #include "session/Tqo_GameSet.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
-#include "world/LBW_KFHandle.h"
-#include "world/LBW_KFManager.h"
-#include "world/Tqo_CachePictures.h"
+#include "world/arts/LBW_KFHandle.h"
+#include "world/arts/LBW_KFManager.h"
+#include "world/arts/Tqo_CachePictures.h"
 
 namespace effect_script_fuzz {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "windows/ExchangeLists.h"
-#include "world/ItemTable.h"
+#include "world/items/ItemTable.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;

@@ -33,8 +33,8 @@
 #include "testkit/ItemCardItems.h"
 #include "testkit/WorldTableWriters.h"
 #include "windows/events/TDru_Bonus.h"
-#include "world/ItemTable.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/role/Tqo_Role.h"
 
 namespace item_action_fuzz {
 

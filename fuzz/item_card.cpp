@@ -38,9 +38,9 @@
 #include "windows/TRD_Online_Laba.h"
 #include "windows/TFal_store.h"
 #include "windows/Tqo_ItemInfoForm.h"
-#include "world/ItemTable.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

@@ -31,7 +31,7 @@
 #include "ui/Tqo_ScrollButton.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tux_PureListForm.h"
-#include "world/Tqo_PlayerManager.h"
+#include "world/social/Tqo_PlayerManager.h"
 
 namespace jail_window_fuzz {
 

@@ -17,9 +17,9 @@
 #include "core/GameTickMs.h"
 #include "scene/MapDecorations.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_PlayerManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/social/Tqo_PlayerManager.h"
 
 namespace {
 

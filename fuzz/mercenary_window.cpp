@@ -48,8 +48,8 @@
 #include "windows/Tux_ListForm.h"
 #include "windows/Tux_MercenaryForm.h"
 #include "windows/family/TDrawnText.h"
-#include "world/Tmek_homeHandle.h"
-#include "world/Tqo_Role.h"
+#include "world/housing/Tmek_homeHandle.h"
+#include "world/role/Tqo_Role.h"
 
 namespace mercenary_window {
 

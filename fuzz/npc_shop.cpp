@@ -56,9 +56,9 @@
 #include "ui/Tqo_ScrollButton.h"
 #include "windows/TZil_ItemImage.h"
 #include "windows/TZil_Store_Form.h"
-#include "world/ItemTable.h"
-#include "world/TZil_Store.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/trade/TZil_Store.h"
+#include "world/role/Tqo_Role.h"
 
 namespace npc_shop_fuzz {
 

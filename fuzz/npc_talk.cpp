@@ -64,9 +64,9 @@
 #include "windows/StandardDialogs.h"
 #include "windows/TDru_NpcTalk.h"
 #include "windows/Tqo_OKCancelForm.h"
-#include "world/NpcTable.h"
-#include "world/Tqo_OrgManager.h"
-#include "world/Tqo_Role.h"
+#include "world/npcs/NpcTable.h"
+#include "world/social/Tqo_OrgManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace npc_talk_fuzz {
 

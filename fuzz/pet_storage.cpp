@@ -49,9 +49,9 @@
 #include "ui/Tqo_ScrollBar.h"
 #include "windows/Trov_InputEditForm.h"
 #include "windows/Trov_PetBankForm.h"
-#include "world/ItemTable.h"
-#include "world/Rux_ItemType.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/pets/Rux_ItemType.h"
+#include "world/role/Tqo_Role.h"
 
 namespace pet_storage_fuzz {
 

@@ -59,8 +59,8 @@
 #include "windows/Tqo_PrizeForm.h"
 #include "windows/Tqo_PrizeImage.h"
 #include "windows/Trov_SelectNpcRole.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
 
 namespace prize_hero {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "world/QuizFiles.h"
+#include "world/events/QuizFiles.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);

@@ -19,10 +19,10 @@
 #include "platform/Files.h"
 #include "session/TControlBarState.h"
 #include "session/TProgramSettings.h"
-#include "world/CraftRecipeLists.h"
-#include "world/HiddenCraftProducts.h"
-#include "world/TZil_ComPos.h"
-#include "world/Tqo_Role.h"
+#include "world/crafting/CraftRecipeLists.h"
+#include "world/crafting/HiddenCraftProducts.h"
+#include "world/crafting/TZil_ComPos.h"
+#include "world/role/Tqo_Role.h"
 
 namespace recipe_table_fuzz {
 

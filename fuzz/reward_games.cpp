@@ -47,7 +47,7 @@
 #include "windows/TRov_ShowBmp.h"
 #include "windows/TZUB_KeyKing.h"
 #include "windows/TZUB_Laba.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 namespace reward_games {
 

@@ -12,9 +12,9 @@
 #include <string_view>
 
 #include "core/TextUtils.h"
-#include "world/CardSetFiles.h"
-#include "world/ExchangeRecords.h"
-#include "world/ItemMallData.h"
+#include "world/rewards/CardSetFiles.h"
+#include "world/trade/ExchangeRecords.h"
+#include "world/trade/ItemMallData.h"
 
 namespace service_data_files_fuzz {
 

@@ -57,8 +57,8 @@
 #include "windows/TDru_OrgsNews.h"
 #include "windows/TDru_SetOrgFightDay.h"
 #include "windows/TDru_ViewOrgFightDay.h"
-#include "world/Tqo_OrgManager.h"
-#include "world/Tqo_PlayerManager.h"
+#include "world/social/Tqo_OrgManager.h"
+#include "world/social/Tqo_PlayerManager.h"
 
 namespace siege_windows {
 

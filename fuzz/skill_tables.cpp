@@ -13,8 +13,8 @@
 #include "core/Lifetime.h"
 #include "core/ProtocolError.h"
 #include "handlers/WorldMessages.h"
-#include "world/LBW_KFManager.h"
-#include "world/Tqo_Role.h"
+#include "world/arts/LBW_KFManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

@@ -63,9 +63,9 @@
 #include "windows/TStallTradeForm.h"
 #include "windows/TN_StallInOutItemForm.h"
 #include "windows/Tqo_ControlForm.h"
-#include "world/ItemTable.h"
-#include "world/PortableStall.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/trade/PortableStall.h"
+#include "world/role/Tqo_Role.h"
 
 namespace stall_windows_fuzz {
 

@@ -12,10 +12,10 @@
 #include "media/DataFolders.h"
 #include "platform/Files.h"
 #include "platform/headless/HeadlessHost.h"
-#include "world/ItemTable.h"
-#include "world/NpcTable.h"
-#include "world/TDayLoginItemTBManager.h"
-#include "world/TEffectTBManager.h"
+#include "world/items/ItemTable.h"
+#include "world/npcs/NpcTable.h"
+#include "world/rewards/TDayLoginItemTBManager.h"
+#include "world/role/TEffectTBManager.h"
 #include "world/TPlugIn_Common.h"
 
 namespace {

@@ -79,9 +79,9 @@
 #include "windows/Tmek_ApplyStrongBox.h"
 #include "windows/Tmek_SaveStuffForm.h"
 #include "windows/Trov_SaveStuffForm.h"
-#include "world/ItemTable.h"
-#include "world/Tmek_HighLevelSkill.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/lifeskills/Tmek_HighLevelSkill.h"
+#include "world/role/Tqo_Role.h"
 
 namespace storage_windows_fuzz {
 

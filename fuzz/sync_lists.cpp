@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/ProtocolError.h"
-#include "world/TRole_SyncInfo.h"
+#include "world/role/TRole_SyncInfo.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;

@@ -41,7 +41,7 @@
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
 #include "testkit/TileMapWriter.h"
-#include "world/TMapDrawSink.h"
+#include "world/map/TMapDrawSink.h"
 
 namespace {
 

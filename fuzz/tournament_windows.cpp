@@ -57,7 +57,7 @@
 #include "windows/Tqo_WugonRaceForm.h"
 #include "windows/Trov_NpcRaceForm.h"
 #include "windows/Trov_Pop_5.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 namespace tournament_windows {
 

@@ -30,7 +30,7 @@
 #include "windows/StandardDialogs.h"
 #include "windows/Tqo_ItemForm.h"
 #include "windows/Tqo_ItemImage.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

@@ -24,11 +24,11 @@
 #include "net/TPayloadReader.h"
 #include "shell/MessageTable.h"
 #include "session/TNoteLog.h"
-#include "world/Tmek_HighLevelSkill.h"
-#include "world/Tqo_OrgManager.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
+#include "world/lifeskills/Tmek_HighLevelSkill.h"
+#include "world/social/Tqo_OrgManager.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
 
 void RegisterFeatureMessages(TMessageTable& table) {
   constexpr TMessageScope kWorld = TMessageScope::World;

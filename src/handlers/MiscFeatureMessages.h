@@ -10,7 +10,7 @@
 //             practised art's level and proficiency
 //   3         item, old extra, key, an unused word, new extra: the piece
 //             takes its new extra value
-//   4         the cash-gift scatter starts (world/TDru_LetCashGift.h)
+//   4         the cash-gift scatter starts (world/events/TDru_LetCashGift.h)
 //   5         the martial-arts record window opens (windows/TDru_RecordWugon.h)
 //   11        the treasure location (map, x, y; windows/TDru_Treasure.h)
 //   13        the event check-in dialog (windows/events/TDru_Bonus.h)
@@ -22,7 +22,7 @@
 //   43        a value not used
 //   98, 99    the organisation's sandcastle count; a festival object
 //             refused, told by the item used last
-//   150, 181  guises of characters and children (world/CharacterGuise.h);
+//   150, 181  guises of characters and children (world/characters/CharacterGuise.h);
 //             the own guise with the deferred flag (one byte after a
 //             record) waits for a 5-second cursor action (cursor 103)
 //   153, 154  organisation goods leave the mirror (153: into the bag)
@@ -56,7 +56,7 @@
 //             else state 20) and the bag's holds-items flag is set
 //   179       "取出物品成功": the taken records come into the own bags
 //   180       the holds-items flag from one byte (1 set, else clear)
-// The world objects (world/TDru_ItemNpcManager.h; the table is made, and
+// The world objects (world/objects/TDru_ItemNpcManager.h; the table is made, and
 // the kind's picture group loaded, by the messages that add):
 //   20        camp fires, 10-byte records (id, x, y, grill, fire): each
 //             fire not yet in the table is added (grill 0 as none)

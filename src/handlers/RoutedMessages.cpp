@@ -19,9 +19,9 @@
 #include "windows/Tqo_JoinRaceForm.h"
 #include "windows/Tqo_MessageForm.h"
 #include "windows/Tqo_OKCancelForm.h"
-#include "world/CarFree.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_PlayerManager.h"
+#include "world/characters/CarFree.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/social/Tqo_PlayerManager.h"
 
 namespace {
 

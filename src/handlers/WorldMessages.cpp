@@ -44,10 +44,10 @@
 #include "session/Tqo_GameSet.h"
 #include "shell/MessageTable.h"
 #include "shell/Tqo_StageCtrl.h"
-#include "world/Tqo_HunterManager.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_RankUnion.h"
+#include "world/npcs/Tqo_HunterManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/social/Tqo_RankUnion.h"
 
 void RegisterWorldMessages(TMessageTable& table) {
   constexpr TMessageScope kWorld = TMessageScope::World;

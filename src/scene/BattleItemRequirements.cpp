@@ -1,8 +1,8 @@
 #include "scene/BattleItemRequirements.h"
 
 #include "battle/model/TVH_Fight.h"
-#include "world/Tqo_Role.h"
-#include "world/UltimateSkillCosts.h"
+#include "world/role/Tqo_Role.h"
+#include "world/battle/UltimateSkillCosts.h"
 
 std::string SkillItemRequirementText(uint16_t item) {
   constexpr uint8_t kSectContest = 10;

@@ -18,11 +18,11 @@
 #include "scene/TZil_objArray.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TGameSession.h"
-#include "world/NpcTable.h"
-#include "world/Tqo_GroupManager.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/npcs/NpcTable.h"
+#include "world/social/Tqo_GroupManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

@@ -20,14 +20,14 @@
 #include "scene/WishWindowHooks.h"
 #include "session/TNoteLog.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "world/TDru_GuessLight.h"
-#include "world/TMapClick.h"
-#include "world/TMapDrawSink.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_MapCtrl.h"
-#include "world/Tqo_NPC.h"
-#include "world/Tqo_PlayerManager.h"
+#include "world/events/TDru_GuessLight.h"
+#include "world/map/TMapClick.h"
+#include "world/map/TMapDrawSink.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/map/Tqo_MapCtrl.h"
+#include "world/npcs/Tqo_NPC.h"
+#include "world/social/Tqo_PlayerManager.h"
 
 Tmek_MovingPic* mek_MovingPic = nullptr;
 Tmek_WhishLightHandler* mek_WhishLightHandler = nullptr;

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "world/TMapObject.h"
+#include "world/map/TMapObject.h"
 
 class Tqo_Mem8bit;
 
@@ -129,6 +129,6 @@ void DrawSceneDecorations();
 // records said and no more; a negative player id or a lantern outside 1-36
 // ends it. 74-76 need the festival's lanterns and are ignored without
 // them. Sub-code 77: 1 sets the 36 empty lanterns up (kept when there),
-// 2 ends the riddle lanterns (world/TDru_GuessLight.h), any other kind
+// 2 ends the riddle lanterns (world/events/TDru_GuessLight.h), any other kind
 // starts afresh with 36 empty lanterns.
 void HandleWishLanternMessage(uint8_t subCode, const std::string& body);

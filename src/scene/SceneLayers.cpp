@@ -9,9 +9,9 @@
 #include "scene/TElmHandle.h"
 #include "scene/TGroundHandle.h"
 #include "session/TControlBarState.h"
-#include "world/TMapDrawSink.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
+#include "world/map/TMapDrawSink.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
 
 namespace {
 

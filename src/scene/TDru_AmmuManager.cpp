@@ -8,9 +8,9 @@
 #include "media/Tqo_MrgFile.h"
 #include "net/TPayloadReader.h"
 #include "sea/model/TDru_BoatManager.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 TDru_AmmuManager* Dru_AmmuManager = nullptr;
 

@@ -1,8 +1,8 @@
 #include "scene/TEffectSource.h"
 
 #include "scene/TZil_objArray.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_NPC.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/npcs/Tqo_NPC.h"
 
 TEffectSource TEffectSource::OfNpc(Tqo_NPC* npc) {
   TEffectSource s;

@@ -15,8 +15,8 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TNoteLog.h"
 #include "world/StandardDialogHooks.h"
-#include "world/TMapDrawSink.h"
-#include "world/Tqo_MapCtrl.h"
+#include "world/map/TMapDrawSink.h"
+#include "world/map/Tqo_MapCtrl.h"
 
 TGYT_SeaZoneEdit* GYT_SeaZoneEdit = nullptr;
 TSeaEditorHooks SeaEditorHooks;

@@ -19,7 +19,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "world/Tqo_FindPath.h"
+#include "world/map/Tqo_FindPath.h"
 
 // One placed item as the walk mask sees it: kind (0 none), anchor cell
 // (the cell nearest the viewer), layer (0 floor, 1 standing, 2 upper) and

@@ -12,8 +12,8 @@
 #include "media/Tqo_MrgFile.h"
 #include "scene/TFurnishingCatalogue.h"
 #include "scene/TROV_KBuildingNPC.h"
-#include "world/TMapDrawSink.h"
-#include "world/Tqo_FindPath.h"
+#include "world/map/TMapDrawSink.h"
+#include "world/map/Tqo_FindPath.h"
 
 TKROV_CachePic* KROV_CachePic = nullptr;
 

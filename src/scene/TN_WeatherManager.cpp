@@ -14,7 +14,7 @@
 #include "media/Tqo_PlainPic.h"
 #include "media/TsoundForm.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "world/Tqo_MapCtrl.h"
+#include "world/map/Tqo_MapCtrl.h"
 
 TN_WeatherManager* WeatherManager = nullptr;
 TN_WeatherManager* ConfettiManager = nullptr;

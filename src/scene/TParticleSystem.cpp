@@ -7,8 +7,8 @@
 #include "core/ProgramRandom.h"
 #include "media/TRect.h"
 #include "media/Tqo_CachePicDB.h"
-#include "world/TDru_LetCharFire.h"
-#include "world/TMapDrawSink.h"
+#include "world/events/TDru_LetCharFire.h"
+#include "world/map/TMapDrawSink.h"
 
 TParticleSystem* ParticleSystem = nullptr;
 

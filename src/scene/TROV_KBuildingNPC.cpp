@@ -12,9 +12,9 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/StageStorage.h"
 #include "world/StandardDialogHooks.h"
-#include "world/Tmek_homeHandle.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
+#include "world/housing/Tmek_homeHandle.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
 
 TROV_KBuildingNPC* ROV_KBuildingNPC = nullptr;
 

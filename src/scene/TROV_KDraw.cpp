@@ -11,10 +11,10 @@
 #include "scene/TFurnishingCatalogue.h"
 #include "scene/TKROV_CachePic.h"
 #include "scene/TROV_KBuildingNPC.h"
-#include "world/Tmek_homeHandle.h"
-#include "world/TMapDrawSink.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
+#include "world/housing/Tmek_homeHandle.h"
+#include "world/map/TMapDrawSink.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
 
 TROV_KDraw* ROV_KDraw = nullptr;
 

@@ -14,8 +14,8 @@
 #include "scene/TROV_KDraw.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TNoteLog.h"
-#include "world/HousingWindowHooks.h"
-#include "world/Tmek_homeHandle.h"
+#include "world/housing/HousingWindowHooks.h"
+#include "world/housing/Tmek_homeHandle.h"
 
 namespace {
 

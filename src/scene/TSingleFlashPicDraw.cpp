@@ -9,7 +9,7 @@
 #include "requests/Tqo_MsgSender.h"
 #include "scene/TFlashPicManager.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "world/TMapDrawSink.h"
+#include "world/map/TMapDrawSink.h"
 
 bool TSingleFlashPicDraw::Start(int32_t id, uint32_t seconds) {
   if (frames_ && frames_->Definition && frames_->Definition->Id != id) return false;

@@ -18,7 +18,7 @@
 #include "media/Tqo_PlainPic.h"
 #include "platform/Files.h"
 #include "platform/Host.h"
-#include "world/TMapDrawSink.h"
+#include "world/map/TMapDrawSink.h"
 
 TZil_Draw* Zil_Draw = nullptr;
 

@@ -12,7 +12,7 @@
 #include "platform/Host.h"
 #include "scene/ByteCursor.h"
 #include "scene/TZil_objArray.h"
-#include "world/Tqo_NPCManager.h"
+#include "world/npcs/Tqo_NPCManager.h"
 
 TZil_EventPack* Zil_Event = nullptr;
 

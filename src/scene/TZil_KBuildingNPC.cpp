@@ -10,8 +10,8 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TNoteLog.h"
 #include "world/StandardDialogHooks.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
 
 TZil_KBuildingNPC* Zil_KBuildingNPC = nullptr;
 

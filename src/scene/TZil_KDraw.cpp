@@ -16,8 +16,8 @@
 #include "scene/TZil_KBuildingNPC.h"
 #include "scene/TZil_ZoneCells.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
 
 TZil_KDraw* Zil_KDraw = nullptr;
 

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "scene/TKCellGrid.h"
-#include "world/Tqo_FindPath.h"
+#include "world/map/Tqo_FindPath.h"
 
 class TFurnishingCatalogue;
 struct TFurnitureAnimation;

@@ -15,7 +15,7 @@
 #include "scene/TZil_KDraw.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TGameSession.h"
-#include "world/TMapDrawSink.h"
+#include "world/map/TMapDrawSink.h"
 
 namespace {
 

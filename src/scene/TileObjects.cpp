@@ -15,11 +15,11 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "world/TDru_ChildManager.h"
-#include "world/TMapDrawSink.h"
-#include "world/Tqo_MapCtrl.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
+#include "world/children/TDru_ChildManager.h"
+#include "world/map/TMapDrawSink.h"
+#include "world/map/Tqo_MapCtrl.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
 
 namespace {
 

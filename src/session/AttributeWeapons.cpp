@@ -1,7 +1,7 @@
 #include "session/AttributeWeapons.h"
 
 #include "text/StringConstants.h"
-#include "world/LBW_KFManager.h"
+#include "world/arts/LBW_KFManager.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "platform/Files.h"
 #include "session/TGameSession.h"
 #include "world/RecordFields.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

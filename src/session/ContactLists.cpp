@@ -7,7 +7,7 @@
 #include "platform/Files.h"
 #include "session/ContactFiles.h"
 #include "session/TNoteLog.h"
-#include "world/Tqo_PlayerManager.h"
+#include "world/social/Tqo_PlayerManager.h"
 
 const char kFriendPlainTag[] = "__";
 const char kFriendPartnerTag[] = "“";

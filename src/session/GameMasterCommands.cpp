@@ -5,7 +5,7 @@
 #include "requests/Tqo_MsgSender.h"
 #include "session/LBW_GMForm.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

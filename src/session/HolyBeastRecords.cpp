@@ -3,8 +3,8 @@
 #include <array>
 
 #include "session/TGameSession.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
 
 namespace holy_beast_records {
 

@@ -1,7 +1,7 @@
 #include "session/TControlBarState.h"
 
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
 
 TControlBarState* ControlBarState = nullptr;
 TControlBarHooks ControlBarHooks;

@@ -10,9 +10,9 @@
 #include "requests/Tqo_MsgSender.h"
 #include "text/DGL_DirtyWord.h"
 #include "text/GameCodeTables.h"
-#include "world/RoleRequests.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
+#include "world/role/RoleRequests.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
 
 TGameSession* Session = nullptr;
 TStageHooks StageHooks;

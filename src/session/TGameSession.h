@@ -23,7 +23,7 @@
 #include "session/CrossServerTables.h"
 #include "session/InnerPill.h"
 #include "session/ResumeRecord.h"
-#include "world/Rux_ItemType.h"
+#include "world/pets/Rux_ItemType.h"
 
 // What an automatic re-login would start from; all zero at creation. The
 // texts are length-prefixed fields of fixed size.

@@ -8,8 +8,8 @@
 #include "core/GameTickMs.h"
 #include "core/TextTicker.h"
 #include "session/Tqo_GameSet.h"
-#include "world/ItemTable.h"
-#include "world/Tqo_PlayerManager.h"
+#include "world/items/ItemTable.h"
+#include "world/social/Tqo_PlayerManager.h"
 
 TNoteLog* NoteLog = nullptr;
 TNoteWindowHooks NoteWindowHooks;

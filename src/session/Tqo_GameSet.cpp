@@ -19,12 +19,12 @@
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "text/StringConstants.h"
-#include "world/ItemTable.h"
-#include "world/ShopCatalogue.h"
+#include "world/items/ItemTable.h"
+#include "world/children/ShopCatalogue.h"
 #include "world/RecordFields.h"
 #include "world/TextFilters.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
 
 Tqo_GameSet* GameSet = nullptr;
 TOptionsHooks OptionsHooks;

@@ -13,9 +13,9 @@
 #include "shell/SettingFiles.h"
 #include "shell/TForm1.h"
 #include "shell/Tqo_StageCtrl.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

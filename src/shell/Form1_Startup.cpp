@@ -42,10 +42,10 @@
 #include "text/FontOrderFiles.h"
 #include "text/SystemLocale.h"
 #include "windows/StandardDialogs.h"
-#include "world/LBW_KFManager.h"
-#include "world/TEffectManager.h"
-#include "world/Tqo_CachePictures.h"
-#include "world/Tqo_RankUnion.h"
+#include "world/arts/LBW_KFManager.h"
+#include "world/role/TEffectManager.h"
+#include "world/arts/Tqo_CachePictures.h"
+#include "world/social/Tqo_RankUnion.h"
 
 namespace {
 

@@ -36,11 +36,11 @@
 #include "ui/Tqo_Form.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "world/GameRules.h"
-#include "world/Tqo_GdItemManager.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
+#include "world/map/Tqo_GdItemManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

@@ -17,11 +17,11 @@
 #include "scene/MapRules.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "text/GbBig5Order.h"
-#include "world/Tqo_MapCtrl.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_NPC.h"
-#include "world/Tqo_NPCManager.h"
+#include "world/map/Tqo_MapCtrl.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/npcs/Tqo_NPC.h"
+#include "world/npcs/Tqo_NPCManager.h"
 
 ROV_PhCamera* PhCamera = nullptr;
 

@@ -20,8 +20,8 @@
 #include "windows/Tux_MercenaryForm.h"
 #include "windows/Tux_PureListForm.h"
 #include "windows/family/TDru_TextInputForm.h"
-#include "world/Tmek_HighLevelSkill.h"
-#include "world/Tqo_Role.h"
+#include "world/lifeskills/Tmek_HighLevelSkill.h"
+#include "world/role/Tqo_Role.h"
 
 namespace stage_ctrl_battle {
 

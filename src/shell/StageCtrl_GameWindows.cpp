@@ -72,8 +72,8 @@
 #include "windows/Tux_MercenaryForm.h"
 #include "windows/housing/HousingWindows_Hooks.h"
 #include "windows/Trov_ZoneCompound_Pop.h"
-#include "world/CartWindowHooks.h"
-#include "world/GridBagData.h"
+#include "world/travel/CartWindowHooks.h"
+#include "world/items/GridBagData.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "requests/SmallRequests.h"
 #include "session/TGameSession.h"
 #include "shell/Tqo_StageCtrl.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
 
 namespace stage_shared_routines {
 

@@ -7,10 +7,10 @@
 #include "shell/TForm1.h"
 #include "scene/MapTables.h"
 #include "text/StringTables.h"
-#include "world/ItemTable.h"
-#include "world/NpcTable.h"
-#include "world/TDayLoginItemTBManager.h"
-#include "world/TEffectTBManager.h"
+#include "world/items/ItemTable.h"
+#include "world/npcs/NpcTable.h"
+#include "world/rewards/TDayLoginItemTBManager.h"
+#include "world/role/TEffectTBManager.h"
 
 namespace {
 

@@ -43,7 +43,7 @@
 #include "windows/Tqo_DatePop.h"
 #include "windows/Tqo_MonthPop.h"
 #include "windows/Tqo_SysButton.h"
-#include "world/Tqo_Man.h"
+#include "world/characters/Tqo_Man.h"
 
 Tqo_StageCtrl* StageCtrl = nullptr;
 

@@ -13,9 +13,9 @@
 #include "windows/ListChoiceSupport.h"
 #include "windows/TDru_Form.h"
 #include "windows/Tqo_CommandForm.h"
-#include "world/ItemTable.h"
-#include "world/Tmek_HighLevelSkill.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/lifeskills/Tmek_HighLevelSkill.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

@@ -26,9 +26,9 @@
 #include "windows/Tmek_CutBBInfoForm.h"
 #include "windows/Tqo_ItemForm.h"
 #include "windows/Tqo_OKCancelForm.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 // A named namespace: the sources of a unity batch share one anonymous one.
 namespace bag_organisation {

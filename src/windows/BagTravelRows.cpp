@@ -25,10 +25,10 @@
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_ItemImage.h"
 #include "windows/Tqo_TextInputForm.h"
-#include "world/Tmek_homeHandle.h"
-#include "world/Tqo_MapCtrl.h"
-#include "world/Tqo_Role.h"
-#include "world/Tqo_RoleAnswers.h"
+#include "world/housing/Tmek_homeHandle.h"
+#include "world/map/Tqo_MapCtrl.h"
+#include "world/role/Tqo_Role.h"
+#include "world/role/Tqo_RoleAnswers.h"
 
 namespace bag_travel {
 

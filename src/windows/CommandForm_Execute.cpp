@@ -33,11 +33,11 @@
 #include "windows/Trov_EventWindows.h"
 #include "windows/family/FillListWindow.h"
 #include "world/CommandTables.h"
-#include "world/TDru_LetCharFire.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_MapCtrl.h"
-#include "world/Tqo_Role.h"
+#include "world/events/TDru_LetCharFire.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/map/Tqo_MapCtrl.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "windows/TDru_Form.h"
 #include "windows/Tmek_GunBulletLoaded.h"
 #include "windows/Tqo_CommandForm.h"
-#include "world/ItemTable.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/role/Tqo_Role.h"
 
 namespace command_form_gun_list {
 

@@ -30,9 +30,9 @@
 #include "windows/Tqo_InpowerForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "world/GameRules.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

@@ -22,13 +22,13 @@
 #include "ui/Tqo_Editor.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_TextInputForm.h"
-#include "world/TDru_ItemNpcManager.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_OrgManager.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
-#include "world/WorldObjectActions.h"
+#include "world/objects/TDru_ItemNpcManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/social/Tqo_OrgManager.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
+#include "world/objects/WorldObjectActions.h"
 
 namespace {
 

@@ -31,10 +31,10 @@
 #include "windows/Tqo_OrgRuleForm.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "windows/Tqo_ViewOrgRankForm.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_OrgManager.h"
-#include "world/Tqo_Role.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/social/Tqo_OrgManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

@@ -52,14 +52,14 @@
 #include "windows/Tqo_TextInputForm.h"
 #include "windows/family/FillListWindow.h"
 #include "world/GameRules.h"
-#include "world/RoleRequests.h"
-#include "world/ItemTable.h"
-#include "world/TRole_SyncInfo.h"
-#include "world/Tqo_FactionManager.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
+#include "world/role/RoleRequests.h"
+#include "world/items/ItemTable.h"
+#include "world/role/TRole_SyncInfo.h"
+#include "world/social/Tqo_FactionManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "windows/TDru_OKCancelForm.h"
 #include "windows/TValentNotePop.h"
 #include "windows/TZil_EditMailForm.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

@@ -27,12 +27,12 @@
 #include "windows/Tqo_DlgButton.h"
 #include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_SelectTalkerForm.h"
-#include "world/TDru_CartManager.h"
-#include "world/Tmek_HighLevelSkill.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
+#include "world/travel/TDru_CartManager.h"
+#include "world/lifeskills/Tmek_HighLevelSkill.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

@@ -23,9 +23,9 @@
 #include "windows/Tqo_NoteForm2.h"
 #include "windows/Tqo_TagButton.h"
 #include "world/GameRules.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

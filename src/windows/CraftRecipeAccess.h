@@ -1,10 +1,10 @@
 #pragma once
-// What the crafting windows read of the recipe table (world/TZil_ComPos.h):
+// What the crafting windows read of the recipe table (world/crafting/TZil_ComPos.h):
 // one record with the names the making steps use, the table made when
 // absent and freed when crafting ends, and the record number of a product.
 #include <cstdint>
 
-#include "world/TZil_ComPos.h"
+#include "world/crafting/TZil_ComPos.h"
 
 // A copy of one record.
 struct TCraftRecord : TRecipe {

@@ -12,7 +12,7 @@
 #include "windows/Trov_SaveStuffForm.h"
 #include "windows/TDru_Form.h"
 #include "windows/Tqo_TextInputForm.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

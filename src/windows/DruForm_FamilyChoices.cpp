@@ -23,15 +23,15 @@
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "windows/family/FillListWindow.h"
-#include "world/ItemTable.h"
-#include "world/TChild_Route.h"
-#include "world/TDru_ChildMan.h"
-#include "world/TDru_ChildManager.h"
+#include "world/items/ItemTable.h"
+#include "world/children/TChild_Route.h"
+#include "world/children/TDru_ChildMan.h"
+#include "world/children/TDru_ChildManager.h"
 #include "world/TextFilters.h"
-#include "world/Tmek_HighLevelSkill.h"
-#include "world/Tqo_GroupManager.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_Role.h"
+#include "world/lifeskills/Tmek_HighLevelSkill.h"
+#include "world/social/Tqo_GroupManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/role/Tqo_Role.h"
 
 namespace family_choices {
 

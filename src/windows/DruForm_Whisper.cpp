@@ -3,7 +3,7 @@
 #include "windows/TDru_Form.h"
 #include "windows/Tqo_ControlForm.h"
 #include "world/TextFilters.h"
-#include "world/Tqo_PlayerManager.h"
+#include "world/social/Tqo_PlayerManager.h"
 
 namespace {
 

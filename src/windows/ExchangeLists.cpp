@@ -11,9 +11,9 @@
 #include "windows/ServerMoveList.h"
 #include "windows/TDru_Form.h"
 #include "windows/Tqo_TextInputForm.h"
-#include "world/ItemTable.h"
-#include "world/TRole_SyncInfo.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/role/TRole_SyncInfo.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

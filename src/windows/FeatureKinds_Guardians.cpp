@@ -8,7 +8,7 @@
 #include "windows/CrystalAndShrineChoices.h"
 #include "windows/FeatureListKinds.h"
 #include "windows/TDru_Form.h"
-#include "world/ItemTable.h"
+#include "world/items/ItemTable.h"
 
 namespace feature_list_kinds {
 

@@ -10,7 +10,7 @@
 #include "windows/CrystalAndShrineChoices.h"
 #include "windows/FeatureListKinds.h"
 #include "windows/TDru_Form.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 namespace feature_list_kinds {
 

@@ -18,8 +18,8 @@
 #include "windows/TDru_Form.h"
 #include "windows/TreasureTravelChoices.h"
 #include "windows/WeaponChoices.h"
-#include "world/ItemTable.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/role/Tqo_Role.h"
 
 namespace feature_list_kinds {
 

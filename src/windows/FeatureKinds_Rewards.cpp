@@ -27,7 +27,7 @@
 #include "windows/TDru_Form.h"
 #include "windows/TreasureTravelChoices.h"
 #include "windows/WeaponChoices.h"
-#include "world/ItemTable.h"
+#include "world/items/ItemTable.h"
 
 namespace feature_list_kinds {
 

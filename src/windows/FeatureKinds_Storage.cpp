@@ -9,8 +9,8 @@
 #include "windows/FeatureListKinds.h"
 #include "windows/TDru_Form.h"
 #include "windows/Trov_SaveStuffForm.h"
-#include "world/ItemTable.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/role/Tqo_Role.h"
 
 namespace feature_list_kinds {
 

@@ -15,9 +15,9 @@
 #include "windows/ItemUseChoices.h"
 #include "windows/TDru_Form.h"
 #include "windows/WeaponChoices.h"
-#include "world/ItemTable.h"
-#include "world/LBW_KFManager.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/arts/LBW_KFManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace feature_list_kinds {
 

@@ -11,10 +11,10 @@
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_Label.h"
 #include "windows/TForm3.h"
-#include "world/ItemTable.h"
-#include "world/TZil_ComPos.h"
-#include "world/Tqo_OrgManager.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/crafting/TZil_ComPos.h"
+#include "world/social/Tqo_OrgManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

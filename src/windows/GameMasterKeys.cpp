@@ -13,7 +13,7 @@
 #include "session/TProgramSettings.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/Tqo_TextInputForm.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 TGameMasterKeys* GameMasterKeys = nullptr;
 

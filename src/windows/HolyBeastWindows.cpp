@@ -23,8 +23,8 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
 #include "windows/Tqo_TextInputForm.h"
-#include "world/ItemTable.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/role/Tqo_Role.h"
 
 TGYT_FeedStBeast* GYT_FeedStBeast = nullptr;
 TGYT_FeedStBeastForm* GYT_FeedStBeastForm = nullptr;

@@ -22,9 +22,9 @@
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ItemInfoForm.h"
 #include "windows/Tqo_OKCancelForm.h"
-#include "world/ItemTable.h"
-#include "world/RoleRequests.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/role/RoleRequests.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

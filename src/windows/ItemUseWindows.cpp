@@ -7,7 +7,7 @@
 #include "session/TNoteLog.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/Tqo_OKCancelForm.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 TClrLearnPt* ClrLearnPt = nullptr;
 

@@ -11,7 +11,7 @@
 #include "windows/LBW_BackFormReciveObj.h"
 #include "windows/LBW_BankListBox.h"
 #include "windows/Tqo_TalkForm.h"
-#include "world/ItemTable.h"
+#include "world/items/ItemTable.h"
 
 LBW_BackHandle* BackHandle = nullptr;
 

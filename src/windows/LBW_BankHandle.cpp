@@ -13,10 +13,10 @@
 #include "windows/Tqo_TalkForm.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "windows/family/TDru_TextInputForm.h"
-#include "world/ItemTable.h"
-#include "world/ItemTransferRules.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/items/ItemTransferRules.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 LBW_BankHandle* BankHandle = nullptr;
 

@@ -12,7 +12,7 @@
 #include "ui/WidgetRoutines.h"
 #include "windows/LBW_BankForms.h"
 #include "windows/LBW_BankItemImage.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 LBW_BankItemForm* BankItemForm = nullptr;
 

@@ -8,7 +8,7 @@
 #include "ui/WidgetRoutines.h"
 #include "windows/LBW_BodyGaurdItemImage.h"
 #include "windows/LBW_EscortSessions.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 LBW_BodyGaurdItemForm* BodyGaurdItemForm = nullptr;
 

@@ -15,8 +15,8 @@
 #include "windows/LBW_DelSkillListBox.h"
 #include "windows/Tmek_PickSkillPtForm.h"
 #include "windows/Tqo_DeleteRoleForm.h"
-#include "world/LBW_KFManager.h"
-#include "world/Tqo_Role.h"
+#include "world/arts/LBW_KFManager.h"
+#include "world/role/Tqo_Role.h"
 
 LBW_DelSKillForm* DelSKillForm = nullptr;
 

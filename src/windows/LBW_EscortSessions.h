@@ -30,7 +30,7 @@
 #include <string>
 #include <vector>
 
-#include "world/EscortRoleQueries.h"
+#include "world/trade/EscortRoleQueries.h"
 
 // A consignment waiting for the player: the consignor's name and the item.
 struct LBW_BodyGaurdSelfBoj {

@@ -14,7 +14,7 @@
 #include "ui/Tqo_Label.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 LBW_LotteryHandle* LotteryHandle = nullptr;
 

@@ -7,8 +7,8 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/LBW_PlayerTradeItemForm.h"
 #include "windows/Tqo_OKCancelForm.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
 
 LBW_PlayerTradeHandle* PlayerTradeHandle = nullptr;
 

@@ -19,9 +19,9 @@
 #include "windows/LBW_TradeMoneyButton.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_TextInputForm.h"
-#include "world/ItemTable.h"
-#include "world/ItemTransferRules.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/items/ItemTransferRules.h"
+#include "world/role/Tqo_Role.h"
 
 LBW_PlayerTradeItemForm* PlayerTradeItemForm = nullptr;
 

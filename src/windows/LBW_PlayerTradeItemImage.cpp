@@ -2,7 +2,7 @@
 
 #include "windows/LBW_PlayerTradeHandle.h"
 #include "windows/LBW_PlayerTradeItemForm.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 LBW_PlayerTradeItemImage::LBW_PlayerTradeItemImage(Tqo_GrBasic* parent, uint8_t kind, int32_t column, int32_t row)
     : TItemCellImage(parent, column, row), Kind(kind) {}

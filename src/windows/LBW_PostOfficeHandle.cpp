@@ -10,7 +10,7 @@
 #include "windows/LBW_PostOfficeListBox.h"
 #include "windows/LBW_PostOfficeWorkForm.h"
 #include "windows/Tqo_TalkForm.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 LBW_PostOfficeHandle* PostOfficeHandle = nullptr;
 

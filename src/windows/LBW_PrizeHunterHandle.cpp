@@ -8,7 +8,7 @@
 #include "session/TNoteLog.h"
 #include "ui/StageWindows.h"
 #include "windows/Tqo_TextInputForm.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 LBW_PrizeHunterHandle* PrizeHunterHandle = nullptr;
 

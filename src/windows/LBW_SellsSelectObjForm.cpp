@@ -10,9 +10,9 @@
 #include "windows/LBW_SellsItemImage.h"
 #include "windows/LBW_SellsMainForm.h"
 #include "windows/Tqo_TextInputForm.h"
-#include "world/ItemTable.h"
-#include "world/ItemTransferRules.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/items/ItemTransferRules.h"
+#include "world/role/Tqo_Role.h"
 
 LBW_SellsSelectObjForm* SellsSelectObjForm = nullptr;
 

@@ -8,7 +8,7 @@
 #include "session/TNoteLog.h"
 #include "windows/TDru_Form.h"
 #include "windows/Tqo_CommandForm.h"
-#include "world/ItemTable.h"
+#include "world/items/ItemTable.h"
 
 void ChoiceNotice(const std::string& text, uint8_t colour) {
   if (NoteLog) NoteLog->AddSystemMessage(text, colour);

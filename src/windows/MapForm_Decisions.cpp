@@ -4,8 +4,8 @@
 #include "windows/PanelLists.h"
 #include "windows/TFal_MapForm.h"
 #include "windows/TZil_MapForm.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
 
 void TZil_MapForm::DecideSmallMap() {
   constexpr uint8_t kWorldMap = 1, kSmallMap = 2, kSceneMode = 1;

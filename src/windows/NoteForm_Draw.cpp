@@ -26,8 +26,8 @@
 #include "windows/Tqo_ItemInfoForm.h"
 #include "windows/Tqo_NoteForm.h"
 #include "windows/Trov_Warkind_19_Form.h"
-#include "world/Tmek_HighLevelSkill.h"
-#include "world/Tqo_Role.h"
+#include "world/lifeskills/Tmek_HighLevelSkill.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "core/Lifetime.h"
 #include "requests/Tqo_MsgSender.h"
 #include "session/TNoteLog.h"
-#include "world/Tqo_OrgManager.h"
-#include "world/Tqo_Role.h"
+#include "world/social/Tqo_OrgManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

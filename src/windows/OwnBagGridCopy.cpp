@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ui/TDru_Grid.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 void CopyOwnBags(TDru_Grid& grid) {
   if (!Role) return;

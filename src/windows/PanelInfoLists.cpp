@@ -19,13 +19,13 @@
 #include "windows/TFal_NormalForm.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_OKCancelForm.h"
-#include "world/ItemTable.h"
-#include "world/TEffectManager.h"
-#include "world/TEffectTBManager.h"
-#include "world/TRole_SyncInfo.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/role/TEffectManager.h"
+#include "world/role/TEffectTBManager.h"
+#include "world/role/TRole_SyncInfo.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace panel_info_lists {
 

@@ -5,7 +5,7 @@
 #include "core/Lifetime.h"
 #include "ui/StageWindows.h"
 #include "windows/ROV_PlayerBookItemForm.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 ROV_PlayerBookHandle* PlayerBookHandle = nullptr;
 

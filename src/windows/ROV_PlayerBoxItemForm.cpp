@@ -13,8 +13,8 @@
 #include "windows/HomeStoragePlaces.h"
 #include "windows/ROV_PlayerBoxHandle.h"
 #include "windows/ROV_PlayerBoxItemImage.h"
-#include "world/ItemTransferRules.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTransferRules.h"
+#include "world/role/Tqo_Role.h"
 
 ROV_PlayerBoxItemForm* PlayerBoxItemForm = nullptr;
 

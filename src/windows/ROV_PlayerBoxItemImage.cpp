@@ -2,7 +2,7 @@
 
 #include "windows/ROV_PlayerBoxHandle.h"
 #include "windows/ROV_PlayerBoxItemForm.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 ROV_PlayerBoxItemImage::ROV_PlayerBoxItemImage(Tqo_GrBasic* parent, uint8_t side, int32_t column, int32_t row)
     : TItemCellImage(parent, column, row), Side(side) {}

@@ -12,9 +12,9 @@
 #include "windows/TDru_Form.h"
 #include "windows/TFal_Inlay.h"
 #include "windows/TZil_ComChooseForm2.h"
-#include "world/Tqo_OrgManager.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
+#include "world/social/Tqo_OrgManager.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

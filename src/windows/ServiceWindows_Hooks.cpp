@@ -35,7 +35,7 @@
 #include "windows/Tux_PetStoreForm.h"
 #include "windows/Tux_PureListForm.h"
 #include "windows/family/FillListWindow.h"
-#include "world/Tqo_NPC.h"
+#include "world/npcs/Tqo_NPC.h"
 
 namespace {
 

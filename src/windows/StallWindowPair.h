@@ -5,7 +5,7 @@
 // after the running handler. Included by the stall windows' sources only.
 #include "core/Lifetime.h"
 #include "ui/StageWindows.h"
-#include "world/PortableStall.h"
+#include "world/trade/PortableStall.h"
 
 template <typename TBase, typename TFirst, typename TSecond>
 class TStallWindowPair {

@@ -7,9 +7,9 @@
 #include "ui/TBounds.h"
 #include "ui/TN_ListBox.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "world/ItemTable.h"
-#include "world/PortableStall.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/trade/PortableStall.h"
+#include "world/role/Tqo_Role.h"
 
 namespace stall_window_routines {
 

@@ -1,7 +1,7 @@
 #include "windows/TBagPressCell.h"
 
 #include "media/Tqo_DXSurItemDB.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 TBagPressCell::TBagPressCell(Tqo_GrBasic* parent, int32_t column, int32_t row)
     : Tqo_Image(parent), Column(column), Row(row) {

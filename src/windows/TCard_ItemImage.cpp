@@ -8,7 +8,7 @@
 #include "windows/TCard_System.h"
 #include "windows/Tqo_ItemInfoForm.h"
 #include "windows/Tqo_OKCancelForm.h"
-#include "world/ItemTable.h"
+#include "world/items/ItemTable.h"
 
 TCard_ItemImage* TCard_ItemImage::LastClicked = nullptr;
 

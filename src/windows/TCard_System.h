@@ -39,7 +39,7 @@
 
 #include "ui/TPoint.h"
 #include "ui/Tqo_Form.h"
-#include "world/CardSetFiles.h"
+#include "world/rewards/CardSetFiles.h"
 
 class TCard_ItemImage;
 class TDru_ScrollBar;

@@ -15,10 +15,10 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
 #include "windows/Tqo_OrderImage.h"
-#include "world/DailyLogin.h"
-#include "world/ItemTable.h"
-#include "world/TDayLoginItemTBManager.h"
-#include "world/Tqo_Role.h"
+#include "world/rewards/DailyLogin.h"
+#include "world/items/ItemTable.h"
+#include "world/rewards/TDayLoginItemTBManager.h"
+#include "world/role/Tqo_Role.h"
 
 TDay_Login* Day_Login = nullptr;
 

@@ -1,10 +1,10 @@
 #pragma once
 // The daily-login rewards ("每日登入好礼"): sixteen days of the reward
-// schedule (world/TDayLoginItemTBManager.h) from min(today's key, count -
+// schedule (world/rewards/TDayLoginItemTBManager.h) from min(today's key, count -
 // 15), today's row marked, and the claim of today's reward. Opened by
 // command 8030 and, once after the world entry, by the daily gift state
 // while today's gift is not claimed. Every frame works the day out again
-// from the role's state and the program clock (world/DailyLogin.h).
+// from the role's state and the program clock (world/rewards/DailyLogin.h).
 //
 // (160, 35), 500 x 450, border 8, background "cser_1", "cser_3" at (24,
 // 40), the close box "cls002" at (470, 0), the item images of 37435, 37473
@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "ui/Tqo_Form.h"
-#include "world/DailyLogin.h"
+#include "world/rewards/DailyLogin.h"
 
 class Tqo_CloseButton;
 class Tqo_OrderImage;

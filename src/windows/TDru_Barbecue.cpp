@@ -25,11 +25,11 @@
 #include "ui/Tqo_ScrollBar.h"
 #include "ui/WidgetRoutines.h"
 #include "windows/Tqo_ItemInfoForm.h"
-#include "world/ItemTable.h"
+#include "world/items/ItemTable.h"
 #include "world/PlacementRoutines.h"
-#include "world/TDru_ItemNpcManager.h"
-#include "world/Tqo_Role.h"
-#include "world/WorldObjectHooks.h"
+#include "world/objects/TDru_ItemNpcManager.h"
+#include "world/role/Tqo_Role.h"
+#include "world/objects/WorldObjectHooks.h"
 
 TDru_Barbecue* Dru_Barbecue = nullptr;
 

@@ -18,9 +18,9 @@
 #include "ui/WidgetRoutines.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_OKCancelForm.h"
-#include "world/ItemTable.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
+#include "world/items/ItemTable.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
 
 TDru_BookWedding* Dru_BookWedding = nullptr;
 

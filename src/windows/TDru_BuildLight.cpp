@@ -16,8 +16,8 @@
 #include "scene/LightChooserHooks.h"
 #include "windows/TDru_LightForm.h"
 #include "windows/Tqo_CommandForm.h"
-#include "world/LBW_KFManager.h"
-#include "world/Tqo_Role.h"
+#include "world/arts/LBW_KFManager.h"
+#include "world/role/Tqo_Role.h"
 
 TDru_BuildLight* Dru_BuildLight = nullptr;
 

@@ -15,11 +15,11 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
 #include "windows/TDru_CartGoalPop.h"
-#include "world/CartBoarding.h"
-#include "world/CartLines.h"
-#include "world/CartWindowHooks.h"
-#include "world/TDru_CartManager.h"
-#include "world/Tqo_Role.h"
+#include "world/travel/CartBoarding.h"
+#include "world/travel/CartLines.h"
+#include "world/travel/CartWindowHooks.h"
+#include "world/travel/TDru_CartManager.h"
+#include "world/role/Tqo_Role.h"
 
 TDru_CartGoal* Dru_CartGoal = nullptr;
 TDru_BoatMenuTemp* Dru_BoatMenuTemp = nullptr;

@@ -3,13 +3,13 @@
 // stands in for the bottom bar while the player rides a boat. Each is one
 // global, made when opened and freed when closed. InstallCartWindowHooks
 // sets the cart manager's window hooks for the game stage
-// (world/CartWindowHooks.h).
+// (world/travel/CartWindowHooks.h).
 //
 // The destination window (238 x 210 at (290, 110) on "add005", modal)
 // shows the stop where the clicked cart stands and its line, and offers the
 // line's later stops in its drop-down (windows/TDru_CartGoalPop.h). OK
 // with a destination chosen looks for the ticket of the trip
-// (world/CartBoarding.h) and sends the boarding request: [99 01] alone (a
+// (world/travel/CartBoarding.h) and sends the boarding request: [99 01] alone (a
 // party of one), [99 03] with the own player id and the team's ids when
 // the own character leads a team; the cart manager's boarding flag is then
 // set until the cart messages clear it. Without a fitting ticket or pass it

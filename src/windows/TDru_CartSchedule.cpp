@@ -14,9 +14,9 @@
 #include "ui/Tqo_ScrollButton.h"
 #include "ui/WidgetRoutines.h"
 #include "windows/TDru_CartSchedulePop.h"
-#include "world/CartLines.h"
-#include "world/CartScheduleTables.h"
-#include "world/CartTickets.h"
+#include "world/travel/CartLines.h"
+#include "world/travel/CartScheduleTables.h"
+#include "world/travel/CartTickets.h"
 
 TDru_CartSchedule* Dru_CartSchedule = nullptr;
 

@@ -1,5 +1,5 @@
 #pragma once
-// A station's timetable of the coach and boat lines (world/CartScheduleTables.h):
+// A station's timetable of the coach and boat lines (world/travel/CartScheduleTables.h):
 // a modal window of 260 x 350 at (290, 85) on "add010" (border 8, border set
 // 2) that lists, stop by stop, when a run of the chosen line arrives, as a
 // shichen and a ke. It shows texts only and sends nothing.

@@ -17,9 +17,9 @@
 #include "ui/Tqo_ScrollButton.h"
 #include "ui/WidgetRoutines.h"
 #include "windows/WugonScrollParts.h"
-#include "world/CartLines.h"
-#include "world/CartTickets.h"
-#include "world/Tqo_Role.h"
+#include "world/travel/CartLines.h"
+#include "world/travel/CartTickets.h"
+#include "world/role/Tqo_Role.h"
 
 TDru_CartTicket* Dru_CartTicket = nullptr;
 

@@ -22,9 +22,9 @@
 #include "windows/Tqo_RandomPath.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "windows/family/FillListWindow.h"
-#include "world/ItemTable.h"
-#include "world/TDru_ChildMan.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/children/TDru_ChildMan.h"
+#include "world/role/Tqo_Role.h"
 
 TDru_ChildMenu* Dru_ChildMenu = nullptr;
 

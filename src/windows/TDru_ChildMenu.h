@@ -1,6 +1,6 @@
 #pragma once
 // The child management window: everything the player does to the own child
-// (the child that walks along, world/TDru_ChildManager.h) goes through one
+// (the child that walks along, world/children/TDru_ChildManager.h) goes through one
 // window fixed at creation to a page kind, which never changes:
 //
 //   1 status, 2 skills with the kept resources and the pickup items (three
@@ -49,7 +49,7 @@
 
 #include "ui/Tqo_Form.h"
 #include "windows/family/TDrawnText.h"
-#include "world/TDru_ChildManager.h"
+#include "world/children/TDru_ChildManager.h"
 
 class TDru_Grid;
 struct TDru_GridCell;

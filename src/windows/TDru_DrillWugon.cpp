@@ -21,14 +21,14 @@
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_MessageForm.h"
 #include "world/GameRules.h"
-#include "world/LBW_KFManager.h"
-#include "world/SkillIdLists.h"
-#include "world/TEffectManager.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
-#include "world/TrainingRules.h"
+#include "world/arts/LBW_KFManager.h"
+#include "world/arts/SkillIdLists.h"
+#include "world/role/TEffectManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
+#include "world/arts/TrainingRules.h"
 
 TDru_DrillWugon* Dru_DrillWugon = nullptr;
 

@@ -24,7 +24,7 @@
 // battle, while unconscious and while a self-training effect runs (state
 // flag 7). A click on the toggle switches the refill; a click on a row
 // picks it, saves the point in the session's resume record and runs the
-// training rules (world/TrainingRules.h): the first shortfall is one
+// training rules (world/arts/TrainingRules.h): the first shortfall is one
 // notice, otherwise the request [63] goes out. A window a practice item
 // opened leaves once its request is queued.
 #include <cstdint>

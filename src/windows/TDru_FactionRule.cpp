@@ -23,10 +23,10 @@
 #include "windows/Tqo_OrgRuleForm.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "world/RecordFields.h"
-#include "world/Tqo_FactionManager.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_PlayerManager.h"
+#include "world/social/Tqo_FactionManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/social/Tqo_PlayerManager.h"
 
 TDru_FactionRule* Dru_FactionRule = nullptr;
 

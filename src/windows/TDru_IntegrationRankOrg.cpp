@@ -3,7 +3,7 @@
 #include "core/FileLog.h"
 #include "core/Lifetime.h"
 #include "ui/StageWindows.h"
-#include "world/Tqo_OrgManager.h"
+#include "world/social/Tqo_OrgManager.h"
 
 TDru_IntegrationRankOrg* Dru_IntegrationRankOrg = nullptr;
 

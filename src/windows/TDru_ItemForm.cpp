@@ -20,9 +20,9 @@
 #include "windows/TDru_ItemImage.h"
 #include "windows/TDru_PutOnImage.h"
 #include "windows/Tqo_TextInputForm.h"
-#include "world/ItemTable.h"
-#include "world/ItemTransferRules.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/items/ItemTransferRules.h"
+#include "world/role/Tqo_Role.h"
 
 TDru_ItemForm* Dru_ItemForm = nullptr;
 

@@ -1,6 +1,6 @@
 #pragma once
 // The goods window: items of the own character's bags on four pages of a
-// 5 x 4 grid (world/GoodsPages.h lists which), of which the player picks
+// 5 x 4 grid (world/items/GoodsPages.h lists which), of which the player picks
 // some to hand over. The kind is fixed at creation:
 //   1 donate building materials to the organisation headquarters (opcode
 //     180 sub-code 4; the headquarters' four material totals and the value
@@ -64,7 +64,7 @@
 #include <vector>
 
 #include "ui/Tqo_Form.h"
-#include "world/GoodsPages.h"
+#include "world/items/GoodsPages.h"
 
 class Tqo_Button;
 class Tqo_CloseButton;

@@ -22,12 +22,12 @@
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "windows/family/FillListWindow.h"
-#include "world/KidsMenuHooks.h"
-#include "world/TDru_ChildMan.h"
-#include "world/TDru_ChildManager.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/children/KidsMenuHooks.h"
+#include "world/children/TDru_ChildMan.h"
+#include "world/children/TDru_ChildManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 TDru_KidsMenu* Dru_KidsMenu = nullptr;
 

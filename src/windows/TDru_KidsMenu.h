@@ -100,6 +100,6 @@ extern TDru_KidsMenu* Dru_KidsMenu;
 // Creates the menu, registers it and opens it; nothing while one exists.
 void OpenKidsMenu();
 
-// Sets the kids menu hooks (world/KidsMenuHooks.h) to reach this menu, until
+// Sets the kids menu hooks (world/children/KidsMenuHooks.h) to reach this menu, until
 // the stage ends.
 void InstallKidsMenuHooks();

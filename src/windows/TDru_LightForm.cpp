@@ -22,8 +22,8 @@
 #include "windows/TROV_EditLight.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_OKCancelForm.h"
-#include "world/LightSounds.h"
-#include "world/Tqo_Role.h"
+#include "world/arts/LightSounds.h"
+#include "world/role/Tqo_Role.h"
 
 TDru_LightForm* Dru_LightForm = nullptr;
 

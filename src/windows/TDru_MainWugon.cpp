@@ -31,13 +31,13 @@
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_MessageForm.h"
 #include "windows/Tqo_OKCancelForm.h"
-#include "world/ItemTable.h"
-#include "world/LBW_KFManager.h"
-#include "world/SkillCreationRules.h"
+#include "world/items/ItemTable.h"
+#include "world/arts/LBW_KFManager.h"
+#include "world/arts/SkillCreationRules.h"
 #include "world/TextFilters.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 TDru_MainWugon* Dru_MainWugon = nullptr;
 

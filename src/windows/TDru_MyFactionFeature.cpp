@@ -14,7 +14,7 @@
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
-#include "world/SectStatusRecord.h"
+#include "world/social/SectStatusRecord.h"
 
 TDru_MyFactionFeature* Dru_MyFactionFeature = nullptr;
 

@@ -26,7 +26,7 @@
 #include <string>
 
 #include "ui/Tqo_Form.h"
-#include "world/SectFeaturePresets.h"
+#include "world/social/SectFeaturePresets.h"
 
 class Tqo_AddButton;
 class Tqo_Button;

@@ -23,11 +23,11 @@
 #include "windows/Tqo_TextInputForm.h"
 #include "windows/family/FillListWindow.h"
 #include "windows/family/TDru_TextInputForm.h"
-#include "world/Tqo_FactionManager.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
+#include "world/social/Tqo_FactionManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
 
 TDru_MyFactionForm* Dru_MyFactionForm = nullptr;
 

@@ -39,7 +39,7 @@
 #include <string>
 
 #include "ui/Tqo_Form.h"
-#include "world/SectStatusRecord.h"
+#include "world/social/SectStatusRecord.h"
 
 class Tqo_CloseButton;
 

@@ -21,10 +21,10 @@
 #include "windows/Tqo_ControlForm.h"
 #include "windows/family/TDru_TextInputForm.h"
 #include "world/RecordFields.h"
-#include "world/Tqo_FactionManager.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_PlayerManager.h"
+#include "world/social/Tqo_FactionManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/social/Tqo_PlayerManager.h"
 
 TDru_MyFactionMember* Dru_MyFactionMember = nullptr;
 

@@ -22,7 +22,7 @@
 // 25 x 206. Mode 2: the list from y 87 at x 390 (a press at x 390..600),
 // scroll bar (655, 63), 25 x 358; its rows 0 and 9 are headers.
 //
-// Payload: the 104-byte status record (world/SectStatusRecord.h), eight
+// Payload: the 104-byte status record (world/social/SectStatusRecord.h), eight
 // holder names of 17 bytes (short strings), a 16-bit member count and the
 // members, 27 bytes each (name 17, rank title 9, formal flag 1). A payload
 // shorter than its parts is read as far as it goes (missing bytes zero);
@@ -33,7 +33,7 @@
 #include <vector>
 
 #include "ui/Tqo_Form.h"
-#include "world/SectStatusRecord.h"
+#include "world/social/SectStatusRecord.h"
 
 class TDru_ScrollBar;
 class Tqo_Button;

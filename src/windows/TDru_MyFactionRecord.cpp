@@ -19,10 +19,10 @@
 #include "windows/TDru_EditMemo.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_TextInputForm.h"
-#include "world/Tqo_FactionManager.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_PlayerManager.h"
+#include "world/social/Tqo_FactionManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/social/Tqo_PlayerManager.h"
 
 TDru_MyFactionRecord* Dru_MyFactionRecord = nullptr;
 

@@ -26,13 +26,13 @@
 #include "windows/ServiceWindows.h"
 #include "windows/TDru_ViewOrgFightDay.h"
 #include "windows/Tqo_OKCancelForm.h"
-#include "world/HeadquartersNames.h"
-#include "world/NpcTable.h"
-#include "world/TZil_Store.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_OrgManager.h"
-#include "world/Tqo_Role.h"
+#include "world/housing/HeadquartersNames.h"
+#include "world/npcs/NpcTable.h"
+#include "world/trade/TZil_Store.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/social/Tqo_OrgManager.h"
+#include "world/role/Tqo_Role.h"
 
 TDru_NpcTalk* Dru_NpcTalk = nullptr;
 

@@ -2,7 +2,7 @@
 
 #include "core/FileLog.h"
 #include "core/Lifetime.h"
-#include "world/HeadquartersNames.h"
+#include "world/housing/HeadquartersNames.h"
 
 TDru_OrgCompetePrice* Dru_OrgCompetePrice = nullptr;
 

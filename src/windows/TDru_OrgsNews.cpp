@@ -8,8 +8,8 @@
 #include "core/TextUtils.h"
 #include "media/CharacterSet.h"
 #include "ui/WidgetRoutines.h"
-#include "world/Tqo_OrgManager.h"
-#include "world/Tqo_PlayerManager.h"
+#include "world/social/Tqo_OrgManager.h"
+#include "world/social/Tqo_PlayerManager.h"
 
 TDru_OrgsNews* Dru_OrgsNews = nullptr;
 

@@ -14,7 +14,7 @@
 #include "ui/TPaintContext.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
-#include "world/ItemTable.h"
+#include "world/items/ItemTable.h"
 
 TDru_ReadInvit* Dru_ReadInvit = nullptr;
 

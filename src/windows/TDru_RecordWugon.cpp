@@ -14,8 +14,8 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/Tqo_ScrollButton.h"
 #include "ui/WidgetRoutines.h"
-#include "world/LBW_KFManager.h"
-#include "world/Tqo_Role.h"
+#include "world/arts/LBW_KFManager.h"
+#include "world/role/Tqo_Role.h"
 
 TDru_RecordWugon* Dru_RecordWugon = nullptr;
 

@@ -12,7 +12,7 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
 #include "windows/TDru_OrgFightTimePop.h"
-#include "world/HeadquartersNames.h"
+#include "world/housing/HeadquartersNames.h"
 
 TDru_SetOrgFightDay* Dru_SetOrgFightDay = nullptr;
 

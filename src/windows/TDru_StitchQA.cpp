@@ -18,7 +18,7 @@
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
-#include "world/TDru_GuessLight.h"
+#include "world/events/TDru_GuessLight.h"
 
 TDru_StitchQA* Dru_StitchQA = nullptr;
 

@@ -1,9 +1,9 @@
 #pragma once
 // The timed quiz window of the server-run quizzes, in seven kinds: the
 // ten-question stitching quiz (1, judged here, the questions drawn from the
-// file's first 60 records), the lantern riddle (2, world/TDru_GuessLight.h)
+// file's first 60 records), the lantern riddle (2, world/events/TDru_GuessLight.h)
 // and the single-question festival quizzes (3-7, named by the server). The
-// questions come from the kind's quiz file (world/QuizFiles.h); the server
+// questions come from the kind's quiz file (world/events/QuizFiles.h); the server
 // fixes at which of the four places the correct answer is shown. The
 // player picks an answer against the countdown (run from Draw); confirm,
 // give-up and time-out send the kind's answer and close.
@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "ui/Tqo_Form.h"
-#include "world/QuizFiles.h"
+#include "world/events/QuizFiles.h"
 
 class Tqo_Button;
 

@@ -26,11 +26,11 @@
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "windows/family/TDru_ScrollForm.h"
-#include "world/LBW_KFManager.h"
-#include "world/Tqo_FactionManager.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/arts/LBW_KFManager.h"
+#include "world/social/Tqo_FactionManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 TDru_StudyWugon* Dru_StudyWugon = nullptr;
 

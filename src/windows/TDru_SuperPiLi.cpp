@@ -18,9 +18,9 @@
 #include "ui/WidgetRoutines.h"
 #include "windows/OwnBagGridCopy.h"
 #include "windows/family/TDrawnText.h"
-#include "world/ItemTable.h"
-#include "world/ItemTransferRules.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/items/ItemTransferRules.h"
+#include "world/role/Tqo_Role.h"
 
 TDru_SuperPiLi* Dru_SuperPiLi = nullptr;
 

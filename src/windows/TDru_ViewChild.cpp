@@ -25,7 +25,7 @@
 #include "ui/WidgetRoutines.h"
 #include "windows/family/FillListWindow.h"
 #include "world/RecordFields.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 TDru_ViewChild* Dru_ViewChild = nullptr;
 

@@ -8,8 +8,8 @@
 #include "core/TextUtils.h"
 #include "platform/Clock.h"
 #include "ui/StageWindows.h"
-#include "world/HeadquartersNames.h"
-#include "world/Tqo_OrgManager.h"
+#include "world/housing/HeadquartersNames.h"
+#include "world/social/Tqo_OrgManager.h"
 
 TDru_ViewOrgFightDay* Dru_ViewOrgFightDay = nullptr;
 

@@ -18,10 +18,10 @@
 #include "ui/Tqo_ScrollBar.h"
 #include "ui/WidgetRoutines.h"
 #include "windows/Tqo_OKCancelForm.h"
-#include "world/ItemTable.h"
+#include "world/items/ItemTable.h"
 #include "world/PlacementRoutines.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_Role.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/role/Tqo_Role.h"
 
 TDru_WedGift* Dru_WedGift = nullptr;
 

@@ -16,9 +16,9 @@
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
-#include "world/ItemTable.h"
+#include "world/items/ItemTable.h"
 #include "world/PlacementRoutines.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 TFal_Inlay* Fal_Inlay = nullptr;
 

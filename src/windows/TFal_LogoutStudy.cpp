@@ -17,10 +17,10 @@
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
-#include "world/LBW_KFManager.h"
-#include "world/SkillIdLists.h"
-#include "world/Tqo_Role.h"
-#include "world/TrainingRules.h"
+#include "world/arts/LBW_KFManager.h"
+#include "world/arts/SkillIdLists.h"
+#include "world/role/Tqo_Role.h"
+#include "world/arts/TrainingRules.h"
 
 TFal_LogoutStudy* LogoutStudy = nullptr;
 

@@ -18,9 +18,9 @@
 #include "windows/TFal_ItemImage.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_TextInputForm.h"
-#include "world/ItemTable.h"
+#include "world/items/ItemTable.h"
 #include "world/NormalFormHooks.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 TFal_NormalForm* Fal_NormalForm = nullptr;
 

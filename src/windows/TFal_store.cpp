@@ -28,10 +28,10 @@
 #include "windows/TFal_ItemImage.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_TextInputForm.h"
-#include "world/ItemMallData.h"
-#include "world/ItemTable.h"
-#include "world/TRole_SyncInfo.h"
-#include "world/Tqo_Role.h"
+#include "world/trade/ItemMallData.h"
+#include "world/items/ItemTable.h"
+#include "world/role/TRole_SyncInfo.h"
+#include "world/role/Tqo_Role.h"
 
 TFal_store* Fal_store = nullptr;
 

@@ -25,10 +25,10 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
 #include "windows/PlugInHotKeys.h"
-#include "world/LBW_KFManager.h"
+#include "world/arts/LBW_KFManager.h"
 #include "world/PlugInEnabled.h"
 #include "world/TPlugIn_Common.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 TForm3* Form3 = nullptr;
 

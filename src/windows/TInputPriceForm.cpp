@@ -18,8 +18,8 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
 #include "windows/StallWindowPair.h"
-#include "world/ItemTable.h"
-#include "world/PortableStall.h"
+#include "world/items/ItemTable.h"
+#include "world/trade/PortableStall.h"
 
 TN_InputPriceForm* InputPriceForm = nullptr;
 TF_InputPriceForm* F_InputPriceForm = nullptr;

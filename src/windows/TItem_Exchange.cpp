@@ -19,8 +19,8 @@
 #include "ui/WidgetRoutines.h"
 #include "windows/Tqo_OrderImage.h"
 #include "windows/Tqo_TextInputForm.h"
-#include "world/ItemTable.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/role/Tqo_Role.h"
 
 TItem_Exchange* Item_Exchange = nullptr;
 

@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "ui/Tqo_Form.h"
-#include "world/ExchangeRecords.h"
+#include "world/trade/ExchangeRecords.h"
 
 class Tqo_Button;
 class Tqo_CloseButton;

@@ -15,9 +15,9 @@
 #include "ui/WidgetRoutines.h"
 #include "windows/LotteryLetterTables.h"
 #include "windows/Tqo_TextInputForm.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 TN_ChangeWordForm* ChangeWordForm = nullptr;
 

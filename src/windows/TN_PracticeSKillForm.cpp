@@ -13,7 +13,7 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
 #include "windows/TZil_ComChooseForm2.h"
-#include "world/Tmek_HighLevelSkill.h"
+#include "world/lifeskills/Tmek_HighLevelSkill.h"
 
 TN_PracticeSKillForm* N_PracticeSKillForm = nullptr;
 

@@ -18,9 +18,9 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
 #include "windows/Tqo_ItemInfoForm.h"
-#include "world/ItemTable.h"
-#include "world/ShuffledCells.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/rewards/ShuffledCells.h"
+#include "world/role/Tqo_Role.h"
 
 TRD_Online_Laba* RD_Online_Laba = nullptr;
 

@@ -19,9 +19,9 @@
 #include "session/TGameSession.h"
 #include "ui/StageWindows.h"
 #include "windows/TROV_KFDemo.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 TROV_EditLight* ROV_EditLight = nullptr;
 

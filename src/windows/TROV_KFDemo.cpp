@@ -19,9 +19,9 @@
 #include "ui/WidgetRoutines.h"
 #include "windows/TDru_LightForm.h"
 #include "windows/TROV_EditLight.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 TROV_KFDemo* ROV_KFDemo = nullptr;
 

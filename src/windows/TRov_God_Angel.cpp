@@ -22,9 +22,9 @@
 #include "windows/CrystalAndShrineChoices.h"
 #include "windows/FeatureListWindow.h"
 #include "windows/TRov_God_Angel_Point.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 TRov_God_Angel* Rov_God_Angel = nullptr;
 

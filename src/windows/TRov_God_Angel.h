@@ -26,7 +26,7 @@
 // shadow (the experience value's end may lie under the points button);
 // with experience above 0 the bar "Life07", its part (0, 0)-(experience x
 // 152 / 100, 33) (an experience past 100 counts as 100), at (485, 330) and
-// again at (485, 332); the god's figure by kind (world/Tqo_Man.h
+// again at (485, 332); the god's figure by kind (world/characters/Tqo_Man.h
 // GuardianGodFigure) standing, facing down, at (380, 245) (kind 6 at
 // (380, 275)), its frame stepping 0..6 once more than 150 ms of game clock
 // passed since the last step; the god's name (306, 313) and level

@@ -15,7 +15,7 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
 #include "windows/Tqo_OKCancelForm.h"
-#include "world/ItemTable.h"
+#include "world/items/ItemTable.h"
 
 TRov_HappyPoke* Rov_HappyPoke = nullptr;
 

@@ -6,9 +6,9 @@
 #include "session/TNoteLog.h"
 #include "ui/TPaintContext.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "world/ItemTable.h"
-#include "world/ShuffledNumberText.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/rewards/ShuffledNumberText.h"
+#include "world/role/Tqo_Role.h"
 
 TRov_Laba_Select2* Laba_Select2 = nullptr;
 

@@ -9,7 +9,7 @@
 #include "ui/StageWindows.h"
 #include "ui/TPaintContext.h"
 #include "windows/Tqo_ControlForm.h"
-#include "world/ItemTable.h"
+#include "world/items/ItemTable.h"
 
 TRov_Lotto2* Rov_Lotto2 = nullptr;
 

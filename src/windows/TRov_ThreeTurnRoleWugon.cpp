@@ -20,9 +20,9 @@
 #include "ui/WidgetRoutines.h"
 #include "windows/TDru_DrillWugon.h"
 #include "windows/Tqo_CommandForm.h"
-#include "world/LBW_KFManager.h"
-#include "world/SkillIdLists.h"
-#include "world/Tqo_Role.h"
+#include "world/arts/LBW_KFManager.h"
+#include "world/arts/SkillIdLists.h"
+#include "world/role/Tqo_Role.h"
 
 TRov_ThreeTurnRoleWugon* Rov_ThreeTurnRoleWugon = nullptr;
 

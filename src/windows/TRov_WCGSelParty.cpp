@@ -15,8 +15,8 @@
 #include "ui/WidgetRoutines.h"
 #include "windows/WcgListScroll.h"
 #include "world/NameCharRules.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
 
 namespace wcg_sel_party {
 

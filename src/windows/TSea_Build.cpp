@@ -14,7 +14,7 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
 #include "world/StandardDialogHooks.h"
-#include "world/Tqo_MapCtrl.h"
+#include "world/map/Tqo_MapCtrl.h"
 
 TSea_Build* Sea_Build = nullptr;
 

@@ -18,8 +18,8 @@
 #include "ui/WidgetRoutines.h"
 #include "windows/StallWindowPair.h"
 #include "windows/StallWindowRoutines.h"
-#include "world/PortableStall.h"
-#include "world/Tqo_Role.h"
+#include "world/trade/PortableStall.h"
+#include "world/role/Tqo_Role.h"
 
 TN_SetHawkString* SetHawkString = nullptr;
 TF_SetHawkString* F_SetHawkString = nullptr;

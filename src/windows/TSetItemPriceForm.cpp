@@ -18,9 +18,9 @@
 #include "windows/TInputPriceForm.h"
 #include "windows/Tqo_ItemInfoForm.h"
 #include "windows/Tqo_OKCancelForm.h"
-#include "world/ItemTable.h"
-#include "world/PortableStall.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/trade/PortableStall.h"
+#include "world/role/Tqo_Role.h"
 
 TN_SetItemPriceForm* SetItemPriceForm = nullptr;
 TF_SetItemPriceForm* F_SetItemPriceForm = nullptr;

@@ -4,7 +4,7 @@
 // count), priced places in red. A left click on a row asks its unit price
 // (the unit-price input, windows/TInputPriceForm.h), a right click on a
 // priced row asks whether its sale is to be cancelled. A price sent waits
-// in the edition's pending prices (world/PortableStall.h) until the
+// in the edition's pending prices (world/trade/PortableStall.h) until the
 // server confirms it; the rows keep the old price until then
 // (RefreshPrice).
 //
@@ -22,7 +22,7 @@
 #include <string>
 
 #include "ui/Tqo_Form.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 enum class TStallEdition : uint8_t;
 class TN_ListBox;

@@ -28,10 +28,10 @@
 #include "windows/Tqo_ItemInfoForm.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "windows/Trov_InputEditForm_Money.h"
-#include "world/ItemTable.h"
-#include "world/TDru_ItemNpcManager.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
+#include "world/items/ItemTable.h"
+#include "world/objects/TDru_ItemNpcManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
 
 const TStallInOutEdition kFirstStallEdition{};
 

@@ -58,8 +58,8 @@
 
 #include "ui/TBounds.h"
 #include "ui/Tqo_Form.h"
-#include "world/PortableStall.h"
-#include "world/Tqo_Role.h"
+#include "world/trade/PortableStall.h"
+#include "world/role/Tqo_Role.h"
 
 class TDru_Grid;
 class TN_ListBox;
@@ -199,6 +199,6 @@ class TStallInOutItemForm : public Tqo_Form {
   int32_t rowCount_ = 0;
 };
 
-// Sets the stall window hooks (world/PortableStall.h) to reach the stall
+// Sets the stall window hooks (world/trade/PortableStall.h) to reach the stall
 // window of each edition while it exists, until the stage ends.
 void InstallStallWindowHooks();

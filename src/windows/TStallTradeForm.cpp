@@ -19,9 +19,9 @@
 #include "windows/StallWindowPair.h"
 #include "windows/StallWindowRoutines.h"
 #include "windows/Tqo_ItemInfoForm.h"
-#include "world/ItemTable.h"
-#include "world/PortableStall.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/trade/PortableStall.h"
+#include "world/role/Tqo_Role.h"
 
 TN_StallTradeForm* StallTradeForm = nullptr;
 TF_StallTradeForm* F_StallTradeForm = nullptr;

@@ -18,7 +18,7 @@
 #include <string>
 
 #include "ui/Tqo_Form.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 enum class TStallEdition : uint8_t;
 class Tqo_Button;

@@ -11,9 +11,9 @@
 #include "ui/Tqo_ScrollBar.h"
 #include "ui/WidgetRoutines.h"
 #include "windows/Tmek_ItemImageForStrongBox.h"
-#include "world/ItemTable.h"
-#include "world/ItemTransferRules.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/items/ItemTransferRules.h"
+#include "world/role/Tqo_Role.h"
 
 uint8_t StoreSingleItem = 0;
 

@@ -21,9 +21,9 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
 #include "windows/Tqo_ItemInfoForm.h"
-#include "world/ItemTable.h"
-#include "world/ShuffledCells.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/rewards/ShuffledCells.h"
+#include "world/role/Tqo_Role.h"
 
 TZUB_Laba* ZUB_Laba = nullptr;
 

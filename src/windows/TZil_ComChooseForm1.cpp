@@ -15,7 +15,7 @@
 #include "windows/CraftRecipeAccess.h"
 #include "windows/TZil_ComChooseForm2.h"
 #include "windows/TZil_ListBox2.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 TZil_ComChooseForm1* Zil_ComChooseForm1 = nullptr;
 

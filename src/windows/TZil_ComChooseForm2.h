@@ -141,7 +141,7 @@ void PrepareRecipeWindow(int32_t kind);
 // kind set, shown and focused at the end of the frame.
 void OpenRecipeWindow(int32_t kind);
 
-// Sets the crafting window hooks (world/CraftWindowHooks.h) to open this
+// Sets the crafting window hooks (world/crafting/CraftWindowHooks.h) to open this
 // window and the category chooser (TZil_ComChooseForm1.h), and the finish
 // step of the work cursor (kind 48), until the stage ends.
 void InstallCraftWindowHooks();

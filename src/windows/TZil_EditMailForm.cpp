@@ -28,7 +28,7 @@
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/family/TDru_ScrollForm.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 TZil_EditMailForm* Zil_EditMailForm = nullptr;
 TZil_EditMailForm* OrgMailComposeForm = nullptr;

@@ -11,8 +11,8 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "ui/TPaintContext.h"
 #include "ui/WidgetRoutines.h"
-#include "world/Tqo_GroupManager.h"
-#include "world/Tqo_Man.h"
+#include "world/social/Tqo_GroupManager.h"
+#include "world/characters/Tqo_Man.h"
 
 TZil_GroupPicForm* Zil_GroupPicForm = nullptr;
 

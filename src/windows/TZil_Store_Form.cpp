@@ -19,9 +19,9 @@
 #include "ui/Tqo_ScrollButton.h"
 #include "ui/WidgetRoutines.h"
 #include "windows/TZil_ItemImage.h"
-#include "world/ItemTable.h"
-#include "world/TZil_Store.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/trade/TZil_Store.h"
+#include "world/role/Tqo_Role.h"
 
 TZil_Store_Form* Zil_Store_Form = nullptr;
 

@@ -1,6 +1,6 @@
 #pragma once
 // The NPC shop window: four panes of item cells over the stock of the shop
-// open now (world/TZil_Store.h) — the own bag the shop deals in and the
+// open now (world/trade/TZil_Store.h) — the own bag the shop deals in and the
 // goods (5 x 4 cells each, scrolled by rows), the buy list and the sell
 // list (2 x 6 cells sharing one place: buy mode shows the buy list, sell
 // mode the sell list). One global instance (Zil_Store_Form), made by the

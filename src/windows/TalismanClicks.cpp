@@ -3,8 +3,8 @@
 #include "requests/Tqo_MsgSender.h"
 #include "session/TCommandPanelState.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_PlayerManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/social/Tqo_PlayerManager.h"
 
 namespace {
 constexpr int32_t kRemoveTalisman = 12;

@@ -18,8 +18,8 @@
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
-#include "world/TDru_ChildManager.h"
-#include "world/Tqo_Role.h"
+#include "world/children/TDru_ChildManager.h"
+#include "world/role/Tqo_Role.h"
 
 Tmek_CutBBInfoForm* CutBBInfoForm = nullptr;
 

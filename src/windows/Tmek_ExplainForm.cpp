@@ -11,7 +11,7 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
 #include "windows/Tmek_GoldStoveForm.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 Tmek_ExplainForm* ExplainForm = nullptr;
 

@@ -23,10 +23,10 @@
 #include "ui/WidgetRoutines.h"
 #include "windows/TDru_Form.h"
 #include "windows/Tqo_TextInputForm.h"
-#include "world/ItemTable.h"
-#include "world/TZil_ComPos.h"
-#include "world/Tmek_HighLevelSkill.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/crafting/TZil_ComPos.h"
+#include "world/lifeskills/Tmek_HighLevelSkill.h"
+#include "world/role/Tqo_Role.h"
 
 Tmek_GoldStoveForm* mek_GoldStoveForm = nullptr;
 

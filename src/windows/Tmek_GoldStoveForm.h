@@ -13,7 +13,7 @@
 // (windows/Tmek_ExplainForm.h).
 //
 // The loop itself (the compositions left, the product, the row, the
-// servant) lives in the advanced-skill object (world/Tmek_HighLevelSkill.h),
+// servant) lives in the advanced-skill object (world/lifeskills/Tmek_HighLevelSkill.h),
 // so that a reconnection takes it up again (Resume); the window keeps the
 // kind caption, the product shown, the most compositions the carried
 // ingredients allow (Limit), the burning start (0: not burning), the level

@@ -17,7 +17,7 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
 #include "windows/Tqo_CommandForm.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 Tmek_GunBulletLoaded* mek_GunBulletLoaded = nullptr;
 

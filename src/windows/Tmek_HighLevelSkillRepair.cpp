@@ -18,10 +18,10 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
 #include "windows/Tqo_CommandForm.h"
-#include "world/AdvancedRepairRules.h"
-#include "world/ItemTable.h"
-#include "world/Tmek_HighLevelSkill.h"
-#include "world/Tqo_Role.h"
+#include "world/lifeskills/AdvancedRepairRules.h"
+#include "world/items/ItemTable.h"
+#include "world/lifeskills/Tmek_HighLevelSkill.h"
+#include "world/role/Tqo_Role.h"
 
 Tmek_HighLevelSkillRepair* mek_HighLevelSkillRepair = nullptr;
 

@@ -42,7 +42,7 @@
 #include <string>
 
 #include "ui/Tqo_Form.h"
-#include "world/TZil_ComPos.h"
+#include "world/crafting/TZil_ComPos.h"
 
 class TDru_Grid;
 class Tqo_Button;

@@ -14,7 +14,7 @@
 // at (208, 50) in the large font. Save "pad020" (and Enter in a field),
 // reload "pad021", the close box; Tab moves to the next field.
 //
-// The art's power P (world/TeachingLists.h) presets field 25 (P 31 and
+// The art's power P (world/arts/TeachingLists.h) presets field 25 (P 31 and
 // up "8000000", above 25 "4000000", 21..25 "2000000") and, from 31 on, the
 // related basic-art field "80"; a finishing move always needs 8,000,000
 // and 80. Save checks the power rule, the finishing-move rule and then
@@ -32,7 +32,7 @@
 #include <string>
 
 #include "ui/Tqo_Form.h"
-#include "world/TeachingLists.h"
+#include "world/arts/TeachingLists.h"
 
 class Tqo_Button;
 class Tqo_CloseButton;

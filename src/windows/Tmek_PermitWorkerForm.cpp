@@ -14,12 +14,12 @@
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
-#include "world/TDru_ItemNpcManager.h"
-#include "world/Tmek_HighLevelSkill.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/WorldObjectHooks.h"
+#include "world/objects/TDru_ItemNpcManager.h"
+#include "world/lifeskills/Tmek_HighLevelSkill.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/objects/WorldObjectHooks.h"
 
 Tmek_PermitWorkerForm* mek_PermitWorkerForm = nullptr;
 

@@ -51,7 +51,7 @@ class Tmek_PermitWorkerForm : public Tqo_Form {
 extern Tmek_PermitWorkerForm* mek_PermitWorkerForm;
 
 // The worker list of a zone: its first four ids fill the zone's worker
-// slots, `permittedWorkers` of its node (world/TDru_ItemNpcManager.h; a
+// slots, `permittedWorkers` of its node (world/objects/TDru_ItemNpcManager.h; a
 // zone not on the map keeps none);
 // the window is made and registered when there is none, its names become
 // those of the ids the players directory knows among the four, and it is

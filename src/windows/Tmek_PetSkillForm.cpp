@@ -15,10 +15,10 @@
 #include "ui/WidgetRoutines.h"
 #include "windows/PetWindowRoutines.h"
 #include "windows/Trov_PetLifeSkillForm.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
-#include "world/Tux_Pet.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
+#include "world/pets/Tux_Pet.h"
 
 Tmek_PetSkillForm* PetSkillForm = nullptr;
 

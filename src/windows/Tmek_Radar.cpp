@@ -13,7 +13,7 @@
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
-#include "world/WorldObjectHooks.h"
+#include "world/objects/WorldObjectHooks.h"
 
 Tmek_Radar* mek_Radar = nullptr;
 

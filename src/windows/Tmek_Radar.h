@@ -108,6 +108,6 @@ extern Tmek_Radar* mek_Radar;
 // none; its animation and open times become the game clock, it takes the
 // level and the zone, then Start(direction).
 void ShowRadarReading(uint8_t level, uint8_t direction, uint16_t zone);
-// Sets the world objects' radar step (world/WorldObjectHooks.h) for the
+// Sets the world objects' radar step (world/objects/WorldObjectHooks.h) for the
 // game stage: the radar open on a node closes when that node goes.
 void InstallRadarHooks();

@@ -13,7 +13,7 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
 #include "windows/PetWindowRoutines.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 Tmek_SelSkillForm* SelSkillForm = nullptr;
 

@@ -4,7 +4,7 @@
 #include "requests/Tqo_MsgSender.h"
 #include "ui/StageWindows.h"
 #include "windows/LBW_BankHandle.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 Tmek_VIBank* mek_VIBank = nullptr;
 

@@ -4,7 +4,7 @@
 #include "scene/NpcServiceHooks.h"
 #include "session/TCommandPanelState.h"
 #include "ui/StageWindows.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 Tmek_VIBodyGuard* mek_VIBodyGuard = nullptr;
 

@@ -3,7 +3,7 @@
 #include "core/Lifetime.h"
 #include "requests/Tqo_MsgSender.h"
 #include "ui/StageWindows.h"
-#include "world/Tmek_HighLevelSkill.h"
+#include "world/lifeskills/Tmek_HighLevelSkill.h"
 
 Tmek_VIExpress* mek_VIExpress = nullptr;
 

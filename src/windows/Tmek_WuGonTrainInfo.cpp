@@ -17,10 +17,10 @@
 #include "ui/WidgetRoutines.h"
 #include "windows/Tmek_WuGonTrain.h"
 #include "windows/Tqo_CommandForm.h"
-#include "world/LBW_KFManager.h"
-#include "world/TeachingLists.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
+#include "world/arts/LBW_KFManager.h"
+#include "world/arts/TeachingLists.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
 
 Tmek_WuGonTrainInfo* mek_WuGonTrainInfo = nullptr;
 

@@ -10,8 +10,8 @@
 #include "ui/WidgetRoutines.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Trov_Warkind_19_Form.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
 
 Tqo_ChannelPop* ChannelPop = nullptr;
 

@@ -27,9 +27,9 @@
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_TagButton.h"
 #include "world/CommandTables.h"
-#include "world/ItemTable.h"
-#include "world/TDru_LetCharFire.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/events/TDru_LetCharFire.h"
+#include "world/role/Tqo_Role.h"
 
 Tqo_CommandForm* CommandForm = nullptr;
 

@@ -25,9 +25,9 @@
 #include "windows/Tqo_ShortCutImage.h"
 #include "windows/Tqo_SysButton.h"
 #include "windows/Tqo_TagButton.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 Tqo_ControlForm* ControlForm = nullptr;
 

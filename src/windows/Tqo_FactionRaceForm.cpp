@@ -5,7 +5,7 @@
 #include "text/StringConstants.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "windows/TournamentLines.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 Tqo_FactionRaceForm* FactionRaceForm = nullptr;
 

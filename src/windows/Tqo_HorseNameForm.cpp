@@ -12,7 +12,7 @@
 #include "ui/WidgetRoutines.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_TextInputForm.h"
-#include "world/HorseNameWindowHooks.h"
+#include "world/characters/HorseNameWindowHooks.h"
 
 Tqo_HorseNameForm* HorseNameForm = nullptr;
 

@@ -50,6 +50,6 @@ class Tqo_HorseNameForm : public Tqo_Form {
 
 extern Tqo_HorseNameForm* HorseNameForm;
 
-// Sets the horse name window hooks (world/HorseNameWindowHooks.h) to open
+// Sets the horse name window hooks (world/characters/HorseNameWindowHooks.h) to open
 // this window, until the stage ends.
 void InstallHorseNameWindowHooks();

@@ -11,13 +11,13 @@
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Label.h"
 #include "windows/PanelListChoices.h"
-#include "world/NpcTable.h"
-#include "world/Tqo_FactionManager.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
-#include "world/Tux_Pet.h"
+#include "world/npcs/NpcTable.h"
+#include "world/social/Tqo_FactionManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
+#include "world/pets/Tux_Pet.h"
 
 Tqo_InfoForm* InfoForm = nullptr;
 Tqo_AddButton* SheetMinusButtons[6] = {};

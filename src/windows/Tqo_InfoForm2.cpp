@@ -4,7 +4,7 @@
 #include "ui/TWindowLayout.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Label.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 Tqo_InfoForm2* InfoForm2 = nullptr;
 

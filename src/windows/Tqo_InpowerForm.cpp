@@ -9,7 +9,7 @@
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 Tqo_InpowerForm* InpowerForm = nullptr;
 

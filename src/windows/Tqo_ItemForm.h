@@ -187,7 +187,7 @@ class Tqo_ItemForm : public Tqo_Form {
 
 extern Tqo_ItemForm* ItemForm;
 
-// Sets the inventory window hooks (world/InventoryWindowHooks.h) to reach
+// Sets the inventory window hooks (world/items/InventoryWindowHooks.h) to reach
 // this window while it exists, until the stage ends.
 void InstallInventoryWindowHooks();
 

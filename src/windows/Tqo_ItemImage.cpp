@@ -21,8 +21,8 @@
 #include "windows/Tqo_ItemForm.h"
 #include "windows/Tqo_ItemInfoForm.h"
 #include "windows/Trov_ShowMap.h"
-#include "world/ItemTable.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "ui/TPaintContext.h"
 #include "ui/WidgetRoutines.h"
 #include "windows/TDru_ItemImage.h"
-#include "world/ItemTable.h"
+#include "world/items/ItemTable.h"
 
 void Tqo_OrderImage::SetItemCount(uint16_t item, int32_t count) {
   SetItem(item);

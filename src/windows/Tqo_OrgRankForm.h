@@ -23,7 +23,7 @@
 #include <string>
 
 #include "ui/Tqo_Form.h"
-#include "world/OrgRankWindowHooks.h"
+#include "world/social/OrgRankWindowHooks.h"
 
 class Tqo_Button;
 class Tqo_Editor;

@@ -4,7 +4,7 @@
 #include "media/Tqo_DXSurItemDB.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TDru_ItemImage.h"
-#include "world/ItemTable.h"
+#include "world/items/ItemTable.h"
 
 Tqo_PrizeImage::Tqo_PrizeImage(Tqo_GrBasic* parent) : Tqo_Image(parent) { SetEmpty(true); }
 

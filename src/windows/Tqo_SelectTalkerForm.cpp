@@ -14,7 +14,7 @@
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_TalkerPop.h"
 #include "windows/Trov_Warkind_19_Form.h"
-#include "world/Tqo_PlayerManager.h"
+#include "world/social/Tqo_PlayerManager.h"
 
 Tqo_SelectTalkerForm* SelectTalkerForm = nullptr;
 

@@ -14,9 +14,9 @@
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_ItemInfoForm.h"
 #include "windows/Tqo_TextInputForm.h"
-#include "world/ItemTable.h"
+#include "world/items/ItemTable.h"
 #include "windows/Tqo_ItemForm.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

@@ -24,10 +24,10 @@
 #include "windows/Tqo_SysForm.h"
 #include "windows/Tqo_WugonForm.h"
 #include "windows/Trov_EventWindows.h"
-#include "world/Tmek_HighLevelSkill.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/lifeskills/Tmek_HighLevelSkill.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 TSysButtonColumn* SysButtonColumn = nullptr;
 

@@ -23,8 +23,8 @@
 #include "windows/Tqo_NewInfoForm.h"
 #include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_OKCancelForm.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
 
 Tqo_SysForm* SysForm = nullptr;
 

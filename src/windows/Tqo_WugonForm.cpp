@@ -15,9 +15,9 @@
 #include "windows/Tqo_CardButton.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_WugonLabel.h"
-#include "world/ItemTable.h"
-#include "world/LBW_KFManager.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/arts/LBW_KFManager.h"
+#include "world/role/Tqo_Role.h"
 
 Tqo_WugonForm* WugonForm = nullptr;
 

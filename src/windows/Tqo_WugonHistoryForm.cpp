@@ -3,7 +3,7 @@
 #include "requests/Tqo_MsgSender.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "windows/TournamentLines.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 Tqo_WugonHistoryForm* WugonHistoryForm = nullptr;
 

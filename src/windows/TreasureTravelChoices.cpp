@@ -17,13 +17,13 @@
 #include "windows/TDru_Form.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tux_FaceOffForm.h"
-#include "world/RoleChoices.h"
-#include "world/RoleRequests.h"
-#include "world/ThirdTurnRules.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
-#include "world/Tqo_RoleAnswers.h"
+#include "world/role/RoleChoices.h"
+#include "world/role/RoleRequests.h"
+#include "world/role/ThirdTurnRules.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
+#include "world/role/Tqo_RoleAnswers.h"
 
 namespace {
 

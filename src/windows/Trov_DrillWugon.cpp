@@ -19,8 +19,8 @@
 #include "ui/WidgetRoutines.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_TextInputForm.h"
-#include "world/SkillIdLists.h"
-#include "world/Tqo_Role.h"
+#include "world/arts/SkillIdLists.h"
+#include "world/role/Tqo_Role.h"
 
 Trov_DrillWugon* rov_DrillWugon = nullptr;
 

@@ -9,8 +9,8 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/Trov_RankPop.h"
 #include "world/NameCharRules.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
 
 Trov_FamousFight* Rov_FamousFight = nullptr;
 TRov_WCGForm* Rov_WCGForm = nullptr;

@@ -14,9 +14,9 @@
 #include "ui/WidgetRoutines.h"
 #include "windows/Tqo_RandomPath.h"
 #include "windows/Trov_OkCancelForm.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 Trov_ExchangePoint* ExchangePoint = nullptr;
 

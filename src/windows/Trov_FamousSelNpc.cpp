@@ -13,7 +13,7 @@
 #include "ui/TWindowLayout.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 Trov_FamousSelNpc* FamousSelNpc = nullptr;
 

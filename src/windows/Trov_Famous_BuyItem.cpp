@@ -14,9 +14,9 @@
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
-#include "world/ItemTable.h"
-#include "world/ShortcutPages.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/role/ShortcutPages.h"
+#include "world/role/Tqo_Role.h"
 
 Trov_Famous_BuyItem* Famous_BuyItem = nullptr;
 

@@ -17,7 +17,7 @@
 #include "windows/BagItemUse.h"
 #include "windows/PetWindowRoutines.h"
 #include "windows/Trov_PetBankForm.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 Trov_InputEditForm* PetInputEditForm = nullptr;
 

@@ -17,8 +17,8 @@
 #include "windows/StallWindowRoutines.h"
 #include "windows/TF_StallInOutItemForm.h"
 #include "windows/Tqo_ControlForm.h"
-#include "world/PortableStall.h"
-#include "world/Tqo_Role.h"
+#include "world/trade/PortableStall.h"
+#include "world/role/Tqo_Role.h"
 
 Trov_InputEditForm_Money* InputEditForm_Money = nullptr;
 

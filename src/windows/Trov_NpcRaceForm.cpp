@@ -4,8 +4,8 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "windows/TournamentLines.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
 
 Trov_NpcRaceForm* NpcRaceForm = nullptr;
 

@@ -20,13 +20,13 @@
 #include "windows/PetWindowRoutines.h"
 #include "windows/Trov_InputEditForm.h"
 #include "windows/Tux_PetForm.h"
-#include "world/ItemTable.h"
-#include "world/ItemTransferRules.h"
-#include "world/PetStorageHooks.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
-#include "world/Tux_Pet.h"
+#include "world/items/ItemTable.h"
+#include "world/items/ItemTransferRules.h"
+#include "world/pets/PetStorageHooks.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
+#include "world/pets/Tux_Pet.h"
 
 Trov_PetBankForm* PetBankForm = nullptr;
 

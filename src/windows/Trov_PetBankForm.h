@@ -21,7 +21,7 @@
 
 #include "ui/Tqo_Form.h"
 #include "windows/Tux_PetItemImage.h"
-#include "world/Rux_ItemType.h"
+#include "world/pets/Rux_ItemType.h"
 
 class Tqo_Button;
 class Tqo_CloseButton;

@@ -25,13 +25,13 @@
 #include "ui/WidgetRoutines.h"
 #include "windows/PetWindowRoutines.h"
 #include "windows/Tmek_SearchFriPop.h"
-#include "world/ItemTable.h"
-#include "world/ShopCatalogue.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
-#include "world/Tux_Pet.h"
+#include "world/items/ItemTable.h"
+#include "world/children/ShopCatalogue.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
+#include "world/pets/Tux_Pet.h"
 
 Trov_PetLifeSkillForm* PetLifeSkillForm = nullptr;
 

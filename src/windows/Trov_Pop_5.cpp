@@ -26,8 +26,8 @@
 #include "ui/WidgetRoutines.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "windows/Tqo_WugonRaceForm.h"
-#include "world/RoleRequests.h"
-#include "world/Tqo_Role.h"
+#include "world/role/RoleRequests.h"
+#include "world/role/Tqo_Role.h"
 
 Trov_Pop_5* Rov_Pop_5 = nullptr;
 

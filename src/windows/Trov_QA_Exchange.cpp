@@ -15,7 +15,7 @@
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
-#include "world/ItemTable.h"
+#include "world/items/ItemTable.h"
 
 Trov_QA_Exchange* QA_Exchange = nullptr;
 

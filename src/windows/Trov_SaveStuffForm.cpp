@@ -10,8 +10,8 @@
 #include "windows/Tmek_SaveStuffForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_TextInputForm.h"
-#include "world/ItemTable.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/role/Tqo_Role.h"
 
 Trov_SaveStuffForm* Rov_SaveStuffForm = nullptr;
 uint8_t StorageBoxIndex = 0;

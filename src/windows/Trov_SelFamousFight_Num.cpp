@@ -16,8 +16,8 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/Tqo_PopForm.h"
 #include "ui/WidgetRoutines.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
 
 Trov_SelFamousFight_Num* Rov_SelFamousFight_Num = nullptr;
 THook<Tqo_PopForm*(Trov_SelFamousFight_Num*)> MakeFamousSlotList{"MakeFamousSlotList"};

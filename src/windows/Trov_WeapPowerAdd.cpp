@@ -16,8 +16,8 @@
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
-#include "world/RoleRequests.h"
-#include "world/Tqo_Role.h"
+#include "world/role/RoleRequests.h"
+#include "world/role/Tqo_Role.h"
 
 Trov_WeapPowerAdd* rov_WeapPowerAdd = nullptr;
 

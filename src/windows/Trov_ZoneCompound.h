@@ -18,7 +18,7 @@
 // holds): tabs 1 and 3 one empty cell, tab 2 a cell per slot of bag 2
 // and tab 4 a cell per slot of bag 4, then every bag-2 slot holding the
 // map's necklace goes to tab 2 and every bag-4 slot holding its stone to
-// tab 4 (world/HeadquartersItems.h gives the pair).
+// tab 4 (world/housing/HeadquartersItems.h gives the pair).
 //
 // Drops: the necklace cell takes the necklaces 24034-24038 and the stone
 // cell the stones 44037-44041, each remembered as the chosen item (id,

@@ -21,11 +21,11 @@
 #include "windows/Trov_NewHoly.h"
 #include "windows/Trov_WeapPowerAdd.h"
 #include "windows/Trov_ZoneCompound.h"
-#include "world/HeadquartersItems.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_OrgManager.h"
-#include "world/Tqo_Role.h"
+#include "world/housing/HeadquartersItems.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/social/Tqo_OrgManager.h"
+#include "world/role/Tqo_Role.h"
 
 Trov_ZoneCompound_Pop* rov_ZoneCompound_Pop = nullptr;
 

@@ -36,7 +36,7 @@
 // 5. the headquarters ring, on maps 9606-9613 outside a battle and while
 //    the layout editor (TZil_ZoneWorkForm) is closed: with h = map - 9605,
 //    a beast of level 5 checks h's single ring, any other level h's two
-//    rings (world/HeadquartersItems.h); a ring held gives "已领过总坛戒指", none held sends [94 14]; the
+//    rings (world/housing/HeadquartersItems.h); a ring held gives "已领过总坛戒指", none held sends [94 14]; the
 //    menu closes in every case;
 // 6. the ancient-weapon upgrade window (Trov_WeapPowerAdd) made and shown
 //    when there is none; the menu closes.

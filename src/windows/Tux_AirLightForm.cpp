@@ -24,9 +24,9 @@
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tux_AirLightList.h"
 #include "windows/Tux_TextInputForm.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
 
 Tux_AirLightForm* AirLightForm = nullptr;
 

@@ -25,9 +25,9 @@
 #include "windows/Tux_ListBox.h"
 #include "windows/Tux_ListBoxForm.h"
 #include "windows/Tux_TextInputForm.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
 
 Tux_GiveFlowerForm* GiveFlowerForm = nullptr;
 std::string PendingFlowerPayload;

@@ -16,9 +16,9 @@
 #include "windows/LBW_SellsHandle.h"
 #include "windows/PetWindowRoutines.h"
 #include "windows/Tux_PetTradeForm.h"
-#include "world/ItemTable.h"
-#include "world/ItemTransferRules.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/items/ItemTransferRules.h"
+#include "world/role/Tqo_Role.h"
 
 Tux_ItemSelectForm* ItemSelectForm = nullptr;
 

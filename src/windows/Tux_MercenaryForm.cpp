@@ -26,8 +26,8 @@
 #include "windows/Tqo_TextInputForm.h"
 #include "windows/Tux_ListForm.h"
 #include "windows/family/TDrawnText.h"
-#include "world/Tmek_homeHandle.h"
-#include "world/Tqo_Role.h"
+#include "world/housing/Tmek_homeHandle.h"
+#include "world/role/Tqo_Role.h"
 
 Tux_MercenaryForm* Tux_MercenaryFormWindow = nullptr;
 

@@ -29,7 +29,7 @@
 #include <vector>
 
 #include "ui/Tqo_Form.h"
-#include "world/MercenaryWindowHooks.h"
+#include "world/pets/MercenaryWindowHooks.h"
 
 class Tqo_Button;
 class Tqo_CloseButton;

@@ -27,10 +27,10 @@
 #include "windows/Tqo_TextInputForm.h"
 #include "windows/Trov_PetBankForm.h"
 #include "windows/Tux_PetPointForm.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
-#include "world/Tux_Pet.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
+#include "world/pets/Tux_Pet.h"
 
 Tux_PetForm* PetForm = nullptr;
 

@@ -7,7 +7,7 @@
 #include "ui/TPaintContext.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/Tqo_ItemInfoForm.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "ui/WidgetRoutines.h"
 #include "windows/PetWindowRoutines.h"
 #include "windows/Tux_PetForm.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 Tux_PetListForm* PetListForm = nullptr;
 

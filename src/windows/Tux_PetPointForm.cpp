@@ -10,7 +10,7 @@
 #include "ui/Tqo_Button.h"
 #include "ui/WidgetRoutines.h"
 #include "windows/PetWindowRoutines.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 Tux_PetPointForm* PetPointForm = nullptr;
 

@@ -16,9 +16,9 @@
 #include "ui/Tqo_ScrollButton.h"
 #include "ui/WidgetRoutines.h"
 #include "windows/PetWindowRoutines.h"
-#include "world/ItemTable.h"
-#include "world/Tqo_Role.h"
-#include "world/Tux_PetStore.h"
+#include "world/items/ItemTable.h"
+#include "world/role/Tqo_Role.h"
+#include "world/pets/Tux_PetStore.h"
 
 Tux_PetStoreForm* PetStoreForm = nullptr;
 

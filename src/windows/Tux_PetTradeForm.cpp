@@ -24,7 +24,7 @@
 #include "windows/Tqo_TextInputForm.h"
 #include "windows/Tux_ItemSelectForm.h"
 #include "windows/Tux_PetForm.h"
-#include "world/ItemTable.h"
+#include "world/items/ItemTable.h"
 
 Tux_PetTradeForm* PetTradeForm = nullptr;
 

@@ -21,7 +21,7 @@
 
 #include "ui/Tqo_Form.h"
 #include "windows/Tux_PetItemImage.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 class Tqo_Button;
 class Tqo_FixedLabel;

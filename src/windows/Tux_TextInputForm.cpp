@@ -13,8 +13,8 @@
 #include "ui/WidgetRoutines.h"
 #include "windows/TDru_StopListen.h"
 #include "windows/Tux_AirLightList.h"
-#include "world/Tqo_OrgManager.h"
-#include "world/Tqo_PlayerManager.h"
+#include "world/social/Tqo_OrgManager.h"
+#include "world/social/Tqo_PlayerManager.h"
 
 Tux_TextInputForm* Ux_TextInputForm = nullptr;
 

@@ -5,8 +5,8 @@
 #include "media/Tqo_Chinese.h"
 #include "ui/TPaintContext.h"
 #include "ui/Tqo_ScrollButton.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
 
 void TWcgListScroll::Refill(int32_t count) {
   Count = std::max(count, 0);

@@ -6,7 +6,7 @@
 #include "battle/model/TVH.h"
 #include "session/TGameSession.h"
 #include "session/TProgramSettings.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 bool IsRoleBattleFlagSet() { return Role && Role->BattleFlag && !(VH && VH->warKind == TVH::kWarKindNoPacing); }
 

@@ -6,7 +6,7 @@
 #include "scene/LBW_SceneHandle.h"
 #include "scene/TZil_Draw.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "world/ItemTable.h"
+#include "world/items/ItemTable.h"
 
 std::function<bool(int32_t x, int32_t y)> DiamondSpotTest;
 std::function<bool(const std::string& link)> ListedItemLinkTest;

@@ -3,10 +3,10 @@
 #include "requests/Tqo_MsgSender.h"
 #include "session/TGameSession.h"
 #include "ui/Tqo_Cursor.h"
-#include "world/Tmek_HighLevelSkill.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/lifeskills/Tmek_HighLevelSkill.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 TSceneResetHooks SceneResetHooks;
 

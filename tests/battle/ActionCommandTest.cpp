@@ -19,7 +19,7 @@
 #include "net/RequestChecks.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 namespace action_command_test {
 

@@ -18,8 +18,8 @@
 #include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "testkit/SkillTables.h"
-#include "world/LBW_KFManager.h"
-#include "world/Tqo_Role.h"
+#include "world/arts/LBW_KFManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace action_gauge_test {
 

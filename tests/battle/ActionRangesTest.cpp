@@ -12,10 +12,10 @@
 #include "scene/BattleItemRequirements.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/SkillEffectScripts.h"
-#include "world/EventFightRoles.h"
-#include "world/ItemTable.h"
-#include "world/LBW_KFManager.h"
-#include "world/Tqo_Role.h"
+#include "world/battle/EventFightRoles.h"
+#include "world/items/ItemTable.h"
+#include "world/arts/LBW_KFManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace action_ranges_test {
 

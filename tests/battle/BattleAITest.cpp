@@ -18,8 +18,8 @@
 #include "battle/model/TVH_Fight.h"
 #include "core/ProgramRandom.h"
 #include "testkit/SkillTables.h"
-#include "world/LBW_KFManager.h"
-#include "world/NpcTable.h"
+#include "world/arts/LBW_KFManager.h"
+#include "world/npcs/NpcTable.h"
 
 namespace battle_ai_test {
 

@@ -17,7 +17,7 @@
 #include "support/BattleWorldGlobals.h"
 #include "support/CharacterWorld.h"
 #include "testkit/WorldTableWriters.h"
-#include "world/ItemTable.h"
+#include "world/items/ItemTable.h"
 
 namespace battle_commands_test {
 

@@ -16,7 +16,7 @@
 #include "session/TControlBarState.h"
 #include "support/CharacterWorld.h"
 #include "testkit/WorldTableWriters.h"
-#include "world/NpcTable.h"
+#include "world/npcs/NpcTable.h"
 
 namespace battle_end_test {
 

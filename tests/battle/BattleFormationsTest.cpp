@@ -17,7 +17,7 @@
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
 #include "net/RequestChecks.h"
-#include "world/ItemTable.h"
+#include "world/items/ItemTable.h"
 
 namespace battle_formations_test {
 

@@ -13,8 +13,8 @@
 
 #include "BattleEndWorld.h"
 #include "battle/model/BattleMapCells.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
 
 namespace battle_map_cells_test {
 

@@ -17,10 +17,10 @@
 #include "testkit/BattleMapSamples.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/SceneMapWriter.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace battle_map_loading_test {
 

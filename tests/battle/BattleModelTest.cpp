@@ -23,7 +23,7 @@
 #include "session/TProgramSettings.h"
 #include "support/CharacterWorld.h"
 #include "testkit/WorldTableWriters.h"
-#include "world/ItemTable.h"
+#include "world/items/ItemTable.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "scene/TZil_KDraw.h"
 #include "support/ZoneRecords.h"
 #include "testkit/WorldTableWriters.h"
-#include "world/NpcTable.h"
+#include "world/npcs/NpcTable.h"
 
 namespace battle_objects_test {
 

@@ -20,7 +20,7 @@
 #include "scene/TElmHandle.h"
 #include "support/TestSupport.h"
 #include "testkit/WorldTableWriters.h"
-#include "world/NpcTable.h"
+#include "world/npcs/NpcTable.h"
 
 namespace battle_structures_test {
 

@@ -15,8 +15,8 @@
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "testkit/SkillTables.h"
-#include "world/LBW_KFManager.h"
-#include "world/Tqo_Role.h"
+#include "world/arts/LBW_KFManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace button_commands_test {
 

@@ -21,13 +21,13 @@
 #include "session/TControlBarState.h"
 #include "testkit/ButtonLayouts.h"
 #include "testkit/WorldTableWriters.h"
-#include "world/EventFightRoles.h"
-#include "world/ItemTable.h"
-#include "world/TeamTournamentRoles.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
+#include "world/battle/EventFightRoles.h"
+#include "world/items/ItemTable.h"
+#include "world/battle/TeamTournamentRoles.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace command_buttons_test {
 

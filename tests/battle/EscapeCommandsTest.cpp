@@ -16,7 +16,7 @@
 #include "support/BattleWorldGlobals.h"
 #include "support/CharacterWorld.h"
 #include "support/WindowFrame.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 namespace escape_commands_test {
 

@@ -11,8 +11,8 @@
 #include "BattleEndWorld.h"
 #include "battle/model/FighterAIParams.h"
 #include "battle/model/TVH_Fight.h"
-#include "world/NpcTable.h"
-#include "world/Tqo_Role.h"
+#include "world/npcs/NpcTable.h"
+#include "world/role/Tqo_Role.h"
 
 namespace fighter_ai_params_test {
 

@@ -9,8 +9,8 @@
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
 #include "BattleEndWorld.h"
-#include "world/EventFightRoles.h"
-#include "world/Tqo_Role.h"
+#include "world/battle/EventFightRoles.h"
+#include "world/role/Tqo_Role.h"
 
 namespace fighter_counts_test {
 

@@ -17,8 +17,8 @@
 #include "battle/model/WarModeHeroState.h"
 #include "scene/BattleRosters.h"
 #include "testkit/WorldTableWriters.h"
-#include "world/EventFightRoles.h"
-#include "world/ItemTable.h"
+#include "world/battle/EventFightRoles.h"
+#include "world/items/ItemTable.h"
 
 namespace local_fighter_step_test {
 

@@ -17,7 +17,7 @@
 #include "net/Tqo_Commute.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
-#include "world/NpcTable.h"
+#include "world/npcs/NpcTable.h"
 
 namespace side_b_step_test {
 

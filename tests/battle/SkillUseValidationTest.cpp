@@ -14,10 +14,10 @@
 #include "session/TCommandPanelState.h"
 #include "session/TControlBarState.h"
 #include "session/TNoteLog.h"
-#include "world/EventFightRoles.h"
-#include "world/ItemTable.h"
-#include "world/TeamTournamentRoles.h"
-#include "world/Tqo_Role.h"
+#include "world/battle/EventFightRoles.h"
+#include "world/items/ItemTable.h"
+#include "world/battle/TeamTournamentRoles.h"
+#include "world/role/Tqo_Role.h"
 
 namespace skill_use_validation_test {
 

@@ -12,8 +12,8 @@
 #include "battle/model/BattleCommands.h"
 #include "session/TNoteLog.h"
 #include "testkit/WorldTableWriters.h"
-#include "world/ItemTable.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/role/Tqo_Role.h"
 
 namespace target_click_test {
 

@@ -10,8 +10,8 @@
 #include "requests/UltimateSkillCategory.h"
 #include "scene/BattleItemRequirements.h"
 #include "session/TGameSession.h"
-#include "world/Tqo_Role.h"
-#include "world/UltimateSkillCosts.h"
+#include "world/role/Tqo_Role.h"
+#include "world/battle/UltimateSkillCosts.h"
 
 namespace ultimate_art_costs_test {
 

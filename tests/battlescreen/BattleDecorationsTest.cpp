@@ -20,8 +20,8 @@
 #include "battle/screen/TMyImage.h"
 #include "media/TRect.h"
 #include "support/RecordingSink.h"
-#include "world/TMapDrawSink.h"
-#include "world/Tqo_Man.h"
+#include "world/map/TMapDrawSink.h"
+#include "world/characters/Tqo_Man.h"
 
 namespace battle_decorations_test {
 

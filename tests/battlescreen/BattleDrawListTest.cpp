@@ -33,8 +33,8 @@
 #include "support/RecordingSink.h"
 #include "testkit/PictureEncoders.h"
 #include "testkit/WorldTableWriters.h"
-#include "world/NpcTable.h"
-#include "world/TMapDrawSink.h"
+#include "world/npcs/NpcTable.h"
+#include "world/map/TMapDrawSink.h"
 
 namespace battle_draw_list_test {
 

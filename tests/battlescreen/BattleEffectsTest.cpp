@@ -17,11 +17,11 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TProgramSettings.h"
 #include "testkit/SkillTables.h"
-#include "world/LBW_KFManager.h"
-#include "world/SkillMoveTiming.h"
+#include "world/arts/LBW_KFManager.h"
+#include "world/arts/SkillMoveTiming.h"
 #include "media/SharedPictures.h"
 #include "media/Tqo_PlainPic.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 namespace battle_effects_test {
 

@@ -24,7 +24,7 @@
 #include "media/Tqo_PlainPic.h"
 #include "session/TControlBarState.h"
 #include "testkit/PictureEncoders.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 namespace battle_grid_test {
 

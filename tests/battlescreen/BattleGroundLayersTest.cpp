@@ -15,7 +15,7 @@
 #include "battle/screen/TMyImage.h"
 #include "media/TRect.h"
 #include "support/RecordingSink.h"
-#include "world/TMapDrawSink.h"
+#include "world/map/TMapDrawSink.h"
 
 namespace battle_ground_layers_test {
 

@@ -25,7 +25,7 @@
 #include "platform/Host.h"
 #include "scene/TElmHandle.h"
 #include "testkit/BattlePictureSamples.h"
-#include "world/WorldObjectArchives.h"
+#include "world/objects/WorldObjectArchives.h"
 
 namespace battle_layers_test {
 

@@ -24,8 +24,8 @@
 #include "support/RecordingSink.h"
 #include "support/StyledTextRecorder.h"
 #include "testkit/BattlePictureSamples.h"
-#include "world/TMapDrawSink.h"
-#include "world/Tqo_Role.h"
+#include "world/map/TMapDrawSink.h"
+#include "world/role/Tqo_Role.h"
 
 namespace battle_map_objects_test {
 

@@ -21,8 +21,8 @@
 #include "session/TCommandPanelState.h"
 #include "session/TGameSession.h"
 #include "testkit/StagePictures.h"
-#include "world/LBW_KFManager.h"
-#include "world/Tqo_Role.h"
+#include "world/arts/LBW_KFManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace battle_panels_test {
 

@@ -25,7 +25,7 @@
 #include "testkit/PictureEncoders.h"
 #include "testkit/StagePictures.h"
 #include "testkit/WorldTableWriters.h"
-#include "world/NpcTable.h"
+#include "world/npcs/NpcTable.h"
 
 namespace battle_screen_test {
 

@@ -22,8 +22,8 @@
 #include "session/TProgramSettings.h"
 #include "support/StyledTextRecorder.h"
 #include "testkit/WorldTableWriters.h"
-#include "world/ItemTable.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/role/Tqo_Role.h"
 
 namespace battle_texts_test {
 

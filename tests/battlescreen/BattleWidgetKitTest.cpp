@@ -19,7 +19,7 @@
 #include "testkit/WorldTableWriters.h"
 #include "ui/Tqo_GrBasic.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "world/NpcTable.h"
+#include "world/npcs/NpcTable.h"
 
 namespace battle_widget_kit_test {
 

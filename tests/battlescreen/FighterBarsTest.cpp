@@ -26,8 +26,8 @@
 #include "support/StyledTextRecorder.h"
 #include "testkit/PictureEncoders.h"
 #include "text/StringTables.h"
-#include "world/TMapDrawSink.h"
-#include "world/Tqo_ManManager.h"
+#include "world/map/TMapDrawSink.h"
+#include "world/characters/Tqo_ManManager.h"
 
 namespace fighter_bars_test {
 

@@ -25,11 +25,11 @@
 #include "support/TestSupport.h"
 #include "testkit/PictureEncoders.h"
 #include "testkit/WorldTableWriters.h"
-#include "world/LBW_KFManager.h"
-#include "world/NpcTable.h"
-#include "world/TMapDrawSink.h"
-#include "world/TROV_PureShow.h"
-#include "world/Tqo_Role.h"
+#include "world/arts/LBW_KFManager.h"
+#include "world/npcs/NpcTable.h"
+#include "world/map/TMapDrawSink.h"
+#include "world/arts/TROV_PureShow.h"
+#include "world/role/Tqo_Role.h"
 
 namespace fighter_entry_drawing_test {
 

@@ -15,12 +15,12 @@
 #include "battle/model/WarModeHeroState.h"
 #include "support/StyledTextRecorder.h"
 #include "testkit/WorldTableWriters.h"
-#include "world/NpcTable.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_OrgManager.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
+#include "world/npcs/NpcTable.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/social/Tqo_OrgManager.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace fighter_labels_test {
 

@@ -26,9 +26,9 @@
 #include "support/StyledTextRecorder.h"
 #include "testkit/WorldTableWriters.h"
 #include "text/StringTables.h"
-#include "world/NpcTable.h"
-#include "world/TMapDrawSink.h"
-#include "world/Tqo_PlayerManager.h"
+#include "world/npcs/NpcTable.h"
+#include "world/map/TMapDrawSink.h"
+#include "world/social/Tqo_PlayerManager.h"
 
 namespace fighter_name_labels_test {
 

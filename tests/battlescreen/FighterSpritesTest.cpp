@@ -17,8 +17,8 @@
 #include "support/StyledTextRecorder.h"
 #include "testkit/PictureEncoders.h"
 #include "testkit/WorldTableWriters.h"
-#include "world/NpcTable.h"
-#include "world/TMapDrawSink.h"
+#include "world/npcs/NpcTable.h"
+#include "world/map/TMapDrawSink.h"
 
 namespace fighter_sprites_test {
 

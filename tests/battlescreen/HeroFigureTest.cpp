@@ -20,8 +20,8 @@
 #include "support/RecordingSink.h"
 #include "support/StyledTextRecorder.h"
 #include "testkit/PictureEncoders.h"
-#include "world/TMapDrawSink.h"
-#include "world/Tqo_Man.h"
+#include "world/map/TMapDrawSink.h"
+#include "world/characters/Tqo_Man.h"
 
 namespace hero_figure_test {
 

@@ -17,8 +17,8 @@
 #include "support/RecordingSink.h"
 #include "support/StyledTextRecorder.h"
 #include "testkit/PictureEncoders.h"
-#include "world/TMapDrawSink.h"
-#include "world/Tqo_ManManager.h"
+#include "world/map/TMapDrawSink.h"
+#include "world/characters/Tqo_ManManager.h"
 
 namespace jump_text_test {
 

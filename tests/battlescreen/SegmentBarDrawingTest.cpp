@@ -13,7 +13,7 @@
 #include "battle/screen/TMyImage.h"
 #include "media/TRect.h"
 #include "support/RecordingSink.h"
-#include "world/TMapDrawSink.h"
+#include "world/map/TMapDrawSink.h"
 
 namespace segment_bar_drawing_test {
 

@@ -30,9 +30,9 @@
 #include "testkit/EventPackWriter.h"
 #include "testkit/MapSprites.h"
 #include "testkit/WorldTableWriters.h"
-#include "world/NpcTable.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/npcs/NpcTable.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace talk_panel_test {
 

@@ -34,9 +34,9 @@
 #include "windows/Tqo_TagButton.h"
 #include "windows/Tqo_WugonLabel.h"
 #include "world/CommandTables.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 using namespace chat_test;
 

@@ -24,8 +24,8 @@
 #include "ui/Tqo_Label.h"
 #include "windows/Tqo_ItemInfoForm.h"
 #include "windows/Tqo_NoteForm.h"
-#include "world/Tmek_HighLevelSkill.h"
-#include "world/Tqo_Role.h"
+#include "world/lifeskills/Tmek_HighLevelSkill.h"
+#include "world/role/Tqo_Role.h"
 
 using namespace chat_test;
 

@@ -15,9 +15,9 @@
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/Tqo_TalkForm.h"
-#include "world/NpcTable.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_NPC.h"
+#include "world/npcs/NpcTable.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/npcs/Tqo_NPC.h"
 
 using namespace chat_test;
 

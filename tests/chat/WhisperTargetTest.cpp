@@ -14,7 +14,7 @@
 #include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_SelectTalkerForm.h"
 #include "windows/Tqo_TalkerPop.h"
-#include "world/Tqo_PlayerManager.h"
+#include "world/social/Tqo_PlayerManager.h"
 
 using namespace chat_test;
 

@@ -15,9 +15,9 @@
 #include "windows/AdvancedSkillChoices.h"
 #include "windows/TDru_Form.h"
 #include "windows/Tqo_CommandForm.h"
-#include "world/ItemTable.h"
-#include "world/Tmek_HighLevelSkill.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/lifeskills/Tmek_HighLevelSkill.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

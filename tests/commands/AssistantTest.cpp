@@ -31,10 +31,10 @@
 #include "windows/PlugInHotKeys.h"
 #include "windows/TForm3.h"
 #include "windows/Tqo_NoteForm.h"
-#include "world/ItemTable.h"
+#include "world/items/ItemTable.h"
 #include "world/PlugInEnabled.h"
-#include "world/TZil_ComPos.h"
-#include "world/Tqo_Role.h"
+#include "world/crafting/TZil_ComPos.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

@@ -18,11 +18,11 @@
 #include "windows/BagItemUse.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ItemForm.h"
-#include "world/Tmek_HighLevelSkill.h"
-#include "world/Tqo_GroupManager.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_MapCtrl.h"
-#include "world/Tqo_Role.h"
+#include "world/lifeskills/Tmek_HighLevelSkill.h"
+#include "world/social/Tqo_GroupManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/map/Tqo_MapCtrl.h"
+#include "world/role/Tqo_Role.h"
 
 namespace bag_consumable_rows_test {
 

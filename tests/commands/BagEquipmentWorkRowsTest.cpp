@@ -25,8 +25,8 @@
 #include "windows/Tqo_ItemForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Trov_RepairBox.h"
-#include "world/ItemTable.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/role/Tqo_Role.h"
 
 namespace bag_equipment_work_rows_test {
 

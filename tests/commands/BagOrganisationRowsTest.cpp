@@ -30,8 +30,8 @@
 #include "windows/Tqo_ItemForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tux_FaceOffForm.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_Role.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/role/Tqo_Role.h"
 
 namespace bag_organisation_rows_test {
 

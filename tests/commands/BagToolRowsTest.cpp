@@ -31,10 +31,10 @@
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ItemForm.h"
 #include "support/WorldObjectTable.h"
-#include "world/TDru_ItemNpcManager.h"
-#include "world/Tmek_HighLevelSkill.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_Role.h"
+#include "world/objects/TDru_ItemNpcManager.h"
+#include "world/lifeskills/Tmek_HighLevelSkill.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/role/Tqo_Role.h"
 
 namespace bag_tool_rows_test {
 

@@ -30,11 +30,11 @@
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "windows/Trov_ShowMap.h"
-#include "world/ItemTable.h"
-#include "world/Tqo_Man.h"
-#include "world/Tmek_homeHandle.h"
-#include "world/Tqo_MapCtrl.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/housing/Tmek_homeHandle.h"
+#include "world/map/Tqo_MapCtrl.h"
+#include "world/role/Tqo_Role.h"
 
 namespace bag_travel_rows_test {
 

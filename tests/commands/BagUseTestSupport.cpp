@@ -14,9 +14,9 @@
 #include "windows/Tqo_ItemImage.h"
 #include "windows/Tqo_ItemInfoForm.h"
 #include "testkit/WorldTableWriters.h"
-#include "world/ItemTable.h"
-#include "world/Tmek_HighLevelSkill.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/lifeskills/Tmek_HighLevelSkill.h"
+#include "world/role/Tqo_Role.h"
 
 namespace bag_use_test {
 

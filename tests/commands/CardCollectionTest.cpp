@@ -19,7 +19,7 @@
 #include "windows/TCard_ItemImage.h"
 #include "windows/TCard_System.h"
 #include "windows/Tqo_OKCancelForm.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 namespace card_collection_test {
 

@@ -24,9 +24,9 @@
 #include "windows/TCard_System.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_OKCancelForm.h"
-#include "world/CardSetFiles.h"
-#include "world/ItemTable.h"
-#include "world/Tqo_Role.h"
+#include "world/rewards/CardSetFiles.h"
+#include "world/items/ItemTable.h"
+#include "world/role/Tqo_Role.h"
 
 namespace card_system_test {
 

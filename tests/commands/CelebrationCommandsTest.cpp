@@ -14,9 +14,9 @@
 #include "session/TCommandPanelState.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/Tqo_CommandForm.h"
-#include "world/TDru_LetCharFire.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_MapCtrl.h"
+#include "world/events/TDru_LetCharFire.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/map/Tqo_MapCtrl.h"
 
 using namespace command_test;
 

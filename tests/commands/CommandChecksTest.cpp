@@ -23,10 +23,10 @@
 #include "windows/Tqo_ItemForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_TextInputForm.h"
-#include "world/Tmek_HighLevelSkill.h"
-#include "world/Tmek_homeHandle.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_Role.h"
+#include "world/lifeskills/Tmek_HighLevelSkill.h"
+#include "world/housing/Tmek_homeHandle.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/role/Tqo_Role.h"
 
 using namespace command_test;
 

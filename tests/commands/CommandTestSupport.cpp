@@ -25,10 +25,10 @@
 #include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_SysForm.h"
 #include "world/CommandTables.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace command_test {
 

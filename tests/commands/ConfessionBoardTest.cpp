@@ -14,8 +14,8 @@
 #include "windows/TDru_OKCancelForm.h"
 #include "windows/TValentNotePop.h"
 #include "windows/TZil_EditMailForm.h"
-#include "world/ItemTable.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

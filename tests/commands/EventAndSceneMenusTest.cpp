@@ -22,11 +22,11 @@
 #include "windows/TZil_ComChooseForm2.h"
 #include "windows/TZil_MapForm.h"
 #include "windows/Tqo_ControlForm.h"
-#include "world/ItemTable.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_NPC.h"
-#include "world/Tqo_NPCManager.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/npcs/Tqo_NPC.h"
+#include "world/npcs/Tqo_NPCManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

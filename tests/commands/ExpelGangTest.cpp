@@ -15,9 +15,9 @@
 #include "platform/Input.h"
 #include "windows/TRov_ExpelGang.h"
 #include "windows/Tqo_CommandForm.h"
-#include "world/Tqo_OrgManager.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
+#include "world/social/Tqo_OrgManager.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
 
 using namespace command_test;
 

@@ -17,13 +17,13 @@
 #include "windows/Tqo_InpowerForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_TextInputForm.h"
-#include "world/Tmek_HighLevelSkill.h"
-#include "world/Tqo_GroupManager.h"
-#include "world/Tqo_Horse.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_MapCtrl.h"
-#include "world/Tqo_Role.h"
+#include "world/lifeskills/Tmek_HighLevelSkill.h"
+#include "world/social/Tqo_GroupManager.h"
+#include "world/characters/Tqo_Horse.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/map/Tqo_MapCtrl.h"
+#include "world/role/Tqo_Role.h"
 
 using namespace command_test;
 

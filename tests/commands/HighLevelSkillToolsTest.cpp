@@ -15,14 +15,14 @@
 #include "testkit/WorldTableWriters.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TDru_Form.h"
-#include "world/ItemTable.h"
+#include "world/items/ItemTable.h"
 #include "world/RecordFields.h"
-#include "world/ResourceSurveyNames.h"
-#include "world/TZil_ComPos.h"
-#include "world/Tmek_HighLevelSkill.h"
-#include "world/Tqo_GroupManager.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_Role.h"
+#include "world/lifeskills/ResourceSurveyNames.h"
+#include "world/crafting/TZil_ComPos.h"
+#include "world/lifeskills/Tmek_HighLevelSkill.h"
+#include "world/social/Tqo_GroupManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

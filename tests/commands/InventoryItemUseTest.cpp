@@ -30,12 +30,12 @@
 #include "windows/Tqo_TextInputForm.h"
 #include "windows/Trov_OkCancelForm.h"
 #include "testkit/WorldTableWriters.h"
-#include "world/TEffectManager.h"
-#include "world/Tqo_GroupManager.h"
-#include "world/Tqo_ManManager.h"
-#include "world/TEffectTBManager.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_Role.h"
+#include "world/role/TEffectManager.h"
+#include "world/social/Tqo_GroupManager.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/TEffectTBManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/role/Tqo_Role.h"
 
 namespace inventory_item_use_test {
 

@@ -8,7 +8,7 @@
 #include "testkit/LightPreviewSamples.h"
 #include "testkit/MrgWriter.h"
 #include "windows/TROV_EditLight.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 namespace command_test {
 

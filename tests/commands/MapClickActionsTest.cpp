@@ -16,11 +16,11 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/Tqo_CommandForm.h"
 #include "support/WorldObjectTable.h"
-#include "world/TDru_ItemNpcManager.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
+#include "world/objects/TDru_ItemNpcManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace map_click_test {
 

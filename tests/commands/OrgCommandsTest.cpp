@@ -22,10 +22,10 @@
 #include "windows/Tqo_OrgManOnLine.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "windows/Tux_TextInputForm.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_OrgManager.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/social/Tqo_OrgManager.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
 
 using namespace command_test;
 

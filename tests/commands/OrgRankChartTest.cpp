@@ -18,7 +18,7 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/Tqo_OrgRankForm.h"
 #include "windows/Tqo_ViewOrgRankForm.h"
-#include "world/Tqo_OrgManager.h"
+#include "world/social/Tqo_OrgManager.h"
 
 namespace org_windows_test {
 namespace {

@@ -14,8 +14,8 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/Tqo_OrgRankForm.h"
 #include "windows/Tqo_RankPop.h"
-#include "world/OrgRankWindowHooks.h"
-#include "world/Tqo_OrgManager.h"
+#include "world/social/OrgRankWindowHooks.h"
+#include "world/social/Tqo_OrgManager.h"
 
 namespace org_windows_test {
 namespace {

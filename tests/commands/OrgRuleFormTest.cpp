@@ -22,8 +22,8 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/Tqo_EditOrgRule.h"
 #include "windows/Tqo_OrgRuleForm.h"
-#include "world/Tqo_OrgManager.h"
-#include "world/Tqo_Role.h"
+#include "world/social/Tqo_OrgManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace org_windows_test {
 namespace {

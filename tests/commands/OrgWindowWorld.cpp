@@ -5,10 +5,10 @@
 #include "session/TGameSession.h"
 #include "ui/Tqo_GrBasic.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_OrgManager.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/social/Tqo_OrgManager.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace org_windows_test {
 

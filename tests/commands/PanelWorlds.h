@@ -15,9 +15,9 @@
 #include "windows/PetKeeperChoices.h"
 #include "windows/TDru_Form.h"
 #include "windows/Tqo_OKCancelForm.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_MapCtrl.h"
-#include "world/Tqo_Role.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/map/Tqo_MapCtrl.h"
+#include "world/role/Tqo_Role.h"
 
 namespace command_test {
 

@@ -16,11 +16,11 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/Trov_InputEditForm.h"
 #include "windows/Trov_PetBankForm.h"
-#include "world/ItemTable.h"
-#include "world/PetStorageHooks.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_Role.h"
-#include "world/Tux_Pet.h"
+#include "world/items/ItemTable.h"
+#include "world/pets/PetStorageHooks.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/role/Tqo_Role.h"
+#include "world/pets/Tux_Pet.h"
 
 namespace pet_storage_test {
 

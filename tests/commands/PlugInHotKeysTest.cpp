@@ -19,7 +19,7 @@
 #include "session/TNoteLog.h"
 #include "text/SystemLocale.h"
 #include "windows/PlugInHotKeys.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

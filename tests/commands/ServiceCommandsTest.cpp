@@ -35,13 +35,13 @@
 #include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_TextInputForm.h"
-#include "world/ItemTable.h"
-#include "world/TEffectManager.h"
-#include "world/TEffectTBManager.h"
-#include "world/TRole_SyncInfo.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/role/TEffectManager.h"
+#include "world/role/TEffectTBManager.h"
+#include "world/role/TRole_SyncInfo.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
 
 using namespace command_test;
 

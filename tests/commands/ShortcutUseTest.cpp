@@ -46,14 +46,14 @@
 #include "windows/Tqo_ShortCutImage.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "windows/Tux_FaceOffForm.h"
-#include "world/ItemTable.h"
-#include "world/ItemUseLimits.h"
+#include "world/items/ItemTable.h"
+#include "world/items/ItemUseLimits.h"
 #include "support/WorldObjectTable.h"
-#include "world/TDru_ItemNpcManager.h"
-#include "world/Tmek_HighLevelSkill.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_MapCtrl.h"
-#include "world/Tqo_Role.h"
+#include "world/objects/TDru_ItemNpcManager.h"
+#include "world/lifeskills/Tmek_HighLevelSkill.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/map/Tqo_MapCtrl.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

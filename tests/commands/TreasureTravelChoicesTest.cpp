@@ -14,9 +14,9 @@
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/TreasureTravelChoices.h"
 #include "windows/Tux_FaceOffForm.h"
-#include "world/RoleChoices.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_Role.h"
+#include "world/role/RoleChoices.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

@@ -21,14 +21,14 @@
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/Tqo_CommandForm.h"
-#include "world/TDru_ItemNpcManager.h"
-#include "world/TMapClick.h"
-#include "world/Tmek_HighLevelSkill.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_MapCtrl.h"
-#include "world/Tqo_Role.h"
-#include "world/WorldObjectActions.h"
-#include "world/WorldObjectHooks.h"
+#include "world/objects/TDru_ItemNpcManager.h"
+#include "world/map/TMapClick.h"
+#include "world/lifeskills/Tmek_HighLevelSkill.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/map/Tqo_MapCtrl.h"
+#include "world/role/Tqo_Role.h"
+#include "world/objects/WorldObjectActions.h"
+#include "world/objects/WorldObjectHooks.h"
 
 namespace world_object_clicks_test {
 

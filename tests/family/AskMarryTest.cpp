@@ -17,8 +17,8 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TDru_AskMarry.h"
 #include "windows/Tqo_OKCancelForm.h"
-#include "world/ItemTable.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/role/Tqo_Role.h"
 
 namespace ask_marry_test {
 

@@ -16,7 +16,7 @@
 #include "ui/Tqo_ScrollButton.h"
 #include "windows/TDru_OrgCompetePrice.h"
 #include "windows/TDru_OrgsNews.h"
-#include "world/Tqo_PlayerManager.h"
+#include "world/social/Tqo_PlayerManager.h"
 
 namespace bidding_news_test {
 

@@ -21,8 +21,8 @@
 #include "windows/TDru_BookWedding.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_OKCancelForm.h"
-#include "world/ItemTable.h"
-#include "world/Tqo_Man.h"
+#include "world/items/ItemTable.h"
+#include "world/characters/Tqo_Man.h"
 
 namespace book_wedding_test {
 

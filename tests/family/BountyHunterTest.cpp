@@ -14,7 +14,7 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/LBW_PrizeHunterHandle.h"
 #include "windows/Tqo_TextInputForm.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 namespace bounty_hunter_test {
 

@@ -14,10 +14,10 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TDru_CartGoal.h"
 #include "windows/TDru_CartGoalPop.h"
-#include "world/CartTickets.h"
-#include "world/CartWindowHooks.h"
-#include "world/TDru_CartManager.h"
-#include "world/Tqo_Role.h"
+#include "world/travel/CartTickets.h"
+#include "world/travel/CartWindowHooks.h"
+#include "world/travel/TDru_CartManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace cart_goal_window_test {
 

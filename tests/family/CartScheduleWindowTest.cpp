@@ -19,7 +19,7 @@
 #include "ui/Tqo_ScrollButton.h"
 #include "windows/TDru_CartSchedule.h"
 #include "windows/TDru_CartSchedulePop.h"
-#include "world/CartLines.h"
+#include "world/travel/CartLines.h"
 
 namespace cart_schedule_window_test {
 

@@ -18,9 +18,9 @@
 #include "windows/TDru_ChildMenu.h"
 #include "windows/TRov_FaceOffForm.h"
 #include "windows/Tmek_CutBBInfoForm.h"
-#include "world/ItemTable.h"
-#include "world/TDru_ChildMan.h"
-#include "world/TDru_ChildManager.h"
+#include "world/items/ItemTable.h"
+#include "world/children/TDru_ChildMan.h"
+#include "world/children/TDru_ChildManager.h"
 
 namespace child_equipment_test {
 

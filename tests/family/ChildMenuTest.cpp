@@ -23,9 +23,9 @@
 #include "windows/Tqo_RandomPath.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_TextInputForm.h"
-#include "world/ItemTable.h"
-#include "world/TDru_ChildMan.h"
-#include "world/TDru_ChildManager.h"
+#include "world/items/ItemTable.h"
+#include "world/children/TDru_ChildMan.h"
+#include "world/children/TDru_ChildManager.h"
 
 namespace child_menu_test {
 

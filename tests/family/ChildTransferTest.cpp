@@ -15,10 +15,10 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TDru_ChildMenu.h"
 #include "windows/Tqo_TextInputForm.h"
-#include "world/ItemTable.h"
-#include "world/TDru_ChildManager.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/children/TDru_ChildManager.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace child_transfer_test {
 

@@ -29,10 +29,10 @@
 #include "windows/family/FillListWindow.h"
 #include "windows/family/TDru_TextInputForm.h"
 #include "windows/family/TDru_TextInputPop.h"
-#include "world/ItemTable.h"
-#include "world/TDru_ChildManager.h"
-#include "world/Tmek_HighLevelSkill.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/children/TDru_ChildManager.h"
+#include "world/lifeskills/Tmek_HighLevelSkill.h"
+#include "world/role/Tqo_Role.h"
 
 namespace client_list_kinds_test {
 

@@ -28,8 +28,8 @@
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_TextInputForm.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_PlayerManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/social/Tqo_PlayerManager.h"
 
 namespace contact_editor_test {
 

@@ -25,9 +25,9 @@
 #include "windows/TZil_ListBox3.h"
 #include "windows/TZil_ListBox4.h"
 #include "windows/Tqo_OKCancelForm.h"
-#include "world/ItemTable.h"
-#include "world/TZil_ComPos.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/crafting/TZil_ComPos.h"
+#include "world/role/Tqo_Role.h"
 
 namespace craft_windows_test {
 

@@ -13,9 +13,9 @@
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TDay_Login.h"
-#include "world/TDayLoginItemTBManager.h"
+#include "world/rewards/TDayLoginItemTBManager.h"
 #include "windows/Tqo_CommandForm.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 namespace daily_login_window_test {
 

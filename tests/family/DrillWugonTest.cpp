@@ -29,14 +29,14 @@
 #include "windows/TDru_DrillWugon.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_MessageForm.h"
-#include "world/ItemTable.h"
-#include "world/LBW_KFManager.h"
-#include "world/TEffectManager.h"
-#include "world/TMapClick.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/arts/LBW_KFManager.h"
+#include "world/role/TEffectManager.h"
+#include "world/map/TMapClick.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace drill_test {
 

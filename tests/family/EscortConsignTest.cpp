@@ -21,9 +21,9 @@
 #include "windows/Tqo_TalkForm.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "windows/family/TDru_TextInputForm.h"
-#include "world/ItemTable.h"
+#include "world/items/ItemTable.h"
 #include "world/RecordFields.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 namespace escort_consign_test {
 

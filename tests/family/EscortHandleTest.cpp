@@ -11,8 +11,8 @@
 #include "core/Lifetime.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/LBW_EscortSessions.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_Role.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/role/Tqo_Role.h"
 
 namespace escort_handle_test {
 

@@ -19,9 +19,9 @@
 #include "windows/Tqo_RandomPath.h"
 #include "windows/Trov_ExchangePoint.h"
 #include "windows/Trov_OkCancelForm.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace exchange_point_test {
 

@@ -20,10 +20,10 @@
 #include "windows/TDru_Form.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_TextInputForm.h"
-#include "world/ItemTable.h"
-#include "world/TZil_Store.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/trade/TZil_Store.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/role/Tqo_Role.h"
 
 namespace feature_kinds_records_test {
 

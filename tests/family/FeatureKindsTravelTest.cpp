@@ -20,8 +20,8 @@
 #include "windows/TDru_Form.h"
 #include "windows/Tqo_DeleteRoleForm.h"
 #include "windows/Tqo_OKCancelForm.h"
-#include "world/RoleChoices.h"
-#include "world/Tqo_Role.h"
+#include "world/role/RoleChoices.h"
+#include "world/role/Tqo_Role.h"
 
 namespace feature_kinds_travel_test {
 

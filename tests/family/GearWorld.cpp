@@ -9,8 +9,8 @@
 #include "testkit/PictureEncoders.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "world/ItemTable.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/role/Tqo_Role.h"
 
 namespace gear_world {
 

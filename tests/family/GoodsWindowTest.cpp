@@ -21,9 +21,9 @@
 #include "windows/TDru_PutOnImage.h"
 #include "windows/Tqo_ItemInfoForm.h"
 #include "windows/Tqo_TextInputForm.h"
-#include "world/GoodsPages.h"
-#include "world/ItemTable.h"
-#include "world/Tqo_Role.h"
+#include "world/items/GoodsPages.h"
+#include "world/items/ItemTable.h"
+#include "world/role/Tqo_Role.h"
 
 namespace goods_window_test {
 

@@ -19,8 +19,8 @@
 #include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TZil_GroupPicForm.h"
-#include "world/Tqo_GroupManager.h"
-#include "world/Tqo_Man.h"
+#include "world/social/Tqo_GroupManager.h"
+#include "world/characters/Tqo_Man.h"
 
 namespace group_pic_test {
 

@@ -35,9 +35,9 @@
 #include "windows/TRov_God_Angel.h"
 #include "windows/TRov_God_Angel_Point.h"
 #include "windows/Tqo_OKCancelForm.h"
-#include "world/ItemTable.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/role/Tqo_Role.h"
 
 namespace guardian_god_test {
 

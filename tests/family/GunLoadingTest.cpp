@@ -17,7 +17,7 @@
 #include "windows/TDru_Form.h"
 #include "windows/Tmek_GunBulletLoaded.h"
 #include "windows/Tqo_CommandForm.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 namespace gun_loading_test {
 

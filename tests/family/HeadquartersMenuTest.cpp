@@ -21,7 +21,7 @@
 #include "windows/Trov_WeapPowerAdd.h"
 #include "windows/Trov_ZoneCompound.h"
 #include "windows/Trov_ZoneCompound_Pop.h"
-#include "world/HeadquartersItems.h"
+#include "world/housing/HeadquartersItems.h"
 
 namespace headquarters_menu_test {
 

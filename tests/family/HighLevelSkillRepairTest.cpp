@@ -17,10 +17,10 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/Tmek_HighLevelSkillRepair.h"
 #include "windows/Tqo_CommandForm.h"
-#include "world/AdvancedRepairRules.h"
-#include "world/TZil_ComPos.h"
-#include "world/Tmek_HighLevelSkill.h"
-#include "world/Tqo_Role.h"
+#include "world/lifeskills/AdvancedRepairRules.h"
+#include "world/crafting/TZil_ComPos.h"
+#include "world/lifeskills/Tmek_HighLevelSkill.h"
+#include "world/role/Tqo_Role.h"
 
 namespace repair_window_test {
 

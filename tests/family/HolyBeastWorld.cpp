@@ -11,9 +11,9 @@
 #include "testkit/PictureEncoders.h"
 #include "testkit/WorldTableWriters.h"
 #include "windows/Trov_NewHoly.h"
-#include "world/ItemTable.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/role/Tqo_Role.h"
 
 namespace holy_beast_test {
 

@@ -33,8 +33,8 @@
 #include "windows/housing/TROV_ListBox5.h"
 #include "windows/housing/TROV_ListBox6.h"
 #include "windows/housing/Tmek_homeAttForm.h"
-#include "world/TMapClick.h"
-#include "world/Tmek_homeHandle.h"
+#include "world/map/TMapClick.h"
+#include "world/housing/Tmek_homeHandle.h"
 
 namespace home_furnishing_test {
 

@@ -20,10 +20,10 @@
 #include "windows/housing/HousingWindows_Hooks.h"
 #include "windows/housing/Tmek_OkCancelForm.h"
 #include "windows/housing/Tmek_TradeAnsForm.h"
-#include "world/HousingWindowHooks.h"
-#include "world/ItemTable.h"
-#include "world/Tmek_homeHandle.h"
-#include "world/Tqo_Role.h"
+#include "world/housing/HousingWindowHooks.h"
+#include "world/items/ItemTable.h"
+#include "world/housing/Tmek_homeHandle.h"
+#include "world/role/Tqo_Role.h"
 
 namespace housing_dialogs_test {
 

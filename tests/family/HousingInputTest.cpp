@@ -19,9 +19,9 @@
 #include "windows/CompanionWindows.h"
 #include "windows/housing/HousingWindows_Hooks.h"
 #include "windows/housing/Tmek_InPutForm.h"
-#include "world/HousingWindowHooks.h"
-#include "world/Tmek_homeHandle.h"
-#include "world/Tqo_PlayerManager.h"
+#include "world/housing/HousingWindowHooks.h"
+#include "world/housing/Tmek_homeHandle.h"
+#include "world/social/Tqo_PlayerManager.h"
 
 namespace housing_input_test {
 

@@ -17,9 +17,9 @@
 #include "windows/housing/Tmek_PermitFriListForm.h"
 #include "windows/housing/Tmek_PickUpForm.h"
 #include "windows/CompanionWindows.h"
-#include "world/HousingWindowHooks.h"
-#include "world/Tmek_homeHandle.h"
-#include "world/Tqo_Role.h"
+#include "world/housing/HousingWindowHooks.h"
+#include "world/housing/Tmek_homeHandle.h"
+#include "world/role/Tqo_Role.h"
 
 namespace housing_menus_test {
 

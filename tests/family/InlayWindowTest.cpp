@@ -16,9 +16,9 @@
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TFal_Inlay.h"
-#include "world/GridBagData.h"
-#include "world/ItemTable.h"
-#include "world/Tqo_Role.h"
+#include "world/items/GridBagData.h"
+#include "world/items/ItemTable.h"
+#include "world/role/Tqo_Role.h"
 
 namespace inlay_window_test {
 

@@ -17,7 +17,7 @@
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_OrderImage.h"
 #include "windows/Tqo_TextInputForm.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 namespace item_exchange_test {
 

@@ -29,9 +29,9 @@
 #include "windows/TDru_WugonPop.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_OKCancelForm.h"
-#include "world/LBW_KFManager.h"
-#include "world/LightSounds.h"
-#include "world/Tqo_Role.h"
+#include "world/arts/LBW_KFManager.h"
+#include "world/arts/LightSounds.h"
+#include "world/role/Tqo_Role.h"
 
 namespace light_chooser_test {
 

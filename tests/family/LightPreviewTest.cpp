@@ -24,8 +24,8 @@
 #include "windows/TDru_LightForm.h"
 #include "windows/TROV_EditLight.h"
 #include "windows/TROV_KFDemo.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_Role.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/role/Tqo_Role.h"
 
 namespace light_preview_test {
 

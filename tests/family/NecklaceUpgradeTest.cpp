@@ -13,8 +13,8 @@
 #include "ui/TDru_Grid.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/Trov_ZoneCompound.h"
-#include "world/HeadquartersItems.h"
-#include "world/Tqo_Role.h"
+#include "world/housing/HeadquartersItems.h"
+#include "world/role/Tqo_Role.h"
 
 namespace necklace_upgrade_test {
 

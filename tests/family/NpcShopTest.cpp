@@ -21,9 +21,9 @@
 #include "windows/Tqo_ItemInfoForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_TextInputForm.h"
-#include "world/ItemTable.h"
-#include "world/TZil_Store.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/trade/TZil_Store.h"
+#include "world/role/Tqo_Role.h"
 
 namespace npc_shop_test {
 

@@ -26,9 +26,9 @@
 #include "windows/TDru_NpcTalk.h"
 #include "windows/TDru_ViewOrgFightDay.h"
 #include "windows/Tqo_OKCancelForm.h"
-#include "world/TZil_Store.h"
-#include "world/Tqo_OrgManager.h"
-#include "world/Tqo_Role.h"
+#include "world/trade/TZil_Store.h"
+#include "world/social/Tqo_OrgManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace npc_talk_test {
 

@@ -8,8 +8,8 @@
 #include "session/TCommandPanelState.h"
 #include "testkit/WorldTableWriters.h"
 #include "windows/TDru_NpcTalk.h"
-#include "world/NpcTable.h"
-#include "world/Tqo_OrgManager.h"
+#include "world/npcs/NpcTable.h"
+#include "world/social/Tqo_OrgManager.h"
 
 namespace npc_talk_world {
 

@@ -18,7 +18,7 @@
 #include "windows/Tqo_AskJoinOrgForm.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_NoteForm.h"
-#include "world/Tqo_OrgManager.h"
+#include "world/social/Tqo_OrgManager.h"
 
 namespace org_invitation_test {
 

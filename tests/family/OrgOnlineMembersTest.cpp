@@ -19,8 +19,8 @@
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_OrgManOnLine.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_PlayerManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/social/Tqo_PlayerManager.h"
 
 namespace org_online_members_test {
 

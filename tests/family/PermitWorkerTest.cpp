@@ -14,11 +14,11 @@
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/Tmek_PermitWorkerForm.h"
-#include "world/TDru_ItemNpcManager.h"
-#include "world/Tmek_HighLevelSkill.h"
-#include "world/Tqo_GroupManager.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_PlayerManager.h"
+#include "world/objects/TDru_ItemNpcManager.h"
+#include "world/lifeskills/Tmek_HighLevelSkill.h"
+#include "world/social/Tqo_GroupManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/social/Tqo_PlayerManager.h"
 
 namespace permit_worker_test {
 

@@ -17,8 +17,8 @@
 #include "windows/Tqo_TextInputForm.h"
 #include "windows/Tqo_WugonRaceForm.h"
 #include "windows/Trov_Pop_5.h"
-#include "world/Tqo_NPC.h"
-#include "world/Tqo_Role.h"
+#include "world/npcs/Tqo_NPC.h"
+#include "world/role/Tqo_Role.h"
 
 namespace popup_list_test {
 

@@ -15,9 +15,9 @@
 #include "windows/Trov_Inquire_QA.h"
 #include "windows/Trov_QA_Exchange.h"
 #include "windows/Trov_StitchQA.h"
-#include "world/ItemTable.h"
+#include "world/items/ItemTable.h"
 #include "world/RecordFields.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 namespace quiz_windows_test {
 

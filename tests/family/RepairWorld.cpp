@@ -7,11 +7,11 @@
 #include "ui/StageWindows.h"
 #include "ui/TDru_Grid.h"
 #include "windows/Tmek_HighLevelSkillRepair.h"
-#include "world/ItemTable.h"
+#include "world/items/ItemTable.h"
 #include "world/RecordFields.h"
-#include "world/TZil_ComPos.h"
-#include "world/Tmek_HighLevelSkill.h"
-#include "world/Tqo_Role.h"
+#include "world/crafting/TZil_ComPos.h"
+#include "world/lifeskills/Tmek_HighLevelSkill.h"
+#include "world/role/Tqo_Role.h"
 
 namespace repair_test {
 

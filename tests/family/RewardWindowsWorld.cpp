@@ -1,10 +1,10 @@
 #include "RewardWindowsWorld.h"
 
 #include "core/Lifetime.h"
-#include "world/DailyLogin.h"
-#include "world/ItemTable.h"
-#include "world/TDayLoginItemTBManager.h"
-#include "world/Tqo_Role.h"
+#include "world/rewards/DailyLogin.h"
+#include "world/items/ItemTable.h"
+#include "world/rewards/TDayLoginItemTBManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace reward_windows_test {
 

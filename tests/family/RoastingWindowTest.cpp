@@ -25,10 +25,10 @@
 #include "ui/Tqo_ScrollBar.h"
 #include "windows/TDru_Barbecue.h"
 #include "windows/Tqo_ItemInfoForm.h"
-#include "world/ItemTable.h"
-#include "world/TDru_ItemNpcManager.h"
-#include "world/Tqo_Role.h"
-#include "world/WorldObjectHooks.h"
+#include "world/items/ItemTable.h"
+#include "world/objects/TDru_ItemNpcManager.h"
+#include "world/role/Tqo_Role.h"
+#include "world/objects/WorldObjectHooks.h"
 
 namespace roasting_window_test {
 

@@ -21,7 +21,7 @@
 #include "windows/TDru_PunishPop.h"
 #include "windows/Tqo_EditOrgRule.h"
 #include "windows/Tqo_TextInputForm.h"
-#include "world/Tqo_FactionManager.h"
+#include "world/social/Tqo_FactionManager.h"
 
 namespace sect_windows_test {
 namespace {

@@ -21,7 +21,7 @@
 #include "windows/TDru_MyFactionMember.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/family/TDru_TextInputForm.h"
-#include "world/Tqo_FactionManager.h"
+#include "world/social/Tqo_FactionManager.h"
 
 namespace sect_windows_test {
 namespace {

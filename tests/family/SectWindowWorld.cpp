@@ -1,9 +1,9 @@
 #include "SectWindowWorld.h"
 
 #include "testkit/LittleEndian.h"
-#include "world/Tqo_FactionManager.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_PlayerManager.h"
+#include "world/social/Tqo_FactionManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/social/Tqo_PlayerManager.h"
 
 namespace sect_windows_test {
 

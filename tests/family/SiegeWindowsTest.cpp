@@ -19,8 +19,8 @@
 #include "windows/TDru_OrgFightTimePop.h"
 #include "windows/TDru_SetOrgFightDay.h"
 #include "windows/TDru_ViewOrgFightDay.h"
-#include "world/HeadquartersNames.h"
-#include "world/Tqo_OrgManager.h"
+#include "world/housing/HeadquartersNames.h"
+#include "world/social/Tqo_OrgManager.h"
 
 namespace siege_windows_test {
 

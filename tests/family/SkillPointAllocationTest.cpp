@@ -22,8 +22,8 @@
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "windows/Trov_DrillWugon.h"
-#include "world/LBW_KFManager.h"
-#include "world/Tqo_Role.h"
+#include "world/arts/LBW_KFManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace point_allocation_test {
 

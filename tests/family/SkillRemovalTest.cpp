@@ -23,8 +23,8 @@
 #include "windows/LBW_DelSkillListBox.h"
 #include "windows/Tmek_PickSkillPtForm.h"
 #include "windows/Tqo_DeleteRoleForm.h"
-#include "world/LBW_KFManager.h"
-#include "world/Tqo_Role.h"
+#include "world/arts/LBW_KFManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace skill_removal_test {
 

@@ -17,7 +17,7 @@
 #include "windows/TFal_MapForm.h"
 #include "windows/TZil_MapForm.h"
 #include "platform/Input.h"
-#include "world/Tqo_Man.h"
+#include "world/characters/Tqo_Man.h"
 
 namespace small_map_test {
 

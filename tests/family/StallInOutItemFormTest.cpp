@@ -36,10 +36,10 @@
 #include "windows/Tqo_ItemInfoForm.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "windows/Trov_InputEditForm_Money.h"
-#include "world/ItemTable.h"
-#include "world/PortableStall.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/trade/PortableStall.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/role/Tqo_Role.h"
 
 namespace stall_in_out_test {
 

@@ -36,9 +36,9 @@
 #include "windows/Tqo_ItemInfoForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Trov_InputEditForm_Money.h"
-#include "world/ItemTable.h"
-#include "world/PortableStall.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/trade/PortableStall.h"
+#include "world/role/Tqo_Role.h"
 
 namespace stall_small_windows {
 

@@ -22,10 +22,10 @@
 #include "windows/Tmek_WuGonTrainInfo.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_TextInputForm.h"
-#include "world/LBW_KFManager.h"
-#include "world/TeachingLists.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
+#include "world/arts/LBW_KFManager.h"
+#include "world/arts/TeachingLists.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace teaching_test {
 

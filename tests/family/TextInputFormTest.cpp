@@ -24,12 +24,12 @@
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/family/TDru_TextInputForm.h"
 #include "windows/family/TDru_TextInputPop.h"
-#include "world/TeleportPlaces.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_MapCtrl.h"
-#include "world/Tqo_OrgManager.h"
-#include "world/Tqo_PlayerManager.h"
+#include "world/items/TeleportPlaces.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/map/Tqo_MapCtrl.h"
+#include "world/social/Tqo_OrgManager.h"
+#include "world/social/Tqo_PlayerManager.h"
 
 namespace {
 

@@ -21,8 +21,8 @@
 #include "windows/TDru_DrillWugon.h"
 #include "windows/TRov_ThreeTurnRoleWugon.h"
 #include "windows/Tqo_CommandForm.h"
-#include "world/LBW_KFManager.h"
-#include "world/Tqo_Role.h"
+#include "world/arts/LBW_KFManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace three_turn_test {
 

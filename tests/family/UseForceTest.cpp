@@ -21,11 +21,11 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TDru_UseForce.h"
 #include "windows/Tqo_CommandForm.h"
-#include "world/InnerPowerRules.h"
-#include "world/Tqo_Horse.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
+#include "world/role/InnerPowerRules.h"
+#include "world/characters/Tqo_Horse.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace use_force_test {
 

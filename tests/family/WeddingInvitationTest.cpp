@@ -21,10 +21,10 @@
 #include "windows/TDru_RcvInvit.h"
 #include "windows/TDru_ReadInvit.h"
 #include "windows/TDru_SendInvitation.h"
-#include "world/ItemTable.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace wedding_invitation_test {
 

@@ -17,8 +17,8 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TFal_BallForm.h"
 #include "windows/TFal_SelBallForm.h"
-#include "world/ItemTable.h"
-#include "world/Tqo_Man.h"
+#include "world/items/ItemTable.h"
+#include "world/characters/Tqo_Man.h"
 
 namespace zodiac_test {
 

@@ -16,12 +16,12 @@
 #include "support/TestSupport.h"
 #include "testkit/LittleEndian.h"
 #include "ui/Tqo_Cursor.h"
-#include "world/Tmek_HighLevelSkill.h"
+#include "world/lifeskills/Tmek_HighLevelSkill.h"
 #include "windows/TDru_Form.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "windows/family/TDru_TextInputForm.h"
 #include "ui/Tqo_Editor.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 namespace advanced_upkeep_test {
 

@@ -19,12 +19,12 @@
 #include "support/TestSupport.h"
 #include "testkit/LittleEndian.h"
 #include "ui/Tqo_Cursor.h"
-#include "world/TMapClick.h"
-#include "world/Tmek_HighLevelSkill.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_MapCtrl.h"
-#include "world/Tqo_Role.h"
+#include "world/map/TMapClick.h"
+#include "world/lifeskills/Tmek_HighLevelSkill.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/map/Tqo_MapCtrl.h"
+#include "world/role/Tqo_Role.h"
 
 namespace advanced_work_test {
 

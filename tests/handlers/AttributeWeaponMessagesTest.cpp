@@ -13,7 +13,7 @@
 #include "session/TGameSession.h"
 #include "support/MapDrawWorld.h"
 #include "testkit/LittleEndian.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 namespace attribute_weapon_messages_test {
 

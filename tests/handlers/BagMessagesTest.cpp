@@ -8,8 +8,8 @@
 #include "handlers/WorldMessages.h"
 #include "support/TestSupport.h"
 #include "testkit/LittleEndian.h"
-#include "world/Tmek_HighLevelSkill.h"
-#include "world/Tqo_PlayerManager.h"
+#include "world/lifeskills/Tmek_HighLevelSkill.h"
+#include "world/social/Tqo_PlayerManager.h"
 
 using character_test::kOwnId;
 using handler_test::GroundStageWorld;

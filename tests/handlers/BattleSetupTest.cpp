@@ -20,9 +20,9 @@
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Cursor.h"
 #include "windows/TDru_MainWugon.h"
-#include "world/Tqo_GroupManager.h"
-#include "world/Tqo_Horse.h"
-#include "world/Tqo_Role.h"
+#include "world/social/Tqo_GroupManager.h"
+#include "world/characters/Tqo_Horse.h"
+#include "world/role/Tqo_Role.h"
 
 using namespace character_test;
 

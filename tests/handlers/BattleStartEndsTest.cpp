@@ -47,10 +47,10 @@
 #include "windows/TZil_Store_Form.h"
 #include "windows/Trov_EventWindows.h"
 #include "windows/Trov_Warkind_19_Form.h"
-#include "world/TZil_ComPos.h"
-#include "world/TZil_Store.h"
-#include "world/Tmek_HighLevelSkill.h"
-#include "world/Tqo_Role.h"
+#include "world/crafting/TZil_ComPos.h"
+#include "world/trade/TZil_Store.h"
+#include "world/lifeskills/Tmek_HighLevelSkill.h"
+#include "world/role/Tqo_Role.h"
 
 using namespace character_test;
 

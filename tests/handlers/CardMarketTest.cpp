@@ -15,7 +15,7 @@
 #include "ui/Tqo_ScrollButton.h"
 #include "windows/TFal_store.h"
 #include "windows/Trov_MonthCard_info_type.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 namespace card_market_test {
 

@@ -8,7 +8,7 @@
 #include "commands/CommandTestSupport.h"
 #include "handlers/WorldMessages.h"
 #include "session/TNoteLog.h"
-#include "world/TDru_CartManager.h"
+#include "world/travel/TDru_CartManager.h"
 
 namespace cart_messages_test {
 

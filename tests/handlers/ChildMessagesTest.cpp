@@ -10,7 +10,7 @@
 #include "support/ChildWorld.h"
 #include "ui/TDru_Grid.h"
 #include "windows/TDru_ChildMenu.h"
-#include "world/Tqo_PlayerManager.h"
+#include "world/social/Tqo_PlayerManager.h"
 
 namespace {
 

@@ -28,14 +28,14 @@
 #include "windows/TDru_Form.h"
 #include "windows/TDru_OKCancelForm.h"
 #include "windows/Tqo_OKCancelForm.h"
-#include "world/ItemTable.h"
-#include "world/Tqo_GroupManager.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_NPC.h"
-#include "world/Tqo_NPCManager.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/social/Tqo_GroupManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/npcs/Tqo_NPC.h"
+#include "world/npcs/Tqo_NPCManager.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace contest_event_family_test {
 namespace {

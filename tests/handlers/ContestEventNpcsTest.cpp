@@ -11,12 +11,12 @@
 #include "handlers/contests/ContestEventMessages.h"
 #include "session/TCommandPanelState.h"
 #include "session/TControlBarState.h"
-#include "world/RoamingPlaces.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_NPC.h"
-#include "world/Tqo_NPCManager.h"
-#include "world/Tqo_PlayerManager.h"
+#include "world/npcs/RoamingPlaces.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/npcs/Tqo_NPC.h"
+#include "world/npcs/Tqo_NPCManager.h"
+#include "world/social/Tqo_PlayerManager.h"
 
 namespace contest_event_npcs_test {
 namespace {

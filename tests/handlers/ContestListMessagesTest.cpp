@@ -25,10 +25,10 @@
 #include "windows/TQV_KingForm.h"
 #include "windows/Trov_MonthCard_info_type.h"
 #include "world/FeatureListHooks.h"
-#include "world/ItemTable.h"
-#include "world/Tqo_OrgManager.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/social/Tqo_OrgManager.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace contest_list_messages_test {
 namespace {

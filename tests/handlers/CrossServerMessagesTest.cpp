@@ -20,11 +20,11 @@
 #include "ui/StageWindows.h"
 #include "windows/Tqo_TalkerPop.h"
 #include "windows/Trov_EventWindows.h"
-#include "world/LBW_KFManager.h"
-#include "world/Tmek_HighLevelSkill.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/arts/LBW_KFManager.h"
+#include "world/lifeskills/Tmek_HighLevelSkill.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace cross_server_messages_test {
 

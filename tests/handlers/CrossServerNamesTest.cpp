@@ -12,8 +12,8 @@
 #include "handlers/MessageRoutines.h"
 #include "net/Tqo_Commute.h"
 #include "session/TGameSession.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_PlayerManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/social/Tqo_PlayerManager.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "handlers/chat/NoticeMessages.h"
 #include "testkit/LittleEndian.h"
 #include "windows/TDay_Login.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 namespace daily_gift_rows_test {
 

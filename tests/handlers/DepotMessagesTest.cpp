@@ -19,8 +19,8 @@
 #include "windows/TDru_Form.h"
 #include "windows/Tmek_JewelBox.h"
 #include "testkit/WorldTableWriters.h"
-#include "world/ItemTable.h"
-#include "world/Tmek_HighLevelSkill.h"
+#include "world/items/ItemTable.h"
+#include "world/lifeskills/Tmek_HighLevelSkill.h"
 
 namespace depot_messages_test {
 namespace {

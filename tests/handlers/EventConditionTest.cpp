@@ -8,8 +8,8 @@
 #include "session/TControlBarState.h"
 #include "support/NpcWorld.h"
 #include "testkit/LittleEndian.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
 
 using namespace character_test;
 

@@ -15,10 +15,10 @@
 #include "support/TestSupport.h"
 #include "testkit/LittleEndian.h"
 #include "testkit/WorldTableWriters.h"
-#include "world/EventSpotTables.h"
-#include "world/NpcTable.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
+#include "world/npcs/EventSpotTables.h"
+#include "world/npcs/NpcTable.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace event_npc_messages_test {
 

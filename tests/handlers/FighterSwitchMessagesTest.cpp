@@ -13,10 +13,10 @@
 #include "handlers/lifeskills/ResourceAreaMessages.h"
 #include "handlers/WorldMessages.h"
 #include "testkit/LittleEndian.h"
-#include "world/HeldItemState.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/role/HeldItemState.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace fighter_switch_messages_test {
 

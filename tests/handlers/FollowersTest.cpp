@@ -17,9 +17,9 @@
 #include "support/RecordingSink.h"
 #include "support/TestSupport.h"
 #include "windows/Tux_MercenaryForm.h"
-#include "world/FollowerLayout.h"
-#include "world/Tqo_Car.h"
-#include "world/Tqo_Horse.h"
+#include "world/characters/FollowerLayout.h"
+#include "world/characters/Tqo_Car.h"
+#include "world/characters/Tqo_Horse.h"
 
 using character_test::CharacterWorld;
 using character_test::RecordingSink;

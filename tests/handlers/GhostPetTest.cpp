@@ -20,7 +20,7 @@
 #include "windows/TN_DevilForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_TextInputForm.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 namespace ghost_pet_test {
 namespace {

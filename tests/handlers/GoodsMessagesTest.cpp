@@ -12,8 +12,8 @@
 #include "handlers/WorldMessages.h"
 #include "testkit/WorldTableWriters.h"
 #include "windows/TDru_ItemForm.h"
-#include "world/ItemTable.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/role/Tqo_Role.h"
 
 namespace goods_messages_test {
 

@@ -16,9 +16,9 @@
 #include "support/GroundWorld.h"
 #include "support/TestSupport.h"
 #include "windows/Tqo_ItemForm.h"
-#include "world/InventoryWindowHooks.h"
-#include "world/TDru_ItemNpcManager.h"
-#include "world/Tqo_PlayerManager.h"
+#include "world/items/InventoryWindowHooks.h"
+#include "world/objects/TDru_ItemNpcManager.h"
+#include "world/social/Tqo_PlayerManager.h"
 
 using character_test::kOwnId;
 using ground_test::GroundWorld;

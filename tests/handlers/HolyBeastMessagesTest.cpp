@@ -16,7 +16,7 @@
 #include "session/TGameSession.h"
 #include "ui/StageWindows.h"
 #include "windows/Trov_NewHoly.h"
-#include "world/Tqo_Man.h"
+#include "world/characters/Tqo_Man.h"
 
 namespace holy_beast_messages_test {
 

@@ -30,8 +30,8 @@
 #include "windows/housing/TROV_ListBox6.h"
 #include "windows/housing/Tmek_PermitFriListForm.h"
 #include "testkit/WorldTableWriters.h"
-#include "world/ItemTable.h"
-#include "world/Tmek_homeHandle.h"
+#include "world/items/ItemTable.h"
+#include "world/housing/Tmek_homeHandle.h"
 
 namespace home_furnishing_messages_test {
 namespace {

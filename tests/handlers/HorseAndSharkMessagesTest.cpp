@@ -18,10 +18,10 @@
 #include "testkit/LittleEndian.h"
 #include "ui/StageWindows.h"
 #include "windows/LBW_PlayerTradeItemForm.h"
-#include "world/Tqo_Horse.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/characters/Tqo_Horse.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace horse_and_shark_test {
 

@@ -17,8 +17,8 @@
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_ScrollButton.h"
 #include "windows/housing/Tmek_Game_BoardForm.h"
-#include "world/Tmek_homeHandle.h"
-#include "world/Tqo_Role.h"
+#include "world/housing/Tmek_homeHandle.h"
+#include "world/role/Tqo_Role.h"
 
 namespace house_game_board_test {
 

@@ -23,9 +23,9 @@
 #include "windows/housing/Tmek_InPutQForm.h"
 #include "windows/housing/Tmek_OkCancelForm.h"
 #include "windows/housing/Tmek_RegraterForm.h"
-#include "world/ItemTable.h"
-#include "world/Tmek_homeHandle.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/housing/Tmek_homeHandle.h"
+#include "world/role/Tqo_Role.h"
 
 namespace house_stall_test {
 

@@ -17,9 +17,9 @@
 #include "windows/housing/HousingWindows_Hooks.h"
 #include "windows/housing/Tmek_Chandlery_BuyerForm.h"
 #include "windows/housing/Tmek_FurnitureItemImage.h"
-#include "world/ItemTable.h"
-#include "world/Tmek_homeHandle.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/housing/Tmek_homeHandle.h"
+#include "world/role/Tqo_Role.h"
 
 namespace house_vending_buyer_test {
 

@@ -24,9 +24,9 @@
 #include "windows/housing/Tmek_InPutForm.h"
 #include "windows/housing/Tmek_ItemImage.h"
 #include "windows/housing/Tmek_OkCancelForm.h"
-#include "world/ItemTable.h"
-#include "world/Tmek_homeHandle.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/housing/Tmek_homeHandle.h"
+#include "world/role/Tqo_Role.h"
 
 namespace house_vending_owner_test {
 

@@ -19,8 +19,8 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/housing/Tmek_PermitFriListForm.h"
-#include "world/HousingWindowHooks.h"
-#include "world/Tmek_homeHandle.h"
+#include "world/housing/HousingWindowHooks.h"
+#include "world/housing/Tmek_homeHandle.h"
 
 namespace housing_messages_test {
 namespace {

@@ -18,7 +18,7 @@
 #include "windows/TFal_BallForm.h"
 #include "windows/TFal_NormalForm.h"
 #include "windows/Tqo_NoteForm2.h"
-#include "world/Tqo_Man.h"
+#include "world/characters/Tqo_Man.h"
 
 namespace inner_pill_zodiac_messages_test {
 

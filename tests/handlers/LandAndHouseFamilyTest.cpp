@@ -21,12 +21,12 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "testkit/WorldTableWriters.h"
 #include "windows/housing/Tmek_PermitFriListForm.h"
-#include "world/HousingWindowHooks.h"
-#include "world/ItemTable.h"
-#include "world/Tmek_homeHandle.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
+#include "world/housing/HousingWindowHooks.h"
+#include "world/items/ItemTable.h"
+#include "world/housing/Tmek_homeHandle.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace land_and_house_family_test {
 namespace {

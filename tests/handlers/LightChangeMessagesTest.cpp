@@ -18,7 +18,7 @@
 #include "windows/TDru_WugonPop.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_OKCancelForm.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 namespace light_change_messages_test {
 

@@ -20,7 +20,7 @@
 #include "windows/TDru_MainWugon.h"
 #include "windows/TROV_EditLight.h"
 #include "windows/TROV_KFDemo.h"
-#include "world/LightSounds.h"
+#include "world/arts/LightSounds.h"
 
 namespace light_preview_messages_test {
 

@@ -30,8 +30,8 @@
 #include "ui/Tqo_Editor.h"
 #include "windows/family/TDrawnText.h"
 #include "windows/family/TDru_TextInputForm.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_Role.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/role/Tqo_Role.h"
 
 namespace lottery_letters_test {
 

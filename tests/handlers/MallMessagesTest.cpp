@@ -11,9 +11,9 @@
 #include "handlers/MessageRoutines.h"
 #include "handlers/chat/NoticeMessages.h"
 #include "windows/TFal_store.h"
-#include "world/ItemMallData.h"
-#include "world/TRole_SyncInfo.h"
-#include "world/Tqo_Role.h"
+#include "world/trade/ItemMallData.h"
+#include "world/role/TRole_SyncInfo.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

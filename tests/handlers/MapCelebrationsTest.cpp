@@ -18,9 +18,9 @@
 #include "support/RecordingSink.h"
 #include "testkit/LittleEndian.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "world/TDru_Fire.h"
-#include "world/Tqo_MapCtrl.h"
-#include "world/Tux_AirLight.h"
+#include "world/events/TDru_Fire.h"
+#include "world/map/Tqo_MapCtrl.h"
+#include "world/social/Tux_AirLight.h"
 
 namespace character_test {
 namespace {

@@ -16,10 +16,10 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_OKCancelForm.h"
-#include "world/LBW_KFManager.h"
-#include "world/Tqo_FactionManager.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
+#include "world/arts/LBW_KFManager.h"
+#include "world/social/Tqo_FactionManager.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace mentor_messages_test {
 

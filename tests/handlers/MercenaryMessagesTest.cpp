@@ -21,10 +21,10 @@
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tux_ListForm.h"
 #include "windows/Tux_MercenaryForm.h"
-#include "world/Tmek_homeHandle.h"
-#include "world/Tqo_Car.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_Role.h"
+#include "world/housing/Tmek_homeHandle.h"
+#include "world/characters/Tqo_Car.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/role/Tqo_Role.h"
 
 namespace mercenary_messages_test {
 namespace {

@@ -14,10 +14,10 @@
 #include "handlers/chat/NoticeMessages.h"
 #include "testkit/LittleEndian.h"
 #include "testkit/WorldTableWriters.h"
-#include "world/ItemTable.h"
-#include "world/TEffectManager.h"
-#include "world/TEffectTBManager.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/role/TEffectManager.h"
+#include "world/role/TEffectTBManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace notice_effect_rows_test {
 

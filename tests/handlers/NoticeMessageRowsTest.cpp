@@ -27,12 +27,12 @@
 #include "windows/TDru_Form.h"
 #include "windows/TDru_OKCancelForm.h"
 #include "windows/Tqo_CommandForm.h"
-#include "world/ItemTable.h"
-#include "world/LBW_KFManager.h"
-#include "world/TRole_SyncInfo.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/arts/LBW_KFManager.h"
+#include "world/role/TRole_SyncInfo.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace notice_message_rows_test {
 

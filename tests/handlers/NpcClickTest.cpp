@@ -20,9 +20,9 @@
 #include "windows/TFal_NormalForm.h"
 #include "windows/TZil_ComChooseForm2.h"
 #include "windows/Tqo_NoteForm.h"
-#include "world/ItemTable.h"
-#include "world/TMapClick.h"
-#include "world/Tqo_MapCtrl.h"
+#include "world/items/ItemTable.h"
+#include "world/map/TMapClick.h"
+#include "world/map/Tqo_MapCtrl.h"
 
 using namespace character_test;
 

@@ -51,12 +51,12 @@
 #include "windows/Tqo_TextInputForm.h"
 #include "windows/Tux_FaceOffForm.h"
 #include "windows/Tux_MercenaryForm.h"
-#include "world/ItemTable.h"
-#include "world/Tmek_HighLevelSkill.h"
-#include "world/Tmek_homeHandle.h"
-#include "world/Tqo_NPC.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tux_Pet.h"
+#include "world/items/ItemTable.h"
+#include "world/lifeskills/Tmek_HighLevelSkill.h"
+#include "world/housing/Tmek_homeHandle.h"
+#include "world/npcs/Tqo_NPC.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/pets/Tux_Pet.h"
 
 using namespace character_test;
 

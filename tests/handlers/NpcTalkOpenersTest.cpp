@@ -17,7 +17,7 @@
 #include "windows/NpcTalkTables.h"
 #include "windows/TDru_DrillWugon.h"
 #include "windows/TDru_NpcTalk.h"
-#include "world/Tqo_OrgManager.h"
+#include "world/social/Tqo_OrgManager.h"
 
 namespace npc_talk_openers_test {
 

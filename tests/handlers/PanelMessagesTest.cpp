@@ -20,8 +20,8 @@
 #include "shell/Tqo_StageCtrl.h"
 #include "windows/StorageLists.h"
 #include "windows/Tqo_OKCancelForm.h"
-#include "world/TDru_LetCharFire.h"
-#include "world/Tmek_HighLevelSkill.h"
+#include "world/events/TDru_LetCharFire.h"
+#include "world/lifeskills/Tmek_HighLevelSkill.h"
 
 namespace {
 

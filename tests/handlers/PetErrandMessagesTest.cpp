@@ -11,9 +11,9 @@
 #include "handlers/pets/QPetMessages.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TGameSession.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_Role.h"
-#include "world/Tux_Pet.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/role/Tqo_Role.h"
+#include "world/pets/Tux_Pet.h"
 
 namespace pet_errand_messages_test {
 

@@ -15,10 +15,10 @@
 #include "handlers/pets/QPetMessages.h"
 #include "session/TGameSession.h"
 #include "testkit/WorldTableWriters.h"
-#include "world/ItemTable.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_Role.h"
-#include "world/Tux_Pet.h"
+#include "world/items/ItemTable.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/role/Tqo_Role.h"
+#include "world/pets/Tux_Pet.h"
 
 namespace pet_item_messages_test {
 

@@ -19,8 +19,8 @@
 #include "windows/Trov_Inquire_QA.h"
 #include "windows/Trov_SelFamousFight_Num.h"
 #include "windows/Trov_StitchQA.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_Role.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/role/Tqo_Role.h"
 
 namespace quiz_war_messages_test {
 

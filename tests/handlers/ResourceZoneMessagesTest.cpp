@@ -15,7 +15,7 @@
 #include "testkit/LittleEndian.h"
 #include "windows/Tmek_PermitWorkerForm.h"
 #include "windows/Tmek_Radar.h"
-#include "world/TDru_ItemNpcManager.h"
+#include "world/objects/TDru_ItemNpcManager.h"
 
 namespace resource_zone_messages_test {
 

@@ -22,7 +22,7 @@
 #include "windows/LBW_BackHandle.h"
 #include "windows/Tqo_CommandForm.h"
 #include "world/CommandTables.h"
-#include "world/ItemTable.h"
+#include "world/items/ItemTable.h"
 
 namespace reward_bag_test {
 

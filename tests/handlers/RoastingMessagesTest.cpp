@@ -19,9 +19,9 @@
 #include "testkit/WorldTableWriters.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TDru_Barbecue.h"
-#include "world/ItemTable.h"
-#include "world/TDru_ItemNpcManager.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/objects/TDru_ItemNpcManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace roasting_messages_test {
 

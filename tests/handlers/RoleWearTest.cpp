@@ -17,11 +17,11 @@
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
 #include "windows/Tqo_NoteForm.h"
-#include "world/ManFlashSlots.h"
-#include "world/PortableStall.h"
-#include "world/Tmek_HighLevelSkill.h"
-#include "world/Tqo_GdItemManager.h"
-#include "world/Tqo_NPCManager.h"
+#include "world/characters/ManFlashSlots.h"
+#include "world/trade/PortableStall.h"
+#include "world/lifeskills/Tmek_HighLevelSkill.h"
+#include "world/map/Tqo_GdItemManager.h"
+#include "world/npcs/Tqo_NPCManager.h"
 
 using bag_test::BagsConsistent;
 using bag_test::BagWorld;

@@ -13,7 +13,7 @@
 #include "handlers/world/CharacterMessages.h"
 #include "ui/Tqo_Cursor.h"
 #include "windows/Trov_Pop_5.h"
-#include "world/Tmek_HighLevelSkill.h"
+#include "world/lifeskills/Tmek_HighLevelSkill.h"
 
 namespace {
 

@@ -34,9 +34,9 @@
 #include "sea/windows/ShipWindows.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/TDru_Editor.h"
-#include "world/ItemTable.h"
+#include "world/items/ItemTable.h"
 #include "world/StandardDialogHooks.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 namespace sea_headquarters_test {
 

@@ -20,8 +20,8 @@
 #include "support/BagWorld.h"
 #include "testkit/LittleEndian.h"
 #include "ui/Tqo_Cursor.h"
-#include "world/Tmek_HighLevelSkill.h"
-#include "world/Tqo_Role.h"
+#include "world/lifeskills/Tmek_HighLevelSkill.h"
+#include "world/role/Tqo_Role.h"
 
 namespace skill_practice_test {
 

@@ -24,8 +24,8 @@
 #include "windows/TRov_Lotto2.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Trov_OkCancelForm.h"
-#include "world/ShuffledNumberText.h"
-#include "world/Tqo_Role.h"
+#include "world/rewards/ShuffledNumberText.h"
+#include "world/role/Tqo_Role.h"
 
 namespace slot_machines_test {
 

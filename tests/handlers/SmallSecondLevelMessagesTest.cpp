@@ -21,9 +21,9 @@
 #include "session/TNoteLog.h"
 #include "session/TProgramSettings.h"
 #include "shell/Tqo_StageCtrl.h"
-#include "world/Tmek_HighLevelSkill.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_Role.h"
+#include "world/lifeskills/Tmek_HighLevelSkill.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/role/Tqo_Role.h"
 
 namespace small_second_level_test {
 namespace {

@@ -16,9 +16,9 @@
 #include "scene/TDru_AmmuManager.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "testkit/WorldTableWriters.h"
-#include "world/ItemTable.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/role/Tqo_Role.h"
 
 namespace snowball_messages_test {
 

@@ -17,8 +17,8 @@
 #include "session/TCommandPanelState.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "testkit/LittleEndian.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace special_battle_effect_test {
 

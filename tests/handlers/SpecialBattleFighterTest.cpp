@@ -18,10 +18,10 @@
 #include "session/TGameSession.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "testkit/LittleEndian.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
-#include "world/UltimateSkillCosts.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
+#include "world/battle/UltimateSkillCosts.h"
 
 namespace special_battle_fighter_test {
 

@@ -16,7 +16,7 @@
 #include "shell/Tqo_StageCtrl.h"
 #include "support/ZoneRecords.h"
 #include "testkit/LittleEndian.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 namespace special_battle_grid_test {
 

@@ -13,7 +13,7 @@
 #include "testkit/WorldTableWriters.h"
 #include "ui/TDru_Grid.h"
 #include "windows/TFal_Inlay.h"
-#include "world/ItemTable.h"
+#include "world/items/ItemTable.h"
 
 namespace strengthen_result_test {
 

@@ -18,10 +18,10 @@
 #include "windows/Tmek_WuGonTrain.h"
 #include "windows/Tmek_WuGonTrainInfo.h"
 #include "windows/Tqo_CommandForm.h"
-#include "world/LBW_KFManager.h"
-#include "world/Tqo_FactionManager.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
+#include "world/arts/LBW_KFManager.h"
+#include "world/social/Tqo_FactionManager.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace teaching_messages_test {
 

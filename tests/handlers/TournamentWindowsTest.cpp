@@ -26,8 +26,8 @@
 #include "windows/Tqo_WugonHistoryForm.h"
 #include "windows/Tqo_WugonRaceForm.h"
 #include "windows/Trov_NpcRaceForm.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_Role.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/role/Tqo_Role.h"
 
 namespace tournament_windows_test {
 

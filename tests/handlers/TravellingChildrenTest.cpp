@@ -9,7 +9,7 @@
 #include "core/ProtocolError.h"
 #include "handlers/social/SocialMessages.h"
 #include "support/ChildWorld.h"
-#include "world/Tqo_PlayerManager.h"
+#include "world/social/Tqo_PlayerManager.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TZUB_KeyKing.h"
 #include "windows/TZUB_Laba.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 namespace treasure_box_test {
 

@@ -17,7 +17,7 @@
 #include "testkit/LittleEndian.h"
 #include "ui/Tqo_Cursor.h"
 #include "windows/TForm3.h"
-#include "world/Tmek_HighLevelSkill.h"
+#include "world/lifeskills/Tmek_HighLevelSkill.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include "core/Lifetime.h"
 #include "core/NetCommon.h"
 #include "support/TestSupport.h"
-#include "world/Tqo_NPCManager.h"
-#include "world/Tqo_OrgManager.h"
-#include "world/Tqo_RankUnion.h"
+#include "world/npcs/Tqo_NPCManager.h"
+#include "world/social/Tqo_OrgManager.h"
+#include "world/social/Tqo_RankUnion.h"
 
 using testing_support::Bytes;
 

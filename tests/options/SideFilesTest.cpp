@@ -7,7 +7,7 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/Tqo_NoteForm2.h"
 #include "world/TextFilters.h"
-#include "world/Tqo_PlayerManager.h"
+#include "world/social/Tqo_PlayerManager.h"
 
 using namespace options_test;
 using testing_support::Bytes;

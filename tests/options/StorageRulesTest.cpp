@@ -1,9 +1,9 @@
 // Which items may not be stored, and what the child window offers to buy.
 #include "OptionsTestSupport.h"
 #include "session/TNoteLog.h"
-#include "world/ItemTable.h"
+#include "world/items/ItemTable.h"
 #include "world/RecordFields.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 using namespace options_test;
 

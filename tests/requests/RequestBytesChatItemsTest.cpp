@@ -4,8 +4,8 @@
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "support/RequestTestSupport.h"
-#include "world/RoleRequests.h"
-#include "world/Tqo_Role.h"
+#include "world/role/RoleRequests.h"
+#include "world/role/Tqo_Role.h"
 
 namespace request_test {
 namespace {

@@ -6,7 +6,7 @@
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "support/RequestTestSupport.h"
-#include "world/RoleRequests.h"
+#include "world/role/RoleRequests.h"
 
 namespace request_test {
 namespace {

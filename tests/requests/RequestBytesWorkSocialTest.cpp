@@ -6,7 +6,7 @@
 #include "scene/SceneRequests.h"
 #include "session/GameMasterCommands.h"
 #include "support/RequestTestSupport.h"
-#include "world/RoleRequests.h"
+#include "world/role/RoleRequests.h"
 
 namespace request_test {
 namespace {

@@ -2,7 +2,7 @@
 // the marker on every fourth request, and the horse race on map 6457.
 #include "session/TNoteLog.h"
 #include "support/RequestTestSupport.h"
-#include "world/RoleRequests.h"
+#include "world/role/RoleRequests.h"
 
 namespace request_test {
 namespace {

@@ -19,8 +19,8 @@
 #include "session/TNoteLog.h"
 #include "support/RequestTestSupport.h"
 #include "testkit/FurnishingCatalogueWriter.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
 
 namespace headquarters_editor_test {
 namespace {

@@ -26,8 +26,8 @@
 #include "testkit/FurnishingCatalogueWriter.h"
 #include "testkit/MrgWriter.h"
 #include "world/StandardDialogHooks.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
 
 namespace headquarters_zone_test {
 namespace {

@@ -21,7 +21,7 @@
 #include "testkit/FurnishingCatalogueWriter.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
-#include "world/Tqo_FindPath.h"
+#include "world/map/Tqo_FindPath.h"
 
 namespace home_part_cache_test {
 namespace {

@@ -17,7 +17,7 @@
 #include "support/RecordingSink.h"
 #include "testkit/HomePictures.h"
 #include "testkit/SceneMapWriter.h"
-#include "world/Tmek_homeHandle.h"
+#include "world/housing/Tmek_homeHandle.h"
 
 namespace {
 

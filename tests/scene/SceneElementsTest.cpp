@@ -10,8 +10,8 @@
 #include "SceneWorld.h"
 #include "scene/TElmHandle.h"
 #include "session/TControlBarState.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
 
 using scene_test::Record;
 using scene_test::Scene;

@@ -13,9 +13,9 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TControlBarState.h"
 #include "testkit/LittleEndian.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 using scene_test::Record;
 using scene_test::Scene;

@@ -20,8 +20,8 @@
 #include "support/RecordingSink.h"
 #include "support/RequestTestSupport.h"
 #include "testkit/LittleEndian.h"
-#include "world/TMapDrawSink.h"
-#include "world/Tqo_MapCtrl.h"
+#include "world/map/TMapDrawSink.h"
+#include "world/map/Tqo_MapCtrl.h"
 
 namespace npc_ship_test {
 

@@ -14,8 +14,8 @@
 #include "sea/model/TDru_Boat.h"
 #include "sea/model/TDru_BoatManager.h"
 #include "support/RecordingSink.h"
-#include "world/TMapDrawSink.h"
-#include "world/Tqo_MapCtrl.h"
+#include "world/map/TMapDrawSink.h"
+#include "world/map/Tqo_MapCtrl.h"
 
 namespace ship_drawing_test {
 

@@ -17,11 +17,11 @@
 #include "testkit/EventScript.h"
 #include "testkit/TestGameServer.h"
 #include "testkit/WorldTableWriters.h"
-#include "world/NpcTable.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_NPCManager.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
+#include "world/npcs/NpcTable.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/npcs/Tqo_NPCManager.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace activity_events_loopback_test {
 

@@ -16,10 +16,10 @@
 #include "testkit/AdvancedToolScript.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TDru_Form.h"
-#include "world/Tmek_HighLevelSkill.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/lifeskills/Tmek_HighLevelSkill.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace advanced_tools_end_to_end_test {
 

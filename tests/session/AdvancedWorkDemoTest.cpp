@@ -12,9 +12,9 @@
 #include "testkit/AdvancedWorkScript.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/Tqo_Cursor.h"
-#include "world/ItemTable.h"
-#include "world/Tmek_HighLevelSkill.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/lifeskills/Tmek_HighLevelSkill.h"
+#include "world/role/Tqo_Role.h"
 
 namespace advanced_work_demo_test {
 

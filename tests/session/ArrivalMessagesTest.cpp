@@ -27,10 +27,10 @@
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
 #include "testkit/WorldTableWriters.h"
-#include "world/NpcTable.h"
-#include "world/Tqo_Car.h"
-#include "world/Tqo_Horse.h"
-#include "world/Tqo_Man.h"
+#include "world/npcs/NpcTable.h"
+#include "world/characters/Tqo_Car.h"
+#include "world/characters/Tqo_Horse.h"
+#include "world/characters/Tqo_Man.h"
 
 namespace arrival_messages_test {
 

@@ -37,9 +37,9 @@
 #include "windows/TROV_KFDemo.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_OKCancelForm.h"
-#include "world/ItemTable.h"
-#include "world/LBW_KFManager.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/arts/LBW_KFManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace art_creation_demo_test {
 

@@ -22,7 +22,7 @@
 #include "windows/TDru_MainWugon.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ControlForm.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 namespace art_wizard_loopback_test {
 

@@ -24,9 +24,9 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TForm3.h"
 #include "world/PlugInEnabled.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

@@ -24,8 +24,8 @@
 #include "windows/LBW_SellsSelectObjForm.h"
 #include "windows/TDru_MySellPop.h"
 #include "windows/Tqo_TextInputForm.h"
-#include "world/ItemTable.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/role/Tqo_Role.h"
 
 using session_test::SessionWorld;
 

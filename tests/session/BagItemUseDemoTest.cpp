@@ -32,9 +32,9 @@
 #include "windows/Tqo_ItemImage.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_SysButton.h"
-#include "world/ItemTable.h"
-#include "world/Tqo_MapCtrl.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/map/Tqo_MapCtrl.h"
+#include "world/role/Tqo_Role.h"
 
 namespace bag_item_use_demo_test {
 

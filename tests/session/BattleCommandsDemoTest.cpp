@@ -21,7 +21,7 @@
 #include "testkit/InventoryDemo.h"
 #include "testkit/TestGameServer.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "world/ItemTable.h"
+#include "world/items/ItemTable.h"
 
 namespace battle_commands_demo {
 

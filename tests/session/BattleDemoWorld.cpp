@@ -16,8 +16,8 @@
 #include "testkit/SceneMapWriter.h"
 #include "testkit/WorldTableWriters.h"
 #include "windows/Tqo_ControlForm.h"
-#include "world/NpcTable.h"
-#include "world/Tqo_ManManager.h"
+#include "world/npcs/NpcTable.h"
+#include "world/characters/Tqo_ManManager.h"
 
 namespace session_test {
 

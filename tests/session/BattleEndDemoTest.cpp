@@ -17,7 +17,7 @@
 #include "testkit/AccountScript.h"
 #include "testkit/TestGameServer.h"
 #include "windows/Tqo_ControlForm.h"
-#include "world/Tqo_ManManager.h"
+#include "world/characters/Tqo_ManManager.h"
 
 namespace battle_end_demo_test {
 

@@ -24,7 +24,7 @@
 #include "testkit/BattlePictureSamples.h"
 #include "testkit/BattleScript.h"
 #include "windows/Tqo_OKCancelForm.h"
-#include "world/TMapDrawSink.h"
+#include "world/map/TMapDrawSink.h"
 
 namespace battle_frame_demo_test {
 

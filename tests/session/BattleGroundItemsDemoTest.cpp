@@ -16,7 +16,7 @@
 #include "testkit/BattleGroundItems.h"
 #include "testkit/InventoryDemo.h"
 #include "testkit/TestGameServer.h"
-#include "world/ItemTable.h"
+#include "world/items/ItemTable.h"
 
 namespace battle_ground_items_demo {
 

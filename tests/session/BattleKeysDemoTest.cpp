@@ -33,9 +33,9 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Trov_Warkind_19_Form.h"
-#include "world/LBW_KFManager.h"
-#include "world/ItemTable.h"
-#include "world/Tqo_Role.h"
+#include "world/arts/LBW_KFManager.h"
+#include "world/items/ItemTable.h"
+#include "world/role/Tqo_Role.h"
 
 namespace battle_keys_demo_test {
 

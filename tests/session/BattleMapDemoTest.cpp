@@ -19,7 +19,7 @@
 #include "testkit/BattleMapSamples.h"
 #include "testkit/TestGameServer.h"
 #include "windows/Tqo_ControlForm.h"
-#include "world/Tqo_ManManager.h"
+#include "world/characters/Tqo_ManManager.h"
 
 namespace battle_map_demo_test {
 

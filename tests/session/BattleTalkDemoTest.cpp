@@ -19,7 +19,7 @@
 #include "testkit/BattleScript.h"
 #include "testkit/TestGameServer.h"
 #include "windows/Tqo_ControlForm.h"
-#include "world/Tqo_ManManager.h"
+#include "world/characters/Tqo_ManManager.h"
 
 namespace battle_talk_demo_test {
 

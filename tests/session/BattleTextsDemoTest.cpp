@@ -28,7 +28,7 @@
 #include "testkit/SocialLists.h"
 #include "testkit/StagePictures.h"
 #include "testkit/TestGameServer.h"
-#include "world/NpcTable.h"
+#include "world/npcs/NpcTable.h"
 
 namespace battle_texts_demo_test {
 

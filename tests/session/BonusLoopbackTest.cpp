@@ -21,7 +21,7 @@
 #include "windows/Tqo_TextInputForm.h"
 #include "windows/events/TDru_Bonus.h"
 #include "windows/events/TDru_Laba.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 namespace bonus_loopback_test {
 

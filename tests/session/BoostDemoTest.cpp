@@ -7,8 +7,8 @@
 #include "LoopbackDemo.h"
 #include "SessionTestSupport.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "world/Tmek_HighLevelSkill.h"
-#include "world/Tqo_Role.h"
+#include "world/lifeskills/Tmek_HighLevelSkill.h"
+#include "world/role/Tqo_Role.h"
 
 namespace boost_demo_test {
 

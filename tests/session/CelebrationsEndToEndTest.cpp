@@ -17,10 +17,10 @@
 #include "testkit/MrgWriter.h"
 #include "testkit/TestGameServer.h"
 #include "windows/Tqo_ControlForm.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_MapCtrl.h"
-#include "world/Tux_AirLight.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/map/Tqo_MapCtrl.h"
+#include "world/social/Tux_AirLight.h"
 
 TEST(CelebrationsEndToEnd, AShowAndALanternFollowTheirCommandAndTeleportPlaysOnTheOwnCharacter) {
   session_test::SessionWorld world;

@@ -19,7 +19,7 @@
 #include "ui/Tqo_Label.h"
 #include "windows/Tqo_InfoForm.h"
 #include "windows/Tqo_SysButton.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 namespace character_sheet_demo_test {
 

@@ -25,11 +25,11 @@
 #include "windows/Tqo_NoteForm2.h"
 #include "windows/Tqo_TalkForm.h"
 #include "windows/Tqo_TalkerPop.h"
-#include "world/TZil_Store.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
+#include "world/trade/TZil_Store.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
 
 using session_test::SessionWorld;
 

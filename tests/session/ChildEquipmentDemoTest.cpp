@@ -15,8 +15,8 @@
 #include "ui/TDru_Grid.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TDru_ChildMenu.h"
-#include "world/TDru_ChildMan.h"
-#include "world/TDru_ChildManager.h"
+#include "world/children/TDru_ChildMan.h"
+#include "world/children/TDru_ChildManager.h"
 
 namespace child_equipment_demo_test {
 

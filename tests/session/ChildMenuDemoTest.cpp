@@ -17,8 +17,8 @@
 #include "testkit/WorldTableWriters.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TDru_ChildMenu.h"
-#include "world/TDru_ChildMan.h"
-#include "world/TDru_ChildManager.h"
+#include "world/children/TDru_ChildMan.h"
+#include "world/children/TDru_ChildManager.h"
 
 namespace child_menu_demo_test {
 

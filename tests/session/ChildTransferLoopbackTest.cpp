@@ -14,8 +14,8 @@
 #include "ui/TDru_Grid.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TDru_ChildMenu.h"
-#include "world/TDru_ChildManager.h"
-#include "world/Tqo_Role.h"
+#include "world/children/TDru_ChildManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace child_transfer_loopback_test {
 

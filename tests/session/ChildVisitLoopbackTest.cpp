@@ -23,7 +23,7 @@
 #include "windows/TDru_Form.h"
 #include "windows/TDru_ViewChild.h"
 #include "windows/family/FillListWindow.h"
-#include "world/TDru_ChildManager.h"
+#include "world/children/TDru_ChildManager.h"
 
 namespace {
 

@@ -22,14 +22,14 @@
 #include "testkit/TileMapWriter.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "world/ItemTable.h"
-#include "world/TDru_ChildMan.h"
-#include "world/TDru_ChildManager.h"
-#include "world/TDru_KidManager.h"
-#include "world/TMapClick.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_MapCtrl.h"
+#include "world/items/ItemTable.h"
+#include "world/children/TDru_ChildMan.h"
+#include "world/children/TDru_ChildManager.h"
+#include "world/children/TDru_KidManager.h"
+#include "world/map/TMapClick.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/map/Tqo_MapCtrl.h"
 
 namespace {
 

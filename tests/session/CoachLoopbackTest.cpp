@@ -20,13 +20,13 @@
 #include "testkit/TileMapWriter.h"
 #include "windows/TDru_CartButton.h"
 #include "windows/Tqo_OKCancelForm.h"
-#include "world/TDru_Cart.h"
-#include "world/TDru_CartManager.h"
-#include "world/TMapDrawSink.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_MapCtrl.h"
-#include "world/Tqo_Role.h"
+#include "world/travel/TDru_Cart.h"
+#include "world/travel/TDru_CartManager.h"
+#include "world/map/TMapDrawSink.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/map/Tqo_MapCtrl.h"
+#include "world/role/Tqo_Role.h"
 
 namespace coach_loopback_test {
 

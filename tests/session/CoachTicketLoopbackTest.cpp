@@ -25,13 +25,13 @@
 #include "windows/TDru_CartSchedule.h"
 #include "windows/TDru_CartSchedulePop.h"
 #include "windows/TDru_CartTicket.h"
-#include "world/CartLines.h"
-#include "world/CartTickets.h"
-#include "world/TDru_Cart.h"
-#include "world/TDru_CartManager.h"
-#include "world/Tqo_NPC.h"
-#include "world/Tqo_NPCManager.h"
-#include "world/Tqo_Role.h"
+#include "world/travel/CartLines.h"
+#include "world/travel/CartTickets.h"
+#include "world/travel/TDru_Cart.h"
+#include "world/travel/TDru_CartManager.h"
+#include "world/npcs/Tqo_NPC.h"
+#include "world/npcs/Tqo_NPCManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace coach_ticket_loopback_test {
 

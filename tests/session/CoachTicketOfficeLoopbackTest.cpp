@@ -18,12 +18,12 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TDru_CartSchedule.h"
 #include "windows/TDru_CartTicket.h"
-#include "world/CartTickets.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_NPC.h"
-#include "world/Tqo_NPCManager.h"
-#include "world/Tqo_Role.h"
+#include "world/travel/CartTickets.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/npcs/Tqo_NPC.h"
+#include "world/npcs/Tqo_NPCManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace coach_ticket_office_loopback_test {
 

@@ -19,9 +19,9 @@
 #include "ui/Tqo_Cursor.h"
 #include "windows/TDru_OKCancelForm.h"
 #include "windows/Tqo_OKCancelForm.h"
-#include "world/ItemTable.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace contest_loopback_test {
 

@@ -22,7 +22,7 @@
 #include "windows/TZil_ListBox2.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_OKCancelForm.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 namespace craft_demo_test {
 

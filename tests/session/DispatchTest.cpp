@@ -19,7 +19,7 @@
 #include "shell/MessageTable.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "windows/Tqo_MessageForm.h"
-#include "world/Tqo_RankUnion.h"
+#include "world/social/Tqo_RankUnion.h"
 
 using session_test::SessionWorld;
 using Kind = TMessageRoute::Kind;

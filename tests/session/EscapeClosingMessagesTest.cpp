@@ -14,7 +14,7 @@
 #include "battle/model/TVH_Fight.h"
 #include "session/TNoteLog.h"
 #include "support/WindowFrame.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 namespace escape_closing_test {
 

@@ -19,8 +19,8 @@
 #include "testkit/WorldTableWriters.h"
 #include "windows/LBW_EscortSessions.h"
 #include "windows/Tqo_TalkForm.h"
-#include "world/ItemTable.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/role/Tqo_Role.h"
 
 using session_test::SessionWorld;
 

@@ -24,9 +24,9 @@
 #include "windows/LBW_EscortSessions.h"
 #include "windows/Tqo_TalkForm.h"
 #include "windows/family/TDru_TextInputForm.h"
-#include "world/ItemTable.h"
-#include "world/ItemTransferRules.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/items/ItemTransferRules.h"
+#include "world/role/Tqo_Role.h"
 
 using session_test::SessionWorld;
 

@@ -16,7 +16,7 @@
 #include "testkit/AccountScript.h"
 #include "testkit/EventBattleScript.h"
 #include "windows/Tqo_ControlForm.h"
-#include "world/Tqo_PlayerManager.h"
+#include "world/social/Tqo_PlayerManager.h"
 
 namespace event_battle_loopback_test {
 

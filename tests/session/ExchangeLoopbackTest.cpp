@@ -24,10 +24,10 @@
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "windows/Trov_MonthCard_info_type.h"
-#include "world/DailyLogin.h"
-#include "world/ItemTable.h"
-#include "world/TDayLoginItemTBManager.h"
-#include "world/Tqo_Role.h"
+#include "world/rewards/DailyLogin.h"
+#include "world/items/ItemTable.h"
+#include "world/rewards/TDayLoginItemTBManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace exchange_loopback_test {
 

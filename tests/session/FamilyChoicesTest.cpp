@@ -10,13 +10,13 @@
 #include "windows/TDru_ChildMenu.h"
 #include "windows/TDru_KidsMenu.h"
 #include "windows/family/FillListWindow.h"
-#include "world/TDru_ChildMan.h"
+#include "world/children/TDru_ChildMan.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_TextInputForm.h"
-#include "world/TChild_Route.h"
-#include "world/TDru_ChildManager.h"
-#include "world/Tqo_GroupManager.h"
-#include "world/Tqo_Role.h"
+#include "world/children/TChild_Route.h"
+#include "world/children/TDru_ChildManager.h"
+#include "world/social/Tqo_GroupManager.h"
+#include "world/role/Tqo_Role.h"
 
 using namespace family_test;
 

@@ -13,9 +13,9 @@
 #include "shell/Tqo_StageCtrl.h"
 #include "testkit/LittleEndian.h"
 #include "windows/Tqo_NoteForm.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_PlayerManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/social/Tqo_PlayerManager.h"
 
 namespace family_test {
 

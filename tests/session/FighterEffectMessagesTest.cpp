@@ -17,8 +17,8 @@
 #include "core/Lifetime.h"
 #include "session/TNoteLog.h"
 #include "testkit/SkillTables.h"
-#include "world/LBW_KFManager.h"
-#include "world/TROV_CooperateLight.h"
+#include "world/arts/LBW_KFManager.h"
+#include "world/arts/TROV_CooperateLight.h"
 
 namespace fighter_effect_test {
 

@@ -21,15 +21,15 @@
 #include "media/TsoundForm.h"
 #include "requests/Tqo_MsgSender.h"
 #include "support/CharacterWorld.h"
-#include "world/EventFightRoles.h"
+#include "world/battle/EventFightRoles.h"
 #include "scene/BattleRosters.h"
 #include "scene/TZil_objArray.h"
 #include "session/TControlBarState.h"
 #include "testkit/WorldTableWriters.h"
-#include "world/NpcTable.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
+#include "world/npcs/NpcTable.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace fighter_list_messages_test {
 

@@ -19,8 +19,8 @@
 #include "testkit/BattleFighterList.h"
 #include "testkit/TestGameServer.h"
 #include "windows/Tqo_ControlForm.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace fighter_snapshot_demo_test {
 

@@ -13,7 +13,7 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "support/RecordingSink.h"
 #include "testkit/AccountScript.h"
-#include "world/TMapDrawSink.h"
+#include "world/map/TMapDrawSink.h"
 
 namespace fighter_sprites_demo_test {
 

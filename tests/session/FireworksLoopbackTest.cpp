@@ -23,13 +23,13 @@
 #include "testkit/CelebrationPictures.h"
 #include "testkit/FeatureScript.h"
 #include "testkit/StagePictures.h"
-#include "world/TDru_LetCashGift.h"
-#include "world/TDru_LetCharFire.h"
-#include "world/Tqo_GdItemManager.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_MapCtrl.h"
-#include "world/Tqo_Role.h"
+#include "world/events/TDru_LetCashGift.h"
+#include "world/events/TDru_LetCharFire.h"
+#include "world/map/Tqo_GdItemManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/map/Tqo_MapCtrl.h"
+#include "world/role/Tqo_Role.h"
 
 namespace fireworks_loopback_test {
 

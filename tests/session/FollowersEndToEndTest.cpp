@@ -16,10 +16,10 @@
 #include "testkit/MapCharacters.h"
 #include "testkit/MonsterScript.h"
 #include "testkit/TestGameServer.h"
-#include "world/Tqo_Car.h"
-#include "world/Tqo_HunterManager.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
+#include "world/characters/Tqo_Car.h"
+#include "world/npcs/Tqo_HunterManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
 
 namespace {
 

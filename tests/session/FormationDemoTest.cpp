@@ -21,7 +21,7 @@
 #include "testkit/BattleFormationScript.h"
 #include "testkit/TestGameServer.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "world/ItemTable.h"
+#include "world/items/ItemTable.h"
 
 namespace formation_demo {
 

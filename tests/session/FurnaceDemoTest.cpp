@@ -23,9 +23,9 @@
 #include "windows/Tmek_GoldStoveForm.h"
 #include "windows/Tmek_StoneMaker.h"
 #include "windows/Tqo_TextInputForm.h"
-#include "world/TZil_ComPos.h"
-#include "world/Tmek_HighLevelSkill.h"
-#include "world/Tqo_Role.h"
+#include "world/crafting/TZil_ComPos.h"
+#include "world/lifeskills/Tmek_HighLevelSkill.h"
+#include "world/role/Tqo_Role.h"
 
 namespace furnace_demo_test {
 

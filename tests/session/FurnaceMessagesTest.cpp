@@ -23,9 +23,9 @@
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/Tmek_GoldStoveForm.h"
-#include "world/TZil_ComPos.h"
-#include "world/Tmek_HighLevelSkill.h"
-#include "world/Tqo_Role.h"
+#include "world/crafting/TZil_ComPos.h"
+#include "world/lifeskills/Tmek_HighLevelSkill.h"
+#include "world/role/Tqo_Role.h"
 
 namespace furnace_messages_test {
 

@@ -34,9 +34,9 @@
 #include "windows/Tqo_SysButton.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "windows/Trov_DrillWugon.h"
-#include "world/ItemTable.h"
-#include "world/LBW_KFManager.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/arts/LBW_KFManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace growth_demo_test {
 

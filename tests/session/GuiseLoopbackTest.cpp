@@ -24,11 +24,11 @@
 #include "windows/TDru_Form.h"
 #include "windows/Tmek_ApplyStrongBox.h"
 #include "windows/Tqo_OKCancelForm.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
 #include "core/Lifetime.h"
-#include "world/LBW_KFManager.h"
-#include "world/Tqo_Role.h"
+#include "world/arts/LBW_KFManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace guise_loopback_test {
 

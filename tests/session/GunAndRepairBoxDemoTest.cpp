@@ -22,7 +22,7 @@
 #include "windows/Tqo_ItemForm.h"
 #include "windows/Tqo_ItemImage.h"
 #include "windows/Trov_RepairBox.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 namespace gun_and_repair_box_demo_test {
 

@@ -28,7 +28,7 @@
 #include "ui/TN_ChooseForm.h"
 #include "ui/Tqo_Editor.h"
 #include "windows/HeadquartersWindows.h"
-#include "world/TMapClick.h"
+#include "world/map/TMapClick.h"
 
 namespace headquarters_grounds_loopback_test {
 

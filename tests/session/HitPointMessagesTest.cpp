@@ -15,7 +15,7 @@
 #include "battle/protocol/BattleMessages.h"
 #include "battle/protocol/HitPointMessages.h"
 #include "session/TNoteLog.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 namespace hit_point_test {
 

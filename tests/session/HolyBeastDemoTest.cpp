@@ -30,11 +30,11 @@
 #include "windows/Trov_HolyGrowItem.h"
 #include "windows/Trov_NewHoly.h"
 #include "windows/Trov_ZoneCompound_Pop.h"
-#include "world/ItemTable.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_OrgManager.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/social/Tqo_OrgManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace holy_beast_demo_test {
 

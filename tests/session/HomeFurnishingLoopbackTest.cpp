@@ -26,8 +26,8 @@
 #include "windows/housing/TROV_HomeWorkForm.h"
 #include "windows/housing/TROV_ListBox6.h"
 #include "windows/housing/Tmek_homeAttForm.h"
-#include "world/Tmek_homeHandle.h"
-#include "world/Tqo_Role.h"
+#include "world/housing/Tmek_homeHandle.h"
+#include "world/role/Tqo_Role.h"
 
 namespace home_furnishing_loopback_test {
 

@@ -17,11 +17,11 @@
 #include "testkit/HorseScript.h"
 #include "testkit/SocialLists.h"
 #include "windows/Tux_PureListForm.h"
-#include "world/Tqo_Horse.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_OrgManager.h"
-#include "world/Tqo_Role.h"
+#include "world/characters/Tqo_Horse.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/social/Tqo_OrgManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace horse_lotto_loopback_test {
 

@@ -30,8 +30,8 @@
 #include "windows/housing/Tmek_ItemImage.h"
 #include "windows/housing/Tmek_InPutQForm.h"
 #include "windows/housing/Tmek_RegraterForm.h"
-#include "world/Tmek_homeHandle.h"
-#include "world/Tqo_Role.h"
+#include "world/housing/Tmek_homeHandle.h"
+#include "world/role/Tqo_Role.h"
 
 namespace house_stall_loopback_test {
 

@@ -21,10 +21,10 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/housing/Tmek_OkCancelForm.h"
 #include "windows/housing/Tmek_TradeAnsForm.h"
-#include "world/TMapClick.h"
-#include "world/Tmek_homeHandle.h"
-#include "world/Tqo_MapCtrl.h"
-#include "world/Tqo_Role.h"
+#include "world/map/TMapClick.h"
+#include "world/housing/Tmek_homeHandle.h"
+#include "world/map/Tqo_MapCtrl.h"
+#include "world/role/Tqo_Role.h"
 
 namespace housing_loopback_test {
 

@@ -11,10 +11,10 @@
 #include "session/TControlBarState.h"
 #include "testkit/EventScript.h"
 #include "testkit/WorldTableWriters.h"
-#include "world/ItemTable.h"
-#include "world/RoamingPlaces.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/npcs/RoamingPlaces.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace invasion_loopback_test {
 

@@ -21,9 +21,9 @@
 #include "windows/Tqo_ItemForm.h"
 #include "windows/Tqo_ItemImage.h"
 #include "windows/Tqo_SysButton.h"
-#include "world/ItemTable.h"
-#include "world/Tqo_GdItemManager.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/map/Tqo_GdItemManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

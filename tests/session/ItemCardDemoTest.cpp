@@ -22,8 +22,8 @@
 #include "windows/Tqo_ItemInfoForm.h"
 #include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_ShortCutImage.h"
-#include "world/ItemTable.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

@@ -22,8 +22,8 @@
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_TalkForm.h"
 #include "windows/Tux_PureListForm.h"
-#include "world/Tqo_NPC.h"
-#include "world/Tqo_NPCManager.h"
+#include "world/npcs/Tqo_NPC.h"
+#include "world/npcs/Tqo_NPCManager.h"
 
 namespace jail_demo_test {
 

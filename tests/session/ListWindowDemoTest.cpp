@@ -37,9 +37,9 @@
 #include "windows/Tqo_ItemImage.h"
 #include "windows/Tqo_SysButton.h"
 #include "windows/family/TDru_TextInputForm.h"
-#include "world/ItemTable.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace list_window_demo_test {
 

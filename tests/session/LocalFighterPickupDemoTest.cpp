@@ -14,7 +14,7 @@
 #include "testkit/BattleGroundItems.h"
 #include "testkit/InventoryDemo.h"
 #include "testkit/TestGameServer.h"
-#include "world/ItemTable.h"
+#include "world/items/ItemTable.h"
 
 namespace local_fighter_pickup_demo {
 

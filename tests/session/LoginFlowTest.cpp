@@ -19,8 +19,8 @@
 #include "testkit/RequestNotation.h"
 #include "testkit/TestGameServer.h"
 #include "windows/Tqo_MessageForm.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
 
 using session_test::SessionWorld;
 using testing_support::ToHex;

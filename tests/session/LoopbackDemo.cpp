@@ -5,7 +5,7 @@
 #include "testkit/TileMapWriter.h"
 #include "testkit/WorldTableWriters.h"
 #include "windows/Tqo_ControlForm.h"
-#include "world/ItemTable.h"
+#include "world/items/ItemTable.h"
 
 namespace session_test {
 

@@ -28,8 +28,8 @@
 #include "windows/LBW_LotteryHandle.h"
 #include "windows/TFal_Inlay.h"
 #include "windows/Tqo_TalkForm.h"
-#include "world/ItemTable.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/role/Tqo_Role.h"
 
 using session_test::SessionWorld;
 

@@ -12,7 +12,7 @@
 #include "testkit/AccountScript.h"
 #include "testkit/TestGameServer.h"
 #include "testkit/WorldTableWriters.h"
-#include "world/ItemTable.h"
+#include "world/items/ItemTable.h"
 
 namespace mail_demo {
 

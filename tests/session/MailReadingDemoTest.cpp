@@ -22,7 +22,7 @@
 #include "windows/TZil_ReadMailForm.h"
 #include "windows/Tqo_BirdButton.h"
 #include "windows/Tqo_ControlForm.h"
-#include "world/ItemTable.h"
+#include "world/items/ItemTable.h"
 
 namespace mail_reading_demo {
 

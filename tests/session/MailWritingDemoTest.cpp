@@ -31,7 +31,7 @@
 #include "windows/Tmek_MailListForm.h"
 #include "windows/Tqo_BirdButton.h"
 #include "windows/Tqo_ControlForm.h"
-#include "world/ItemTable.h"
+#include "world/items/ItemTable.h"
 
 namespace mail_writing_demo {
 

@@ -15,7 +15,7 @@
 #include "testkit/ManualScript.h"
 #include "windows/Tqo_ItemForm.h"
 #include "windows/Tqo_OKCancelForm.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 namespace manual_loopback_test {
 

@@ -13,7 +13,7 @@
 #include "battle/model/TVH_Fight.h"
 #include "battle/protocol/MapStructureMessages.h"
 #include "testkit/WorldTableWriters.h"
-#include "world/NpcTable.h"
+#include "world/npcs/NpcTable.h"
 
 namespace map_structure_test {
 

@@ -22,8 +22,8 @@
 #include "windows/Tqo_SysButton.h"
 #include "windows/Tqo_WugonForm.h"
 #include "windows/Tqo_WugonLabel.h"
-#include "world/LBW_KFManager.h"
-#include "world/Tqo_Role.h"
+#include "world/arts/LBW_KFManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace martial_arts_demo_test {
 

@@ -25,8 +25,8 @@
 #include "windows/Tqo_ItemImage.h"
 #include "windows/Tqo_SysButton.h"
 #include "windows/Trov_ShowMap.h"
-#include "world/TChild_Route.h"
-#include "world/Tqo_ManManager.h"
+#include "world/children/TChild_Route.h"
+#include "world/characters/Tqo_ManManager.h"
 
 namespace maze_screenshot_loopback_test {
 

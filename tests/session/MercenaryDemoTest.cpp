@@ -21,9 +21,9 @@
 #include "windows/Tqo_TextInputForm.h"
 #include "windows/Tux_ListForm.h"
 #include "windows/Tux_MercenaryForm.h"
-#include "world/Tqo_NPC.h"
-#include "world/Tqo_NPCManager.h"
-#include "world/Tqo_Role.h"
+#include "world/npcs/Tqo_NPC.h"
+#include "world/npcs/Tqo_NPCManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace mercenary_demo_test {
 

@@ -24,11 +24,11 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TDay_Login.h"
 #include "windows/TDru_OKCancelForm.h"
-#include "world/ItemTable.h"
-#include "world/TEffectManager.h"
-#include "world/TEffectTBManager.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/role/TEffectManager.h"
+#include "world/role/TEffectTBManager.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace notice_loopback_test {
 

@@ -16,8 +16,8 @@
 #include "windows/TRov_Laba_Select2.h"
 #include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_TalkForm.h"
-#include "world/Tqo_NPC.h"
-#include "world/Tqo_NPCManager.h"
+#include "world/npcs/Tqo_NPC.h"
+#include "world/npcs/Tqo_NPCManager.h"
 
 using session_test::SessionWorld;
 

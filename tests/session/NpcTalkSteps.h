@@ -8,8 +8,8 @@
 #include "SessionTestSupport.h"
 #include "platform/Input.h"
 #include "windows/Tqo_TalkForm.h"
-#include "world/Tqo_NPC.h"
-#include "world/Tqo_NPCManager.h"
+#include "world/npcs/Tqo_NPC.h"
+#include "world/npcs/Tqo_NPCManager.h"
 
 namespace session_test {
 

@@ -36,11 +36,11 @@
 #include "windows/Tqo_OrgRuleForm.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "windows/Tqo_ViewOrgRankForm.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_OrgManager.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/social/Tqo_OrgManager.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
 
 using session_test::SessionWorld;
 

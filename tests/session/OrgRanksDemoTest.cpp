@@ -35,8 +35,8 @@
 #include "windows/Tqo_RankPop.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "windows/Tqo_ViewOrgRankForm.h"
-#include "world/Tqo_OrgManager.h"
-#include "world/Tqo_Role.h"
+#include "world/social/Tqo_OrgManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace org_ranks_demo_test {
 

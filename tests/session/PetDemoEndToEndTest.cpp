@@ -22,14 +22,14 @@
 #include "windows/Tux_PetListForm.h"
 #include "windows/Tux_PetPointForm.h"
 #include "windows/Tux_PetStoreForm.h"
-#include "world/ItemTable.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_NPC.h"
-#include "world/Tqo_NPCManager.h"
-#include "world/Tqo_Role.h"
-#include "world/Tux_Pet.h"
-#include "world/Tux_PetStore.h"
+#include "world/items/ItemTable.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/npcs/Tqo_NPC.h"
+#include "world/npcs/Tqo_NPCManager.h"
+#include "world/role/Tqo_Role.h"
+#include "world/pets/Tux_Pet.h"
+#include "world/pets/Tux_PetStore.h"
 
 namespace {
 

@@ -18,12 +18,12 @@
 #include "windows/Tmek_SelSkillForm.h"
 #include "windows/Tqo_TalkForm.h"
 #include "windows/Tux_PetStoreForm.h"
-#include "world/ItemTable.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_NPC.h"
-#include "world/Tqo_NPCManager.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/npcs/Tqo_NPC.h"
+#include "world/npcs/Tqo_NPCManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace pet_skill_choice_demo_test {
 

@@ -25,14 +25,14 @@
 #include "windows/Trov_PetBankForm.h"
 #include "windows/Tux_PetForm.h"
 #include "windows/Tux_PetStoreForm.h"
-#include "world/ItemTable.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_NPC.h"
-#include "world/Tqo_NPCManager.h"
-#include "world/Rux_ItemType.h"
-#include "world/Tqo_Role.h"
-#include "world/Tux_Pet.h"
+#include "world/items/ItemTable.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/npcs/Tqo_NPC.h"
+#include "world/npcs/Tqo_NPCManager.h"
+#include "world/pets/Rux_ItemType.h"
+#include "world/role/Tqo_Role.h"
+#include "world/pets/Tux_Pet.h"
 
 namespace pet_storage_demo_test {
 

@@ -19,8 +19,8 @@
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "testkit/WorldTableWriters.h"
-#include "world/ItemTable.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/role/Tqo_Role.h"
 
 namespace placement_item_test {
 

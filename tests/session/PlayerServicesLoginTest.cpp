@@ -43,13 +43,13 @@
 #include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "world/CommandTables.h"
-#include "world/ItemTable.h"
-#include "world/ItemTransferRules.h"
-#include "world/RoleRequests.h"
-#include "world/TZil_Store.h"
-#include "world/Tqo_NPC.h"
-#include "world/Tqo_NPCManager.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/items/ItemTransferRules.h"
+#include "world/role/RoleRequests.h"
+#include "world/trade/TZil_Store.h"
+#include "world/npcs/Tqo_NPC.h"
+#include "world/npcs/Tqo_NPCManager.h"
+#include "world/role/Tqo_Role.h"
 
 using session_test::SessionWorld;
 

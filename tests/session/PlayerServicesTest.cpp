@@ -47,10 +47,10 @@
 #include "windows/Tqo_ItemForm.h"
 #include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_OKCancelForm.h"
-#include "world/ItemTable.h"
-#include "world/TZil_Store.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/trade/TZil_Store.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
 
 using session_test::SessionWorld;
 

@@ -33,13 +33,13 @@
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_CardButton.h"
 #include "windows/Tqo_WugonForm.h"
-#include "world/Tqo_FactionManager.h"
-#include "world/Tqo_GroupManager.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_OrgManager.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
+#include "world/social/Tqo_FactionManager.h"
+#include "world/social/Tqo_GroupManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/social/Tqo_OrgManager.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
 
 using session_test::SessionWorld;
 using testing_support::Bytes;

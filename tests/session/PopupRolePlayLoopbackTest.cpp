@@ -22,7 +22,7 @@
 #include "windows/TEminentFight_SelectNpc.h"
 #include "windows/Tqo_WugonRaceForm.h"
 #include "windows/Trov_Pop_5.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 namespace popup_role_play_loopback_test {
 

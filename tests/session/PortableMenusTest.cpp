@@ -22,8 +22,8 @@
 #include "windows/Tmek_VIBank.h"
 #include "windows/Tmek_VIBodyGuard.h"
 #include "windows/Tmek_VIExpress.h"
-#include "world/Tmek_HighLevelSkill.h"
-#include "world/Tqo_Role.h"
+#include "world/lifeskills/Tmek_HighLevelSkill.h"
+#include "world/role/Tqo_Role.h"
 
 using session_test::SessionWorld;
 

@@ -22,7 +22,7 @@
 #include "windows/LBW_PostOfficeListBox.h"
 #include "windows/LBW_PostOfficeWorkForm.h"
 #include "windows/Tqo_TalkForm.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 using session_test::SessionWorld;
 

@@ -14,8 +14,8 @@
 #include "testkit/AdvancedWorkScript.h"
 #include "testkit/PracticeScript.h"
 #include "ui/Tqo_Cursor.h"
-#include "world/Tmek_HighLevelSkill.h"
-#include "world/Tqo_Role.h"
+#include "world/lifeskills/Tmek_HighLevelSkill.h"
+#include "world/role/Tqo_Role.h"
 
 namespace practice_demo_test {
 

@@ -13,9 +13,9 @@
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/Tqo_Button.h"
 #include "windows/Tqo_TextInputForm.h"
-#include "world/TDru_ChildMan.h"
-#include "world/TDru_ChildManager.h"
-#include "world/Tqo_Role.h"
+#include "world/children/TDru_ChildMan.h"
+#include "world/children/TDru_ChildManager.h"
+#include "world/role/Tqo_Role.h"
 
 using namespace family_test;
 

@@ -25,7 +25,7 @@
 #include "windows/Tqo_PrizeForm.h"
 #include "windows/Tqo_PrizeImage.h"
 #include "windows/Trov_SelectNpcRole.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 namespace prize_hero_loopback_test {
 

@@ -17,11 +17,11 @@
 #include "testkit/PetScript.h"
 #include "testkit/PetTradeScript.h"
 #include "windows/Tux_PetTradeForm.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
-#include "world/Tux_Pet.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
+#include "world/pets/Tux_Pet.h"
 
 namespace qpet_loopback_demo_test {
 

@@ -22,8 +22,8 @@
 #include "windows/Tqo_TextInputForm.h"
 #include "windows/Tux_ItemSelectForm.h"
 #include "windows/Tux_PetTradeForm.h"
-#include "world/ItemTable.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/role/Tqo_Role.h"
 
 namespace pet_trade_messages_test {
 

@@ -20,9 +20,9 @@
 #include "windows/TDru_StitchQA.h"
 #include "windows/TDru_Treasure.h"
 #include "windows/Tqo_ControlForm.h"
-#include "world/TDru_GuessLight.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
+#include "world/events/TDru_GuessLight.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
 
 namespace quiz_demo_test {
 

@@ -22,7 +22,7 @@
 #include "windows/Trov_Inquire_QA.h"
 #include "windows/Trov_SelFamousFight_Num.h"
 #include "windows/Trov_StitchQA.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 namespace quiz_war_loopback_test {
 

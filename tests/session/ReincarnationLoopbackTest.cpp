@@ -15,7 +15,7 @@
 #include "testkit/TestGameServer.h"
 #include "windows/LBWTransmigration.h"
 #include "windows/Tqo_CommandForm.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 namespace reincarnation_loopback_test {
 

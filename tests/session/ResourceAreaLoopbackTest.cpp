@@ -16,10 +16,10 @@
 #include "windows/Tmek_Radar.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_OKCancelForm.h"
-#include "world/TDru_ItemNpcManager.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/objects/TDru_ItemNpcManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace resource_area_loopback_test {
 

@@ -24,7 +24,7 @@
 #include "windows/TZUB_Laba.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ControlForm.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 namespace reward_box_loopback_test {
 

@@ -29,14 +29,14 @@
 #include "windows/Tmek_PermitWorkerForm.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_ShortCutImage.h"
-#include "world/ItemTable.h"
-#include "world/TDru_ItemNpc.h"
-#include "world/TDru_ItemNpcManager.h"
-#include "world/TMapClick.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_MapCtrl.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/objects/TDru_ItemNpc.h"
+#include "world/objects/TDru_ItemNpcManager.h"
+#include "world/map/TMapClick.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/map/Tqo_MapCtrl.h"
+#include "world/role/Tqo_Role.h"
 
 namespace roasting_loopback_test {
 

@@ -23,9 +23,9 @@
 #include "testkit/SceneMapWriter.h"
 #include "testkit/TestGameServer.h"
 #include "windows/Tqo_ControlForm.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_MapCtrl.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/map/Tqo_MapCtrl.h"
 
 using session_test::SessionWorld;
 

@@ -25,8 +25,8 @@
 #include "sea/model/Tmek_SeaZoneEqu.h"
 #include "testkit/SeaScript.h"
 #include "testkit/TileMapWriter.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
 
 namespace sea_battle_loopback_test {
 

@@ -21,10 +21,10 @@
 #include "windows/TGYT_InquireDepotForm.h"
 #include "windows/TSea_Build.h"
 #include "windows/Tqo_CommandForm.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_MapCtrl.h"
-#include "world/Tqo_OrgManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/map/Tqo_MapCtrl.h"
+#include "world/social/Tqo_OrgManager.h"
 
 namespace sea_headquarters_demo_test {
 

@@ -17,8 +17,8 @@
 #include "sea/model/TDru_BoatManager.h"
 #include "testkit/SeaScript.h"
 #include "testkit/TileMapWriter.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
 
 namespace sea_loopback_test {
 

@@ -19,10 +19,10 @@
 #include "sea/model/TDru_NpcBoat.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "testkit/LittleEndian.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_MapCtrl.h"
-#include "world/Tqo_Role.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/map/Tqo_MapCtrl.h"
+#include "world/role/Tqo_Role.h"
 
 
 

@@ -15,9 +15,9 @@
 #include "testkit/SecondLevelScript.h"
 #include "windows/Tqo_MessageForm.h"
 #include "windows/Tux_MercenaryForm.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace second_level_loopback_test {
 

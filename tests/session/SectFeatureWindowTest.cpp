@@ -13,8 +13,8 @@
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TDru_MyFactionFeature.h"
-#include "world/SectFeaturePresets.h"
-#include "world/Tqo_Role.h"
+#include "world/social/SectFeaturePresets.h"
+#include "world/role/Tqo_Role.h"
 
 namespace sect_feature_window_test {
 

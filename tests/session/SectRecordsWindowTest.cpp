@@ -20,7 +20,7 @@
 #include "windows/TDru_MyFactionRecord.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_TextInputForm.h"
-#include "world/Tqo_FactionManager.h"
+#include "world/social/Tqo_FactionManager.h"
 
 namespace sect_records_window_test {
 

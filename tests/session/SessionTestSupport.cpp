@@ -35,7 +35,7 @@
 #include "windows/Tqo_MessageForm.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "world/PlugInEnabled.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 namespace session_test {
 

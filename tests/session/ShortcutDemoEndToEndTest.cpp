@@ -20,11 +20,11 @@
 #include "windows/ItemUseChoices.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_ShortCutImage.h"
-#include "world/ItemTable.h"
-#include "world/Tqo_GdItemManager.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/map/Tqo_GdItemManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

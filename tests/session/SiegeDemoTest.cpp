@@ -27,9 +27,9 @@
 #include "windows/TDru_ViewOrgFightDay.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_TalkForm.h"
-#include "world/Tqo_NPC.h"
-#include "world/Tqo_NPCManager.h"
-#include "world/Tqo_OrgManager.h"
+#include "world/npcs/Tqo_NPC.h"
+#include "world/npcs/Tqo_NPCManager.h"
+#include "world/social/Tqo_OrgManager.h"
 
 namespace siege_demo_test {
 

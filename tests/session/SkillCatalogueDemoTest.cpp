@@ -23,9 +23,9 @@
 #include "text/SystemLocale.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TForm3.h"
-#include "world/LBW_KFManager.h"
+#include "world/arts/LBW_KFManager.h"
 #include "world/PlugInEnabled.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

@@ -19,12 +19,12 @@
 #include "testkit/SkillEffectSamples.h"
 #include "testkit/TestGameServer.h"
 #include "windows/Tqo_ControlForm.h"
-#include "world/LBW_KFHandle.h"
-#include "world/LBW_KFManager.h"
-#include "world/Tqo_CachePictures.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_MapCtrl.h"
+#include "world/arts/LBW_KFHandle.h"
+#include "world/arts/LBW_KFManager.h"
+#include "world/arts/Tqo_CachePictures.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/map/Tqo_MapCtrl.h"
 
 namespace skill_effect_demo_test {
 

@@ -29,11 +29,11 @@
 #include "windows/Tmek_PickSkillPtForm.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_DeleteRoleForm.h"
-#include "world/ItemTable.h"
-#include "world/LBW_KFManager.h"
-#include "world/Tqo_OrgManager.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/arts/LBW_KFManager.h"
+#include "world/social/Tqo_OrgManager.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace skill_services_loopback_test {
 

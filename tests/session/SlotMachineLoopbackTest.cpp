@@ -24,7 +24,7 @@
 #include "windows/TRov_Laba_Select2.h"
 #include "windows/Trov_OkCancelForm.h"
 #include "windows/Tqo_CommandForm.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 namespace slot_machine_loopback_test {
 

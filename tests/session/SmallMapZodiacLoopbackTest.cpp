@@ -29,9 +29,9 @@
 #include "windows/TFal_SelBallForm.h"
 #include "windows/TZil_MapForm.h"
 #include "windows/Tqo_TalkForm.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace small_map_zodiac_loopback_test {
 

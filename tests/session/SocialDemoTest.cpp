@@ -31,10 +31,10 @@
 #include "windows/Tux_ListBoxForm.h"
 #include "windows/Tux_OrgMemberForm.h"
 #include "windows/Tux_TextInputForm.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace social_demo_test {
 

@@ -20,9 +20,9 @@
 #include "text/GameCodeTables.h"
 #include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_TextInputForm.h"
-#include "world/Tqo_FactionManager.h"
-#include "world/Tqo_OrgManager.h"
-#include "world/Tqo_PlayerManager.h"
+#include "world/social/Tqo_FactionManager.h"
+#include "world/social/Tqo_OrgManager.h"
+#include "world/social/Tqo_PlayerManager.h"
 
 using session_test::SessionWorld;
 using testing_support::Bytes;

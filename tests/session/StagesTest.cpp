@@ -35,9 +35,9 @@
 #include "windows/Tqo_NoteForm2.h"
 #include "windows/Tqo_SysButton.h"
 #include "windows/Trov_ShowMap.h"
-#include "world/Tqo_MapCtrl.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_RankUnion.h"
+#include "world/map/Tqo_MapCtrl.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/social/Tqo_RankUnion.h"
 
 using session_test::SessionWorld;
 using testing_support::Bytes;

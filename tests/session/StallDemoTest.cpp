@@ -27,9 +27,9 @@
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_ShortCutImage.h"
 #include "windows/Tqo_TextInputForm.h"
-#include "world/ItemTable.h"
-#include "world/PortableStall.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/trade/PortableStall.h"
+#include "world/role/Tqo_Role.h"
 
 namespace stall_demo_test {
 

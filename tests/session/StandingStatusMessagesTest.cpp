@@ -17,7 +17,7 @@
 #include "support/CharacterWorld.h"
 #include "support/WindowFrame.h"
 #include "testkit/LittleEndian.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 namespace standing_status_messages_test {
 

@@ -24,10 +24,10 @@
 #include "session/TControlBarState.h"
 #include "session/TGameSession.h"
 #include "support/CharacterWorld.h"
-#include "world/EventFightRoles.h"
+#include "world/battle/EventFightRoles.h"
 #include "testkit/LittleEndian.h"
-#include "world/TeamTournamentRoles.h"
-#include "world/Tqo_Role.h"
+#include "world/battle/TeamTournamentRoles.h"
+#include "world/role/Tqo_Role.h"
 
 namespace start_value_messages_test {
 

@@ -19,8 +19,8 @@
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_SysForm.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
 
 using session_test::SessionWorld;
 

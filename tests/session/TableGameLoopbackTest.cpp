@@ -14,7 +14,7 @@
 #include "games/model/Tmek_ChessMan.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "testkit/TableGameScript.h"
-#include "world/Tqo_Man.h"
+#include "world/characters/Tqo_Man.h"
 
 namespace table_game_loopback_test {
 

@@ -17,10 +17,10 @@
 #include "windows/Tqo_InpowerForm.h"
 #include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_TextInputForm.h"
-#include "world/Tqo_GroupManager.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/social/Tqo_GroupManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 using session_test::SessionWorld;
 

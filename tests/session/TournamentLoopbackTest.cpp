@@ -24,9 +24,9 @@
 #include "windows/Tqo_TextInputForm.h"
 #include "windows/Tqo_TalkForm.h"
 #include "windows/Trov_NpcRaceForm.h"
-#include "world/Tqo_NPC.h"
-#include "world/Tqo_NPCManager.h"
-#include "world/Tqo_Role.h"
+#include "world/npcs/Tqo_NPC.h"
+#include "world/npcs/Tqo_NPCManager.h"
+#include "world/role/Tqo_Role.h"
 
 using session_test::SessionWorld;
 

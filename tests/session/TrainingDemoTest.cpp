@@ -29,11 +29,11 @@
 #include "windows/TDru_StudyWugon.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ControlForm.h"
-#include "world/LBW_KFManager.h"
-#include "world/Tqo_NPC.h"
-#include "world/NpcTable.h"
-#include "world/Tqo_NPCManager.h"
-#include "world/Tqo_Role.h"
+#include "world/arts/LBW_KFManager.h"
+#include "world/npcs/Tqo_NPC.h"
+#include "world/npcs/NpcTable.h"
+#include "world/npcs/Tqo_NPCManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace training_demo_test {
 

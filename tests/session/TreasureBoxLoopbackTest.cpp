@@ -14,7 +14,7 @@
 #include "ui/TDru_Grid.h"
 #include "windows/Tmek_JewelBox.h"
 #include "windows/Tqo_TextInputForm.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 namespace treasure_box_loopback_test {
 

@@ -16,11 +16,11 @@
 #include "windows/TDru_CartButton.h"
 #include "windows/Tqo_ControlForm.h"
 #include "world/StandardDialogHooks.h"
-#include "world/TDru_Cart.h"
-#include "world/TDru_CartManager.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/travel/TDru_Cart.h"
+#include "world/travel/TDru_CartManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 using session_test::SessionWorld;
 

@@ -11,7 +11,7 @@
 #include "windows/TDru_RcvInvit.h"
 #include "windows/TDru_ReadInvit.h"
 #include "windows/TDru_WedGift.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 using namespace family_test;
 

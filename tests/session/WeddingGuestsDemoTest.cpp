@@ -21,8 +21,8 @@
 #include "windows/TDru_SendInvitation.h"
 #include "windows/TDru_WedGift.h"
 #include "windows/Tqo_CommandForm.h"
-#include "world/Tqo_Role.h"
-#include "world/ItemTable.h"
+#include "world/role/Tqo_Role.h"
+#include "world/items/ItemTable.h"
 
 namespace wedding_guests_demo_test {
 

@@ -20,14 +20,14 @@
 #include "session/TNoteLog.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "testkit/TileMapWriter.h"
-#include "world/TMapObject.h"
+#include "world/map/TMapObject.h"
 #include "testkit/WorldObjectScript.h"
-#include "world/TDru_ItemNpc.h"
-#include "world/TDru_ItemNpcManager.h"
-#include "world/Tqo_GdItemManager.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_MapCtrl.h"
+#include "world/objects/TDru_ItemNpc.h"
+#include "world/objects/TDru_ItemNpcManager.h"
+#include "world/map/Tqo_GdItemManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/map/Tqo_MapCtrl.h"
 
 namespace world_objects_loopback_test {
 

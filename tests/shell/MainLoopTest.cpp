@@ -44,7 +44,7 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/Tqo_MessageForm.h"
 #include "windows/Tqo_TextInputForm.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 using platform::EventType;
 

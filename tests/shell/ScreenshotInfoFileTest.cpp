@@ -26,8 +26,8 @@
 #include "support/NpcWorld.h"
 #include "support/TestSupport.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_MapCtrl.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/map/Tqo_MapCtrl.h"
 
 namespace screenshot_info_test {
 

@@ -7,10 +7,10 @@
 #include "shell/TForm1.h"
 #include "support/TestSupport.h"
 #include "testkit/WorldTableWriters.h"
-#include "world/ItemTable.h"
-#include "world/NpcTable.h"
-#include "world/TDayLoginItemTBManager.h"
-#include "world/TEffectTBManager.h"
+#include "world/items/ItemTable.h"
+#include "world/npcs/NpcTable.h"
+#include "world/rewards/TDayLoginItemTBManager.h"
+#include "world/role/TEffectTBManager.h"
 
 using testing_support::ScopedExecutableFolder;
 using testing_support::TempDir;

@@ -21,7 +21,7 @@
 #include "windows/Tux_AirLightForm.h"
 #include "windows/Tux_AirLightList.h"
 #include "windows/Tux_TextInputForm.h"
-#include "world/Tqo_Man.h"
+#include "world/characters/Tqo_Man.h"
 
 namespace social_test {
 namespace {

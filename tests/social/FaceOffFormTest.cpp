@@ -17,7 +17,7 @@
 #include "ui/Tqo_ScrollButton.h"
 #include "windows/HideSocialWindows.h"
 #include "windows/Tux_FaceOffForm.h"
-#include "world/Tqo_Man.h"
+#include "world/characters/Tqo_Man.h"
 
 namespace social_test {
 namespace face_off_form {

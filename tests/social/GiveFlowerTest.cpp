@@ -21,7 +21,7 @@
 #include "windows/Tux_ListBox.h"
 #include "windows/Tux_ListBoxForm.h"
 #include "windows/Tux_TextInputForm.h"
-#include "world/Tqo_Man.h"
+#include "world/characters/Tqo_Man.h"
 
 namespace social_test {
 namespace {

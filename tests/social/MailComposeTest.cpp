@@ -25,7 +25,7 @@
 #include "windows/Tqo_BirdButton.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ControlForm.h"
-#include "world/ItemTable.h"
+#include "world/items/ItemTable.h"
 
 namespace social_test {
 namespace {

@@ -21,7 +21,7 @@
 #include "windows/Tux_ListForm.h"
 #include "windows/Tux_MercenaryForm.h"
 #include "windows/family/TDrawnText.h"
-#include "world/Tmek_homeHandle.h"
+#include "world/housing/Tmek_homeHandle.h"
 
 namespace social_test {
 namespace {

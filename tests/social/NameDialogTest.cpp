@@ -16,8 +16,8 @@
 #include "windows/TQuestionForm.h"
 #include "windows/Tux_AirLightList.h"
 #include "windows/Tux_TextInputForm.h"
-#include "world/Tqo_OrgManager.h"
-#include "world/Tqo_PlayerManager.h"
+#include "world/social/Tqo_OrgManager.h"
+#include "world/social/Tqo_PlayerManager.h"
 
 namespace social_test {
 namespace {

@@ -26,7 +26,7 @@
 #include "windows/TZil_MapForm.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_NoteForm.h"
-#include "world/Tqo_Man.h"
+#include "world/characters/Tqo_Man.h"
 
 namespace world_map_test {
 

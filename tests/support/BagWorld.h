@@ -8,7 +8,7 @@
 #include <string>
 
 #include "support/RoleWorld.h"
-#include "world/ItemTable.h"
+#include "world/items/ItemTable.h"
 
 namespace bag_test {
 

@@ -15,10 +15,10 @@
 #include "support/BagWorld.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "world/TChild_Route.h"
-#include "world/TDru_ChildMan.h"
-#include "world/TDru_ChildManager.h"
-#include "world/TDru_KidManager.h"
+#include "world/children/TChild_Route.h"
+#include "world/children/TDru_ChildMan.h"
+#include "world/children/TDru_ChildManager.h"
+#include "world/children/TDru_KidManager.h"
 
 namespace child_test {
 

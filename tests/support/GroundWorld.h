@@ -19,9 +19,9 @@
 #include "support/RecordingSink.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "world/Tqo_BodyManager.h"
-#include "world/Tqo_GdItemManager.h"
-#include "world/Tqo_MapCtrl.h"
+#include "world/map/Tqo_BodyManager.h"
+#include "world/map/Tqo_GdItemManager.h"
+#include "world/map/Tqo_MapCtrl.h"
 
 namespace ground_test {
 

@@ -16,7 +16,7 @@
 #include "support/CharacterWorld.h"
 #include "support/RecordingSink.h"
 #include "testkit/PictureEncoders.h"
-#include "world/Tqo_MapCtrl.h"
+#include "world/map/Tqo_MapCtrl.h"
 
 namespace character_test {
 

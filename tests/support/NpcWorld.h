@@ -18,7 +18,7 @@
 #include "testkit/EventPackWriter.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "world/Tqo_NPCManager.h"
+#include "world/npcs/Tqo_NPCManager.h"
 
 namespace character_test {
 

@@ -9,7 +9,7 @@
 #include "media/TRect.h"
 #include "media/Tmainrole.h"
 #include "media/Tqo_PlainPic.h"
-#include "world/TMapDrawSink.h"
+#include "world/map/TMapDrawSink.h"
 
 namespace character_test {
 

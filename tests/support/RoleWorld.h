@@ -17,7 +17,7 @@
 #include "session/Tqo_GameSet.h"
 #include "support/CharacterWorld.h"
 #include "testkit/WorldTableWriters.h"
-#include "world/ItemTable.h"
+#include "world/items/ItemTable.h"
 
 namespace role_test {
 

@@ -1,8 +1,8 @@
 #pragma once
-// Test helpers of the world-object table (world/TDru_ItemNpcManager.h).
+// Test helpers of the world-object table (world/objects/TDru_ItemNpcManager.h).
 #include <cstdint>
 
-#include "world/TDru_ItemNpcManager.h"
+#include "world/objects/TDru_ItemNpcManager.h"
 
 // The number of records the table holds (0 without the table).
 inline int32_t WorldObjectCount() {

@@ -11,7 +11,7 @@
 #include "testkit/LittleEndian.h"
 #include "testkit/ServerWire.h"
 #include "testkit/TestGameServer.h"
-#include "world/CartTickets.h"
+#include "world/travel/CartTickets.h"
 
 namespace coach_ticket_script_test {
 

@@ -10,7 +10,7 @@
 #include "testkit/LittleEndian.h"
 #include "testkit/ServerWire.h"
 #include "testkit/TestGameServer.h"
-#include "world/ExchangeRecords.h"
+#include "world/trade/ExchangeRecords.h"
 
 namespace exchange_script_test {
 

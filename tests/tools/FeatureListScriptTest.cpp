@@ -18,7 +18,7 @@
 #include "testkit/ServerWire.h"
 #include "testkit/TestGameServer.h"
 #include "windows/ExchangeLists.h"
-#include "world/ItemTable.h"
+#include "world/items/ItemTable.h"
 
 namespace feature_list_script_test {
 

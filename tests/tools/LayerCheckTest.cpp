@@ -48,8 +48,8 @@ TEST(LayerCheck, AcceptsIncludesDownwards) {
   src.Write("ui/Tqo_Form.h", "#include \"media/Tqo_MemSur.h\"\n#include \"core/FileLog.h\"\n");
   src.Write("net/Tqo_Commute.h", "#include \"core/FileLog.h\"\n");
   src.Write("requests/Tqo_MsgSender.h", "#include \"net/Tqo_Commute.h\"\n");
-  src.Write("world/Tqo_Role.h", "#include \"requests/Tqo_MsgSender.h\"\n#include \"ui/Tqo_Form.h\"\n");
-  src.Write("session/TGameSession.h", "#include \"world/Tqo_Role.h\"\n");
+  src.Write("world/role/Tqo_Role.h", "#include \"requests/Tqo_MsgSender.h\"\n#include \"ui/Tqo_Form.h\"\n");
+  src.Write("session/TGameSession.h", "#include \"world/role/Tqo_Role.h\"\n");
   src.Write("scene/Tqo_SceneCtrl.h", "#include \"session/TGameSession.h\"\n");
   src.Write("battle/model/TVH.h", "#include \"scene/Tqo_SceneCtrl.h\"\n");
   src.Write("sea/model/TDru_BoatManager.h", "#include \"battle/model/TVH.h\"\n");
@@ -78,13 +78,13 @@ TEST(LayerCheck, RefusesAnIncludeOfAHigherLayer) {
       {"text/GbBig5Order.h", "net/WireTables.h"},
       {"net/TPing.cpp", "requests/TRequestWriter.h"},
       // The request builders stand below the model and every window.
-      {"requests/MsgSender_Chat.cpp", "world/Tqo_Role.h"},
+      {"requests/MsgSender_Chat.cpp", "world/role/Tqo_Role.h"},
       {"requests/TRequestWriter.cpp", "ui/Tqo_Editor.h"},
       // The model never reaches a window, the battle screen or the control.
-      {"world/Tqo_Role.cpp", "windows/Tqo_NoteForm.h"},
+      {"world/role/Tqo_Role.cpp", "windows/Tqo_NoteForm.h"},
       {"scene/Tqo_SceneCtrl.cpp", "shell/Tqo_StageCtrl.h"},
       {"session/Tqo_GameSet.cpp", "windows/Tqo_ControlForm.h"},
-      {"world/NpcClick.cpp", "handlers/chat/ChatMessages.h"},
+      {"world/npcs/NpcClick.cpp", "handlers/chat/ChatMessages.h"},
       {"battle/model/TVH.cpp", "battle/screen/TMyImage.h"},
       {"battle/model/TVH_Fight.cpp", "battle/protocol/BattleMessages.h"},
       {"sea/model/TDru_BoatManager.cpp", "sea/windows/TDru_CtrlBoat.h"},
@@ -117,8 +117,8 @@ TEST(LayerCheck, RefusesAFolderOrFileOfNoLayer) {
     EXPECT_EQ(CheckLayers(src.Path()), 1) << stray;
   }
   testing_support::TempDir src;
-  src.Write("world/Tqo_Role.cpp", "#include \"battle/Loose.h\"\n");
-  EXPECT_NE(Faults(src.Path()).find("world/Tqo_Role.cpp:1: includes 'battle/...', a folder of no layer"), std::string::npos);
+  src.Write("world/role/Tqo_Role.cpp", "#include \"battle/Loose.h\"\n");
+  EXPECT_NE(Faults(src.Path()).find("world/role/Tqo_Role.cpp:1: includes 'battle/...', a folder of no layer"), std::string::npos);
 }
 
 TEST(LayerCheck, EachTestFolderKeepsTheRuleOfTheLayerItLinks) {
@@ -128,14 +128,14 @@ TEST(LayerCheck, EachTestFolderKeepsTheRuleOfTheLayerItLinks) {
     int expected;
   };
   const Case cases[] = {
-      {"model", "world/Tqo_Role.h", 0},
+      {"model", "world/role/Tqo_Role.h", 0},
       {"model", "windows/Tqo_NoteForm.h", 1},
       {"model", "battle/screen/TVH_Menu.h", 1},
       {"views", "windows/Tqo_NoteForm.h", 0},
       {"views", "handlers/chat/ChatMessages.h", 1},
       {"control", "handlers/chat/ChatMessages.h", 0},
-      {"framework", "world/Tqo_Role.h", 1},  // no such test layer
-      {nullptr, "world/Tqo_Role.h", 1},
+      {"framework", "world/role/Tqo_Role.h", 1},  // no such test layer
+      {nullptr, "world/role/Tqo_Role.h", 1},
   };
   // One tree holds every case, each in a test folder of its own.
   testing_support::TempDir tree;

@@ -40,7 +40,7 @@ std::string RunScript(const std::string& folder, const std::string& arguments, i
 
 TEST(LeastVersions, ListsEveryMarkerSortedAndCountsThem) {
   testing_support::TempDir tree;
-  tree.Write("src/world/Tqo_Man.h",
+  tree.Write("src/world/characters/Tqo_Man.h",
              "#pragma once\n"
              "// One character.\n"
              "// Least version: no walking\n"
@@ -59,7 +59,7 @@ TEST(LeastVersions, ListsEveryMarkerSortedAndCountsThem) {
   int status = 0;
   EXPECT_EQ(RunScript(tree.Path(), "src", status),
             "src/battle/TVH.h:4: no battle effects\n"
-            "src/world/Tqo_Man.h:3: no walking\n");
+            "src/world/characters/Tqo_Man.h:3: no walking\n");
   EXPECT_EQ(status, 0);
   EXPECT_EQ(RunScript(tree.Path(), "--count src", status), "2\n");
   EXPECT_EQ(status, 0);

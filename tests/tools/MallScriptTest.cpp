@@ -11,8 +11,8 @@
 #include "testkit/MallScript.h"
 #include "testkit/ServerWire.h"
 #include "testkit/TestGameServer.h"
-#include "world/ItemMallData.h"
-#include "world/TRole_SyncInfo.h"
+#include "world/trade/ItemMallData.h"
+#include "world/role/TRole_SyncInfo.h"
 
 namespace mall_script_test {
 

@@ -11,7 +11,7 @@
 #include "testkit/SectScript.h"
 #include "testkit/ServerWire.h"
 #include "testkit/TestGameServer.h"
-#include "world/SectStatusRecord.h"
+#include "world/social/SectStatusRecord.h"
 
 namespace sect_script_test {
 

@@ -40,7 +40,7 @@ TEST(SkillMoveTimingScript, WritesTheCommittedTable) {
   const std::string generated = ReadCommand(
       testing_support::PythonCommand() + " \"" + root + "tools/scripts/gen_skill_move_timing.py\" 2> /dev/null", status);
   ASSERT_EQ(status, 0);
-  std::ifstream file(root + "src/world/SkillMoveTimingTable.cpp", std::ios::binary);
+  std::ifstream file(root + "src/world/arts/SkillMoveTimingTable.cpp", std::ios::binary);
   ASSERT_TRUE(file) << root;
   std::ostringstream committed;
   committed << file.rdbuf();

@@ -11,7 +11,7 @@
 #include "windows/Tqo_MessageForm.h"
 #include "windows/Tqo_OrgRankForm.h"
 #include "windows/Tqo_TextInputForm.h"
-#include "world/Tqo_OrgManager.h"
+#include "world/social/Tqo_OrgManager.h"
 
 using request_test::HexList;
 using request_test::SenderWorld;

@@ -16,8 +16,8 @@
 #include "support/BagWorld.h"
 #include "testkit/FontWriter.h"
 #include "ui/WidgetRoutines.h"
-#include "world/Tmek_HighLevelSkill.h"
-#include "world/Tqo_Role.h"
+#include "world/lifeskills/Tmek_HighLevelSkill.h"
+#include "world/role/Tqo_Role.h"
 
 namespace advanced_bonuses_test {
 

@@ -10,9 +10,9 @@
 #include "session/TNoteLog.h"
 #include "support/BagWorld.h"
 #include "ui/Tqo_Cursor.h"
-#include "world/RouteTable.h"
-#include "world/Tqo_GroupManager.h"
-#include "world/Tqo_RoleAnswers.h"
+#include "world/events/RouteTable.h"
+#include "world/social/Tqo_GroupManager.h"
+#include "world/role/Tqo_RoleAnswers.h"
 
 using role_test::BlockWriter;
 

@@ -11,9 +11,9 @@
 #include "net/Tqo_Commute.h"
 #include "session/TNoteLog.h"
 #include "support/RoleWorld.h"
-#include "world/BattleKindRules.h"
+#include "world/battle/BattleKindRules.h"
 #include "world/GameRules.h"
-#include "world/UniformEquipment.h"
+#include "world/items/UniformEquipment.h"
 
 namespace {
 

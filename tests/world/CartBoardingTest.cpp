@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "world/CartBoarding.h"
-#include "world/CartTickets.h"
-#include "world/Tqo_Role.h"
+#include "world/travel/CartBoarding.h"
+#include "world/travel/CartTickets.h"
+#include "world/role/Tqo_Role.h"
 
 namespace cart_boarding_test {
 

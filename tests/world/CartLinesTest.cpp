@@ -8,7 +8,7 @@
 #include "media/DataFolders.h"
 #include "support/TestSupport.h"
 #include "testkit/CartLineSamples.h"
-#include "world/CartLines.h"
+#include "world/travel/CartLines.h"
 
 namespace cart_lines_test {
 

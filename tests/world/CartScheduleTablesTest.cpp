@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "world/CartScheduleTables.h"
+#include "world/travel/CartScheduleTables.h"
 
 namespace cart_schedule_tables_test {
 

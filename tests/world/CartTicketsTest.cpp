@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "world/CartLines.h"
-#include "world/CartTickets.h"
+#include "world/travel/CartLines.h"
+#include "world/travel/CartTickets.h"
 
 namespace cart_tickets_test {
 

@@ -13,10 +13,10 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "support/TestSupport.h"
 #include "testkit/CartLineSamples.h"
-#include "world/CartLines.h"
-#include "world/CartTimetable.h"
-#include "world/TDru_Cart.h"
-#include "world/TDru_CartManager.h"
+#include "world/travel/CartLines.h"
+#include "world/travel/CartTimetable.h"
+#include "world/travel/TDru_Cart.h"
+#include "world/travel/TDru_CartManager.h"
 
 namespace cart_timetable_test {
 

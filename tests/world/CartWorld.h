@@ -13,12 +13,12 @@
 #include "support/MapDrawWorld.h"
 #include "testkit/CartLineSamples.h"
 #include "testkit/WorldTableWriters.h"
-#include "world/ItemTable.h"
+#include "world/items/ItemTable.h"
 #include "ui/Tqo_Cursor.h"
-#include "world/CartWindowHooks.h"
+#include "world/travel/CartWindowHooks.h"
 #include "world/StandardDialogHooks.h"
-#include "world/TDru_Cart.h"
-#include "world/TDru_CartManager.h"
+#include "world/travel/TDru_Cart.h"
+#include "world/travel/TDru_CartManager.h"
 
 namespace cart_test {
 

@@ -8,8 +8,8 @@
 #include "CartWorld.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "platform/Input.h"
-#include "world/FollowerClick.h"
-#include "world/Tqo_Horse.h"
+#include "world/characters/FollowerClick.h"
+#include "world/characters/Tqo_Horse.h"
 
 namespace cart_test {
 namespace {

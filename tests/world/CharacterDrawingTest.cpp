@@ -10,7 +10,7 @@
 #include "media/Tqo_Mem8bit.h"
 #include "support/MapDrawWorld.h"
 #include "testkit/PictureEncoders.h"
-#include "world/Tqo_PlayerManager.h"
+#include "world/social/Tqo_PlayerManager.h"
 
 namespace character_test {
 namespace {

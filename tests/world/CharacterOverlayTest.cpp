@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "support/MapDrawWorld.h"
-#include "world/MapMarks.h"
-#include "world/Tqo_FactionManager.h"
-#include "world/Tqo_OrgManager.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_RankUnion.h"
+#include "world/characters/MapMarks.h"
+#include "world/social/Tqo_FactionManager.h"
+#include "world/social/Tqo_OrgManager.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/social/Tqo_RankUnion.h"
 
 namespace character_test {
 namespace {

@@ -17,11 +17,11 @@
 #include "testkit/PictureEncoders.h"
 #include "testkit/SocialLists.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "world/Tqo_Car.h"
-#include "world/Tqo_Horse.h"
-#include "world/Tqo_MapCtrl.h"
-#include "world/Tqo_RankUnion.h"
-#include "world/Tux_Pet.h"
+#include "world/characters/Tqo_Car.h"
+#include "world/characters/Tqo_Horse.h"
+#include "world/map/Tqo_MapCtrl.h"
+#include "world/social/Tqo_RankUnion.h"
+#include "world/pets/Tux_Pet.h"
 
 using character_test::CharacterWorld;
 using character_test::kOwnId;

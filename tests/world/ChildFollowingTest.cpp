@@ -14,9 +14,9 @@
 #include "sea/model/TDru_BoatManager.h"
 #include "support/ChildWorld.h"
 #include "world/PlacementRoutines.h"
-#include "world/Tqo_FindPath.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_MapCtrl.h"
+#include "world/map/Tqo_FindPath.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/map/Tqo_MapCtrl.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "battle/model/TVH_Fight.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "support/ChildWorld.h"
-#include "world/Tqo_PlayerManager.h"
+#include "world/social/Tqo_PlayerManager.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "support/CharacterWorld.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
-#include "world/TROV_CooperateLight.h"
+#include "world/arts/TROV_CooperateLight.h"
 
 namespace cooperative_light_test {
 

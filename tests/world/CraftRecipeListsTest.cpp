@@ -15,13 +15,13 @@
 #include "support/TestSupport.h"
 #include "testkit/CraftData.h"
 #include "testkit/WorldTableWriters.h"
-#include "world/CraftRecipeLists.h"
-#include "world/HiddenCraftProducts.h"
-#include "world/ItemTable.h"
+#include "world/crafting/CraftRecipeLists.h"
+#include "world/crafting/HiddenCraftProducts.h"
+#include "world/items/ItemTable.h"
 #include "world/RecordFields.h"
-#include "world/TZil_ComPos.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/crafting/TZil_ComPos.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace craft_recipe_lists_test {
 

@@ -12,8 +12,8 @@
 #include "support/TestSupport.h"
 #include "testkit/CraftData.h"
 #include "testkit/WorldTableWriters.h"
-#include "world/ItemTable.h"
-#include "world/TZil_ComPos.h"
+#include "world/items/ItemTable.h"
+#include "world/crafting/TZil_ComPos.h"
 
 namespace craft_recipes_test {
 

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "core/Lifetime.h"
-#include "world/DailyLogin.h"
-#include "world/Tqo_Role.h"
+#include "world/rewards/DailyLogin.h"
+#include "world/role/Tqo_Role.h"
 
 namespace daily_login_test {
 

@@ -10,7 +10,7 @@
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
 #include "core/Lifetime.h"
-#include "world/Tqo_CachePictures.h"
+#include "world/arts/Tqo_CachePictures.h"
 
 namespace effect_cache_test {
 

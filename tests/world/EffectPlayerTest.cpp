@@ -31,10 +31,10 @@
 #include "testkit/PictureEncoders.h"
 #include "testkit/SkillEffectScripts.h"
 #include "testkit/WavWriter.h"
-#include "world/LBW_KFHandle.h"
-#include "world/LBW_KFManager.h"
-#include "world/TROV_CooperateLight.h"
-#include "world/Tqo_CachePictures.h"
+#include "world/arts/LBW_KFHandle.h"
+#include "world/arts/LBW_KFManager.h"
+#include "world/arts/TROV_CooperateLight.h"
+#include "world/arts/Tqo_CachePictures.h"
 
 namespace effect_player_test {
 

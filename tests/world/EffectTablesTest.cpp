@@ -3,8 +3,8 @@
 #include "platform/headless/HeadlessHost.h"
 #include "support/TestSupport.h"
 #include "testkit/WorldTableWriters.h"
-#include "world/TDayLoginItemTBManager.h"
-#include "world/TEffectTBManager.h"
+#include "world/rewards/TDayLoginItemTBManager.h"
+#include "world/role/TEffectTBManager.h"
 
 using testing_support::TempDir;
 

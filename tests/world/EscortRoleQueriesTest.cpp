@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "support/RoleWorld.h"
-#include "world/EscortRoleQueries.h"
-#include "world/Tqo_Car.h"
-#include "world/Tqo_Man.h"
+#include "world/trade/EscortRoleQueries.h"
+#include "world/characters/Tqo_Car.h"
+#include "world/characters/Tqo_Man.h"
 
 namespace escort_role_queries_test {
 

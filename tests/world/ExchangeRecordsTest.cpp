@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/Lifetime.h"
-#include "world/ExchangeRecords.h"
-#include "world/Tqo_Role.h"
+#include "world/trade/ExchangeRecords.h"
+#include "world/role/Tqo_Role.h"
 
 namespace exchange_records_test {
 

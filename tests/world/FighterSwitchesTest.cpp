@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "support/RoleWorld.h"
-#include "world/FighterSwitches.h"
+#include "world/battle/FighterSwitches.h"
 
 namespace {
 

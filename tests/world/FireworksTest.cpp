@@ -13,12 +13,12 @@
 #include "scene/TParticleSystem.h"
 #include "support/RecordingSink.h"
 #include "support/TestSupport.h"
-#include "world/TDru_CashGift.h"
-#include "world/TDru_CharFire.h"
-#include "world/TDru_Fire.h"
-#include "world/TDru_LetCashGift.h"
-#include "world/TDru_LetCharFire.h"
-#include "world/Tqo_GdItemManager.h"
+#include "world/events/TDru_CashGift.h"
+#include "world/events/TDru_CharFire.h"
+#include "world/events/TDru_Fire.h"
+#include "world/events/TDru_LetCashGift.h"
+#include "world/events/TDru_LetCharFire.h"
+#include "world/map/Tqo_GdItemManager.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "session/Tqo_GameSet.h"
 #include "support/CharacterWorld.h"
 #include "testkit/WorldTableWriters.h"
-#include "world/HeldItemState.h"
-#include "world/ItemTable.h"
+#include "world/role/HeldItemState.h"
+#include "world/items/ItemTable.h"
 
 namespace {
 

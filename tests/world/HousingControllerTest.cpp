@@ -13,10 +13,10 @@
 #include "scene/TZil_KDraw.h"
 #include "support/MapDrawWorld.h"
 #include "text/HomeTables.h"
-#include "world/HousingWindowHooks.h"
-#include "world/MercenaryWindowHooks.h"
-#include "world/TMapClick.h"
-#include "world/Tmek_homeHandle.h"
+#include "world/housing/HousingWindowHooks.h"
+#include "world/pets/MercenaryWindowHooks.h"
+#include "world/map/TMapClick.h"
+#include "world/housing/Tmek_homeHandle.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "core/Lifetime.h"
 #include "world/GameRules.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 TEST(InvitationCard, AnyBagSlotInUseHoldingItem40386Counts) {
   EXPECT_FALSE(HasInvitationCard()) << "no own character";

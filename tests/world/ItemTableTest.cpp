@@ -4,7 +4,7 @@
 #include "media/DataFolders.h"
 #include "support/TestSupport.h"
 #include "testkit/WorldTableWriters.h"
-#include "world/ItemTable.h"
+#include "world/items/ItemTable.h"
 #include "world/RecordFields.h"
 
 using testing_support::TempDir;

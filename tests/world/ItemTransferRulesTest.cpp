@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "support/BagWorld.h"
-#include "world/ItemTransferRules.h"
-#include "world/PetStorageHooks.h"
-#include "world/Rux_ItemType.h"
-#include "world/Tqo_Man.h"
-#include "world/Tux_Pet.h"
+#include "world/items/ItemTransferRules.h"
+#include "world/pets/PetStorageHooks.h"
+#include "world/pets/Rux_ItemType.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/pets/Tux_Pet.h"
 
 namespace item_transfer_rules_test {
 

@@ -7,7 +7,7 @@
 
 #include "session/TNoteLog.h"
 #include "support/BagWorld.h"
-#include "world/ItemUseLimits.h"
+#include "world/items/ItemUseLimits.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <set>
 #include <string>
 
-#include "world/LBW_KFManager.h"
-#include "world/LightSounds.h"
+#include "world/arts/LBW_KFManager.h"
+#include "world/arts/LightSounds.h"
 
 TEST(LightSoundTable, NumbersGiveTheirFileAndName) {
   struct Case {

@@ -16,9 +16,9 @@
 #include "session/TControlBarState.h"
 #include "session/TGameSession.h"
 #include "testkit/WorldTableWriters.h"
-#include "world/ItemTable.h"
-#include "world/ManualRequirements.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/arts/ManualRequirements.h"
+#include "world/role/Tqo_Role.h"
 
 namespace manual_requirements_test {
 

@@ -17,9 +17,9 @@
 #include "support/RecordingSink.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/SkillEffectSamples.h"
-#include "world/LBW_KFHandle.h"
-#include "world/LBW_KFManager.h"
-#include "world/Tqo_CachePictures.h"
+#include "world/arts/LBW_KFHandle.h"
+#include "world/arts/LBW_KFManager.h"
+#include "world/arts/Tqo_CachePictures.h"
 
 namespace map_character_skill_effect_test {
 

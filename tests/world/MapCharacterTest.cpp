@@ -12,10 +12,10 @@
 #include "support/CharacterWorld.h"
 #include "testkit/MapCharacters.h"
 #include "world/NameCharRules.h"
-#include "world/Tqo_Car.h"
-#include "world/Tqo_Horse.h"
-#include "world/Tqo_MapCtrl.h"
-#include "world/Tux_Pet.h"
+#include "world/characters/Tqo_Car.h"
+#include "world/characters/Tqo_Horse.h"
+#include "world/map/Tqo_MapCtrl.h"
+#include "world/pets/Tux_Pet.h"
 
 using character_test::CharacterWorld;
 using character_test::kOwnId;

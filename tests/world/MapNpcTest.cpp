@@ -12,8 +12,8 @@
 #include "testkit/EventPackWriter.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/WorldTableWriters.h"
-#include "world/NpcTable.h"
-#include "world/Tqo_RankUnion.h"
+#include "world/npcs/NpcTable.h"
+#include "world/social/Tqo_RankUnion.h"
 
 using namespace character_test;
 

@@ -10,9 +10,9 @@
 #include "scene/TZil_Draw.h"
 #include "support/CharacterWorld.h"
 #include "testkit/MapSprites.h"
-#include "world/TMapDrawSink.h"
-#include "world/Tqo_MapCtrl.h"
-#include "world/Tqo_PlayerManager.h"
+#include "world/map/TMapDrawSink.h"
+#include "world/map/Tqo_MapCtrl.h"
+#include "world/social/Tqo_PlayerManager.h"
 
 namespace character_test {
 namespace {

@@ -10,8 +10,8 @@
 
 #include "support/MapDrawWorld.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "world/TMapObject.h"
-#include "world/Tqo_Car.h"
+#include "world/map/TMapObject.h"
+#include "world/characters/Tqo_Car.h"
 
 namespace character_test {
 namespace {

@@ -14,9 +14,9 @@
 #include "sea/model/TDru_BoatManager.h"
 #include "support/CharacterWorld.h"
 #include "support/TestSupport.h"
-#include "world/Tqo_Car.h"
-#include "world/Tqo_Horse.h"
-#include "world/Tux_Pet.h"
+#include "world/characters/Tqo_Car.h"
+#include "world/characters/Tqo_Horse.h"
+#include "world/pets/Tux_Pet.h"
 
 using character_test::CharacterWorld;
 using character_test::kOwnId;

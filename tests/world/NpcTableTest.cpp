@@ -5,7 +5,7 @@
 #include "platform/headless/HeadlessHost.h"
 #include "support/TestSupport.h"
 #include "testkit/WorldTableWriters.h"
-#include "world/NpcTable.h"
+#include "world/npcs/NpcTable.h"
 #include "world/RecordFields.h"
 
 using testing_support::TempDir;

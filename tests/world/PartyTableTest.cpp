@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "world/Tqo_GroupManager.h"
-#include "world/Tqo_PartyManager.h"
+#include "world/social/Tqo_GroupManager.h"
+#include "world/social/Tqo_PartyManager.h"
 
 TEST(PartyTable, AddsFillTheLowestFreeSlotAndAnIdIsHeldOnce) {
   Tqo_PartyManager parties;

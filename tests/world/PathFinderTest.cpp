@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "world/Tqo_FindPath.h"
+#include "world/map/Tqo_FindPath.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include "support/TestSupport.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
-#include "world/Tqo_FindPath.h"
-#include "world/Tqo_MapCtrl.h"
-#include "world/Tux_Pet.h"
+#include "world/map/Tqo_FindPath.h"
+#include "world/map/Tqo_MapCtrl.h"
+#include "world/pets/Tux_Pet.h"
 
 using character_test::RecordingSink;
 using character_test::TDrawCall;

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "support/RoleWorld.h"
-#include "world/PetStorageHooks.h"
-#include "world/Tux_Pet.h"
+#include "world/pets/PetStorageHooks.h"
+#include "world/pets/Tux_Pet.h"
 
 using role_test::RoleWorld;
 

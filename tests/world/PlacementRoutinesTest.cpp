@@ -18,7 +18,7 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "support/TestSupport.h"
 #include "testkit/WorldTableWriters.h"
-#include "world/ItemTable.h"
+#include "world/items/ItemTable.h"
 #include "world/NameCharRules.h"
 #include "world/PlacementRoutines.h"
 #include "world/TextFilters.h"

@@ -11,9 +11,9 @@
 #include "session/Tqo_GameSet.h"
 #include "support/TestSupport.h"
 #include "testkit/SocialLists.h"
-#include "world/Tqo_FactionManager.h"
-#include "world/Tqo_OrgManager.h"
-#include "world/Tqo_PlayerManager.h"
+#include "world/social/Tqo_FactionManager.h"
+#include "world/social/Tqo_OrgManager.h"
+#include "world/social/Tqo_PlayerManager.h"
 
 using testing_support::Bytes;
 

@@ -14,8 +14,8 @@
 #include "scene/TZil_objArray.h"
 #include "support/CharacterWorld.h"
 #include "support/TestSupport.h"
-#include "world/Tqo_FindPath.h"
-#include "world/Tqo_HunterManager.h"
+#include "world/map/Tqo_FindPath.h"
+#include "world/npcs/Tqo_HunterManager.h"
 
 using character_test::CharacterWorld;
 using testing_support::ToHex;

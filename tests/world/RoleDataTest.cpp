@@ -11,7 +11,7 @@
 #include "session/TNoteLog.h"
 #include "support/RoleWorld.h"
 #include "ui/Tqo_Cursor.h"
-#include "world/Tqo_Horse.h"
+#include "world/characters/Tqo_Horse.h"
 
 using role_test::BagEntry;
 using role_test::BlockWriter;

@@ -12,7 +12,7 @@
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
 #include "testkit/RoutePictures.h"
-#include "world/RouteTable.h"
+#include "world/events/RouteTable.h"
 
 namespace character_test {
 namespace {

@@ -14,10 +14,10 @@
 #include "testkit/SocialLists.h"
 #include "text/GameCodeTables.h"
 #include "text/StringConstants.h"
-#include "world/Tqo_FactionManager.h"
-#include "world/Tqo_OrgManager.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
+#include "world/social/Tqo_FactionManager.h"
+#include "world/social/Tqo_OrgManager.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
 
 using testing_support::Bytes;
 

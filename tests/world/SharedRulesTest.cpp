@@ -16,12 +16,12 @@
 #include "session/TProgramSettings.h"
 #include "support/BagWorld.h"
 #include "ui/Tqo_Cursor.h"
-#include "world/HiddenCraftProducts.h"
+#include "world/crafting/HiddenCraftProducts.h"
 #include "world/SceneInteractions.h"
-#include "world/ShortcutPages.h"
-#include "world/ShuffledNumberText.h"
-#include "world/Tmek_HighLevelSkill.h"
-#include "world/Tqo_Man.h"
+#include "world/role/ShortcutPages.h"
+#include "world/rewards/ShuffledNumberText.h"
+#include "world/lifeskills/Tmek_HighLevelSkill.h"
+#include "world/characters/Tqo_Man.h"
 
 namespace shared_rules_test {
 

@@ -9,7 +9,7 @@
 #include "media/DataFolders.h"
 #include "platform/headless/HeadlessHost.h"
 #include "testkit/LittleEndian.h"
-#include "world/TROV_PureShow.h"
+#include "world/arts/TROV_PureShow.h"
 #include "world/SkillCatalogueWorld.h"
 
 using skill_test::SkillCatalogueWorld;

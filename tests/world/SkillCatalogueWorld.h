@@ -10,7 +10,7 @@
 #include "support/RoleWorld.h"
 #include "testkit/SkillTables.h"
 #include "text/StringTables.h"
-#include "world/LBW_KFManager.h"
+#include "world/arts/LBW_KFManager.h"
 
 namespace skill_test {
 

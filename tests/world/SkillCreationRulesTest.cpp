@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/Lifetime.h"
-#include "world/SkillCreationRules.h"
-#include "world/Tqo_Role.h"
+#include "world/arts/SkillCreationRules.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "SkillCatalogueWorld.h"
 #include "testkit/SkillTables.h"
-#include "world/LBW_KFManager.h"
+#include "world/arts/LBW_KFManager.h"
 
 namespace skill_effect_player_test {
 

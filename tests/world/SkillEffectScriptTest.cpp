@@ -11,7 +11,7 @@
 #include "platform/Files.h"
 #include "platform/headless/HeadlessHost.h"
 #include "session/TProgramSettings.h"
-#include "world/LightSounds.h"
+#include "world/arts/LightSounds.h"
 
 namespace skill_effect_test {
 

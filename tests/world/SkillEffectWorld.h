@@ -10,7 +10,7 @@
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
 #include "testkit/SkillEffectScripts.h"
-#include "world/LBW_KFHandle.h"
+#include "world/arts/LBW_KFHandle.h"
 
 namespace skill_effect_test {
 

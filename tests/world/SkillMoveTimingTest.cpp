@@ -7,8 +7,8 @@
 
 #include "SkillCatalogueWorld.h"
 #include "testkit/SkillTables.h"
-#include "world/SkillMoveTiming.h"
-#include "world/SkillMoveTimingTable.h"
+#include "world/arts/SkillMoveTiming.h"
+#include "world/arts/SkillMoveTimingTable.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "support/TestSupport.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
-#include "world/Tqo_CachePictures.h"
+#include "world/arts/Tqo_CachePictures.h"
 
 namespace skill_picture_cache_test {
 

@@ -14,7 +14,7 @@
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
 #include "world/SkillCatalogueWorld.h"
-#include "world/TROV_PureShow.h"
+#include "world/arts/TROV_PureShow.h"
 
 using skill_test::SkillCatalogueWorld;
 

@@ -5,8 +5,8 @@
 #include <initializer_list>
 
 #include "support/CharacterWorld.h"
-#include "world/ThirdTurnRules.h"
-#include "world/Tqo_Role.h"
+#include "world/role/ThirdTurnRules.h"
+#include "world/role/Tqo_Role.h"
 
 namespace third_turn_rules_test {
 

@@ -12,11 +12,11 @@
 #include "support/CharacterWorld.h"
 #include "testkit/SkillTables.h"
 #include "testkit/WorldTableWriters.h"
-#include "world/ItemTable.h"
-#include "world/LBW_KFManager.h"
-#include "world/SkillIdLists.h"
-#include "world/Tqo_Role.h"
-#include "world/TrainingRules.h"
+#include "world/items/ItemTable.h"
+#include "world/arts/LBW_KFManager.h"
+#include "world/arts/SkillIdLists.h"
+#include "world/role/Tqo_Role.h"
+#include "world/arts/TrainingRules.h"
 
 namespace training_rules_test {
 

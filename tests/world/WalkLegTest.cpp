@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "world/WalkLeg.h"
+#include "world/map/WalkLeg.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 #include "testkit/WorldObjectStandIns.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "world/TDru_ItemNpc.h"
-#include "world/TDru_ItemNpcManager.h"
-#include "world/WorldObjectDrawing.h"
+#include "world/objects/TDru_ItemNpc.h"
+#include "world/objects/TDru_ItemNpcManager.h"
+#include "world/objects/WorldObjectDrawing.h"
 
 namespace character_test {
 namespace {

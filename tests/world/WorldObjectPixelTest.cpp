@@ -13,11 +13,11 @@
 #include "testkit/MrgWriter.h"
 #include "testkit/WorldObjectPictures.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "world/TDru_ItemNpc.h"
-#include "world/TDru_ItemNpcManager.h"
-#include "world/TMapDrawSink.h"
-#include "world/Tqo_MapCtrl.h"
-#include "world/WorldObjectDrawing.h"
+#include "world/objects/TDru_ItemNpc.h"
+#include "world/objects/TDru_ItemNpcManager.h"
+#include "world/map/TMapDrawSink.h"
+#include "world/map/Tqo_MapCtrl.h"
+#include "world/objects/WorldObjectDrawing.h"
 
 namespace character_test {
 namespace {

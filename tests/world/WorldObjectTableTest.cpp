@@ -10,8 +10,8 @@
 
 #include "core/Lifetime.h"
 #include "support/WorldObjectTable.h"
-#include "world/TDru_ItemNpc.h"
-#include "world/TDru_ItemNpcManager.h"
+#include "world/objects/TDru_ItemNpc.h"
+#include "world/objects/TDru_ItemNpcManager.h"
 
 namespace world_object_table_test {
 

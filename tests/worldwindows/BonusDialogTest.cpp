@@ -22,9 +22,9 @@
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "windows/events/TDru_Bonus.h"
-#include "world/Tmek_HighLevelSkill.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_Role.h"
+#include "world/lifeskills/Tmek_HighLevelSkill.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/role/Tqo_Role.h"
 
 namespace bonus_dialog_test {
 

@@ -19,8 +19,8 @@
 #include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TDru_CartTicket.h"
-#include "world/CartTickets.h"
-#include "world/Tqo_Role.h"
+#include "world/travel/CartTickets.h"
+#include "world/role/Tqo_Role.h"
 
 namespace cart_ticket_test {
 

@@ -19,10 +19,10 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/Tqo_InfoForm.h"
 #include "windows/Tqo_InfoForm2.h"
-#include "world/Tqo_FactionManager.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
+#include "world/social/Tqo_FactionManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace character_sheet_test {
 

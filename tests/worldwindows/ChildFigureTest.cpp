@@ -8,9 +8,9 @@
 #include "support/ChildWorld.h"
 #include "support/RecordingSink.h"
 #include "windows/TDru_KidsMenu.h"
-#include "world/TMapDrawSink.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_MapCtrl.h"
+#include "world/map/TMapDrawSink.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/map/Tqo_MapCtrl.h"
 
 namespace {
 

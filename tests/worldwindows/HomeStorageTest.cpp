@@ -29,7 +29,7 @@
 #include "windows/ROV_PlayerBoxHandle.h"
 #include "windows/ROV_PlayerBoxItemForm.h"
 #include "windows/ROV_PlayerBoxItemImage.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 namespace home_storage_test {
 

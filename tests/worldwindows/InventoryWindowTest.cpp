@@ -25,10 +25,10 @@
 #include "windows/Tqo_ItemImage.h"
 #include "windows/Tqo_ItemInfoForm.h"
 #include "windows/Tqo_ShortCutImage.h"
-#include "world/TDru_ChildManager.h"
-#include "world/Tqo_GdItemManager.h"
-#include "world/Tqo_Horse.h"
-#include "world/Tqo_Man.h"
+#include "world/children/TDru_ChildManager.h"
+#include "world/map/Tqo_GdItemManager.h"
+#include "world/characters/Tqo_Horse.h"
+#include "world/characters/Tqo_Man.h"
 
 namespace {
 

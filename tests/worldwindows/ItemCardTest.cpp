@@ -20,9 +20,9 @@
 #include "windows/TRD_Online_Laba.h"
 #include "windows/TFal_store.h"
 #include "windows/Tqo_ItemInfoForm.h"
-#include "world/ItemCardTables.h"
-#include "world/ItemTable.h"
-#include "world/Tqo_PlayerManager.h"
+#include "world/items/ItemCardTables.h"
+#include "world/items/ItemTable.h"
+#include "world/social/Tqo_PlayerManager.h"
 
 namespace {
 

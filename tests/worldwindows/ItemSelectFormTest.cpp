@@ -22,7 +22,7 @@
 #include "ui/Tqo_ScrollBar.h"
 #include "windows/Tux_ItemSelectForm.h"
 #include "windows/Tux_PetTradeForm.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 namespace item_select_test {
 

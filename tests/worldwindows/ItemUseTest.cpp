@@ -15,9 +15,9 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/family/TDru_TextInputForm.h"
 #include "windows/Tqo_NoteForm.h"
-#include "world/TeleportPlaces.h"
-#include "world/Tqo_GroupManager.h"
-#include "world/Tqo_RoleAnswers.h"
+#include "world/items/TeleportPlaces.h"
+#include "world/social/Tqo_GroupManager.h"
+#include "world/role/Tqo_RoleAnswers.h"
 
 using role_test::BlockWriter;
 

@@ -22,7 +22,7 @@
 #include "ui/Tqo_ScrollButton.h"
 #include "windows/Tmek_JewelBox.h"
 #include "windows/Tqo_TextInputForm.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 namespace jewel_box_test {
 

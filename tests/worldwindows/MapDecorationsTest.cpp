@@ -14,8 +14,8 @@
 #include "support/NpcWorld.h"
 #include "testkit/LittleEndian.h"
 #include "windows/Tqo_NoteForm.h"
-#include "world/Tqo_MapCtrl.h"
-#include "world/Tqo_PlayerManager.h"
+#include "world/map/Tqo_MapCtrl.h"
+#include "world/social/Tqo_PlayerManager.h"
 
 using namespace character_test;
 

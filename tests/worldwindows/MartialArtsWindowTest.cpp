@@ -21,9 +21,9 @@
 #include "windows/Tqo_CardButton.h"
 #include "windows/Tqo_WugonForm.h"
 #include "windows/Tqo_WugonLabel.h"
-#include "world/LBW_KFManager.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_PlayerManager.h"
+#include "world/arts/LBW_KFManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/social/Tqo_PlayerManager.h"
 
 namespace martial_arts_window_test {
 

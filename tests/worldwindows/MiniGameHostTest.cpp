@@ -23,8 +23,8 @@
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_NoteForm.h"
 #include "windows/Trov_EventWindows.h"
-#include "world/Tmek_homeHandle.h"
-#include "world/Tqo_Role.h"
+#include "world/housing/Tmek_homeHandle.h"
+#include "world/role/Tqo_Role.h"
 
 using namespace character_test;
 

@@ -25,7 +25,7 @@
 #include "windows/Tqo_TextInputForm.h"
 #include "windows/Tux_ItemSelectForm.h"
 #include "windows/Tux_PetTradeForm.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 namespace pet_trade_form_test {
 

@@ -18,9 +18,9 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TDru_StitchQA.h"
 #include "windows/TDru_Treasure.h"
-#include "world/TDru_GuessLight.h"
-#include "world/Tqo_MapCtrl.h"
-#include "world/Tqo_Role.h"
+#include "world/events/TDru_GuessLight.h"
+#include "world/map/Tqo_MapCtrl.h"
+#include "world/role/Tqo_Role.h"
 
 using namespace character_test;
 

@@ -15,7 +15,7 @@
 #include "support/WindowFrame.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/events/TDru_Laba.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 namespace slot_machine_test {
 

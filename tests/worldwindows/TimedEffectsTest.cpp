@@ -13,10 +13,10 @@
 #include "support/RoleWorld.h"
 #include "text/SystemLocale.h"
 #include "windows/Tqo_NoteForm.h"
-#include "world/TEffectManager.h"
-#include "world/TEffectTBManager.h"
+#include "world/role/TEffectManager.h"
+#include "world/role/TEffectTBManager.h"
 #include "world/TPlugIn_Common.h"
-#include "world/TRole_SyncInfo.h"
+#include "world/role/TRole_SyncInfo.h"
 
 using role_test::BlockWriter;
 

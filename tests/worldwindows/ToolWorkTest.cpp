@@ -20,9 +20,9 @@
 #include "windows/TZil_ComChooseForm1.h"
 #include "windows/TZil_ComChooseForm2.h"
 #include "windows/Tqo_NoteForm.h"
-#include "world/TMapClick.h"
-#include "world/Tmek_HighLevelSkill.h"
-#include "world/Tqo_NPCManager.h"
+#include "world/map/TMapClick.h"
+#include "world/lifeskills/Tmek_HighLevelSkill.h"
+#include "world/npcs/Tqo_NPCManager.h"
 
 namespace {
 

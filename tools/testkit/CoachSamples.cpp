@@ -5,8 +5,8 @@
 #include "platform/Files.h"
 #include "testkit/CursorWriter.h"
 #include "testkit/WorldTableWriters.h"
-#include "world/CartLines.h"
-#include "world/CartTickets.h"
+#include "world/travel/CartLines.h"
+#include "world/travel/CartTickets.h"
 
 namespace testkit {
 

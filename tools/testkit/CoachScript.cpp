@@ -6,7 +6,7 @@
 #include "testkit/LittleEndian.h"
 #include "testkit/SmallServiceScript.h"
 #include "testkit/TestGameServer.h"
-#include "world/CartTickets.h"
+#include "world/travel/CartTickets.h"
 
 namespace testkit {
 

@@ -4,7 +4,7 @@
 
 #include "testkit/WorldTableWriters.h"
 #include "world/RecordFields.h"
-#include "world/TZil_ComPos.h"
+#include "world/crafting/TZil_ComPos.h"
 
 namespace testkit {
 

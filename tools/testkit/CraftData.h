@@ -1,5 +1,5 @@
 #pragma once
-// Recipe records of "Dat\Cmpnent.Dat" (world/TZil_ComPos.h) for tests and
+// Recipe records of "Dat\Cmpnent.Dat" (world/crafting/TZil_ComPos.h) for tests and
 // the sample data, and the sample crafting recipes:
 //
 // - swords of category 12 for the basic sword tool 41002: 12001-12003, each

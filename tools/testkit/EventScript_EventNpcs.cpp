@@ -4,7 +4,7 @@
 #include "testkit/EventScript.h"
 #include "testkit/LittleEndian.h"
 #include "testkit/TestGameServer.h"
-#include "world/EventSpotTables.h"
+#include "world/npcs/EventSpotTables.h"
 
 namespace testkit {
 

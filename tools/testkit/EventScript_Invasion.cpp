@@ -4,7 +4,7 @@
 #include "testkit/EventScript.h"
 #include "testkit/LittleEndian.h"
 #include "testkit/TestGameServer.h"
-#include "world/RoamingPlaces.h"
+#include "world/npcs/RoamingPlaces.h"
 
 namespace testkit {
 

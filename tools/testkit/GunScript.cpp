@@ -5,7 +5,7 @@
 #include "testkit/LittleEndian.h"
 #include "testkit/TestGameServer.h"
 #include "testkit/WorldTableWriters.h"
-#include "world/ItemTable.h"
+#include "world/items/ItemTable.h"
 
 namespace testkit {
 

@@ -7,7 +7,7 @@
 #include "testkit/MrgWriter.h"
 #include "testkit/CelebrationPictures.h"
 #include "testkit/WorldTableWriters.h"
-#include "world/ItemTable.h"
+#include "world/items/ItemTable.h"
 
 namespace testkit {
 

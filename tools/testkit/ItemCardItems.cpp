@@ -7,7 +7,7 @@
 #include "testkit/MrgWriter.h"
 #include "testkit/SlotDemoItems.h"
 #include "testkit/PictureEncoders.h"
-#include "world/ItemTable.h"
+#include "world/items/ItemTable.h"
 #include "world/RecordFields.h"
 
 namespace testkit {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "media/TRect.h"
-#include "world/TMapDrawSink.h"
+#include "world/map/TMapDrawSink.h"
 
 class NullSink : public TMapDrawSink {
  public:

@@ -7,7 +7,7 @@
 #include "testkit/TestGameServer.h"
 #include "testkit/WorldScript.h"
 #include "testkit/WorldTableWriters.h"
-#include "world/TZil_ComPos.h"
+#include "world/crafting/TZil_ComPos.h"
 
 namespace testkit {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "world/QuizFiles.h"
+#include "world/events/QuizFiles.h"
 
 namespace testkit {
 

@@ -3,9 +3,9 @@
 #include "testkit/LittleEndian.h"
 #include "testkit/TestGameServer.h"
 #include "testkit/WorldTableWriters.h"
-#include "world/ItemTable.h"
+#include "world/items/ItemTable.h"
 #include "world/RecordFields.h"
-#include "world/TZil_ComPos.h"
+#include "world/crafting/TZil_ComPos.h"
 
 namespace testkit {
 

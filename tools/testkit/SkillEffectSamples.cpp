@@ -10,7 +10,7 @@
 #include "testkit/SkillEffectScripts.h"
 #include "testkit/StagePictures.h"
 #include "testkit/WavWriter.h"
-#include "world/LightSounds.h"
+#include "world/arts/LightSounds.h"
 
 namespace testkit {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "world/LBW_KFHandle.h"
+#include "world/arts/LBW_KFHandle.h"
 
 namespace testkit {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "world/LBW_KFManager.h"
+#include "world/arts/LBW_KFManager.h"
 
 namespace testkit {
 

@@ -6,7 +6,7 @@
 
 #include "media/Tqo_Mem8bit.h"
 #include "testkit/PictureEncoders.h"
-#include "world/TDru_ItemNpcManager.h"
+#include "world/objects/TDru_ItemNpcManager.h"
 
 namespace testkit {
 

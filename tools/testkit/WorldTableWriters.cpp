@@ -18,11 +18,11 @@
 #include "testkit/SkillTables.h"
 #include "testkit/StringTableWriter.h"
 #include "testkit/StreetSceneSamples.h"
-#include "world/ItemTable.h"
-#include "world/NpcTable.h"
+#include "world/items/ItemTable.h"
+#include "world/npcs/NpcTable.h"
 #include "world/RecordFields.h"
-#include "world/TDayLoginItemTBManager.h"
-#include "world/TEffectTBManager.h"
+#include "world/rewards/TDayLoginItemTBManager.h"
+#include "world/role/TEffectTBManager.h"
 #include "world/TPlugIn_Common.h"
 
 namespace testkit {

@@ -111,7 +111,7 @@ constexpr int32_t kTournamentClerkX = 1450, kTournamentClerkY = 880;
 constexpr int32_t kRolePlayHostX = 1550, kRolePlayHostY = 880;
 constexpr size_t kTournamentClerkTalk = 170, kRolePlayHostTalk = 175;
 // Map 1000 also holds the event NPC 节庆使者 (NPC 59, kind 59000) on event
-// spot 1 (world/EventSpotTables.h), hidden until the server places it.
+// spot 1 (world/npcs/EventSpotTables.h), hidden until the server places it.
 constexpr uint16_t kEventNpcNumber = 59;
 constexpr int32_t kEventNpcX = 864, kEventNpcY = 768;
 

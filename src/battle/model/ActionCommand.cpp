@@ -13,9 +13,9 @@
 #include "core/Timers.h"
 #include "session/TNoteLog.h"
 #include "world/GameRules.h"
-#include "world/SkillMoveTiming.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/arts/SkillMoveTiming.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace action_command {
 

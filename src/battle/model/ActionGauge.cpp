@@ -11,10 +11,10 @@
 #include "net/Tqo_Commute.h"
 #include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
-#include "world/LBW_KFManager.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/arts/LBW_KFManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace action_gauge {
 

@@ -13,7 +13,7 @@
 #include "core/Timers.h"
 #include "net/RequestChecks.h"
 #include "session/TGameSession.h"
-#include "world/Tqo_ManManager.h"
+#include "world/characters/Tqo_ManManager.h"
 
 namespace action_target_command {
 

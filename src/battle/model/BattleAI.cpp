@@ -13,8 +13,8 @@
 #include "battle/model/TVH_Fight.h"
 #include "core/ProgramRandom.h"
 #include "media/LittleEndian.h"
-#include "world/LBW_KFManager.h"
-#include "world/Tqo_Role.h"
+#include "world/arts/LBW_KFManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace battle_ai {
 

@@ -6,7 +6,7 @@
 #include "media/DataFolders.h"
 #include "platform/Files.h"
 #include "platform/Host.h"
-#include "world/Tqo_ManManager.h"
+#include "world/characters/Tqo_ManManager.h"
 
 namespace battle_button_files {
 

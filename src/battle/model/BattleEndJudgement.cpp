@@ -16,9 +16,9 @@
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
 #include "requests/Tqo_MsgSender.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace battle_end {
 

@@ -1,9 +1,9 @@
 #include "battle/model/BattleFighters.h"
 
 #include "battle/model/TVH_Fight.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace battle_fighters {
 constexpr uint8_t kFirstCopiedStatus = 21;

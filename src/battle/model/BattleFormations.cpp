@@ -12,9 +12,9 @@
 #include "net/RequestChecks.h"
 #include "requests/Tqo_MsgSender.h"
 #include "session/TGameSession.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace battle_formations {
 

@@ -8,8 +8,8 @@
 
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
 
 namespace battle_map_cells {
 

@@ -12,7 +12,7 @@
 #include "core/FileLog.h"
 #include "core/ProgramRandom.h"
 #include "scene/TZil_KDraw.h"
-#include "world/NpcTable.h"
+#include "world/npcs/NpcTable.h"
 
 namespace battle_objects {
 

@@ -28,10 +28,10 @@
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "world/GameRules.h"
-#include "world/LBW_KFManager.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/arts/LBW_KFManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace button_commands {
 

@@ -9,7 +9,7 @@
 #include "core/FileLog.h"
 #include "core/GameTickMs.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 bool LoadEncounterFighter(TVH& controller, int32_t figure) {
   std::string entry;

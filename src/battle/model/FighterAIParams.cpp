@@ -6,8 +6,8 @@
 #include "battle/model/FighterFilling.h"
 #include "battle/model/TVH_Fight.h"
 #include "media/LittleEndian.h"
-#include "world/NpcTable.h"
-#include "world/Tqo_Role.h"
+#include "world/npcs/NpcTable.h"
+#include "world/role/Tqo_Role.h"
 
 namespace fighter_ai_params {
 

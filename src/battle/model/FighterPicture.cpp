@@ -4,7 +4,7 @@
 #include "battle/model/BattleRecords.h"
 #include "media/Tqo_Mem8bit.h"
 #include "media/Tqo_MrgFile.h"
-#include "world/WorldObjectArchives.h"
+#include "world/objects/WorldObjectArchives.h"
 
 TFImage::TFImage() = default;
 

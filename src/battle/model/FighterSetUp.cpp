@@ -12,12 +12,12 @@
 #include "net/Tqo_Commute.h"
 #include "scene/TZil_objArray.h"
 #include "session/TControlBarState.h"
-#include "world/EventFightRoles.h"
+#include "world/battle/EventFightRoles.h"
 #include "world/NameCharRules.h"
-#include "world/NpcTable.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/npcs/NpcTable.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace fighter_set_up {
 

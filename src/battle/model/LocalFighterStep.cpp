@@ -25,9 +25,9 @@
 #include "requests/Tqo_MsgSender.h"
 #include "scene/BattleRosters.h"
 #include "session/TNoteLog.h"
-#include "world/EventFightRoles.h"
-#include "world/ItemTable.h"
-#include "world/Tqo_Role.h"
+#include "world/battle/EventFightRoles.h"
+#include "world/items/ItemTable.h"
+#include "world/role/Tqo_Role.h"
 
 namespace local_fighter_step {
 

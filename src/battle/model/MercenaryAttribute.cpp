@@ -2,8 +2,8 @@
 
 #include "battle/model/FighterAIParams.h"
 #include "battle/model/TVH_Fight.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
 
 void ApplyMercenaryAttribute(uint8_t value) {
   const Tqo_Man* own = OwnMan();

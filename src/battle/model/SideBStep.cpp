@@ -22,9 +22,9 @@
 #include "net/Tqo_Commute.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
-#include "world/NpcTable.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
+#include "world/npcs/NpcTable.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
 
 namespace side_b_step {
 

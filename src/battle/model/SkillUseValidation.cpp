@@ -19,12 +19,12 @@
 #include "session/TCommandPanelState.h"
 #include "session/TControlBarState.h"
 #include "session/TNoteLog.h"
-#include "world/EventFightRoles.h"
+#include "world/battle/EventFightRoles.h"
 #include "world/GameRules.h"
-#include "world/ItemTable.h"
-#include "world/TeamTournamentRoles.h"
-#include "world/UltimateSkillCosts.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/battle/TeamTournamentRoles.h"
+#include "world/battle/UltimateSkillCosts.h"
+#include "world/role/Tqo_Role.h"
 
 namespace skill_use_validation {
 

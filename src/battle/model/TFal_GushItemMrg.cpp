@@ -9,9 +9,9 @@
 #include "net/TPayloadReader.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "world/TMapDrawSink.h"
-#include "world/Tqo_GdItemManager.h"
-#include "world/Tqo_MapCtrl.h"
+#include "world/map/TMapDrawSink.h"
+#include "world/map/Tqo_GdItemManager.h"
+#include "world/map/Tqo_MapCtrl.h"
 
 TFal_GushItemMrg* Fal_GushItemMrg = nullptr;
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "world/TMapObject.h"
+#include "world/map/TMapObject.h"
 
 class Tqo_MapCtrl;
 

@@ -26,15 +26,15 @@
 #include "session/TNoteLog.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "world/CraftWindowHooks.h"
-#include "world/LBW_KFManager.h"
+#include "world/crafting/CraftWindowHooks.h"
+#include "world/arts/LBW_KFManager.h"
 #include "world/StandardDialogHooks.h"
-#include "world/TZil_ComPos.h"
-#include "world/TZil_Store.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/RoleRequests.h"
-#include "world/Tqo_Role.h"
+#include "world/crafting/TZil_ComPos.h"
+#include "world/trade/TZil_Store.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/RoleRequests.h"
+#include "world/role/Tqo_Role.h"
 
 TVH* VH = nullptr;
 TBattleScreenHooks BattleScreenHooks;

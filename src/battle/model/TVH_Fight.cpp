@@ -10,10 +10,10 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TControlBarState.h"
 #include "world/GameRules.h"
-#include "world/TROV_PureShow.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/arts/TROV_PureShow.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 TVH_Fight* VH_Fight = nullptr;
 std::string savedMusicName;

@@ -22,10 +22,10 @@
 #include "requests/Tqo_MsgSender.h"
 #include "session/TNoteLog.h"
 #include "ui/Tqo_Cursor.h"
-#include "world/ItemTable.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace target_click {
 

@@ -10,8 +10,8 @@
 #include "scene/NpcServiceHooks.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TGameSession.h"
-#include "world/RoleRequests.h"
-#include "world/Tqo_Role.h"
+#include "world/role/RoleRequests.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

@@ -20,10 +20,10 @@
 #include "net/TPayloadReader.h"
 #include "session/TControlBarState.h"
 #include "session/TNoteLog.h"
-#include "world/Tqo_Car.h"
-#include "world/Tqo_Horse.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
+#include "world/characters/Tqo_Car.h"
+#include "world/characters/Tqo_Horse.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
 
 namespace arrival_messages {
 

@@ -9,8 +9,8 @@
 #include "core/ProtocolError.h"
 #include "net/TPayloadReader.h"
 #include "world/GameRules.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
 
 namespace battle_area_messages {
 

@@ -8,8 +8,8 @@
 #include "core/ProtocolError.h"
 #include "net/TPayloadReader.h"
 #include "session/TNoteLog.h"
-#include "world/LBW_KFManager.h"
-#include "world/TROV_CooperateLight.h"
+#include "world/arts/LBW_KFManager.h"
+#include "world/arts/TROV_CooperateLight.h"
 
 namespace fighter_effect_messages {
 

@@ -9,9 +9,9 @@
 #include "battle/protocol/BattleMessageTable.h"
 #include "core/ProtocolError.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace fighter_leaving {
 

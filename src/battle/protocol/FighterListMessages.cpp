@@ -15,10 +15,10 @@
 #include "scene/BattleRosters.h"
 #include "scene/TZil_objArray.h"
 #include "session/TControlBarState.h"
-#include "world/EventFightRoles.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_PlayerManager.h"
+#include "world/battle/EventFightRoles.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/social/Tqo_PlayerManager.h"
 
 namespace fighter_lists {
 

@@ -11,7 +11,7 @@
 #include "core/ProtocolError.h"
 #include "net/TPayloadReader.h"
 #include "session/TNoteLog.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 namespace hit_point_messages {
 

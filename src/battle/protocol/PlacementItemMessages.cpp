@@ -9,8 +9,8 @@
 #include "core/TextUtils.h"
 #include "net/TPayloadReader.h"
 #include "session/TNoteLog.h"
-#include "world/ItemTable.h"
-#include "world/Tqo_ManManager.h"
+#include "world/items/ItemTable.h"
+#include "world/characters/Tqo_ManManager.h"
 
 namespace placement_item_messages {
 

@@ -8,7 +8,7 @@
 #include "battle/protocol/BattleMessageTable.h"
 #include "core/ProtocolError.h"
 #include "net/TPayloadReader.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 namespace standing_status_messages {
 

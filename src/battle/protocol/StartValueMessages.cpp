@@ -15,10 +15,10 @@
 #include "scene/BattleRosters.h"
 #include "session/TControlBarState.h"
 #include "session/TGameSession.h"
-#include "world/EventFightRoles.h"
-#include "world/TeamTournamentRoles.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/battle/EventFightRoles.h"
+#include "world/battle/TeamTournamentRoles.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace start_values {
 

@@ -14,9 +14,9 @@
 #include "battle/screen/BattleSheetDraw.h"
 #include "media/TRect.h"
 #include "media/Tmainrole.h"
-#include "world/TMapDrawSink.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
+#include "world/map/TMapDrawSink.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
 
 namespace battle_decorations {
 

@@ -20,8 +20,8 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TProgramSettings.h"
 #include "world/GameRules.h"
-#include "world/LBW_KFManager.h"
-#include "world/SkillMoveTiming.h"
+#include "world/arts/LBW_KFManager.h"
+#include "world/arts/SkillMoveTiming.h"
 
 namespace battle_effects {
 

@@ -9,7 +9,7 @@
 #include "battle/screen/TMyImage.h"
 #include "media/SharedPictures.h"
 #include "scene/MapDecorations.h"
-#include "world/TMapDrawSink.h"
+#include "world/map/TMapDrawSink.h"
 
 namespace battle_frames {
 

@@ -28,8 +28,8 @@
 #include "media/Tqo_Mem8bit.h"
 #include "session/TControlBarState.h"
 #include "world/GameRules.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
 
 namespace battle_grid {
 

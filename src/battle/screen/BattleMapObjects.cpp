@@ -17,10 +17,10 @@
 #include "media/Tmainrole.h"
 #include "media/Tqo_Mem8bit.h"
 #include "session/TControlBarState.h"
-#include "world/TMapDrawSink.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/map/TMapDrawSink.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace battle_map_objects {
 

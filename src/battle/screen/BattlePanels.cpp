@@ -19,9 +19,9 @@
 #include "platform/Host.h"
 #include "session/TCommandPanelState.h"
 #include "world/GameRules.h"
-#include "world/LBW_KFManager.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/arts/LBW_KFManager.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace battle_panels {
 

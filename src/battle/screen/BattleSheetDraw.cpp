@@ -6,7 +6,7 @@
 #include "battle/screen/TMyImage.h"
 #include "media/TRect.h"
 #include "media/Tqo_Mem8bit.h"
-#include "world/TMapDrawSink.h"
+#include "world/map/TMapDrawSink.h"
 
 namespace battle_sheet_draw {
 

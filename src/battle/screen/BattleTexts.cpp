@@ -21,11 +21,11 @@
 #include "platform/Host.h"
 #include "scene/TZil_EventPack.h"
 #include "session/TProgramSettings.h"
-#include "world/ItemTable.h"
-#include "world/NpcTable.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/npcs/NpcTable.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace battle_texts {
 

@@ -41,9 +41,9 @@
 #include "media/TRect.h"
 #include "session/Tqo_GameSet.h"
 #include "text/StringTables.h"
-#include "world/TMapDrawSink.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
+#include "world/map/TMapDrawSink.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
 
 namespace fighter_bars {
 

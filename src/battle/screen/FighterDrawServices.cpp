@@ -1,6 +1,6 @@
 #include "battle/screen/FighterDrawServices.h"
 
-#include "world/TROV_CooperateLight.h"
+#include "world/arts/TROV_CooperateLight.h"
 
 bool SceneTableLook(int32_t&) { return false; }
 

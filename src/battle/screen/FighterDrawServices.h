@@ -13,7 +13,7 @@ class Tqo_Man;
 // Least version: the stage controller keeps no scene table yet; no entry is ever in use
 bool SceneTableLook(int32_t& look);
 
-// Starts the cooperative-skill light (world/TROV_CooperateLight.h, made
+// Starts the cooperative-skill light (world/arts/TROV_CooperateLight.h, made
 // when it does not exist yet) with `kind` at (x, y).
 void StartCooperativeLight(int32_t kind, int32_t x, int32_t y);
 // How often the light started; 0 while it does not exist.

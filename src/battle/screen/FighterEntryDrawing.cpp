@@ -15,10 +15,10 @@
 #include "media/TRect.h"
 #include "media/Tqo_Mem8bit.h"
 #include "requests/TRequestWriter.h"
-#include "world/TROV_PureShow.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/arts/TROV_PureShow.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace fighter_entry_drawing {
 

@@ -16,11 +16,11 @@
 #include "media/Tmainrole.h"
 #include "media/Tqo_Mem8bit.h"
 #include "session/TControlBarState.h"
-#include "world/NpcTable.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/TMapDrawSink.h"
+#include "world/npcs/NpcTable.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/map/TMapDrawSink.h"
 
 namespace fighter_sprites {
 

@@ -14,8 +14,8 @@
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
 #include "media/Tqo_DXSurItemDB.h"
-#include "world/ItemTable.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/role/Tqo_Role.h"
 
 namespace ground_items {
 

@@ -18,8 +18,8 @@
 #include "media/Tmainrole.h"
 #include "media/Tqo_Mem8bit.h"
 #include "session/TGameSession.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
 
 namespace hero_figure {
 

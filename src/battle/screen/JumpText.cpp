@@ -15,7 +15,7 @@
 #include "media/TRect.h"
 #include "media/Tqo_Mem8bit.h"
 #include "session/Tqo_GameSet.h"
-#include "world/Tqo_ManManager.h"
+#include "world/characters/Tqo_ManManager.h"
 
 namespace jump_text {
 

@@ -13,12 +13,12 @@
 #include "media/Tqo_Mem8bit.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TProgramSettings.h"
-#include "world/EventFightRoles.h"
+#include "world/battle/EventFightRoles.h"
 #include "world/GameRules.h"
-#include "world/NpcTable.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_PlayerManager.h"
+#include "world/npcs/NpcTable.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/social/Tqo_PlayerManager.h"
 
 namespace fighter_sprites {
 

@@ -17,7 +17,7 @@
 #include "media/Tqo_PlainPic.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "world/NpcTable.h"
+#include "world/npcs/NpcTable.h"
 
 namespace battle_talk_panel {
 

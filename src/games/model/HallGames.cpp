@@ -6,7 +6,7 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/ContactFiles.h"
 #include "session/TNoteLog.h"
-#include "world/Tqo_PlayerManager.h"
+#include "world/social/Tqo_PlayerManager.h"
 
 void TableGameLeave(const std::string& rest, int32_t miniGame, bool leaveTable, const std::string& knownName) {
   const TPayloadReader r(rest);

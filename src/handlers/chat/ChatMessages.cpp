@@ -27,10 +27,10 @@
 #include "windows/Tqo_TalkForm.h"
 #include "windows/Tqo_TalkerPop.h"
 #include "world/TextFilters.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
 
 std::string ServerTimeText;
 uint8_t ServerSaving = 0;

@@ -28,13 +28,13 @@
 #include "windows/TFal_store.h"
 #include "windows/Tqo_CommandForm.h"
 #include "world/GameRules.h"
-#include "world/ItemTable.h"
-#include "world/LBW_KFManager.h"
-#include "world/TRole_SyncInfo.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/arts/LBW_KFManager.h"
+#include "world/role/TRole_SyncInfo.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include "ui/StageWindows.h"
 #include "windows/LBW_BackHandle.h"
 #include "windows/TDay_Login.h"
-#include "world/ItemTable.h"
-#include "world/TEffectManager.h"
-#include "world/TEffectTBManager.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/role/TEffectManager.h"
+#include "world/role/TEffectTBManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

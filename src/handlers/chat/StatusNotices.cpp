@@ -21,8 +21,8 @@
 #include "windows/Tqo_BirdButton.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_TalkForm.h"
-#include "world/TZil_Store.h"
-#include "world/Tqo_Role.h"
+#include "world/trade/TZil_Store.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "ui/StageWindows.h"
 #include "windows/TQV_KingBox.h"
 #include "windows/TQV_KingForm.h"
-#include "world/ItemTable.h"
+#include "world/items/ItemTable.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // the staged event of map 2806 (173, 174) and the six switched NPCs (183,
 // 185, 198, 203, 205, 213). The state they keep (the bar's invasion and
 // stage fields, the directory's roaming slots PlacedNpcs[19] and [20], the
-// panel's NpcSwitches) is what the NPC filter (world/NpcVisibility.cpp)
+// panel's NpcSwitches) is what the NPC filter (world/npcs/NpcVisibility.cpp)
 // reads on every map change; the handlers change the current map's NPCs at
 // once. A record for an NPC not on the map changes only the kept state.
 //
@@ -20,7 +20,7 @@
 // - 102 (16-bit): the enemies left. 103 (city, look): city and look only.
 // - 104 (16-bit count, count x (16-bit id, x, y, label)): battle labels.
 // - 112 (n x (32-bit id, 16-bit x, 16-bit y, mode)): mode 2 clears the
-//   matching slot; the place is looked up by its point (world/RoamingPlaces.h,
+//   matching slot; the place is looked up by its point (world/npcs/RoamingPlaces.h,
 //   none: the record ends); mode 1 fills the id's slot (an id other than
 //   60234/60235 ends the message); on the own map the NPC moves and is shown
 //   (1) or hidden (2).

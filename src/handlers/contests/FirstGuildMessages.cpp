@@ -10,8 +10,8 @@
 #include "session/TNoteLog.h"
 #include "windows/TDru_Form.h"
 #include "windows/family/ListWindowKinds.h"
-#include "world/Tqo_OrgManager.h"
-#include "world/Tqo_PlayerManager.h"
+#include "world/social/Tqo_OrgManager.h"
+#include "world/social/Tqo_PlayerManager.h"
 
 namespace first_guild_messages {
 

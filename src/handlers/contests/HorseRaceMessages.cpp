@@ -9,10 +9,10 @@
 #include "net/TPayloadReader.h"
 #include "session/TNoteLog.h"
 #include "windows/Trov_SelectNpcRole.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace horse_race_messages {
 

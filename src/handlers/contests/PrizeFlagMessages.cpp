@@ -14,7 +14,7 @@
 #include "shell/ServerClock.h"
 #include "windows/ServiceWindows.h"
 #include "world/FeatureListHooks.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 namespace prize_flag_messages {
 

@@ -14,10 +14,10 @@
 #include "windows/TDru_OKCancelForm.h"
 #include "world/GameRules.h"
 #include "world/StandardDialogHooks.h"
-#include "world/Tqo_GroupManager.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_PlayerManager.h"
+#include "world/social/Tqo_GroupManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/social/Tqo_PlayerManager.h"
 
 namespace sparring_messages {
 

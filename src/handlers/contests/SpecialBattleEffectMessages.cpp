@@ -14,8 +14,8 @@
 #include "session/TCommandPanelState.h"
 #include "session/TNoteLog.h"
 #include "shell/Tqo_StageCtrl.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace battle_effect_rows {
 

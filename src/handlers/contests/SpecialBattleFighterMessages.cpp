@@ -18,12 +18,12 @@
 #include "session/TNoteLog.h"
 #include "session/TGameSession.h"
 #include "text/StringTables.h"
-#include "world/EventFightRoles.h"
-#include "world/LBW_KFManager.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
+#include "world/battle/EventFightRoles.h"
+#include "world/arts/LBW_KFManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace special_battle {
 
@@ -288,7 +288,7 @@ void OnFighterEffectAnimation(const std::string& fields) {
 
 void OnSkillCostSwitch(const std::string& fields) {
   const uint8_t value = TPayloadReader(fields).Byte(0);
-  // The ultimate arts' cost check reads them (world/UltimateSkillCosts.h).
+  // The ultimate arts' cost check reads them (world/battle/UltimateSkillCosts.h).
   if (!Session) return;
   switch (value) {
     case 1: Session->ReducedCostFirst = 1; break;

@@ -12,8 +12,8 @@
 #include "scene/TZil_KBuildingNPC.h"
 #include "scene/TZil_KDraw.h"
 #include "shell/Tqo_StageCtrl.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace special_battle_grid {
 

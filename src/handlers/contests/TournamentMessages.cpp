@@ -10,7 +10,7 @@
 #include "windows/Tqo_WugonHistoryForm.h"
 #include "windows/Tqo_WugonRaceForm.h"
 #include "windows/Trov_NpcRaceForm.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 namespace tournament_messages {
 

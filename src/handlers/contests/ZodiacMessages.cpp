@@ -8,8 +8,8 @@
 #include "windows/TFal_BallForm.h"
 #include "windows/TFal_SelBallForm.h"
 #include "windows/Tqo_NoteForm2.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
 
 namespace zodiac_messages {
 

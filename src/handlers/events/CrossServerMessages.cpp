@@ -16,13 +16,13 @@
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_TalkerPop.h"
 #include "windows/Trov_EventWindows.h"
-#include "world/LBW_KFManager.h"
+#include "world/arts/LBW_KFManager.h"
 #include "world/NameCharRules.h"
 #include "world/TextFilters.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

@@ -13,12 +13,12 @@
 #include "session/TNoteLog.h"
 #include "windows/TFal_LogoutStudy.h"
 #include "windows/Trov_DrillWugon.h"
-#include "world/EventSpotTables.h"
-#include "world/NpcRules.h"
-#include "world/NpcTable.h"
-#include "world/Tqo_NPCManager.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
+#include "world/npcs/EventSpotTables.h"
+#include "world/npcs/NpcRules.h"
+#include "world/npcs/NpcTable.h"
+#include "world/npcs/Tqo_NPCManager.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

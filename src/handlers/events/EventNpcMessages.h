@@ -7,7 +7,7 @@
 //
 // - 18 (long NPC kind, word x, word y, byte mode) records: an NPC of kinds
 //   59000-59004 or 59011-59024 arrives at (mode 1) or leaves (mode 2) one of
-//   the event spots (world/EventSpotTables.h). Leaving empties the placed
+//   the event spots (world/npcs/EventSpotTables.h). Leaving empties the placed
 //   record of that kind and position; arriving fills the kind's record with
 //   the spot's map; on the own map the first NPC of the kind moves there
 //   and is shown (1) or hidden (2), another mode only moves it. A position

@@ -13,12 +13,12 @@
 #include "windows/Trov_Inquire_QA.h"
 #include "windows/Trov_SelFamousFight_Num.h"
 #include "windows/Trov_StitchQA.h"
-#include "world/ItemTable.h"
+#include "world/items/ItemTable.h"
 #include "world/SceneInteractions.h"
-#include "world/ShortcutPages.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/role/ShortcutPages.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

@@ -19,9 +19,9 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/LBWTransmigration.h"
 #include "windows/Tqo_OKCancelForm.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

@@ -8,14 +8,14 @@
 #include "scene/TZil_Draw.h"
 #include "session/TNoteLog.h"
 #include "windows/TDru_ChildMenu.h"
-#include "world/ItemTable.h"
-#include "world/TDru_ChildMan.h"
-#include "world/TDru_ChildManager.h"
-#include "world/TDru_KidManager.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/children/TDru_ChildMan.h"
+#include "world/children/TDru_ChildManager.h"
+#include "world/children/TDru_KidManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the sect, pregnancy and wedding handlers share: the reading of a
 // player id that may not be negative. The directory's record and name of an
-// id are DirectoryPlayer and DirectoryName (world/Tqo_PlayerManager.h), the
+// id are DirectoryPlayer and DirectoryName (world/social/Tqo_PlayerManager.h), the
 // own id is OwnCharacterId (session/ContactFiles.h).
 #include <cstdint>
 

@@ -21,7 +21,7 @@
 #include "windows/Tqo_InfoForm2.h"
 #include "windows/Tqo_ItemForm.h"
 #include "windows/Tqo_SysForm.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "windows/TN_ChangeWordForm.h"
 #include "windows/TN_ChooseWordForm.h"
 #include "windows/Tqo_OKCancelForm.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace lottery_messages {
 

@@ -11,7 +11,7 @@
 #include "requests/Tqo_MsgSender.h"
 #include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 namespace number_lotto {
 

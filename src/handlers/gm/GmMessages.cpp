@@ -22,8 +22,8 @@
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/StageWindows.h"
 #include "windows/GmListWindows.h"
-#include "world/ItemTable.h"
-#include "world/LBW_KFManager.h"
+#include "world/items/ItemTable.h"
+#include "world/arts/LBW_KFManager.h"
 
 namespace {
 

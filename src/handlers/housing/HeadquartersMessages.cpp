@@ -25,13 +25,13 @@
 #include "windows/LBW_BankForms.h"
 #include "windows/LBW_BankListBox.h"
 #include "windows/TDru_OrgCompetePrice.h"
-#include "world/HeadquartersNames.h"
+#include "world/housing/HeadquartersNames.h"
 #include "windows/TDru_ItemForm.h"
-#include "world/ItemTable.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

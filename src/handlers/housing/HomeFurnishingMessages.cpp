@@ -24,10 +24,10 @@
 #include "windows/ROV_PlayerBoxHandle.h"
 #include "windows/ROV_PlayerBoxItemForm.h"
 #include "windows/housing/Tmek_PermitFriListForm.h"
-#include "world/HousingWindowHooks.h"
-#include "world/ItemTable.h"
-#include "world/Tmek_homeHandle.h"
-#include "world/Tqo_PlayerManager.h"
+#include "world/housing/HousingWindowHooks.h"
+#include "world/items/ItemTable.h"
+#include "world/housing/Tmek_homeHandle.h"
+#include "world/social/Tqo_PlayerManager.h"
 
 namespace home_furnishing_messages {
 

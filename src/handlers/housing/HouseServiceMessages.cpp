@@ -16,11 +16,11 @@
 #include "windows/ServiceWindows.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/housing/Tmek_Game_BoardForm.h"
-#include "world/ItemTable.h"
+#include "world/items/ItemTable.h"
 #include "world/StandardDialogHooks.h"
-#include "world/Tmek_HighLevelSkill.h"
-#include "world/Tmek_homeHandle.h"
-#include "world/Tqo_Role.h"
+#include "world/lifeskills/Tmek_HighLevelSkill.h"
+#include "world/housing/Tmek_homeHandle.h"
+#include "world/role/Tqo_Role.h"
 
 namespace house_service_messages {
 

@@ -15,10 +15,10 @@
 #include "windows/housing/Tmek_Chandlery_BuyerForm.h"
 #include "windows/housing/Tmek_Game_BoardForm.h"
 #include "windows/housing/Tmek_RegraterForm.h"
-#include "world/ItemTable.h"
-#include "world/Tmek_homeHandle.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/housing/Tmek_homeHandle.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "session/TNoteLog.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/housing/Tmek_PermitFriListForm.h"
-#include "world/HousingWindowHooks.h"
-#include "world/Tmek_homeHandle.h"
+#include "world/housing/HousingWindowHooks.h"
+#include "world/housing/Tmek_homeHandle.h"
 
 namespace {
 

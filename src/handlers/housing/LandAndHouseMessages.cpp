@@ -25,7 +25,7 @@
 #include "windows/TDru_NpcTalk.h"
 #include "windows/Tmek_JewelBox.h"
 #include "windows/Tmek_ImportantMes.h"
-#include "world/Tmek_HighLevelSkill.h"
+#include "world/lifeskills/Tmek_HighLevelSkill.h"
 
 void RegisterLandAndHouseMessages(TMessageTable& table) {
   table.Add(188, TMessageScope::World, OnLandAndHouse, "OnLandAndHouse");

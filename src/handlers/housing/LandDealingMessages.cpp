@@ -8,10 +8,10 @@
 #include "net/TPayloadReader.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TNoteLog.h"
-#include "world/HousingWindowHooks.h"
-#include "world/Tmek_homeHandle.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
+#include "world/housing/HousingWindowHooks.h"
+#include "world/housing/Tmek_homeHandle.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

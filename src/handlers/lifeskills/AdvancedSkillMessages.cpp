@@ -20,11 +20,11 @@
 #include "windows/Tmek_StoneMaker.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "windows/family/TDru_TextInputForm.h"
-#include "world/ItemTable.h"
-#include "world/Tmek_HighLevelSkill.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/lifeskills/Tmek_HighLevelSkill.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace advanced_skill_messages {
 

@@ -9,8 +9,8 @@
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "windows/TFal_NormalForm.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
 
 namespace inner_pill_messages {
 

@@ -5,9 +5,9 @@
 #include "session/TNoteLog.h"
 #include "ui/StageWindows.h"
 #include "windows/Tmek_HighLevelSkillRepair.h"
-#include "world/Tmek_HighLevelSkill.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
+#include "world/lifeskills/Tmek_HighLevelSkill.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace repair_messages {
 

@@ -4,7 +4,7 @@
 // the portable stalls (handlers/services/StallMessages.h), the alchemy furnace
 // (handlers/lifeskills/FurnaceMessages.h), the timed question and the inner pill
 // (handlers/lifeskills/InnerPillMessages.h), the fighters' marks
-// (world/FighterSwitches.h) and the small rows: work permits, radar value,
+// (world/battle/FighterSwitches.h) and the small rows: work permits, radar value,
 // removed skills, restoring, unlock records, offline training, slot
 // machine, confessions, arena champions, bank lock and the attribute of
 // code 53 (handlers/lifeskills/ResourceAreaFeatures.h).
@@ -19,10 +19,10 @@
 #include "net/TPayloadReader.h"
 #include "session/TNoteLog.h"
 #include "windows/events/TDru_Laba.h"
-#include "world/FighterSwitches.h"
-#include "world/TDru_ItemNpcManager.h"
-#include "world/Tmek_HighLevelSkill.h"
-#include "world/Tqo_Role.h"
+#include "world/battle/FighterSwitches.h"
+#include "world/objects/TDru_ItemNpcManager.h"
+#include "world/lifeskills/Tmek_HighLevelSkill.h"
+#include "world/role/Tqo_Role.h"
 
 // The radar reading (1) and the worker list (9) go to the resource zones'
 // handlers, the resource nodes (2) to the world-object table (made when

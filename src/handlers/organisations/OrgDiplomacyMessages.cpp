@@ -21,8 +21,8 @@
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_OKCancelForm.h"
-#include "world/Tqo_OrgManager.h"
-#include "world/Tqo_Role.h"
+#include "world/social/Tqo_OrgManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

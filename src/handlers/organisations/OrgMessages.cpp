@@ -21,9 +21,9 @@
 #include "windows/Tqo_OrgManOnLine.h"
 #include "windows/Tqo_OrgRuleForm.h"
 #include "windows/Tqo_ViewOrgRankForm.h"
-#include "world/Tqo_OrgManager.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
+#include "world/social/Tqo_OrgManager.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

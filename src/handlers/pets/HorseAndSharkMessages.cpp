@@ -21,10 +21,10 @@
 #include "windows/TDru_StudyWugon.h"
 #include "windows/TFal_store.h"
 #include "windows/Tmek_WuGonTrain.h"
-#include "world/Tqo_Horse.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/characters/Tqo_Horse.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace horse_and_shark {
 

@@ -14,9 +14,9 @@
 #include "windows/TN_DevilForm.h"
 #include "windows/Tqo_MessageForm.h"
 #include "windows/Tux_MercenaryForm.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace mercenary_messages {
 

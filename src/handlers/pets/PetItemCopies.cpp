@@ -6,10 +6,10 @@
 #include "core/ProtocolError.h"
 #include "net/TPayloadReader.h"
 #include "session/TGameSession.h"
-#include "world/ItemTable.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tux_Pet.h"
+#include "world/items/ItemTable.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/pets/Tux_Pet.h"
 
 namespace pet_item_copies {
 

@@ -13,7 +13,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "world/Rux_ItemType.h"
+#include "world/pets/Rux_ItemType.h"
 
 class TPayloadReader;
 class Tux_Pet;

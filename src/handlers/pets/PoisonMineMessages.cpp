@@ -12,7 +12,7 @@
 #include "handlers/pets/QPetMessages.h"
 #include "net/TPayloadReader.h"
 #include "session/TNoteLog.h"
-#include "world/Tqo_PlayerManager.h"
+#include "world/social/Tqo_PlayerManager.h"
 
 namespace poison_mine_messages {
 

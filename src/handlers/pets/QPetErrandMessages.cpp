@@ -6,7 +6,7 @@
 // carried weight follows the items an errand result adds to or takes from
 // the backpack grid, so the carrying limits stay true.
 //
-// The companion's flags (world/Tux_Pet.h): errand flags WorkSkill[0..5]
+// The companion's flags (world/pets/Tux_Pet.h): errand flags WorkSkill[0..5]
 // (sell, buy, deposit, repair, deliver, search), play PlayAllowed,
 // out-playing Playing, errand result ReturnedWell, away Outing, returned
 // Returning, errand shown Busy, training Training, errand time WorkDone.
@@ -23,13 +23,13 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
-#include "world/ItemTable.h"
-#include "world/Rux_ItemType.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
-#include "world/Tux_Pet.h"
+#include "world/items/ItemTable.h"
+#include "world/pets/Rux_ItemType.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
+#include "world/pets/Tux_Pet.h"
 
 namespace pet_errand_messages {
 

@@ -17,13 +17,13 @@
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "windows/Trov_PetBankForm.h"
-#include "world/ItemTable.h"
-#include "world/PetStorageHooks.h"
-#include "world/Rux_ItemType.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
-#include "world/Tux_Pet.h"
+#include "world/items/ItemTable.h"
+#include "world/pets/PetStorageHooks.h"
+#include "world/pets/Rux_ItemType.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
+#include "world/pets/Tux_Pet.h"
 
 namespace pet_item_messages {
 

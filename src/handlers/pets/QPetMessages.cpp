@@ -13,10 +13,10 @@
 #include "windows/Tqo_MessageForm.h"
 #include "windows/Tux_PetListForm.h"
 #include "windows/Tux_PetTradeForm.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
-#include "world/Tux_Pet.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
+#include "world/pets/Tux_Pet.h"
 
 namespace {
 

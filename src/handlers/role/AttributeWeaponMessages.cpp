@@ -7,7 +7,7 @@
 #include "session/AttributeWeapons.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "net/TPayloadReader.h"
 #include "session/TNoteLog.h"
 #include "windows/CompanionWindows.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

@@ -19,12 +19,12 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TDru_StudyWugon.h"
 #include "windows/Tqo_WugonForm.h"
-#include "world/Tqo_BodyManager.h"
-#include "world/Tqo_FactionManager.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
+#include "world/map/Tqo_BodyManager.h"
+#include "world/social/Tqo_FactionManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
 
 int64_t WideValue(const std::string& payload, size_t offset) {
   TPayloadReader r(payload);

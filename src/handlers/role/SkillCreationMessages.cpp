@@ -32,12 +32,12 @@
 #include "windows/TDru_OKCancelForm.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_OKCancelForm.h"
-#include "world/LBW_KFManager.h"
-#include "world/LightSounds.h"
-#include "world/RoleRequests.h"
-#include "world/SkillCreationRules.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
+#include "world/arts/LBW_KFManager.h"
+#include "world/arts/LightSounds.h"
+#include "world/role/RoleRequests.h"
+#include "world/arts/SkillCreationRules.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

@@ -23,11 +23,11 @@
 #include "windows/TDru_TenBoard.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/family/FillListWindow.h"
-#include "world/ItemTable.h"
-#include "world/RoleRequests.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/role/RoleRequests.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "sea/model/SeaZoneEquipmentList.h"
 #include "session/TCommandPanelState.h"
 #include "session/TNoteLog.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

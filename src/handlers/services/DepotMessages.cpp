@@ -16,8 +16,8 @@
 #include "windows/StorageLists.h"
 #include "windows/TDru_Form.h"
 #include "windows/Tmek_JewelBox.h"
-#include "world/ItemTable.h"
-#include "world/Tmek_HighLevelSkill.h"
+#include "world/items/ItemTable.h"
+#include "world/lifeskills/Tmek_HighLevelSkill.h"
 
 namespace depot_messages {
 

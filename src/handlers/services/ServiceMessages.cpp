@@ -46,15 +46,15 @@
 #include "windows/Tqo_BirdButton.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_ItemForm.h"
-#include "world/InventoryWindowHooks.h"
+#include "world/items/InventoryWindowHooks.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_TalkForm.h"
 #include "windows/Tqo_TextInputForm.h"
-#include "world/ItemTable.h"
-#include "world/RoleRequests.h"
-#include "world/TZil_Store.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/role/RoleRequests.h"
+#include "world/trade/TZil_Store.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
 
 uint8_t AuctionFightFlag = 0;
 

@@ -23,13 +23,13 @@
 #include "windows/TSetItemPriceForm.h"
 #include "windows/TStallTradeForm.h"
 #include "windows/Tqo_ControlForm.h"
-#include "world/ItemTable.h"
-#include "world/PortableStall.h"
-#include "world/TDru_ItemNpcManager.h"
-#include "world/Tqo_GdItemManager.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/trade/PortableStall.h"
+#include "world/objects/TDru_ItemNpcManager.h"
+#include "world/map/Tqo_GdItemManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace stall_messages {
 

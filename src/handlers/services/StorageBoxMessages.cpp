@@ -14,8 +14,8 @@
 #include "windows/PanelListChoices.h"
 #include "windows/TDru_Form.h"
 #include "windows/family/ListWindowKinds.h"
-#include "world/ItemTable.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/role/Tqo_Role.h"
 
 namespace storage_box_messages {
 

@@ -13,8 +13,8 @@
 #include "windows/Tmek_ApplyStrongBox.h"
 #include "windows/Tmek_SaveStuffForm.h"
 #include "windows/Tqo_OKCancelForm.h"
-#include "world/ItemTable.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/role/Tqo_Role.h"
 
 namespace strong_box_messages {
 

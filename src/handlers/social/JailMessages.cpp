@@ -11,10 +11,10 @@
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_MessageForm.h"
 #include "windows/Tux_PureListForm.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace jail_messages {
 

@@ -14,11 +14,11 @@
 #include "shell/Tqo_StageCtrl.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_OKCancelForm.h"
-#include "world/Tqo_GroupManager.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_PartyManager.h"
-#include "world/Tqo_PlayerManager.h"
+#include "world/social/Tqo_GroupManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/social/Tqo_PartyManager.h"
+#include "world/social/Tqo_PlayerManager.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "handlers/WorldMessages.h"
 #include "net/TPayloadReader.h"
 #include "requests/Tqo_MsgSender.h"
-#include "world/BattleKindRules.h"
+#include "world/battle/BattleKindRules.h"
 #include "scene/MapDecorations.h"
 #include "scene/MapRules.h"
 #include "scene/SceneRequests.h"
@@ -41,9 +41,9 @@
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Trov_Warkind_19_Form.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

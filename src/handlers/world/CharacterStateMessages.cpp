@@ -16,11 +16,11 @@
 #include "session/TNoteLog.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/Tqo_Cursor.h"
-#include "world/Tmek_HighLevelSkill.h"
-#include "world/Tqo_HunterManager.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/lifeskills/Tmek_HighLevelSkill.h"
+#include "world/npcs/Tqo_HunterManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include "core/FileLog.h"
 #include "net/TPayloadReader.h"
-#include "world/FighterSwitches.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
+#include "world/battle/FighterSwitches.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
 
 namespace {
 

@@ -17,14 +17,14 @@
 #include "net/TPayloadReader.h"
 #include "net/Tqo_Commute.h"
 #include "session/TNoteLog.h"
-#include "world/ItemTable.h"
-#include "world/Tmek_HighLevelSkill.h"
-#include "world/Tqo_BodyManager.h"
-#include "world/Tqo_GdItemManager.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/lifeskills/Tmek_HighLevelSkill.h"
+#include "world/map/Tqo_BodyManager.h"
+#include "world/map/Tqo_GdItemManager.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

@@ -18,9 +18,9 @@
 #include "windows/TFal_MapForm.h"
 #include "windows/TZil_MapForm.h"
 #include "windows/Tqo_ControlForm.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace {
 

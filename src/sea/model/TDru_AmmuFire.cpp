@@ -10,7 +10,7 @@
 #include "media/TRect.h"
 #include "media/Tqo_MrgFile.h"
 #include "platform/Files.h"
-#include "world/TMapDrawSink.h"
+#include "world/map/TMapDrawSink.h"
 
 TAmmuFireOwner::~TAmmuFireOwner() = default;
 void TAmmuFireOwner::AddSplash(uint8_t, int32_t, int32_t) {}

@@ -14,8 +14,8 @@
 #include "media/Tqo_CachePicDB.h"
 #include "requests/Tqo_MsgSender.h"
 #include "sea/model/SeaGeometry.h"
-#include "world/TMapDrawSink.h"
-#include "world/Tqo_MapCtrl.h"
+#include "world/map/TMapDrawSink.h"
+#include "world/map/Tqo_MapCtrl.h"
 
 TAmmunitionOwner::~TAmmunitionOwner() = default;
 std::vector<int32_t> TAmmunitionOwner::ShipIdsNear(int32_t, int32_t, bool) const { return {}; }

@@ -23,7 +23,7 @@
 #include <string>
 
 #include "sea/model/ShipLooks.h"
-#include "world/TMapObject.h"
+#include "world/map/TMapObject.h"
 
 struct TShipPoint {
   int32_t X = 0;

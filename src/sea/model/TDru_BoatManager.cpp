@@ -30,11 +30,11 @@
 #include "sea/model/Tmek_SeaZoneEqu.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "world/CartWindowHooks.h"
-#include "world/Tqo_MapCtrl.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/travel/CartWindowHooks.h"
+#include "world/map/Tqo_MapCtrl.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 TDru_BoatManager* Dru_BoatManager = nullptr;
 TShipHooks ShipHooks;

@@ -11,10 +11,10 @@
 #include "sea/model/ShipLanterns.h"
 #include "sea/model/TDru_Boat.h"
 #include "sea/model/TDru_BoatManager.h"
-#include "world/TMapDrawSink.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/map/TMapDrawSink.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace npc_boat {
 constexpr uint16_t kFrameIntervals[6] = {400, 400, 500, 500, 600, 600};

@@ -9,7 +9,7 @@
 
 #include "sea/model/NpcShipCourse.h"
 #include "sea/model/NpcShipRules.h"
-#include "world/TMapObject.h"
+#include "world/map/TMapObject.h"
 
 // Its course and guns are decided only on the client whose own character
 // it chases: every 4000 ms a steering decision (wander through the twelve

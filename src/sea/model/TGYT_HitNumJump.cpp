@@ -10,8 +10,8 @@
 #include "media/Tqo_MrgFile.h"
 #include "platform/Files.h"
 #include "session/Tqo_GameSet.h"
-#include "world/TMapDrawSink.h"
-#include "world/Tqo_MapCtrl.h"
+#include "world/map/TMapDrawSink.h"
+#include "world/map/Tqo_MapCtrl.h"
 
 namespace hit_num_jump {
 constexpr const char* kArchive = "pic\\FlashPic02.mrg";

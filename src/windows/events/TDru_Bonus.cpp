@@ -17,7 +17,7 @@
 #include "ui/WidgetRoutines.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_TextInputForm.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 TDru_Bonus* Dru_Bonus = nullptr;
 

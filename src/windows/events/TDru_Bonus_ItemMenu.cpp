@@ -14,14 +14,14 @@
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "windows/events/TDru_Bonus.h"
-#include "world/HiddenCraftProducts.h"
-#include "world/ItemTable.h"
-#include "world/ItemTransferRules.h"
-#include "world/TDru_ItemNpcManager.h"
-#include "world/Tmek_HighLevelSkill.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/crafting/HiddenCraftProducts.h"
+#include "world/items/ItemTable.h"
+#include "world/items/ItemTransferRules.h"
+#include "world/objects/TDru_ItemNpcManager.h"
+#include "world/lifeskills/Tmek_HighLevelSkill.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace item_menu {
 

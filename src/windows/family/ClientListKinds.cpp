@@ -25,9 +25,9 @@
 #include "windows/family/ListWindowKinds.h"
 #include "windows/family/TDru_TextInputForm.h"
 #include "windows/family/TDru_TextInputPop.h"
-#include "world/ItemTable.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace client_list_kinds {
 

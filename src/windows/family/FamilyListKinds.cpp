@@ -17,8 +17,8 @@
 #include "ui/Tqo_Button.h"
 #include "windows/TDru_Form.h"
 #include "windows/family/ListWindowKinds.h"
-#include "world/ItemTable.h"
-#include "world/TDru_ChildManager.h"
+#include "world/items/ItemTable.h"
+#include "world/children/TDru_ChildManager.h"
 
 namespace family_list_kinds {
 

@@ -8,7 +8,7 @@
 #include "windows/housing/Tmek_PickUpForm.h"
 #include "windows/housing/Tmek_TradeAnsForm.h"
 #include "windows/housing/Tmek_homeAttForm.h"
-#include "world/HousingWindowHooks.h"
+#include "world/housing/HousingWindowHooks.h"
 
 void InstallHousingWindowHooks() {
   FreeGlobal(&HousingWindowHooks);

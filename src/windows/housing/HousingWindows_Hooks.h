@@ -1,5 +1,5 @@
 #pragma once
-// Sets the housing window family's hooks (world/HousingWindowHooks.h) that
+// Sets the housing window family's hooks (world/housing/HousingWindowHooks.h) that
 // these windows serve: ShowConfirmation (the confirmation dialog,
 // windows/housing/Tmek_OkCancelForm.h), ShowChoiceMenu and FreeChoiceMenu
 // (the choice menu, windows/housing/Tmek_PickUpForm.h), ShowInputDialog

@@ -15,8 +15,8 @@
 #include "ui/Tqo_ScrollButton.h"
 #include "ui/WidgetRoutines.h"
 #include "windows/housing/Tmek_ItemImage.h"
-#include "world/HousingWindowHooks.h"
-#include "world/Tmek_homeHandle.h"
+#include "world/housing/HousingWindowHooks.h"
+#include "world/housing/Tmek_homeHandle.h"
 
 Tmek_ChandleryForm* mek_ChandleryForm = nullptr;
 

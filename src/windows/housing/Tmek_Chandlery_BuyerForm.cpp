@@ -13,8 +13,8 @@
 #include "ui/WidgetRoutines.h"
 #include "windows/housing/Tmek_ChandleryForm.h"
 #include "windows/housing/Tmek_FurnitureItemImage.h"
-#include "world/Tmek_homeHandle.h"
-#include "world/Tqo_Role.h"
+#include "world/housing/Tmek_homeHandle.h"
+#include "world/role/Tqo_Role.h"
 
 Tmek_Chandlery_BuyerForm* mek_Chandlery_BuyerForm = nullptr;
 

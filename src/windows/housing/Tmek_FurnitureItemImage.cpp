@@ -9,8 +9,8 @@
 #include "ui/TPaintContext.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/housing/Tmek_homeAttForm.h"
-#include "world/HousingWindowHooks.h"
-#include "world/Tmek_homeHandle.h"
+#include "world/housing/HousingWindowHooks.h"
+#include "world/housing/Tmek_homeHandle.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_ScrollButton.h"
 #include "ui/WidgetRoutines.h"
-#include "world/Tmek_homeHandle.h"
+#include "world/housing/Tmek_homeHandle.h"
 
 Tmek_Game_BoardForm* Game_BoardForm = nullptr;
 

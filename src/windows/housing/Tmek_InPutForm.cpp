@@ -17,8 +17,8 @@
 #include "ui/Tqo_Editor.h"
 #include "ui/WidgetRoutines.h"
 #include "windows/CompanionWindows.h"
-#include "world/Tmek_homeHandle.h"
-#include "world/Tqo_PlayerManager.h"
+#include "world/housing/Tmek_homeHandle.h"
+#include "world/social/Tqo_PlayerManager.h"
 
 Tmek_InPutForm* mek_InPutForm = nullptr;
 

@@ -1,7 +1,7 @@
 #pragma once
 // The housing input dialog: the small modal one-line window through which a
 // player's name, a price, a list of names or a signboard text is typed. The
-// housing controller's input purpose (world/Tmek_homeHandle.h), written by
+// housing controller's input purpose (world/housing/Tmek_homeHandle.h), written by
 // the opener, chooses the prompt and what OK does:
 //   0 the renter's name, then purpose 3 (the rent) -> [9E 0B]
 //   2 a name to authorise (menu kind 0, [9E 04]) or withdraw (menu kind 1,

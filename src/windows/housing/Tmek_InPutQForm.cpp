@@ -12,7 +12,7 @@
 #include "ui/Tqo_Editor.h"
 #include "ui/WidgetRoutines.h"
 #include "windows/housing/Tmek_RegraterForm.h"
-#include "world/Tqo_Role.h"
+#include "world/role/Tqo_Role.h"
 
 Tmek_InPutQForm* mek_InPutQForm = nullptr;
 

@@ -6,8 +6,8 @@
 #include "ui/Tqo_Cursor.h"
 #include "windows/housing/Tmek_ChandleryForm.h"
 #include "windows/housing/Tmek_InPutForm.h"
-#include "world/Tmek_homeHandle.h"
-#include "world/Tqo_Role.h"
+#include "world/housing/Tmek_homeHandle.h"
+#include "world/role/Tqo_Role.h"
 
 namespace vending_item_image {
 

@@ -13,9 +13,9 @@
 #include "ui/Tqo_Button.h"
 #include "ui/WidgetRoutines.h"
 #include "windows/housing/Tmek_RegraterForm.h"
-#include "world/ItemTable.h"
-#include "world/Tmek_homeHandle.h"
-#include "world/Tqo_Role.h"
+#include "world/items/ItemTable.h"
+#include "world/housing/Tmek_homeHandle.h"
+#include "world/role/Tqo_Role.h"
 
 Tmek_OkCancelForm* mek_OkCancelForm = nullptr;
 

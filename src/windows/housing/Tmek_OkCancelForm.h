@@ -3,7 +3,7 @@
 // which a plot purchase, a loan instalment and the house stalls' sales,
 // withdrawals and take-backs are confirmed before the request goes out.
 // Everything it shows and sends comes from the housing controller
-// (world/Tmek_homeHandle.h); its confirmation purpose chooses the lines and
+// (world/housing/Tmek_homeHandle.h); its confirmation purpose chooses the lines and
 // what OK does:
 //   0 buy the selected plot: three plots owned already -> "你所拥有的空地数量
 //     已满(最多3栋) 无法再购买任何空地"; a land price the carried money

@@ -16,9 +16,9 @@
 #include "windows/CompanionWindows.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_OKCancelForm.h"
-#include "world/HousingWindowHooks.h"
-#include "world/Tmek_homeHandle.h"
-#include "world/Tqo_Role.h"
+#include "world/housing/HousingWindowHooks.h"
+#include "world/housing/Tmek_homeHandle.h"
+#include "world/role/Tqo_Role.h"
 
 Tmek_PickUpForm* mek_PickUpForm = nullptr;
 

@@ -1,6 +1,6 @@
 #pragma once
 // The housing choice menu: a modal window of a title and a few clickable
-// text lines. The housing controller's menu kind (world/Tmek_homeHandle.h),
+// text lines. The housing controller's menu kind (world/housing/Tmek_homeHandle.h),
 // written by the opener, chooses the lines and what a click on each does:
 //   0 authorise, 1 withdraw authorisation, 2 signboard, 3 furnishing
 //   authorisation, 4 pay the house tax (one line per own plot with a house),

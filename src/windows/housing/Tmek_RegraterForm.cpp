@@ -18,7 +18,7 @@
 #include "ui/WidgetRoutines.h"
 #include "windows/housing/Tmek_FurnitureItemImage.h"
 #include "windows/housing/Tmek_InPutQForm.h"
-#include "world/ItemTable.h"
+#include "world/items/ItemTable.h"
 
 Tmek_RegraterForm* mek_RegraterForm = nullptr;
 

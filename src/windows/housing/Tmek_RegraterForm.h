@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "ui/Tqo_Form.h"
-#include "world/Tmek_homeHandle.h"
+#include "world/housing/Tmek_homeHandle.h"
 
 class Tqo_Button;
 class Tqo_CloseButton;

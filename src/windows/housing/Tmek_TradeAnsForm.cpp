@@ -11,9 +11,9 @@
 #include "ui/TWindowLayout.h"
 #include "ui/Tqo_Button.h"
 #include "ui/WidgetRoutines.h"
-#include "world/Tmek_homeHandle.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
+#include "world/housing/Tmek_homeHandle.h"
+#include "world/social/Tqo_PlayerManager.h"
+#include "world/role/Tqo_Role.h"
 
 Tmek_TradeAnsForm* mek_TradeAnsForm = nullptr;
 

@@ -16,12 +16,12 @@
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_ScrollButton.h"
 #include "ui/WidgetRoutines.h"
-#include "world/HousingWindowHooks.h"
+#include "world/housing/HousingWindowHooks.h"
 #include "world/StandardDialogHooks.h"
-#include "world/Tmek_homeHandle.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
+#include "world/housing/Tmek_homeHandle.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 Tmek_homeAttForm* HomeAttForm = nullptr;
 

@@ -1,3 +1,0 @@
-#include "world/OrgRankWindowHooks.h"
-
-TOrgRankWindowHooks OrgRankWindowHooks;

@@ -1,7 +1,0 @@
-#include "world/PetStorageHooks.h"
-
-TPetStorageWindowHooks PetStorageWindowHooks;
-
-void TPetStorageWindowHooks::Clear() { GridHasBackpack.Clear(); }
-
-bool PetBankHasBackpack() { return PetStorageWindowHooks.GridHasBackpack(); }

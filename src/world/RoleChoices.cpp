@@ -1,3 +1,0 @@
-#include "world/RoleChoices.h"
-
-TRoleChoices RoleChoices;

@@ -1,0 +1,3 @@
+#include "world/role/RoleChoices.h"
+
+TRoleChoices RoleChoices;

@@ -1,0 +1,3 @@
+#include "world/social/OrgRankWindowHooks.h"
+
+TOrgRankWindowHooks OrgRankWindowHooks;
