@@ -17,8 +17,8 @@
 #include "testkit/StagePictures.h"
 #include "ui/StageWindows.h"
 #include "ui/TPaintContext.h"
-#include "windows/LBW_SellsHandle.h"
-#include "windows/LBW_SellsMainForm.h"
+#include "windows/trade/LBW_SellsHandle.h"
+#include "windows/trade/LBW_SellsMainForm.h"
 
 namespace auction_bench {
 

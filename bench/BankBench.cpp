@@ -21,8 +21,8 @@
 #include "testkit/StagePictures.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/TPaintContext.h"
-#include "windows/LBW_BankForms.h"
-#include "windows/LBW_BankListBox.h"
+#include "windows/storage/LBW_BankForms.h"
+#include "windows/storage/LBW_BankListBox.h"
 #include "world/items/ItemTable.h"
 #include "world/role/Tqo_Role.h"
 

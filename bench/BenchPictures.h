@@ -16,7 +16,7 @@
 #include "media/Tqo_DXSurItemDB.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/Tqo_GameSet.h"
-#include "windows/StandardDialogs.h"
+#include "windows/dialogs/StandardDialogs.h"
 #include "support/TestSupport.h"
 #include "testkit/FontWriter.h"
 #include "testkit/MrgWriter.h"

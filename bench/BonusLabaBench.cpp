@@ -23,7 +23,7 @@
 #include "testkit/PictureEncoders.h"
 #include "testkit/WorldTableWriters.h"
 #include "windows/events/TDru_Bonus.h"
-#include "windows/events/TDru_Laba.h"
+#include "windows/rewards/TDru_Laba.h"
 #include "world/items/ItemTable.h"
 #include "world/role/Tqo_Role.h"
 

@@ -21,8 +21,8 @@
 #include "ui/StageWindows.h"
 #include "ui/TPaintContext.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/TCard_ItemImage.h"
-#include "windows/TCard_System.h"
+#include "windows/rewards/TCard_ItemImage.h"
+#include "windows/rewards/TCard_System.h"
 #include "world/items/ItemTable.h"
 #include "world/role/Tqo_Role.h"
 

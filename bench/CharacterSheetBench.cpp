@@ -25,7 +25,7 @@
 #include "testkit/StagePictures.h"
 #include "ui/StageWindows.h"
 #include "ui/TPaintContext.h"
-#include "windows/Tqo_InfoForm.h"
+#include "windows/character/Tqo_InfoForm.h"
 #include "world/role/Tqo_Role.h"
 
 namespace character_sheet_bench {

@@ -20,7 +20,7 @@
 #include "testkit/FontWriter.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/TPaintContext.h"
-#include "windows/Tqo_NoteForm.h"
+#include "windows/chat/Tqo_NoteForm.h"
 #include "world/items/ItemTable.h"
 
 namespace {

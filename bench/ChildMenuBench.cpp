@@ -28,8 +28,8 @@
 #include "testkit/StagePictures.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/TPaintContext.h"
-#include "windows/StandardDialogs.h"
-#include "windows/TDru_ChildMenu.h"
+#include "windows/dialogs/StandardDialogs.h"
+#include "windows/family/TDru_ChildMenu.h"
 #include "world/items/ItemTable.h"
 #include "world/children/TDru_ChildManager.h"
 

@@ -30,8 +30,8 @@
 #include "testkit/MrgWriter.h"
 #include "testkit/StagePictures.h"
 #include "ui/TPaintContext.h"
-#include "windows/StandardDialogs.h"
-#include "windows/TDru_ViewChild.h"
+#include "windows/dialogs/StandardDialogs.h"
+#include "windows/family/TDru_ViewChild.h"
 
 namespace child_visit_bench {
 

@@ -28,9 +28,9 @@
 #include "text/DGL_DirtyWord.h"
 #include "ui/StageWindows.h"
 #include "ui/TPaintContext.h"
-#include "windows/StandardDialogs.h"
-#include "windows/Tqo_BirdButton.h"
-#include "windows/Tqo_ControlForm.h"
+#include "windows/dialogs/StandardDialogs.h"
+#include "windows/controlbar/Tqo_BirdButton.h"
+#include "windows/controlbar/Tqo_ControlForm.h"
 #include "world/role/Tqo_Role.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "ui/Tqo_Form.h"
 #include "ui/Tqo_Label.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/StandardDialogs.h"
+#include "windows/dialogs/StandardDialogs.h"
 
 namespace {
 

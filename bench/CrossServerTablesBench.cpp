@@ -15,7 +15,7 @@
 #include "handlers/MessageRoutines.h"
 #include "session/TGameSession.h"
 #include "testkit/LittleEndian.h"
-#include "windows/Trov_EventWindows.h"
+#include "windows/events/Trov_EventWindows.h"
 
 namespace cross_server_tables_bench {
 

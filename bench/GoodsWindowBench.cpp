@@ -28,9 +28,9 @@
 #include "ui/StageWindows.h"
 #include "ui/TPaintContext.h"
 #include "ui/Tqo_ScrollBar.h"
-#include "windows/StandardDialogs.h"
-#include "windows/TDru_ItemForm.h"
-#include "windows/TDru_PutOnImage.h"
+#include "windows/dialogs/StandardDialogs.h"
+#include "windows/organisations/TDru_ItemForm.h"
+#include "windows/organisations/TDru_PutOnImage.h"
 #include "world/role/Tqo_Role.h"
 
 namespace {

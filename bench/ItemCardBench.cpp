@@ -21,7 +21,7 @@
 #include "ui/StageWindows.h"
 #include "ui/TPaintContext.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/Tqo_ItemInfoForm.h"
+#include "windows/items/Tqo_ItemInfoForm.h"
 #include "world/items/ItemTable.h"
 #include "world/role/Tqo_Role.h"
 

@@ -22,8 +22,8 @@
 #include "platform/Files.h"
 #include "testkit/LightChooserPictures.h"
 #include "ui/StageWindows.h"
-#include "windows/TDru_BuildLight.h"
-#include "windows/TDru_LightForm.h"
+#include "windows/arts/TDru_BuildLight.h"
+#include "windows/arts/TDru_LightForm.h"
 
 namespace light_chooser_bench {
 

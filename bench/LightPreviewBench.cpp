@@ -16,8 +16,8 @@
 #include "platform/Clock.h"
 #include "testkit/LightPreviewSamples.h"
 #include "testkit/MrgWriter.h"
-#include "windows/TROV_EditLight.h"
-#include "windows/TROV_KFDemo.h"
+#include "windows/arts/TROV_EditLight.h"
+#include "windows/arts/TROV_KFDemo.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "support/TestSupport.h"
 #include "testkit/FontWriter.h"
 #include "ui/TPaintContext.h"
-#include "windows/TDru_Form.h"
+#include "windows/dialogs/TDru_Form.h"
 
 namespace {
 

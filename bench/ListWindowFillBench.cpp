@@ -21,8 +21,8 @@
 #include "session/Tqo_GameSet.h"
 #include "support/TestSupport.h"
 #include "testkit/WorldTableWriters.h"
-#include "windows/TDru_Form.h"
-#include "windows/family/FillListWindow.h"
+#include "windows/dialogs/TDru_Form.h"
+#include "windows/lists/FillListWindow.h"
 #include "world/items/ItemTable.h"
 #include "world/children/ShopCatalogue.h"
 

@@ -12,7 +12,7 @@
 #include "BenchSupport.h"
 #include "core/Lifetime.h"
 #include "testkit/SkillTables.h"
-#include "windows/Tqo_WugonForm.h"
+#include "windows/arts/Tqo_WugonForm.h"
 #include "world/arts/LBW_KFManager.h"
 #include "world/role/Tqo_Role.h"
 

@@ -17,8 +17,8 @@
 #include "testkit/StagePictures.h"
 #include "ui/StageWindows.h"
 #include "ui/TPaintContext.h"
-#include "windows/Tmek_ImportantMes.h"
-#include "windows/Tqo_NoteForm2.h"
+#include "windows/chat/Tmek_ImportantMes.h"
+#include "windows/chat/Tqo_NoteForm2.h"
 
 namespace news_board_bench {
 

@@ -16,7 +16,7 @@
 #include "support/TestSupport.h"
 #include "testkit/FontWriter.h"
 #include "ui/TPaintContext.h"
-#include "windows/Tux_PetForm.h"
+#include "windows/pets/Tux_PetForm.h"
 #include "world/characters/Tqo_Man.h"
 #include "world/characters/Tqo_ManManager.h"
 #include "world/role/Tqo_Role.h"

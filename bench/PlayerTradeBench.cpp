@@ -20,8 +20,8 @@
 #include "testkit/StagePictures.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/TPaintContext.h"
-#include "windows/LBW_PlayerTradeHandle.h"
-#include "windows/LBW_PlayerTradeItemForm.h"
+#include "windows/trade/LBW_PlayerTradeHandle.h"
+#include "windows/trade/LBW_PlayerTradeItemForm.h"
 #include "world/items/ItemTable.h"
 #include "world/role/Tqo_Role.h"
 

@@ -20,7 +20,7 @@
 #include "session/Tqo_GameSet.h"
 #include "support/TestSupport.h"
 #include "testkit/WorldTableWriters.h"
-#include "windows/TDru_Form.h"
+#include "windows/dialogs/TDru_Form.h"
 #include "world/items/ItemTable.h"
 
 namespace safe_box_list_bench {

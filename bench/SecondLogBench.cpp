@@ -15,7 +15,7 @@
 #include "support/TestSupport.h"
 #include "testkit/FontWriter.h"
 #include "ui/TPaintContext.h"
-#include "windows/Tqo_NoteForm2.h"
+#include "windows/chat/Tqo_NoteForm2.h"
 
 namespace {
 

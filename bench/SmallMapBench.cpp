@@ -24,7 +24,7 @@
 #include "support/TestSupport.h"
 #include "testkit/StagePictures.h"
 #include "ui/TPaintContext.h"
-#include "windows/TFal_MapForm.h"
+#include "windows/travel/TFal_MapForm.h"
 #include "world/characters/Tqo_Man.h"
 #include "world/characters/Tqo_ManManager.h"
 

@@ -20,9 +20,9 @@
 #include "testkit/WorldTableWriters.h"
 #include "ui/StageWindows.h"
 #include "ui/TPaintContext.h"
-#include "windows/TF_StallInOutItemForm.h"
-#include "windows/TN_StallInOutItemForm.h"
-#include "windows/Tqo_ControlForm.h"
+#include "windows/trade/TF_StallInOutItemForm.h"
+#include "windows/trade/TN_StallInOutItemForm.h"
+#include "windows/controlbar/Tqo_ControlForm.h"
 #include "world/items/ItemTable.h"
 #include "world/role/Tqo_Role.h"
 

@@ -22,7 +22,7 @@
 #include "testkit/StagePictures.h"
 #include "ui/StageWindows.h"
 #include "ui/TPaintContext.h"
-#include "windows/TZUB_Laba.h"
+#include "windows/rewards/TZUB_Laba.h"
 #include "world/role/Tqo_Role.h"
 
 namespace treasure_box_bench {

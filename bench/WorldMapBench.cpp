@@ -34,7 +34,7 @@
 #include "testkit/WorldMapPictures.h"
 #include "text/StringTables.h"
 #include "ui/TPaintContext.h"
-#include "windows/TZil_MapForm.h"
+#include "windows/travel/TZil_MapForm.h"
 #include "world/characters/Tqo_Man.h"
 #include "world/characters/Tqo_ManManager.h"
 

@@ -9,8 +9,8 @@
 #include "FuzzInput.h"
 #include "media/Tqo_PlainPic.h"
 #include "ui/TPaintContext.h"
-#include "windows/TDru_Form.h"
-#include "windows/Tqo_OKCancelForm.h"
+#include "windows/dialogs/TDru_Form.h"
+#include "windows/dialogs/Tqo_OKCancelForm.h"
 
 // A point on shown line `pick` (counted from the first line shown, one
 // input byte) at an offset of 0-7 pixels (another byte), or off every line

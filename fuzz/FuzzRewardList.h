@@ -38,8 +38,8 @@
 #include "net/Tqo_Commute.h"
 #include "platform/Input.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/LBW_BackFormReciveObj.h"
-#include "windows/LBW_BackHandle.h"
+#include "windows/storage/LBW_BackFormReciveObj.h"
+#include "windows/storage/LBW_BackHandle.h"
 
 namespace fuzz_reward_list {
 

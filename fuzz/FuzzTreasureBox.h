@@ -42,8 +42,8 @@
 #include "ui/TDru_Grid.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/Tqo_ScrollButton.h"
-#include "windows/Tmek_JewelBox.h"
-#include "windows/Tqo_TextInputForm.h"
+#include "windows/storage/Tmek_JewelBox.h"
+#include "windows/dialogs/Tqo_TextInputForm.h"
 #include "world/role/Tqo_Role.h"
 
 namespace treasure_box_fuzz {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "windows/TDru_MainWugon.h"
+#include "windows/arts/TDru_MainWugon.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);

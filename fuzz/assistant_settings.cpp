@@ -21,7 +21,7 @@
 #include "ui/TN_CheckBox.h"
 #include "ui/TN_ComboBox.h"
 #include "ui/Tqo_Editor.h"
-#include "windows/TForm3.h"
+#include "windows/assistant/TForm3.h"
 
 namespace {
 

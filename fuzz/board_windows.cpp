@@ -41,9 +41,9 @@
 #include "ui/TDru_Label.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/StandardDialogs.h"
-#include "windows/TDru_TenBoard.h"
-#include "windows/TDru_billboard.h"
+#include "windows/dialogs/StandardDialogs.h"
+#include "windows/social/TDru_TenBoard.h"
+#include "windows/social/TDru_billboard.h"
 
 namespace board_windows {
 

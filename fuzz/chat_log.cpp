@@ -34,8 +34,8 @@
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/Tqo_ScrollButton.h"
-#include "windows/StandardDialogs.h"
-#include "windows/Tqo_NoteForm.h"
+#include "windows/dialogs/StandardDialogs.h"
+#include "windows/chat/Tqo_NoteForm.h"
 #include "world/items/ItemTable.h"
 
 namespace {

@@ -50,9 +50,9 @@
 #include "platform/Input.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/StandardDialogs.h"
-#include "windows/TDru_Form.h"
-#include "windows/TDru_ViewChild.h"
+#include "windows/dialogs/StandardDialogs.h"
+#include "windows/dialogs/TDru_Form.h"
+#include "windows/family/TDru_ViewChild.h"
 #include "world/role/Tqo_Role.h"
 
 namespace child_windows_fuzz {

@@ -32,7 +32,7 @@
 #include "scene/TZil_Work.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TNoteLog.h"
-#include "windows/Tqo_NoteForm.h"
+#include "windows/chat/Tqo_NoteForm.h"
 #include "world/items/ItemTable.h"
 #include "world/children/TChild_Route.h"
 #include "world/children/TDru_ChildMan.h"

@@ -24,7 +24,7 @@
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_Form.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/StandardDialogs.h"
+#include "windows/dialogs/StandardDialogs.h"
 
 namespace {
 

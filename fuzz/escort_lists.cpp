@@ -9,7 +9,7 @@
 
 #include "FuzzInput.h"
 #include "platform/Input.h"
-#include "windows/LBW_BodyGaurdListBox.h"
+#include "windows/services/LBW_BodyGaurdListBox.h"
 
 namespace {
 

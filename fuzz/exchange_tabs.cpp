@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "windows/ExchangeLists.h"
+#include "windows/lists/ExchangeLists.h"
 #include "world/items/ItemTable.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

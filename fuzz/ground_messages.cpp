@@ -30,7 +30,7 @@
 #include "platform/Clock.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TNoteLog.h"
-#include "windows/Tqo_NoteForm.h"
+#include "windows/chat/Tqo_NoteForm.h"
 #include "world/items/ItemTable.h"
 #include "world/map/Tqo_BodyManager.h"
 #include "world/map/Tqo_GdItemManager.h"

@@ -35,10 +35,10 @@
 #include "platform/Input.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/StandardDialogs.h"
-#include "windows/TDru_MessageForm.h"
-#include "windows/TDru_Simulate.h"
-#include "windows/TDru_SimulatePop.h"
+#include "windows/dialogs/StandardDialogs.h"
+#include "windows/sects/TDru_MessageForm.h"
+#include "windows/sects/TDru_Simulate.h"
+#include "windows/sects/TDru_SimulatePop.h"
 
 namespace guide_file {
 

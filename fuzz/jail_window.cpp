@@ -29,8 +29,8 @@
 #include "platform/Input.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/Tqo_ScrollButton.h"
-#include "windows/Tqo_OKCancelForm.h"
-#include "windows/Tux_PureListForm.h"
+#include "windows/dialogs/Tqo_OKCancelForm.h"
+#include "windows/social/Tux_PureListForm.h"
 #include "world/social/Tqo_PlayerManager.h"
 
 namespace jail_window_fuzz {

@@ -30,8 +30,8 @@
 #include "net/TPayloadReader.h"
 #include "ui/DoubleByteText.h"
 #include "ui/TZil_Memo.h"
-#include "windows/MailArchive.h"
-#include "windows/TZil_Mail.h"
+#include "windows/services/MailArchive.h"
+#include "windows/services/TZil_Mail.h"
 
 namespace {
 

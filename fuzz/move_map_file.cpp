@@ -15,7 +15,7 @@
 #include "platform/Host.h"
 #include "platform/headless/HeadlessHost.h"
 #include "ui/TN_TreeView.h"
-#include "windows/TForm3.h"
+#include "windows/assistant/TForm3.h"
 #include "world/TPlugIn_Common.h"
 
 namespace {

@@ -23,7 +23,7 @@
 #include "platform/Files.h"
 #include "platform/Host.h"
 #include "session/Tqo_GameSet.h"
-#include "windows/Tqo_ControlForm.h"
+#include "windows/controlbar/Tqo_ControlForm.h"
 
 namespace {
 

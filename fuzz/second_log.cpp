@@ -23,8 +23,8 @@
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/Tqo_ScrollButton.h"
-#include "windows/StandardDialogs.h"
-#include "windows/Tqo_NoteForm2.h"
+#include "windows/dialogs/StandardDialogs.h"
+#include "windows/chat/Tqo_NoteForm2.h"
 
 namespace {
 

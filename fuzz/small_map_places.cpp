@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "FuzzInput.h"
-#include "windows/TFal_MapForm.h"
+#include "windows/travel/TFal_MapForm.h"
 
 namespace small_map_places {
 

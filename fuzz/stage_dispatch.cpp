@@ -130,14 +130,14 @@
 #include "world/role/Tqo_Role.h"
 #include "world/social/Tux_AirLight.h"
 #include "scene/NpcServiceHooks.h"
-#include "windows/LBW_BackFormReciveObj.h"
-#include "windows/LBW_DelSKillForm.h"
-#include "windows/LBW_DelSkillListBox.h"
-#include "windows/LBW_BackHandle.h"
-#include "windows/StandardDialogs.h"
-#include "windows/Tqo_CommandForm.h"
-#include "windows/Tqo_ControlForm.h"
-#include "windows/TForm3.h"
+#include "windows/storage/LBW_BackFormReciveObj.h"
+#include "windows/lifeskills/LBW_DelSKillForm.h"
+#include "windows/lifeskills/LBW_DelSkillListBox.h"
+#include "windows/storage/LBW_BackHandle.h"
+#include "windows/dialogs/StandardDialogs.h"
+#include "windows/commands/Tqo_CommandForm.h"
+#include "windows/controlbar/Tqo_ControlForm.h"
+#include "windows/assistant/TForm3.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "windows/Tqo_CommandForm.h"
+#include "windows/commands/Tqo_CommandForm.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   constexpr size_t kHeader = 4, kRecord = 559;

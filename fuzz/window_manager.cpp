@@ -27,9 +27,9 @@
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_Form.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/StandardDialogs.h"
-#include "windows/Tqo_ItemForm.h"
-#include "windows/Tqo_ItemImage.h"
+#include "windows/dialogs/StandardDialogs.h"
+#include "windows/items/Tqo_ItemForm.h"
+#include "windows/items/Tqo_ItemImage.h"
 #include "world/role/Tqo_Role.h"
 
 namespace {

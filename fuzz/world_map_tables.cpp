@@ -27,7 +27,7 @@
 #include "scene/WorldMapPoints.h"
 #include "scene/WorldMapTables.h"
 #include "ui/TPoint.h"
-#include "windows/TZil_MapForm.h"
+#include "windows/travel/TZil_MapForm.h"
 
 namespace {
 

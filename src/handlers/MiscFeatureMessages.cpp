@@ -22,21 +22,21 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TGameSession.h"
 #include "ui/Tqo_Cursor.h"
-#include "windows/TDru_Barbecue.h"
+#include "windows/travel/TDru_Barbecue.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/Tqo_CommandForm.h"
-#include "windows/Tqo_ControlForm.h"
+#include "windows/commands/Tqo_CommandForm.h"
+#include "windows/controlbar/Tqo_ControlForm.h"
 #include "world/arts/LBW_KFManager.h"
-#include "windows/Tqo_MessageForm.h"
+#include "windows/dialogs/Tqo_MessageForm.h"
 #include "world/characters/CharacterGuise.h"
 #include "world/children/TDru_ChildMan.h"
 #include "world/children/TDru_ChildManager.h"
-#include "windows/TDru_Form.h"
-#include "windows/TDru_RecordWugon.h"
-#include "windows/TDru_StitchQA.h"
-#include "windows/TDru_SuperPiLi.h"
-#include "windows/TDru_Treasure.h"
+#include "windows/dialogs/TDru_Form.h"
+#include "windows/arts/TDru_RecordWugon.h"
+#include "windows/events/TDru_StitchQA.h"
+#include "windows/storage/TDru_SuperPiLi.h"
+#include "windows/events/TDru_Treasure.h"
 #include "windows/events/TDru_Bonus.h"
 #include "world/items/ItemTable.h"
 #include "world/objects/TDru_ItemNpcManager.h"
@@ -183,7 +183,7 @@ void CampFireOut(const std::string& body) {
   if (Dru_ItemNpcManager) Dru_ItemNpcManager->RemoveObject(id, TDru_ItemNpc::kCampFire);
 }
 
-// --- The roasting window (windows/TDru_Barbecue.h) ----------------------------------------
+// --- The roasting window (windows/travel/TDru_Barbecue.h) ----------------------------------------
 
 constexpr size_t kGrillNoticeBytes = 78;
 constexpr size_t kRoastedNameBytes = 80, kRoastedNoticeBytes = 100;

@@ -11,8 +11,8 @@
 //   3         item, old extra, key, an unused word, new extra: the piece
 //             takes its new extra value
 //   4         the cash-gift scatter starts (world/events/TDru_LetCashGift.h)
-//   5         the martial-arts record window opens (windows/TDru_RecordWugon.h)
-//   11        the treasure location (map, x, y; windows/TDru_Treasure.h)
+//   5         the martial-arts record window opens (windows/arts/TDru_RecordWugon.h)
+//   11        the treasure location (map, x, y; windows/events/TDru_Treasure.h)
 //   13        the event check-in dialog (windows/events/TDru_Bonus.h)
 //   16        "自宫成功", the own castrated flag set
 //   17        the waist pack's places 0-6 (5-byte records; more skipped)
@@ -39,7 +39,7 @@
 //   210       the cursor's refusal of an action
 //   96, 174, 182, 184
 //             question number (16 bits) and answer place open the quiz
-//             window (windows/TDru_StitchQA.h) in kind 3, 5, 6 and 7; 96
+//             window (windows/events/TDru_StitchQA.h) in kind 3, 5, 6 and 7; 96
 //             leaves an open quiz alone, the others close it first
 //   97, 175, 183, 185
 //             the verdict of kinds 3, 5, 6 and 7: 1 "答对了", 2 "答错了";
@@ -65,7 +65,7 @@
 //   23        id, fire: the fire's size
 //   24        id, grill: the grill's content (0 none)
 //   25        id: the fire goes
-// The roasting window (windows/TDru_Barbecue.h):
+// The roasting window (windows/travel/TDru_Barbecue.h):
 //   26        the grill's items (16-bit numbers): the window, made and
 //             opened when closed, shows them
 //   27, 28    item: put on, taken off the grill, while the window is open

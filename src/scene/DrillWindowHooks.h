@@ -2,7 +2,7 @@
 // The training window's steps that the model takes: the end of a mini game
 // (a training the game interrupted goes on) and a press on the map (the
 // wait for a training request ends). The window's unit sets them for the
-// game stage (InstallDrillWindowHooks, windows/TDru_DrillWugon.h).
+// game stage (InstallDrillWindowHooks, windows/arts/TDru_DrillWugon.h).
 #include "core/Hook.h"
 
 struct TDrillWindowHooks {

@@ -3,7 +3,7 @@
 // the timed quiz's window with its game, and a click on an NPC of the
 // cross-server lobby goes to the battle windows. The windows' unit sets
 // them for the game stage (InstallEventWindowHooks,
-// windows/Trov_EventWindows.h).
+// windows/events/Trov_EventWindows.h).
 #include <cstdint>
 
 #include "core/Hook.h"
@@ -13,7 +13,7 @@ struct TEventWindowHooks {
   // exists.
   THook<void()> CloseQuiz{"EventWindowHooks.CloseQuiz"};
   // A click on an NPC of the kind while the client is in cross-server mode
-  // on a lobby map (ClickCrossServerNpc, windows/TRov_WCGForm.h).
+  // on a lobby map (ClickCrossServerNpc, windows/contests/TRov_WCGForm.h).
   THook<void(int32_t kind)> ClickCrossServerNpc{"EventWindowHooks.ClickCrossServerNpc"};
 };
 extern TEventWindowHooks EventWindowHooks;

@@ -2,7 +2,7 @@
 // The important-news window's step that a mini game's start and end take:
 // it is hidden with the side windows for the game and shown again after.
 // The window's unit sets it for the game stage (InstallImportantNewsHooks,
-// windows/Tmek_ImportantMes.h).
+// windows/chat/Tmek_ImportantMes.h).
 #include "core/Hook.h"
 
 struct TImportantNewsHooks {

@@ -2,7 +2,7 @@
 // The light-effect chooser's scene (scene mode 11): the scene controller
 // draws and animates it each frame and the window manager hands it the
 // mouse, through these hooks. The chooser's unit sets them for the game
-// stage (InstallLightChooserHooks, windows/TDru_BuildLight.h); each does
+// stage (InstallLightChooserHooks, windows/arts/TDru_BuildLight.h); each does
 // nothing while no chooser exists.
 #include <cstdint>
 

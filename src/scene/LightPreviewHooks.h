@@ -2,7 +2,7 @@
 // The light-effect preview's steps that the scene controller takes in
 // scene mode 10: it draws the preview scene instead of the map, then steps
 // its timeline, once a frame. The preview's unit sets them for the game
-// stage (InstallLightPreviewHooks, windows/TROV_EditLight.h); they do
+// stage (InstallLightPreviewHooks, windows/arts/TROV_EditLight.h); they do
 // nothing while no preview exists.
 #include "core/Hook.h"
 

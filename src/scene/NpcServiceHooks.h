@@ -11,7 +11,7 @@
 
 #include "core/Hook.h"
 
-// The service windows (windows/ServiceWindows.h), the delete-role form,
+// The service windows (windows/services/ServiceWindows.h), the delete-role form,
 // the bank and prize-hunter handler objects and the shared list window.
 struct TServiceWindowHooks {
   // The top-ten chooser of the kind (1-3); nothing while the chooser or a
@@ -99,7 +99,7 @@ struct TServiceWindowHooks {
 extern TServiceWindowHooks ServiceWindowHooks;
 
 // The escort agency's and the post office's sessions
-// (windows/LBW_EscortSessions.h); each step makes its session when absent,
+// (windows/services/LBW_EscortSessions.h); each step makes its session when absent,
 // the escort's with the step's mode.
 struct TEscortSessionHooks {
   THook<void()> StartPostOffice{"EscortSessionHooks.StartPostOffice"};
@@ -140,7 +140,7 @@ struct TShipWindowHooks {
 };
 extern TShipWindowHooks ShipWindowHooks;
 
-// The item mall (windows/TFal_store.h), made when absent and opened.
+// The item mall (windows/shops/TFal_store.h), made when absent and opened.
 struct TStoreWindowHooks {
   THook<void()> OpenItemMall{"StoreWindowHooks.OpenItemMall"};
 

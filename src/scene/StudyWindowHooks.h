@@ -1,7 +1,7 @@
 #pragma once
 // The learn-from-teacher window's steps that the study effect takes. The
 // window's unit sets them for the game stage (InstallStudyWindowHooks,
-// windows/TDru_StudyWugon.h).
+// windows/arts/TDru_StudyWugon.h).
 #include <cstdint>
 #include <string>
 #include <vector>

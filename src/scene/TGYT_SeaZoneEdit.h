@@ -7,7 +7,7 @@
 // by row, occupancy) run here before anything is sent; Submit turns the
 // layout into the A6 01 request (A6 03 when nothing changed).
 //
-// The device counts belong to the editor window (windows/TSea_Build.h):
+// The device counts belong to the editor window (windows/headquarters/TSea_Build.h):
 // taking or returning a device, showing the window again and clearing its
 // selected row go through SeaEditorHooks, which the window's unit sets.
 //

@@ -2,7 +2,7 @@
 // The wish lanterns' windows' steps that the lanterns take: a click on a
 // lantern that holds a wish shows it, the server's grant of a lantern opens
 // the editor. The windows' unit sets them for the game stage
-// (InstallWishWindowHooks, windows/Tmek_WishWindows.h).
+// (InstallWishWindowHooks, windows/social/Tmek_WishWindows.h).
 #include <cstdint>
 
 #include "core/Hook.h"

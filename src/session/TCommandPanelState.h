@@ -4,7 +4,7 @@
 // the mini-game an item started and what the NPC services read and set.
 //
 // One instance lives exactly as long as the command panel
-// (windows/Tqo_CommandForm.h), which makes it and frees it: a state without
+// (windows/commands/Tqo_CommandForm.h), which makes it and frees it: a state without
 // a panel, or a panel without its state, never exists. What a model step
 // asks of the panel itself (a command, an answer, a map click, the rename
 // prompt) goes through `CommandPanelHooks` below, which the panel sets

@@ -7,7 +7,7 @@
 // places, ControlBarState_EventNpcs.cpp).
 //
 // One instance lives exactly as long as the bottom bar
-// (windows/Tqo_ControlForm.h), which makes it and frees it: a state without
+// (windows/controlbar/Tqo_ControlForm.h), which makes it and frees it: a state without
 // a bar, or a bar without its state, never exists. What a model step asks
 // of the bar itself goes through `ControlBarHooks` below, which the bar
 // sets while it lives.

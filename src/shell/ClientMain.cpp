@@ -20,8 +20,8 @@
 #include "shell/Tqo_StageCtrl.h"
 #include "text/DGL_DirtyWord.h"
 #include "text/SystemLocale.h"
-#include "windows/PlugInHotKeys.h"
-#include "windows/TForm3.h"
+#include "windows/assistant/PlugInHotKeys.h"
+#include "windows/assistant/TForm3.h"
 
 void InitializeProgramUnits() {
   platform::host();

@@ -41,7 +41,7 @@
 #include "text/DGL_DirtyWord.h"
 #include "text/FontOrderFiles.h"
 #include "text/SystemLocale.h"
-#include "windows/StandardDialogs.h"
+#include "windows/dialogs/StandardDialogs.h"
 #include "world/arts/LBW_KFManager.h"
 #include "world/role/TEffectManager.h"
 #include "world/arts/Tqo_CachePictures.h"

@@ -11,7 +11,7 @@
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/TDru_CartButton.h"
+#include "windows/travel/TDru_CartButton.h"
 #include "world/travel/TDru_CartManager.h"
 #include "world/characters/Tqo_Man.h"
 #include "world/characters/Tqo_ManManager.h"

@@ -16,9 +16,9 @@
 #include "text/DGL_DirtyWord.h"
 #include "text/GameCodeTables.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/TRov_HappyPoke.h"
-#include "windows/Tqo_MessageForm.h"
-#include "windows/Tqo_TextInputForm.h"
+#include "windows/rewards/TRov_HappyPoke.h"
+#include "windows/dialogs/Tqo_MessageForm.h"
+#include "windows/dialogs/Tqo_TextInputForm.h"
 
 namespace {
 

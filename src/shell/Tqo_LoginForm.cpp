@@ -15,7 +15,7 @@
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/Tqo_MessageForm.h"
+#include "windows/dialogs/Tqo_MessageForm.h"
 
 Tqo_LoginForm* LoginForm = nullptr;
 

@@ -28,9 +28,9 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/Tqo_ScrollButton.h"
 #include "ui/WidgetRoutines.h"
-#include "windows/Tqo_DatePop.h"
-#include "windows/Tqo_MessageForm.h"
-#include "windows/Tqo_MonthPop.h"
+#include "windows/dialogs/Tqo_DatePop.h"
+#include "windows/dialogs/Tqo_MessageForm.h"
+#include "windows/dialogs/Tqo_MonthPop.h"
 #include "world/NameCharRules.h"
 
 Tqo_NewRoleForm* NewRoleForm = nullptr;

@@ -38,11 +38,11 @@
 #include "ui/Tqo_DragButton.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/TDru_CartButton.h"
-#include "windows/TForm3.h"
-#include "windows/Tqo_DatePop.h"
-#include "windows/Tqo_MonthPop.h"
-#include "windows/Tqo_SysButton.h"
+#include "windows/travel/TDru_CartButton.h"
+#include "windows/assistant/TForm3.h"
+#include "windows/dialogs/Tqo_DatePop.h"
+#include "windows/dialogs/Tqo_MonthPop.h"
+#include "windows/controlbar/Tqo_SysButton.h"
 #include "world/characters/Tqo_Man.h"
 
 Tqo_StageCtrl* StageCtrl = nullptr;

@@ -265,7 +265,7 @@ class Tqo_StageCtrl {
   uint32_t TimeCounterUnits = 0;
 
   // The game windows without a global of their own (the system buttons
-  // are the column SysButtonColumn, windows/Tqo_SysButton.h, made and freed
+  // are the column SysButtonColumn, windows/controlbar/Tqo_SysButton.h, made and freed
   // with this).
   std::vector<std::unique_ptr<Tqo_DragButton>> MoneyButtons;
   std::array<std::unique_ptr<TDru_CartButton>, 2> CartButtons;

@@ -2,7 +2,7 @@
 // The greeting of the own master, which the command panel owns (it greets
 // once while it exists): every character the map draws is offered to it.
 // The greeting's unit sets the hook for the game stage
-// (InstallMasterGreetingHooks, windows/MasterAndSearchAnswers.h).
+// (InstallMasterGreetingHooks, windows/commands/MasterAndSearchAnswers.h).
 #include <cstdint>
 
 #include "core/Hook.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The multi-purpose window's steps that the world takes (the champions'
 // statues show their place in it). The window's unit sets them for the game
-// stage (InstallNormalFormHooks, windows/TFal_NormalForm.h).
+// stage (InstallNormalFormHooks, windows/crafting/TFal_NormalForm.h).
 #include <cstdint>
 
 #include "core/Hook.h"

@@ -11,7 +11,7 @@ extern int32_t PlugInEnabled;
 // Least version: the reader's place of the value in the role data is not known yet; the tail's second 32-bit value stands in
 void StorePlugInEnabled(int32_t value);
 
-// The play assistant's steps; the assistant (windows/TForm3.h) sets them
+// The play assistant's steps; the assistant (windows/assistant/TForm3.h) sets them
 // when it is made and clears them when the program's assistant goes.
 struct TAssistantHooks {
   // Shows or hides the assistant (ToggleWindow); `show` false only takes

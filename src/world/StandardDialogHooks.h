@@ -13,7 +13,7 @@
 // window manager destroys it as a widget), the question is dropped: its
 // callbacks are forgotten and the dialog closes without an answer, so no
 // answer ever reaches a freed object (the standard dialogs' unit listens to
-// both, windows/StandardDialogs.h).
+// both, windows/dialogs/StandardDialogs.h).
 #include <cstddef>
 #include <cstdint>
 #include <functional>

@@ -10,8 +10,8 @@
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_Form.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/StandardDialogs.h"
-#include "windows/Tqo_ControlForm.h"
+#include "windows/dialogs/StandardDialogs.h"
+#include "windows/controlbar/Tqo_ControlForm.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "ChatTestSupport.h"
 #include "session/TNoteLog.h"
 #include "ui/Tqo_ScrollButton.h"
-#include "windows/Tqo_NoteForm.h"
+#include "windows/chat/Tqo_NoteForm.h"
 
 using namespace chat_test;
 

@@ -10,8 +10,8 @@
 #include "session/TNoteLog.h"
 #include "ui/Tqo_Label.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/Tqo_ItemInfoForm.h"
-#include "windows/Tqo_NoteForm.h"
+#include "windows/items/Tqo_ItemInfoForm.h"
+#include "windows/chat/Tqo_NoteForm.h"
 
 using namespace chat_test;
 

@@ -9,8 +9,8 @@
 #include "platform/Input.h"
 #include "ui/TDru_ScrollBar.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/TDru_Form.h"
-#include "windows/Tqo_ControlForm.h"
+#include "windows/dialogs/TDru_Form.h"
+#include "windows/controlbar/Tqo_ControlForm.h"
 
 using namespace chat_test;
 

@@ -4,7 +4,7 @@
 #include "core/GameTickMs.h"
 #include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
-#include "windows/Tqo_NoteForm.h"
+#include "windows/chat/Tqo_NoteForm.h"
 
 using namespace chat_test;
 

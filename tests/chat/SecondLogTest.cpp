@@ -10,8 +10,8 @@
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/Tqo_ScrollButton.h"
-#include "windows/Tqo_ControlForm.h"
-#include "windows/Tqo_NoteForm2.h"
+#include "windows/controlbar/Tqo_ControlForm.h"
+#include "windows/chat/Tqo_NoteForm2.h"
 
 using namespace chat_test;
 

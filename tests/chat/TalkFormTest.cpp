@@ -14,7 +14,7 @@
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/Tqo_TalkForm.h"
+#include "windows/chat/Tqo_TalkForm.h"
 #include "world/npcs/NpcTable.h"
 #include "world/characters/Tqo_Man.h"
 #include "world/npcs/Tqo_NPC.h"

@@ -10,10 +10,10 @@
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/Tqo_ControlForm.h"
-#include "windows/Tqo_NoteForm.h"
-#include "windows/Tqo_SelectTalkerForm.h"
-#include "windows/Tqo_TalkerPop.h"
+#include "windows/controlbar/Tqo_ControlForm.h"
+#include "windows/chat/Tqo_NoteForm.h"
+#include "windows/chat/Tqo_SelectTalkerForm.h"
+#include "windows/chat/Tqo_TalkerPop.h"
 #include "world/social/Tqo_PlayerManager.h"
 
 using namespace chat_test;

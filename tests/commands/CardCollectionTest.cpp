@@ -16,9 +16,9 @@
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/TScrollListBox.h"
-#include "windows/TCard_ItemImage.h"
-#include "windows/TCard_System.h"
-#include "windows/Tqo_OKCancelForm.h"
+#include "windows/rewards/TCard_ItemImage.h"
+#include "windows/rewards/TCard_System.h"
+#include "windows/dialogs/Tqo_OKCancelForm.h"
 #include "world/role/Tqo_Role.h"
 
 namespace card_collection_test {

@@ -13,7 +13,7 @@
 #include "scene/TParticleSystem.h"
 #include "session/TCommandPanelState.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/Tqo_CommandForm.h"
+#include "windows/commands/Tqo_CommandForm.h"
 #include "world/events/TDru_LetCharFire.h"
 #include "world/characters/Tqo_Man.h"
 #include "world/map/Tqo_MapCtrl.h"

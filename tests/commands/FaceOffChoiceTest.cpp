@@ -11,7 +11,7 @@
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/Tqo_ScrollButton.h"
-#include "windows/TRov_FaceOffForm.h"
+#include "windows/character/TRov_FaceOffForm.h"
 
 namespace {
 

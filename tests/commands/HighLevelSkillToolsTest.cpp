@@ -14,7 +14,7 @@
 #include "session/TCommandPanelState.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/TDru_Form.h"
+#include "windows/dialogs/TDru_Form.h"
 #include "world/items/ItemTable.h"
 #include "world/RecordFields.h"
 #include "world/lifeskills/ResourceSurveyNames.h"

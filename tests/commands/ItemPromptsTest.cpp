@@ -18,10 +18,10 @@
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_Editor.h"
-#include "windows/TDru_MainWugon.h"
-#include "windows/Tqo_CommandForm.h"
-#include "windows/Tqo_TextInputForm.h"
-#include "windows/family/TDru_TextInputForm.h"
+#include "windows/arts/TDru_MainWugon.h"
+#include "windows/commands/Tqo_CommandForm.h"
+#include "windows/dialogs/Tqo_TextInputForm.h"
+#include "windows/dialogs/TDru_TextInputForm.h"
 #include "world/items/ItemTable.h"
 #include "world/characters/Tqo_Man.h"
 #include "world/social/Tqo_PlayerManager.h"
@@ -32,7 +32,7 @@ using namespace command_test;
 namespace {
 
 constexpr const char* kHistory = "prlfile\\LookUpItem.txt";
-constexpr int32_t kAuctionSearch = 8011;  // the panel code of command 8017
+constexpr int32_t kAuctionSearchCode = 8011;  // the panel code of command 8017
 
 class ItemPrompts : public CommandWorld {
  protected:
@@ -110,7 +110,7 @@ TEST_F(ItemPrompts, TheLookUpCommandLeavesAnOpenSuggestionDialogToItsAnswer) {
   CreateGlobalWindow(Dru_TextInputForm, "Dru_TextInputForm", false, uint8_t{TDru_TextInputForm::kFriends});
   TDru_TextInputForm* open = Dru_TextInputForm;
   Wait(1001);  // past the action limiter
-  CommandForm->ExecuteCommand(kAuctionSearch);
+  CommandForm->ExecuteCommand(kAuctionSearchCode);
   EXPECT_EQ(Dru_TextInputForm, open);
   EXPECT_EQ(Dru_TextInputForm->Kind, TDru_TextInputForm::kFriends);
   Dru_TextInputForm->Close();

@@ -7,7 +7,7 @@
 #include "session/TGameSession.h"
 #include "testkit/LightPreviewSamples.h"
 #include "testkit/MrgWriter.h"
-#include "windows/TROV_EditLight.h"
+#include "windows/arts/TROV_EditLight.h"
 #include "world/role/Tqo_Role.h"
 
 namespace command_test {

@@ -14,7 +14,7 @@
 #include "session/TCommandPanelState.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/Tqo_CommandForm.h"
+#include "windows/commands/Tqo_CommandForm.h"
 #include "support/WorldObjectTable.h"
 #include "world/objects/TDru_ItemNpcManager.h"
 #include "world/characters/Tqo_Man.h"

@@ -8,9 +8,9 @@
 #include "sea/windows/TDru_MainSelForm.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/TDru_Form.h"
-#include "windows/Tqo_OKCancelForm.h"
-#include "windows/Tqo_TextInputForm.h"
+#include "windows/dialogs/TDru_Form.h"
+#include "windows/dialogs/Tqo_OKCancelForm.h"
+#include "windows/dialogs/Tqo_TextInputForm.h"
 
 using namespace command_test;
 

@@ -16,8 +16,8 @@
 #include "ui/TDru_Label.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/Tqo_OrgRankForm.h"
-#include "windows/Tqo_ViewOrgRankForm.h"
+#include "windows/organisations/Tqo_OrgRankForm.h"
+#include "windows/organisations/Tqo_ViewOrgRankForm.h"
 #include "world/social/Tqo_OrgManager.h"
 
 namespace org_windows_test {

@@ -12,8 +12,8 @@
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/Tqo_OrgRankForm.h"
-#include "windows/Tqo_RankPop.h"
+#include "windows/organisations/Tqo_OrgRankForm.h"
+#include "windows/organisations/Tqo_RankPop.h"
 #include "world/social/OrgRankWindowHooks.h"
 #include "world/social/Tqo_OrgManager.h"
 

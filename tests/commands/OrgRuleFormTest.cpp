@@ -20,8 +20,8 @@
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Label.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/Tqo_EditOrgRule.h"
-#include "windows/Tqo_OrgRuleForm.h"
+#include "windows/organisations/Tqo_EditOrgRule.h"
+#include "windows/organisations/Tqo_OrgRuleForm.h"
 #include "world/social/Tqo_OrgManager.h"
 #include "world/role/Tqo_Role.h"
 

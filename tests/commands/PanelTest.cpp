@@ -9,9 +9,9 @@
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/Tqo_ScrollBar.h"
-#include "windows/Tqo_CommandForm.h"
-#include "windows/Tqo_ControlForm.h"
-#include "windows/Tqo_TagButton.h"
+#include "windows/commands/Tqo_CommandForm.h"
+#include "windows/controlbar/Tqo_ControlForm.h"
+#include "windows/controlbar/Tqo_TagButton.h"
 #include "world/CommandTables.h"
 
 using namespace command_test;

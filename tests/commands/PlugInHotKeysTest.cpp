@@ -18,7 +18,7 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TNoteLog.h"
 #include "text/SystemLocale.h"
-#include "windows/PlugInHotKeys.h"
+#include "windows/assistant/PlugInHotKeys.h"
 #include "world/role/Tqo_Role.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include "platform/Input.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/TN_PracticeSKillForm.h"
-#include "windows/TZil_ComChooseForm2.h"
-#include "windows/Tqo_CommandForm.h"
+#include "windows/arts/TN_PracticeSKillForm.h"
+#include "windows/crafting/TZil_ComChooseForm2.h"
+#include "windows/commands/Tqo_CommandForm.h"
 #include "world/lifeskills/Tmek_HighLevelSkill.h"
 #include "world/role/Tqo_Role.h"
 

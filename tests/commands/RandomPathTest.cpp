@@ -8,7 +8,7 @@
 #include "core/GameTickMs.h"
 #include "core/ProgramRandom.h"
 #include "support/TestSupport.h"
-#include "windows/Tqo_RandomPath.h"
+#include "windows/assistant/Tqo_RandomPath.h"
 
 namespace {
 

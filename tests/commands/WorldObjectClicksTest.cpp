@@ -20,7 +20,7 @@
 #include "support/WorldObjectTable.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/Tqo_CommandForm.h"
+#include "windows/commands/Tqo_CommandForm.h"
 #include "world/objects/TDru_ItemNpcManager.h"
 #include "world/map/TMapClick.h"
 #include "world/lifeskills/Tmek_HighLevelSkill.h"

@@ -15,8 +15,8 @@
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/TDru_AskMarry.h"
-#include "windows/Tqo_OKCancelForm.h"
+#include "windows/family/TDru_AskMarry.h"
+#include "windows/dialogs/Tqo_OKCancelForm.h"
 #include "world/items/ItemTable.h"
 #include "world/role/Tqo_Role.h"
 

@@ -14,8 +14,8 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/TN_SetBackMusicForm.h"
-#include "windows/Tqo_OKCancelForm.h"
+#include "windows/events/TN_SetBackMusicForm.h"
+#include "windows/dialogs/Tqo_OKCancelForm.h"
 #include "session/Tqo_GameSet.h"
 
 namespace back_music_window_test {

@@ -14,8 +14,8 @@
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/Tqo_ScrollButton.h"
-#include "windows/TDru_OrgCompetePrice.h"
-#include "windows/TDru_OrgsNews.h"
+#include "windows/headquarters/TDru_OrgCompetePrice.h"
+#include "windows/organisations/TDru_OrgsNews.h"
 #include "world/social/Tqo_PlayerManager.h"
 
 namespace bidding_news_test {

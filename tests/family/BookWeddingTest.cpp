@@ -18,9 +18,9 @@
 #include "testkit/WorldTableWriters.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/TDru_BookWedding.h"
-#include "windows/Tqo_CommandForm.h"
-#include "windows/Tqo_OKCancelForm.h"
+#include "windows/family/TDru_BookWedding.h"
+#include "windows/commands/Tqo_CommandForm.h"
+#include "windows/dialogs/Tqo_OKCancelForm.h"
 #include "world/items/ItemTable.h"
 #include "world/characters/Tqo_Man.h"
 

@@ -12,8 +12,8 @@
 #include "commands/CommandTestSupport.h"
 #include "core/Lifetime.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/LBW_PrizeHunterHandle.h"
-#include "windows/Tqo_TextInputForm.h"
+#include "windows/social/LBW_PrizeHunterHandle.h"
+#include "windows/dialogs/Tqo_TextInputForm.h"
 #include "world/role/Tqo_Role.h"
 
 namespace bounty_hunter_test {

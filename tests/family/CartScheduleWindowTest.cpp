@@ -17,8 +17,8 @@
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/Tqo_ScrollButton.h"
-#include "windows/TDru_CartSchedule.h"
-#include "windows/TDru_CartSchedulePop.h"
+#include "windows/travel/TDru_CartSchedule.h"
+#include "windows/travel/TDru_CartSchedulePop.h"
 #include "world/travel/CartLines.h"
 
 namespace cart_schedule_window_test {

@@ -20,11 +20,11 @@
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/TDru_ChannelHotKey.h"
-#include "windows/TDru_SelectColor.h"
-#include "windows/TDru_SetNoteColor.h"
-#include "windows/Tqo_CommandForm.h"
-#include "windows/Tqo_ControlForm.h"
+#include "windows/chat/TDru_ChannelHotKey.h"
+#include "windows/chat/TDru_SelectColor.h"
+#include "windows/chat/TDru_SetNoteColor.h"
+#include "windows/commands/Tqo_CommandForm.h"
+#include "windows/controlbar/Tqo_ControlForm.h"
 
 namespace chat_colour_test {
 

@@ -12,9 +12,9 @@
 #include "platform/Input.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/TDay_Login.h"
+#include "windows/rewards/TDay_Login.h"
 #include "world/rewards/TDayLoginItemTBManager.h"
-#include "windows/Tqo_CommandForm.h"
+#include "windows/commands/Tqo_CommandForm.h"
 #include "world/role/Tqo_Role.h"
 
 namespace daily_login_window_test {

@@ -13,7 +13,7 @@
 #include "text/StringTables.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/TEminentFight_SelectNpc.h"
+#include "windows/contests/TEminentFight_SelectNpc.h"
 
 namespace eminent_fight_choice_test {
 

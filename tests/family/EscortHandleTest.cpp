@@ -10,7 +10,7 @@
 #include "commands/CommandTestSupport.h"
 #include "core/Lifetime.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/LBW_EscortSessions.h"
+#include "windows/services/LBW_EscortSessions.h"
 #include "world/characters/Tqo_Man.h"
 #include "world/role/Tqo_Role.h"
 

@@ -21,10 +21,10 @@
 #include "world/characters/Tqo_Man.h"
 #include "world/characters/Tqo_ManManager.h"
 #include "world/role/Tqo_Role.h"
-#include "windows/Trov_FamousFight.h"
-#include "windows/Trov_FamousSelNpc.h"
-#include "windows/Trov_Famous_BuyItem.h"
-#include "windows/Trov_SelFamousFight_Num.h"
+#include "windows/contests/Trov_FamousFight.h"
+#include "windows/contests/Trov_FamousSelNpc.h"
+#include "windows/contests/Trov_Famous_BuyItem.h"
+#include "windows/contests/Trov_SelFamousFight_Num.h"
 
 namespace famous_war_windows_test {
 

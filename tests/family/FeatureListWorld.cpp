@@ -2,8 +2,8 @@
 
 #include "platform/Input.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/TDru_Form.h"
-#include "windows/Tqo_OKCancelForm.h"
+#include "windows/dialogs/TDru_Form.h"
+#include "windows/dialogs/Tqo_OKCancelForm.h"
 
 namespace feature_list_world {
 

@@ -18,7 +18,7 @@
 #include "testkit/PictureEncoders.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/TZil_GroupPicForm.h"
+#include "windows/social/TZil_GroupPicForm.h"
 #include "world/social/Tqo_GroupManager.h"
 #include "world/characters/Tqo_Man.h"
 

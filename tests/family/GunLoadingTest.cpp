@@ -14,9 +14,9 @@
 #include "ui/TDru_Grid.h"
 #include "ui/TDru_ScrollBar.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/TDru_Form.h"
-#include "windows/Tmek_GunBulletLoaded.h"
-#include "windows/Tqo_CommandForm.h"
+#include "windows/dialogs/TDru_Form.h"
+#include "windows/items/Tmek_GunBulletLoaded.h"
+#include "windows/commands/Tqo_CommandForm.h"
 #include "world/role/Tqo_Role.h"
 
 namespace gun_loading_test {

@@ -15,12 +15,12 @@
 #include "session/TGameSession.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/HeadquartersWindows.h"
-#include "windows/TZil_ComChooseForm2.h"
-#include "windows/Trov_NewHoly.h"
-#include "windows/Trov_WeapPowerAdd.h"
-#include "windows/Trov_ZoneCompound.h"
-#include "windows/Trov_ZoneCompound_Pop.h"
+#include "windows/headquarters/HeadquartersWindows.h"
+#include "windows/crafting/TZil_ComChooseForm2.h"
+#include "windows/headquarters/Trov_NewHoly.h"
+#include "windows/headquarters/Trov_WeapPowerAdd.h"
+#include "windows/headquarters/Trov_ZoneCompound.h"
+#include "windows/headquarters/Trov_ZoneCompound_Pop.h"
 #include "world/housing/HeadquartersItems.h"
 
 namespace headquarters_menu_test {

@@ -17,10 +17,10 @@
 #include "ui/TDru_Grid.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/TInputEditForm.h"
-#include "windows/Tqo_TextInputForm.h"
-#include "windows/Trov_HolyGrowItem.h"
-#include "windows/Trov_NewHoly.h"
+#include "windows/headquarters/TInputEditForm.h"
+#include "windows/dialogs/Tqo_TextInputForm.h"
+#include "windows/headquarters/Trov_HolyGrowItem.h"
+#include "windows/headquarters/Trov_NewHoly.h"
 
 namespace holy_beast_test {
 namespace {

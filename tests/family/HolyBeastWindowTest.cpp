@@ -13,8 +13,8 @@
 #include "HolyBeastWorld.h"
 #include "core/Lifetime.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/Trov_HolyGrowItem.h"
-#include "windows/Trov_NewHoly.h"
+#include "windows/headquarters/Trov_HolyGrowItem.h"
+#include "windows/headquarters/Trov_NewHoly.h"
 
 namespace holy_beast_test {
 namespace {

@@ -10,7 +10,7 @@
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
 #include "testkit/WorldTableWriters.h"
-#include "windows/Trov_NewHoly.h"
+#include "windows/headquarters/Trov_NewHoly.h"
 #include "world/items/ItemTable.h"
 #include "world/characters/Tqo_Man.h"
 #include "world/role/Tqo_Role.h"

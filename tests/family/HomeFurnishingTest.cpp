@@ -26,7 +26,7 @@
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/Tqo_ScrollButton.h"
-#include "windows/Tqo_OKCancelForm.h"
+#include "windows/dialogs/Tqo_OKCancelForm.h"
 #include "windows/housing/HousingWindows_Hooks.h"
 #include "windows/housing/TROV_HomeStoreForm.h"
 #include "windows/housing/TROV_HomeWorkForm.h"

@@ -16,7 +16,7 @@
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
-#include "windows/CompanionWindows.h"
+#include "windows/commands/CompanionWindows.h"
 #include "windows/housing/HousingWindows_Hooks.h"
 #include "windows/housing/Tmek_InPutForm.h"
 #include "world/housing/HousingWindowHooks.h"

@@ -15,7 +15,7 @@
 #include "ui/TDru_Grid.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/TFal_Inlay.h"
+#include "windows/crafting/TFal_Inlay.h"
 #include "world/items/GridBagData.h"
 #include "world/items/ItemTable.h"
 #include "world/role/Tqo_Role.h"

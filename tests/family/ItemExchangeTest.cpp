@@ -13,10 +13,10 @@
 #include "ui/TDru_ScrollBar.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/TItem_Exchange.h"
-#include "windows/Tqo_CommandForm.h"
-#include "windows/Tqo_OrderImage.h"
-#include "windows/Tqo_TextInputForm.h"
+#include "windows/shops/TItem_Exchange.h"
+#include "windows/commands/Tqo_CommandForm.h"
+#include "windows/items/Tqo_OrderImage.h"
+#include "windows/dialogs/Tqo_TextInputForm.h"
 #include "world/role/Tqo_Role.h"
 
 namespace item_exchange_test {

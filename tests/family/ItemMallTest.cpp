@@ -12,7 +12,7 @@
 #include "ui/TFal_StrBtn.h"
 #include "ui/TFal_AddButton.h"
 #include "ui/TScrollListBox.h"
-#include "windows/TFal_store.h"
+#include "windows/shops/TFal_store.h"
 #include "world/trade/ItemMallData.h"
 #include "world/role/TRole_SyncInfo.h"
 #include "world/role/Tqo_Role.h"

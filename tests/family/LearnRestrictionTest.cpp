@@ -13,7 +13,7 @@
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/Tmek_LearnRestriction.h"
+#include "windows/arts/Tmek_LearnRestriction.h"
 #include "world/arts/LBW_KFManager.h"
 #include "world/social/Tqo_PlayerManager.h"
 #include "world/role/Tqo_Role.h"

@@ -21,9 +21,9 @@
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/TDru_LightForm.h"
-#include "windows/TROV_EditLight.h"
-#include "windows/TROV_KFDemo.h"
+#include "windows/arts/TDru_LightForm.h"
+#include "windows/arts/TROV_EditLight.h"
+#include "windows/arts/TROV_KFDemo.h"
 #include "world/characters/Tqo_Man.h"
 #include "world/role/Tqo_Role.h"
 

@@ -13,7 +13,7 @@
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/LBW_LotteryHandle.h"
+#include "windows/rewards/LBW_LotteryHandle.h"
 #include "world/role/Tqo_Role.h"
 
 namespace lottery_entry_test {

@@ -21,13 +21,13 @@
 #include "ui/Tqo_Label.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/Tqo_ScrollButton.h"
-#include "windows/TZil_EditMailForm.h"
-#include "windows/TZil_ListMailForm.h"
-#include "windows/TZil_Mail.h"
-#include "windows/TZil_ReadMailForm.h"
-#include "windows/Tqo_BirdButton.h"
-#include "windows/Tqo_CommandForm.h"
-#include "windows/Tqo_ControlForm.h"
+#include "windows/services/TZil_EditMailForm.h"
+#include "windows/services/TZil_ListMailForm.h"
+#include "windows/services/TZil_Mail.h"
+#include "windows/services/TZil_ReadMailForm.h"
+#include "windows/controlbar/Tqo_BirdButton.h"
+#include "windows/commands/Tqo_CommandForm.h"
+#include "windows/controlbar/Tqo_ControlForm.h"
 
 namespace mail_reading_test {
 

@@ -15,9 +15,9 @@
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/TRov_Laba.h"
-#include "windows/Tqo_ControlForm.h"
-#include "windows/Trov_OkCancelForm.h"
+#include "windows/rewards/TRov_Laba.h"
+#include "windows/controlbar/Tqo_ControlForm.h"
+#include "windows/headquarters/Trov_OkCancelForm.h"
 
 namespace mode_confirmation_test {
 

@@ -12,7 +12,7 @@
 #include "ui/StageWindows.h"
 #include "ui/TDru_Grid.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/Trov_ZoneCompound.h"
+#include "windows/headquarters/Trov_ZoneCompound.h"
 #include "world/housing/HeadquartersItems.h"
 #include "world/role/Tqo_Role.h"
 

@@ -7,7 +7,7 @@
 #include "platform/Input.h"
 #include "session/TCommandPanelState.h"
 #include "testkit/WorldTableWriters.h"
-#include "windows/TDru_NpcTalk.h"
+#include "windows/chat/TDru_NpcTalk.h"
 #include "world/npcs/NpcTable.h"
 #include "world/social/Tqo_OrgManager.h"
 

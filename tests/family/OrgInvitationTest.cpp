@@ -15,9 +15,9 @@
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Label.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/Tqo_AskJoinOrgForm.h"
-#include "windows/Tqo_ControlForm.h"
-#include "windows/Tqo_NoteForm.h"
+#include "windows/organisations/Tqo_AskJoinOrgForm.h"
+#include "windows/controlbar/Tqo_ControlForm.h"
+#include "windows/chat/Tqo_NoteForm.h"
 #include "world/social/Tqo_OrgManager.h"
 
 namespace org_invitation_test {

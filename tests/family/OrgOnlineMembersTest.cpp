@@ -16,9 +16,9 @@
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/Tqo_ControlForm.h"
-#include "windows/Tqo_NoteForm.h"
-#include "windows/Tqo_OrgManOnLine.h"
+#include "windows/controlbar/Tqo_ControlForm.h"
+#include "windows/chat/Tqo_NoteForm.h"
+#include "windows/organisations/Tqo_OrgManOnLine.h"
 #include "world/characters/Tqo_Man.h"
 #include "world/social/Tqo_PlayerManager.h"
 

@@ -13,7 +13,7 @@
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/Tmek_PermitWorkerForm.h"
+#include "windows/lifeskills/Tmek_PermitWorkerForm.h"
 #include "world/objects/TDru_ItemNpcManager.h"
 #include "world/lifeskills/Tmek_HighLevelSkill.h"
 #include "world/social/Tqo_GroupManager.h"

@@ -10,9 +10,9 @@
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/ServiceWindows.h"
-#include "windows/Tqo_ControlForm.h"
-#include "windows/Tqo_NoteForm.h"
+#include "windows/services/ServiceWindows.h"
+#include "windows/controlbar/Tqo_ControlForm.h"
+#include "windows/chat/Tqo_NoteForm.h"
 
 namespace point_windows {
 

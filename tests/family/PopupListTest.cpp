@@ -14,9 +14,9 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TGameSession.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/Tqo_TextInputForm.h"
-#include "windows/Tqo_WugonRaceForm.h"
-#include "windows/Trov_Pop_5.h"
+#include "windows/dialogs/Tqo_TextInputForm.h"
+#include "windows/contests/Tqo_WugonRaceForm.h"
+#include "windows/contests/Trov_Pop_5.h"
 #include "world/npcs/Tqo_NPC.h"
 #include "world/role/Tqo_Role.h"
 

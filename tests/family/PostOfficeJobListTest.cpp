@@ -11,9 +11,9 @@
 #include "commands/CommandTestSupport.h"
 #include "platform/Input.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/LBW_PostOfficeHandle.h"
-#include "windows/LBW_PostOfficeListBox.h"
-#include "windows/LBW_PostOfficeWorkForm.h"
+#include "windows/services/LBW_PostOfficeHandle.h"
+#include "windows/services/LBW_PostOfficeListBox.h"
+#include "windows/services/LBW_PostOfficeWorkForm.h"
 
 namespace post_office_job_list_test {
 

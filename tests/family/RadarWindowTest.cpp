@@ -19,9 +19,9 @@
 #include "testkit/WavWriter.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/Tmek_Radar.h"
-#include "windows/Tqo_ControlForm.h"
-#include "windows/Tqo_NoteForm.h"
+#include "windows/lifeskills/Tmek_Radar.h"
+#include "windows/controlbar/Tqo_ControlForm.h"
+#include "windows/chat/Tqo_NoteForm.h"
 
 namespace radar_test {
 

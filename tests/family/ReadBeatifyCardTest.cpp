@@ -11,7 +11,7 @@
 #include "platform/Input.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/TRov_ReadBeatifyCard.h"
+#include "windows/events/TRov_ReadBeatifyCard.h"
 
 namespace read_card_test {
 

@@ -16,7 +16,7 @@
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/Tqo_ScrollButton.h"
-#include "windows/TDru_RecordWugon.h"
+#include "windows/arts/TDru_RecordWugon.h"
 #include "world/arts/LBW_KFManager.h"
 #include "world/role/Tqo_Role.h"
 

@@ -11,7 +11,7 @@
 #include "core/Lifetime.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/Trov_RepairBox.h"
+#include "windows/lifeskills/Trov_RepairBox.h"
 #include "world/role/Tqo_Role.h"
 
 namespace repair_box_test {

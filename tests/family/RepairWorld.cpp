@@ -6,7 +6,7 @@
 #include "testkit/WorldTableWriters.h"
 #include "ui/StageWindows.h"
 #include "ui/TDru_Grid.h"
-#include "windows/Tmek_HighLevelSkillRepair.h"
+#include "windows/lifeskills/Tmek_HighLevelSkillRepair.h"
 #include "world/items/ItemTable.h"
 #include "world/RecordFields.h"
 #include "world/crafting/TZil_ComPos.h"

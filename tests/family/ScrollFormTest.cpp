@@ -10,7 +10,7 @@
 #include "platform/Input.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_ScrollButton.h"
-#include "windows/family/TDru_ScrollForm.h"
+#include "windows/dialogs/TDru_ScrollForm.h"
 
 namespace scroll_form_test {
 

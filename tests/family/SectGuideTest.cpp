@@ -13,12 +13,12 @@
 #include "testkit/GuideFile.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/TDru_MessageForm.h"
-#include "windows/TDru_MyFactionForm.h"
-#include "windows/TDru_Simulate.h"
-#include "windows/TDru_SimulatePop.h"
-#include "windows/Tqo_CommandForm.h"
-#include "windows/Tqo_NewInfoForm.h"
+#include "windows/sects/TDru_MessageForm.h"
+#include "windows/sects/TDru_MyFactionForm.h"
+#include "windows/sects/TDru_Simulate.h"
+#include "windows/sects/TDru_SimulatePop.h"
+#include "windows/commands/Tqo_CommandForm.h"
+#include "windows/controlbar/Tqo_NewInfoForm.h"
 #include "world/CommandTables.h"
 
 namespace sect_guide_test {

@@ -17,10 +17,10 @@
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_Label.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/TDru_FactionRule.h"
-#include "windows/TDru_PunishPop.h"
-#include "windows/Tqo_EditOrgRule.h"
-#include "windows/Tqo_TextInputForm.h"
+#include "windows/sects/TDru_FactionRule.h"
+#include "windows/sects/TDru_PunishPop.h"
+#include "windows/organisations/Tqo_EditOrgRule.h"
+#include "windows/dialogs/Tqo_TextInputForm.h"
 #include "world/social/Tqo_FactionManager.h"
 
 namespace sect_windows_test {

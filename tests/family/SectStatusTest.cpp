@@ -18,9 +18,9 @@
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/TDru_MyFactionMember.h"
-#include "windows/Tqo_ControlForm.h"
-#include "windows/family/TDru_TextInputForm.h"
+#include "windows/sects/TDru_MyFactionMember.h"
+#include "windows/controlbar/Tqo_ControlForm.h"
+#include "windows/dialogs/TDru_TextInputForm.h"
 #include "world/social/Tqo_FactionManager.h"
 
 namespace sect_windows_test {

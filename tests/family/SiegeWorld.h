@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "commands/CommandTestSupport.h"
-#include "windows/family/TDrawnText.h"
+#include "windows/dialogs/TDrawnText.h"
 
 class Tqo_GrBasic;
 

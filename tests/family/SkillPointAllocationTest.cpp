@@ -19,9 +19,9 @@
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/Tqo_ScrollButton.h"
-#include "windows/Tqo_OKCancelForm.h"
-#include "windows/Tqo_TextInputForm.h"
-#include "windows/Trov_DrillWugon.h"
+#include "windows/dialogs/Tqo_OKCancelForm.h"
+#include "windows/dialogs/Tqo_TextInputForm.h"
+#include "windows/arts/Trov_DrillWugon.h"
 #include "world/arts/LBW_KFManager.h"
 #include "world/role/Tqo_Role.h"
 

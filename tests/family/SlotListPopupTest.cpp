@@ -10,8 +10,8 @@
 #include "core/Lifetime.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/Trov_RankPop.h"
-#include "windows/Trov_SelFamousFight_Num.h"
+#include "windows/contests/Trov_RankPop.h"
+#include "windows/contests/Trov_SelFamousFight_Num.h"
 
 namespace rank_pop_test {
 

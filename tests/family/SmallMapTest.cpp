@@ -14,8 +14,8 @@
 #include "ui/StageWindows.h"
 #include "ui/TFal_AddButton.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/TFal_MapForm.h"
-#include "windows/TZil_MapForm.h"
+#include "windows/travel/TFal_MapForm.h"
+#include "windows/travel/TZil_MapForm.h"
 #include "platform/Input.h"
 #include "world/characters/Tqo_Man.h"
 

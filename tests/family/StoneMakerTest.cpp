@@ -18,9 +18,9 @@
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/Tmek_StoneMaker.h"
-#include "windows/Tqo_ControlForm.h"
-#include "windows/Tqo_NoteForm.h"
+#include "windows/lifeskills/Tmek_StoneMaker.h"
+#include "windows/controlbar/Tqo_ControlForm.h"
+#include "windows/chat/Tqo_NoteForm.h"
 
 namespace stone_maker_test {
 

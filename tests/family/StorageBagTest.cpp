@@ -15,8 +15,8 @@
 #include "testkit/WorldTableWriters.h"
 #include "ui/TDru_Grid.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/TDru_SuperPiLi.h"
-#include "windows/family/TDrawnText.h"
+#include "windows/storage/TDru_SuperPiLi.h"
+#include "windows/dialogs/TDrawnText.h"
 #include "world/items/ItemTable.h"
 #include "world/role/Tqo_Role.h"
 

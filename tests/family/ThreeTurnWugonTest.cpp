@@ -18,9 +18,9 @@
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/TDru_DrillWugon.h"
-#include "windows/TRov_ThreeTurnRoleWugon.h"
-#include "windows/Tqo_CommandForm.h"
+#include "windows/arts/TDru_DrillWugon.h"
+#include "windows/arts/TRov_ThreeTurnRoleWugon.h"
+#include "windows/commands/Tqo_CommandForm.h"
 #include "world/arts/LBW_KFManager.h"
 #include "world/role/Tqo_Role.h"
 

@@ -14,8 +14,8 @@
 #include "ui/TDru_Label.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/TDru_TenBoard.h"
-#include "windows/TDru_billboard.h"
+#include "windows/social/TDru_TenBoard.h"
+#include "windows/social/TDru_billboard.h"
 
 namespace top_ten_board_test {
 

@@ -11,10 +11,10 @@
 #include "platform/Input.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/LBWTransmigration.h"
-#include "windows/Tqo_ControlForm.h"
-#include "windows/Tqo_MessageForm.h"
-#include "windows/Tqo_NoteForm.h"
+#include "windows/character/LBWTransmigration.h"
+#include "windows/controlbar/Tqo_ControlForm.h"
+#include "windows/dialogs/Tqo_MessageForm.h"
+#include "windows/chat/Tqo_NoteForm.h"
 
 namespace transmigration_window_test {
 

@@ -18,8 +18,8 @@
 #include "testkit/ChildScript.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/TDru_Form.h"
-#include "windows/TDru_ViewChild.h"
+#include "windows/dialogs/TDru_Form.h"
+#include "windows/family/TDru_ViewChild.h"
 #include "world/role/Tqo_Role.h"
 
 namespace view_child_test {

@@ -15,7 +15,7 @@
 #include "ui/TDru_Grid.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/Trov_WeapPowerAdd.h"
+#include "windows/headquarters/Trov_WeapPowerAdd.h"
 #include "world/characters/Tqo_Man.h"
 #include "world/role/Tqo_Role.h"
 

@@ -15,9 +15,9 @@
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/Tqo_ScrollBar.h"
-#include "windows/TDru_WedGift.h"
-#include "windows/Tqo_ItemInfoForm.h"
-#include "windows/Tqo_OKCancelForm.h"
+#include "windows/family/TDru_WedGift.h"
+#include "windows/items/Tqo_ItemInfoForm.h"
+#include "windows/dialogs/Tqo_OKCancelForm.h"
 #include "world/items/ItemTable.h"
 #include "world/role/Tqo_Role.h"
 

@@ -15,8 +15,8 @@
 #include "ui/TFal_Scroll2.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/TFal_BallForm.h"
-#include "windows/TFal_SelBallForm.h"
+#include "windows/events/TFal_BallForm.h"
+#include "windows/events/TFal_SelBallForm.h"
 #include "world/items/ItemTable.h"
 #include "world/characters/Tqo_Man.h"
 

@@ -13,7 +13,7 @@
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/TZil_ZoneStoreResForm.h"
+#include "windows/headquarters/TZil_ZoneStoreResForm.h"
 #include "world/role/Tqo_Role.h"
 
 namespace zone_store_test {

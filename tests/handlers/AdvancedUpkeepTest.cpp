@@ -17,9 +17,9 @@
 #include "testkit/LittleEndian.h"
 #include "ui/Tqo_Cursor.h"
 #include "world/lifeskills/Tmek_HighLevelSkill.h"
-#include "windows/TDru_Form.h"
-#include "windows/Tqo_TextInputForm.h"
-#include "windows/family/TDru_TextInputForm.h"
+#include "windows/dialogs/TDru_Form.h"
+#include "windows/dialogs/Tqo_TextInputForm.h"
+#include "windows/dialogs/TDru_TextInputForm.h"
 #include "ui/Tqo_Editor.h"
 #include "world/role/Tqo_Role.h"
 

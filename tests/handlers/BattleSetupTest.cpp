@@ -19,7 +19,7 @@
 #include "testkit/LittleEndian.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Cursor.h"
-#include "windows/TDru_MainWugon.h"
+#include "windows/arts/TDru_MainWugon.h"
 #include "world/social/Tqo_GroupManager.h"
 #include "world/characters/Tqo_Horse.h"
 #include "world/role/Tqo_Role.h"

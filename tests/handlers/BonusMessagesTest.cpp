@@ -16,9 +16,9 @@
 #include "handlers/RoutedMessages.h"
 #include "handlers/family/WeddingMessages.h"
 #include "handlers/WorldMessages.h"
-#include "windows/Tqo_TextInputForm.h"
+#include "windows/dialogs/Tqo_TextInputForm.h"
 #include "windows/events/TDru_Bonus.h"
-#include "windows/events/TDru_Laba.h"
+#include "windows/rewards/TDru_Laba.h"
 #include "world/role/Tqo_Role.h"
 
 namespace bonus_messages_test {

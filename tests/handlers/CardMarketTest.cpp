@@ -13,8 +13,8 @@
 #include "testkit/LittleEndian.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_ScrollButton.h"
-#include "windows/TFal_store.h"
-#include "windows/Trov_MonthCard_info_type.h"
+#include "windows/shops/TFal_store.h"
+#include "windows/shops/Trov_MonthCard_info_type.h"
 #include "world/role/Tqo_Role.h"
 
 namespace card_market_test {

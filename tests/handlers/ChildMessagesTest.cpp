@@ -9,7 +9,7 @@
 #include "handlers/social/SocialMessages.h"
 #include "support/ChildWorld.h"
 #include "ui/TDru_Grid.h"
-#include "windows/TDru_ChildMenu.h"
+#include "windows/family/TDru_ChildMenu.h"
 #include "world/social/Tqo_PlayerManager.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "commands/CommandTestSupport.h"
 #include "handlers/chat/NoticeMessages.h"
 #include "testkit/LittleEndian.h"
-#include "windows/TDay_Login.h"
+#include "windows/rewards/TDay_Login.h"
 #include "world/role/Tqo_Role.h"
 
 namespace daily_gift_rows_test {

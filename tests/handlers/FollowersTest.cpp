@@ -16,7 +16,7 @@
 #include "support/CharacterWorld.h"
 #include "support/RecordingSink.h"
 #include "support/TestSupport.h"
-#include "windows/Tux_MercenaryForm.h"
+#include "windows/social/Tux_MercenaryForm.h"
 #include "world/characters/FollowerLayout.h"
 #include "world/characters/Tqo_Car.h"
 #include "world/characters/Tqo_Horse.h"

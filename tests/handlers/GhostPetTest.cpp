@@ -17,9 +17,9 @@
 #include "ui/TN_ItemGrid.h"
 #include "ui/Tqo_Label.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/TN_DevilForm.h"
-#include "windows/Tqo_OKCancelForm.h"
-#include "windows/Tqo_TextInputForm.h"
+#include "windows/pets/TN_DevilForm.h"
+#include "windows/dialogs/Tqo_OKCancelForm.h"
+#include "windows/dialogs/Tqo_TextInputForm.h"
 #include "world/role/Tqo_Role.h"
 
 namespace ghost_pet_test {

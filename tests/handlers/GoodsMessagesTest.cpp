@@ -11,7 +11,7 @@
 #include "handlers/MiscFeatureMessages.h"
 #include "handlers/WorldMessages.h"
 #include "testkit/WorldTableWriters.h"
-#include "windows/TDru_ItemForm.h"
+#include "windows/organisations/TDru_ItemForm.h"
 #include "world/items/ItemTable.h"
 #include "world/role/Tqo_Role.h"
 

@@ -15,7 +15,7 @@
 #include "session/TNoteLog.h"
 #include "support/GroundWorld.h"
 #include "support/TestSupport.h"
-#include "windows/Tqo_ItemForm.h"
+#include "windows/items/Tqo_ItemForm.h"
 #include "world/items/InventoryWindowHooks.h"
 #include "world/objects/TDru_ItemNpcManager.h"
 #include "world/social/Tqo_PlayerManager.h"

@@ -15,7 +15,7 @@
 #include "session/HolyBeastRecords.h"
 #include "session/TGameSession.h"
 #include "ui/StageWindows.h"
-#include "windows/Trov_NewHoly.h"
+#include "windows/headquarters/Trov_NewHoly.h"
 #include "world/characters/Tqo_Man.h"
 
 namespace holy_beast_messages_test {

@@ -17,7 +17,7 @@
 #include "session/Tqo_GameSet.h"
 #include "testkit/LittleEndian.h"
 #include "ui/StageWindows.h"
-#include "windows/LBW_PlayerTradeItemForm.h"
+#include "windows/trade/LBW_PlayerTradeItemForm.h"
 #include "world/characters/Tqo_Horse.h"
 #include "world/characters/Tqo_Man.h"
 #include "world/characters/Tqo_ManManager.h"

@@ -17,7 +17,7 @@
 #include "scene/TROV_KDraw.h"
 #include "scene/TZil_KDraw.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "windows/Tqo_CommandForm.h"
+#include "windows/commands/Tqo_CommandForm.h"
 #include "windows/housing/Tmek_PermitFriListForm.h"
 #include "world/housing/HousingWindowHooks.h"
 #include "world/housing/Tmek_homeHandle.h"

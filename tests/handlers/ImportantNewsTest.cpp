@@ -8,7 +8,7 @@
 #include "handlers/housing/LandAndHouseMessages.h"
 #include "testkit/LittleEndian.h"
 #include "ui/StageWindows.h"
-#include "windows/Tmek_ImportantMes.h"
+#include "windows/chat/Tmek_ImportantMes.h"
 
 namespace important_news {
 

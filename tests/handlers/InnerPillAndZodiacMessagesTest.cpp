@@ -15,9 +15,9 @@
 #include "handlers/lifeskills/ResourceAreaMessages.h"
 #include "session/TGameSession.h"
 #include "ui/StageWindows.h"
-#include "windows/TFal_BallForm.h"
-#include "windows/TFal_NormalForm.h"
-#include "windows/Tqo_NoteForm2.h"
+#include "windows/events/TFal_BallForm.h"
+#include "windows/crafting/TFal_NormalForm.h"
+#include "windows/chat/Tqo_NoteForm2.h"
 #include "world/characters/Tqo_Man.h"
 
 namespace inner_pill_zodiac_messages_test {

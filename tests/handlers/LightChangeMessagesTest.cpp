@@ -13,11 +13,11 @@
 #include "handlers/WorldMessages.h"
 #include "scene/MapRules.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "windows/TDru_BuildLight.h"
-#include "windows/TDru_LightForm.h"
-#include "windows/TDru_WugonPop.h"
-#include "windows/Tqo_CommandForm.h"
-#include "windows/Tqo_OKCancelForm.h"
+#include "windows/arts/TDru_BuildLight.h"
+#include "windows/arts/TDru_LightForm.h"
+#include "windows/arts/TDru_WugonPop.h"
+#include "windows/commands/Tqo_CommandForm.h"
+#include "windows/dialogs/Tqo_OKCancelForm.h"
 #include "world/role/Tqo_Role.h"
 
 namespace light_change_messages_test {

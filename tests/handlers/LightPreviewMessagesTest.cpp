@@ -17,9 +17,9 @@
 #include "testkit/LittleEndian.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/TDru_MainWugon.h"
-#include "windows/TROV_EditLight.h"
-#include "windows/TROV_KFDemo.h"
+#include "windows/arts/TDru_MainWugon.h"
+#include "windows/arts/TROV_EditLight.h"
+#include "windows/arts/TROV_KFDemo.h"
 #include "world/arts/LightSounds.h"
 
 namespace light_preview_messages_test {

@@ -9,7 +9,7 @@
 #include "family/PointWindowsWorld.h"
 #include "handlers/MessageRoutines.h"
 #include "ui/StageWindows.h"
-#include "windows/TRov_Laba.h"
+#include "windows/rewards/TRov_Laba.h"
 
 namespace lottery_messages_test {
 

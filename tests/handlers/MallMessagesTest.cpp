@@ -10,7 +10,7 @@
 #include "core/Lifetime.h"
 #include "handlers/MessageRoutines.h"
 #include "handlers/chat/NoticeMessages.h"
-#include "windows/TFal_store.h"
+#include "windows/shops/TFal_store.h"
 #include "world/trade/ItemMallData.h"
 #include "world/role/TRole_SyncInfo.h"
 #include "world/role/Tqo_Role.h"

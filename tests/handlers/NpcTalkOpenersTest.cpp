@@ -14,9 +14,9 @@
 #include "handlers/WorldMessages.h"
 #include "shell/MessageTable.h"
 #include "ui/StageWindows.h"
-#include "windows/NpcTalkTables.h"
-#include "windows/TDru_DrillWugon.h"
-#include "windows/TDru_NpcTalk.h"
+#include "windows/chat/NpcTalkTables.h"
+#include "windows/arts/TDru_DrillWugon.h"
+#include "windows/chat/TDru_NpcTalk.h"
 #include "world/social/Tqo_OrgManager.h"
 
 namespace npc_talk_openers_test {

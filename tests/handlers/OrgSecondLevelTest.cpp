@@ -13,8 +13,8 @@
 #include "session/TGameSession.h"
 #include "session/Tqo_GameSet.h"
 #include "testkit/LittleEndian.h"
-#include "windows/Tqo_OKCancelForm.h"
-#include "windows/Tqo_TextInputForm.h"
+#include "windows/dialogs/Tqo_OKCancelForm.h"
+#include "windows/dialogs/Tqo_TextInputForm.h"
 #include "world/social/Tqo_OrgManager.h"
 #include "world/social/Tqo_PlayerManager.h"
 

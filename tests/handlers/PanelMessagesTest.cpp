@@ -18,8 +18,8 @@
 #include "session/TCommandPanelState.h"
 #include "session/TGameSession.h"
 #include "shell/Tqo_StageCtrl.h"
-#include "windows/StorageLists.h"
-#include "windows/Tqo_OKCancelForm.h"
+#include "windows/storage/StorageLists.h"
+#include "windows/dialogs/Tqo_OKCancelForm.h"
 #include "world/events/TDru_LetCharFire.h"
 #include "world/lifeskills/Tmek_HighLevelSkill.h"
 

@@ -11,9 +11,9 @@
 #include "handlers/MessageRoutines.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/TRov_HappyPoke.h"
-#include "windows/TRov_ShowBmp.h"
-#include "windows/Tqo_OKCancelForm.h"
+#include "windows/rewards/TRov_HappyPoke.h"
+#include "windows/rewards/TRov_ShowBmp.h"
+#include "windows/dialogs/Tqo_OKCancelForm.h"
 
 namespace poke_board_test {
 

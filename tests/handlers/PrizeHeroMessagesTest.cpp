@@ -17,9 +17,9 @@
 #include "text/StringTables.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/Tqo_PrizeForm.h"
-#include "windows/Tqo_PrizeImage.h"
-#include "windows/Trov_SelectNpcRole.h"
+#include "windows/contests/Tqo_PrizeForm.h"
+#include "windows/contests/Tqo_PrizeImage.h"
+#include "windows/contests/Trov_SelectNpcRole.h"
 
 namespace prize_hero_messages_test {
 

@@ -9,8 +9,8 @@
 #include "commands/CommandTestSupport.h"
 #include "handlers/WorldMessages.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/TDru_StopListen.h"
-#include "windows/Tqo_CommandForm.h"
+#include "windows/social/TDru_StopListen.h"
+#include "windows/commands/Tqo_CommandForm.h"
 
 namespace refuse_list_messages_test {
 

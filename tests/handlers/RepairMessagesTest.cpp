@@ -16,7 +16,7 @@
 #include "ui/TDru_Grid.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/Tmek_HighLevelSkillRepair.h"
+#include "windows/lifeskills/Tmek_HighLevelSkillRepair.h"
 #include "world/lifeskills/Tmek_HighLevelSkill.h"
 #include "world/role/Tqo_Role.h"
 

@@ -13,8 +13,8 @@
 #include "handlers/lifeskills/ResourceAreaMessages.h"
 #include "handlers/lifeskills/ResourceZoneMessages.h"
 #include "testkit/LittleEndian.h"
-#include "windows/Tmek_PermitWorkerForm.h"
-#include "windows/Tmek_Radar.h"
+#include "windows/lifeskills/Tmek_PermitWorkerForm.h"
+#include "windows/lifeskills/Tmek_Radar.h"
 #include "world/objects/TDru_ItemNpcManager.h"
 
 namespace resource_zone_messages_test {

@@ -18,9 +18,9 @@
 #include "testkit/WorldTableWriters.h"
 #include "testkit/LittleEndian.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/LBW_BackFormReciveObj.h"
-#include "windows/LBW_BackHandle.h"
-#include "windows/Tqo_CommandForm.h"
+#include "windows/storage/LBW_BackFormReciveObj.h"
+#include "windows/storage/LBW_BackHandle.h"
+#include "windows/commands/Tqo_CommandForm.h"
 #include "world/CommandTables.h"
 #include "world/items/ItemTable.h"
 

@@ -18,7 +18,7 @@
 #include "support/WorldObjectTable.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/TDru_Barbecue.h"
+#include "windows/travel/TDru_Barbecue.h"
 #include "world/items/ItemTable.h"
 #include "world/objects/TDru_ItemNpcManager.h"
 #include "world/role/Tqo_Role.h"

@@ -14,9 +14,9 @@
 #include "session/Tqo_GameSet.h"
 #include "support/BagWorld.h"
 #include "support/TestSupport.h"
-#include "windows/Tqo_NoteForm.h"
-#include "windows/Tqo_CardButton.h"
-#include "windows/Tqo_WugonForm.h"
+#include "windows/chat/Tqo_NoteForm.h"
+#include "windows/dialogs/Tqo_CardButton.h"
+#include "windows/arts/Tqo_WugonForm.h"
 
 using bag_test::BagsConsistent;
 using bag_test::BagWorld;

@@ -16,7 +16,7 @@
 #include "testkit/FlashPicWriter.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
-#include "windows/Tqo_NoteForm.h"
+#include "windows/chat/Tqo_NoteForm.h"
 #include "world/characters/ManFlashSlots.h"
 #include "world/trade/PortableStall.h"
 #include "world/lifeskills/Tmek_HighLevelSkill.h"

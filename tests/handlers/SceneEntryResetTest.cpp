@@ -12,7 +12,7 @@
 #include "core/Lifetime.h"
 #include "handlers/world/CharacterMessages.h"
 #include "ui/Tqo_Cursor.h"
-#include "windows/Trov_Pop_5.h"
+#include "windows/contests/Trov_Pop_5.h"
 #include "world/lifeskills/Tmek_HighLevelSkill.h"
 
 namespace {

@@ -12,11 +12,11 @@
 #include "family/SiegeWorld.h"
 #include "handlers/WorldMessages.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/TDru_IntegrationRankOrg.h"
-#include "windows/TDru_OrgCompetePrice.h"
-#include "windows/TDru_OrgsNews.h"
-#include "windows/TDru_SetOrgFightDay.h"
-#include "windows/TDru_ViewOrgFightDay.h"
+#include "windows/headquarters/TDru_IntegrationRankOrg.h"
+#include "windows/headquarters/TDru_OrgCompetePrice.h"
+#include "windows/organisations/TDru_OrgsNews.h"
+#include "windows/headquarters/TDru_SetOrgFightDay.h"
+#include "windows/headquarters/TDru_ViewOrgFightDay.h"
 
 namespace siege_messages_test {
 

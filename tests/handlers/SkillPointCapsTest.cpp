@@ -12,8 +12,8 @@
 #include "core/ProtocolError.h"
 #include "handlers/MessageRoutines.h"
 #include "ui/StageWindows.h"
-#include "windows/TFal_LogoutStudy.h"
-#include "windows/Trov_DrillWugon.h"
+#include "windows/arts/TFal_LogoutStudy.h"
+#include "windows/arts/Trov_DrillWugon.h"
 
 namespace skill_point_caps_test {
 

@@ -16,7 +16,7 @@
 #include "handlers/contests/ContestEventMessages.h"
 #include "session/TControlBarState.h"
 #include "testkit/LittleEndian.h"
-#include "windows/Tqo_ControlForm.h"
+#include "windows/controlbar/Tqo_ControlForm.h"
 
 namespace special_battle_counter_test {
 

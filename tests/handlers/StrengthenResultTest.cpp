@@ -12,7 +12,7 @@
 #include "handlers/contests/ContestEventMessages.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/TDru_Grid.h"
-#include "windows/TFal_Inlay.h"
+#include "windows/crafting/TFal_Inlay.h"
 #include "world/items/ItemTable.h"
 
 namespace strengthen_result_test {

@@ -16,8 +16,8 @@
 #include "games/windows/TableGameWindows.h"
 #include "handlers/MiscFeatureMessages.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "windows/CompanionWindows.h"
-#include "windows/Tqo_CommandForm.h"
+#include "windows/commands/CompanionWindows.h"
+#include "windows/commands/Tqo_CommandForm.h"
 
 namespace table_game_rows_test {
 

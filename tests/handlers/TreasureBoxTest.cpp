@@ -15,8 +15,8 @@
 #include "core/ProtocolError.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/TZUB_KeyKing.h"
-#include "windows/TZUB_Laba.h"
+#include "windows/rewards/TZUB_KeyKing.h"
+#include "windows/rewards/TZUB_Laba.h"
 #include "world/role/Tqo_Role.h"
 
 namespace treasure_box_test {

@@ -16,7 +16,7 @@
 #include "support/TestSupport.h"
 #include "testkit/LittleEndian.h"
 #include "ui/Tqo_Cursor.h"
-#include "windows/TForm3.h"
+#include "windows/assistant/TForm3.h"
 #include "world/lifeskills/Tmek_HighLevelSkill.h"
 
 namespace {

@@ -22,11 +22,11 @@
 #include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "support/TestSupport.h"
-#include "windows/Tqo_ControlForm.h"
-#include "windows/Tqo_DlgButton.h"
-#include "windows/Tqo_NoteForm.h"
-#include "windows/Tqo_SysButton.h"
-#include "windows/Tqo_TagButton.h"
+#include "windows/controlbar/Tqo_ControlForm.h"
+#include "windows/controlbar/Tqo_DlgButton.h"
+#include "windows/chat/Tqo_NoteForm.h"
+#include "windows/controlbar/Tqo_SysButton.h"
+#include "windows/controlbar/Tqo_TagButton.h"
 
 namespace options_test {
 

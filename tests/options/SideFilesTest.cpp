@@ -5,7 +5,7 @@
 #include "session/ContactFiles.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/Tqo_NoteForm2.h"
+#include "windows/chat/Tqo_NoteForm2.h"
 #include "world/TextFilters.h"
 #include "world/social/Tqo_PlayerManager.h"
 

@@ -20,9 +20,9 @@
 #include "testkit/ActivityScript.h"
 #include "testkit/ServerWire.h"
 #include "testkit/TestGameServer.h"
-#include "windows/TDru_Form.h"
-#include "windows/Tqo_CommandForm.h"
-#include "windows/Trov_Pop_5.h"
+#include "windows/dialogs/TDru_Form.h"
+#include "windows/commands/Tqo_CommandForm.h"
+#include "windows/contests/Trov_Pop_5.h"
 #include "world/role/Tqo_Role.h"
 
 namespace activity_loopback_test {

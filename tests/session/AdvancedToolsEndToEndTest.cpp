@@ -15,7 +15,7 @@
 #include "session/TCommandPanelState.h"
 #include "testkit/AdvancedToolScript.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/TDru_Form.h"
+#include "windows/dialogs/TDru_Form.h"
 #include "world/lifeskills/Tmek_HighLevelSkill.h"
 #include "world/characters/Tqo_Man.h"
 #include "world/characters/Tqo_ManManager.h"

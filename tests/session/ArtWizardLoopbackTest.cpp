@@ -19,9 +19,9 @@
 #include "testkit/ArtWizardScript.h"
 #include "testkit/LittleEndian.h"
 #include "testkit/TestGameServer.h"
-#include "windows/TDru_MainWugon.h"
-#include "windows/Tqo_CommandForm.h"
-#include "windows/Tqo_ControlForm.h"
+#include "windows/arts/TDru_MainWugon.h"
+#include "windows/commands/Tqo_CommandForm.h"
+#include "windows/controlbar/Tqo_ControlForm.h"
 #include "world/role/Tqo_Role.h"
 
 namespace art_wizard_loopback_test {

@@ -22,7 +22,7 @@
 #include "ui/TN_TreeView.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/TForm3.h"
+#include "windows/assistant/TForm3.h"
 #include "world/PlugInEnabled.h"
 #include "world/characters/Tqo_Man.h"
 #include "world/characters/Tqo_ManManager.h"

@@ -12,8 +12,8 @@
 #include "media/TsoundForm.h"
 #include "scene/MapRules.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "windows/TN_SetBackMusicForm.h"
-#include "windows/Tqo_OKCancelForm.h"
+#include "windows/events/TN_SetBackMusicForm.h"
+#include "windows/dialogs/Tqo_OKCancelForm.h"
 
 namespace back_music_scene_test {
 

@@ -6,9 +6,9 @@
 #include "testkit/RequestNotation.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/Tqo_ItemForm.h"
-#include "windows/Tqo_ItemImage.h"
-#include "windows/Tqo_SysButton.h"
+#include "windows/items/Tqo_ItemForm.h"
+#include "windows/items/Tqo_ItemImage.h"
+#include "windows/controlbar/Tqo_SysButton.h"
 
 namespace session_test {
 

@@ -15,7 +15,7 @@
 #include "session/TGameSession.h"
 #include "testkit/AccountScript.h"
 #include "testkit/TestGameServer.h"
-#include "windows/Tqo_ControlForm.h"
+#include "windows/controlbar/Tqo_ControlForm.h"
 #include "world/characters/Tqo_ManManager.h"
 
 TEST(BattleDemoEndToEnd, TheBattleCommandEntersABattleAndTheMapChangeLeavesIt) {

@@ -15,7 +15,7 @@
 #include "testkit/ButtonLayouts.h"
 #include "testkit/SceneMapWriter.h"
 #include "testkit/WorldTableWriters.h"
-#include "windows/Tqo_ControlForm.h"
+#include "windows/controlbar/Tqo_ControlForm.h"
 #include "world/npcs/NpcTable.h"
 #include "world/characters/Tqo_ManManager.h"
 

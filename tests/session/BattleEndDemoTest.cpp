@@ -16,7 +16,7 @@
 #include "session/TGameSession.h"
 #include "testkit/AccountScript.h"
 #include "testkit/TestGameServer.h"
-#include "windows/Tqo_ControlForm.h"
+#include "windows/controlbar/Tqo_ControlForm.h"
 #include "world/characters/Tqo_ManManager.h"
 
 namespace battle_end_demo_test {

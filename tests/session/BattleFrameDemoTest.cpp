@@ -23,7 +23,7 @@
 #include "testkit/BattleMapSamples.h"
 #include "testkit/BattlePictureSamples.h"
 #include "testkit/BattleScript.h"
-#include "windows/Tqo_OKCancelForm.h"
+#include "windows/dialogs/Tqo_OKCancelForm.h"
 #include "world/map/TMapDrawSink.h"
 
 namespace battle_frame_demo_test {

@@ -18,7 +18,7 @@
 #include "testkit/AccountScript.h"
 #include "testkit/BattleMapSamples.h"
 #include "testkit/TestGameServer.h"
-#include "windows/Tqo_ControlForm.h"
+#include "windows/controlbar/Tqo_ControlForm.h"
 #include "world/characters/Tqo_ManManager.h"
 
 namespace battle_map_demo_test {

@@ -18,7 +18,7 @@
 #include "testkit/BattleFighterList.h"
 #include "testkit/BattleScript.h"
 #include "testkit/TestGameServer.h"
-#include "windows/Tqo_ControlForm.h"
+#include "windows/controlbar/Tqo_ControlForm.h"
 #include "world/characters/Tqo_ManManager.h"
 
 namespace battle_talk_demo_test {

@@ -16,11 +16,11 @@
 #include "session/TNoteLog.h"
 #include "testkit/BonusScript.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/ShortcutUse.h"
-#include "windows/Tqo_OKCancelForm.h"
-#include "windows/Tqo_TextInputForm.h"
+#include "windows/controlbar/ShortcutUse.h"
+#include "windows/dialogs/Tqo_OKCancelForm.h"
+#include "windows/dialogs/Tqo_TextInputForm.h"
 #include "windows/events/TDru_Bonus.h"
-#include "windows/events/TDru_Laba.h"
+#include "windows/rewards/TDru_Laba.h"
 #include "world/role/Tqo_Role.h"
 
 namespace bonus_loopback_test {

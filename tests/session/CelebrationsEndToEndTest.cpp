@@ -16,7 +16,7 @@
 #include "testkit/CelebrationPictures.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/TestGameServer.h"
-#include "windows/Tqo_ControlForm.h"
+#include "windows/controlbar/Tqo_ControlForm.h"
 #include "world/characters/Tqo_Man.h"
 #include "world/characters/Tqo_ManManager.h"
 #include "world/map/Tqo_MapCtrl.h"

@@ -17,8 +17,8 @@
 #include "testkit/WorldTableWriters.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Label.h"
-#include "windows/Tqo_InfoForm.h"
-#include "windows/Tqo_SysButton.h"
+#include "windows/character/Tqo_InfoForm.h"
+#include "windows/controlbar/Tqo_SysButton.h"
 #include "world/role/Tqo_Role.h"
 
 namespace character_sheet_demo_test {

@@ -16,7 +16,7 @@
 #include "testkit/ChildScript.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/TDru_ChildMenu.h"
+#include "windows/family/TDru_ChildMenu.h"
 #include "world/children/TDru_ChildMan.h"
 #include "world/children/TDru_ChildManager.h"
 

@@ -13,7 +13,7 @@
 #include "testkit/WorldTableWriters.h"
 #include "ui/TDru_Grid.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/TDru_ChildMenu.h"
+#include "windows/family/TDru_ChildMenu.h"
 #include "world/children/TDru_ChildManager.h"
 #include "world/role/Tqo_Role.h"
 

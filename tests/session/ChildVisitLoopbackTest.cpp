@@ -20,9 +20,9 @@
 #include "testkit/WorldTableWriters.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/TDru_Form.h"
-#include "windows/TDru_ViewChild.h"
-#include "windows/family/FillListWindow.h"
+#include "windows/dialogs/TDru_Form.h"
+#include "windows/family/TDru_ViewChild.h"
+#include "windows/lists/FillListWindow.h"
 #include "world/children/TDru_ChildManager.h"
 
 namespace {

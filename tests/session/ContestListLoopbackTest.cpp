@@ -17,12 +17,12 @@
 #include "testkit/ContestListScript.h"
 #include "testkit/EventScript.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/TDru_Form.h"
-#include "windows/TQV_KingBox.h"
-#include "windows/TQV_KingForm.h"
-#include "windows/Tqo_CommandForm.h"
-#include "windows/Tqo_TextInputForm.h"
-#include "windows/Trov_MonthCard_info_type.h"
+#include "windows/dialogs/TDru_Form.h"
+#include "windows/contests/TQV_KingBox.h"
+#include "windows/contests/TQV_KingForm.h"
+#include "windows/commands/Tqo_CommandForm.h"
+#include "windows/dialogs/Tqo_TextInputForm.h"
+#include "windows/shops/Trov_MonthCard_info_type.h"
 #include "world/role/Tqo_Role.h"
 
 namespace contest_list_loopback_test {

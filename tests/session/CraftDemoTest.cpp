@@ -16,12 +16,12 @@
 #include "testkit/WorldTableWriters.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/CraftRecipeAccess.h"
-#include "windows/TZil_ComChooseForm1.h"
-#include "windows/TZil_ComChooseForm2.h"
-#include "windows/TZil_ListBox2.h"
-#include "windows/Tqo_CommandForm.h"
-#include "windows/Tqo_OKCancelForm.h"
+#include "windows/crafting/CraftRecipeAccess.h"
+#include "windows/crafting/TZil_ComChooseForm1.h"
+#include "windows/crafting/TZil_ComChooseForm2.h"
+#include "windows/crafting/TZil_ListBox2.h"
+#include "windows/commands/Tqo_CommandForm.h"
+#include "windows/dialogs/Tqo_OKCancelForm.h"
 #include "world/role/Tqo_Role.h"
 
 namespace craft_demo_test {

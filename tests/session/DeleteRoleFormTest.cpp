@@ -7,10 +7,10 @@
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Editor.h"
-#include "windows/ServiceWindows.h"
-#include "windows/TDru_Form.h"
-#include "windows/LBW_DelSKillForm.h"
-#include "windows/Tqo_DeleteRoleForm.h"
+#include "windows/services/ServiceWindows.h"
+#include "windows/dialogs/TDru_Form.h"
+#include "windows/lifeskills/LBW_DelSKillForm.h"
+#include "windows/controlbar/Tqo_DeleteRoleForm.h"
 
 using session_test::SessionWorld;
 

@@ -18,7 +18,7 @@
 #include "session/TGameSession.h"
 #include "shell/MessageTable.h"
 #include "shell/Tqo_StageCtrl.h"
-#include "windows/Tqo_MessageForm.h"
+#include "windows/dialogs/Tqo_MessageForm.h"
 #include "world/social/Tqo_RankUnion.h"
 
 using session_test::SessionWorld;

@@ -17,8 +17,8 @@
 #include "testkit/ServerWire.h"
 #include "testkit/TestGameServer.h"
 #include "testkit/WorldTableWriters.h"
-#include "windows/LBW_EscortSessions.h"
-#include "windows/Tqo_TalkForm.h"
+#include "windows/services/LBW_EscortSessions.h"
+#include "windows/chat/Tqo_TalkForm.h"
 #include "world/items/ItemTable.h"
 #include "world/role/Tqo_Role.h"
 

@@ -15,7 +15,7 @@
 #include "session/TControlBarState.h"
 #include "testkit/AccountScript.h"
 #include "testkit/EventBattleScript.h"
-#include "windows/Tqo_ControlForm.h"
+#include "windows/controlbar/Tqo_ControlForm.h"
 #include "world/social/Tqo_PlayerManager.h"
 
 namespace event_battle_loopback_test {

@@ -12,7 +12,7 @@
 #include "session/TNoteLog.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "testkit/LittleEndian.h"
-#include "windows/Tqo_NoteForm.h"
+#include "windows/chat/Tqo_NoteForm.h"
 #include "world/characters/Tqo_Man.h"
 #include "world/characters/Tqo_ManManager.h"
 #include "world/social/Tqo_PlayerManager.h"

@@ -17,13 +17,13 @@
 #include "testkit/TestGameServer.h"
 #include "text/GbBig5Order.h"
 #include "ui/Tqo_Editor.h"
-#include "windows/FeatureListWindow.h"
-#include "windows/ServiceWindows.h"
-#include "windows/TDru_Form.h"
-#include "windows/Tqo_CommandForm.h"
-#include "windows/Tqo_DeleteRoleForm.h"
-#include "windows/Tqo_OKCancelForm.h"
-#include "windows/family/FillListWindow.h"
+#include "windows/lists/FeatureListWindow.h"
+#include "windows/services/ServiceWindows.h"
+#include "windows/dialogs/TDru_Form.h"
+#include "windows/commands/Tqo_CommandForm.h"
+#include "windows/controlbar/Tqo_DeleteRoleForm.h"
+#include "windows/dialogs/Tqo_OKCancelForm.h"
+#include "windows/lists/FillListWindow.h"
 
 using session_test::NoticeQueued;
 using session_test::SessionWorld;

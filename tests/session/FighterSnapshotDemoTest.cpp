@@ -18,7 +18,7 @@
 #include "testkit/AccountScript.h"
 #include "testkit/BattleFighterList.h"
 #include "testkit/TestGameServer.h"
-#include "windows/Tqo_ControlForm.h"
+#include "windows/controlbar/Tqo_ControlForm.h"
 #include "world/characters/Tqo_ManManager.h"
 #include "world/role/Tqo_Role.h"
 

@@ -22,7 +22,7 @@
 #include "testkit/MapCharacters.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/Tmek_GoldStoveForm.h"
+#include "windows/lifeskills/Tmek_GoldStoveForm.h"
 #include "world/crafting/TZil_ComPos.h"
 #include "world/lifeskills/Tmek_HighLevelSkill.h"
 #include "world/role/Tqo_Role.h"

@@ -16,12 +16,12 @@
 #include "testkit/RepairBoxScript.h"
 #include "ui/TDru_Grid.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/TDru_Form.h"
-#include "windows/Tmek_GunBulletLoaded.h"
-#include "windows/Tqo_CommandForm.h"
-#include "windows/Tqo_ItemForm.h"
-#include "windows/Tqo_ItemImage.h"
-#include "windows/Trov_RepairBox.h"
+#include "windows/dialogs/TDru_Form.h"
+#include "windows/items/Tmek_GunBulletLoaded.h"
+#include "windows/commands/Tqo_CommandForm.h"
+#include "windows/items/Tqo_ItemForm.h"
+#include "windows/items/Tqo_ItemImage.h"
+#include "windows/lifeskills/Trov_RepairBox.h"
 #include "world/role/Tqo_Role.h"
 
 namespace gun_and_repair_box_demo_test {

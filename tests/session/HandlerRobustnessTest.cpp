@@ -14,7 +14,7 @@
 #include "shell/TForm1.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "testkit/SocialLists.h"
-#include "windows/Tqo_MessageForm.h"
+#include "windows/dialogs/Tqo_MessageForm.h"
 
 using session_test::EnterWorldPayload;
 using session_test::LoginAcceptedPayload;

@@ -23,11 +23,11 @@
 #include "testkit/SceneMapWriter.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/Tqo_OKCancelForm.h"
+#include "windows/dialogs/Tqo_OKCancelForm.h"
 #include "scene/TZil_AltarFile.h"
 #include "ui/TN_ChooseForm.h"
 #include "ui/Tqo_Editor.h"
-#include "windows/HeadquartersWindows.h"
+#include "windows/headquarters/HeadquartersWindows.h"
 #include "world/map/TMapClick.h"
 
 namespace headquarters_grounds_loopback_test {

@@ -16,7 +16,7 @@
 #include "session/Tqo_GameSet.h"
 #include "testkit/HorseScript.h"
 #include "testkit/SocialLists.h"
-#include "windows/Tux_PureListForm.h"
+#include "windows/social/Tux_PureListForm.h"
 #include "world/characters/Tqo_Horse.h"
 #include "world/characters/Tqo_Man.h"
 #include "world/characters/Tqo_ManManager.h"

@@ -23,7 +23,7 @@
 #include "testkit/SceneMapWriter.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/Tqo_Cursor.h"
-#include "windows/TDru_Form.h"
+#include "windows/dialogs/TDru_Form.h"
 #include "world/lifeskills/Tmek_HighLevelSkill.h"
 #include "world/role/Tqo_Role.h"
 

@@ -13,7 +13,7 @@
 #include "testkit/LittleEndian.h"
 #include "text/HomeTables.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/Tqo_CommandForm.h"
+#include "windows/commands/Tqo_CommandForm.h"
 #include "windows/housing/Tmek_PermitFriListForm.h"
 #include "windows/housing/Tmek_PickUpForm.h"
 #include "world/housing/HousingWindowHooks.h"

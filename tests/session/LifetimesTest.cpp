@@ -18,10 +18,10 @@
 #include "ui/StageWindows.h"
 #include "ui/TN_ChooseForm.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/TDru_DrillWugon.h"
-#include "windows/TFal_store.h"
-#include "windows/Tqo_MonthCardForm3.h"
-#include "windows/Tqo_NoteForm2.h"
+#include "windows/arts/TDru_DrillWugon.h"
+#include "windows/shops/TFal_store.h"
+#include "windows/controlbar/Tqo_MonthCardForm3.h"
+#include "windows/chat/Tqo_NoteForm2.h"
 
 using session_test::SessionWorld;
 

@@ -18,7 +18,7 @@
 #include "shell/Tqo_StageCtrl.h"
 #include "testkit/RequestNotation.h"
 #include "testkit/TestGameServer.h"
-#include "windows/Tqo_MessageForm.h"
+#include "windows/dialogs/Tqo_MessageForm.h"
 #include "world/characters/Tqo_Man.h"
 #include "world/characters/Tqo_ManManager.h"
 

@@ -4,7 +4,7 @@
 #include "session/TGameSession.h"
 #include "testkit/TileMapWriter.h"
 #include "testkit/WorldTableWriters.h"
-#include "windows/Tqo_ControlForm.h"
+#include "windows/controlbar/Tqo_ControlForm.h"
 #include "world/items/ItemTable.h"
 
 namespace session_test {

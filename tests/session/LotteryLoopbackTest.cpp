@@ -25,9 +25,9 @@
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/LBW_LotteryHandle.h"
-#include "windows/TFal_Inlay.h"
-#include "windows/Tqo_TalkForm.h"
+#include "windows/rewards/LBW_LotteryHandle.h"
+#include "windows/crafting/TFal_Inlay.h"
+#include "windows/chat/Tqo_TalkForm.h"
 #include "world/items/ItemTable.h"
 #include "world/role/Tqo_Role.h"
 

@@ -17,11 +17,11 @@
 #include "ui/TZil_ListBox.h"
 #include "ui/TZil_Memo.h"
 #include "ui/Tqo_Label.h"
-#include "windows/TZil_ListMailForm.h"
-#include "windows/TZil_Mail.h"
-#include "windows/TZil_ReadMailForm.h"
-#include "windows/Tqo_BirdButton.h"
-#include "windows/Tqo_ControlForm.h"
+#include "windows/services/TZil_ListMailForm.h"
+#include "windows/services/TZil_Mail.h"
+#include "windows/services/TZil_ReadMailForm.h"
+#include "windows/controlbar/Tqo_BirdButton.h"
+#include "windows/controlbar/Tqo_ControlForm.h"
 #include "world/items/ItemTable.h"
 
 namespace mail_reading_demo {

@@ -13,8 +13,8 @@
 #include "ui/Tqo_Button.h"
 #include "session/TGameSession.h"
 #include "testkit/ManualScript.h"
-#include "windows/Tqo_ItemForm.h"
-#include "windows/Tqo_OKCancelForm.h"
+#include "windows/items/Tqo_ItemForm.h"
+#include "windows/dialogs/Tqo_OKCancelForm.h"
 #include "world/role/Tqo_Role.h"
 
 namespace manual_loopback_test {

@@ -15,7 +15,7 @@
 #include "testkit/WorldTableWriters.h"
 #include "world/npcs/Tqo_NPC.h"
 #include "world/npcs/Tqo_NPCManager.h"
-#include "windows/Tqo_NoteForm.h"
+#include "windows/chat/Tqo_NoteForm.h"
 #include "world/characters/Tqo_Man.h"
 #include "world/characters/Tqo_ManManager.h"
 

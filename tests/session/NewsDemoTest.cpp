@@ -10,8 +10,8 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "testkit/NewsScript.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/Tmek_ImportantMes.h"
-#include "windows/Tqo_CommandForm.h"
+#include "windows/chat/Tmek_ImportantMes.h"
+#include "windows/commands/Tqo_CommandForm.h"
 
 namespace news_demo_test {
 

@@ -13,9 +13,9 @@
 #include "testkit/AccountScript.h"
 #include "testkit/TestGameServer.h"
 #include "testkit/WorldTableWriters.h"
-#include "windows/TRov_Laba_Select2.h"
-#include "windows/Tqo_NoteForm.h"
-#include "windows/Tqo_TalkForm.h"
+#include "windows/rewards/TRov_Laba_Select2.h"
+#include "windows/chat/Tqo_NoteForm.h"
+#include "windows/chat/Tqo_TalkForm.h"
 #include "world/npcs/Tqo_NPC.h"
 #include "world/npcs/Tqo_NPCManager.h"
 

@@ -7,7 +7,7 @@
 
 #include "SessionTestSupport.h"
 #include "platform/Input.h"
-#include "windows/Tqo_TalkForm.h"
+#include "windows/chat/Tqo_TalkForm.h"
 #include "world/npcs/Tqo_NPC.h"
 #include "world/npcs/Tqo_NPCManager.h"
 

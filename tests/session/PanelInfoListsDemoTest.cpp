@@ -12,9 +12,9 @@
 #include "testkit/PanelListPictures.h"
 #include "testkit/TestGameServer.h"
 #include "testkit/WorldTableWriters.h"
-#include "windows/TDru_Form.h"
-#include "windows/TFal_NormalForm.h"
-#include "windows/Tqo_CommandForm.h"
+#include "windows/dialogs/TDru_Form.h"
+#include "windows/crafting/TFal_NormalForm.h"
+#include "windows/commands/Tqo_CommandForm.h"
 
 namespace panel_info_lists_demo_test {
 

@@ -19,9 +19,9 @@
 #include "testkit/StringTableWriter.h"
 #include "text/StringTables.h"
 #include "testkit/WorldTableWriters.h"
-#include "windows/TEminentFight_SelectNpc.h"
-#include "windows/Tqo_WugonRaceForm.h"
-#include "windows/Trov_Pop_5.h"
+#include "windows/contests/TEminentFight_SelectNpc.h"
+#include "windows/contests/Tqo_WugonRaceForm.h"
+#include "windows/contests/Trov_Pop_5.h"
 #include "world/role/Tqo_Role.h"
 
 namespace popup_role_play_loopback_test {

@@ -18,10 +18,10 @@
 #include "support/TestSupport.h"
 #include "testkit/LittleEndian.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/LBW_PostOfficeHandle.h"
-#include "windows/LBW_PostOfficeListBox.h"
-#include "windows/LBW_PostOfficeWorkForm.h"
-#include "windows/Tqo_TalkForm.h"
+#include "windows/services/LBW_PostOfficeHandle.h"
+#include "windows/services/LBW_PostOfficeListBox.h"
+#include "windows/services/LBW_PostOfficeWorkForm.h"
+#include "windows/chat/Tqo_TalkForm.h"
 #include "world/role/Tqo_Role.h"
 
 using session_test::SessionWorld;

@@ -12,7 +12,7 @@
 #include "handlers/family/PregnancyMessages.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/Tqo_Button.h"
-#include "windows/Tqo_TextInputForm.h"
+#include "windows/dialogs/Tqo_TextInputForm.h"
 #include "world/children/TDru_ChildMan.h"
 #include "world/children/TDru_ChildManager.h"
 #include "world/role/Tqo_Role.h"

@@ -21,10 +21,10 @@
 #include "text/StringTables.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/Tqo_CommandForm.h"
-#include "windows/Tqo_PrizeForm.h"
-#include "windows/Tqo_PrizeImage.h"
-#include "windows/Trov_SelectNpcRole.h"
+#include "windows/commands/Tqo_CommandForm.h"
+#include "windows/contests/Tqo_PrizeForm.h"
+#include "windows/contests/Tqo_PrizeImage.h"
+#include "windows/contests/Trov_SelectNpcRole.h"
 #include "world/role/Tqo_Role.h"
 
 namespace prize_hero_loopback_test {

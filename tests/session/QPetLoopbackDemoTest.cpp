@@ -16,7 +16,7 @@
 #include "testkit/PetErrandScript.h"
 #include "testkit/PetScript.h"
 #include "testkit/PetTradeScript.h"
-#include "windows/Tux_PetTradeForm.h"
+#include "windows/pets/Tux_PetTradeForm.h"
 #include "world/characters/Tqo_Man.h"
 #include "world/characters/Tqo_ManManager.h"
 #include "world/social/Tqo_PlayerManager.h"

@@ -19,9 +19,9 @@
 #include "testkit/WorldTableWriters.h"
 #include "ui/Tqo_Label.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/Tqo_TextInputForm.h"
-#include "windows/Tux_ItemSelectForm.h"
-#include "windows/Tux_PetTradeForm.h"
+#include "windows/dialogs/Tqo_TextInputForm.h"
+#include "windows/pets/Tux_ItemSelectForm.h"
+#include "windows/pets/Tux_PetTradeForm.h"
 #include "world/items/ItemTable.h"
 #include "world/role/Tqo_Role.h"
 

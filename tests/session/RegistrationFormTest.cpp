@@ -10,8 +10,8 @@
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/Tqo_MessageForm.h"
-#include "windows/Tqo_MonthCardForm3.h"
+#include "windows/dialogs/Tqo_MessageForm.h"
+#include "windows/controlbar/Tqo_MonthCardForm3.h"
 
 using session_test::ExpectedHex;
 using session_test::SessionWorld;

@@ -13,8 +13,8 @@
 #include "testkit/AccountScript.h"
 #include "testkit/CompanionScript.h"
 #include "testkit/TestGameServer.h"
-#include "windows/LBWTransmigration.h"
-#include "windows/Tqo_CommandForm.h"
+#include "windows/character/LBWTransmigration.h"
+#include "windows/commands/Tqo_CommandForm.h"
 #include "world/role/Tqo_Role.h"
 
 namespace reincarnation_loopback_test {

@@ -28,7 +28,7 @@
 #include "testkit/TileMapWriter.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/Tqo_Cursor.h"
-#include "windows/Tqo_MessageForm.h"
+#include "windows/dialogs/Tqo_MessageForm.h"
 #include "world/items/ItemTable.h"
 #include "world/characters/Tqo_Man.h"
 #include "world/characters/Tqo_ManManager.h"

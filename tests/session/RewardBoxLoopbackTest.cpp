@@ -19,11 +19,11 @@
 #include "testkit/LittleEndian.h"
 #include "testkit/RewardBoxScript.h"
 #include "testkit/TestGameServer.h"
-#include "windows/TRov_HappyPoke.h"
-#include "windows/TZUB_KeyKing.h"
-#include "windows/TZUB_Laba.h"
-#include "windows/Tqo_CommandForm.h"
-#include "windows/Tqo_ControlForm.h"
+#include "windows/rewards/TRov_HappyPoke.h"
+#include "windows/rewards/TZUB_KeyKing.h"
+#include "windows/rewards/TZUB_Laba.h"
+#include "windows/commands/Tqo_CommandForm.h"
+#include "windows/controlbar/Tqo_ControlForm.h"
 #include "world/role/Tqo_Role.h"
 
 namespace reward_box_loopback_test {

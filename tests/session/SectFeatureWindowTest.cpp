@@ -12,7 +12,7 @@
 #include "platform/Input.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/TDru_MyFactionFeature.h"
+#include "windows/sects/TDru_MyFactionFeature.h"
 #include "world/social/SectFeaturePresets.h"
 #include "world/role/Tqo_Role.h"
 

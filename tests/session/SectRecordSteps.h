@@ -8,9 +8,9 @@
 #include "ui/TDru_Memo.h"
 #include "ui/TPoint.h"
 #include "ui/Tqo_Button.h"
-#include "windows/TDru_EditMemo.h"
-#include "windows/TDru_MyFactionRecord.h"
-#include "windows/Tqo_TextInputForm.h"
+#include "windows/sects/TDru_EditMemo.h"
+#include "windows/sects/TDru_MyFactionRecord.h"
+#include "windows/dialogs/Tqo_TextInputForm.h"
 
 namespace session_test {
 

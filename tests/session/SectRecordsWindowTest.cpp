@@ -16,10 +16,10 @@
 #include "ui/TDru_ScrollBar.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/TDru_EditMemo.h"
-#include "windows/TDru_MyFactionRecord.h"
-#include "windows/Tqo_OKCancelForm.h"
-#include "windows/Tqo_TextInputForm.h"
+#include "windows/sects/TDru_EditMemo.h"
+#include "windows/sects/TDru_MyFactionRecord.h"
+#include "windows/dialogs/Tqo_OKCancelForm.h"
+#include "windows/dialogs/Tqo_TextInputForm.h"
 #include "world/social/Tqo_FactionManager.h"
 
 namespace sect_records_window_test {

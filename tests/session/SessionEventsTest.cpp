@@ -20,7 +20,7 @@
 #include "shell/TransferReconnect.h"
 #include "testkit/RequestNotation.h"
 #include "testkit/TestGameServer.h"
-#include "windows/Tqo_MessageForm.h"
+#include "windows/dialogs/Tqo_MessageForm.h"
 
 using session_test::SessionWorld;
 using testing_support::Bytes;

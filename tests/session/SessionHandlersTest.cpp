@@ -19,10 +19,10 @@
 #include "testkit/TestGameServer.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/Tqo_MessageForm.h"
-#include "windows/Tqo_MonthCardForm3.h"
-#include "windows/Tqo_NoteForm.h"
-#include "windows/Tqo_TextInputForm.h"
+#include "windows/dialogs/Tqo_MessageForm.h"
+#include "windows/controlbar/Tqo_MonthCardForm3.h"
+#include "windows/chat/Tqo_NoteForm.h"
+#include "windows/dialogs/Tqo_TextInputForm.h"
 
 using session_test::LoginAcceptedPayload;
 using session_test::SessionWorld;

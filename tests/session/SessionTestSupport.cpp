@@ -1,7 +1,7 @@
 #include "SessionTestSupport.h"
 
 #include "session/TGameSession.h"
-#include "windows/Tqo_NoteForm.h"
+#include "windows/chat/Tqo_NoteForm.h"
 
 #include "core/GameTickMs.h"
 #include "core/Lifetime.h"
@@ -28,12 +28,12 @@
 #include "testkit/SceneMapWriter.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/StandardDialogs.h"
-#include "windows/TForm3.h"
-#include "windows/Tqo_ItemForm.h"
-#include "windows/Tqo_ItemImage.h"
-#include "windows/Tqo_MessageForm.h"
-#include "windows/Tqo_TextInputForm.h"
+#include "windows/dialogs/StandardDialogs.h"
+#include "windows/assistant/TForm3.h"
+#include "windows/items/Tqo_ItemForm.h"
+#include "windows/items/Tqo_ItemImage.h"
+#include "windows/dialogs/Tqo_MessageForm.h"
+#include "windows/dialogs/Tqo_TextInputForm.h"
 #include "world/PlugInEnabled.h"
 #include "world/role/Tqo_Role.h"
 

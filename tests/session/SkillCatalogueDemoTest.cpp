@@ -22,7 +22,7 @@
 #include "text/StringTables.h"
 #include "text/SystemLocale.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/TForm3.h"
+#include "windows/assistant/TForm3.h"
 #include "world/arts/LBW_KFManager.h"
 #include "world/PlugInEnabled.h"
 #include "world/role/Tqo_Role.h"

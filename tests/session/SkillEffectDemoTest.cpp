@@ -18,7 +18,7 @@
 #include "testkit/MrgWriter.h"
 #include "testkit/SkillEffectSamples.h"
 #include "testkit/TestGameServer.h"
-#include "windows/Tqo_ControlForm.h"
+#include "windows/controlbar/Tqo_ControlForm.h"
 #include "world/arts/LBW_KFHandle.h"
 #include "world/arts/LBW_KFManager.h"
 #include "world/arts/Tqo_CachePictures.h"

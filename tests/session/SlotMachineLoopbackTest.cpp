@@ -20,10 +20,10 @@
 #include "testkit/TestGameServer.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/TRov_Laba.h"
-#include "windows/TRov_Laba_Select2.h"
-#include "windows/Trov_OkCancelForm.h"
-#include "windows/Tqo_CommandForm.h"
+#include "windows/rewards/TRov_Laba.h"
+#include "windows/rewards/TRov_Laba_Select2.h"
+#include "windows/headquarters/Trov_OkCancelForm.h"
+#include "windows/commands/Tqo_CommandForm.h"
 #include "world/role/Tqo_Role.h"
 
 namespace slot_machine_loopback_test {

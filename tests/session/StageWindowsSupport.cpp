@@ -18,7 +18,7 @@
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_GrBasic.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/Tqo_MessageForm.h"
+#include "windows/dialogs/Tqo_MessageForm.h"
 
 namespace session_test {
 

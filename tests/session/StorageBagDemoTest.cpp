@@ -15,8 +15,8 @@
 #include "testkit/StorageBagScript.h"
 #include "ui/TDru_Grid.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/TDru_Form.h"
-#include "windows/TDru_SuperPiLi.h"
+#include "windows/dialogs/TDru_Form.h"
+#include "windows/storage/TDru_SuperPiLi.h"
 #include "world/role/Tqo_Role.h"
 
 namespace storage_bag_demo_test {

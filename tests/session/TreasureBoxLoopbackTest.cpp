@@ -12,8 +12,8 @@
 #include "testkit/RequestNotation.h"
 #include "testkit/ServiceScript.h"
 #include "ui/TDru_Grid.h"
-#include "windows/Tmek_JewelBox.h"
-#include "windows/Tqo_TextInputForm.h"
+#include "windows/storage/Tmek_JewelBox.h"
+#include "windows/dialogs/Tqo_TextInputForm.h"
 #include "world/role/Tqo_Role.h"
 
 namespace treasure_box_loopback_test {

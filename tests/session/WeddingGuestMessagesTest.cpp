@@ -8,9 +8,9 @@
 #include "core/Lifetime.h"
 #include "ui/StageWindows.h"
 #include "windows/FamilyWindows.h"
-#include "windows/TDru_RcvInvit.h"
-#include "windows/TDru_ReadInvit.h"
-#include "windows/TDru_WedGift.h"
+#include "windows/family/TDru_RcvInvit.h"
+#include "windows/family/TDru_ReadInvit.h"
+#include "windows/family/TDru_WedGift.h"
 #include "world/role/Tqo_Role.h"
 
 using namespace family_test;

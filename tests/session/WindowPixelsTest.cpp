@@ -31,9 +31,9 @@
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_ScrollButton.h"
-#include "windows/Tqo_DatePop.h"
-#include "windows/Tqo_MessageForm.h"
-#include "windows/Tqo_MonthPop.h"
+#include "windows/dialogs/Tqo_DatePop.h"
+#include "windows/dialogs/Tqo_MessageForm.h"
+#include "windows/dialogs/Tqo_MonthPop.h"
 
 using session_test::WindowsWorld;
 

@@ -14,7 +14,7 @@
 #include "ui/TPoint.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/TZil_MapForm.h"
+#include "windows/travel/TZil_MapForm.h"
 #include "world/characters/Tqo_Man.h"
 #include "world/characters/Tqo_ManManager.h"
 

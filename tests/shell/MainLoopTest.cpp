@@ -42,8 +42,8 @@
 #include "testkit/TestGameServer.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/Tqo_MessageForm.h"
-#include "windows/Tqo_TextInputForm.h"
+#include "windows/dialogs/Tqo_MessageForm.h"
+#include "windows/dialogs/Tqo_TextInputForm.h"
 #include "world/role/Tqo_Role.h"
 
 using platform::EventType;

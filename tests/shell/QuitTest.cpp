@@ -10,8 +10,8 @@
 #include "net/Tqo_Commute.h"
 #include "shell/TForm1.h"
 #include "shell/Tqo_StageCtrl.h"
-#include "windows/Tqo_OKCancelForm.h"
-#include "windows/Tqo_SysForm.h"
+#include "windows/dialogs/Tqo_OKCancelForm.h"
+#include "windows/controlbar/Tqo_SysForm.h"
 
 namespace {
 

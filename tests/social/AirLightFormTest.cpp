@@ -16,11 +16,11 @@
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_Label.h"
 #include "ui/Tux_AirLightMemo.h"
-#include "windows/HideSocialWindows.h"
-#include "windows/SocialTexts.h"
-#include "windows/Tux_AirLightForm.h"
-#include "windows/Tux_AirLightList.h"
-#include "windows/Tux_TextInputForm.h"
+#include "windows/social/HideSocialWindows.h"
+#include "windows/social/SocialTexts.h"
+#include "windows/social/Tux_AirLightForm.h"
+#include "windows/social/Tux_AirLightList.h"
+#include "windows/social/Tux_TextInputForm.h"
 #include "world/characters/Tqo_Man.h"
 
 namespace social_test {

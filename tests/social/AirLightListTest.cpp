@@ -8,8 +8,8 @@
 #include "SocialWorld.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_ScrollButton.h"
-#include "windows/Tux_AirLightList.h"
-#include "windows/Tux_OrgMemberForm.h"
+#include "windows/social/Tux_AirLightList.h"
+#include "windows/organisations/Tux_OrgMemberForm.h"
 
 namespace social_test {
 namespace {

@@ -15,8 +15,8 @@
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_ScrollButton.h"
-#include "windows/HideSocialWindows.h"
-#include "windows/Tux_FaceOffForm.h"
+#include "windows/social/HideSocialWindows.h"
+#include "windows/character/Tux_FaceOffForm.h"
 #include "world/characters/Tqo_Man.h"
 
 namespace social_test {

@@ -15,12 +15,12 @@
 #include "ui/Tqo_Label.h"
 #include "ui/Tqo_ScrollButton.h"
 #include "ui/Tux_Memo.h"
-#include "windows/HideSocialWindows.h"
-#include "windows/SocialTexts.h"
-#include "windows/Tux_GiveFlowerForm.h"
-#include "windows/Tux_ListBox.h"
-#include "windows/Tux_ListBoxForm.h"
-#include "windows/Tux_TextInputForm.h"
+#include "windows/social/HideSocialWindows.h"
+#include "windows/social/SocialTexts.h"
+#include "windows/social/Tux_GiveFlowerForm.h"
+#include "windows/social/Tux_ListBox.h"
+#include "windows/social/Tux_ListBoxForm.h"
+#include "windows/social/Tux_TextInputForm.h"
 #include "world/characters/Tqo_Man.h"
 
 namespace social_test {

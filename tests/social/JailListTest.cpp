@@ -10,9 +10,9 @@
 #include "SocialWorld.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_ScrollButton.h"
-#include "windows/HideSocialWindows.h"
-#include "windows/Tqo_OKCancelForm.h"
-#include "windows/Tux_PureListForm.h"
+#include "windows/social/HideSocialWindows.h"
+#include "windows/dialogs/Tqo_OKCancelForm.h"
+#include "windows/social/Tux_PureListForm.h"
 
 namespace social_test {
 namespace jail_list {

@@ -19,12 +19,12 @@
 #include "ui/TZil_Memo.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_ScrollButton.h"
-#include "windows/MailArchive.h"
-#include "windows/TZil_EditMailForm.h"
-#include "windows/TZil_Mail.h"
-#include "windows/Tqo_BirdButton.h"
-#include "windows/Tqo_CommandForm.h"
-#include "windows/Tqo_ControlForm.h"
+#include "windows/services/MailArchive.h"
+#include "windows/services/TZil_EditMailForm.h"
+#include "windows/services/TZil_Mail.h"
+#include "windows/controlbar/Tqo_BirdButton.h"
+#include "windows/commands/Tqo_CommandForm.h"
+#include "windows/controlbar/Tqo_ControlForm.h"
 #include "world/items/ItemTable.h"
 
 namespace social_test {

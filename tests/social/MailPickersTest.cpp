@@ -13,10 +13,10 @@
 #include "ui/TZil_Memo.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_ScrollButton.h"
-#include "windows/MailArchive.h"
-#include "windows/TZil_EditMailForm.h"
-#include "windows/Tmek_FriListForm.h"
-#include "windows/Tmek_MailListForm.h"
+#include "windows/services/MailArchive.h"
+#include "windows/services/TZil_EditMailForm.h"
+#include "windows/services/Tmek_FriListForm.h"
+#include "windows/services/Tmek_MailListForm.h"
 
 namespace social_test {
 namespace {

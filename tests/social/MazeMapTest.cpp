@@ -18,9 +18,9 @@
 #include "ui/TPoint.h"
 #include "testkit/PictureEncoders.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/Trov_ShowMap.h"
-#include "windows/Tqo_ControlForm.h"
-#include "windows/Tqo_NoteForm.h"
+#include "windows/travel/Trov_ShowMap.h"
+#include "windows/controlbar/Tqo_ControlForm.h"
+#include "windows/chat/Tqo_NoteForm.h"
 
 namespace maze_map_test {
 

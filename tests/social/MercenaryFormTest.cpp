@@ -15,12 +15,12 @@
 #include "media/TRect.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Editor.h"
-#include "windows/HideSocialWindows.h"
-#include "windows/Tqo_OKCancelForm.h"
-#include "windows/Tqo_TextInputForm.h"
-#include "windows/Tux_ListForm.h"
-#include "windows/Tux_MercenaryForm.h"
-#include "windows/family/TDrawnText.h"
+#include "windows/social/HideSocialWindows.h"
+#include "windows/dialogs/Tqo_OKCancelForm.h"
+#include "windows/dialogs/Tqo_TextInputForm.h"
+#include "windows/social/Tux_ListForm.h"
+#include "windows/social/Tux_MercenaryForm.h"
+#include "windows/dialogs/TDrawnText.h"
 #include "world/housing/Tmek_homeHandle.h"
 
 namespace social_test {

@@ -12,10 +12,10 @@
 #include "SocialWorld.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Button.h"
-#include "windows/Tqo_ItemInfoForm.h"
-#include "windows/Tqo_OrderImage.h"
-#include "windows/Tqo_PrizeForm.h"
-#include "windows/Tqo_PrizeImage.h"
+#include "windows/items/Tqo_ItemInfoForm.h"
+#include "windows/items/Tqo_OrderImage.h"
+#include "windows/contests/Tqo_PrizeForm.h"
+#include "windows/contests/Tqo_PrizeImage.h"
 
 namespace prize_form_test {
 

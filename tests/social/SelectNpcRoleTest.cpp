@@ -15,7 +15,7 @@
 #include "text/StringTables.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Button.h"
-#include "windows/Trov_SelectNpcRole.h"
+#include "windows/contests/Trov_SelectNpcRole.h"
 
 namespace select_npc_role_test {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "windows/SocialTexts.h"
+#include "windows/social/SocialTexts.h"
 
 namespace {
 

@@ -22,10 +22,10 @@
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/TFal_MapForm.h"
-#include "windows/TZil_MapForm.h"
-#include "windows/Tqo_ControlForm.h"
-#include "windows/Tqo_NoteForm.h"
+#include "windows/travel/TFal_MapForm.h"
+#include "windows/travel/TZil_MapForm.h"
+#include "windows/controlbar/Tqo_ControlForm.h"
+#include "windows/chat/Tqo_NoteForm.h"
 #include "world/characters/Tqo_Man.h"
 
 namespace world_map_test {

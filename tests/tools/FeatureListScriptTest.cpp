@@ -17,7 +17,7 @@
 #include "testkit/LittleEndian.h"
 #include "testkit/ServerWire.h"
 #include "testkit/TestGameServer.h"
-#include "windows/ExchangeLists.h"
+#include "windows/lists/ExchangeLists.h"
 #include "world/items/ItemTable.h"
 
 namespace feature_list_script_test {

@@ -54,8 +54,8 @@ TEST(LayerCheck, AcceptsIncludesDownwards) {
   src.Write("battle/model/TVH.h", "#include \"scene/Tqo_SceneCtrl.h\"\n");
   src.Write("sea/model/TDru_BoatManager.h", "#include \"battle/model/TVH.h\"\n");
   src.Write("games/model/TMiniGame.h", "#include \"sea/model/TDru_BoatManager.h\"\n");
-  src.Write("windows/Tqo_NoteForm.h", "#include \"games/model/TMiniGame.h\"\n#include \"ui/Tqo_Form.h\"\n");
-  src.Write("battle/screen/TVH_Menu.h", "#include \"battle/model/TVH.h\"\n#include \"windows/Tqo_NoteForm.h\"\n");
+  src.Write("windows/chat/Tqo_NoteForm.h", "#include \"games/model/TMiniGame.h\"\n#include \"ui/Tqo_Form.h\"\n");
+  src.Write("battle/screen/TVH_Menu.h", "#include \"battle/model/TVH.h\"\n#include \"windows/chat/Tqo_NoteForm.h\"\n");
   src.Write("sea/windows/ShipWindows.h", "#include \"battle/screen/TVH_Menu.h\"\n");
   src.Write("games/windows/TableGameWindows.h", "#include \"sea/windows/ShipWindows.h\"\n");
   src.Write("shell/Tqo_StageCtrl.h", "#include \"games/windows/TableGameWindows.h\"\n#include \"net/Tqo_Commute.h\"\n");
@@ -70,7 +70,7 @@ TEST(LayerCheck, RefusesAnIncludeOfAHigherLayer) {
     const char* include;
   };
   const Case cases[] = {
-      {"ui/Tqo_Cursor.cpp", "windows/Tqo_NoteForm.h"},  // framework into the game
+      {"ui/Tqo_Cursor.cpp", "windows/chat/Tqo_NoteForm.h"},  // framework into the game
       {"media/Tqo_Chinese.cpp", "ui/Tqo_Form.h"},
       {"core/TextUtils.cpp", "text/TGBBIG5Convert.h"},
       {"platform/Host.cpp", "core/FileLog.h"},
@@ -81,17 +81,17 @@ TEST(LayerCheck, RefusesAnIncludeOfAHigherLayer) {
       {"requests/MsgSender_Chat.cpp", "world/role/Tqo_Role.h"},
       {"requests/TRequestWriter.cpp", "ui/Tqo_Editor.h"},
       // The model never reaches a window, the battle screen or the control.
-      {"world/role/Tqo_Role.cpp", "windows/Tqo_NoteForm.h"},
+      {"world/role/Tqo_Role.cpp", "windows/chat/Tqo_NoteForm.h"},
       {"scene/Tqo_SceneCtrl.cpp", "shell/Tqo_StageCtrl.h"},
-      {"session/Tqo_GameSet.cpp", "windows/Tqo_ControlForm.h"},
+      {"session/Tqo_GameSet.cpp", "windows/controlbar/Tqo_ControlForm.h"},
       {"world/npcs/NpcClick.cpp", "handlers/chat/ChatMessages.h"},
       {"battle/model/TVH.cpp", "battle/screen/TMyImage.h"},
       {"battle/model/TVH_Fight.cpp", "battle/protocol/BattleMessages.h"},
       {"sea/model/TDru_BoatManager.cpp", "sea/windows/TDru_CtrlBoat.h"},
       {"games/model/TMiniGame.cpp", "games/windows/TableGameWindows.h"},
       // The windows never reach the handlers or the session controller.
-      {"windows/Tqo_CommandForm.cpp", "handlers/chat/ChatMessages.h"},
-      {"windows/Tqo_SysForm.cpp", "shell/Tqo_StageCtrl.h"},
+      {"windows/commands/Tqo_CommandForm.cpp", "handlers/chat/ChatMessages.h"},
+      {"windows/controlbar/Tqo_SysForm.cpp", "shell/Tqo_StageCtrl.h"},
       {"battle/screen/TVH_Menu.cpp", "battle/protocol/BattleMessages.h"},
       {"sea/windows/ShipWindows.cpp", "shell/TForm1.h"},
   };
@@ -129,9 +129,9 @@ TEST(LayerCheck, EachTestFolderKeepsTheRuleOfTheLayerItLinks) {
   };
   const Case cases[] = {
       {"model", "world/role/Tqo_Role.h", 0},
-      {"model", "windows/Tqo_NoteForm.h", 1},
+      {"model", "windows/chat/Tqo_NoteForm.h", 1},
       {"model", "battle/screen/TVH_Menu.h", 1},
-      {"views", "windows/Tqo_NoteForm.h", 0},
+      {"views", "windows/chat/Tqo_NoteForm.h", 0},
       {"views", "handlers/chat/ChatMessages.h", 1},
       {"control", "handlers/chat/ChatMessages.h", 0},
       {"framework", "world/role/Tqo_Role.h", 1},  // no such test layer
@@ -165,7 +165,7 @@ TEST(LayerCheck, TestHelpersKeepTheRuleOfTheirFolder) {
   testing_support::TempDir tree;
   tree.Write("src/platform/Files.h", "#pragma once\n");
   tree.Write("tests/panels/LAYER", "views\n");
-  tree.Write("tests/panels/PanelWorld.h", "#include \"windows/Tqo_CommandForm.h\"\n");
+  tree.Write("tests/panels/PanelWorld.h", "#include \"windows/commands/Tqo_CommandForm.h\"\n");
   tree.Write("tests/worldmodel/LAYER", "model\n");
   tree.Write("tests/worldmodel/RoleTest.cpp", "#include \"panels/PanelWorld.h\"\n");
   tree.Write("tests/panelviews/LAYER", "views\n");

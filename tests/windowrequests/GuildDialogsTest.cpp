@@ -8,9 +8,9 @@
 #include "session/TNoteLog.h"
 #include "support/RequestTestSupport.h"
 #include "text/DGL_DirtyWord.h"
-#include "windows/Tqo_MessageForm.h"
-#include "windows/Tqo_OrgRankForm.h"
-#include "windows/Tqo_TextInputForm.h"
+#include "windows/dialogs/Tqo_MessageForm.h"
+#include "windows/organisations/Tqo_OrgRankForm.h"
+#include "windows/dialogs/Tqo_TextInputForm.h"
 #include "world/social/Tqo_OrgManager.h"
 
 using request_test::HexList;

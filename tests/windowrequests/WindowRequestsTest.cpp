@@ -8,10 +8,10 @@
 #include "support/RequestTestSupport.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/LBWTransmigration.h"
-#include "windows/TDru_DrillWugon.h"
-#include "windows/TDru_StudyWugon.h"
-#include "windows/Tqo_ControlForm.h"
+#include "windows/character/LBWTransmigration.h"
+#include "windows/arts/TDru_DrillWugon.h"
+#include "windows/arts/TDru_StudyWugon.h"
+#include "windows/controlbar/Tqo_ControlForm.h"
 
 namespace request_test {
 namespace {

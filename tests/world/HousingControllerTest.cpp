@@ -21,11 +21,11 @@
 namespace {
 
 using character_test::kOwnId;
-using Entry = std::array<uint8_t, Tmek_homeHandle::kStreetEntryBytes>;
+using StreetEntry = std::array<uint8_t, Tmek_homeHandle::kStreetEntryBytes>;
 
-Entry MakeEntry(int32_t owner, uint8_t plot, uint8_t style, const std::string& sign = "", int32_t tenant = 0,
+StreetEntry MakeEntry(int32_t owner, uint8_t plot, uint8_t style, const std::string& sign = "", int32_t tenant = 0,
                 uint8_t signLength = 0xFF) {
-  Entry e{};
+  StreetEntry e{};
   for (int i = 0; i < 4; ++i) {
     e[static_cast<size_t>(i)] = static_cast<uint8_t>(static_cast<uint32_t>(owner) >> (8 * i));
     e[static_cast<size_t>(4 + i)] = static_cast<uint8_t>(static_cast<uint32_t>(tenant) >> (8 * i));
@@ -160,7 +160,7 @@ TEST_F(HousingController, StreetListRecordsAndBounds) {
   EXPECT_EQ(H().FloorInfo(23511), 2);
   EXPECT_EQ(H().FloorInfo(23001), 0);
 
-  std::vector<Entry> many(300, MakeEntry(1, 1, 0));
+  std::vector<StreetEntry> many(300, MakeEntry(1, 1, 0));
   const size_t before = ErrorCount();
   H().ReplaceStreetList(21000, many);
   EXPECT_EQ(H().StreetList.size(), 255u);

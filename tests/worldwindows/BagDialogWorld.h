@@ -17,7 +17,7 @@
 #include "testkit/RequestNotation.h"
 #include "ui/Tqo_GrBasic.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/Tqo_TextInputForm.h"
+#include "windows/dialogs/Tqo_TextInputForm.h"
 
 namespace window_test {
 

@@ -11,8 +11,8 @@
 #include "core/Lifetime.h"
 #include "ui/TPaintContext.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/LBW_BankListBox.h"
-#include "windows/Tqo_ItemInfoForm.h"
+#include "windows/storage/LBW_BankListBox.h"
+#include "windows/items/Tqo_ItemInfoForm.h"
 
 namespace bank_list_box_test {
 

@@ -12,7 +12,7 @@
 #include "platform/Input.h"
 #include "ui/TPaintContext.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/LBW_BodyGaurdListBox.h"
+#include "windows/services/LBW_BodyGaurdListBox.h"
 
 namespace body_gaurd_list_box_test {
 

@@ -18,7 +18,7 @@
 #include "support/WindowFrame.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/TDru_CartTicket.h"
+#include "windows/travel/TDru_CartTicket.h"
 #include "world/travel/CartTickets.h"
 #include "world/role/Tqo_Role.h"
 

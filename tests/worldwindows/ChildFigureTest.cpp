@@ -7,7 +7,7 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "support/ChildWorld.h"
 #include "support/RecordingSink.h"
-#include "windows/TDru_KidsMenu.h"
+#include "windows/family/TDru_KidsMenu.h"
 #include "world/map/TMapDrawSink.h"
 #include "world/characters/Tqo_ManManager.h"
 #include "world/map/Tqo_MapCtrl.h"

@@ -20,8 +20,8 @@
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/Tqo_ScrollBar.h"
-#include "windows/Tux_ItemSelectForm.h"
-#include "windows/Tux_PetTradeForm.h"
+#include "windows/pets/Tux_ItemSelectForm.h"
+#include "windows/pets/Tux_PetTradeForm.h"
 #include "world/role/Tqo_Role.h"
 
 namespace item_select_test {

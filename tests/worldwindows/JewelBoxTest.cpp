@@ -20,8 +20,8 @@
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/Tqo_ScrollButton.h"
-#include "windows/Tmek_JewelBox.h"
-#include "windows/Tqo_TextInputForm.h"
+#include "windows/storage/Tmek_JewelBox.h"
+#include "windows/dialogs/Tqo_TextInputForm.h"
 #include "world/role/Tqo_Role.h"
 
 namespace jewel_box_test {

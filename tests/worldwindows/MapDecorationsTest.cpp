@@ -13,7 +13,7 @@
 #include "session/TNoteLog.h"
 #include "support/NpcWorld.h"
 #include "testkit/LittleEndian.h"
-#include "windows/Tqo_NoteForm.h"
+#include "windows/chat/Tqo_NoteForm.h"
 #include "world/map/Tqo_MapCtrl.h"
 #include "world/social/Tqo_PlayerManager.h"
 

@@ -15,10 +15,10 @@
 #include "ui/StageWindows.h"
 #include "ui/TDru_Memo.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/Tmek_ImportantMes.h"
-#include "windows/Tmek_WishWindows.h"
-#include "windows/Tqo_ControlForm.h"
-#include "windows/Tqo_NoteForm2.h"
+#include "windows/chat/Tmek_ImportantMes.h"
+#include "windows/social/Tmek_WishWindows.h"
+#include "windows/controlbar/Tqo_ControlForm.h"
+#include "windows/chat/Tqo_NoteForm2.h"
 
 namespace news_and_wishes {
 

@@ -7,7 +7,7 @@
 #include "session/TControlBarState.h"
 #include "session/TNoteLog.h"
 #include "support/NpcWorld.h"
-#include "windows/Tqo_NoteForm.h"
+#include "windows/chat/Tqo_NoteForm.h"
 
 using namespace character_test;
 

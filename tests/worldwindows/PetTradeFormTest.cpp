@@ -22,9 +22,9 @@
 #include "ui/Tqo_Label.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/Tqo_ScrollButton.h"
-#include "windows/Tqo_TextInputForm.h"
-#include "windows/Tux_ItemSelectForm.h"
-#include "windows/Tux_PetTradeForm.h"
+#include "windows/dialogs/Tqo_TextInputForm.h"
+#include "windows/pets/Tux_ItemSelectForm.h"
+#include "windows/pets/Tux_PetTradeForm.h"
 #include "world/role/Tqo_Role.h"
 
 namespace pet_trade_form_test {

@@ -16,7 +16,7 @@
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/Tmek_SelSkillForm.h"
+#include "windows/pets/Tmek_SelSkillForm.h"
 #include "world/role/Tqo_Role.h"
 
 namespace sel_skill_test {

@@ -14,7 +14,7 @@
 #include "session/TNoteLog.h"
 #include "support/WindowFrame.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/events/TDru_Laba.h"
+#include "windows/rewards/TDru_Laba.h"
 #include "world/role/Tqo_Role.h"
 
 namespace slot_machine_test {

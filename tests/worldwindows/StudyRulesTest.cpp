@@ -10,9 +10,9 @@
 #include "session/TNoteLog.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/ItemUseWindows.h"
-#include "windows/TDru_Form.h"
-#include "windows/Tqo_ItemForm.h"
+#include "windows/items/ItemUseWindows.h"
+#include "windows/dialogs/TDru_Form.h"
+#include "windows/items/Tqo_ItemForm.h"
 
 namespace {
 

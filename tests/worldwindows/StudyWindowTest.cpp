@@ -22,10 +22,10 @@
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/Tqo_ScrollButton.h"
-#include "windows/TDru_StudyWugon.h"
-#include "windows/Tqo_CommandForm.h"
-#include "windows/Tqo_TextInputForm.h"
-#include "windows/family/TDru_ScrollForm.h"
+#include "windows/arts/TDru_StudyWugon.h"
+#include "windows/commands/Tqo_CommandForm.h"
+#include "windows/dialogs/Tqo_TextInputForm.h"
+#include "windows/dialogs/TDru_ScrollForm.h"
 #include "world/role/Tqo_Role.h"
 
 namespace study_window_test {

@@ -12,7 +12,7 @@
 #include "session/TNoteLog.h"
 #include "support/RoleWorld.h"
 #include "text/SystemLocale.h"
-#include "windows/Tqo_NoteForm.h"
+#include "windows/chat/Tqo_NoteForm.h"
 #include "world/role/TEffectManager.h"
 #include "world/role/TEffectTBManager.h"
 #include "world/TPlugIn_Common.h"

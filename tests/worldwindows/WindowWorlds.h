@@ -9,10 +9,10 @@
 #include "support/ChildWorld.h"
 #include "support/GroundWorld.h"
 #include "support/NpcWorld.h"
-#include "windows/Tqo_CommandForm.h"
-#include "windows/Tqo_ControlForm.h"
-#include "windows/Tqo_ItemForm.h"
-#include "windows/Tqo_NoteForm.h"
+#include "windows/commands/Tqo_CommandForm.h"
+#include "windows/controlbar/Tqo_ControlForm.h"
+#include "windows/items/Tqo_ItemForm.h"
+#include "windows/chat/Tqo_NoteForm.h"
 
 namespace window_test {
 

@@ -6,8 +6,8 @@
 #include "session/StageFeatureRecords.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/TFal_SelBallForm.h"
-#include "windows/Tqo_CommandForm.h"
+#include "windows/events/TFal_SelBallForm.h"
+#include "windows/commands/Tqo_CommandForm.h"
 
 TDru_Casino* Dru_Casino = nullptr;
 TN_SelectNumForm* SelectNumForm = nullptr;

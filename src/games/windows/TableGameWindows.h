@@ -1,10 +1,10 @@
 #pragma once
 // The table-game windows an NPC's services open: the number lottery's
 // choice and gift windows, the shark windows and the game-table lobby
-// (the zodiac ball choice is windows/TFal_SelBallForm.h). Each is one
+// (the zodiac ball choice is windows/events/TFal_SelBallForm.h). Each is one
 // global window of the stage, made when first opened; today each keeps
-// what it was asked to show (windows/ServiceWindows.h).
-#include "windows/ServiceWindows.h"
+// what it was asked to show (windows/services/ServiceWindows.h).
+#include "windows/services/ServiceWindows.h"
 
 // The lotto purchase window keeps the own and the computer-chosen group
 // counts, the groups bought (six numbers each), the current issue and

@@ -9,8 +9,8 @@
 #include "session/ChampionKingTables.h"
 #include "session/TGameSession.h"
 #include "ui/StageWindows.h"
-#include "windows/TQV_KingBox.h"
-#include "windows/TQV_KingForm.h"
+#include "windows/contests/TQV_KingBox.h"
+#include "windows/contests/TQV_KingForm.h"
 #include "world/items/ItemTable.h"
 
 namespace {

@@ -23,10 +23,10 @@
 #include "handlers/contests/ZodiacMessages.h"
 #include "net/TPayloadReader.h"
 #include "session/TControlBarState.h"
-#include "windows/NpcTalkTables.h"
-#include "windows/TFal_Inlay.h"
-#include "windows/TDru_NpcTalk.h"
-#include "windows/events/TDru_Laba.h"
+#include "windows/chat/NpcTalkTables.h"
+#include "windows/crafting/TFal_Inlay.h"
+#include "windows/chat/TDru_NpcTalk.h"
+#include "windows/rewards/TDru_Laba.h"
 #include "world/FeatureListHooks.h"
 
 namespace contest_event {

@@ -8,8 +8,8 @@
 #include "core/TextUtils.h"
 #include "net/TPayloadReader.h"
 #include "session/TNoteLog.h"
-#include "windows/TDru_Form.h"
-#include "windows/family/ListWindowKinds.h"
+#include "windows/dialogs/TDru_Form.h"
+#include "windows/lists/ListWindowKinds.h"
 #include "world/social/Tqo_OrgManager.h"
 #include "world/social/Tqo_PlayerManager.h"
 

@@ -8,7 +8,7 @@
 #include "handlers/events/ActivityRoleMessages.h"
 #include "net/TPayloadReader.h"
 #include "session/TNoteLog.h"
-#include "windows/Trov_SelectNpcRole.h"
+#include "windows/contests/Trov_SelectNpcRole.h"
 #include "world/characters/Tqo_Man.h"
 #include "world/characters/Tqo_ManManager.h"
 #include "world/social/Tqo_PlayerManager.h"

@@ -12,7 +12,7 @@
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "shell/ServerClock.h"
-#include "windows/ServiceWindows.h"
+#include "windows/services/ServiceWindows.h"
 #include "world/FeatureListHooks.h"
 #include "world/role/Tqo_Role.h"
 

@@ -10,8 +10,8 @@
 #include "session/TNoteLog.h"
 #include "text/StringTables.h"
 #include "ui/StageWindows.h"
-#include "windows/Tqo_PrizeForm.h"
-#include "windows/Trov_SelectNpcRole.h"
+#include "windows/contests/Tqo_PrizeForm.h"
+#include "windows/contests/Trov_SelectNpcRole.h"
 
 namespace prize_hero_messages {
 

@@ -10,7 +10,7 @@
 #include "handlers/contests/FirstGuildMessages.h"
 #include "net/TPayloadReader.h"
 #include "session/TControlBarState.h"
-#include "windows/Tqo_ControlForm.h"
+#include "windows/controlbar/Tqo_ControlForm.h"
 
 namespace battle_counter_rows {
 

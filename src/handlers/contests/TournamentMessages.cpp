@@ -5,11 +5,11 @@
 #include "net/TPayloadReader.h"
 #include "session/TNoteLog.h"
 #include "ui/StageWindows.h"
-#include "windows/Tqo_FactionHistoryForm.h"
-#include "windows/Tqo_FactionRaceForm.h"
-#include "windows/Tqo_WugonHistoryForm.h"
-#include "windows/Tqo_WugonRaceForm.h"
-#include "windows/Trov_NpcRaceForm.h"
+#include "windows/contests/Tqo_FactionHistoryForm.h"
+#include "windows/contests/Tqo_FactionRaceForm.h"
+#include "windows/contests/Tqo_WugonHistoryForm.h"
+#include "windows/contests/Tqo_WugonRaceForm.h"
+#include "windows/contests/Trov_NpcRaceForm.h"
 #include "world/role/Tqo_Role.h"
 
 namespace tournament_messages {

@@ -5,9 +5,9 @@
 
 #include "net/TPayloadReader.h"
 #include "session/TNoteLog.h"
-#include "windows/TFal_BallForm.h"
-#include "windows/TFal_SelBallForm.h"
-#include "windows/Tqo_NoteForm2.h"
+#include "windows/events/TFal_BallForm.h"
+#include "windows/events/TFal_SelBallForm.h"
+#include "windows/chat/Tqo_NoteForm2.h"
 #include "world/characters/Tqo_Man.h"
 #include "world/characters/Tqo_ManManager.h"
 

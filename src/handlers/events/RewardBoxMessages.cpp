@@ -7,9 +7,9 @@
 #include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "session/TGameSession.h"
-#include "windows/TRov_HappyPoke.h"
-#include "windows/TZUB_KeyKing.h"
-#include "windows/TZUB_Laba.h"
+#include "windows/rewards/TRov_HappyPoke.h"
+#include "windows/rewards/TZUB_KeyKing.h"
+#include "windows/rewards/TZUB_Laba.h"
 
 namespace reward_box_messages {
 

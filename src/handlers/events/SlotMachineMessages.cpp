@@ -3,10 +3,10 @@
 #include "net/TPayloadReader.h"
 #include "session/TNoteLog.h"
 #include "ui/StageWindows.h"
-#include "windows/TRD_Online_Laba.h"
-#include "windows/TRov_Laba.h"
-#include "windows/TRov_Lotto2.h"
-#include "windows/Tqo_ControlForm.h"
+#include "windows/rewards/TRD_Online_Laba.h"
+#include "windows/rewards/TRov_Laba.h"
+#include "windows/rewards/TRov_Lotto2.h"
+#include "windows/controlbar/Tqo_ControlForm.h"
 
 namespace slot_messages {
 

@@ -7,7 +7,7 @@
 #include "net/TPayloadReader.h"
 #include "scene/TZil_Draw.h"
 #include "session/TNoteLog.h"
-#include "windows/TDru_ChildMenu.h"
+#include "windows/family/TDru_ChildMenu.h"
 #include "world/items/ItemTable.h"
 #include "world/children/TDru_ChildMan.h"
 #include "world/children/TDru_ChildManager.h"

@@ -11,8 +11,8 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/ContactFiles.h"
 #include "session/TNoteLog.h"
-#include "windows/CompanionWindows.h"
-#include "windows/PanelLists.h"
+#include "windows/commands/CompanionWindows.h"
+#include "windows/commands/PanelLists.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "session/TProgramSettings.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/StageWindows.h"
-#include "windows/GmListWindows.h"
+#include "windows/gm/GmListWindows.h"
 #include "world/items/ItemTable.h"
 #include "world/arts/LBW_KFManager.h"
 

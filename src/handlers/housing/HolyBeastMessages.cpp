@@ -8,7 +8,7 @@
 #include "session/HolyBeastRecords.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
-#include "windows/Trov_NewHoly.h"
+#include "windows/headquarters/Trov_NewHoly.h"
 
 namespace holy_beast_messages {
 

@@ -12,7 +12,7 @@
 #include "scene/TZil_KDraw.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TNoteLog.h"
-#include "windows/Tqo_CommandForm.h"
+#include "windows/commands/Tqo_CommandForm.h"
 #include "windows/housing/Tmek_PermitFriListForm.h"
 #include "world/housing/HousingWindowHooks.h"
 #include "world/housing/Tmek_homeHandle.h"

@@ -21,10 +21,10 @@
 #include "scene/TN_WeatherManager.h"
 #include "shell/MessageTable.h"
 #include "ui/StageWindows.h"
-#include "windows/TDru_DrillWugon.h"
-#include "windows/TDru_NpcTalk.h"
-#include "windows/Tmek_JewelBox.h"
-#include "windows/Tmek_ImportantMes.h"
+#include "windows/arts/TDru_DrillWugon.h"
+#include "windows/chat/TDru_NpcTalk.h"
+#include "windows/storage/Tmek_JewelBox.h"
+#include "windows/chat/Tmek_ImportantMes.h"
 #include "world/lifeskills/Tmek_HighLevelSkill.h"
 
 void RegisterLandAndHouseMessages(TMessageTable& table) {

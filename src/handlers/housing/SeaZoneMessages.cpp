@@ -7,9 +7,9 @@
 #include "session/TCommandPanelState.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
-#include "windows/HeadquartersWindows.h"
-#include "windows/HolyBeastWindows.h"
-#include "windows/TSea_Build.h"
+#include "windows/headquarters/HeadquartersWindows.h"
+#include "windows/headquarters/HolyBeastWindows.h"
+#include "windows/headquarters/TSea_Build.h"
 #include "world/StandardDialogHooks.h"
 
 namespace {

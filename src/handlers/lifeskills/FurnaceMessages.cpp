@@ -2,7 +2,7 @@
 
 #include "core/GameTickMs.h"
 #include "net/TPayloadReader.h"
-#include "windows/Tmek_GoldStoveForm.h"
+#include "windows/lifeskills/Tmek_GoldStoveForm.h"
 
 void OnRefiningSkill(const std::string& fields) {
   const TPayloadReader r(fields);

@@ -11,5 +11,5 @@ void OnRefiningSkill(const std::string& fields);
 // now.
 void OnFurnaceTick(const std::string& fields);
 // Sub-code 36: 16-bit product, 16-bit extra, key byte, number byte: the
-// composition's result (windows/Tmek_GoldStoveForm.h, ComposeResult).
+// composition's result (windows/lifeskills/Tmek_GoldStoveForm.h, ComposeResult).
 void OnFurnaceResult(const std::string& fields);

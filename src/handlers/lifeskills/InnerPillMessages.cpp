@@ -8,7 +8,7 @@
 #include "requests/Tqo_MsgSender.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
-#include "windows/TFal_NormalForm.h"
+#include "windows/crafting/TFal_NormalForm.h"
 #include "world/characters/Tqo_Man.h"
 #include "world/characters/Tqo_ManManager.h"
 

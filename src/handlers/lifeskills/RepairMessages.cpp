@@ -4,7 +4,7 @@
 #include "net/TPayloadReader.h"
 #include "session/TNoteLog.h"
 #include "ui/StageWindows.h"
-#include "windows/Tmek_HighLevelSkillRepair.h"
+#include "windows/lifeskills/Tmek_HighLevelSkillRepair.h"
 #include "world/lifeskills/Tmek_HighLevelSkill.h"
 #include "world/social/Tqo_PlayerManager.h"
 #include "world/role/Tqo_Role.h"

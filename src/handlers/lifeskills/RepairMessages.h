@@ -2,7 +2,7 @@
 // The advanced equipment repair's sub-codes of message family 189, each
 // given its fields after the sub-code byte and decoded whole before
 // anything changes (a field the message lacks drops it, TProtocolError).
-// The window is windows/Tmek_HighLevelSkillRepair.h; 12-16 change nothing
+// The window is windows/lifeskills/Tmek_HighLevelSkillRepair.h; 12-16 change nothing
 // while it does not exist; 17 is answered without it too, since the own
 // Repair click closes the window before the other side's answer comes.
 //

@@ -18,7 +18,7 @@
 #include "handlers/services/StallMessages.h"
 #include "net/TPayloadReader.h"
 #include "session/TNoteLog.h"
-#include "windows/events/TDru_Laba.h"
+#include "windows/rewards/TDru_Laba.h"
 #include "world/battle/FighterSwitches.h"
 #include "world/objects/TDru_ItemNpcManager.h"
 #include "world/lifeskills/Tmek_HighLevelSkill.h"

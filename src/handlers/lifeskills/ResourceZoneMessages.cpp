@@ -3,8 +3,8 @@
 #include "core/ProtocolError.h"
 #include "net/TPayloadReader.h"
 #include "session/TNoteLog.h"
-#include "windows/Tmek_PermitWorkerForm.h"
-#include "windows/Tmek_Radar.h"
+#include "windows/lifeskills/Tmek_PermitWorkerForm.h"
+#include "windows/lifeskills/Tmek_Radar.h"
 
 namespace resource_zone_messages {
 

@@ -5,14 +5,14 @@
 //
 // - 1, the radar reading: result byte; result 1 then brings level byte,
 //   direction byte, uint16 zone id, and opens or renews the radar
-//   (windows/Tmek_Radar.h). Result 2 notices "已经没有资源可探勘了", 3
+//   (windows/lifeskills/Tmek_Radar.h). Result 2 notices "已经没有资源可探勘了", 3
 //   "你目前的资源区已经有3个了 不能在探勘了"; another result changes nothing.
 // - 9, the zone's worker list: uint16 zone id, then int32 character ids to
 //   the end; a trailing part shorter than an id drops the message. The
 //   first four ids, from the first field on, fill the node's
 //   `permittedWorkers` (further ids have no room; a node not in the
 //   world-object table keeps none) and the worker window shows the names
-//   of those the players directory knows (windows/Tmek_PermitWorkerForm.h).
+//   of those the players directory knows (windows/lifeskills/Tmek_PermitWorkerForm.h).
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -17,7 +17,7 @@
 #include "text/SystemLocale.h"
 #include "core/GameTickMs.h"
 #include "ui/Tqo_Cursor.h"
-#include "windows/TForm3.h"
+#include "windows/assistant/TForm3.h"
 #include "world/items/ItemTable.h"
 #include "world/lifeskills/Tmek_HighLevelSkill.h"
 #include "world/characters/Tqo_Man.h"

@@ -2,7 +2,7 @@
 
 #include "session/TNoteLog.h"
 #include "ui/StageWindows.h"
-#include "windows/Tqo_HorseForm.h"
+#include "windows/pets/Tqo_HorseForm.h"
 
 void OnHorseList(const std::string& records) {
   if (records.empty()) {

@@ -16,7 +16,7 @@
 #include "net/TPayloadReader.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
-#include "windows/Trov_PetBankForm.h"
+#include "windows/pets/Trov_PetBankForm.h"
 #include "world/items/ItemTable.h"
 #include "world/pets/PetStorageHooks.h"
 #include "world/pets/Rux_ItemType.h"

@@ -12,7 +12,7 @@
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
-#include "windows/Tux_PetTradeForm.h"
+#include "windows/pets/Tux_PetTradeForm.h"
 #include "world/social/Tqo_PlayerManager.h"
 
 namespace pet_trade_messages {

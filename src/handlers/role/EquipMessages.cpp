@@ -9,7 +9,7 @@
 #include "handlers/WorldMessages.h"
 #include "net/TPayloadReader.h"
 #include "session/TNoteLog.h"
-#include "windows/CompanionWindows.h"
+#include "windows/commands/CompanionWindows.h"
 #include "world/characters/Tqo_Man.h"
 #include "world/characters/Tqo_ManManager.h"
 #include "world/role/Tqo_Role.h"

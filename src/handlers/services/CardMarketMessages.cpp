@@ -8,7 +8,7 @@
 #include "net/TPayloadReader.h"
 #include "session/TNoteLog.h"
 #include "ui/StageWindows.h"
-#include "windows/Trov_MonthCard_info_type.h"
+#include "windows/shops/Trov_MonthCard_info_type.h"
 #include "world/RecordFields.h"
 
 namespace card_market_messages {

@@ -13,9 +13,9 @@
 #include "session/TNoteLog.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/StorageLists.h"
-#include "windows/TDru_Form.h"
-#include "windows/Tmek_JewelBox.h"
+#include "windows/storage/StorageLists.h"
+#include "windows/dialogs/TDru_Form.h"
+#include "windows/storage/Tmek_JewelBox.h"
 #include "world/items/ItemTable.h"
 #include "world/lifeskills/Tmek_HighLevelSkill.h"
 

@@ -11,9 +11,9 @@
 #include "net/TPayloadReader.h"
 #include "session/StageFeatureRecords.h"
 #include "session/TNoteLog.h"
-#include "windows/PanelListChoices.h"
-#include "windows/TDru_Form.h"
-#include "windows/family/ListWindowKinds.h"
+#include "windows/commands/PanelListChoices.h"
+#include "windows/dialogs/TDru_Form.h"
+#include "windows/lists/ListWindowKinds.h"
 #include "world/items/ItemTable.h"
 #include "world/role/Tqo_Role.h"
 

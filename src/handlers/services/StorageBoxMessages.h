@@ -11,7 +11,7 @@
 //   record is inserted in item-id order (equal ids in arrival order). Then
 //   the shared list window lists them ("按右键可输入数量", the kind's name
 //   beneath, "目前已存放" n "种物品" when there is an entry) with the
-//   logistics take-one / ask-a-number handlers (windows/PanelListChoices.h)
+//   logistics take-one / ask-a-number handlers (windows/commands/PanelListChoices.h)
 //   and the kind in UserValue1, the count of entries in UserValue2.
 // - 178 OnStorageBoxWithdrawn: a skipped byte, then item records: each
 //   record's units go into the bags one at a time (a full bag takes fewer)

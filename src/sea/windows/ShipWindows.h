@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "windows/ServiceWindows.h"
+#include "windows/services/ServiceWindows.h"
 
 // Least version: keeps the messages handed to it and shows; no shipyard is drawn or used
 class TDru_BuildShip : public TServiceWindow {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "windows/ServiceWindows.h"
+#include "windows/services/ServiceWindows.h"
 
 // Least version: keeps its kinds, fill text and entry updates and is shown; its rows, chosen row and chosen ship are what its callers set; the ship-name answer is recorded; no ship services are listed or chosen; the ship-equipment table is not loaded from its data file (ShipItems stays as its callers set it)
 class TDru_MainSelForm : public TServiceWindow {

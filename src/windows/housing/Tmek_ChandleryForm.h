@@ -26,7 +26,7 @@
 #include <string>
 
 #include "ui/Tqo_Form.h"
-#include "windows/TBagGridPanel.h"
+#include "windows/items/TBagGridPanel.h"
 #include "windows/housing/Tmek_Chandlery_BuyerForm.h"
 
 class Tqo_Button;

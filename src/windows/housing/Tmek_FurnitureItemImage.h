@@ -16,7 +16,7 @@
 #include <cstdint>
 
 #include "ui/Tqo_Image.h"
-#include "windows/TBagGridPanel.h"
+#include "windows/items/TBagGridPanel.h"
 
 // One entry a furniture cell shows.
 struct TFurnitureEntry {

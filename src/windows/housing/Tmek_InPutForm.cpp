@@ -16,7 +16,7 @@
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/WidgetRoutines.h"
-#include "windows/CompanionWindows.h"
+#include "windows/commands/CompanionWindows.h"
 #include "world/housing/Tmek_homeHandle.h"
 #include "world/social/Tqo_PlayerManager.h"
 

@@ -17,7 +17,7 @@
 #include <cstdint>
 
 #include "ui/Tqo_Image.h"
-#include "windows/TBagGridPanel.h"
+#include "windows/items/TBagGridPanel.h"
 
 struct TBagSlot;
 

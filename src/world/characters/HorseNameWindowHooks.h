@@ -1,7 +1,7 @@
 #pragma once
 // The own horse's rename and release window's step that a right press on
 // the own horse takes. The window's unit sets it for the game stage
-// (InstallHorseNameWindowHooks, windows/Tqo_HorseNameForm.h).
+// (InstallHorseNameWindowHooks, windows/pets/Tqo_HorseNameForm.h).
 #include "core/Hook.h"
 
 struct THorseNameWindowHooks {

@@ -1,7 +1,7 @@
 #pragma once
 // The child functions menu's steps that a click on the own child takes.
 // The menu's unit sets them for the game stage (InstallKidsMenuHooks,
-// windows/TDru_KidsMenu.h).
+// windows/family/TDru_KidsMenu.h).
 #include "core/Hook.h"
 
 struct TKidsMenuHooks {

@@ -2,7 +2,7 @@
 // The crafting windows' steps that the world's workbench tools and
 // workshop NPCs take: the category chooser of a workbench tool and the
 // recipe window of a workshop. The windows' unit sets them for the game
-// stage (InstallCraftWindowHooks, windows/TZil_ComChooseForm2.h).
+// stage (InstallCraftWindowHooks, windows/crafting/TZil_ComChooseForm2.h).
 #include <cstdint>
 
 #include "core/Hook.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The inventory window's steps that picking up and dropping a belt bag take. The
 // window's unit sets it for the game stage (InstallInventoryWindowHooks,
-// windows/Tqo_ItemForm.h).
+// windows/items/Tqo_ItemForm.h).
 #include "core/Hook.h"
 
 struct TInventoryWindowHooks {

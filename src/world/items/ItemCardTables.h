@@ -1,5 +1,5 @@
 #pragma once
-// The fixed texts and number lists of the item card (windows/Tqo_ItemInfoForm.h):
+// The fixed texts and number lists of the item card (windows/items/Tqo_ItemInfoForm.h):
 // attribute names, stat-bonus rows, antidote and ticket-station texts, the
 // tier texts of holy-beast equipment, bonus, poison and hour names, the
 // items whose state line counts uses, the items that always show condition

@@ -2,7 +2,7 @@
 // The world-object table's steps into the windows: the resource radar's
 // close when the node it shows goes, and what the clicks and the per-tick
 // pass learn of the roasting and work-permit windows. Set by the windows'
-// units (windows/Tmek_Radar.h, the roasting window's and the work-permit
+// units (windows/lifeskills/Tmek_Radar.h, the roasting window's and the work-permit
 // window's) for the game stage; unset, a step does nothing and a query
 // answers false or 0.
 #include <cstdint>

@@ -50,7 +50,7 @@ bool IsStallPlacePriced(const TStallEntry& place);
 int32_t SaleKindsForTradeLevel(int32_t tradeLevel);
 
 // The stall windows' steps; the stall window units set them for the game
-// stage (InstallStallWindowHooks, windows/TStallInOutItemForm.h).
+// stage (InstallStallWindowHooks, windows/trade/TStallInOutItemForm.h).
 struct TStallWindowHooks {
   // Whether the edition's stall window exists and is shown (false without it).
   THook<bool(TStallEdition)> Shown{"StallWindowHooks.Shown"};

@@ -4,7 +4,7 @@
 // the pet keeper) makes a new empty stock and asks for the shop; the goods
 // list fills the goods (AddGoods), the buy-back prices mark the bag slots
 // the shop buys (shop mark 0x80 of the slot state, the price in the slot's
-// value) and open the shop window (windows/TZil_Store_Form.h).
+// value) and open the shop window (windows/shops/TZil_Store_Form.h).
 //
 // The shop deals in one bag, BagKind 0..3 (own bags 1..4), chosen from the
 // first goods entry when the window opens. The player fills two packed

@@ -4,7 +4,7 @@
 // a boarding click opens, and the boat menu that replaces the bottom bar
 // while the player rides a boat. The stage controller sets the button hooks
 // where it makes the buttons, the windows' unit the others
-// (InstallCartWindowHooks, windows/TDru_CartGoal.h).
+// (InstallCartWindowHooks, windows/travel/TDru_CartGoal.h).
 #include <cstdint>
 #include <string>
 

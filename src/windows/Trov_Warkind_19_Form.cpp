@@ -1,4 +1,0 @@
-#include "windows/Trov_Warkind_19_Form.h"
-
-Trov_Warkind_19_Form* rov_Warkind_19_Form = nullptr;
-std::array<TWarRosterEntry, 15> WarRoster{};

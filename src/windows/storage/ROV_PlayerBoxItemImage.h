@@ -1,0 +1,19 @@
+#pragma once
+// One cell of the sundries cabinet's window: on the player's side (0) the
+// bag slot the window's bag grid shows there, on the storage side (1) the
+// cabinet place [column][cabinet first row + row]. The drag, the drop
+// event and the item card are those of every item cell (TItemCellImage).
+#include <cstdint>
+
+#include "windows/items/TItemCellImage.h"
+
+class ROV_PlayerBoxItemImage : public TItemCellImage {
+ public:
+  static constexpr uint8_t kPlayerSide = 0, kStorageSide = 1;
+
+  ROV_PlayerBoxItemImage(Tqo_GrBasic* parent, uint8_t side, int32_t column, int32_t row);
+
+  TShown Shown() const override;
+
+  uint8_t Side = kPlayerSide;
+};
