@@ -1,6 +1,7 @@
 #include "world/EventSpotTables.h"
 
 #include <array>
+#include <cstddef>
 
 namespace {
 

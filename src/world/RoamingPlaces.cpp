@@ -1,6 +1,7 @@
 #include "world/RoamingPlaces.h"
 
 #include <array>
+#include <cstddef>
 
 namespace {
 
