@@ -15,6 +15,7 @@
 #include "windows/family/TDru_TextInputForm.h"
 #include "world/ItemTable.h"
 #include "world/ItemTransferRules.h"
+#include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_Role.h"
 

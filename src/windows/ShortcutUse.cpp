@@ -4,6 +4,8 @@
 // search) and the use by item kind. Every refusal is one notice and leaves
 // the slot as it was; a slot whose item is no longer in the bags is emptied
 // or reset and nothing is sent for it.
+#include "windows/ShortcutUse.h"
+
 #include <algorithm>
 #include <array>
 #include <iterator>
@@ -45,7 +47,6 @@
 #include "windows/TRov_ReadBeatifyCard.h"
 #include "windows/Tmek_CutBBInfoForm.h"
 #include "windows/ServiceWindows.h"
-#include "windows/ShortcutUse.h"
 #include "windows/TDru_ItemForm.h"
 #include "windows/TDru_Form.h"
 #include "windows/TFal_NormalForm.h"
