@@ -15,6 +15,7 @@
 #include "platform/Input.h"
 #include "windows/TRov_ExpelGang.h"
 #include "windows/Tqo_CommandForm.h"
+#include "world/Tqo_Man.h"
 #include "world/Tqo_OrgManager.h"
 #include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"

@@ -19,6 +19,7 @@
 #include "windows/Tqo_OrgRankForm.h"
 #include "windows/Tqo_ViewOrgRankForm.h"
 #include "world/Tqo_OrgManager.h"
+#include "world/Tqo_Role.h"
 
 namespace org_windows_test {
 namespace {

@@ -28,6 +28,7 @@
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/ItemUseWindows.h"
+#include "windows/TDru_Form.h"
 #include "windows/TN_DevilForm.h"
 #include "windows/Tmek_ExplainForm.h"
 #include "windows/TRov_ReadBeatifyCard.h"

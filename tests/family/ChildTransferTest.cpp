@@ -17,6 +17,7 @@
 #include "windows/Tqo_TextInputForm.h"
 #include "world/ItemTable.h"
 #include "world/TDru_ChildManager.h"
+#include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_Role.h"
 

@@ -22,6 +22,7 @@
 #include "windows/Trov_ZoneCompound.h"
 #include "windows/Trov_ZoneCompound_Pop.h"
 #include "world/HeadquartersItems.h"
+#include "world/Tqo_Role.h"
 
 namespace headquarters_menu_test {
 

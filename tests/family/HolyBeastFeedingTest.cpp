@@ -21,6 +21,7 @@
 #include "windows/Tqo_TextInputForm.h"
 #include "windows/Trov_HolyGrowItem.h"
 #include "windows/Trov_NewHoly.h"
+#include "world/Tqo_Role.h"
 
 namespace holy_beast_test {
 namespace {

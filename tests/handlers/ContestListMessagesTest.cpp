@@ -20,6 +20,7 @@
 #include "testkit/LittleEndian.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/StageWindows.h"
+#include "ui/Tqo_MenuHandler.h"
 #include "windows/TDru_Form.h"
 #include "windows/TQV_KingBox.h"
 #include "windows/TQV_KingForm.h"

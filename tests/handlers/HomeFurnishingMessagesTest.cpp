@@ -32,6 +32,7 @@
 #include "testkit/WorldTableWriters.h"
 #include "world/ItemTable.h"
 #include "world/Tmek_homeHandle.h"
+#include "world/Tqo_Man.h"
 
 namespace home_furnishing_messages_test {
 namespace {

@@ -17,6 +17,7 @@
 #include "testkit/LittleEndian.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "windows/TDru_LightForm.h"
 #include "windows/TDru_MainWugon.h"
 #include "windows/TROV_EditLight.h"
 #include "windows/TROV_KFDemo.h"

@@ -18,6 +18,7 @@
 #include "testkit/WorldTableWriters.h"
 #include "world/ItemTable.h"
 #include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
 #include "world/Tqo_Role.h"
 
 namespace snowball_messages_test {

@@ -19,6 +19,7 @@
 #include "testkit/WorldTableWriters.h"
 #include "world/NpcTable.h"
 #include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
 #include "world/Tqo_NPCManager.h"
 #include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"

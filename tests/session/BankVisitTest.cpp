@@ -32,6 +32,7 @@
 #include "windows/Tqo_TextInputForm.h"
 #include "windows/family/TDru_TextInputForm.h"
 #include "world/ItemTable.h"
+#include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_Role.h"
 

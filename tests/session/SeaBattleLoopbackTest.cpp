@@ -27,6 +27,7 @@
 #include "testkit/TileMapWriter.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
+#include "world/Tqo_Role.h"
 
 namespace sea_battle_loopback_test {
 

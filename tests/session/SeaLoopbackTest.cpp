@@ -19,6 +19,7 @@
 #include "testkit/TileMapWriter.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
+#include "world/Tqo_Role.h"
 
 namespace sea_loopback_test {
 

@@ -15,6 +15,7 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "testkit/TableGameScript.h"
 #include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
 
 namespace table_game_loopback_test {
 

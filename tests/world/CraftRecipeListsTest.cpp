@@ -20,6 +20,7 @@
 #include "world/ItemTable.h"
 #include "world/RecordFields.h"
 #include "world/TZil_ComPos.h"
+#include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_Role.h"
 
