@@ -1,5 +1,7 @@
 #include "text/MercenaryTables.h"
 
+#include <cstddef>
+
 namespace mercenary_tables {
 
 // The plot numbers of each group, as runs of (first, last).

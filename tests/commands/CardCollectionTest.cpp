@@ -11,6 +11,7 @@
 
 #include "commands/BagUseTestSupport.h"
 #include "core/Lifetime.h"
+#include "platform/Input.h"
 #include "session/TGameSession.h"
 #include "testkit/CardSamples.h"
 #include "ui/Tqo_Button.h"

@@ -15,6 +15,7 @@
 #include "platform/Input.h"
 #include "windows/organisations/TRov_ExpelGang.h"
 #include "windows/commands/Tqo_CommandForm.h"
+#include "world/characters/Tqo_Man.h"
 #include "world/social/Tqo_OrgManager.h"
 #include "world/social/Tqo_PlayerManager.h"
 #include "world/role/Tqo_Role.h"

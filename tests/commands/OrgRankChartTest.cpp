@@ -19,6 +19,7 @@
 #include "windows/organisations/Tqo_OrgRankForm.h"
 #include "windows/organisations/Tqo_ViewOrgRankForm.h"
 #include "world/social/Tqo_OrgManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace org_windows_test {
 namespace {

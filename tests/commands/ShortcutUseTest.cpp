@@ -28,6 +28,7 @@
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/items/ItemUseWindows.h"
+#include "windows/dialogs/TDru_Form.h"
 #include "windows/pets/TN_DevilForm.h"
 #include "windows/lifeskills/Tmek_ExplainForm.h"
 #include "windows/events/TRov_ReadBeatifyCard.h"

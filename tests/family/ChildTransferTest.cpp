@@ -17,6 +17,7 @@
 #include "windows/dialogs/Tqo_TextInputForm.h"
 #include "world/items/ItemTable.h"
 #include "world/children/TDru_ChildManager.h"
+#include "world/characters/Tqo_Man.h"
 #include "world/characters/Tqo_ManManager.h"
 #include "world/role/Tqo_Role.h"
 

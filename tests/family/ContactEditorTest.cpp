@@ -18,6 +18,7 @@
 #include "session/TGameSession.h"
 #include "session/Tqo_GameSet.h"
 #include "text/DGL_DirtyWord.h"
+#include "ui/StageWindows.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"

@@ -10,6 +10,7 @@
 #include "RewardWindowsWorld.h"
 #include "core/Lifetime.h"
 #include "platform/Input.h"
+#include "ui/StageWindows.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/rewards/TDay_Login.h"

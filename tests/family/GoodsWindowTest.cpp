@@ -13,6 +13,7 @@
 #include "core/Lifetime.h"
 #include "platform/Input.h"
 #include "testkit/WorldTableWriters.h"
+#include "ui/StageWindows.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/Tqo_ScrollBar.h"

@@ -22,6 +22,7 @@
 #include "windows/headquarters/Trov_ZoneCompound.h"
 #include "windows/headquarters/Trov_ZoneCompound_Pop.h"
 #include "world/housing/HeadquartersItems.h"
+#include "world/role/Tqo_Role.h"
 
 namespace headquarters_menu_test {
 

@@ -21,6 +21,7 @@
 #include "windows/dialogs/Tqo_TextInputForm.h"
 #include "windows/headquarters/Trov_HolyGrowItem.h"
 #include "windows/headquarters/Trov_NewHoly.h"
+#include "world/role/Tqo_Role.h"
 
 namespace holy_beast_test {
 namespace {

@@ -16,6 +16,7 @@
 #include "testkit/WorldTableWriters.h"
 #include "ui/StageWindows.h"
 #include "ui/TFal_Scroll.h"
+#include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/services/ServiceWindows.h"
 #include "windows/arts/TFal_LogoutStudy.h"

@@ -10,6 +10,8 @@
 #include "PointWindowsWorld.h"
 #include "core/Lifetime.h"
 #include "testkit/WorldTableWriters.h"
+#include "ui/StageWindows.h"
+#include "ui/Tqo_Button.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/events/Trov_Inquire_QA.h"

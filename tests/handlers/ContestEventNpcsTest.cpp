@@ -7,6 +7,7 @@
 #include "commands/CommandTestSupport.h"
 #include "core/ByteCodecs.h"
 #include "core/Lifetime.h"
+#include "core/NetCommon.h"
 #include "core/ProtocolError.h"
 #include "handlers/contests/ContestEventMessages.h"
 #include "session/TCommandPanelState.h"

@@ -20,6 +20,7 @@
 #include "testkit/LittleEndian.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/StageWindows.h"
+#include "ui/Tqo_MenuHandler.h"
 #include "windows/dialogs/TDru_Form.h"
 #include "windows/contests/TQV_KingBox.h"
 #include "windows/contests/TQV_KingForm.h"

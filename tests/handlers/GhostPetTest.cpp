@@ -18,6 +18,7 @@
 #include "ui/Tqo_Label.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/pets/TN_DevilForm.h"
+#include "windows/items/Tqo_ItemForm.h"
 #include "windows/dialogs/Tqo_OKCancelForm.h"
 #include "windows/dialogs/Tqo_TextInputForm.h"
 #include "world/role/Tqo_Role.h"

@@ -32,6 +32,7 @@
 #include "testkit/WorldTableWriters.h"
 #include "world/items/ItemTable.h"
 #include "world/housing/Tmek_homeHandle.h"
+#include "world/characters/Tqo_Man.h"
 
 namespace home_furnishing_messages_test {
 namespace {

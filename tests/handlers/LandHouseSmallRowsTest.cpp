@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "commands/CommandTestSupport.h"
+#include "core/GameTickMs.h"
 #include "core/Lifetime.h"
 #include "core/ProtocolError.h"
 #include "core/TextUtils.h"

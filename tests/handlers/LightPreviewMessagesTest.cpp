@@ -17,6 +17,7 @@
 #include "testkit/LittleEndian.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "windows/arts/TDru_LightForm.h"
 #include "windows/arts/TDru_MainWugon.h"
 #include "windows/arts/TROV_EditLight.h"
 #include "windows/arts/TROV_KFDemo.h"

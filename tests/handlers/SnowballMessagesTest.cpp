@@ -18,6 +18,7 @@
 #include "testkit/WorldTableWriters.h"
 #include "world/items/ItemTable.h"
 #include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
 #include "world/role/Tqo_Role.h"
 
 namespace snowball_messages_test {

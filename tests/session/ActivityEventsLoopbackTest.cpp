@@ -19,6 +19,7 @@
 #include "testkit/WorldTableWriters.h"
 #include "world/npcs/NpcTable.h"
 #include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
 #include "world/npcs/Tqo_NPCManager.h"
 #include "world/social/Tqo_PlayerManager.h"
 #include "world/role/Tqo_Role.h"

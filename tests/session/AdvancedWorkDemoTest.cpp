@@ -8,6 +8,7 @@
 
 #include "LoopbackDemo.h"
 #include "SessionTestSupport.h"
+#include "core/GameTickMs.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "testkit/AdvancedWorkScript.h"
 #include "testkit/WorldTableWriters.h"

@@ -32,6 +32,7 @@
 #include "windows/dialogs/Tqo_TextInputForm.h"
 #include "windows/dialogs/TDru_TextInputForm.h"
 #include "world/items/ItemTable.h"
+#include "world/characters/Tqo_Man.h"
 #include "world/characters/Tqo_ManManager.h"
 #include "world/role/Tqo_Role.h"
 

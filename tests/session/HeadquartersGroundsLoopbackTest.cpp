@@ -22,6 +22,7 @@
 #include "testkit/HeadquartersZoneScript.h"
 #include "testkit/SceneMapWriter.h"
 #include "testkit/WorldTableWriters.h"
+#include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/dialogs/Tqo_OKCancelForm.h"
 #include "scene/TZil_AltarFile.h"

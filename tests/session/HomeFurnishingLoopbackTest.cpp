@@ -17,6 +17,7 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "testkit/HomePictures.h"
 #include "testkit/HousingScript.h"
+#include "testkit/LittleEndian.h"
 #include "testkit/SceneMapWriter.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/Tqo_MenuHandler.h"

@@ -30,6 +30,7 @@
 namespace house_services_loopback_test {
 
 using Script = testkit::HousingScript;
+using session_test::NoticeQueued;
 
 struct HouseServicesLoopback : session_test::BagClickDemo {
   HouseServicesLoopback() {

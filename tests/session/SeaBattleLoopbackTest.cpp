@@ -27,6 +27,7 @@
 #include "testkit/TileMapWriter.h"
 #include "world/characters/Tqo_Man.h"
 #include "world/characters/Tqo_ManManager.h"
+#include "world/role/Tqo_Role.h"
 
 namespace sea_battle_loopback_test {
 

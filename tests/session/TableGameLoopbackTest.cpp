@@ -15,6 +15,7 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "testkit/TableGameScript.h"
 #include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
 
 namespace table_game_loopback_test {
 

@@ -12,6 +12,7 @@
 #include "session/Tqo_GameSet.h"
 #include "ui/TZil_Memo.h"
 #include "ui/Tqo_Button.h"
+#include "ui/Tqo_Editor.h"
 #include "ui/Tqo_ScrollButton.h"
 #include "windows/services/MailArchive.h"
 #include "windows/services/TZil_EditMailForm.h"

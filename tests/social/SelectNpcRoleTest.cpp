@@ -16,6 +16,7 @@
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Button.h"
 #include "windows/contests/Trov_SelectNpcRole.h"
+#include "world/characters/Tqo_Man.h"
 
 namespace select_npc_role_test {
 

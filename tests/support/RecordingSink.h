@@ -2,6 +2,7 @@
 // A draw sink that records every call of the map's draw routines: which
 // routine, where, with which look, pose, frame, rectangles, colours and
 // text. Tests install it with TScopedDrawSink.
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>

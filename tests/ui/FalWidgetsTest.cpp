@@ -9,6 +9,7 @@
 
 #include "UiTestSupport.h"
 #include "media/Tqo_PlainPic.h"
+#include "ui/TDru_ScrollBar.h"
 #include "ui/TFal_AddButton.h"
 #include "ui/TFal_Scroll.h"
 #include "ui/TFal_Scroll2.h"

@@ -20,6 +20,7 @@
 #include "world/items/ItemTable.h"
 #include "world/RecordFields.h"
 #include "world/crafting/TZil_ComPos.h"
+#include "world/characters/Tqo_Man.h"
 #include "world/characters/Tqo_ManManager.h"
 #include "world/role/Tqo_Role.h"
 

@@ -5,6 +5,7 @@
 // status notice [26] 104 "合成成功". The staged upgrade [96 C9] + uint16
 // item + uint16 word + uint8 byte (7 bytes) is recorded and answered the
 // same way. A request of another length is a fault of the run.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

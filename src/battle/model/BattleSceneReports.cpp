@@ -1,4 +1,3 @@
-#include "battle/model/BattleMovement.h"
 #include "battle/model/BattleSceneReports.h"
 
 #include <algorithm>
@@ -6,6 +5,7 @@
 #include "battle/model/BattleAiServices.h"
 #include "battle/model/BattleCommands.h"
 #include "battle/model/BattleFieldCodecs.h"
+#include "battle/model/BattleMovement.h"
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
 #include "core/FileLog.h"

@@ -2,7 +2,6 @@
 // combined list and the snap of the sprites after the program window came
 // back. The step runs the same on every client; only the thinker's
 // decisions (side B's thinking) differ.
-#include "battle/model/BattleMovement.h"
 #include "battle/model/BattleStep.h"
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include <string>
 
 #include "battle/model/BattleFormations.h"
+#include "battle/model/BattleMovement.h"
 #include "battle/model/BattleObjects.h"
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"

@@ -1,5 +1,7 @@
 #include "sea/model/DeckView.h"
 
+#include <cstddef>
+
 namespace {
 struct TDeckSpot {
   int32_t Left, Top, Right, Bottom;

@@ -4,6 +4,8 @@
 // search) and the use by item kind. Every refusal is one notice and leaves
 // the slot as it was; a slot whose item is no longer in the bags is emptied
 // or reset and nothing is sent for it.
+#include "windows/controlbar/ShortcutUse.h"
+
 #include <algorithm>
 #include <array>
 #include <iterator>
@@ -45,7 +47,6 @@
 #include "windows/events/TRov_ReadBeatifyCard.h"
 #include "windows/character/Tmek_CutBBInfoForm.h"
 #include "windows/services/ServiceWindows.h"
-#include "windows/controlbar/ShortcutUse.h"
 #include "windows/organisations/TDru_ItemForm.h"
 #include "windows/dialogs/TDru_Form.h"
 #include "windows/crafting/TFal_NormalForm.h"

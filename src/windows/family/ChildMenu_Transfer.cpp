@@ -17,6 +17,7 @@
 #include "world/items/ItemTable.h"
 #include "world/items/ItemTransferRules.h"
 #include "world/children/TDru_ChildManager.h"
+#include "world/characters/Tqo_Man.h"
 #include "world/characters/Tqo_ManManager.h"
 #include "world/role/Tqo_Role.h"
 

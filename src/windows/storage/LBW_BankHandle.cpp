@@ -15,6 +15,7 @@
 #include "windows/dialogs/TDru_TextInputForm.h"
 #include "world/items/ItemTable.h"
 #include "world/items/ItemTransferRules.h"
+#include "world/characters/Tqo_Man.h"
 #include "world/characters/Tqo_ManManager.h"
 #include "world/role/Tqo_Role.h"
 

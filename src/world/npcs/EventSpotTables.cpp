@@ -1,6 +1,7 @@
 #include "world/npcs/EventSpotTables.h"
 
 #include <array>
+#include <cstddef>
 
 namespace {
 

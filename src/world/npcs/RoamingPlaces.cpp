@@ -1,6 +1,7 @@
 #include "world/npcs/RoamingPlaces.h"
 
 #include <array>
+#include <cstddef>
 
 namespace {
 

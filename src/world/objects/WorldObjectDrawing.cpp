@@ -3,6 +3,8 @@
 // server's bytes (fire size, grill, design, variety, look): a value outside
 // its group picks no picture and draws nothing, and an empty slot (a
 // picture its archive lacks) draws nothing either.
+#include "world/objects/WorldObjectDrawing.h"
+
 #include <array>
 #include <cstdlib>
 #include <string>
@@ -25,7 +27,6 @@
 #include "world/characters/Tqo_Man.h"
 #include "world/characters/Tqo_ManManager.h"
 #include "world/map/Tqo_MapCtrl.h"
-#include "world/objects/WorldObjectDrawing.h"
 
 namespace {
 

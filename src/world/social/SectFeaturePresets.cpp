@@ -1,5 +1,7 @@
 #include "world/social/SectFeaturePresets.h"
 
+#include <cstddef>
+
 namespace sect_feature_presets {
 
 constexpr std::array<TSectFeatureValues, kSectFoundingKinds> kRows{{

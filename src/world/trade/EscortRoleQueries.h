@@ -3,6 +3,7 @@
 // gate the valuable escort jobs, the carried job item, the carried valuable
 // escort token, and the consignment rules that need no window (the fee, the
 // consign grid's scroll range and the pick lists with their request runs).
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
