@@ -1,7 +1,8 @@
 #pragma once
 // The sample battle maps: the battle areas of the sample scene map 1101,
 // a listed war-kind-3 map in the "rol" archives and the event texts of the
-// duel talk of two sample sects (docs/formats.md, "Battle maps").
+// duel talk of two sample sects (docs/testkit.md, "Sample data: the battle
+// maps").
 #include <array>
 #include <cstdint>
 #include <string>

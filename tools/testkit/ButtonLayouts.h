@@ -1,6 +1,6 @@
 #pragma once
-// The sample layouts of the battle's command buttons (docs/formats.md
-// "Command-button layout files"): "FightDat\Button.dat" and
+// The sample layouts of the battle's command buttons (docs/testkit.md
+// "Sample data: the command-button layouts"): "FightDat\Button.dat" and
 // "FightDat\BtDefine.dat", both placing the 34 buttons along the bottom of
 // the battle screen with the group row, the special commands and the
 // peace button where the client's own defaults put them. Neither belongs

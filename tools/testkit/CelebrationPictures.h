@@ -1,6 +1,6 @@
 #pragma once
 // The sample data of the characters' effects and the map's celebrations
-// (docs/formats.md "Sample data: effects and celebrations"), all drawn
+// (docs/testkit.md "Sample data"), all drawn
 // here: the teleport and kung-fu sheets, the hearts of the couple flight,
 // the wedding birds and the firework sparks, the sky lanterns' figures and
 // their bases, the three effect sounds and the flight cursor.

@@ -1,5 +1,5 @@
 #pragma once
-// The test game server's celebrations (docs/formats.md "The scripted
+// The test game server's celebrations (docs/testkit.md "The scripted
 // celebrations"), each on a chat command (typed as world or near chat, not
 // echoed), so that the world entry shows the map and its characters
 // unhidden:

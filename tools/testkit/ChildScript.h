@@ -1,5 +1,5 @@
 #pragma once
-// The test game server's children (docs/formats.md "The scripted
+// The test game server's children (docs/testkit.md "The scripted
 // children").
 //
 // - After the world entry: the own child's record [191] 68 (id = own id +

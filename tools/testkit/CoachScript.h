@@ -1,5 +1,5 @@
 #pragma once
-// The test game server's coach line (docs/formats.md "The scripted
+// The test game server's coach line (docs/testkit.md "The scripted
 // coach"): one cart of line 1 at the sample's first station, near the
 // arrival point of map 1000.
 //

@@ -2,7 +2,7 @@
 // The sample data of the weather, the map decorations and the flashing
 // pictures: snow and rain frames, fog, arrow and trap pictures, the light
 // masks (halos), the wish-lantern strips of the UI archive and a
-// definitions file with two flashing lights (docs/formats.md).
+// definitions file with two flashing lights (docs/testkit.md).
 #include <string>
 #include <vector>
 

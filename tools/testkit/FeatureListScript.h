@@ -3,7 +3,7 @@
 // sends the message that opens feature kind K with sample data, and the
 // kinds' requests are recorded and answered with a status notice.
 //
-// - "#feature K" (docs/formats.md "The scripted feature lists"):
+// - "#feature K" (docs/testkit.md "The scripted feature lists"):
 //   1 [169] 97 + five treasure pairs; 15 [169] 114 + two pairs;
 //   19 [169] 153 and 46 [169] 154 + the special items' records;
 //   13 [50] 94 + the exchange's goods (two of each tab);

@@ -1,7 +1,7 @@
 #pragma once
 // The test game server's ground: a few items and one corpse near the
 // arrival point of the world entry, the answers to the own pick-ups and
-// drops, and the upkeep message every minute (docs/formats.md "The
+// drops, and the upkeep message every minute (docs/testkit.md "The
 // scripted ground").
 //
 // - After the world entry: the ground list [61] of GroundDemoItems() around

@@ -1,5 +1,5 @@
 #pragma once
-// The sample data of the holy-beast windows (docs/formats.md "Sample data:
+// The sample data of the holy-beast windows (docs/testkit.md "Sample data:
 // the holy beast"), all drawn here:
 // - the UI pictures: the holy-beast window "market01" (522 x 397), the feed
 //   button strip "lote01" (258 x 30: three 86-pixel parts, the middle one

@@ -1,5 +1,5 @@
 #pragma once
-// The test game server's holy beast (docs/formats.md "The scripted holy
+// The test game server's holy beast (docs/testkit.md "The scripted holy
 // beast"): the own guild holds the first headquarters, whose beast is
 // upgraded, and the server answers the holy-beast requests.
 //

@@ -1,5 +1,5 @@
 #pragma once
-// The sample data of the inventory window (docs/formats.md "Sample data:
+// The sample data of the inventory window (docs/testkit.md "Sample data:
 // the inventory"): its pictures, the belt bag, the hundred-pocket bag, the
 // helmet and the items a right press uses (a medicine, a food, an elixir,
 // the study-point manual, a practice book, a work tool, firecrackers, a

@@ -4,7 +4,7 @@
 // look map), the UI pictures the map's overlays use (status icons, the
 // leading-guild title, the stall boards, the face animation, the guild
 // marks) and the paletted sheets of the crowns and the piece glows. Every
-// picture is drawn here (docs/formats.md, "Sample data").
+// picture is drawn here (docs/testkit.md, "Sample data").
 #include <string>
 #include <vector>
 

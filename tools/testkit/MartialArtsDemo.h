@@ -1,6 +1,6 @@
 #pragma once
 // The sample data and the loopback server's part of the martial-arts window
-// (docs/formats.md "Sample data: the martial-arts window"): its pictures,
+// (docs/testkit.md "Sample data: the martial-arts window"): its pictures,
 // the demo role's learned and active arts (three categories: two sword
 // arts, a blade art and an inner-power art of the sample skill tables) and
 // the answer to the choice of an active art.

@@ -1,5 +1,5 @@
 #pragma once
-// The sample data of the maze map (docs/formats.md "The scripted maze
+// The sample data of the maze map (docs/testkit.md "The scripted maze
 // map"), to join "pic\menu.mrg": the pieces "maze_1" .. "maze_18", each 56 x
 // 86 with a stone-grey floor, a darker frame and a lighter path band whose
 // place follows the piece number, so that the uncovered pieces stand out

@@ -2,7 +2,7 @@
 // The test game server's roaming monsters: it never starts a fight. An
 // encounter request [82] (monster numbers, 16-bit each) is answered
 // kAnswerMs later with the order message [161] holding order 3 (reset) for
-// each monster, so the client's monsters go back to wandering (docs/formats.md
+// each monster, so the client's monsters go back to wandering (docs/testkit.md
 // "The scripted monsters").
 #include <cstdint>
 #include <vector>

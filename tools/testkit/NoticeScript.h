@@ -1,6 +1,6 @@
 #pragma once
 // The test game server's notice messages ([93]) on chat commands (typed as
-// world or near chat, not echoed; docs/formats.md "The scripted notices"):
+// world or near chat, not echoed; docs/testkit.md "The scripted notices"):
 // - "#notice N [VALUE TEXT]..." sends the numbered notice N with its
 //   parameters ([93] 05: number, count, then value and text each).
 // - "#kinded K N" sends the notice N of kind K without parameters ([93] 07;

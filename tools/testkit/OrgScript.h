@@ -1,5 +1,5 @@
 #pragma once
-// The test game server's organisations (docs/formats.md "The scripted
+// The test game server's organisations (docs/testkit.md "The scripted
 // organisations"):
 // - "#recommend" in the chat makes the scripted players recommend the demo
 //   character kRecommendations times ([78]), enough to found an

@@ -1,6 +1,6 @@
 #pragma once
 // The sample data of the pet backpack storage and the money transfer
-// (docs/formats.md "Sample data: the pet storage"): the storage window's
+// (docs/testkit.md "Sample data: the pet storage"): the storage window's
 // background "ivt001" (549 x 435), the portrait frame "pad023", the money
 // icon "pad024" (24 x 32), the money field "seaf18", the pet bar's arrows
 // "seaf02" and "seaf03", thumb "seaf04" and track "seaf05" (17 x 218), and

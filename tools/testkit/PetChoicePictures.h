@@ -1,6 +1,6 @@
 #pragma once
 // The sample pictures of the pet life-skill choice and of the pet trade's
-// item choice (docs/formats.md "Sample data: the pet choices"): the
+// item choice (docs/testkit.md "Sample data: the pet choices"): the
 // life-skill window's parchment "add002" (254 x 240; the window writes its
 // title and rows itself, so it is plain) and the trade window's money
 // button "sil001" and "sil001s" (38 x 23, three frames: normal, pressed,

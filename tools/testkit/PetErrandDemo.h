@@ -1,6 +1,6 @@
 #pragma once
 // The sample data of the pet skill levels window, the pet errands window
-// and the friend search pop-up (docs/formats.md "Sample data: the pet
+// and the friend search pop-up (docs/testkit.md "Sample data: the pet
 // errands"): the errands window's background "pad027" (469 x 465), its
 // errand icons "pad026" (six 22 x 22 cells a row, the traditional row
 // above the simplified one), its friend-list button "ivt005" (17 x 20,

@@ -1,6 +1,6 @@
 #pragma once
 // The test game server's pet errands (the errand request of the pet
-// errands window) and the friend the demo pet looks for (docs/formats.md
+// errands window) and the friend the demo pet looks for (docs/testkit.md
 // "The scripted pet errands"):
 // - after the world entry the friend "好友甲" (kFriendId) comes online: the
 //   friends-online message [96] with its player entry, so the player

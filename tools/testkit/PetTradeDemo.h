@@ -1,5 +1,5 @@
 #pragma once
-// The sample pictures of the pet trade window (docs/formats.md "Sample
+// The sample pictures of the pet trade window (docs/testkit.md "Sample
 // data: the pet trade"): the window "pad012" (536 x 425: the figure's
 // field on the left, the value lines below it, the 2 x 6 cells of the
 // offered items from (358, 76) on dark fields, the money field), the page

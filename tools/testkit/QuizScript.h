@@ -1,6 +1,6 @@
 #pragma once
 // The test game server's quizzes, lantern riddles and treasure location
-// (docs/formats.md "The scripted quizzes"):
+// (docs/testkit.md "The scripted quizzes"):
 // - "#quiz N" opens the quiz of kind N: kind 1 with the ten answer places
 //   kStitchPlaces ([B5] 15), kind 2 with the lantern last asked for ([B5]
 //   22), kinds 3, 5, 6 and 7 with question kQuestion at place kPlace ([B8]

@@ -1,6 +1,6 @@
 #pragma once
 // The sample data of the resource radar and the zone worker window
-// (docs/formats.md "Sample data: the resource radar"), all drawn here, to
+// (docs/testkit.md "Sample data: the resource radar"), all drawn here, to
 // join "pic\menu.mrg": the radar "radar" (101 x 102, a dark green scope
 // with rings), its sweep cells "radar01" (nine 41 x 41 cells: the centre,
 // then directions 1-8 with an arrow's bright wedge on their side), the

@@ -2,7 +2,7 @@
 // The own character's role data the loopback server sends: the bag entries,
 // the nine equipment places, the 879-byte role block and its 22-byte tail of
 // the world entry [30], and the attribute message [123] by which the
-// scripted role's essence changes every few seconds (docs/formats.md
+// scripted role's essence changes every few seconds (docs/testkit.md
 // "The scripted own role").
 #include <array>
 #include <cstdint>

@@ -280,7 +280,7 @@ std::string RandomTable() {
 }
 
 // The checksummed files the start-up tables do not already write: the
-// login reports the checksum of each (docs/formats.md, "Sample data"), so
+// login reports the checksum of each (docs/testkit.md, "Sample data"), so
 // each must be there for a login without error-log lines. The archives
 // below hold no entries (the sample maps' objects and events are in "pic\NpcMrg3.Mrg"
 // and "pic\EvtMrg3.Mrg", written with the sample NPCs); the component table

@@ -1,7 +1,7 @@
 #pragma once
 // The sample data the client is tried with: a small data folder and program
 // folder in the installed layout ("share" and "zedir" side by side), made
-// only of files this project draws or renders itself (docs/formats.md,
+// only of files this project draws or renders itself (docs/testkit.md,
 // "Sample data"). With it the client starts, shows the news picture, the
 // login, password-setting and character-creation windows with captions in
 // the bitmap font, and enters the world of the loopback test server.

@@ -1,5 +1,5 @@
 #pragma once
-// The sample pictures of the sea battle, drawn here (docs/formats.md):
+// The sample pictures of the sea battle, drawn here (docs/testkit.md):
 // - "pic\DruShip.mrg": the flashes "Ammu01" (muzzle flash, 9 frames of
 //   70 x 50), "Ammu02" (splinters, 15 frames of 230 x 210), "Ammu03"
 //   (splinters, 18 frames of 250 x 210) and the splashes "BigW" (6 of

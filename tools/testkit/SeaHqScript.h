@@ -1,5 +1,5 @@
 #pragma once
-// The test game server's sea headquarters (docs/formats.md "The scripted
+// The test game server's sea headquarters (docs/testkit.md "The scripted
 // sea headquarters"):
 // (No message of the client sets the sea headquarters' holder, site 9 of
 // the site holders: the demo test sets it; the server answers the requests

@@ -1,6 +1,6 @@
 #pragma once
 // The test game server's sea voyage on sea map 9801 and its sea battle
-// (docs/formats.md "The scripted sea voyage" and "The scripted sea
+// (docs/testkit.md "The scripted sea voyage" and "The scripted sea
 // battle"):
 // - "#sea": the own character goes to map 9801 ([8] scene enter at the
 //   voyage's start, [49]) and boards its own kind-3 ship ([186] 30); the

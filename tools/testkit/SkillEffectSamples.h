@@ -1,5 +1,5 @@
 #pragma once
-// The sample skill effects (docs/formats.md "Sample data: the skill
+// The sample skill effects (docs/testkit.md "Sample data: the skill
 // effects"): three scripts in "dat\KKF.dat", their glow pictures in
 // "pic\KongFu.mrg" and the sound of one self-made art's light in
 // "Sound\Lighten.mrg".

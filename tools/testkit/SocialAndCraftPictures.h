@@ -1,6 +1,6 @@
 #pragma once
 // Plain stand-ins for the pictures of the social and crafting windows, to
-// join "pic\menu.mrg" (docs/formats.md "Sample data: the social and
+// join "pic\menu.mrg" (docs/testkit.md "Sample data: the social and
 // crafting windows"): each background an edged panel of the size its
 // window lays out, with darker fields where the window puts its editors,
 // lists and grids and a title where the window writes none; the buttons

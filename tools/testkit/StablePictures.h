@@ -1,6 +1,6 @@
 #pragma once
 // The sample pictures of the stable and costume windows and of the warning
-// before self castration (docs/formats.md "Sample data"), drawn here:
+// before self castration (docs/testkit.md "Sample data"), drawn here:
 // "alf001" (the stable's and the costume list's frame, 599 x 422), the page
 // arrows "map011" and "map012" (25 x 25 strips), the warning "cwugon1"
 // (274 x 184) and its buttons "flw002"/"flw002s" and "flw003"/"flw003s"

@@ -1,5 +1,5 @@
 #pragma once
-// The test game server's stable and costume answers (docs/formats.md "The
+// The test game server's stable and costume answers (docs/testkit.md "The
 // scripted stable"):
 // - "#stable" in chat (world or near, not echoed) is answered with the
 //   horse list ([172] sub-message 8) of kHorses: two horse records of 22

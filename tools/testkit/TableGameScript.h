@@ -1,5 +1,5 @@
 #pragma once
-// The test game server's game hall tables (docs/formats.md "The scripted
+// The test game server's game hall tables (docs/testkit.md "The scripted
 // table games"), each on a chat command (typed as world or near chat, not
 // echoed):
 // - "#mahjong": the table list [184] 32 of the scene mahjong (kind 3) with

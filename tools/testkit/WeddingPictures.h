@@ -1,6 +1,6 @@
 #pragma once
 // Plain stand-ins for the pictures of the wedding windows, to join
-// "pic\menu.mrg" (docs/formats.md "Sample data: the social and crafting
+// "pic\menu.mrg" (docs/testkit.md "Sample data: the social and crafting
 // windows"): each background an edged panel of the size its window lays
 // out, with darker fields where the window writes its text or puts its
 // cells and a title or the card's fixed words where the window writes

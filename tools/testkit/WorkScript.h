@@ -1,5 +1,5 @@
 #pragma once
-// The test game server's gathering work (docs/formats.md "The scripted
+// The test game server's gathering work (docs/testkit.md "The scripted
 // gathering work").
 //
 // - On the world entry and on every scene entry, before the map is ready:

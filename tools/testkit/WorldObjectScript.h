@@ -1,5 +1,5 @@
 #pragma once
-// The test game server's world objects on the map (docs/formats.md "The
+// The test game server's world objects on the map (docs/testkit.md "The
 // scripted world objects"), each on a chat command (typed as world or near
 // chat, not echoed):
 // - "#campfire": the camp fires [184] 20, two 10-byte records: the own
