@@ -12,6 +12,7 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "testkit/HousingScript.h"
 #include "testkit/SceneMapWriter.h"
+#include "testkit/WorldTableWriters.h"
 #include "text/HomeTables.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Editor.h"
