@@ -1,12 +1,14 @@
 // The demo guide docs/demo.md against the test server's chat command table
 // (testkit/ChatCommands.h): every word of the table is in the first column
 // of one of the guide's table rows exactly once, written as `#word ...`,
-// and every `#word` the guide names anywhere is one the table knows.
+// and every `#word` the guide names anywhere is one the table knows; every
+// test a row names exists.
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -73,18 +75,43 @@ std::string Joined(const std::vector<std::string>& words) {
   return out;
 }
 
-TEST(DemoGuide, ListsEveryChatCommandOnceAndNoOther) {
-  const std::string path = std::string(QO_DOCS_ROOT) + "/demo.md";
+std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  ASSERT_TRUE(in) << "cannot read " << path;
   std::ostringstream text;
   text << in.rdbuf();
-  const GuideCheck check = CheckGuide(testkit::ChatCommandWords(), text.str());
+  return text.str();
+}
+
+TEST(DemoGuide, ListsEveryChatCommandOnceAndNoOther) {
+  const std::string guide = ReadFile(std::string(QO_DOCS_ROOT) + "/demo.md");
+  ASSERT_FALSE(guide.empty()) << "cannot read docs/demo.md";
+  const GuideCheck check = CheckGuide(testkit::ChatCommandWords(), guide);
   EXPECT_TRUE(check.missing.empty()) << "chat commands missing from the first column of docs/demo.md: "
                                      << Joined(check.missing);
   EXPECT_TRUE(check.twice.empty()) << "chat commands listed more than once in docs/demo.md: " << Joined(check.twice);
   EXPECT_TRUE(check.unknown.empty()) << "docs/demo.md names chat commands the test server does not know: "
                                      << Joined(check.unknown);
+}
+
+TEST(DemoGuide, EveryTestItNamesExists) {
+  // A row names its test as `tests/<area>/<File>Test.cpp`, `Suite.Name`.
+  const std::string root = std::string(QO_DOCS_ROOT) + "/..";
+  const std::string guide = ReadFile(root + "/docs/demo.md");
+  ASSERT_FALSE(guide.empty()) << "cannot read docs/demo.md";
+  const std::regex named("`(tests/[A-Za-z0-9_/]+Test\\.cpp)`, `([A-Za-z0-9_]+)\\.([A-Za-z0-9_]+)`");
+  int tests = 0;
+  for (std::sregex_iterator m(guide.begin(), guide.end(), named), end; m != end; ++m, ++tests) {
+    const std::string file = (*m)[1], suite = (*m)[2], name = (*m)[3];
+    const std::string source = ReadFile(root + "/" + file);
+    if (source.empty()) {
+      ADD_FAILURE() << "docs/demo.md names " << file << ", which is not there";
+      continue;
+    }
+    const std::regex defined("TEST(_F|_P)?\\(\\s*" + suite + "\\s*,\\s*" + name + "\\s*\\)");
+    EXPECT_TRUE(std::regex_search(source, defined)) << "docs/demo.md names " << suite << "." << name << ", which "
+                                                    << file << " does not define";
+  }
+  EXPECT_GT(tests, 100) << "the guide's rows name their tests";
 }
 
 TEST(DemoGuide, TheCheckFindsMissingDoubleAndUnknownWords) {
