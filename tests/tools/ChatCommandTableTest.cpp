@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "testkit/AccountScript.h"
@@ -44,6 +45,7 @@ struct Accounts {
 // before "#hqfire", on map 1000 for "#roam", at a table for "#leavetable");
 // `before` readies what no chat command does.
 struct Sample {
+  Sample(const char* t, std::function<void(Accounts&)> b = {}) : text(t), before(std::move(b)) {}
   std::string text;
   std::function<void(Accounts&)> before;
 };
@@ -124,8 +126,11 @@ TEST(ChatCommandTable, AWordTwoScriptsShareIsTriedInTheTableOrder) {
   std::map<std::string, std::vector<std::string>> owners;
   for (const testkit::ChatCommandEntry& e : testkit::ChatCommandTable())
     for (const testkit::ChatCommandWord& w : e.Words) owners[std::string(w.Word)].emplace_back(e.Owner);
-  for (const auto& [word, names] : owners)
-    if (names.size() > 1) EXPECT_EQ(shared.count(word), 1u) << word << " has owners the test does not know";
+  for (const auto& [word, names] : owners) {
+    if (names.size() > 1) {
+      EXPECT_EQ(shared.count(word), 1u) << word << " has owners the test does not know";
+    }
+  }
   for (const auto& [word, names] : shared) EXPECT_EQ(owners[word], names) << word;
 }
 

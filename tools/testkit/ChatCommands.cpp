@@ -14,7 +14,8 @@ using ChatWord = ChatCommandWord;
 
 // An entry's call: `call` hands the text t to a script of the accounts a
 // on the server s.
-#define QO_CHAT_PASS(call) [](AccountScript& a, TestGameServer& s, const std::string& t) { return call; }
+#define QO_CHAT_PASS(call) \
+  []([[maybe_unused]] AccountScript& a, TestGameServer& s, const std::string& t) { return call; }
 
 const std::vector<ChatCommandEntry> kChatCommandTable = {
     // "#news TEXT"; "#news" alone is the siege news further down.
