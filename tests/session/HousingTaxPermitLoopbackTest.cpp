@@ -2,6 +2,7 @@
 // for the own plots and their list opens the tax menu, whose house row pays
 // the tax in money; the authorise menu's "3. 查看授权名单" asks for the names
 // and the test server's list shows its three names.
+// "#tax" first turns the own-plot list round: the house leads it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -89,6 +90,27 @@ TEST_F(HousingTaxPermitLoopback, TheTaxCommandPaysTheHouseAndThePermitListShowsT
   EXPECT_EQ(mek_PermitFriListForm->OrganizationAuthorized, 1);
   EXPECT_EQ(mek_PermitFriListForm->RowsShown, 3);
   EXPECT_EQ(accounts.Housing.PermitListsSent, 1);
+  EXPECT_TRUE(server.Faults.empty());
+}
+
+TEST_F(HousingTaxPermitLoopback, AfterTaxTheHouseLeadsTheListAndItsRowHasNoGapBeforeIt) {
+  ASSERT_GT(server.Start(), 0);
+  world.LoginAtLoopback(server.Port());
+  ASSERT_TRUE(RoundsUntil([] { return SceneCtrl && SceneCtrl->SceneChanging == 0 && CommandForm && Role; }))
+      << world.ErrorLog();
+  // "#tax" turns the next own-plot list round: the house first, the empty
+  // plot after it, so the tax menu's one row is row 0.
+  Chat("#tax");
+  ASSERT_TRUE(RoundsUntil([this] { return accounts.Housing.TaxListNext; })) << world.ErrorLog();
+  CommandForm->ExecuteCommand(kTaxButton);
+  ASSERT_TRUE(RoundsUntil([] { return mek_PickUpForm != nullptr && mek_PickUpForm->Visible; }))
+      << world.ErrorLog();
+  const auto lines = mek_PickUpForm->Lines();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].Index, 0);
+  EXPECT_EQ(lines[0].Text, FindBuiltInPlot(Script::kOwnHouseStreet, Script::kOwnHousePlot)->plotName);
+  EXPECT_FALSE(accounts.Housing.TaxListNext) << "only the next list";
+  EXPECT_TRUE(accounts.WorldChat.empty());
   EXPECT_TRUE(server.Faults.empty());
 }
 

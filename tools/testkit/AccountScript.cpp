@@ -1,7 +1,7 @@
 #include "testkit/AccountScript.h"
 
 #include "net/RequestChecks.h"
-#include "testkit/MazeScript.h"
+#include "testkit/ChatCommands.h"
 #include "testkit/NewsScript.h"
 #include "testkit/ServerWire.h"
 #include "testkit/SkillTables.h"
@@ -448,84 +448,17 @@ bool AccountScript::EchoWorldChat(TestGameServer& server, const std::string& req
     server.Faults.push_back("world chat cut short");
     return true;
   }
-  if (NewsCommand(server, request.substr(textAt))) return true;
-  if (AdvancedSkills.Command(server, request.substr(textAt))) return true;
-  if (World.Command(server, request.substr(textAt))) return true;
-  if (Celebrations.Command(server, request.substr(textAt))) return true;
-  if (Quizzes.Command(server, request.substr(textAt))) return true;
-  // The coach line, before the features' "#board" (taken only while a
-  // coach stands at a station).
-  if (Coaches.Command(server, request.substr(textAt))) return true;
-  if (Sea.Command(server, request.substr(textAt))) return true;
-  if (Features.Command(server, request.substr(textAt))) return true;
-  if (Bonus.Command(server, request.substr(textAt))) return true;
-  if (Stable.Command(server, request.substr(textAt))) return true;
-  if (Teams.Command(server, request.substr(textAt))) return true;
-  if (Battles.Command(server, request.substr(textAt))) return true;
-  if (Pets.Command(server, request.substr(textAt))) return true;
-  if (Lists.Command(server, request.substr(textAt))) return true;
-  if (Training.Command(server, request.substr(textAt))) return true;
-  if (Social.Command(server, request.substr(textAt))) return true;
-  if (FeatureLists.Command(server, request.substr(textAt))) return true;
-  if (ArtWizard.Command(server, request.substr(textAt), Role.Values)) return true;
-  // The poke board, the treasure boxes and their ranking.
-  if (RewardBoxes.Command(server, request.substr(textAt))) return true;
-  if (Contacts.Command(server, request.substr(textAt))) return true;
-  if (Weddings.Command(server, request.substr(textAt))) return true;
-  if (Organisations.Command(server, request.substr(textAt))) return true;
-  if (WeddingGuests.Command(server, request.substr(textAt))) return true;
-  if (Sieges.Command(server, request.substr(textAt))) return true;
-  // The tournament prizes and hero roles.
-  if (PrizeHeroes.Command(server, request.substr(textAt))) return true;
-  if (Boards.Command(server, request.substr(textAt))) return true;
-  if (Maps.Command(server, request.substr(textAt))) return true;
-  // The own bare camp fire of the roasting demo.
-  if (Roasting.Command(server, request.substr(textAt))) return true;
-  // The activity messages.
-  if (Activities.Command(server, request.substr(textAt))) return true;
-  if (Events.Command(server, request.substr(textAt))) return true;
-  if (Letters.Command(server, request.substr(textAt))) return true;
-  // The attribute-point window's openings and the ghost pet.
-  if (Companions.Command(server, request.substr(textAt))) return true;
-  // The card market's offers.
-  if (Exchanges.Command(server, request.substr(textAt))) return true;
-  // The strong box of the player services.
-  if (Services.Command(server, request.substr(textAt))) return true;
-  // The treasure box.
-  if (Services.TreasureCommand(server, request.substr(textAt))) return true;
-  // Teaching between master and apprentice.
-  if (Teaching.Command(server, request.substr(textAt))) return true;
-  // The small service windows.
-  if (SmallServices.Command(server, request.substr(textAt))) return true;
-  // The world objects on the map.
-  if (WorldObjects.Command(server, request.substr(textAt))) return true;
-  // The game hall's tables.
-  if (TableGames.Command(server, request.substr(textAt))) return true;
-  // The notice messages.
-  if (Notices.Command(server, request.substr(textAt))) return true;
-  // The held kite and the fighters' marks.
-  if (Fighters.Command(server, request.substr(textAt))) return true;
-  // The maze map's marks.
-  if (MazeScript::Command(server, request.substr(textAt))) return true;
-  // The online counter the manual asks.
-  if (Manuals.Command(server, Role, request.substr(textAt))) return true;
-  // The housing offers.
-  if (Housing.Command(server, request.substr(textAt))) return true;
-  // Mercenaries, the service line and the item glow.
-  if (SecondLevel.Command(server, request.substr(textAt))) return true;
-  // The radar, a confession, the champions and the stalls.
-  if (Resources.Command(server, request.substr(textAt))) return true;
-  // The contest and event messages.
-  if (Contests.Command(server, request.substr(textAt))) return true;
-  if (ContestLists.Command(server, request.substr(textAt))) return true;
-  // The rescue result, the horse, the lotto draw and the dissolution.
-  if (Jail.Command(server, request.substr(textAt)) || Horses.Command(server, request.substr(textAt))) return true;
+  if (ChatCommand(server, request.substr(textAt))) return true;
   WorldChat.push_back(request.substr(textAt));
   std::string line(1, static_cast<char>(kWorldChannel));
   for (int shift = 0; shift < 32; shift += 8) line += static_cast<char>((server.CharacterId >> shift) & 0xFF);
   line += request.substr(2);
   server.SendFrame(kChatLine, line);
   return true;
+}
+
+bool AccountScript::ChatCommand(TestGameServer& server, const std::string& text) {
+  return DispatchChatCommand(*this, server, text);
 }
 
 bool AccountScript::NearChatCommand(TestGameServer& server, const std::string& request) {
@@ -537,62 +470,7 @@ bool AccountScript::NearChatCommand(TestGameServer& server, const std::string& r
   const size_t textAt = linksAt + 1 + static_cast<uint8_t>(request[linksAt]) * kLinkKeyBytes;
   if (request.size() < textAt) return false;
   const std::string text = request.substr(textAt);
-  return NewsCommand(server, text) || World.Command(server, text) || HeadquartersZone.Command(server, text) ||
-         Celebrations.Command(server, text) ||
-         Quizzes.Command(server, text) ||
-         Coaches.Command(server, text) || Sea.Command(server, text) || Features.Command(server, text) ||
-         Stable.Command(server, text) || Teams.Command(server, text) || Battles.Command(server, text) || Pets.Command(server, text) ||
-         Lists.Command(server, text) || Training.Command(server, text) || Social.Command(server, text) ||
-         FeatureLists.Command(server, text) || ArtWizard.Command(server, text, Role.Values) ||
-         // The poke board, the treasure boxes and their ranking.
-         RewardBoxes.Command(server, text) ||
-         Contacts.Command(server, text) || Organisations.Command(server, text) || Weddings.Command(server, text) ||
-         WeddingGuests.Command(server, text) || Sieges.Command(server, text) ||
-         // The tournament prizes and hero roles.
-         PrizeHeroes.Command(server, text) || Boards.Command(server, text) ||
-         Maps.Command(server, text) ||
-         // The own bare camp fire of the roasting demo.
-         Roasting.Command(server, text) ||
-         // The activity messages.
-         Activities.Command(server, text) || Events.Command(server, text) || Letters.Command(server, text) ||
-         // The attribute-point window's openings and the ghost pet.
-         Companions.Command(server, text) ||
-         // The card market's offers.
-         Exchanges.Command(server, text) ||
-         // The strong box of the player services.
-         Services.Command(server, text) ||
-         // The treasure box.
-         Services.TreasureCommand(server, text) ||
-         // Teaching between master and apprentice.
-         Teaching.Command(server, text) ||
-         // The small service windows.
-         SmallServices.Command(server, text) ||
-         // The world objects on the map.
-         WorldObjects.Command(server, text) ||
-         // The game hall's tables.
-         TableGames.Command(server, text) ||
-         // The notice messages.
-         Notices.Command(server, text) ||
-         // The held kite and the fighters' marks.
-         Fighters.Command(server, text) ||
-         // The maze map's marks.
-         MazeScript::Command(server, text) ||
-         // The online counter the manual asks.
-         Manuals.Command(server, Role, text) ||
-         // The housing offers.
-         Housing.Command(server, text) ||
-         // Mercenaries, the service line and the item glow.
-         SecondLevel.Command(server, text) ||
-         // The radar, a confession, the champions and the stalls.
-         Resources.Command(server, text) ||
-         // The contest and event messages.
-         Contests.Command(server, text) ||
-         // The contest lists and boxes.
-         ContestLists.Command(server, text) ||
-         // The special event battles' counters and banners.
-         EventBattleScript::Command(server, text, Battles) ||
-         // The rescue result, the horse, the lotto draw and the dissolution.
-         Jail.Command(server, text) || Horses.Command(server, text);
+  return ChatCommand(server, text);
 }
 
 void AccountScript::DealBaseValues(TestGameServer& server) {

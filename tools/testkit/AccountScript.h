@@ -29,11 +29,13 @@
 // - A world chat request [02 01] is answered with the world chat line a
 //   real server sends to everyone, the speaker included: [04] 01, the own
 //   character's id, the request's link block and text; the texts are kept
-//   in WorldChat.
+//   in WorldChat. A chat command (the "#" words below) typed as world chat
+//   or as near chat [04] (the bar's default channel) goes instead to the
+//   script the command table of testkit/ChatCommands.h names for its first
+//   word, and is not echoed.
 // - The map changes of testkit/WorldScript.h: [49] after the world entry,
-//   the change requests answered with [8] and [49], and the world chat
-//   commands "#goto MAP X Y" and "#clock VALUE" (not echoed), typed as
-//   world chat or as near chat [04] (the bar's default channel).
+//   the change requests answered with [8] and [49], and the chat commands
+//   "#goto MAP X Y" and "#clock VALUE".
 // - After [49] the probe records of testkit/ProbeScript.h follow ([6] and
 //   [7] of the own id); their replies are counted in Probes.
 // - A mail list request [38] is counted (MailRequests) and answered with
@@ -398,6 +400,10 @@ class AccountScript {
 
   // Handles the requests of the script; false for any other request.
   bool Handle(TestGameServer& server, const ClientRequest& request);
+  // A chat command typed on the world or the near channel: the text goes to
+  // the scripts the command table names for its first word
+  // (testkit/ChatCommands.h); false when none takes it.
+  bool ChatCommand(TestGameServer& server, const std::string& text);
 
   std::map<std::string, Account> Accounts;
   std::vector<std::string> ReservedNames;

@@ -7,16 +7,19 @@
 
 namespace testkit {
 
-namespace {
+// Named, not anonymous: in a unity batch an anonymous namespace's names
+// reach the units after this one (the stall script has a kPrice too).
+namespace sea_hq_script {
 constexpr uint8_t kSubmit = 1, kStart = 2, kCancel = 3, kBeastQuery = 4, kFeed = 5, kDepot = 6, kPrice = 7;
 constexpr uint8_t kLayout = 1, kDeviceCounts = 2, kEditing = 3, kBeastState = 4, kContribution = 5;
 
 std::string Record(uint8_t kind, uint16_t x, uint16_t y, int32_t value) {
   return Byte(kind) + Le16(x) + Le16(y) + Le32(static_cast<uint32_t>(value));
 }
-}  // namespace
+}  // namespace sea_hq_script
 
 std::string SeaHqScript::StoredLayout() {
+  using sea_hq_script::Record;
   return Le16(2) + Record(30, kTowerX, kTowerY, 5000) + Record(20, 5344, 5584, 10000);
 }
 
@@ -27,6 +30,7 @@ std::string SeaHqScript::DeviceRecords() {
 }
 
 bool SeaHqScript::Handle(TestGameServer& server, const ClientRequest& request) {
+  using namespace sea_hq_script;
   const std::string& r = request.request;
   if (request.Opcode() != kFamily || r.size() < 2) return false;
   const auto fault = [&server, &r](const char* what) {
