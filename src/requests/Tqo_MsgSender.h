@@ -1,17 +1,18 @@
 #pragma once
-// The one place where the client's requests to the game server are
-// composed: one builder per request. A builder is a pure builder of bytes:
-// it lays out the caller's values and the sender's own state (sequence
-// counter, walk target and own place at the last walk, marker time) as one
-// byte string whose first byte is the opcode and hands it to Commute->Send,
-// which only queues it. What else a request carries its caller passes in;
-// what it changes besides, or a condition on another object, is the calling
-// routine's (docs/ARCHITECTURE.md, "Requests"). The one other effect kept
-// here is the jail log, written after a queued GM jail command. A refused
-// request (a condition of its own, or a value that does not fit its field)
-// queues nothing. Most builders return nothing; those whose callers act on
-// the outcome say what their bool means. Integer arguments are plain signed
-// values; each is checked against the width of its field, never cut to it.
+// The one place where the client's requests to the game server are composed:
+// one builder per request. A builder is a pure builder of bytes: it lays out
+// the caller's values and the sender's own state (sequence counter, walk
+// target and own place at the last walk, marker time) as one byte string whose
+// first byte is the opcode and hands it to Commute->Send, which only queues
+// it. What else a request carries its caller passes in; what it changes
+// besides, or a condition on another object, is the calling routine's
+// (docs/architecture/requests.md, "Pure builders and the routines around
+// them"). The one other effect kept here is the jail log, written after a
+// queued GM jail command. A refused request (a condition of its own, or a
+// value that does not fit its field) queues nothing. Most builders return
+// nothing; those whose callers act on the outcome say what their bool means.
+// Integer arguments are plain signed values; each is checked against the width
+// of its field, never cut to it.
 #include <cstdint>
 #include <optional>
 #include <span>

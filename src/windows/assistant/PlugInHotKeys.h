@@ -28,7 +28,7 @@
 // every key, as the game keys behave without the assistant. The rows are
 // kept as plain data (no widgets) with the capture of the editors' key
 // handlers, so that the matching stays whole. The hidden tabs' other
-// controls are not built (see docs/ARCHITECTURE.md).
+// controls are not built (see docs/architecture/windows-assistant.md).
 //
 // Combination texts: "Alt + Ctrl", "Alt + Shift", "Ctrl + Shift",
 // "Ctrl + Alt", "Shift + Ctrl", "Shift + Alt"; "Alt + " or "Ctrl + " and a
