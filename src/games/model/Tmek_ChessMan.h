@@ -62,7 +62,7 @@ class Tmek_ChessMan : public TMiniGame, public TChessTableState {
   void NewGame(int32_t firstPlayerId, int32_t ownCoins, int32_t otherCoins);
   // The time limit per side in minutes (the table's time byte).
   int32_t TimeLimitMinutes() const;
-  // The leave of a player (sub-code 198's rest; handlers/TableGameLeave.h).
+  // The leave of a player (sub-code 198's rest; OnTableGameLeave in handlers/games/TableGameMessages.h).
   void OnPlayerLeft(const std::string& rest);
   static const char* EndMessage(int32_t flag);
 };
