@@ -7,16 +7,18 @@
 
 namespace testkit {
 
-namespace {
+// Named, so that the unity build's neighbours keep their own sub-codes.
+namespace sea_hq_script {
 constexpr uint8_t kSubmit = 1, kStart = 2, kCancel = 3, kBeastQuery = 4, kFeed = 5, kDepot = 6, kPrice = 7;
 constexpr uint8_t kLayout = 1, kDeviceCounts = 2, kEditing = 3, kBeastState = 4, kContribution = 5;
 
 std::string Record(uint8_t kind, uint16_t x, uint16_t y, int32_t value) {
   return Byte(kind) + Le16(x) + Le16(y) + Le32(static_cast<uint32_t>(value));
 }
-}  // namespace
+}  // namespace sea_hq_script
 
 std::string SeaHqScript::StoredLayout() {
+  using namespace sea_hq_script;
   return Le16(2) + Record(30, kTowerX, kTowerY, 5000) + Record(20, 5344, 5584, 10000);
 }
 
@@ -33,6 +35,7 @@ bool SeaHqScript::Handle(TestGameServer& server, const ClientRequest& request) {
     server.Faults.push_back(std::string(what) + " of " + std::to_string(r.size()) + " bytes");
     return true;
   };
+  using namespace sea_hq_script;
   const TPayloadReader reader(r);
   switch (static_cast<uint8_t>(r[1])) {
     case kStart:
