@@ -42,6 +42,7 @@
 #include <string>
 #include <string_view>
 
+#include "media/TRect.h"
 #include "platform/Surface16.h"
 
 class Tqo_PlainPic;
@@ -122,6 +123,13 @@ class Tqo_Chinese {
                     int wrapWidth, uint16_t secondColour, uint16_t textColour, int style);
   int DrawTextLargeToPic(int x, int y, uint8_t keyFlag, Tqo_PlainPic& target, std::string_view text,
                          int lineHeight, int wrapWidth, uint16_t secondColour, uint16_t textColour, int style);
+
+  // The rectangle a draw of `text` at (x, y) paints in: each character's
+  // cell (its glyph's width by the font's height, on its line of the walk
+  // and wrapping above), one pixel beyond it on every side for the outline
+  // (style 1), one pixel right and down for the shadow (style 2). Empty for
+  // an empty text. Labels are laid out and checked with it without drawing.
+  static TRect TextArea(bool large, int x, int y, std::string_view text, int lineHeight, int wrapWidth, int style);
 
   int CacheCapacity(int cacheNumber) const;  // 1..4; 0 for another number
 

@@ -12,6 +12,7 @@
 #include "core/ProtocolError.h"
 #include "handlers/WorldMessages.h"
 #include "session/TControlBarState.h"
+#include "session/Tqo_GameSet.h"
 #include "session/TNoteLog.h"
 #include "support/GroundWorld.h"
 #include "support/TestSupport.h"
@@ -537,6 +538,24 @@ TEST_F(GroundTest, NamesWithTheItemNameSwitchOnTheMapElseForTheHoveredItemInTheO
   item.State = 21;
   item.DrawName();
   EXPECT_EQ(sink.calls[1].Colour, 0xF800) << "stall goods in red";
+}
+
+TEST_F(GroundTest, WithTheNamesOptionAnItemsNameStillShowsOnlyWhileTheMouseIsOnIt) {
+  Tqo_GroundItem& item = ItemIn(Add(kGroundHerb));
+  if (!GameSet) CreateGlobal(ProgramLifetime(), GameSet, "GameSet");
+  GameSet->OptionSwitches[4] = 1;  // the names option
+  ControlBarState->ItemNameSwitch = 0;
+  ASSERT_TRUE(Listed(&item));
+  sink.calls.clear();
+  MapCtrl->DrawOverlays();
+  EXPECT_TRUE(sink.Of("text").empty()) << "the name step leaves the ground to the hover label";
+  HoverOn(&item);
+  MapCtrl->DrawOverlays();
+  const std::vector<character_test::TDrawCall> texts = sink.Of("text");
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0].Y, 1000 - 8 - MapCtrl->ViewTop);
+  EXPECT_EQ(texts[0].LineHeight, 18);
+  EXPECT_EQ(texts[0].Colour, 2016);
 }
 
 TEST_F(GroundTest, VisibleRectanglesByModeIncludeTheTopLeftEdgeAndExcludeTheBottomRight) {

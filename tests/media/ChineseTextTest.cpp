@@ -255,6 +255,48 @@ TEST_F(ChineseTextTest, ClippedOnEverySide) {
   EXPECT_EQ(Draw(true, none, 0, 0, kGuo + kGuo, 0, 30), 40);
 }
 
+TEST_F(ChineseTextTest, TheTextAreaIsWhereADrawPaintsForEveryFontStyleAndWrap) {
+  // Solid glyphs: every pixel of a character's cell is painted, so the
+  // painted pixels reach exactly to the area's edges.
+  BitmapFontWriter w;
+  for (GlyphKind single : {GlyphKind::SmallSingle, GlyphKind::LargeSingle})
+    for (int c : {int{'B'}, 0xB9, 0xA1, int{'0'}})
+      w.SetGlyph(single, c, std::vector<std::string>(testkit::GlyphHeight(single), std::string(testkit::GlyphWidth(single), '#')));
+  for (GlyphKind wide : {GlyphKind::SmallDouble, GlyphKind::LargeDouble})
+    w.SetGlyph(wide, kGuoGlyph, std::vector<std::string>(testkit::GlyphHeight(wide), std::string(testkit::GlyphWidth(wide), '#')));
+  ASSERT_TRUE(Load(w));
+  struct Case {
+    std::string text;
+    int wrap, lineHeight;
+  };
+  const Case cases[] = {
+      {"B", 800, 20},
+      {kGuo, 800, 20},
+      {kGuo + "B" + kGuo, 800, 20},
+      {"B\xB9", 800, 20},               // a last lead byte is a single character
+      {"\xA1\x30" "B", 800, 20},        // a pair without a glyph: two single ones
+      {kGuo + "BB" + kGuo + "B", 30, 20},  // wrapped onto three lines
+      {kGuo + "BB" + kGuo + "B", 30, 8},   // lines closer than the font is high
+      {kGuo + kGuo, 0, 26},                // a character a line
+  };
+  for (const Case& c : cases)
+    for (bool large : {false, true})
+      for (int style : {0, 1, 2}) {
+        Tqo_PlainPic pic = Paper(160, 120);
+        Draw(large, pic, 20, 10, c.text, style, c.wrap, 1, kEdge, c.lineHeight);
+        TRect painted{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+        for (int y = 0; y < pic.Height(); ++y)
+          for (int x = 0; x < pic.Width(); ++x)
+            if (pic.Pixel(x, y) != kPaper)
+              painted = TRect{std::min(painted.Left, x), std::min(painted.Top, y), std::max(painted.Right, x + 1),
+                              std::max(painted.Bottom, y + 1)};
+        const TRect area = Tqo_Chinese::TextArea(large, 20, 10, c.text, c.lineHeight, c.wrap, style);
+        EXPECT_EQ(area, painted) << testing_support::ToHex(c.text) << " large " << large << " style " << style
+                                 << " wrap " << c.wrap;
+      }
+  EXPECT_TRUE(Tqo_Chinese::TextArea(false, 5, 5, "", 15, 200, 2).IsEmpty());
+}
+
 TEST_F(ChineseTextTest, TinyCachesAndReloadedFontsStillDrawTheRightGlyphs) {
   Tqo_PlainPic pic = Paper(40, 20);
   Draw(false, pic, 0, 0, "B0B0", 0);

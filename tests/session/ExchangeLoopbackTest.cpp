@@ -1,6 +1,7 @@
 // The daily-login window, the item exchange and the card market over the
-// loopback: the daily gift state of the world entry opens the daily-login
-// window once and its claim button takes today's gift ("领取每日奖励成功");
+// loopback: "#gift" in the chat brings the daily gift state, which opens
+// the daily-login window once, and its claim button takes today's gift
+// ("领取每日奖励成功");
 // the exchange command lists the sample offers of tab 1 and exchanges one
 // unit of the offer the demo character meets ([96 0F] + its id); "#cards"
 // lists three card offers and the cheap one is bought ([9B 3D] + seller).
@@ -64,11 +65,13 @@ struct ExchangeLoopback : session_test::LoopbackDemo {
   }
 };
 
-TEST_F(ExchangeLoopback, TheDailyLoginWindowOpensOnceAtTheWorldEntryAndClaimsTodaysGift) {
-  accounts.Exchanges.GiftStateAtEntry = true;
+TEST_F(ExchangeLoopback, TheGiftCommandOpensTheDailyLoginWindowOnceAndItClaimsTodaysGift) {
   accounts.Exchanges.Today = DailyLoginToday();
   accounts.Exchanges.LastClaimDay = accounts.Exchanges.Today - 1;
   Enter();
+  // The world entry leaves the map free; the player asks for the gift.
+  EXPECT_EQ(Day_Login, nullptr);
+  Chat("#gift");
   ASSERT_TRUE(StepUntil([] { return Day_Login && Day_Login->Visible; })) << world.ErrorLog();
   TDay_Login& window = *Day_Login;
   ASSERT_NE(DayLoginItemTBManager, nullptr);
@@ -96,12 +99,12 @@ TEST_F(ExchangeLoopback, TheDailyLoginWindowOpensOnceAtTheWorldEntryAndClaimsTod
   StepUntil([] { return false; });
   EXPECT_EQ(accounts.Exchanges.Claims, 1);
 
-  // Closed, an unclaimed state again does not open it a second time.
+  // Closed, an unclaimed state again ("#gift" sends it unclaimed) does not
+  // open it a second time.
   window.CloseBox->OnClick(window.CloseBox);
   Frame();
   ASSERT_EQ(Day_Login, nullptr);
-  accounts.Exchanges.GiftClaimed = false;
-  accounts.Exchanges.SendGiftState(server);
+  Chat("#gift");
   ASSERT_TRUE(StepUntil([] { return Role->DailyGiftWord == 1; }));
   Frame();
   EXPECT_EQ(Day_Login, nullptr);

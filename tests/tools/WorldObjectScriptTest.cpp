@@ -71,10 +71,11 @@ TEST_F(WorldObjectScriptTest, EachCommandSendsItsRecordsByteForByte) {
               0x9A, 0xE6, 0x11, 0x27, 0,    0, 0x5A, 0x02, 0x78, 0x05, 0xCE, 0x04, 1,
               0x6D, 0xE8, 0x13, 0x27, 0,    0, 0x5B, 0x02, 0xD4, 0x03, 0x32, 0x05, 1,
               0xD1, 0xE8, 0x13, 0x27, 0,    0, 0x5C, 0x02, 0xC4, 0x04, 0x32, 0x05, 1})},
-      // 189/46: owner 10002, x 740, y 1000 (32-bit), look 1, state 0, three
-      // goods (display byte, item), two counted lines, the counted title.
+      // 189/46: owner 10002, x 760, y 1000 (32-bit, the walker's first
+      // point), look 1, state 0, three goods (display byte, item), two
+      // counted lines, the counted title.
       {"#stall", 189,
-       Bytes({46, 0x12, 0x27, 0, 0, 0xE4, 0x02, 0, 0, 0xE8, 0x03, 0, 0, 1, 0, 3, 1, 0xE9, 0x03, 2, 0xB1, 0x04, 3, 0x79,
+       Bytes({46, 0x12, 0x27, 0, 0, 0xF8, 0x02, 0, 0, 0xE8, 0x03, 0, 0, 1, 0, 3, 1, 0xE9, 0x03, 2, 0xB1, 0x04, 3, 0x79,
               0x05, 2}) +
            Byte(18) + "物美价廉，欢迎选购" + Byte(16) + "刀剑衣物样样都有" + Byte(14) + "李逍遥的杂货摊"},
       {"#unstall", 189, Bytes({47, 0x12, 0x27, 0, 0})},

@@ -321,6 +321,29 @@ TEST_F(MapPassTest, AnObjectRemovedDuringTheFrameIsNeverDrawnAfterwards) {
   EXPECT_EQ(sink.Texts().size(), 2u);  // the own second name and name
 }
 
+TEST_F(MapPassTest, TheNameStepNamesCharactersNpcsChildrenMonstersHorsesAndShipsOnly) {
+  const struct {
+    TMapObjectClass tag;
+    int names;
+  } cases[] = {{TMapObjectClass::Man, 1},      {TMapObjectClass::Npc, 1},        {TMapObjectClass::Child, 1},
+               {TMapObjectClass::Hunter, 1},   {TMapObjectClass::Horse, 1},      {TMapObjectClass::Boat, 1},
+               {TMapObjectClass::NpcBoat, 1},  {TMapObjectClass::Car, 0},        {TMapObjectClass::GroundItem, 0},
+               {TMapObjectClass::Pet, 0},      {TMapObjectClass::Body, 0},       {TMapObjectClass::ItemNpc, 0},
+               {TMapObjectClass::Cart, 0},     {TMapObjectClass::GushItem, 0},   {TMapObjectClass::WishLight, 0}};
+  std::vector<std::unique_ptr<FakeObject>> objects;
+  for (const auto& c : cases) {
+    objects.push_back(std::make_unique<FakeObject>(c.tag, "o"));
+    MapCtrl->AddToDrawList(objects.back().get(), 0, 0, static_cast<int32_t>(objects.size()));
+  }
+  GameSet->OptionSwitches[4] = 0;
+  MapCtrl->DrawOverlays();
+  for (const auto& object : objects) EXPECT_EQ(object->names, 0) << "no names without the option";
+  GameSet->OptionSwitches[4] = 1;  // names
+  MapCtrl->DrawOverlays();
+  for (size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_EQ(objects[i]->names, cases[i].names) << static_cast<int>(cases[i].tag);
+}
+
 TEST_F(MapPassTest, TheCarriedGroundItemIsDrawnOnceMoreAndForgotten) {
   FakeObject item(TMapObjectClass::GroundItem, "item");
   MapCtrl->HoverGroundItem = &item;

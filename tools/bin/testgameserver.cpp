@@ -10,7 +10,8 @@
 // by --name) and enters the world at once; any other account is new: it
 // sets its passwords and creates a character first. A wrong password for a
 // known account is refused. In the world three players stand near the own
-// character; one walks to and fro and now and then leaves and comes back.
+// character; one walks to and fro and now and then leaves and comes back
+// (testkit/DemoServer.h).
 #include <cctype>
 #include <csignal>
 #include <cstdio>
@@ -20,7 +21,7 @@
 #include "platform/Clock.h"
 #include "platform/TcpSocket.h"
 #include "testkit/AccountScript.h"
-#include "testkit/TileMapWriter.h"
+#include "testkit/DemoServer.h"
 #include "testkit/ServerWire.h"
 #include "testkit/ServiceScript.h"
 #include "testkit/TestGameServer.h"
@@ -94,18 +95,7 @@ int main(int argc, char** argv) {
       characterName = v;
     }
   }
-  accounts.Accounts["player"] = {"secret1", characterName};
-  accounts.ReservedNames = {"gm", "admin"};
-  // The daily gift state at the world entry: the daily-login window opens.
-  accounts.Exchanges.GiftStateAtEntry = true;
-  // The own character enters the world beside the scripted characters, on
-  // the sample tile map 1000 (a big city: place name and day cycle), at a
-  // free spot of its decorated start area.
-  server.MapNumber = 1000;
-  server.EnterX = static_cast<uint16_t>(testkit::kSampleStartX);
-  server.EnterY = static_cast<uint16_t>(testkit::kSampleStartY);
-  // An ordinary server: the teacher's lessons go out as they are asked for.
-  server.ServerKind = 2;
+  testkit::SetUpDemoServer(accounts, server, characterName);
   if (server.Start(port) < 0) {
     std::fprintf(stderr, "cannot listen on 127.0.0.1:%d\n", port);
     return 1;
@@ -119,22 +109,7 @@ int main(int argc, char** argv) {
   int connections = 0, disconnections = 0;
   while (!gStop) {
     platform::PollSockets(50);
-    accounts.Characters.Step(server, platform::clock().MonotonicMs());
-    accounts.Role.Step(server, platform::clock().MonotonicMs());
-    accounts.Ground.Step(server, platform::clock().MonotonicMs());
-    accounts.Monsters.Step(server, platform::clock().MonotonicMs());
-    accounts.Sects.Step(server, platform::clock().MonotonicMs());
-    accounts.ItemLinks.Step(server, platform::clock().MonotonicMs());
-    accounts.Pets.Step(server, platform::clock().MonotonicMs());
-    accounts.Battles.Step(server, platform::clock().MonotonicMs());
-    accounts.Training.Step(server, platform::clock().MonotonicMs());
-    accounts.WorldObjects.Step(server, platform::clock().MonotonicMs());
-    accounts.Coaches.Step(server, platform::clock().MonotonicMs());
-    accounts.Sea.Step(platform::clock().MonotonicMs());
-    accounts.Roasting.Step(server, platform::clock().MonotonicMs());
-    accounts.Notices.Step(server, platform::clock().MonotonicMs());
-    accounts.Companions.Step(server, platform::clock().MonotonicMs());
-    accounts.AdvancedSkills.Step(server, platform::clock().MonotonicMs());
+    testkit::StepDemoScripts(accounts, server, platform::clock().MonotonicMs());
     // In the order they happened: a client that left is reported before
     // the next one connects.
     while (connections < server.Connections || disconnections < server.Disconnections) {

@@ -20,8 +20,8 @@
 # line is typed into the bar's chat editor and sent with Enter (MORE_CHAT:
 # further lines separated by ";", each after a click CHAT_CLICK="BUTTON X Y"
 # when set; FIRST_CLICKS="BUTTON X Y;..." are clicked
-# before the chat, e.g. on the close box of a window that the world entry
-# opened and on the chat editor). With
+# before the chat, e.g. on the chat editor; the world entry itself opens no
+# window over the map). With
 # SECOND_SHOT=FILE a second screenshot is taken 4 seconds later (the
 # scripted walker has moved on); with MAP_CLICK="X Y" as well, the map is
 # clicked at that window point first (the own character walks there). With

@@ -16,7 +16,7 @@ class TestGameServer;
 struct ClientRequest;
 
 constexpr uint16_t kAppearanceNpcNumber = 24;
-constexpr int32_t kAppearanceNpcX = 900, kAppearanceNpcY = 1000;
+constexpr int32_t kAppearanceNpcX = 900, kAppearanceNpcY = 1060;
 // The NPC's event and its one effect (the ids of the sample event pack).
 constexpr int32_t kAppearanceNpcEvent = 50;
 constexpr int32_t kAppearanceService = 35;

@@ -6,10 +6,10 @@
 //   gift state: the notice message [93] 04 01 + the gift word (low byte
 //   GiftKey, high byte 1 once claimed) + the 16-bit day of the last claim
 //   (LastClaimDay, days since 30 December 1899); unclaimed at the start,
-//   so the client's daily-login window opens. The demo server sets the
-//   flag (tools/bin/testgameserver.cpp); a test's server sets it when it
-//   wants the window, which is modal and would hold the other demos'
-//   commands.
+//   so the client's daily-login window opens. The demo server leaves the
+//   flag off (testkit/DemoServer.h): its world entry opens no window over
+//   the map, and "#gift" (testkit/NoticeScript.h) sends the state when the
+//   player asks for it.
 // - The claim [C1 04 02] (three bytes): answered with [93] 04 02 00
 //   ("领取每日奖励成功") and the state again, now claimed on Today; a claim
 //   already taken today is answered with [93] 04 02 01. Counted in Claims.

@@ -80,7 +80,7 @@ constexpr uint16_t kSecondX = 1300, kSecondY = 1000;
 constexpr uint16_t kThirdX = 1100, kThirdY = 1150;
 std::vector<ScriptedCharacter> ScriptedCharacters(uint16_t map);
 
-// The walker of the scripted map: id 10002 between (740, 1000) and (940,
+// The walker of the scripted map: id 10002 between (760, 1000) and (940,
 // 1000), left of the arrival point.
 class CharacterScript {
  public:
@@ -88,7 +88,7 @@ class CharacterScript {
   static constexpr int64_t kLegMs = 4000;
   static constexpr int64_t kAwayMs = 3000;
   static constexpr int kLegsBeforeLeaving = 3;
-  static constexpr uint16_t kPointAX = 740, kPointBX = 940, kPointY = 1000;
+  static constexpr uint16_t kPointAX = 760, kPointBX = 940, kPointY = 1000;
 
   // The characters come into view now (2, then 97); the walker's clock
   // starts at the next Step.

@@ -437,8 +437,6 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   if (!WriteItemCardPictures(data, error)) return false;
   if (!WriteRoutePictures(data, error)) return false;
   if (!WriteSeaBattlePictures(data, error)) return false;
-  if (!WriteTileMapData(data, error)) return false;
-  if (!WriteSampleSceneMap(data, error)) return false;
   if (!WriteDecorationData(data, error)) return false;
   if (!WriteQuizSamples(data, error)) return false;
   if (!WriteHomePictures(data, error)) return false;
@@ -452,9 +450,6 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   if (!WriteSampleButtonLayouts(data, error)) return false;
   if (!WriteLightPreviewArchives(data, error)) return false;
   if (!WriteLightChooserArchive(data, label, error)) return false;
-  if (!WriteFile(SampleDataUnder(data, "dat\\ChildLine.dat"), ChildScript::RouteFile(), error) ||
-      !WriteFile(SampleDataUnder(data, "dat\\CityChild.dat"), ChildScript::CityWalkFile(), error))
-    return false;
 
   MrgWriter news;
   const std::string newsPicture = NewsPicture(captions);
@@ -473,6 +468,18 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   if (!WriteFile(SampleDataUnder(request.programFolder, "backpic.jpg"), background, error) ||
       !WriteFile(SampleDataUnder(request.programFolder, "backpic_gat.jpg"), background, error))
     return false;
+  // The coach lines' waiting cursor.
+  if (!WriteCoachSamples(request.programFolder, error)) return false;
+  return WriteSampleWorld(request, error);
+}
+
+bool WriteSampleWorld(const SampleDataRequest& request, std::string& error) {
+  const std::string& data = request.dataFolder;
+  if (!WriteTileMapData(data, error)) return false;
+  if (!WriteSampleSceneMap(data, error)) return false;
+  if (!WriteFile(SampleDataUnder(data, "dat\\ChildLine.dat"), ChildScript::RouteFile(), error) ||
+      !WriteFile(SampleDataUnder(data, "dat\\CityChild.dat"), ChildScript::CityWalkFile(), error))
+    return false;
   // The server move's list: the loopback server in use and a second one.
   if (!WriteFile(SampleDataUnder(request.programFolder, "server.ini"), kSampleServerList, error)) return false;
   if (!WriteFile(SampleDataUnder(request.programFolder, "dat\\tip.dat"), EncodeTipsFile(SampleTips()), error)) return false;
@@ -481,8 +488,6 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
       !WriteFile(SampleDataUnder(request.programFolder, "dat\\Qvcard2.dat"), CardSampleBonusFile(), error))
     return false;
   if (!WriteFile(SampleDataUnder(data, "dat\\Simulate.dat"), EncodeGuideFile(SampleGuidePages()), error)) return false;
-  // The coach lines' waiting cursor.
-  if (!WriteCoachSamples(request.programFolder, error)) return false;
   // The coach lines' stations, line records and paths.
   if (!WriteFile(SampleDataUnder(data, "dat\\CartSta.dat"), CartSampleStationFile(), error) ||
       !WriteFile(SampleDataUnder(data, "dat\\CartRoot.dat"), CartSampleLineFile(), error) ||

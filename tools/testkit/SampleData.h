@@ -20,6 +20,14 @@ struct SampleDataRequest {
 
 // Writes every file; false with `error` set at the first that fails.
 bool WriteSampleData(const SampleDataRequest& request, std::string& error);
+// Writes the part of them the world is made of, without the fonts, the
+// window pictures, the sprites and the sounds (WriteSampleData writes it
+// last): the tile and scene maps with their ground, the tables (items,
+// NPCs, texts, the maps' objects and events), the children's and coaches'
+// routes, the demo character's options and friends and the program
+// folder's lists. A test that logs in at the test server with them meets
+// the world the demo shows; the font path is not used.
+bool WriteSampleWorld(const SampleDataRequest& request, std::string& error);
 
 // The bad word of the sample list (a name holding it is refused).
 constexpr const char* kSampleBadWord = "坏蛋";

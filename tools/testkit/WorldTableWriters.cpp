@@ -189,7 +189,12 @@ std::string TeacherNpcRecord() {
 bool WriteSampleMapNpcs(const std::string& dataFolder) {
   // Cells of 48 pixels on the tile map 1000 and 20 on the scene maps 1001
   // and 1303 (the scene maps of the tests' servers), the objects around the
-  // arrival point (1100, 1000) on each.
+  // arrival point (1100, 1000) on each. On map 1000 every name label of the
+  // arrival's view, with the scripted players' (testkit/MapCharacters.h),
+  // lies apart from the others inside the map, the walkers' all along
+  // their ways (tests/session/WorldEntryViewLoopbackTest.cpp): a label is
+  // some 80 pixels wide, 17 high a line, 82 pixels (a sect line 100) above
+  // its NPC's point; the two who walk keep to rows of their own.
   struct TPoint {
     int32_t x, y;
   };
@@ -201,20 +206,20 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
     int32_t chatter;
   };
   const TSampleNpc npcs[] = {
-      {1, 41264, "铁匠", 0, {1200, 940}, {1200, 940}, 100},
-      {2, 20002, "巡城卫兵", 1, {700, 1150}, {900, 1150}, 0},
-      {3, 20003, "卖花姑娘", 2, {1240, 1060}, {1240, 1060}, 0},
-      {4, 20004, "杂货商", 0, {980, 940}, {980, 940}, 0},
-      {5, 20005, "Q宝商人", 0, {1060, 1180}, {1060, 1180}, 0},
-      {6, kTeacherKind, "武馆教头", 0, {1180, 1120}, {1180, 1120}, 0},
+      {1, 41264, "铁匠", 0, {1152, 940}, {1152, 940}, 100},
+      {2, 20002, "巡城卫兵", 1, {768, 1110}, {912, 1110}, 0},
+      {3, 20003, "卖花姑娘", 1, {1296, 1110}, {1392, 1110}, 0},
+      {4, 20004, "杂货商", 0, {1008, 940}, {1008, 940}, 0},
+      {5, 20005, "Q宝商人", 0, {1008, 1010}, {1008, 1010}, 0},
+      {6, kTeacherKind, "武馆教头", 0, {1200, 1110}, {1200, 1110}, 0},
       // On the tile map 1000 only: the guard of headquarters 1 and the
       // summit guard.
-      {7, 20002, "破军城守卫", 0, {1300, 1180}, {1300, 1180}, 0},
-      {8, 20002, "光明顶守卫", 0, {1340, 1060}, {1340, 1060}, 0},
+      {7, 20002, "破军城守卫", 0, {1344, 1180}, {1344, 1180}, 0},
+      {8, 20002, "光明顶守卫", 0, {1392, 1060}, {1392, 1060}, 0},
       // On the tile map 1000 only: the jail warden of town 10.
-      {9, 20002, "狱卒", 0, {1380, 1180}, {1380, 1180}, 0},
+      {9, 20002, "狱卒", 0, {1440, 1180}, {1440, 1180}, 0},
       // The mercenary merchant (testkit/MercenaryScript.h), in the grocer's figure.
-      {MercenaryScript::kMerchantNumber, 20004, "佣兵商人", 0, {1100, 1120}, {1100, 1120}, 0},
+      {MercenaryScript::kMerchantNumber, 20004, "佣兵商人", 0, {1008, 1120}, {1008, 1120}, 0},
       // The appearance NPC (testkit/AppearanceScript.h).
       {kAppearanceNpcNumber, 20004, "易容师", 0, {kAppearanceNpcX, kAppearanceNpcY}, {kAppearanceNpcX, kAppearanceNpcY}, 0},
       // On the tile map 1000 only: the tournament herald (contests, boards
@@ -558,8 +563,10 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
     monster.PicId = 20002;
     monster.ObjName = "山贼";
     monster.objType = 3;
-    monster.CellX = 800 / cell;
-    monster.CellY = 1250 / cell;
+    // Deep in the forest, south-west of the arrival's view: its name
+    // roams with it.
+    monster.CellX = 720 / cell;
+    monster.CellY = 1400 / cell;
     monster.Width = monster.Height = cell;
     monster.EventIds = {3};
     monster.Req1Code = 1;

@@ -52,8 +52,8 @@ std::string TeacherNpcRecord();
 std::string CompanionNpcRecord();
 
 // The sample NPCs of the test server's arrival maps 1000, 1001 and 1303: a smith
-// at his workshop who says idle lines, a guard (sect 13) who patrols, a
-// flower girl who wanders, the shopkeeper, the pet keeper (NPC 5, whose
+// at his workshop who says idle lines, a guard (sect 13) and a flower girl
+// who walk to and fro, the shopkeeper, the pet keeper (NPC 5, whose
 // click offers the pet shop) and the martial-arts teacher (NPC 6, whose
 // click opens the study window), with a door, an encounter area and a roaming
 // monster: "Dat\Npc3.Dat" written again with their kinds after the start-up
@@ -77,7 +77,7 @@ constexpr size_t kEscortAgentTalk = 100, kPostMasterTalk = 110;
 // machine's prize groups (the service asks for 25 online hours), and the
 // service 101: the three-reel machine 1 (testkit/BonusScript.h).
 constexpr uint16_t kAmusementHostNumber = 37;
-constexpr int32_t kAmusementHostX = 1250, kAmusementHostY = 880;
+constexpr int32_t kAmusementHostX = 1200, kAmusementHostY = 880;
 constexpr size_t kAmusementHostTalk = 120;
 // Map 1000 also holds, north of the arrival point, the lottery seller
 // 彩票商人 (NPC 41, whose talk offers the NPC service 27: the number-lottery
@@ -91,7 +91,7 @@ constexpr size_t kLotterySellerTalk = 130;
 // offers the NPC services 17 and 206: the skill removal and the offline
 // study.
 constexpr uint16_t kSkillMasterNumber = 44;
-constexpr int32_t kSkillMasterX = 1350, kSkillMasterY = 880;
+constexpr int32_t kSkillMasterX = 1296, kSkillMasterY = 880;
 constexpr size_t kSkillMasterTalk = 140;
 // Map 1000 also holds, east of the coach's dock at station 1 (京城站), the
 // ticket clerk 售票员 (NPC 50), whose click runs the NPC service 5 of the
@@ -107,7 +107,7 @@ constexpr size_t kTicketClerkEvent = 150, kTimetableKeeperEvent = 151;
 // NPC service 51) and the role-play host 名人战主持 (NPC 58, whose talk opens
 // the role-play fighter choice for side 1, service 38 of the second family).
 constexpr uint16_t kTournamentClerkNumber = 57, kRolePlayHostNumber = 58;
-constexpr int32_t kTournamentClerkX = 1450, kTournamentClerkY = 880;
+constexpr int32_t kTournamentClerkX = 1392, kTournamentClerkY = 880;
 constexpr int32_t kRolePlayHostX = 1550, kRolePlayHostY = 880;
 constexpr size_t kTournamentClerkTalk = 170, kRolePlayHostTalk = 175;
 // Map 1000 also holds the event NPC 节庆使者 (NPC 59, kind 59000) on event

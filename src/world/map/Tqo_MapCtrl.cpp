@@ -507,11 +507,7 @@ void Tqo_MapCtrl::DrawOverlays() {
       TMapObject* object = At(i).Object;
       if (object) object->DrawOverlayStep(step, ViewLeft, ViewTop);
     }
-  if (OptionOn(kNamesOption))
-    for (int32_t i = 0; i < DrawCount; ++i) {
-      TMapObject* object = At(i).Object;
-      if (object) object->DrawName(ViewLeft, ViewTop);
-    }
+  if (OptionOn(kNamesOption)) DrawNames();
   if (CtrlHeld())
     for (int32_t i = 0; i < DrawCount; ++i) {
       TMapObject* object = At(i).Object;
@@ -520,11 +516,9 @@ void Tqo_MapCtrl::DrawOverlays() {
       if (object->ClassTag() == TMapObjectClass::GroundItem) object->DrawOnMap(ViewLeft, ViewTop);
     }
   // The name of the ground item, corpse, lantern, cart, pet or world object
-  // under the mouse
-  // (an item's is already drawn with the names).
+  // under the mouse.
   if (MenuHandler && MenuHandler->HoverObject && !MenuHandler->HoverObject->IsWidget()) {
-    auto* item = dynamic_cast<Tqo_GroundItem*>(MenuHandler->HoverObject);
-    if (item && !OptionOn(kNamesOption)) item->DrawName();
+    if (auto* item = dynamic_cast<Tqo_GroundItem*>(MenuHandler->HoverObject)) item->DrawName();
     else if (auto* body = dynamic_cast<Tqo_Body*>(MenuHandler->HoverObject)) body->DrawName();
     else if (auto* lantern = dynamic_cast<Tmek_WishLight*>(MenuHandler->HoverObject)) lantern->DrawLabel();
     else if (auto* riddle = dynamic_cast<TDru_GuessLight*>(MenuHandler->HoverObject)) riddle->DrawTexts(ViewLeft, ViewTop);
@@ -545,6 +539,26 @@ void Tqo_MapCtrl::DrawOverlays() {
     ResetWeddingFlight();
   } else {
     DrawWeddingFlight();
+  }
+}
+
+bool Tqo_MapCtrl::NamedInNamePass(TMapObjectClass tag) {
+  switch (tag) {
+    case TMapObjectClass::Man:
+    case TMapObjectClass::Npc:
+    case TMapObjectClass::Child:
+    case TMapObjectClass::Hunter:
+    case TMapObjectClass::Horse:
+    case TMapObjectClass::Boat:
+    case TMapObjectClass::NpcBoat: return true;
+    default: return false;
+  }
+}
+
+void Tqo_MapCtrl::DrawNames() {
+  for (int32_t i = 0; i < DrawCount; ++i) {
+    TMapObject* object = At(i).Object;
+    if (object && NamedInNamePass(object->ClassTag())) object->DrawName(ViewLeft, ViewTop);
   }
 }
 

@@ -177,6 +177,13 @@ class Tqo_MapCtrl {
   virtual void DrawMap();
   void DrawOverlays();
   void DrawBattleMarks();
+  // The overlay pass's name step (with the names option on): the name
+  // labels of the drawn characters, NPCs, children, roaming monsters,
+  // horses and ships. A cart's and a ground item's name is the hover label
+  // of the one under the mouse (drawn for every cart, a convoy's name would
+  // lie over its owner's name stack).
+  void DrawNames();
+  static bool NamedInNamePass(TMapObjectClass tag);
   // Whether a map object of the class is drawn in the main pass of the
   // scene mode.
   static bool ClassDrawnInMode(TMapObjectClass tag, uint8_t sceneMode);
