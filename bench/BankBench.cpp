@@ -46,6 +46,7 @@ class BankWorld {
   ~BankWorld() {
     EndAllLifetimes();
     SetDataFolders("");
+    platform::SetClock(nullptr);
   }
 
   testing_support::TempDir dir_;

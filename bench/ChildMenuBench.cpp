@@ -72,6 +72,7 @@ class ChildMenuWorld {
   ~ChildMenuWorld() {
     EndAllLifetimes();
     SetDataFolders("");
+    platform::SetClock(nullptr);
   }
 
   testing_support::TempDir dir_;

@@ -61,6 +61,7 @@ class TradeWorld {
   ~TradeWorld() {
     EndAllLifetimes();
     SetDataFolders("");
+    platform::SetClock(nullptr);
   }
 
   testing_support::TempDir dir_;

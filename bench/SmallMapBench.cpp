@@ -69,6 +69,7 @@ class SmallMapWorld {
     map_.reset();
     EndAllLifetimes();
     SetDataFolders("");
+    platform::SetClock(nullptr);
   }
 
   testing_support::TempDir dir_;

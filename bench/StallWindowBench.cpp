@@ -65,6 +65,7 @@ class StallWorld {
   ~StallWorld() {
     EndAllLifetimes();
     SetDataFolders("");
+    platform::SetClock(nullptr);
   }
 
   testing_support::TempDir dir_;

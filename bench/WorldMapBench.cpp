@@ -81,6 +81,7 @@ class WorldMapWorld {
     map_.reset();
     EndAllLifetimes();
     SetDataFolders("");
+    platform::SetClock(nullptr);
   }
 
   testing_support::TempDir dir_;
