@@ -26,16 +26,16 @@
 // (100-104), the roaming NPCs (112), the staged event (173, 174) and the
 // switched NPCs (183, 185, 198, 203, 205, 213, handlers/contests/ContestEventNpcMessages.h).
 // The fighters' corrections in special battles: 27-32, 37, 38, 40-43, 45,
-// 47, 70, 75 (handlers/contests/SpecialBattleFighterMessages.h); the grid objects,
+// 47, 70, 75 (handlers/contests/EventBattleFighterMessages.h); the grid objects,
 // markers, traps and siege buildings: 25, 26, 48, 49, 55, 57, 58, 60, 72, 73
-// (handlers/contests/SpecialBattleGridMessages.h); the special battles'
+// (handlers/contests/EventBattleGridMessages.h); the special battles'
 // counters, marked cells and boss banners: 121-130, 133-138, 140, 141, 149
 // and 215 (form 0; forms 1-4 the First Guild contest's,
 // handlers/contests/FirstGuildMessages.h), 152, 200-202
-// (handlers/contests/SpecialBattleCounterMessages.h);
+// (handlers/contests/EventBattleCounterMessages.h);
 // the auras, boss states, hate tables, battle mode, side cells, state texts,
 // state values and the war-god battle: 118, 119, 131, 132, 189-191, 196,
-// 197, 207 (handlers/contests/SpecialBattleEffectMessages.h).
+// 197, 207 (handlers/contests/EventBattleEffectMessages.h).
 // The champion-king teams and prize box: 170-172, 175, 176
 // (handlers/contests/ChampionKingMessages.h). The storage boxes: 177-179
 // (handlers/services/StorageBoxMessages.h). The card market: 105-108

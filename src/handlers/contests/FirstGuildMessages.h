@@ -1,7 +1,7 @@
 #pragma once
 // The First Guild contest ("天下第一帮") forms of the contest and event
 // messages' sub-codes 149 and 215 (form 0, the side scores, stays with
-// handlers/contests/SpecialBattleCounterMessages.h, whose form switch calls these).
+// handlers/contests/EventBattleCounterMessages.h, whose form switch calls these).
 // Each takes the fields after the form byte.
 //
 // - 149 form 1: the own organisation's value, then three records of byte

@@ -31,9 +31,9 @@ constexpr int32_t kLee = 7001, kWang = 7002;
 std::string B(uint8_t v) { return std::string(1, static_cast<char>(v)); }
 std::string Sub(uint8_t sub, const std::string& rest = {}) { return B(sub) + rest; }
 
-class SpecialBattleEffects : public command_test::CommandWorld {
+class EventBattleEffects : public command_test::CommandWorld {
  protected:
-  ~SpecialBattleEffects() override {
+  ~EventBattleEffects() override {
     FreeGlobal(&VH_Fight);
     FreeGlobal(&VH);
   }
@@ -62,7 +62,7 @@ class SpecialBattleEffects : public command_test::CommandWorld {
   }
 };
 
-TEST_F(SpecialBattleEffects, AurasMarkEveryRecordOfTheirFighter) {
+TEST_F(EventBattleEffects, AurasMarkEveryRecordOfTheirFighter) {
   Battle();
   Fighters();
   Send(Sub(118, Le32(kLee) + B(1)));
@@ -93,7 +93,7 @@ TEST_F(SpecialBattleEffects, AurasMarkEveryRecordOfTheirFighter) {
   EXPECT_EQ(A(3).effect4Kind, 5) << "a record not in use";
 }
 
-TEST_F(SpecialBattleEffects, HatePointsAddUpPerFighterAndNameTheLeader) {
+TEST_F(EventBattleEffects, HatePointsAddUpPerFighterAndNameTheLeader) {
   Send(Sub(132, Hate(kLee, 60721, 5)));  // no battle
   Battle();
   Send(Sub(132, Hate(kLee, 60721, 5)));
@@ -119,7 +119,7 @@ TEST_F(SpecialBattleEffects, HatePointsAddUpPerFighterAndNameTheLeader) {
   EXPECT_EQ(HateEntry(0, 0).spare, kLee);
 }
 
-TEST_F(SpecialBattleEffects, TheBattleModeNeedsNoBattle) {
+TEST_F(EventBattleEffects, TheBattleModeNeedsNoBattle) {
   Send(Sub(189, B(2)));
   EXPECT_EQ(CommandPanelState->BattleMode, 2);
   Battle();
@@ -127,7 +127,7 @@ TEST_F(SpecialBattleEffects, TheBattleModeNeedsNoBattle) {
   EXPECT_EQ(CommandPanelState->BattleMode, 1);
 }
 
-TEST_F(SpecialBattleEffects, StateTextsFloatOverTheCharactersRecords) {
+TEST_F(EventBattleEffects, StateTextsFloatOverTheCharactersRecords) {
   Battle();
   Fighters();
   Send(Sub(191, Le32(kLee) + B(2)));
@@ -146,7 +146,7 @@ TEST_F(SpecialBattleEffects, StateTextsFloatOverTheCharactersRecords) {
   EXPECT_TRUE(A(0).label4Text.empty()) << "an NPC's id";
 }
 
-TEST_F(SpecialBattleEffects, TheWarGodTeamListsKnownPlayersAndMarksEveryMember) {
+TEST_F(EventBattleEffects, TheWarGodTeamListsKnownPlayersAndMarksEveryMember) {
   CreateGlobal(ProgramLifetime(), StageCtrl, "StageCtrl");
   AddMan(kLee, 300, 300, "lee");
   AddMan(kWang, 310, 300, "wang");
@@ -183,7 +183,7 @@ TEST_F(SpecialBattleEffects, TheWarGodTeamListsKnownPlayersAndMarksEveryMember) 
   EXPECT_EQ(A(3).warGodTeam, 0) << "the records after the fifth are not read";
 }
 
-TEST_F(SpecialBattleEffects, BossDisplayStatesOnlyForTheFourBosses) {
+TEST_F(EventBattleEffects, BossDisplayStatesOnlyForTheFourBosses) {
   Send(Sub(131, Le32(60721) + B(3)));  // no battle
   Battle();
   Send(Sub(131, Le32(60721) + B(3)));
@@ -192,7 +192,7 @@ TEST_F(SpecialBattleEffects, BossDisplayStatesOnlyForTheFourBosses) {
   EXPECT_EQ(VH_Fight->kindState, (std::array<uint8_t, 4>{0, 3, 0, 0}));
 }
 
-TEST_F(SpecialBattleEffects, SideCellsReplaceTheSidesEightCells) {
+TEST_F(EventBattleEffects, SideCellsReplaceTheSidesEightCells) {
   Battle();
   std::string cells;
   for (uint8_t n = 1; n <= 8; ++n) cells += B(n) + B(static_cast<uint8_t>(n + 10));
@@ -204,7 +204,7 @@ TEST_F(SpecialBattleEffects, SideCellsReplaceTheSidesEightCells) {
   EXPECT_EQ(VH_Fight->war26CellsA[0].row, 0);
 }
 
-TEST_F(SpecialBattleEffects, StateValuesAreClearedByKindOfFighter) {
+TEST_F(EventBattleEffects, StateValuesAreClearedByKindOfFighter) {
   Battle();
   Human& player = VH_Fight->sideA[0];
   Human& npc = VH_Fight->sideB[0];
@@ -225,7 +225,7 @@ TEST_F(SpecialBattleEffects, StateValuesAreClearedByKindOfFighter) {
   EXPECT_EQ(listedNpc.status[0], 0);
 }
 
-TEST_F(SpecialBattleEffects, TheWarGodBattleNeedsWarKind28ButForTheMarkedPlayer) {
+TEST_F(EventBattleEffects, TheWarGodBattleNeedsWarKind28ButForTheMarkedPlayer) {
   Battle(14);
   Send(Sub(207, B(4) + B(5)));
   Send(Sub(207, B(3) + B(0) + B(1) + B(2)));

@@ -1,4 +1,4 @@
-#include "handlers/contests/SpecialBattleCounterMessages.h"
+#include "handlers/contests/EventBattleCounterMessages.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "handlers/contests/SpecialBattleFighterMessages.h"
+#include "handlers/contests/EventBattleFighterMessages.h"
 
 #include <algorithm>
 #include <array>

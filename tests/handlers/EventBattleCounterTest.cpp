@@ -26,9 +26,9 @@ using testkit::Le32;
 std::string Sub(uint8_t sub, const std::string& rest = {}) { return std::string(1, static_cast<char>(sub)) + rest; }
 std::string Pair(uint8_t a, uint8_t b) { return std::string{static_cast<char>(a), static_cast<char>(b)}; }
 
-class SpecialBattleCounters : public command_test::CommandWorld {
+class EventBattleCounters : public command_test::CommandWorld {
  protected:
-  ~SpecialBattleCounters() override {
+  ~EventBattleCounters() override {
     SetProgramRandomHook(nullptr);
     FreeGlobal(&VH_Fight);
     FreeGlobal(&VH);
@@ -50,7 +50,7 @@ class SpecialBattleCounters : public command_test::CommandWorld {
   using Pairs = std::vector<std::pair<int, int>>;
 };
 
-TEST_F(SpecialBattleCounters, TheMemoryPuzzleKeepsItsListsAsTheServerSays) {
+TEST_F(EventBattleCounters, TheMemoryPuzzleKeepsItsListsAsTheServerSays) {
   SetProgramRandomHook([](int32_t range) { return range - 1; });
   ControlForm->VerseNumber = 3;
   Send(Sub(124, std::string(1, '\0')));
@@ -81,7 +81,7 @@ TEST_F(SpecialBattleCounters, TheMemoryPuzzleKeepsItsListsAsTheServerSays) {
   EXPECT_NE(ControlBarState->PointListStart, 0u);
 }
 
-TEST_F(SpecialBattleCounters, AFullListDropsFurtherCells) {
+TEST_F(EventBattleCounters, AFullListDropsFurtherCells) {
   std::string pairs;
   for (uint8_t n = 1; n <= 16; ++n) pairs += Pair(n, n);
   Send(Sub(125, pairs));
@@ -89,7 +89,7 @@ TEST_F(SpecialBattleCounters, AFullListDropsFurtherCells) {
   EXPECT_EQ(Lit(1).back(), (std::pair<int, int>{15, 15}));
 }
 
-TEST_F(SpecialBattleCounters, TheBarsCountersNeedNoBattle) {
+TEST_F(EventBattleCounters, TheBarsCountersNeedNoBattle) {
   Send(Sub(121, "\x07"));
   Send(Sub(122, "\x02"));
   Send(Sub(123, Le16(1260)));
@@ -98,7 +98,7 @@ TEST_F(SpecialBattleCounters, TheBarsCountersNeedNoBattle) {
   EXPECT_EQ(ControlForm->Score, 1260);
 }
 
-TEST_F(SpecialBattleCounters, BossCellsAndBanners) {
+TEST_F(EventBattleCounters, BossCellsAndBanners) {
   Wait(1000);
   Send(Sub(134));
   EXPECT_TRUE(Lit(4).empty());
@@ -128,7 +128,7 @@ TEST_F(SpecialBattleCounters, BossCellsAndBanners) {
   }
 }
 
-TEST_F(SpecialBattleCounters, TheControllersCountersNeedABattleButThePickups) {
+TEST_F(EventBattleCounters, TheControllersCountersNeedABattleButThePickups) {
   CreateGlobal(StageLifetime(), VH, "VH");
   Send(Sub(130, "\x03\x04"));
   Send(Sub(152, Le16(9)));
@@ -150,7 +150,7 @@ TEST_F(SpecialBattleCounters, TheControllersCountersNeedABattleButThePickups) {
   EXPECT_EQ(VH->eventScore1, 1);
 }
 
-TEST_F(SpecialBattleCounters, CellMarksOfList1StopAtAHundred) {
+TEST_F(EventBattleCounters, CellMarksOfList1StopAtAHundred) {
   Battle();
   std::string pairs;
   for (int n = 0; n < 101; ++n) pairs += Pair(static_cast<uint8_t>(n), 1);
@@ -163,7 +163,7 @@ TEST_F(SpecialBattleCounters, CellMarksOfList1StopAtAHundred) {
   EXPECT_EQ(first->col, 1);
 }
 
-TEST_F(SpecialBattleCounters, TorchCellsComeAndGoOnlyOnTheTorchMap) {
+TEST_F(EventBattleCounters, TorchCellsComeAndGoOnlyOnTheTorchMap) {
   Battle(211400);
   Send(Sub(202, Pair(0, 1) + Pair(1, 0).substr(0, 1)));
   EXPECT_EQ(VH_Fight->CellMarkCount(2), 0);

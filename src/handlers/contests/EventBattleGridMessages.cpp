@@ -1,4 +1,4 @@
-#include "handlers/contests/SpecialBattleGridMessages.h"
+#include "handlers/contests/EventBattleGridMessages.h"
 
 #include <array>
 #include <string>

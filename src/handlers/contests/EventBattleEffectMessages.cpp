@@ -1,4 +1,4 @@
-#include "handlers/contests/SpecialBattleEffectMessages.h"
+#include "handlers/contests/EventBattleEffectMessages.h"
 
 #include <algorithm>
 #include <array>

@@ -42,14 +42,14 @@ TZil_Item Item(uint16_t kind, uint16_t number, size_t index, uint8_t state = 0) 
                                      2, 3, state);
 }
 
-class SpecialBattleGrid : public command_test::CommandWorld {
+class EventBattleGrid : public command_test::CommandWorld {
  protected:
-  SpecialBattleGrid() {
+  EventBattleGrid() {
     AddMan(kOther, 300, 300, "lee");
     CreateGlobal(StageLifetime(), Zil_KDraw, "Zil_KDraw");
     CreateGlobal(ProgramLifetime(), StageCtrl, "StageCtrl");
   }
-  ~SpecialBattleGrid() override {
+  ~EventBattleGrid() override {
     FreeGlobal(&VH_Fight);
     FreeGlobal(&Zil_KDraw);
   }
@@ -102,7 +102,7 @@ class SpecialBattleGrid : public command_test::CommandWorld {
 
 // --- Grid objects -------------------------------------------------------------------
 
-TEST_F(SpecialBattleGrid, GridObjectsReplaceTheEarlierOnesAndShowFromTheSecond) {
+TEST_F(EventBattleGrid, GridObjectsReplaceTheEarlierOnesAndShowFromTheSecond) {
   TVH_Fight& f = Battle();
   CellOf(150, 150).objectCode = kGridObject;
   CellOf(150, 150).objectValue = 4;
@@ -133,7 +133,7 @@ TEST_F(SpecialBattleGrid, GridObjectsReplaceTheEarlierOnesAndShowFromTheSecond) 
   EXPECT_EQ(StageCtrl->GridObjects[0].Code, 0);
 }
 
-TEST_F(SpecialBattleGrid, TwelveGridObjectsAtMostAndCellsOffTheGridAreSkipped) {
+TEST_F(EventBattleGrid, TwelveGridObjectsAtMostAndCellsOffTheGridAreSkipped) {
   Battle();
   std::string cells;
   for (uint16_t i = 0; i < 13; ++i) cells += Cell(i, 1);
@@ -145,7 +145,7 @@ TEST_F(SpecialBattleGrid, TwelveGridObjectsAtMostAndCellsOffTheGridAreSkipped) {
   EXPECT_EQ(StageCtrl->GridObjects[1].Column, 251) << "the list keeps what the server sent";
 }
 
-TEST_F(SpecialBattleGrid, OneGridObjectComesAndGoes) {
+TEST_F(EventBattleGrid, OneGridObjectComesAndGoes) {
   TVH_Fight& f = Battle();
   CellOf(8, 6).objectValue = 9;
   Send(Sub(26, B(1) + Cell(6, 8)));
@@ -161,7 +161,7 @@ TEST_F(SpecialBattleGrid, OneGridObjectComesAndGoes) {
 
 // --- Markers ------------------------------------------------------------------------
 
-TEST_F(SpecialBattleGrid, MarkersTakeTheFirstFreeEntryAndAreFreedByTheirPositions) {
+TEST_F(EventBattleGrid, MarkersTakeTheFirstFreeEntryAndAreFreedByTheirPositions) {
   TVH_Fight& f = Battle();
   f.markers[0].value = 5;
   Send(Sub(48, B(3) + B(4) + Le16(77)));
@@ -181,7 +181,7 @@ TEST_F(SpecialBattleGrid, MarkersTakeTheFirstFreeEntryAndAreFreedByTheirPosition
 
 // --- Traps --------------------------------------------------------------------------
 
-TEST_F(SpecialBattleGrid, ALaidTrapStartsTheLayersAction) {
+TEST_F(EventBattleGrid, ALaidTrapStartsTheLayersAction) {
   TVH_Fight& f = Battle();
   Send(Sub(55, Id(kOther) + B(40) + B(41) + B(6)));
   EXPECT_EQ(Trap(40, 41).TrapKind, 6);
@@ -200,7 +200,7 @@ TEST_F(SpecialBattleGrid, ALaidTrapStartsTheLayersAction) {
   EXPECT_EQ(Trap(150, 1).TrapKind, 0);
 }
 
-TEST_F(SpecialBattleGrid, ASprungTrapMovesIntoTheBattlesTrapMark) {
+TEST_F(EventBattleGrid, ASprungTrapMovesIntoTheBattlesTrapMark) {
   TVH_Fight& f = Battle();
   Trap(20, 21) = {7, 3};
   f.CellEffectAt(20, 21)->age = 55;
@@ -213,7 +213,7 @@ TEST_F(SpecialBattleGrid, ASprungTrapMovesIntoTheBattlesTrapMark) {
   EXPECT_EQ(Trap(20, 21).ItemMark, 0);
 }
 
-TEST_F(SpecialBattleGrid, TheTrapGridReloadsAndLosesItsCells) {
+TEST_F(EventBattleGrid, TheTrapGridReloadsAndLosesItsCells) {
   Trap(1, 2) = {5, 5};
   Role->BattleTimedEffect.Kind = 8;
   Role->BattleTimedEffect.StartMs = 100;
@@ -232,7 +232,7 @@ TEST_F(SpecialBattleGrid, TheTrapGridReloadsAndLosesItsCells) {
 
 // --- Buildings ----------------------------------------------------------------------
 
-TEST_F(SpecialBattleGrid, SiegeBuildingsAreSetUpFromTheItemsAndFall) {
+TEST_F(EventBattleGrid, SiegeBuildingsAreSetUpFromTheItemsAndFall) {
   TVH_Fight& f = Siege({Item(45006, 10, 0, 1), Item(45010, 11, 1), Item(45023, 12, 2)});
   Send(Sub(72, B(2) + Hp(BuildingId(0, 10), 500) + Hp(BuildingId(1, 11), 0) + Hp(BuildingId(2, 99), 0) +
                    Hp(BuildingId(1600, 1), 0)));
@@ -256,7 +256,7 @@ TEST_F(SpecialBattleGrid, SiegeBuildingsAreSetUpFromTheItemsAndFall) {
   EXPECT_EQ(f.objectsChanged, 1);
 }
 
-TEST_F(SpecialBattleGrid, TheHeadquartersMapsReloadTheirZoneSlotFirst) {
+TEST_F(EventBattleGrid, TheHeadquartersMapsReloadTheirZoneSlotFirst) {
   struct Case {
     int32_t map;
     bool loads;
@@ -273,7 +273,7 @@ TEST_F(SpecialBattleGrid, TheHeadquartersMapsReloadTheirZoneSlotFirst) {
   }
 }
 
-TEST_F(SpecialBattleGrid, AGuardianBuildingIsLinkedToItsSideTwoFighter) {
+TEST_F(EventBattleGrid, AGuardianBuildingIsLinkedToItsSideTwoFighter) {
   TVH_Fight& f = Siege({Item(45006, 10, 0), Item(44005, 21, 1)});
   f.countB = 2;
   f.guardianRef = 7;
@@ -289,7 +289,7 @@ TEST_F(SpecialBattleGrid, AGuardianBuildingIsLinkedToItsSideTwoFighter) {
   EXPECT_EQ(beast.ownerSlot, 7);
 }
 
-TEST_F(SpecialBattleGrid, BuildingHitPointsFellGatesOnceAndNeverTraps) {
+TEST_F(EventBattleGrid, BuildingHitPointsFellGatesOnceAndNeverTraps) {
   TVH_Fight& f = Siege({Item(45006, 10, 0), Item(46005, 11, 1), Item(45010, 12, 2)});
   Send(Sub(72, B(1)));
   f.standingTowerCount = 2;
@@ -312,7 +312,7 @@ TEST_F(SpecialBattleGrid, BuildingHitPointsFellGatesOnceAndNeverTraps) {
   EXPECT_EQ(f.objects[2].state, 2) << "records after one off the slots are still applied";
 }
 
-TEST_F(SpecialBattleGrid, AFootprintPastTheGridOpensOnlyItsCellsOnTheGrid) {
+TEST_F(EventBattleGrid, AFootprintPastTheGridOpensOnlyItsCellsOnTheGrid) {
   TVH_Fight& f = Siege({Item(45010, 10, 0)});
   Send(Sub(72, B(1)));
   TBattleObject& o = f.objects[0];
@@ -326,7 +326,7 @@ TEST_F(SpecialBattleGrid, AFootprintPastTheGridOpensOnlyItsCellsOnTheGrid) {
   EXPECT_EQ(f.TerrainAt(250, 4)->obstacle, 0) << "the column past the footprint";
 }
 
-TEST_F(SpecialBattleGrid, WithoutABattleOnlyTheOwnTrapGridChanges) {
+TEST_F(EventBattleGrid, WithoutABattleOnlyTheOwnTrapGridChanges) {
   Send(Sub(25, Cell(7, 9) + Cell(8, 9)));
   Send(Sub(26, B(1) + Cell(6, 8)));
   Send(Sub(48, B(3) + B(4) + Le16(77)));

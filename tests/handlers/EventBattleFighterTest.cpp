@@ -13,7 +13,7 @@
 #include "core/Lifetime.h"
 #include "core/ProtocolError.h"
 #include "handlers/contests/ContestEventMessages.h"
-#include "handlers/contests/SpecialBattleFighterMessages.h"
+#include "handlers/contests/EventBattleFighterMessages.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TGameSession.h"
 #include "shell/Tqo_StageCtrl.h"
@@ -35,10 +35,10 @@ std::string B(uint8_t v) { return std::string(1, static_cast<char>(v)); }
 std::string Sub(uint8_t sub, const std::string& rest = {}) { return B(sub) + rest; }
 std::string Id(int32_t id) { return Le32(static_cast<uint32_t>(id)); }
 
-class SpecialBattleFighter : public command_test::CommandWorld {
+class EventBattleFighter : public command_test::CommandWorld {
  protected:
-  SpecialBattleFighter() { AddMan(kOther, 300, 300, "lee"); }
-  ~SpecialBattleFighter() override {
+  EventBattleFighter() { AddMan(kOther, 300, 300, "lee"); }
+  ~EventBattleFighter() override {
     FreeGlobal(&VH_Fight);
     FreeGlobal(&VH);
     FreeGlobal(&SceneCtrl);
@@ -64,7 +64,7 @@ class SpecialBattleFighter : public command_test::CommandWorld {
   static Human& A(size_t slot) { return VH_Fight->sideA[slot]; }
 };
 
-TEST_F(SpecialBattleFighter, SideOneHitPointsOfAFallenFighterOnlyTakeTheValue) {
+TEST_F(EventBattleFighter, SideOneHitPointsOfAFallenFighterOnlyTakeTheValue) {
   Battle();
   A(1).curHp = 0;
   VH_Fight->combined[7].characterId = kOther;
@@ -78,7 +78,7 @@ TEST_F(SpecialBattleFighter, SideOneHitPointsOfAFallenFighterOnlyTakeTheValue) {
   EXPECT_EQ(VH_Fight->combined[7].curHp, 60);
 }
 
-TEST_F(SpecialBattleFighter, SideOneHitPointsOfAStandingFighterKeepTheChange) {
+TEST_F(EventBattleFighter, SideOneHitPointsOfAStandingFighterKeepTheChange) {
   Battle();
   Send(Sub(30, Id(kOther) + Le16(40) + Id(kOwnId) + Le16(150) + Id(9999) + Le16(1)));
   EXPECT_EQ(A(1).curHp, 40);
@@ -91,7 +91,7 @@ TEST_F(SpecialBattleFighter, SideOneHitPointsOfAStandingFighterKeepTheChange) {
   EXPECT_EQ(A(0).hpLoss, -50);
 }
 
-TEST_F(SpecialBattleFighter, AStructureTakesItsMaximumAndThinksAnew) {
+TEST_F(EventBattleFighter, AStructureTakesItsMaximumAndThinksAnew) {
   Battle();
   Human& npc = VH_Fight->sideB[3];
   npc.inUse = 1;
@@ -112,7 +112,7 @@ TEST_F(SpecialBattleFighter, AStructureTakesItsMaximumAndThinksAnew) {
   EXPECT_EQ(npc.curHp, 450000);
 }
 
-TEST_F(SpecialBattleFighter, StructureMaximaByKind) {
+TEST_F(EventBattleFighter, StructureMaximaByKind) {
   struct Case {
     int32_t kind, maximum;
   } cases[] = {{58059, 600000}, {58066, 350000}, {58067, 300000}, {58072, 300000}, {58068, 320000}, {58071, 320000},
@@ -121,7 +121,7 @@ TEST_F(SpecialBattleFighter, StructureMaximaByKind) {
   for (const Case& c : cases) EXPECT_EQ(special_battle::StructureMaximum(c.kind), c.maximum) << c.kind;
 }
 
-TEST_F(SpecialBattleFighter, InnerPowerIsCappedOnlyBy29) {
+TEST_F(EventBattleFighter, InnerPowerIsCappedOnlyBy29) {
   Battle();
   Send(Sub(29, Le16(1500)));
   EXPECT_EQ(A(0).energy, 1000);
@@ -129,7 +129,7 @@ TEST_F(SpecialBattleFighter, InnerPowerIsCappedOnlyBy29) {
   EXPECT_EQ(A(0).energy, 1500);
 }
 
-TEST_F(SpecialBattleFighter, ItemTimersNameTheUserAnd40WidensTheShoesRange) {
+TEST_F(EventBattleFighter, ItemTimersNameTheUserAnd40WidensTheShoesRange) {
   Battle(13);
   A(0).moveRange = 3;
   Send(Sub(28, Id(kOther) + B(3)));
@@ -150,7 +150,7 @@ TEST_F(SpecialBattleFighter, ItemTimersNameTheUserAnd40WidensTheShoesRange) {
   EXPECT_EQ(A(0).moveRange, 253);
 }
 
-TEST_F(SpecialBattleFighter, PoisonStatesSetTheMarksTheCountDownAndTheNotice) {
+TEST_F(EventBattleFighter, PoisonStatesSetTheMarksTheCountDownAndTheNotice) {
   Battle();
   Send(Sub(31, Id(kOther) + B(30)));
   EXPECT_EQ(A(1).poisonMark1, 0);
@@ -176,7 +176,7 @@ TEST_F(SpecialBattleFighter, PoisonStatesSetTheMarksTheCountDownAndTheNotice) {
   EXPECT_EQ(VH_Fight->pillTimers[3]->label, "4");
 }
 
-TEST_F(SpecialBattleFighter, ALongNameIsCutOnAWholeCharacter) {
+TEST_F(EventBattleFighter, ALongNameIsCutOnAWholeCharacter) {
   Battle();
   A(1).name = std::string(33, 'a');
   Send(Sub(31, Id(kOther) + B(0)));
@@ -185,7 +185,7 @@ TEST_F(SpecialBattleFighter, ALongNameIsCutOnAWholeCharacter) {
   EXPECT_EQ(notices[0], std::string(33, 'a'));
 }
 
-TEST_F(SpecialBattleFighter, HeroFormsFillTheTableAndTheKillTally) {
+TEST_F(EventBattleFighter, HeroFormsFillTheTableAndTheKillTally) {
   CreateGlobal(StageLifetime(), SceneCtrl, "SceneCtrl");
   Battle(13);
   Role->WarKind13Kills = 9;
@@ -208,14 +208,14 @@ TEST_F(SpecialBattleFighter, HeroFormsFillTheTableAndTheKillTally) {
   EXPECT_EQ(Role->WarKind13Kills, 12);
 }
 
-TEST_F(SpecialBattleFighter, AFullHeroFormTableStaysUnchanged) {
+TEST_F(EventBattleFighter, AFullHeroFormTableStaysUnchanged) {
   CreateGlobal(StageLifetime(), SceneCtrl, "SceneCtrl");
   for (int32_t i = 0; i < Tqo_SceneCtrl::kHeroFormEntries; ++i) SceneCtrl->HeroForms[static_cast<size_t>(i)].characterId = i + 1;
   Send(Sub(37, Id(kOther) + B(5) + B(0) + B(0)));
   for (const auto& e : SceneCtrl->HeroForms) EXPECT_NE(e.characterId, kOther);
 }
 
-TEST_F(SpecialBattleFighter, CarriersScoresAndEffectAnimations) {
+TEST_F(EventBattleFighter, CarriersScoresAndEffectAnimations) {
   CreateGlobal(StageLifetime(), VH, "VH");
   Send(Sub(32, Le32(5) + Le32(6)));
   EXPECT_EQ(VH->campScore1, 0);  // no battle
@@ -235,7 +235,7 @@ TEST_F(SpecialBattleFighter, CarriersScoresAndEffectAnimations) {
   EXPECT_EQ(A(1).effectB1Frame, 0);
 }
 
-TEST_F(SpecialBattleFighter, SkillCostSwitchesNeedNoBattleAndCutTheUltimateArtsCost) {
+TEST_F(EventBattleFighter, SkillCostSwitchesNeedNoBattleAndCutTheUltimateArtsCost) {
   if (!Session) CreateGlobal(ProgramLifetime(), Session, "Session");
   Send(Sub(47, B(3)));
   EXPECT_EQ(Session->ReducedCostSecond, 1);
@@ -254,7 +254,7 @@ TEST_F(SpecialBattleFighter, SkillCostSwitchesNeedNoBattleAndCutTheUltimateArtsC
   EXPECT_FALSE(IsReducedCostMode());
 }
 
-TEST_F(SpecialBattleFighter, TheBattleBoostSetsTheRecordAndTheMoveRange) {
+TEST_F(EventBattleFighter, TheBattleBoostSetsTheRecordAndTheMoveRange) {
   Send(Sub(70, B(5)));  // no battle: the record only
   EXPECT_EQ(Role->BattleTimedEffect.Kind, 5);
   Battle();
@@ -272,14 +272,14 @@ TEST_F(SpecialBattleFighter, TheBattleBoostSetsTheRecordAndTheMoveRange) {
   EXPECT_EQ(A(0).moveRange, 4);
 }
 
-TEST_F(SpecialBattleFighter, WithoutABattleNothingOfTheBattleSideIsWritten) {
+TEST_F(EventBattleFighter, WithoutABattleNothingOfTheBattleSideIsWritten) {
   for (uint8_t sub : {27, 28, 29, 30, 31, 32, 40, 41, 42, 43, 45}) {
     EXPECT_NO_THROW(Send(Sub(sub, Id(kOther) + Le32(3) + B(1)))) << int(sub);
   }
   EXPECT_TRUE(TakeNotices().empty());
 }
 
-TEST_F(SpecialBattleFighter, TheBossActsForAKnownPlayersKindTwo) {
+TEST_F(EventBattleFighter, TheBossActsForAKnownPlayersKindTwo) {
   Battle();
   VH_Fight->battleMapId = 6;
   Human& boss = VH_Fight->sideB[0];

@@ -32,8 +32,8 @@ std::string Le32(int32_t v) {
   return s;
 }
 
-struct SpecialBattle {
-  SpecialBattle() {
+struct EventBattle {
+  EventBattle() {
     platform::SetClock(&clock);
     platform::SetFreeMemoryBytes(1ull << 32);
     CreateGlobal(ProgramLifetime(), VH, "VH");
@@ -45,7 +45,7 @@ struct SpecialBattle {
     f.warKind = 5;
     f.countA = f.countB = TVH_Fight::kSideSlots;
   }
-  ~SpecialBattle() {
+  ~EventBattle() {
     EndAllLifetimes();
     platform::SetFreeMemoryBytes(0);
     platform::SetClock(nullptr);
@@ -69,12 +69,12 @@ struct SpecialBattle {
 };
 
 void BM_StateValuesCleared(benchmark::State& state) {
-  SpecialBattle battle;
+  EventBattle battle;
   TVH_Fight& f = *VH_Fight;
   const std::string players(1, static_cast<char>(196)), npcs(1, static_cast<char>(197));
   for (auto _ : state) {
     state.PauseTiming();
-    SpecialBattle::FillStates(f);
+    EventBattle::FillStates(f);
     state.ResumeTiming();
     OnContestEvent(players);
     OnContestEvent(npcs);
@@ -85,7 +85,7 @@ void BM_StateValuesCleared(benchmark::State& state) {
 BENCHMARK(BM_StateValuesCleared)->Unit(benchmark::kMicrosecond);
 
 void BM_1500BuildingHitPoints(benchmark::State& state) {
-  SpecialBattle battle;
+  EventBattle battle;
   TVH_Fight& f = *VH_Fight;
   std::string message(1, static_cast<char>(73));
   for (int32_t i = 0; i < kBuildings; ++i) {
