@@ -3,7 +3,7 @@
 // registration of the notice message (93, handlers/chat/NoticeMessages.h).
 // The ball cards' handler is its own unit (handlers/games/LotteryLetterMessages.h).
 // The number lotto is its own unit (handlers/games/NumberLottoMessages.h).
-// Least version: war mode changes nothing until its feature exists.
+// Least version: the war mode's messages (252, sub-codes 0-54) are taken and change nothing until the war mode is built
 #include "handlers/MessageRoutines.h"
 #include "handlers/games/LotteryLetterMessages.h"
 #include "handlers/chat/NoticeMessages.h"

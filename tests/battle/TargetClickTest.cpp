@@ -10,6 +10,9 @@
 #include "BattleEndWorld.h"
 #include "battle/model/BattleAiServices.h"
 #include "battle/model/BattleCommands.h"
+#include "core/Lifetime.h"
+#include "scene/Tqo_SceneCtrl.h"
+#include "session/Tqo_GameSet.h"
 #include "session/TNoteLog.h"
 #include "testkit/WorldTableWriters.h"
 #include "world/items/ItemTable.h"
@@ -453,6 +456,31 @@ TEST_F(TargetClickTest, ARightPressCancelsReturnsTheReservedMedicineAndReopensTh
   EXPECT_EQ(local.itemInUse, 0);
   EXPECT_FALSE(before);
   EXPECT_TRUE(Role->CheckItemCount(kMedicine, 0, 2)) << "both pieces are back in the bags";
+}
+
+TEST_F(TargetClickTest, InTheKillArenaTheReservedMedicineGoesToTheFirstFreeShortcutOfThePages) {
+  CreateGlobal(ProgramLifetime(), GameSet, "GameSet");
+  SceneCtrl->MapNumber = 1750;
+  // The page shown (1) is full; page 2 is the first with a free slot.
+  for (size_t slot = 0; slot < Tqo_Role::kShortcuts; ++slot) {
+    GameSet->ShortcutSlots[slot * TShortcut::kBytes] = 7;
+    Role->Shortcuts[slot].ItemId = 7;
+  }
+  Human& local = fight.sideA[0];
+  local.itemInUse = kMedicine;
+  local.itemExtra = 3;
+  local.itemKey = 2;
+  local.itemClass = 18;
+  local.itemPieces = 2;
+  fight.ClickAt(300, 300, kRight);
+  EXPECT_EQ(local.itemInUse, 0);
+  const uint8_t* entry = GameSet->ShortcutSlots.data() + Tqo_Role::kShortcuts * TShortcut::kBytes;
+  EXPECT_EQ(entry[0] | entry[1] << 8, kMedicine) << "one entry, whatever the pieces";
+  EXPECT_EQ(entry[2] | entry[3] << 8, 3);
+  EXPECT_EQ(entry[4], 2);
+  EXPECT_EQ(entry[TShortcut::kBytes], 0) << "the next slot stays free";
+  EXPECT_EQ(Role->Shortcuts[0].ItemId, 7) << "the page shown is unchanged";
+  EXPECT_FALSE(Role->CheckItemCount(kMedicine, 0, 1)) << "nothing goes back into the bags";
 }
 
 TEST_F(TargetClickTest, ItemTargetingPreparesTheCommandOfTheItemsClass) {

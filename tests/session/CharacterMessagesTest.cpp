@@ -11,6 +11,7 @@
 #include "core/GameTickMs.h"
 #include "core/Lifetime.h"
 #include "core/NetCommon.h"
+#include "games/windows/TableGameWindows.h"
 #include "platform/Clock.h"
 #include "platform/TcpSocket.h"
 #include "scene/Tqo_SceneCtrl.h"
@@ -20,6 +21,7 @@
 #include "testkit/MapCharacters.h"
 #include "testkit/SocialLists.h"
 #include "testkit/TestGameServer.h"
+#include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "world/characters/Tqo_Car.h"
 #include "world/social/Tqo_GroupManager.h"
@@ -296,6 +298,23 @@ TEST_F(InGame, EnteringAMapKeepsTheOwnCharactersValuesAndFreesTheOthers) {
   stage.DispatchMessage(8, testkit::SceneEnterPayload(1001, 10, 20, 4));
   EXPECT_EQ(qo_Mans->MyRole->Horse, nullptr);
   EXPECT_EQ(qo_Mans->MyRole->Transformed, 0);
+}
+
+TEST_F(InGame, TheHallClosesTheRaceRoomsDialogsOnlyOnTheWayBackFromTheArena) {
+  Tqo_StageCtrl& stage = Stage();
+  CreateGlobalWindow(SharkRaceMenu, "SharkRaceMenu", false);
+  const struct {
+    uint16_t from, to;
+    bool closes;
+  } cases[] = {{8208, 8206, true}, {1001, 8206, false}, {8208, 1001, false}, {8206, 8208, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.from << " -> " << c.to);
+    SharkRaceMenu->Calls.clear();
+    SceneCtrl->MapNumber = c.from;
+    stage.DispatchMessage(8, testkit::SceneEnterPayload(c.to, 640, 480, 2));
+    EXPECT_EQ(stage.FailedMessages, 0u);
+    EXPECT_EQ(SharkRaceMenu->LastCall() == "CloseDialogs", c.closes);
+  }
 }
 
 // --- End to end -------------------------------------------------------------------------

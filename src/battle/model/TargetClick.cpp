@@ -25,6 +25,7 @@
 #include "world/items/ItemTable.h"
 #include "world/characters/Tqo_Man.h"
 #include "world/characters/Tqo_ManManager.h"
+#include "world/role/ShortcutPages.h"
 #include "world/role/Tqo_Role.h"
 
 namespace target_click {
@@ -97,22 +98,6 @@ void ClearUsedShortcut(uint16_t item, int16_t extra, uint8_t key) {
   int32_t bagSlot = 0, bag = 0;
   if (Role->FindItemSlot(item, extra, key, bagSlot, bag)) Role->ClearShortcut(slot);
   else Role->Shortcuts[static_cast<size_t>(slot)] = TShortcut{};
-}
-
-// Least version: AddToFirstFreeShortcut searches only the shortcut page shown (the saved pages are not searched)
-void AddToFirstFreeShortcut(uint16_t item, int16_t extra, uint8_t key) {
-  if (!Role) return;
-  for (int32_t s = 0; s < Tqo_Role::kShortcuts; ++s) {
-    TShortcut& slot = Role->Shortcuts[static_cast<size_t>(s)];
-    if (slot.ItemId != 0) continue;
-    slot = TShortcut{};
-    slot.ItemId = item;
-    slot.Extra = extra;
-    slot.Key = key;
-    slot.Count = 1;
-    Role->RefreshShortcut(static_cast<uint8_t>(s));
-    return;
-  }
 }
 
 // The item request's text: the item id and the extra (16-bit little-endian
@@ -473,7 +458,7 @@ void TVH_Fight::ReturnReservedItem() {
   const uint8_t cls = local.itemClass;
   if (item != 0 && t::IsMedicineOrPoison(cls) && item != 16050 && item != 16051) {
     if (IsKillArenaScene()) {
-      t::AddToFirstFreeShortcut(item, extra, local.itemKey);
+      AddToFirstFreeShortcut(static_cast<int16_t>(item), extra, local.itemKey);
     } else if (Role) {
       for (int32_t piece = 0; piece < local.itemPieces; ++piece) Role->AddItem(item, extra, Tqo_Role::kNormal, local.itemKey);
     }

@@ -33,7 +33,7 @@
 // "<伺服器>". The values notice (20, kind 4) spoils the own food and job
 // items by its second value; the first is not an amount.
 //
-// Least version: the war-map lines wait on the war-mode panel's fighter list and the war mode's roster messages; the daily-login window waits on the server's state entries and bits, which the second-level feature messages set
+// Least version: the war maps' chat lines (the panel's fighters, the roster's heroes) wait for the war mode, whose panel lists no fighters and whose roster no message fills; the values notice opens no daily-login window, since the stage controller keeps no state entries or bits yet
 #include <cstdint>
 #include <string>
 

@@ -1,11 +1,12 @@
 // The character messages: appearing, leaving, walking and placed
 // characters, and the own character entering a map.
-// Least version: of the scene entry the bottom bar's war field and the race and treasure-box steps wait for their features
+// Least version: of the scene entry the clearing of the bottom bar's war field waits for the war mode, whose bar keeps none yet
 #include "handlers/world/CharacterMessages.h"
 
 #include "battle/model/TFal_GushItemMrg.h"
 #include "core/GameTickMs.h"
 #include "core/ProtocolError.h"
+#include "games/windows/TableGameWindows.h"
 #include "net/RequestChecks.h"
 #include "net/TPayloadReader.h"
 #include "net/Tqo_Commute.h"
@@ -57,6 +58,8 @@ constexpr size_t kWalkRecord = 12;
 constexpr uint16_t kSubstituteMap = 3345;
 constexpr uint16_t kSubstituteFigure = 10102;
 constexpr uint16_t kHorseMap = 8119;
+// The shark arena and the hall its race room opens from.
+constexpr uint16_t kSharkArenaMap = 8208, kSharkHallMap = 8206;
 
 // Carts whose arrival on the map is marked (they come in running).
 constexpr uint16_t kRunningCarts[][2] = {{43001, 43010}, {47037, 47072}, {47085, 47090}, {47115, 47138},
@@ -257,6 +260,8 @@ void OnSceneEnter(const std::string& payload) {
   if (ControlBarState) ControlBarState->WarningTime = map == kWarningMap ? GameClockMs() : 0;
   if (map == kHeroChoiceMap && Role) Role->HeroChosen = 0;
   ArrangeWarModeWindows(map);
+  // Back from the arena in the hall, the race room's dialogs are over.
+  if (oldMap == kSharkArenaMap && map == kSharkHallMap && SharkRaceMenu) SharkRaceMenu->CloseDialogs();
   if (SceneCtrl && SceneCtrl->SceneMode == Tqo_SceneCtrl::kBattleMode) SceneCtrl->ReturnFromBattle();
   if (GroupManager) GroupManager->Clear();
   if (Dru_CartManager) Dru_CartManager->Clear();  // the coaches and boats of the old map
