@@ -250,18 +250,6 @@ constexpr size_t kTextRunWays = 8;
 constexpr size_t kTextRunSets = 32;
 constexpr size_t kTextRuns = kTextRunWays * kTextRunSets;
 
-// Whether the character at byte i of the text is a double-byte one (its
-// glyph number then in `glyph`): a pair whose BIG5 form has a glyph; the
-// last byte is always single.
-bool WideCharacterAt(const uint8_t* bytes, size_t i, size_t n, uint16_t& glyph) {
-  glyph = kNoGlyph;
-  if (i + 1 < n) {
-    const uint16_t code = GbPairToBig5(bytes[i], bytes[i + 1]);
-    glyph = Tqo_Chinese::BIG5ToGlyphIndex(static_cast<uint8_t>(code >> 8), static_cast<uint8_t>(code));
-  }
-  return glyph <= kHighestGlyph;
-}
-
 uint64_t HashText(std::string_view text, bool large) {
   uint64_t h = 0x9E3779B97F4A7C15ull ^ (large ? 1 : 0) ^ text.size();
   size_t i = 0;
@@ -398,7 +386,7 @@ TextRun& Tqo_Chinese::Impl::Run(bool large, std::string_view text) {
   run.glyphs.clear();
   for (size_t i = 0; i < n;) {
     uint16_t glyph = kNoGlyph;
-    const bool wide = WideCharacterAt(bytes, i, n, glyph);
+    const bool wide = Tqo_Chinese::WideCharacterAt(bytes, i, n, glyph);
     // The glyph itself is looked up as the character is drawn.
     run.glyphs.push_back(RunGlyph{nullptr, wide ? glyph : bytes[i], wide});
     i += wide ? 2 : 1;
@@ -411,13 +399,12 @@ int Tqo_Chinese::Impl::Draw(bool large, const platform::Surface16& t, int x, int
                             uint16_t textColour, int style) {
   if (text.empty()) return y;
   CheckFonts();
-  const int half = (large ? 12 : 8) + (style == 1 ? 1 : 0);
+  const int half = HalfAdvance(large, style);
   const int height = large ? 24 : 15;
   const bool background = keyFlag == 0 && secondColour != 0;
   const uint16_t edgeColour = secondColour != 0 ? secondColour : Darker(textColour);
   const bool canDraw = t.pixels && t.width > 0 && t.height > 0;
-  const int64_t limit = int64_t{x} + wrapWidth;
-  int64_t penX = x, lineY = y;
+  TTextPen pen(x, y, wrapWidth, lineHeight);
   const int rows = height + 2;
 
   TextRun& run = Run(large, text);
@@ -426,10 +413,7 @@ int Tqo_Chinese::Impl::Draw(bool large, const platform::Surface16& t, int x, int
   const int doubleKind = large ? kLargeDouble : kSmallDouble;
   for (RunGlyph& c : run.glyphs) {
     const int advance = c.wide ? 2 * half : half;
-    if (penX + advance > limit && penX > x) {
-      penX = x;
-      lineY += lineHeight;
-    }
+    const int64_t penX = pen.Place(advance), lineY = pen.LineY;
     if (canDraw) {
       if (background)
         FillRect16(t, TRect{Clamp32(penX), Clamp32(lineY), Clamp32(penX + advance), Clamp32(lineY + height)},
@@ -449,41 +433,17 @@ int Tqo_Chinese::Impl::Draw(bool large, const platform::Surface16& t, int x, int
       // A plain glyph's first and last cell rows (the outline's) are empty.
       else PaintMasks(kernels, t, penX, lineY, g.glyph + 1, rows - 2, width, textColour);
     }
-    penX += advance;
   }
-  return Clamp32(lineY + lineHeight);
+  return Clamp32(pen.LineY + lineHeight);
 }
 
-TRect Tqo_Chinese::TextArea(bool large, int x, int y, std::string_view text, int lineHeight, int wrapWidth, int style) {
-  if (text.empty()) return TRect{};
-  const int half = (large ? 12 : 8) + (style == 1 ? 1 : 0);
-  const int cellHalf = large ? 12 : 8, height = large ? 24 : 15;
-  // The outline rings the glyph; the shadow lies one pixel right and down.
-  const int before = style == 1 ? 1 : 0, after = style == 1 || style == 2 ? 1 : 0;
-  const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
-  const size_t n = text.size();
-  const int64_t limit = int64_t{x} + wrapWidth;
-  int64_t penX = x, lineY = y;
-  int64_t left = INT64_MAX, top = INT64_MAX, right = INT64_MIN, bottom = INT64_MIN;
-  // The walk of Draw: a character that would end past the wrap width
-  // starts the next line, unless it is the line's first.
-  for (size_t i = 0; i < n;) {
-    uint16_t glyph = kNoGlyph;
-    const bool wide = WideCharacterAt(bytes, i, n, glyph);
-    i += wide ? 2 : 1;
-    const int advance = wide ? 2 * half : half;
-    if (penX + advance > limit && penX > x) {
-      penX = x;
-      lineY += lineHeight;
-    }
-    const int width = (wide ? 2 : 1) * cellHalf;
-    left = std::min(left, penX - before);
-    top = std::min(top, lineY - before);
-    right = std::max(right, penX + width + after);
-    bottom = std::max(bottom, lineY + height + after);
-    penX += advance;
+bool Tqo_Chinese::WideCharacterAt(const uint8_t* bytes, size_t i, size_t n, uint16_t& glyph) {
+  glyph = kNoGlyph;
+  if (i + 1 < n) {
+    const uint16_t code = GbPairToBig5(bytes[i], bytes[i + 1]);
+    glyph = BIG5ToGlyphIndex(static_cast<uint8_t>(code >> 8), static_cast<uint8_t>(code));
   }
-  return TRect{Clamp32(left), Clamp32(top), Clamp32(right), Clamp32(bottom)};
+  return glyph <= kHighestGlyph;
 }
 
 int Tqo_Chinese::DrawText(int x, int y, uint8_t keyFlag, const platform::Surface16& target, std::string_view text,

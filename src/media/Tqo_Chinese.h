@@ -37,6 +37,7 @@
 // glyphs, so that a text drawn again unchanged is neither converted nor
 // looked up again. The rows are painted by the pixel kernels
 // (media/PixelKernels.h), many pixels at a time.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -79,6 +80,26 @@ void LoadChineseFontFiles();
 // Installs LoadChineseFontFiles as the font loader of SetChineseType; the
 // program does this once at start-up, before the character set is set.
 void InstallChineseFontLoader();
+
+// The pen of a text's walk: a character that would end past the wrap width
+// starts the next line, unless it is the line's first.
+struct TTextPen {
+  TTextPen(int x, int y, int wrapWidth, int lineHeight)
+      : Left(x), Limit(int64_t{x} + wrapWidth), X(x), LineY(y), LineHeight(lineHeight) {}
+  // The left edge of a character `advance` pixels wide (its line is LineY);
+  // the pen moves past it.
+  int64_t Place(int advance) {
+    if (X + advance > Limit && X > Left) {
+      X = Left;
+      LineY += LineHeight;
+    }
+    const int64_t at = X;
+    X += advance;
+    return at;
+  }
+  int64_t Left, Limit, X, LineY;
+  int LineHeight;
+};
 
 class Tqo_Chinese {
  public:
@@ -124,12 +145,15 @@ class Tqo_Chinese {
   int DrawTextLargeToPic(int x, int y, uint8_t keyFlag, Tqo_PlainPic& target, std::string_view text,
                          int lineHeight, int wrapWidth, uint16_t secondColour, uint16_t textColour, int style);
 
-  // The rectangle a draw of `text` at (x, y) paints in: each character's
-  // cell (its glyph's width by the font's height, on its line of the walk
-  // and wrapping above), one pixel beyond it on every side for the outline
-  // (style 1), one pixel right and down for the shadow (style 2). Empty for
-  // an empty text. Labels are laid out and checked with it without drawing.
-  static TRect TextArea(bool large, int x, int y, std::string_view text, int lineHeight, int wrapWidth, int style);
+  // The pieces of the walk every draw takes, for laying text out without
+  // drawing it. Whether the character at byte i of the n bytes is a
+  // double-byte one (a pair whose BIG5 form has a glyph; its glyph number
+  // then in `glyph`); the last byte is always single.
+  static bool WideCharacterAt(const uint8_t* bytes, size_t i, size_t n, uint16_t& glyph);
+  // How far a single-byte character moves the pen: 8 pixels in the small
+  // font, 12 in the large, one more with the outline (style 1); a
+  // double-byte character moves it twice as far.
+  static int HalfAdvance(bool large, int style) { return (large ? 12 : 8) + (style == 1 ? 1 : 0); }
 
   int CacheCapacity(int cacheNumber) const;  // 1..4; 0 for another number
 

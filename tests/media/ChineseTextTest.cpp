@@ -12,6 +12,7 @@
 #include "media/Tqo_PlainPic.h"
 #include "testkit/FontWriter.h"
 #include "text/GbBig5Order.h"
+#include "support/TextAreas.h"
 
 using media_test::DataFolderFixture;
 using testkit::BitmapFontWriter;
@@ -290,11 +291,11 @@ TEST_F(ChineseTextTest, TheTextAreaIsWhereADrawPaintsForEveryFontStyleAndWrap) {
             if (pic.Pixel(x, y) != kPaper)
               painted = TRect{std::min(painted.Left, x), std::min(painted.Top, y), std::max(painted.Right, x + 1),
                               std::max(painted.Bottom, y + 1)};
-        const TRect area = Tqo_Chinese::TextArea(large, 20, 10, c.text, c.lineHeight, c.wrap, style);
+        const TRect area = testing_support::TextArea(large, 20, 10, c.text, c.lineHeight, c.wrap, style);
         EXPECT_EQ(area, painted) << testing_support::ToHex(c.text) << " large " << large << " style " << style
                                  << " wrap " << c.wrap;
       }
-  EXPECT_TRUE(Tqo_Chinese::TextArea(false, 5, 5, "", 15, 200, 2).IsEmpty());
+  EXPECT_TRUE(testing_support::TextArea(false, 5, 5, "", 15, 200, 2).IsEmpty());
 }
 
 TEST_F(ChineseTextTest, TinyCachesAndReloadedFontsStillDrawTheRightGlyphs) {

@@ -24,6 +24,7 @@
 #include "shell/TForm1.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "support/RecordingSink.h"
+#include "support/TextAreas.h"
 #include "testkit/DemoServer.h"
 #include "testkit/MapCharacters.h"
 #include "testkit/SampleData.h"
@@ -156,7 +157,7 @@ struct WorldEntryView : session_test::LoopbackDemo {
       TLabel label;
       for (const character_test::TDrawCall& c : one.Of("text")) {
         replayed.push_back(c);
-        const TRect area = TTargetDrawSink::TextArea(c.X, c.Y, c.Text, c.LineHeight, c.Wrap, c.Bold);
+        const TRect area = testing_support::TextArea(false, c.X, c.Y, c.Text, c.LineHeight, c.Wrap, TTargetDrawSink::TextStyle(c.Bold));
         if (area.IsEmpty()) continue;
         label.Lines += (label.Lines.empty() ? "" : "/") + c.Text;
         label.Area = label.Area.IsEmpty() ? area

@@ -164,27 +164,11 @@ void TTargetDrawSink::PictureStretched(int32_t id, const TRect& source, const TR
     CachePicDB->DrawPictureOnSurface(id, target_->View(), source, dest, keyed ? kMapDrawSinkKeyed : 0);
 }
 
-namespace {
-
-// Bold widens each character (the outlined style); a plain line keeps a
-// shadow, in its edge colour when it has one, so it reads on any ground.
-int MapTextStyle(bool bold) {
-  constexpr int kOutlined = 1, kShadowed = 2;
-  return bold ? kOutlined : kShadowed;
-}
-
-}  // namespace
-
 int32_t TTargetDrawSink::Text(int32_t x, int32_t y, std::string_view text, int32_t lineHeight, int32_t wrapWidth,
                               uint16_t secondColour, uint16_t colour, bool bold) {
   if (!target_ || !ChineseText) return y;
   return ChineseText->DrawText(x, y, kMapDrawSinkKeyed, target_->View(), text, lineHeight, wrapWidth, secondColour, colour,
-                               MapTextStyle(bold));
-}
-
-TRect TTargetDrawSink::TextArea(int32_t x, int32_t y, std::string_view text, int32_t lineHeight, int32_t wrapWidth,
-                                bool bold) {
-  return Tqo_Chinese::TextArea(false, x, y, text, lineHeight, wrapWidth, MapTextStyle(bold));
+                               TextStyle(bold));
 }
 
 int32_t TMapDrawSink::TextLarge(int32_t, int32_t y, std::string_view, int32_t, int32_t, uint16_t, uint16_t) {

@@ -102,9 +102,13 @@ class TTargetDrawSink : public TMapDrawSink {
  public:
   void SetTarget(Tqo_PlainPic* target) { target_ = target; }
   Tqo_PlainPic* Target() const { return target_; }
-  // Where Text paints a text (bold outlined, else shadowed): the text
-  // renderer's area of it (Tqo_Chinese::TextArea).
-  static TRect TextArea(int32_t x, int32_t y, std::string_view text, int32_t lineHeight, int32_t wrapWidth, bool bold);
+  // The renderer's style of a map text: bold widens each character (the
+  // outlined style); a plain line keeps a shadow, in its edge colour when it
+  // has one, so it reads on any ground.
+  static int TextStyle(bool bold) {
+    constexpr int kOutlined = 1, kShadowed = 2;
+    return bold ? kOutlined : kShadowed;
+  }
 
   bool Player(TFigureRoutine routine, int32_t x, int32_t y, const TPlayerLook& look, int32_t pose,
               int32_t direction, int32_t frame, const TSpriteStyle& style, Tqo_HoverObject* object) override;
