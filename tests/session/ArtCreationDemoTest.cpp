@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "LoopbackDemo.h"
+#include "support/ScreenInput.h"
 #include "SessionTestSupport.h"
 #include "core/Lifetime.h"
 #include "media/CharacterSet.h"
@@ -58,7 +59,7 @@ constexpr uint8_t kSound = 12;
 
 // A left click through the window manager: the move and a paint make the
 // widget under the mouse the hovered one, then press and release.
-void Click(int32_t x, int32_t y) { session_test::PressThroughWindows(platform::mbLeft, x, y); }
+void Click(int32_t x, int32_t y) { testing_support::ClickAt(x, y); }
 
 // The centre of a widget's rectangle (window coordinates of `left`, `top`).
 void ClickCentre(const Tqo_GrBasic& window, int32_t x, int32_t y, int32_t w, int32_t h) {
@@ -81,7 +82,7 @@ void ChooseWizardRow(int32_t listX, int32_t listY, int32_t row) {
 void Drag(int32_t t, int32_t slot) {
   const int32_t fromX = 84 * t + 22 - (t <= 8 ? 0 : 672), fromY = t <= 8 ? 244 : 328;
   const int32_t toX = 160 * slot, toY = 138;
-  session_test::DragThroughWindows(fromX, fromY, toX, toY);
+  testing_support::DragFromTo(fromX, fromY, toX, toY);
 }
 
 // The family-96 requests the server took, the bytes after the opcode.

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "LoopbackDemo.h"
+#include "support/ScreenInput.h"
 #include "SessionTestSupport.h"
 #include "platform/Input.h"
 #include "scene/Tqo_SceneCtrl.h"
@@ -39,13 +40,13 @@ void DrawnFrame() {
 
 // A press in the middle of row `row` of a list, through the windows.
 void PressRow(const Tqo_GrBasic& list, int32_t row) {
-  session_test::PressThroughWindows(platform::mbLeft, list.Left + 40, list.Top + 10 + 20 * row + 8);
+  testing_support::ClickAt(list.Left + 40, list.Top + 10 + 20 * row + 8);
   DrawnFrame();
 }
 
 // A press in the middle of a button of the ticket window.
 void PressButton(int32_t x, int32_t y, int32_t width, int32_t height) {
-  session_test::PressThroughWindows(platform::mbLeft, W::kLeft + x + width / 2, W::kTop + y + height / 2);
+  testing_support::ClickAt(W::kLeft + x + width / 2, W::kTop + y + height / 2);
   DrawnFrame();
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "LoopbackDemo.h"
+#include "support/ScreenInput.h"
 #include "SessionTestSupport.h"
 #include "core/Lifetime.h"
 #include "platform/Input.h"
@@ -85,7 +86,7 @@ TEST_F(ExchangeLoopback, TheGiftCommandOpensTheDailyLoginWindowOnceAndItClaimsTo
 
   // The claim text at (355..455, 400..425) in the window.
   Frame();
-  session_test::PressThroughWindows(platform::mbLeft, window.Left + 400, window.Top + 410);
+  testing_support::ClickAt(window.Left + 400, window.Top + 410);
   ASSERT_TRUE(StepUntil([] { return Noticed("领取每日奖励成功"); })) << world.ErrorLog();
   EXPECT_EQ(accounts.Exchanges.Claims, 1);
   // The state again, now claimed today: the window stays, the day marked.
@@ -93,7 +94,7 @@ TEST_F(ExchangeLoopback, TheGiftCommandOpensTheDailyLoginWindowOnceAndItClaimsTo
   EXPECT_EQ(Role->DailyGiftClaimDay, DailyLoginToday());
   EXPECT_TRUE(window.ShownDay().Claimed);
   // A second claim is held by the client.
-  session_test::PressThroughWindows(platform::mbLeft, window.Left + 400, window.Top + 410);
+  testing_support::ClickAt(window.Left + 400, window.Top + 410);
   EXPECT_TRUE(Noticed("今日奖励已经领取!"));
   world.Advance(500);
   StepUntil([] { return false; });
@@ -129,7 +130,7 @@ TEST_F(ExchangeLoopback, TheExchangeCommandListsTheOffersAndExchangesOneUnit) {
   EXPECT_FALSE(window.ExchangeButtons[1]->Visible);
 
   const TPoint at = window.ExchangeButtons[0]->ScreenPos();
-  session_test::PressThroughWindows(platform::mbLeft, at.X + 3, at.Y + 3);
+  testing_support::ClickAt(at.X + 3, at.Y + 3);
   ASSERT_TRUE(TextInputForm && TextInputForm->Visible);
   TextInputForm->Answer(true, "1");
   world.Advance(Tqo_Button::kPressedMs + 1);
@@ -159,9 +160,9 @@ TEST_F(ExchangeLoopback, TheCardsCommandListsThreeOffersAndTheCheapOneIsBought) 
 
   // The first row, then "购买储值卡" at its screen point.
   Frame();
-  session_test::PressThroughWindows(platform::mbLeft, market.Left + 100, market.Top + 80 + 5);
+  testing_support::ClickAt(market.Left + 100, market.Top + 80 + 5);
   ASSERT_EQ(market.SelectedOffer(), static_cast<int32_t>(Script::kCheapOffer));
-  session_test::PressThroughWindows(platform::mbLeft, 580, 460);
+  testing_support::ClickAt(580, 460);
   ASSERT_TRUE(StepUntil([this] {
     return !accounts.Exchanges.Printed.empty() && accounts.Exchanges.Printed.back() == "[9B 3D] 21 4E 00 00";
   })) << world.ErrorLog();

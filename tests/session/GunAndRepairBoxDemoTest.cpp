@@ -9,6 +9,7 @@
 #include <string>
 
 #include "LoopbackDemo.h"
+#include "support/ScreenInput.h"
 #include "SessionTestSupport.h"
 #include "platform/Input.h"
 #include "scene/Tqo_SceneCtrl.h"
@@ -52,8 +53,8 @@ class GunAndRepairBoxDemo : public GearDemo {
              Role->FindBagItemIndex(testkit::kGunDemoBullet) >= 0;
     })) << world.ErrorLog();
   }
-  static void RightPress(int32_t x, int32_t y) { session_test::PressThroughWindows(platform::mbRight, x, y); }
-  static void LeftClick(int32_t x, int32_t y) { session_test::PressThroughWindows(platform::mbLeft, x, y); }
+  static void RightPress(int32_t x, int32_t y) { testing_support::ClickAt(x, y, platform::mbRight); }
+  static void LeftClick(int32_t x, int32_t y) { testing_support::ClickAt(x, y); }
 };
 
 TEST_F(GunAndRepairBoxDemo, ABulletIsLoadedIntoTheDemoGun) {
@@ -87,7 +88,7 @@ TEST_F(GunAndRepairBoxDemo, ABulletIsLoadedIntoTheDemoGun) {
   // A bullet dragged back out of the magazine is unloaded.
   const int32_t mx = G::kLeft + G::kMagazineX + 10, my = G::kTop + G::kMagazineY + 10;
   const int32_t bx = G::kLeft + G::kBulletGridX + 10, by = G::kTop + G::kBulletGridY + 10;
-  session_test::DragThroughWindows(mx, my, bx, by);
+  testing_support::DragFromTo(mx, my, bx, by);
   ASSERT_TRUE(StepUntil([&] { return accounts.Guns.Unloads == 1 && CommandForm->GunSlots[0].Second == 1; }))
       << world.ErrorLog();
   EXPECT_TRUE(NoticeQueued("取弹成功 目前剩余弹发1 已装过弹发2"));

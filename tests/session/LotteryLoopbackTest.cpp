@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "LoopbackDemo.h"
+#include "support/ScreenInput.h"
 #include "NpcTalkSteps.h"
 #include "SessionTestSupport.h"
 #include "platform/Input.h"
@@ -83,7 +84,7 @@ TEST_F(LotteryLoopback, BuyATicketAtTheLotterySeller) {
   MenuHandler->PaintWindows();
   EXPECT_EQ(MenuHandler->ModalWindow, LotteryHandle);
   const TPoint at = entry.SendButton->ScreenPos();
-  session_test::PressThroughWindows(platform::mbLeft, at.X + 3, at.Y + 3);
+  testing_support::ClickAt(at.X + 3, at.Y + 3);
 
   testkit::SmallServiceScript& script = accounts.SmallServices;
   ASSERT_TRUE(Step([&script] { return !script.Tickets.empty(); })) << world.ErrorLog();

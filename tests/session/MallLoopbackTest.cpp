@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "LoopbackDemo.h"
+#include "support/ScreenInput.h"
 #include "SessionTestSupport.h"
 #include "platform/Input.h"
 #include "scene/Tqo_SceneCtrl.h"
@@ -43,7 +44,7 @@ bool Noticed(const std::string& text) {
 
 void Press(Tqo_GrBasic* control) {
   const TPoint at = control->ScreenPos();
-  session_test::PressThroughWindows(platform::mbLeft, at.X + 3, at.Y + 3);
+  testing_support::ClickAt(at.X + 3, at.Y + 3);
 }
 
 // The quantity answered; the dialog hides once its OK press has ended

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "LoopbackDemo.h"
+#include "support/ScreenInput.h"
 #include "SessionTestSupport.h"
 #include "core/Lifetime.h"
 #include "platform/Input.h"
@@ -50,10 +51,10 @@ TEST_F(PrizeHeroLoopback, ThreePrizesAreOrderedAndAHeroRoleIsChosen) {
   const uint16_t third = prizes.Candidates[0]->Item;
   ASSERT_NE(third, 0);
   const TPoint from = prizes.Candidates[0]->ScreenPos(), to = prizes.Places[2]->ScreenPos();
-  session_test::DragThroughWindows(from.X + 18, from.Y + 18, to.X + 18, to.Y + 18);
+  testing_support::DragFromTo(from.X + 18, from.Y + 18, to.X + 18, to.Y + 18);
   ASSERT_EQ(prizes.Places[2]->Item, third);
   const TPoint ok = prizes.OkButton->ScreenPos();
-  session_test::PressThroughWindows(platform::mbLeft, ok.X + 5, ok.Y + 5);
+  testing_support::ClickAt(ok.X + 5, ok.Y + 5);
   ASSERT_TRUE(StepUntil([this] { return !accounts.PrizeHeroes.PrizeOrders.empty(); })) << world.ErrorLog();
   EXPECT_EQ(accounts.PrizeHeroes.PrizeOrders[0], (std::array<uint16_t, 3>{received[0], received[1], third}));
   ASSERT_TRUE(StepUntil([&prizes] { return !prizes.Visible; })) << world.ErrorLog();
@@ -69,12 +70,11 @@ TEST_F(PrizeHeroLoopback, ThreePrizesAreOrderedAndAHeroRoleIsChosen) {
   EXPECT_EQ(SceneCtrl->TeamSlots[1].Id, Script::kPartnerId);
   EXPECT_EQ(SceneCtrl->TeamSlots[1].Role, Script::kPartnerRole);
   // Role 5, row 5 of the first page.
-  session_test::PressThroughWindows(platform::mbLeft, Trov_SelectNpcRole::kLeft + 82,
-                                    Trov_SelectNpcRole::kTop + 80 + 25 * 5 + 2);
+  testing_support::ClickAt(Trov_SelectNpcRole::kLeft + 82, Trov_SelectNpcRole::kTop + 80 + 25 * 5 + 2);
   ASSERT_TRUE(StepUntil([this] { return !accounts.PrizeHeroes.RoleChoices.empty(); })) << world.ErrorLog();
   EXPECT_EQ(accounts.PrizeHeroes.RoleChoices, std::vector<uint8_t>{5});
   const TPoint finish = heroes.OkButton->ScreenPos();
-  session_test::PressThroughWindows(platform::mbLeft, finish.X + 5, finish.Y + 5);
+  testing_support::ClickAt(finish.X + 5, finish.Y + 5);
   ASSERT_TRUE(StepUntil([this] { return accounts.PrizeHeroes.RoleChoiceEnds == 1; })) << world.ErrorLog();
   EXPECT_EQ(Rov_SelectNpcRole, nullptr);
   world.Advance(50000);

@@ -223,22 +223,4 @@ Tqo_ItemImage* ShownInventoryCellOf(int32_t bag, uint16_t item) {
 
 uint16_t BackPixel(int x, int y) { return platform::host().BackBuffer().pixels[y * platform::kScreenWidth + x]; }
 
-void PressThroughWindows(uint8_t button, int32_t x, int32_t y) {
-  MenuHandler->MouseMove(0, x, y);
-  MenuHandler->PaintWindows();
-  MenuHandler->MouseDown(button, 0, x, y);
-  MenuHandler->MouseUp(button, 0, x, y);
-  MenuHandler->ProcessDeferred();
-}
-
-void DragThroughWindows(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
-  MenuHandler->MouseMove(0, x0, y0);
-  MenuHandler->PaintWindows();
-  MenuHandler->MouseDown(platform::mbLeft, 0, x0, y0);
-  MenuHandler->MouseMove(0, x1, y1);
-  MenuHandler->PaintWindows();
-  MenuHandler->MouseUp(platform::mbLeft, 0, x1, y1);
-  MenuHandler->ProcessDeferred();
-}
-
 }  // namespace session_test

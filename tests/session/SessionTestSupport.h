@@ -101,11 +101,4 @@ Tqo_ItemImage* ShownInventoryCellOf(int32_t bag, uint16_t item);
 // stage drew last.
 uint16_t BackPixel(int x, int y);
 
-// A press of `button` through the window manager: the move and a paint
-// make the widget under the mouse the hovered one, then press and release.
-void PressThroughWindows(uint8_t button, int32_t x, int32_t y);
-// A left press at (x0, y0), the mouse moved to (x1, y1) with a paint and
-// released there.
-void DragThroughWindows(int32_t x0, int32_t y0, int32_t x1, int32_t y1);
-
 }  // namespace session_test

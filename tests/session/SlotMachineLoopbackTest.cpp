@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "LoopbackDemo.h"
+#include "support/ScreenInput.h"
 #include "SessionTestSupport.h"
 #include "platform/Input.h"
 #include "scene/NpcServiceHooks.h"
@@ -33,13 +34,12 @@ using Script = testkit::RewardScript;
 // A click on row `row` (of the first page) of group `group`.
 void ClickRow(const TRov_Laba_Select2& w, int32_t group, int32_t row) {
   const TPrizeChoiceForm::TGroupLayout& layout = w.Groups[static_cast<size_t>(group)].Layout;
-  session_test::PressThroughWindows(platform::mbLeft, w.Left + layout.RowLeft + 10,
-                                    w.Top + layout.FirstRowTop + TPrizeChoiceForm::kRowPitch * row + 5);
+  testing_support::ClickAt(w.Left + layout.RowLeft + 10, w.Top + layout.FirstRowTop + TPrizeChoiceForm::kRowPitch * row + 5);
 }
 
 void PressButton(const Tqo_Button& button) {
   const TPoint at = button.ScreenPos();
-  session_test::PressThroughWindows(platform::mbLeft, at.X + 5, at.Y + 5);
+  testing_support::ClickAt(at.X + 5, at.Y + 5);
 }
 
 class SlotMachineLoopback : public session_test::LoopbackDemo {
@@ -106,7 +106,7 @@ class SlotMachineLoopback : public session_test::LoopbackDemo {
   // and the machine closes.
   void Collect() {
     const size_t before = accounts.Rewards.Requests.size();
-    session_test::PressThroughWindows(platform::mbLeft, 450, 300);
+    testing_support::ClickAt(450, 300);
     ASSERT_TRUE(StepUntil([this] { return accounts.Rewards.Leaves == 1; })) << world.ErrorLog();
     EXPECT_EQ(accounts.Rewards.Collects, 1);
     ASSERT_EQ(accounts.Rewards.Requests.size(), before + 2);
@@ -132,7 +132,7 @@ TEST_F(SlotMachineLoopback, AWonDoubleOnTheRightSideDoublesThePrizeBeforeTheColl
   TRov_Laba& machine = *Rov_Laba;
   EXPECT_EQ(machine.Multiplier, 1u);
   // The right side zone asks the question; its OK sends the bet.
-  session_test::PressThroughWindows(platform::mbLeft, 560, 150);
+  testing_support::ClickAt(560, 150);
   ASSERT_NE(rov_OkCancelForm, nullptr);
   ASSERT_TRUE(rov_OkCancelForm->Visible);
   PressButton(*rov_OkCancelForm->OkButton);

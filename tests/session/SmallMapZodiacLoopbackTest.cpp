@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "LoopbackDemo.h"
+#include "support/ScreenInput.h"
 #include "NpcTalkSteps.h"
 #include "SessionTestSupport.h"
 #include "platform/Input.h"
@@ -116,10 +117,10 @@ TEST_F(SmallMapZodiacLoopback, ChooseAnAnimalThenTheDrawTurnsAndRevealsTheBand) 
   EXPECT_EQ(MenuHandler->ModalWindow, &choice);
   const int32_t x = choice.Left + TFal_SelBallForm::kRowLeft + 10;
   const int32_t y = choice.Top + TFal_SelBallForm::kRowTop + 2 * TFal_SelBallForm::kRowHeight + 10;
-  session_test::PressThroughWindows(platform::mbLeft, x, y);
+  testing_support::ClickAt(x, y);
   EXPECT_EQ(choice.ChosenRow, 2);
   const TPoint ok = choice.ConfirmButton->ScreenPos();
-  session_test::PressThroughWindows(platform::mbLeft, ok.X + 3, ok.Y + 3);
+  testing_support::ClickAt(ok.X + 3, ok.Y + 3);
   testkit::SmallServiceScript& script = accounts.SmallServices;
   ASSERT_TRUE(StepUntil([&script] { return !script.ZodiacChoices.empty(); })) << world.ErrorLog();
   EXPECT_EQ(script.ZodiacChoices, std::vector<uint8_t>{3});

@@ -1,0 +1,54 @@
+#include "support/ScreenInput.h"
+
+#include "ui/Tqo_GrBasic.h"
+#include "ui/Tqo_MenuHandler.h"
+
+namespace testing_support {
+
+void MoveMouseTo(int32_t x, int32_t y, uint8_t shift) {
+  MenuHandler->MouseMove(shift, x, y);
+  // The hover target is settled by the frame's paint, as in the running stage.
+  MenuHandler->PaintWindows();
+}
+
+void PressAt(int32_t x, int32_t y, uint8_t button, uint8_t shift) {
+  MoveMouseTo(x, y, shift);
+  MenuHandler->MouseDown(button, shift, x, y);
+}
+
+void ReleaseAt(int32_t x, int32_t y, uint8_t button, uint8_t shift) {
+  MenuHandler->MouseUp(button, shift, x, y);
+  MenuHandler->ProcessDeferred();
+}
+
+void ClickAt(int32_t x, int32_t y, uint8_t button, uint8_t shift) {
+  PressAt(x, y, button, shift);
+  ReleaseAt(x, y, button, shift);
+}
+
+void DragFromTo(int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint8_t button) {
+  PressAt(x0, y0, button);
+  MoveMouseTo(x1, y1);
+  ReleaseAt(x1, y1, button);
+}
+
+TPoint ScreenPointIn(const Tqo_GrBasic& control, int32_t x, int32_t y) {
+  const TPoint at = control.ScreenPos();
+  return TPoint{at.X + x, at.Y + y};
+}
+
+TPoint CentreOf(const Tqo_GrBasic& control) {
+  return ScreenPointIn(control, control.Width / 2, control.Height / 2);
+}
+
+void ClickIn(const Tqo_GrBasic& control, int32_t x, int32_t y, uint8_t button) {
+  const TPoint at = ScreenPointIn(control, x, y);
+  ClickAt(at.X, at.Y, button);
+}
+
+void ClickCentreOf(const Tqo_GrBasic& control, uint8_t button) {
+  const TPoint at = CentreOf(control);
+  ClickAt(at.X, at.Y, button);
+}
+
+}  // namespace testing_support

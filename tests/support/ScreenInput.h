@@ -1,0 +1,34 @@
+#pragma once
+// The mouse as the stage hands it to the windows: every press, release and
+// move goes through the window manager at a screen point, so a window that
+// confuses screen points with its own points fails its test.
+#include <cstdint>
+
+#include "platform/Input.h"
+#include "ui/TPoint.h"
+
+class Tqo_GrBasic;
+
+namespace testing_support {
+
+// Moves the mouse to (x, y) and runs the hover pass a frame would run.
+void MoveMouseTo(int32_t x, int32_t y, uint8_t shift = 0);
+// Moves to (x, y), then presses there.
+void PressAt(int32_t x, int32_t y, uint8_t button = platform::mbLeft, uint8_t shift = 0);
+// Releases at (x, y), then runs what the windows deferred to the frame's end.
+void ReleaseAt(int32_t x, int32_t y, uint8_t button = platform::mbLeft, uint8_t shift = 0);
+// Press and release at one screen point.
+void ClickAt(int32_t x, int32_t y, uint8_t button = platform::mbLeft, uint8_t shift = 0);
+// Press at the first point, move to the second, release there.
+void DragFromTo(int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint8_t button = platform::mbLeft);
+
+// The screen point (x, y) pixels inside `control`'s top-left corner.
+TPoint ScreenPointIn(const Tqo_GrBasic& control, int32_t x, int32_t y);
+// The screen point at the centre of `control`.
+TPoint CentreOf(const Tqo_GrBasic& control);
+// A click (x, y) pixels inside `control`, at the screen point that is.
+void ClickIn(const Tqo_GrBasic& control, int32_t x, int32_t y, uint8_t button = platform::mbLeft);
+// A click at the centre of `control`.
+void ClickCentreOf(const Tqo_GrBasic& control, uint8_t button = platform::mbLeft);
+
+}  // namespace testing_support
