@@ -78,8 +78,14 @@ bool DataFolderExists(const std::string& name) { return platform::DirectoryExist
 std::string ProgramPath(const std::string& name) { return platform::ResolvePath(UnderFolder(ProgramFolder(), name)); }
 
 void RecoverSavedFiles() {
+  // Every folder the program writes into: the per-character files, the
+  // screenshots, the assistant's and the archives' folders, and the
+  // working folder (settings and the contact lists of a client without
+  // "prlfile").
   platform::SaveRecovery r = platform::RecoverInterruptedSaves(
-      {platform::ExecutableFolder(), ProgramFolder(), DataFolder(), DataPath("prlfile")});
+      {platform::ExecutableFolder(), ProgramFolder(), DataFolder(), DataPath("prlfile"), platform::CurrentDirectory(),
+       platform::JoinPath(platform::CurrentDirectory(), "screenshot"), DataPath("mainpic"), DataPath("pic")});
+  for (const std::string& note : r.notes) WriteErrorLog(note);
   if (r.completed + r.removed > 0)
     WriteLog("interrupted saves: " + std::to_string(r.completed) + " file sets completed, " +
              std::to_string(r.removed) + " temporary files removed");

@@ -52,7 +52,9 @@ bool DataFolderExists(const std::string& name);
 
 // Completes the saves a crash or a kill interrupted and removes their stale
 // temporary files (platform::RecoverInterruptedSaves) in every folder the
-// client saves into: the executable's, the program and data folders and the
-// data folder's "prlfile". Runs at start-up once the logs are open; what it
-// did is logged.
+// client saves into: the executable's, the program and data folders, the
+// data folder's "prlfile", "mainpic" and "pic", the working folder and its
+// "screenshot". Runs at start-up once the logs are open, before anything
+// is saved; what it did is logged, each journal refused or dropped in a
+// line of the error log.
 void RecoverSavedFiles();

@@ -5,9 +5,11 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string_view>
 #include <dirent.h>
+#include <sys/file.h>
 #include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
@@ -44,6 +46,8 @@ constexpr char kTempEnd[] = ".tmp";
 constexpr char kJournalStart[] = "~qoset.";
 constexpr char kJournalEnd[] = ".journal";
 constexpr char kJournalHeader[] = "qo file set 1";
+// A journal names a few dozen files: anything past this is no journal.
+constexpr int64_t kJournalMaxBytes = int64_t{4} << 20;
 
 bool Step(const char* step, const std::string& path) { return !gFaultHook || gFaultHook(step, path); }
 
@@ -148,9 +152,68 @@ bool ProcessGone(int64_t pid) {
   return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
 }
 
+// A small system file (/proc) read whole: at most 4 KiB.
+std::string SmallSystemFile(const char* path) {
+  std::string text;
+  const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return text;
+  char buffer[4096];
+  const ssize_t n = ::read(fd, buffer, sizeof buffer);
+  if (n > 0) text.assign(buffer, static_cast<size_t>(n));
+  ::close(fd);
+  return text;
+}
+
+// When the process now running with id `pid` started, in seconds of wall
+// time, or -1 when that cannot be told: its start in clock ticks after boot
+// (/proc/<pid>/stat, field 22) and the boot's time (/proc/stat "btime").
+int64_t ProcessStartSeconds(int64_t pid) {
+  const std::string stat = SmallSystemFile(("/proc/" + std::to_string(pid) + "/stat").c_str());
+  const size_t close = stat.rfind(')');
+  if (close == std::string::npos) return -1;
+  // After the name: field 3 (the state) onwards, so field 22 is the 20th.
+  size_t at = close + 1;
+  std::string field;
+  for (int i = 0; i < 20; ++i) {
+    while (at < stat.size() && stat[at] == ' ') ++at;
+    const size_t end = std::min(stat.find(' ', at), stat.size());
+    field = stat.substr(at, end - at);
+    at = end;
+  }
+  const int64_t ticks = Number(field, 0, field.size());
+  const std::string system = SmallSystemFile("/proc/stat");
+  const size_t line = system.find("\nbtime ");
+  const long perSecond = ::sysconf(_SC_CLK_TCK);
+  if (ticks < 0 || line == std::string::npos || perSecond <= 0) return -1;
+  const size_t from = line + 7, to = std::min(system.find('\n', from), system.size());
+  const int64_t boot = Number(system, from, to);
+  return boot < 0 ? -1 : boot + ticks / perSecond;
+}
+
+// The process that left a file with its id in the name no longer runs, or
+// the one that has its id now started after the file was last written (an
+// id used again). Two seconds of slack for the boot time's rounding.
+bool OwnerGone(int64_t pid, const std::string& path) {
+  if (ProcessGone(pid)) return true;
+  struct stat st{};
+  if (::lstat(path.c_str(), &st) != 0) return false;
+  const int64_t started = ProcessStartSeconds(pid);
+  return started >= 0 && static_cast<int64_t>(st.st_mtim.tv_sec) + 2 < started;
+}
+
+// A saved file keeps the permissions of the file it replaces; a new one is
+// private to its owner (0600, less what the umask takes).
+void KeepMode(int fd, const std::string& path) {
+  struct stat st{};
+  if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::fchmod(fd, st.st_mode & 07777);
+}
+
 // Writes `data` to a fresh temporary file beside `path`, flushed to disk;
 // returns its name, or empty on failure.
-std::string WriteTemporary(const std::string& path, const std::string& data) {
+// With `locked`, the file is locked (flock) before anything is written and
+// stays open, locked, with its descriptor there: a journal is held so while
+// its process carries the set out.
+std::string WriteTemporary(const std::string& path, const std::string& data, int* locked = nullptr) {
   FoldersChanged();
   std::string tmp = TempNameFor(path);
   if (!Step("open", tmp)) return {};
@@ -158,12 +221,14 @@ std::string WriteTemporary(const std::string& path, const std::string& data) {
   // A name already taken (left by an earlier process with this id) is
   // never written over: the next number is tried.
   for (int tries = 0; tries < 1000; ++tries) {
-    fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd >= 0 || errno != EEXIST) break;
     tmp = TempNameFor(path);
   }
   if (fd < 0) return {};
+  KeepMode(fd, path);
   bool ok = Step("write", tmp);
+  if (ok && locked) ok = ::flock(fd, LOCK_EX) == 0;
   size_t done = 0;
   while (ok && done < data.size()) {
     ssize_t n = ::write(fd, data.data() + done, data.size() - done);
@@ -172,7 +237,8 @@ std::string WriteTemporary(const std::string& path, const std::string& data) {
     else done += static_cast<size_t>(n);
   }
   if (ok) ok = Step("flush", tmp) && ::fsync(fd) == 0;
-  ::close(fd);
+  if (ok && locked) *locked = fd;
+  else ::close(fd);
   if (!ok) {
     ::unlink(tmp.c_str());
     return {};
@@ -248,6 +314,90 @@ bool SyncFolders(const std::vector<AtomicFileSet::Entry>& entries) {
 bool RemoveStep(const std::string& path) {
   FoldersChanged();
   return Step("remove", path) && (::unlink(path.c_str()) == 0 || errno == ENOENT);
+}
+
+// Closes a descriptor when it goes (and with it the lock it holds).
+struct TDescriptor {
+  explicit TDescriptor(int descriptor) : fd(descriptor) {}
+  ~TDescriptor() {
+    if (fd >= 0) ::close(fd);
+  }
+  TDescriptor(const TDescriptor&) = delete;
+  TDescriptor& operator=(const TDescriptor&) = delete;
+  int fd;
+};
+
+// Reads the open file `fd` whole into `out` when it is a regular file of
+// at most `maxBytes` (a file that grows past them while it is read counts
+// as larger); false with the reason in `fault` otherwise. Its size is
+// allocated at once, and a file that tells none (as in /proc) is read in
+// pieces to its end.
+bool ReadRegular(int fd, int64_t maxBytes, std::string& out, std::string& fault) {
+  out.clear();
+  struct stat st{};
+  if (::fstat(fd, &st) != 0) {
+    fault = "cannot be read";
+    return false;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    fault = "is not a regular file";
+    return false;
+  }
+  const auto tooLarge = [&] {
+    out.clear();
+    out.shrink_to_fit();
+    fault = "is larger than " + std::to_string(maxBytes) + " bytes";
+    return false;
+  };
+  if (st.st_size > maxBytes) return tooLarge();
+  size_t have = 0;
+  out.resize(static_cast<size_t>(st.st_size));
+  char chunk[4096];
+  for (;;) {
+    const bool direct = have < out.size();
+    char* to = direct ? out.data() + have : chunk;
+    const ssize_t n = ::read(fd, to, direct ? out.size() - have : sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      out.clear();
+      fault = "cannot be read";
+      return false;
+    }
+    if (n == 0) break;
+    if (!direct) {
+      if (static_cast<int64_t>(out.size()) + n > maxBytes) return tooLarge();
+      out.append(chunk, static_cast<size_t>(n));
+    }
+    have += static_cast<size_t>(n);
+  }
+  out.resize(have);
+  return true;
+}
+
+// Opens a file to be read without waiting: a pipe or a device there is
+// opened at once (and then refused as no regular file), never waited on.
+int OpenForReading(const std::string& path) {
+  return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+}
+
+// The folder's path with every link and ".." resolved, or "" when it has
+// none (missing).
+std::string RealFolder(const std::string& folder) {
+  char* real = ::realpath(folder.c_str(), nullptr);
+  if (!real) return {};
+  std::string out = real;
+  ::free(real);
+  return out;
+}
+
+// `real` (a resolved path) is one of `folders` (resolved) or lies under one.
+bool InsideFolders(const std::string& real, const std::vector<std::string>& folders) {
+  for (const std::string& f : folders) {
+    if (real == f) return true;
+    if (real.size() > f.size() && real.compare(0, f.size(), f) == 0 && (f == "/" || real[f.size()] == '/'))
+      return true;
+  }
+  return false;
 }
 
 // --- Journal text ----------------------------------------------------------------------------------
@@ -536,6 +686,11 @@ bool FileExists(const std::string& path) {
   return StatResolved(path, st) && S_ISREG(st.st_mode);
 }
 
+bool EntryExists(const std::string& path) {
+  struct stat st{};
+  return ::lstat(ResolvePath(path).c_str(), &st) == 0;
+}
+
 FolderListingScope::FolderListingScope() { ++gListingScopes; }
 
 FolderListingScope::~FolderListingScope() {
@@ -563,7 +718,13 @@ bool CreateDirectories(const std::string& path) {
   for (size_t i = 1; i <= p.size(); ++i) {
     if (i == p.size() || p[i] == '/') {
       std::string part = p.substr(0, i);
-      if (::mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) return false;
+      if (!Step("mkdir", part)) return false;
+      if (::mkdir(part.c_str(), 0755) == 0) {
+        // The new folder's name reaches the disk before anything is put in it.
+        if (!SyncFolder(FolderOf(part))) return false;
+      } else if (errno != EEXIST) {
+        return false;
+      }
     }
   }
   return DirectoryExists(p);
@@ -577,115 +738,87 @@ int64_t FileSize(const std::string& path) {
 
 namespace {
 
-// Reads the open file `fd`, whose fstat gave `st` (or nothing: `known`
-// false), whole into `out`. Its size straight into `out`, and that is the
-// file as it was opened; where the size is not known (none, or 0 as in
-// /proc), through a buffer on the stack until the end, so an empty file
-// allocates nothing.
-bool ReadOpenFile(int fd, bool known, const struct stat& st, std::string& out) {
-  size_t have = 0;
-  const bool sized = known && S_ISREG(st.st_mode) && st.st_size > 0;
-  if (sized) out.resize(static_cast<size_t>(st.st_size));
-  bool ok = true;
-  char chunk[4096];
-  for (;;) {
-    const bool direct = have < out.size();
-    if (sized && !direct) break;
-    char* to = direct ? out.data() + have : chunk;
-    const ssize_t n = ::read(fd, to, direct ? out.size() - have : sizeof chunk);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) ok = false;
-    if (n <= 0) break;
-    if (!direct) out.append(chunk, static_cast<size_t>(n));
-    have += static_cast<size_t>(n);
+// Opens `path` (as written first, since most are; looked up regardless of
+// case when that fails) with OpenForReading; the descriptor, or -1 with
+// `missing` telling whether nothing is there. `opened` gets the path used.
+int OpenResolved(const std::string& path, std::string& opened, bool& missing) {
+  opened.assign(path);
+  NormalizePathInPlace(opened);
+  missing = false;
+  if (opened.empty()) return -1;
+  int fd = OpenForReading(opened);
+  if (fd < 0 && (errno == ENOENT || errno == ENOTDIR)) {
+    std::string resolved = ResolveMissing(opened);
+    if (resolved == opened) {
+      missing = true;
+      return -1;
+    }
+    opened = std::move(resolved);
+    fd = OpenForReading(opened);
+    missing = fd < 0 && (errno == ENOENT || errno == ENOTDIR);
   }
-  out.resize(have);
-  return ok;
+  return fd;
 }
 
 }  // namespace
 
-bool ReadWholeFile(const std::string& path, std::string& out) {
+bool ReadWholeFile(const std::string& path, std::string& out, int64_t maxBytes) {
   out.clear();
-  // The path as written first, since most are; resolved only when that
-  // fails, as ResolvePath would. Copied only when it has a backslash.
-  std::string normalized;
-  if (path.find('\\') != std::string::npos) normalized = NormalizePath(path);
-  const std::string& norm = normalized.empty() ? path : normalized;
-  int fd = norm.empty() ? -1 : ::open(norm.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0 && !norm.empty()) {
-    const std::string resolved = ResolveMissing(norm);
-    if (resolved != norm) fd = ::open(resolved.c_str(), O_RDONLY | O_CLOEXEC);
-  }
-  if (fd < 0) return false;
-  struct stat st{};
-  const bool known = ::fstat(fd, &st) == 0;
-  const bool ok = ReadOpenFile(fd, known, st, out);
-  ::close(fd);
-  return ok;
+  std::string opened, fault;
+  bool missing = false;
+  const TDescriptor file(OpenResolved(path, opened, missing));
+  return file.fd >= 0 && ReadRegular(file.fd, maxBytes, out, fault);
 }
 
-FoundFile FindAndReadFile(const std::string& path, std::string& found, std::string& data) {
+FoundFile FindAndReadFile(const std::string& path, std::string& found, std::string& data, int64_t maxBytes) {
   data.clear();
-  found.assign(path);
-  NormalizePathInPlace(found);
-  // Opened without waiting: a pipe there is no file, and is only looked at.
-  constexpr int kFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-  int fd = found.empty() ? -1 : ::open(found.c_str(), kFlags);
-  if (fd < 0 && !found.empty() && (errno == ENOENT || errno == ENOTDIR)) {
-    // Not there as written: looked up regardless of case, as FindFile does.
-    std::string resolved = ResolveMissing(found);
-    if (resolved == found) return FoundFile::None;
-    found = std::move(resolved);
-    fd = ::open(found.c_str(), kFlags);
-    if (fd < 0 && (errno == ENOENT || errno == ENOTDIR)) return FoundFile::None;
-  }
-  if (fd < 0) {
-    // There but not to be opened, or no name at all: as FindFile and
-    // ReadWholeFile tell.
-    if (!FindFile(path, found)) return FoundFile::None;
-    return ReadWholeFile(found, data) ? FoundFile::Read : FoundFile::Unreadable;
+  bool missing = false;
+  const TDescriptor file(OpenResolved(path, found, missing));
+  if (file.fd < 0) {
+    if (missing || found.empty()) return FoundFile::None;
+    // There but not to be opened: a file that cannot be read; anything
+    // else is no file.
+    struct stat st{};
+    return ::stat(found.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? FoundFile::Unreadable : FoundFile::None;
   }
   struct stat st{};
-  const bool known = ::fstat(fd, &st) == 0;
-  FoundFile result = FoundFile::None;
-  if (!known || S_ISREG(st.st_mode))
-    result = ReadOpenFile(fd, known, st, data) ? FoundFile::Read : FoundFile::Unreadable;
-  ::close(fd);
-  return result;
+  // A pipe or a device there is no file, and is only looked at.
+  if (::fstat(file.fd, &st) == 0 && !S_ISREG(st.st_mode)) return FoundFile::None;
+  std::string fault;
+  return ReadRegular(file.fd, maxBytes, data, fault) ? FoundFile::Read : FoundFile::Unreadable;
 }
 
 bool ReadBoundedFile(const std::string& path, int64_t maxBytes, std::string& out, std::string& fault) {
   out.clear();
-  ReadOnlyFile file;
-  if (!file.Open(path)) {
+  fault.clear();
+  std::string opened;
+  bool missing = false;
+  const bool allowed = !gFaultHook || gFaultHook("open", ResolvePath(path));
+  const TDescriptor file(allowed ? OpenResolved(path, opened, missing) : -1);
+  if (file.fd < 0) {
     fault = "cannot be read";
     return false;
   }
-  const int64_t size = file.Size();
-  if (size < 0 || size > maxBytes) {
-    fault = "is larger than " + std::to_string(maxBytes) + " bytes";
-    return false;
-  }
-  out.resize(static_cast<size_t>(size));
-  if (file.ReadAt(0, out.data(), out.size()) != out.size()) {
-    out.clear();
+  if (!Step("read", opened)) {
     fault = "cannot be read";
     return false;
   }
-  return true;
+  return ReadRegular(file.fd, maxBytes, out, fault);
 }
 
 bool RemoveFile(const std::string& path) {
   const std::string resolved = ResolvePath(path);
   FoldersChanged();
-  return ::unlink(resolved.c_str()) == 0;
+  if (!Step("remove", resolved) || ::unlink(resolved.c_str()) != 0) return false;
+  return SyncFolder(FolderOf(resolved));
 }
 
 bool MoveFile(const std::string& from, const std::string& to) {
   const std::string source = ResolvePath(from), target = ResolvePath(to);
   FoldersChanged();
-  return ::rename(source.c_str(), target.c_str()) == 0;
+  if (!Step("rename", target) || ::rename(source.c_str(), target.c_str()) != 0) return false;
+  const std::string sourceFolder = FolderOf(source), targetFolder = FolderOf(target);
+  return SyncFolder(targetFolder) && (sourceFolder == targetFolder || SyncFolder(sourceFolder));
 }
 
 std::vector<std::string> ListDirectory(const std::string& path) {
@@ -702,7 +835,8 @@ std::vector<std::string> ListDirectory(const std::string& path) {
 bool WriteFileAtomic(const std::string& path, const std::string& data) {
   std::string target = ResolvePath(path);
   std::string tmp = WriteTemporary(target, data);
-  return !tmp.empty() && RenameInto(tmp, target);
+  // The folder flushed after the rename: a save reported done is on disk.
+  return !tmp.empty() && RenameInto(tmp, target) && SyncFolder(FolderOf(target));
 }
 
 AtomicFileSet::~AtomicFileSet() { Discard(); }
@@ -746,7 +880,11 @@ bool AtomicFileSet::Commit() {
   std::string journal;
   do journal = JoinPath(folder, kJournalStart + NextNumber() + kJournalEnd);
   while (Exists(journal));
-  std::string tmp = WriteTemporary(journal, JournalText(folder, entries_));
+  // The journal is locked while this process carries the set out, so a
+  // start-up that finds it locked knows its owner runs, whatever its id.
+  int lockFd = -1;
+  std::string tmp = WriteTemporary(journal, JournalText(folder, entries_), &lockFd);
+  const TDescriptor lock(lockFd);
   if (tmp.empty() || !RenameInto(tmp, journal)) {
     Discard();
     return false;
@@ -777,6 +915,15 @@ SaveRecovery RecoverInterruptedSaves(const std::vector<std::string>& folderPaths
     if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
   }
 
+  // Where a journal's files may lie: its own folder's and these folders'
+  // insides, links and ".." resolved. A journal that names anything else
+  // was not written by a save of this program and is not followed.
+  std::vector<std::string> allowed;
+  for (const std::string& folder : folders) {
+    std::string real = RealFolder(folder);
+    if (!real.empty()) allowed.push_back(std::move(real));
+  }
+
   // Every journal first, the oldest of a process first: a journal may name
   // temporary files in any of the folders.
   struct Journal {
@@ -788,7 +935,7 @@ SaveRecovery RecoverInterruptedSaves(const std::vector<std::string>& folderPaths
     for (const std::string& name : ListDirectory(folder)) {
       int64_t counter = 0;
       int64_t pid = JournalOwner(name, &counter);
-      if (pid > 0 && ProcessGone(pid)) journals.push_back({pid, counter, folder, name});
+      if (pid > 0) journals.push_back({pid, counter, folder, name});
     }
   }
   std::sort(journals.begin(), journals.end(), [](const Journal& a, const Journal& b) {
@@ -796,12 +943,56 @@ SaveRecovery RecoverInterruptedSaves(const std::vector<std::string>& folderPaths
   });
   std::vector<int64_t> keep;  // processes whose journal still needs its files
   for (const Journal& j : journals) {
-    std::string path = JoinPath(j.folder, j.name);
-    std::string text;
+    const std::string path = JoinPath(j.folder, j.name);
+    // A journal is locked by its process while that carries the set out:
+    // one that can be locked here has no running owner, whoever has its
+    // process id now; the lock is held while it is replayed.
+    const TDescriptor journal(OpenForReading(path));
+    if (journal.fd < 0) continue;
+    if (::flock(journal.fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+      keep.push_back(j.pid);
+      continue;
+    }
+    std::string text, fault;
     std::vector<AtomicFileSet::Entry> entries;
-    if (!ReadWholeFile(path, text) || !ParseJournal(j.folder, text, entries)) {
+    struct stat written{};
+    if (!ReadRegular(journal.fd, kJournalMaxBytes, text, fault) || ::fstat(journal.fd, &written) != 0 ||
+        !ParseJournal(j.folder, text, entries)) {
       ++report.damaged;
+      report.notes.push_back("the file set journal " + path + " " + (fault.empty() ? "is damaged" : fault) +
+                             ": removed");
       if (!RemoveStep(path)) keep.push_back(j.pid);
+      continue;
+    }
+    std::string outside;
+    std::vector<std::string> own = allowed;
+    own.push_back(RealFolder(j.folder));
+    for (const AtomicFileSet::Entry& e : entries)
+      if (outside.empty() && !InsideFolders(RealFolder(FolderOf(e.target)), own)) outside = e.target;
+    if (!outside.empty()) {
+      ++report.refused;
+      report.notes.push_back("the file set journal " + path + " names " + outside +
+                             ", outside the program's folders: nothing done, journal removed");
+      if (!RemoveStep(path)) keep.push_back(j.pid);
+      continue;
+    }
+    // A file of the set written after the journal was saved over since
+    // (the set was loaded half done and saved again): replaying would put
+    // the older set back. Its temporary files go instead.
+    bool older = false;
+    for (const AtomicFileSet::Entry& e : entries) {
+      struct stat st{};
+      if (::lstat(e.target.c_str(), &st) == 0 &&
+          (st.st_mtim.tv_sec > written.st_mtim.tv_sec ||
+           (st.st_mtim.tv_sec == written.st_mtim.tv_sec && st.st_mtim.tv_nsec > written.st_mtim.tv_nsec)))
+        older = true;
+    }
+    if (older) {
+      ++report.stale;
+      report.notes.push_back("the file set journal " + path + " is older than its files: dropped");
+      bool gone = true;
+      for (const AtomicFileSet::Entry& e : entries) gone = RemoveStep(e.temp) && gone;
+      if (!gone || !RemoveStep(path)) keep.push_back(j.pid);
     } else if (ApplyJournal(path, entries)) {
       ++report.completed;
     } else {
@@ -812,9 +1003,10 @@ SaveRecovery RecoverInterruptedSaves(const std::vector<std::string>& folderPaths
 
   for (const std::string& folder : folders) {
     for (const std::string& name : ListDirectory(folder)) {
-      int64_t pid = TempOwner(name);
-      if (pid <= 0 || !ProcessGone(pid) || std::find(keep.begin(), keep.end(), pid) != keep.end()) continue;
-      if (RemoveStep(JoinPath(folder, name))) ++report.removed;
+      const int64_t pid = TempOwner(name);
+      if (pid <= 0 || std::find(keep.begin(), keep.end(), pid) != keep.end()) continue;
+      const std::string path = JoinPath(folder, name);
+      if (OwnerGone(pid, path) && RemoveStep(path)) ++report.removed;
     }
   }
   return report;
@@ -839,9 +1031,12 @@ bool ReadOnlyFile::Open(const std::string& path) {
   missing_ = false;
   std::string resolved = ResolvePath(path);
   if (!Step("open", resolved)) return false;
-  fd_ = ::open(resolved.c_str(), O_RDONLY | O_CLOEXEC);
+  fd_ = OpenForReading(resolved);
   if (fd_ < 0) missing_ = errno == ENOENT;
   path_ = resolved;
+  // Read in place, so only a regular file: a pipe or a device is refused.
+  struct stat st{};
+  if (fd_ >= 0 && (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode))) Close();
   return fd_ >= 0;
 }
 
@@ -875,7 +1070,11 @@ bool AppendFile::Open(const std::string& path) {
   std::string resolved = ResolvePath(path);
   FoldersChanged();
   if (!Step("open", resolved)) return false;
-  fd_ = ::open(resolved.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  // Opened without waiting and only onto a regular file: a pipe put in
+  // a log's place would hold every line.
+  fd_ = ::open(resolved.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+  struct stat st{};
+  if (fd_ >= 0 && (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode))) Close();
   if (fd_ >= 0) path_ = resolved;
   return fd_ >= 0;
 }

@@ -9,6 +9,15 @@
 
 namespace platform {
 
+// Every whole-file read is bounded and reads only regular files: the file
+// is opened without waiting (a pipe or a device in a file's place is
+// refused at once, never waited on or read without end) and examined
+// before anything is allocated. The bound of a read that names none:
+// nothing the program reads whole is near it.
+constexpr int64_t kMostWholeFileBytes = int64_t{64} << 20;
+// The bound of the small text files the program keeps (settings, lists).
+constexpr int64_t kMostSettingFileBytes = int64_t{4} << 20;
+
 // "\" becomes "/"; nothing else changes.
 std::string NormalizePath(const std::string& path);
 // The same on `path` itself, for a path just made (no copy).
@@ -22,6 +31,9 @@ std::string JoinPath(const std::string& folder, const std::string& name);
 std::string ResolvePath(const std::string& path);
 
 bool FileExists(const std::string& path);
+// Anything is at `path` (looked up regardless of case): a file, a folder, a
+// pipe, a device, a link, even one that leads nowhere.
+bool EntryExists(const std::string& path);
 // ResolvePath and FileExists in one look: true when a file matches `path`
 // regardless of case, with its path in `found`; otherwise false, with
 // `found` as ResolvePath gives it (where the file would be created).
@@ -30,9 +42,11 @@ bool DirectoryExists(const std::string& path);
 // FindFile and ReadWholeFile in one look, for a file that is mostly there:
 // Read with its bytes in `data`; None when no file matches `path` (`found`
 // then as FindFile gives it); Unreadable when one matches but cannot be
-// read. `found` is the matching file's path otherwise.
+// read (or is larger than maxBytes). `found` is the matching file's path
+// otherwise. A pipe or a device there is no file (None).
 enum class FoundFile : uint8_t { None, Read, Unreadable };
-FoundFile FindAndReadFile(const std::string& path, std::string& found, std::string& data);
+FoundFile FindAndReadFile(const std::string& path, std::string& found, std::string& data,
+                          int64_t maxBytes = kMostWholeFileBytes);
 
 // While one lives on a thread, the look-ups above read each folder they
 // search for a name not spelt as on disk once and keep its entries, instead
@@ -49,24 +63,34 @@ class FolderListingScope {
   FolderListingScope& operator=(const FolderListingScope&) = delete;
 };
 
-// Creates the folder and its parents; true when it exists afterwards.
+// Creates the folder and its parents, each new one's name flushed to disk;
+// true when it exists afterwards.
 bool CreateDirectories(const std::string& path);
 // Size in bytes, or -1.
 int64_t FileSize(const std::string& path);
-bool ReadWholeFile(const std::string& path, std::string& out);
-// Reads a whole file of at most maxBytes into out; false with the reason in
-// fault ("cannot be read", "is larger than N bytes") otherwise.
+// Reads a whole regular file of at most maxBytes into out; false (out
+// empty) otherwise.
+bool ReadWholeFile(const std::string& path, std::string& out, int64_t maxBytes = kMostWholeFileBytes);
+// The same with the reason in fault ("cannot be read", "is not a regular
+// file", "is larger than N bytes") when it fails.
 bool ReadBoundedFile(const std::string& path, int64_t maxBytes, std::string& out, std::string& fault);
+// Removes a file, its folder flushed after; false when it failed.
 bool RemoveFile(const std::string& path);
-// Renames, replacing the target; false when it failed.
+// Renames, replacing the target, both folders flushed after; false when it
+// failed. Within one file system only: files moved between folders that
+// must survive a failure go as an AtomicFileSet (written anew, the old
+// removed).
 bool MoveFile(const std::string& from, const std::string& to);
 // Names (not paths) of the entries of a folder.
 std::vector<std::string> ListDirectory(const std::string& path);
 
 // Writes a whole file by writing a temporary file beside it, flushing it and
 // renaming it over the target, so a crash leaves the old or the new file,
-// never a torn one. Every file the client saves goes through this or
-// AtomicFileSet. Temporary files are named "<target>.~<pid>.<n>.tmp" (this
+// never a torn one; the folder is flushed after the rename, so true means
+// the new file is on disk. A new file is private to its owner (0600, less
+// the umask); a file written over keeps its permissions. Every file the
+// client saves goes through this or AtomicFileSet (whose files are made
+// the same way). Temporary files are named "<target>.~<pid>.<n>.tmp" (this
 // process's id and a counter), so two clients sharing a folder never write
 // the same one.
 bool WriteFileAtomic(const std::string& path, const std::string& data);
@@ -120,16 +144,25 @@ struct SaveRecovery {
   int unfinished = 0;  // journals a failing step left for the next time
   int damaged = 0;     // journals that could not be read (removed)
   int removed = 0;     // stale temporary files removed
+  int refused = 0;     // journals naming a file outside the folders (removed, not followed)
+  int stale = 0;       // journals older than the files they name (dropped, not replayed)
+  // One line for each journal damaged, refused or dropped, for the log.
+  std::vector<std::string> notes;
 };
 
 // Finishes what interrupted saves left in `folders`, at start-up (before
-// this process saves anything there). Every set journal in them of a
-// process that no longer runs is replayed to the end and removed; then the
-// temporary files of our naming whose process no longer runs are removed,
-// except those of a journal that could not be finished. Pass every folder
-// the program saves into in one call: a journal may name files of another
-// folder. Files of a client running now are left alone, and nothing but
-// names of our pattern is ever removed.
+// this process saves anything there). Every set journal in them that no
+// running process holds (its process locks it while it carries the set
+// out, so a process id used again is no owner) is replayed to the end and
+// removed, unless a file it names was written after it (the set was saved
+// over since: its temporary files go instead), or it names a file outside
+// its own folder and `folders` (links and ".." resolved: refused,
+// removed, nothing of it done). Then the temporary files of our naming are
+// removed whose process no longer runs or started after the file was
+// written, except those of a journal that could not be finished. Pass
+// every folder the program saves into in one call: a journal may name
+// files of another folder. Files of a client running now are left alone,
+// and nothing but names of our pattern is ever removed.
 SaveRecovery RecoverInterruptedSaves(const std::vector<std::string>& folders);
 
 // What tells one file at a path from another (one written over it, or none)
@@ -204,7 +237,10 @@ bool DirectoryWritable(const std::string& path);
 // Fault injection for tests: called before every step of the file layer with
 // a short step name and the path; returning false makes that step fail. The
 // steps: "open", "write", "flush" and "rename" of WriteFileAtomic and of
-// AtomicFileSet's files and journal; of AtomicFileSet and
+// AtomicFileSet's files and journal; "sync" of WriteFileAtomic (its
+// folder after the rename); "mkdir" (each folder CreateDirectories
+// makes), "remove" of RemoveFile, "rename" of MoveFile (the target) and
+// their "sync"s; "open" and "read" of ReadBoundedFile; of AtomicFileSet and
 // RecoverInterruptedSaves also "sync" (a folder flushed, the folder's path),
 // "remove" (a removed file of the set, the journal, a temporary file) and
 // "rename" (a file put in place); "open" and "read" (each ReadAt, which then

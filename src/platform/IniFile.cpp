@@ -22,7 +22,10 @@ bool SameName(const std::string& a, const std::string& b) { return ::strcasecmp(
 
 IniFile::IniFile(const std::string& path) : path_(ResolvePath(path)) {
   std::string content;
-  if (!ReadWholeFile(path_, content)) return;
+  if (!ReadBoundedFile(path_, kMostSettingFileBytes, content, fault_)) {
+    if (!FileExists(path_)) fault_.clear();  // a missing file is an empty one
+    return;
+  }
   lines_.reserve(static_cast<size_t>(std::count(content.begin(), content.end(), '\n')) + 1);
   size_t pos = 0;
   while (pos < content.size()) {

@@ -16,6 +16,9 @@ class IniFile {
   explicit IniFile(const std::string& path);
 
   const std::string& Path() const { return path_; }
+  // Why the file could not be read ("is larger than N bytes", ...); empty
+  // when it was read or is missing. The file then counts as empty.
+  const std::string& Fault() const { return fault_; }
   std::string ReadString(const std::string& section, const std::string& key, const std::string& def) const;
   // Decimal, or hexadecimal after "$" or "0x"; `def` when absent or not a number.
   int ReadInteger(const std::string& section, const std::string& key, int def) const;
@@ -43,6 +46,7 @@ class IniFile {
   // Writes the file now, or marks it changed while writes are held.
   bool Save();
 
+  std::string fault_;
   std::string path_;
   std::vector<Line> lines_;
   bool holding_ = false;

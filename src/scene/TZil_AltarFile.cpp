@@ -86,9 +86,15 @@ void TZil_AltarFile::Read() {
   SetDefaults();
   BadFile = false;
   const std::string path = DataPath(kFileName);
-  if (!platform::FileExists(path)) return;
-  std::string bytes;
-  if (!platform::ReadWholeFile(path, bytes) || !Parse(bytes)) {
+  if (!platform::EntryExists(path)) return;
+  std::string bytes, fault;
+  if (!platform::ReadBoundedFile(path, kFileBytes, bytes, fault)) {
+    // Neither read nor written over: a pipe, a device or an outsized file
+    // stays where it is, and the layouts of this run are not kept.
+    SetDefaults();
+    BadFile = true;
+    WriteErrorLog(std::string(kFileName) + " " + fault + "; the saved layouts start empty");
+  } else if (!Parse(bytes)) {
     SetDefaults();
     BadFile = true;
     WriteErrorLog(std::string(kFileName) + " cannot be read whole; the saved layouts start empty");

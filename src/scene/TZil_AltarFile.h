@@ -8,8 +8,9 @@
 //
 // The file is read whole when the editor window is made and written whole
 // (through the platform's atomic write) on each save. An absent file gives
-// empty layouts named "清除总坛布置". A file that cannot be read or is
-// shorter gives the same (logged), and is renamed with ".bad" before the
+// empty layouts named "清除总坛布置". A file that cannot be read, is no
+// regular file (a pipe, a device), is longer or shorter gives the same
+// (logged; it is never read past its size), and is renamed with ".bad" before the
 // first save writes a new one, so the damaged one is kept for a look.
 #include <array>
 #include <cstdint>

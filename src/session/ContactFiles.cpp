@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "core/FileLog.h"
 #include "media/DataFolders.h"
 #include "platform/Files.h"
 #include "session/TGameSession.h"
@@ -77,6 +78,27 @@ platform::FoundFile ReadContactFile(const std::string& name, std::string& found,
   const platform::FoundFile inFolder = ReadDataFile("prlfile\\" + name, found, data);
   if (inFolder != platform::FoundFile::None || DataFolderExists("prlfile")) return inFolder;
   return platform::FindAndReadFile(name, found, data);
+}
+
+bool MoveContactFilesIntoFolder(int32_t id) {
+  const std::string folder = DataPathAsWritten("prlfile");
+  if (!platform::CreateDirectories(folder)) {
+    WriteErrorLog("Cannot create " + DataFolder() + "prlfile");
+    return false;
+  }
+  platform::AtomicFileSet files;
+  bool any = false;
+  for (const std::string& name : {IgnoreFileName(id), FriendFileName(id)}) {
+    std::string found, data;
+    if (platform::FindAndReadFile(name, found, data, platform::kMostSettingFileBytes) != platform::FoundFile::Read)
+      continue;
+    files.Add(DataPathAsWritten("prlfile\\" + name), data);
+    files.Remove(found);
+    any = true;
+  }
+  if (!any || files.Commit()) return true;
+  WriteErrorLog("the contact lists could not be moved into " + folder);
+  return false;
 }
 
 std::string IgnoreFileName(int32_t id) { return PerCharacterFileName("qv", id, 10, ".stp"); }

@@ -52,6 +52,14 @@ bool FindContactFile(const std::string& name, std::string& found);
 // FindContactFile and reading the file, in one look (platform::FindAndReadFile).
 platform::FoundFile ReadContactFile(const std::string& name, std::string& found, std::string& data);
 
+// Moves the character's two contact lists of the working folder into the
+// data folder's "prlfile" (made now when missing): written anew there and
+// removed here as one file set, so after a failure or a kill both are in
+// one place or the other, across file systems too. A list that is not
+// there, or cannot be read, stays. False (logged) when the folder cannot
+// be made or the set could not be saved.
+bool MoveContactFilesIntoFolder(int32_t id);
+
 // The files' names for a character.
 std::string IgnoreFileName(int32_t id);     // "qv" + %.10d + ".stp"
 std::string OldIgnoreFileName(int32_t id);  // "qv" + %.10d + ".txt"

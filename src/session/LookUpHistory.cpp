@@ -76,7 +76,11 @@ void SaveLookUpHistory(const std::string& name) {
   if (ReadFile(path, lines) == TRead::Failed) return;  // left as it was
   for (const std::string& line : lines)
     if (SameName(line, entry)) return;
+  // Kept within the reader's bound: the oldest lines (last) go first.
   std::string out = entry + "\r\n";
-  for (const std::string& line : lines) out.append(line).append("\r\n");
+  for (const std::string& line : lines) {
+    if (static_cast<int64_t>(out.size() + line.size() + 2) > kMaxBytes) break;
+    out.append(line).append("\r\n");
+  }
   if (!platform::WriteFileAtomic(path, out)) WriteErrorLog("the look-up history " + path + " cannot be written");
 }

@@ -323,8 +323,11 @@ void Tqo_GameSet::Load(const std::string& path) {
 
   std::string found;
   std::string data;
-  const platform::FoundFile options = platform::FindAndReadFile(path, found, data);
+  const platform::FoundFile options =
+      platform::FindAndReadFile(path, found, data, platform::kMostSettingFileBytes);
   if (options == platform::FoundFile::None) {
+    if (platform::EntryExists(found))
+      WriteErrorLog("the options file " + found + " is not a regular file; the defaults apply");
     SetDefaults();
     SendOptions();
   } else {

@@ -1,6 +1,7 @@
 #include "shell/ClientMain.h"
 
 #include <exception>
+#include <utility>
 
 #include "core/FileLog.h"
 #include "core/Lifetime.h"
@@ -29,11 +30,13 @@ void InitializeProgramUnits() {
   ResetProgramValues();
   InitDataFolders();
   MigrateZedirFolders();
+  // The logs first, so what the files' reads find is logged, and the
+  // interrupted saves completed before a setting file is read or made.
+  OpenProgramLogs();
+  RecoverSavedFiles();
   InitSettingFiles();
   ClearLauncherValues();
   CreateGlobal(ProgramLifetime(), DirtyWords, "DirtyWords");
-  OpenProgramLogs();
-  RecoverSavedFiles();
   CreateGlobal(ProgramLifetime(), Ping, "Ping");
   InstallChineseFontLoader();
   CreateSharedPictures();
@@ -54,15 +57,23 @@ void FinalizeProgramUnits() {
   SetChineseTypeSaver(nullptr);
 }
 
-int RunClient(const std::vector<std::string>& args) {
-  InitializeProgramUnits();
-  CreateForm1();
-
+int RunClient(std::vector<std::string> args) {
+  // Before anything else: the launcher's password out of what others see
+  // of the process.
+  HideLauncherPassword(args);
   StartupStep step;
   try {
-    step = Form1->FormCreate(args);
+    // The program units' own reads (the setting files, the journals) run
+    // inside the start-up's error handling too.
+    InitializeProgramUnits();
+    CreateForm1();
+    step = Form1->FormCreate(std::move(args));
   } catch (const std::exception& e) {
     WriteErrorLog(std::string("start-up failed: ") + e.what());
+    if (!Form1) {
+      FinalizeProgramUnits();
+      return 1;
+    }
     step = Form1->StopStartup(1);
   }
   if (!step.stop) {

@@ -7,11 +7,14 @@
 #include <vector>
 
 // Runs the client with the launcher's arguments (without the program name);
-// returns the process exit code.
-int RunClient(const std::vector<std::string>& args);
+// returns the process exit code. The arguments are taken over: once the
+// command line is read their password is wiped, and the first thing done is
+// removing it from the process's argument area (HideLauncherPassword).
+int RunClient(std::vector<std::string> args);
 
 // What runs before the main form exists: the data and program folders, the
-// settings files, the launcher values cleared, the bad-word list, the logs,
+// logs, the interrupted saves completed, the settings files, the launcher
+// values cleared, the bad-word list,
 // the keep-alive (disabled), the shared pictures and the application object
 // (these objects begin the program lifetime).
 void InitializeProgramUnits();

@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include "core/SecureText.h"
 #include "core/TextUtils.h"
 #include "platform/ProcessArguments.h"
 #include "shell/TForm1.h"
@@ -45,20 +46,32 @@ LauncherArgs ParseLauncherArgs(const std::vector<std::string>& args) {
     } else if (Is(a, "-account")) {
       r.account = next();
     } else if (Is(a, "-password")) {
+      // Copied straight from the argument: no temporary copy is left behind.
       int at = static_cast<int>(i);
-      r.password = next();
+      if (++i < args.size()) r.password = args[i];
+      else r.password.clear();
       r.passwordSpans.push_back({at, i < args.size() ? 2 : 1});
     }
   }
   return r;
 }
 
-StartupStep TForm1::ParseCommandLine(const std::vector<std::string>& args) {
-  LauncherValues = ParseLauncherArgs(args);
+void HideLauncherPassword(const std::vector<std::string>& args) {
+  LauncherArgs found = ParseLauncherArgs(args);
+  WipeText(found.password);
   // The password must not stay readable in the process list: the last
   // switch goes first, so the earlier positions stay valid.
-  for (auto it = LauncherValues.passwordSpans.rbegin(); it != LauncherValues.passwordSpans.rend(); ++it)
+  for (auto it = found.passwordSpans.rbegin(); it != found.passwordSpans.rend(); ++it)
     platform::RemoveProcessArguments(it->index + 1, it->count);  // + 1: argv[0] is the program
+}
+
+StartupStep TForm1::ParseCommandLine(std::vector<std::string>& args) {
+  LauncherArgs parsed = ParseLauncherArgs(args);
+  LauncherValues = parsed;
+  // Read: no other copy of the password stays in memory.
+  WipeText(parsed.password);
+  for (const LauncherArgs::Span& span : LauncherValues.passwordSpans)
+    if (span.count == 2) WipeText(args[static_cast<size_t>(span.index) + 1]);
   // The port is converted where the walk meets it, so a bad port ends the
   // start before the completeness check.
   if (!LauncherValues.portValid) {

@@ -37,9 +37,13 @@ struct LauncherArgs {
 LauncherArgs ParseLauncherArgs(const std::vector<std::string>& args);
 
 // The launcher values of this run (cleared at program start, set by
-// TForm1::ParseCommandLine). The password is removed from the process's
-// visible arguments as soon as it has been read.
+// TForm1::ParseCommandLine, which wipes the password from the arguments it
+// read).
 extern LauncherArgs LauncherValues;
+// Removes every "-password" switch with its value from the process's
+// argument area (platform::RemoveProcessArguments), so ps and
+// /proc/<pid>/cmdline no longer show it: the first thing the start-up does.
+void HideLauncherPassword(const std::vector<std::string>& args);
 void ClearLauncherValues();
 
 // The text shown when the client is started without the launcher.

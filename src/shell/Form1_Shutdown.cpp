@@ -33,18 +33,11 @@ void SavePerCharacterFiles() {
     SaveOptions(ownId);
     return;
   }
-  if (!platform::CreateDirectories(platform::ResolvePath(folder))) {
-    WriteErrorLog("Cannot create " + DataFolder() + "prlfile");
-    return;
-  }
-  if (qo_Mans) {
-    // A file that is not there, or cannot be moved, stays where it is.
-    std::string contacts = IgnoreFileName(ownId);
-    std::string friends = FriendFileName(ownId);
-    platform::MoveFile(contacts, DataPath("prlfile\\" + contacts));
-    platform::MoveFile(friends, DataPath("prlfile\\" + friends));
-  }
-  SaveOptions(ownId);
+  // The contact lists move with the new folder; the options follow.
+  // Lists that could not be moved stay where they are (logged).
+  if (qo_Mans) MoveContactFilesIntoFolder(ownId);
+  else if (!platform::CreateDirectories(platform::ResolvePath(folder))) WriteErrorLog("Cannot create " + DataFolder() + "prlfile");
+  if (platform::DirectoryExists(folder)) SaveOptions(ownId);
 }
 
 }  // namespace

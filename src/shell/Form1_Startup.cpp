@@ -89,7 +89,7 @@ StartupStep SetUpDisplay(TForm1& form) {
 
 }  // namespace
 
-StartupStep TForm1::FormCreate(const std::vector<std::string>& args) {
+StartupStep TForm1::FormCreate(std::vector<std::string> args) {
   TransferKey = kNoTransferPending;
   ReconnectDone = 0;
   ProgramSettings->EditionFlag = 0;

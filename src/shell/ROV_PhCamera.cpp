@@ -135,7 +135,8 @@ void ROV_PhCamera::FillBattleRecords(uint32_t r) {
   }
 }
 
-bool ROV_PhCamera::WriteInfoFile(const std::string& picturePath, uint8_t kind, double captureTime) {
+bool ROV_PhCamera::WriteInfoFile(const std::string& picturePath, uint8_t kind, double captureTime,
+                                 const std::string& picture) {
   using namespace ph_camera;
   const uint32_t r = static_cast<uint32_t>(ProgramRandom(kRandomBound));
   Block.assign(kFileSize, '\0');
@@ -167,9 +168,14 @@ bool ROV_PhCamera::WriteInfoFile(const std::string& picturePath, uint8_t kind, d
     Block.clear();
   }
 
+  // The picture and its information file as one set: after a kill both
+  // are there or neither.
   const std::string path = InfoFilePath(picturePath);
-  const bool written = platform::WriteFileAtomic(path, Block);
-  if (!written) WriteErrorLog("the screenshot information file " + path + " could not be written");
+  platform::AtomicFileSet files;
+  files.Add(picturePath, picture);
+  files.Add(path, Block);
+  const bool written = files.Commit();
+  if (!written) WriteErrorLog("the screenshot " + picturePath + " with its " + path + " could not be written");
   Finish();
   return written;
 }

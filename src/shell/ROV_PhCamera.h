@@ -45,11 +45,12 @@ class ROV_PhCamera {
 
   ROV_PhCamera() = default;
 
-  // Writes the information file of the picture `picturePath` (kind 1 map,
-  // 2 battle; the capture time as days since 30 Dec 1899), then Finish.
-  // True when the file was written. Nothing of the writer may be used
-  // after the call when it is the global PhCamera.
-  bool WriteInfoFile(const std::string& picturePath, uint8_t kind, double captureTime);
+  // Writes the picture `picture` to `picturePath` and its information file
+  // (kind 1 map, 2 battle; the capture time as days since 30 Dec 1899)
+  // beside it as one file set, then Finish. True when both were written.
+  // Nothing of the writer may be used after the call when it is the
+  // global PhCamera.
+  bool WriteInfoFile(const std::string& picturePath, uint8_t kind, double captureTime, const std::string& picture);
   // The characters on the own map and the shown NPCs within 400 x 300
   // pixels of the own character (left and top edges inside), characters
   // first, at most 250 entries; `count` is the list's size.

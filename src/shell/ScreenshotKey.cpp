@@ -104,11 +104,8 @@ std::string TScreenshotKey::TakeScreenshot() {
     ChineseText->DrawText(kTimeX, kTimeY, 1, back, DateTimeToLocalText(captureTime), kLineHeight, kWrap,
                           kOutlineColour, kTimeColour, 1);
   if (!PhCamera) CreateGlobal(ProgramLifetime(), PhCamera, "PhCamera");
-  PhCamera->WriteInfoFile(path, VH_Fight ? kBattleKind : kMapKind, captureTime);
-  if (!platform::WriteFileAtomic(path, EncodeBmp24(back))) {
-    WriteErrorLog("the screenshot " + path + " could not be written");
-    return std::string();
-  }
+  if (!PhCamera->WriteInfoFile(path, VH_Fight ? kBattleKind : kMapKind, captureTime, EncodeBmp24(back)))
+    return std::string();  // logged
   WriteLog("screenshot saved: " + path);
   return path;
 }

@@ -1,5 +1,6 @@
 #include "shell/SettingFiles.h"
 
+#include "core/FileLog.h"
 #include "media/CharacterSet.h"
 #include "media/DataFolders.h"
 #include "platform/Files.h"
@@ -50,8 +51,16 @@ void LoadSettingIni() {
 void LoadGameSettingIni() {
   ChineseType = 0;
   std::string path = ProgramPath(kGameSettingFile);
-  if (platform::FileExists(path)) ChineseType = platform::IniFile(path).ReadInteger(kChineseSection, kChineseKey, 0);
-  else platform::WriteFileAtomic(path, "");
+  if (platform::FileExists(path)) {
+    platform::IniFile ini(path);
+    if (!ini.Fault().empty()) WriteErrorLog(std::string(kGameSettingFile) + " " + ini.Fault() + ": the defaults apply");
+    ChineseType = ini.ReadInteger(kChineseSection, kChineseKey, 0);
+  } else if (platform::EntryExists(path)) {
+    // A pipe, a device or a folder in its place is neither read nor replaced.
+    WriteErrorLog(std::string(kGameSettingFile) + " is not a regular file: the defaults apply");
+  } else {
+    platform::WriteFileAtomic(path, "");
+  }
 }
 
 void SaveGameSettingIni() { SaveChineseType(ChineseType); }
@@ -71,8 +80,15 @@ std::string OtherDatPath() { return platform::ResolvePath(platform::JoinPath(pla
 
 void LoadOtherDat() {
   SilentDisplaySwitch = 0;
-  std::string data;
-  if (!platform::ReadWholeFile(OtherDatPath(), data)) return;
+  // Two bytes; the bound leaves room for a longer file of a later client.
+  constexpr int64_t kMostOtherDatBytes = 4096;
+  const std::string path = OtherDatPath();
+  std::string data, fault;
+  if (!platform::EntryExists(path)) return;
+  if (!platform::ReadBoundedFile(path, kMostOtherDatBytes, data, fault)) {
+    WriteErrorLog("Other.dat " + fault + ": the display defaults apply");
+    return;
+  }
   if (!data.empty() && (data[0] == 0 || data[0] == 1)) FullScreen = static_cast<uint8_t>(data[0]);
   if (data.size() >= 2) SilentDisplaySwitch = static_cast<uint8_t>(data[1]);
 }

@@ -40,7 +40,7 @@ class TForm1 {
   // whose initialisation creates the machine-sized objects, the dialogs and
   // the stage controller. A failed check shows its message, sets
   // StartupStopped and returns the stop with its exit code.
-  StartupStep FormCreate(const std::vector<std::string>& args);
+  StartupStep FormCreate(std::vector<std::string> args);
   // The drawing component was initialised: the timer runs from now on; the
   // first time also the options object, the memory class and the objects it
   // sizes.
@@ -106,7 +106,8 @@ class TForm1 {
   // Without the launcher's token and both server switches: the message, and
   // a stop with exit code 0; a "-gwsport" value that is not a decimal number:
   // a message naming it, and a stop with exit code 1.
-  StartupStep ParseCommandLine(const std::vector<std::string>& args);
+  // Reads the launcher values from `args`, then wipes `args`' passwords.
+  StartupStep ParseCommandLine(std::vector<std::string>& args);
 
   // ProgramSettings->ImeName := the first four bytes of the input method's
   // description, or "英数" when there is none. `layout` 0 is the current

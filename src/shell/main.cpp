@@ -6,10 +6,10 @@
 #include "shell/ClientMain.h"
 
 int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
-  // The start-up removes the password from the arguments others can see.
+  // The start-up removes the password from the arguments others can see
+  // and wipes it from its copy, which it takes over: main keeps none.
   platform::SetProcessArguments(argc, argv);
-  int exitCode = RunClient(args);
+  int exitCode = RunClient(std::vector<std::string>(argv + 1, argv + argc));
   platform::ShutdownHost();
   return exitCode;
 }

@@ -1,6 +1,11 @@
 // A save interrupted at any step of the file layer, by a failure or a kill,
 // leaves the whole old set or the whole new one once start-up has run, and
 // the set loads as one.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <map>
 
 #include "OptionsTestSupport.h"
@@ -108,4 +113,55 @@ TEST(OptionsSaveFaults, ASaveInterruptedAtAnyStepLoadsAsTheOldSetOrTheNewOne) {
     check(false);
   }
   EXPECT_EQ(world.ErrorLog().find("cut short"), std::string::npos);
+}
+
+// A saved options file keeps the permissions it had (owner only here);
+// the files a save makes anew are readable by their owner alone.
+TEST(OptionsSaveFaults, AnOptionsFileKeepsItsModeAndNewFilesArePrivate) {
+  OptionsWorld world;
+  Tqo_GameSet& options = world.Options();
+  const mode_t umaskBefore = ::umask(022);
+  SetState(options, 0);
+  ASSERT_TRUE(options.Save(world.OptionsPath()));
+  struct stat st{};
+  for (const std::string& name : platform::ListDirectory(world.Data().File("prlfile"))) {
+    ASSERT_EQ(::stat(world.Data().File("prlfile/" + name).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 077, 0u) << name;
+  }
+  ASSERT_EQ(::chmod(world.OptionsPath().c_str(), 0600), 0);
+  SetState(options, 1);
+  ASSERT_TRUE(options.Save(world.OptionsPath()));
+  ASSERT_EQ(::stat(world.OptionsPath().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  ::umask(umaskBefore);
+}
+
+// A pipe, a link to /dev/zero or a 64 GiB sparse file in the options
+// file's place: the load neither waits nor reads it whole, logs one line,
+// and the defaults apply (or nothing of it, for the outsized file).
+TEST(OptionsSaveFaults, AnOptionsFileThatIsNoFileIsRefusedAtOnce) {
+  for (int kind = 0; kind < 3; ++kind) {
+    SCOPED_TRACE(kind);
+    OptionsWorld world;
+    const std::string path = world.OptionsPath();
+    std::remove(path.c_str());
+    if (kind == 0) {
+      ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    } else if (kind == 1) {
+      ASSERT_EQ(::symlink("/dev/zero", path.c_str()), 0);
+    } else {
+      const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      ASSERT_GE(fd, 0);
+      ASSERT_EQ(::ftruncate(fd, int64_t{64} << 30), 0);
+      ::close(fd);
+    }
+    Tqo_GameSet loaded, expected;
+    loaded.MusicOn = expected.MusicOn = 7;
+    if (kind < 2) expected.SetDefaults();
+    loaded.Load(path);
+    EXPECT_EQ(loaded.MusicOn, expected.MusicOn);
+    const std::string errors = world.ErrorLog();
+    const char* line = kind < 2 ? "is not a regular file" : "cannot be read or is cut short";
+    EXPECT_NE(errors.find("the options file " + path + " " + line), std::string::npos) << errors;
+  }
 }

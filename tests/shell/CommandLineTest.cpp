@@ -105,7 +105,8 @@ TEST(CommandLine, ParseCommandLineStopsWithTheMessageAndItsExitCode) {
   for (const Case& c : cases) {
     testing_support::ResetHeadlessHost();
     TForm1 form;
-    StartupStep step = form.ParseCommandLine(c.args);
+    std::vector<std::string> args = c.args;
+    StartupStep step = form.ParseCommandLine(args);
     EXPECT_EQ(step.stop, c.stop);
     EXPECT_EQ(step.exitCode, c.exitCode);
     EXPECT_EQ(form.StartupStopped, c.stop ? 1 : 0);
@@ -126,7 +127,9 @@ TEST(CommandLine, PasswordIsRemovedFromTheArgumentArea) {
   ArgumentArea area({"client", "-r", "qvol", "-password", "hunter2", "-gwsip", "h", "-PASSWORD", "again",
                      "-gwsport", "1", "-password"});
   TForm1 form;
-  EXPECT_FALSE(form.ParseCommandLine(std::vector<std::string>(area.argv.begin() + 1, area.argv.end() - 1)).stop);
+  std::vector<std::string> args(area.argv.begin() + 1, area.argv.end() - 1);
+  HideLauncherPassword(args);
+  EXPECT_FALSE(form.ParseCommandLine(args).stop);
   EXPECT_EQ(LauncherValues.password, "");  // the last "-password" took the empty value past the end
   std::string expected = std::string("client|-r|qvol|-gwsip|h|-gwsport|1|");
   EXPECT_EQ(Joined(area.bytes), expected + std::string(area.bytes.size() - expected.size(), '|'));
@@ -152,14 +155,28 @@ TEST(CommandLine, PasswordDisappearsFromTheSystemsViewOfTheProcess) {
     ASSERT_NE(gArgv, nullptr);
     platform::SetProcessArguments(gArgc, gArgv);
     TForm1 form;
+    // As main hands them over: the kept copy of the arguments, its
+    // strings' buffers as they are.
     std::vector<std::string> args(gArgv + 1, gArgv + gArgc);
-    ASSERT_FALSE(form.ParseCommandLine(args).stop);
-    EXPECT_EQ(LauncherValues.password, "hunter2");
+    std::vector<const char*> buffers;
+    std::vector<size_t> sizes;
+    for (const std::string& a : args) {
+      buffers.push_back(a.data());
+      sizes.push_back(a.capacity());
+    }
+    HideLauncherPassword(args);
     std::string shown;
     ASSERT_TRUE(platform::ReadWholeFile("/proc/self/cmdline", shown));
     EXPECT_EQ(shown.find("hunter2"), std::string::npos);
     EXPECT_EQ(shown.find("-password"), std::string::npos);
     EXPECT_NE(shown.find("-gwsport"), std::string::npos);
+    ASSERT_FALSE(form.ParseCommandLine(args).stop);
+    EXPECT_EQ(LauncherValues.password, "hunter2");
+    // The kept copy and argv's area hold no copy of it once it was read.
+    for (size_t i = 0; i < buffers.size(); ++i)
+      EXPECT_EQ(std::string(buffers[i], sizes[i]).find("hunter2"), std::string::npos) << i;
+    for (int i = 0; i < gArgc; ++i) EXPECT_EQ(std::string(gArgv[i]).find("hunter2"), std::string::npos);
+
     platform::SetProcessArguments(0, nullptr);
     return;
   }

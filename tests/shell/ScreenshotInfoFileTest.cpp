@@ -94,7 +94,7 @@ class ScreenshotInfo : public character_test::NpcWorld {
     const std::string path = picture.empty() ? Picture() : picture;
     character_test::QueueProgramRandom({kR});
     ROV_PhCamera camera;
-    written = camera.WriteInfoFile(path, kind, CaptureTime());
+    written = camera.WriteInfoFile(path, kind, CaptureTime(), "BM");
     std::string file;
     platform::ReadWholeFile(C::InfoFilePath(path), file);
     return file;
@@ -276,7 +276,8 @@ TEST_F(ScreenshotInfo, TheFileTakesThePictureNamesOwnExtensionOnly) {
 TEST_F(ScreenshotInfo, AFailedWriteIsLoggedOnceAndTheWriterIsReleased) {
   ASSERT_TRUE(platform::CreateDirectories(dir.File("shot.psf")));  // a folder where the file goes
   CreateGlobal(ProgramLifetime(), PhCamera, "PhCamera");
-  EXPECT_FALSE(PhCamera->WriteInfoFile(Picture(), 1, CaptureTime()));
+  EXPECT_FALSE(PhCamera->WriteInfoFile(Picture(), 1, CaptureTime(), "BM"));
+  EXPECT_FALSE(platform::FileExists(Picture()));  // neither file of the set
   EXPECT_EQ(PhCamera, nullptr);
   const std::string errors = logs.ErrorText();
   EXPECT_NE(errors.find("shot.psf could not be written"), std::string::npos) << errors;

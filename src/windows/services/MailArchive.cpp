@@ -63,25 +63,38 @@ std::string EncodeMailArchive(const std::vector<TMailArchiveEntry>& entries) {
   return out;
 }
 
-bool LoadMailArchive(std::vector<TMailArchiveEntry>& out) {
+namespace {
+
+enum class TArchiveRead : uint8_t { Missing, Read, Failed };
+
+TArchiveRead ReadMailArchive(std::vector<TMailArchiveEntry>& out) {
   using namespace mail_archive;
   const std::string path = PathOf(MailArchiveFileName(OwnCharacterId()));
-  if (!platform::FileExists(path)) return false;
   out.clear();
+  if (!platform::FileExists(path)) return TArchiveRead::Missing;
   std::string bytes, fault;
   if (!platform::ReadBoundedFile(path, kMaxFileBytes, bytes, fault)) {
     WriteErrorLog("the mail archive " + path + " " + fault);
-    return true;
+    return TArchiveRead::Failed;
   }
   if (!DecodeMailArchive(bytes, out))
     WriteErrorLog("the mail archive " + path + " is damaged: " + std::to_string(out.size()) + " entries kept");
-  return true;
+  return TArchiveRead::Read;
 }
+
+}  // namespace
+
+bool LoadMailArchive(std::vector<TMailArchiveEntry>& out) { return ReadMailArchive(out) != TArchiveRead::Missing; }
 
 void AppendMailArchive(const std::string& paddedTitle, const std::string& body) {
   using namespace mail_archive;
   std::vector<TMailArchiveEntry> entries;
-  LoadMailArchive(entries);
+  // An archive that is there but could not be read is not written over:
+  // its mails would be lost for the one new.
+  if (ReadMailArchive(entries) == TArchiveRead::Failed) {
+    WriteErrorLog("the mail archive is kept as it is: the new mail is not archived");
+    return;
+  }
   if (entries.size() >= kMailArchiveEntries)
     entries.erase(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(entries.size() - kMailArchiveEntries + 1));
   entries.push_back({paddedTitle, body + " "});
