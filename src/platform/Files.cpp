@@ -718,10 +718,10 @@ bool CreateDirectories(const std::string& path) {
   for (size_t i = 1; i <= p.size(); ++i) {
     if (i == p.size() || p[i] == '/') {
       std::string part = p.substr(0, i);
-      if (!Step("mkdir", part)) return false;
       if (::mkdir(part.c_str(), 0755) == 0) {
         // The new folder's name reaches the disk before anything is put in it.
-        if (!SyncFolder(FolderOf(part))) return false;
+        const TDescriptor parent(::open(FolderOf(part).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (parent.fd < 0 || (::fsync(parent.fd) != 0 && errno != EINVAL)) return false;
       } else if (errno != EEXIST) {
         return false;
       }
@@ -977,17 +977,20 @@ SaveRecovery RecoverInterruptedSaves(const std::vector<std::string>& folderPaths
       continue;
     }
     // A file of the set written after the journal was saved over since
-    // (the set was loaded half done and saved again): replaying would put
-    // the older set back. Its temporary files go instead.
-    bool older = false;
+    // (the set was loaded half done and saved again): replaying the steps
+    // still to do would put the older set back over it. Its temporary
+    // files go instead. A journal whose steps are all done replays as
+    // nothing but its removal.
+    bool newer = false, undone = false;
     for (const AtomicFileSet::Entry& e : entries) {
       struct stat st{};
-      if (::lstat(e.target.c_str(), &st) == 0 &&
-          (st.st_mtim.tv_sec > written.st_mtim.tv_sec ||
-           (st.st_mtim.tv_sec == written.st_mtim.tv_sec && st.st_mtim.tv_nsec > written.st_mtim.tv_nsec)))
-        older = true;
+      const bool there = ::lstat(e.target.c_str(), &st) == 0;
+      if (there && (st.st_mtim.tv_sec > written.st_mtim.tv_sec ||
+                    (st.st_mtim.tv_sec == written.st_mtim.tv_sec && st.st_mtim.tv_nsec > written.st_mtim.tv_nsec)))
+        newer = true;
+      if (e.remove ? there && !Exists(e.temp) : Exists(e.temp)) undone = true;
     }
-    if (older) {
+    if (newer && undone) {
       ++report.stale;
       report.notes.push_back("the file set journal " + path + " is older than its files: dropped");
       bool gone = true;

@@ -238,9 +238,8 @@ bool DirectoryWritable(const std::string& path);
 // a short step name and the path; returning false makes that step fail. The
 // steps: "open", "write", "flush" and "rename" of WriteFileAtomic and of
 // AtomicFileSet's files and journal; "sync" of WriteFileAtomic (its
-// folder after the rename); "mkdir" (each folder CreateDirectories
-// makes), "remove" of RemoveFile, "rename" of MoveFile (the target) and
-// their "sync"s; "open" and "read" of ReadBoundedFile; of AtomicFileSet and
+// folder after the rename); "remove" of RemoveFile, "rename" of MoveFile
+// (the target) and their "sync"s; "open" and "read" of ReadBoundedFile; of AtomicFileSet and
 // RecoverInterruptedSaves also "sync" (a folder flushed, the folder's path),
 // "remove" (a removed file of the set, the journal, a temporary file) and
 // "rename" (a file put in place); "open" and "read" (each ReadAt, which then

@@ -175,7 +175,12 @@ bool ROV_PhCamera::WriteInfoFile(const std::string& picturePath, uint8_t kind, d
   files.Add(picturePath, picture);
   files.Add(path, Block);
   const bool written = files.Commit();
-  if (!written) WriteErrorLog("the screenshot " + picturePath + " with its " + path + " could not be written");
+  if (!written) {
+    WriteErrorLog("the screenshot information file " + path + " could not be written");
+    // The picture alone then: a picture is a screenshot without its
+    // information file, never the other way round.
+    if (!platform::FileExists(picturePath)) platform::WriteFileAtomic(picturePath, picture);
+  }
   Finish();
   return written;
 }

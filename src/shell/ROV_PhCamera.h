@@ -47,7 +47,9 @@ class ROV_PhCamera {
 
   // Writes the picture `picture` to `picturePath` and its information file
   // (kind 1 map, 2 battle; the capture time as days since 30 Dec 1899)
-  // beside it as one file set, then Finish. True when both were written.
+  // beside it as one file set, then Finish: after a kill both are there or
+  // neither. True when both were written; when the set cannot be saved,
+  // the picture is saved alone (logged).
   // Nothing of the writer may be used after the call when it is the
   // global PhCamera.
   bool WriteInfoFile(const std::string& picturePath, uint8_t kind, double captureTime, const std::string& picture);

@@ -104,8 +104,11 @@ std::string TScreenshotKey::TakeScreenshot() {
     ChineseText->DrawText(kTimeX, kTimeY, 1, back, DateTimeToLocalText(captureTime), kLineHeight, kWrap,
                           kOutlineColour, kTimeColour, 1);
   if (!PhCamera) CreateGlobal(ProgramLifetime(), PhCamera, "PhCamera");
-  if (!PhCamera->WriteInfoFile(path, VH_Fight ? kBattleKind : kMapKind, captureTime, EncodeBmp24(back)))
-    return std::string();  // logged
+  if (!PhCamera->WriteInfoFile(path, VH_Fight ? kBattleKind : kMapKind, captureTime, EncodeBmp24(back)) &&
+      !platform::FileExists(path)) {
+    WriteErrorLog("the screenshot " + path + " could not be written");
+    return std::string();
+  }
   WriteLog("screenshot saved: " + path);
   return path;
 }

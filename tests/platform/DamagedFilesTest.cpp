@@ -7,11 +7,11 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -95,8 +95,9 @@ TEST(DamagedFiles, AJournalIsLeftWhileItsOwnerHoldsItWhateverItsProcessId) {
   dir.Write("a", "old");
   const std::string temp = "a.~" + std::to_string(::getpid()) + ".7.tmp";
   dir.Write(temp, "new");
-  const std::string journal = dir.File("~qoset." + std::to_string(::getpid()) + ".8.journal");
-  dir.Write(journal.substr(dir.Path().size() + 1), "qo file set 1\nrename\t" + temp + "\ta\nend\t1\n");
+  const std::string name = "~qoset." + std::to_string(::getpid()) + ".8.journal";
+  const std::string journal = dir.File(name);
+  dir.Write(name, "qo file set 1\nrename\t" + temp + "\ta\nend\t1\n");
   const int held = ::open(journal.c_str(), O_RDONLY);
   ASSERT_GE(held, 0);
   ASSERT_EQ(::flock(held, LOCK_EX), 0);

@@ -3,6 +3,8 @@
 // names never collide; recovery removes only our own stale files.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -359,13 +361,18 @@ TEST(FileSet, RecoveryRemovesOnlyStaleFilesOfOurNaming) {
   };
   for (const Case& c : cases) dir.Write(c.name, "x");
   dir.Write("other/a.~" + ended + ".3.tmp", "x");  // a folder recovery is not given
-  // A journal of a client that runs now is not replayed, and its files stay.
+  // A journal of a client that runs now is not replayed, and its files
+  // stay: that client holds its journal locked while it carries the set out.
   dir.Write("~qoset." + running + ".1.journal",
             "qo file set 1\nrename\ta.~" + running + ".3.tmp\ta\nend\t1\n");
+  const int held = ::open(dir.File("~qoset." + running + ".1.journal").c_str(), O_RDONLY);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
   // A damaged journal of an ended process is removed.
   dir.Write("~qoset." + ended + ".2.journal", "qo file set 1\nrename\tnothing\ta\nend\t1\n");
 
   platform::SaveRecovery r = platform::RecoverInterruptedSaves({dir.Path(), dir.File("missing")});
+  ::close(held);
   EXPECT_EQ(r.completed, 0);
   EXPECT_EQ(r.damaged, 1);
   // Names compared exactly: FileExists would find "A.TMP" for "a.tmp".

@@ -175,7 +175,7 @@ TEST(CommandLine, PasswordDisappearsFromTheSystemsViewOfTheProcess) {
     // The kept copy and argv's area hold no copy of it once it was read.
     for (size_t i = 0; i < buffers.size(); ++i)
       EXPECT_EQ(std::string(buffers[i], sizes[i]).find("hunter2"), std::string::npos) << i;
-    for (int i = 0; i < gArgc; ++i) EXPECT_EQ(std::string(gArgv[i]).find("hunter2"), std::string::npos);
+    for (int i = 0; i < gArgc && gArgv[i]; ++i) EXPECT_EQ(std::string(gArgv[i]).find("hunter2"), std::string::npos);
 
     platform::SetProcessArguments(0, nullptr);
     return;

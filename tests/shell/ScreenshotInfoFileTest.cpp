@@ -277,7 +277,7 @@ TEST_F(ScreenshotInfo, AFailedWriteIsLoggedOnceAndTheWriterIsReleased) {
   ASSERT_TRUE(platform::CreateDirectories(dir.File("shot.psf")));  // a folder where the file goes
   CreateGlobal(ProgramLifetime(), PhCamera, "PhCamera");
   EXPECT_FALSE(PhCamera->WriteInfoFile(Picture(), 1, CaptureTime(), "BM"));
-  EXPECT_FALSE(platform::FileExists(Picture()));  // neither file of the set
+  EXPECT_EQ(dir.Read("shot.bmp"), "BM");  // the picture saved alone
   EXPECT_EQ(PhCamera, nullptr);
   const std::string errors = logs.ErrorText();
   EXPECT_NE(errors.find("shot.psf could not be written"), std::string::npos) << errors;
