@@ -163,6 +163,9 @@ TEST_F(BattleStartEndsTest, TheCrossServerWindowsCloseOnTheAlternateConnectionAn
 
 TEST_F(BattleStartEndsTest, TheBattleStartClosesTheContestBankShopCraftingAndWarStoreWindows) {
   InstallGameWindowHooks();
+  // The battle start arrives through the dispatcher of the game stage.
+  StageCtrl->CurrentStage = Tqo_StageCtrl::kGameStage;
+  ASSERT_NE(SceneCtrl, nullptr);
   struct Case {
     uint8_t displayMode;
     uint16_t map;
