@@ -214,16 +214,17 @@ void PutOnGrill(const std::string& body) {
 }
 
 // 30: a roasted item comes back into the own bags; the same item twice in a
-// row is told once.
+// row is told once. The item becomes the last used item, which the later
+// results of this family (99, 172) name.
 void RoastedItemBack(const std::string& body) {
   const TPayloadReader r(body);
   const uint16_t item = r.Word(0);
   const auto extra = static_cast<int16_t>(r.Word(2));
   const uint8_t key = r.Byte(4);
-  if (!CommandPanelState || CommandPanelState->LastRoastedItem != item) {
+  if (!CommandPanelState || CommandPanelState->UsedItemNumber != item) {
     const std::string named = CutTextAt("香喷喷，热腾腾的" + ItemNameOf(item), kRoastedNameBytes);
     Notice(CutTextAt(named + "，好烫哦！趁热吃吧！", kRoastedNoticeBytes));
-    if (CommandPanelState) CommandPanelState->LastRoastedItem = item;
+    if (CommandPanelState) CommandPanelState->UsedItemNumber = item;
   }
   if (Role) Role->AddItem(item, extra, Tqo_Role::kNormal, key);
 }

@@ -18,6 +18,7 @@
 #include "media/TsoundForm.h"
 #include "platform/Host.h"
 #include "requests/Tqo_MsgSender.h"
+#include "scene/BattleRosters.h"
 #include "scene/FurnaceWindowHooks.h"
 #include "scene/LBW_SceneHandle.h"
 #include "scene/LightPreviewHooks.h"
@@ -174,6 +175,8 @@ Tqo_SceneCtrl::Tqo_SceneCtrl() {
   // time was that controller's).
   Resting = 0;
   RestRecovering = 0;
+  // Nor do the battle rosters the earlier stage's messages filled.
+  BattleRosters().Clear();
   CreateGlobal(StageLifetime(), Zil_Work, "Zil_Work");
   CreateGlobal(StageLifetime(), ParticleSystem, "ParticleSystem");
   if (MenuHandler) {

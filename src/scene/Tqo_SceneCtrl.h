@@ -397,14 +397,6 @@ class Tqo_SceneCtrl {
   int32_t EffectCount = 0;
   uint8_t EffectRunning = 0;
 
-  // The hero forms the server gives characters for the next hero-form
-  // battle (id 0: a free entry).
-  struct THeroFormEntry {
-    int32_t characterId = 0, form = 0;
-    uint8_t extra1 = 0, extra2 = 0;
-  };
-  static constexpr int32_t kHeroFormEntries = 80;
-  std::array<THeroFormEntry, kHeroFormEntries> HeroForms{};
 
  private:
   void UpdateWorldModes();

@@ -23,13 +23,13 @@ class TCommandPanelState {
   TCommandPanelState& operator=(const TCommandPanelState&) = delete;
 
   // The item whose use opened a prompt or list: number, second value and
-  // quality byte.
+  // quality byte. A roasted item's return (184/30) sets the number too, so
+  // its repeat is told once; the roasting window's close clears it.
   uint16_t UsedItemNumber = 0;
   uint16_t UsedItemValue = 0;
   uint8_t UsedItemQuality = 0;
   // The kind of the sparring invitation last received (0 single, 1 team),
   // which its answer goes out as.
-  // Least version: no sparring invitation message sets SparringMode yet (the contest family's sub-codes 33 and 35 are not handled); tests set it
   uint8_t SparringMode = 0;
   // The battle mode of war kind 34 (0, 1 or 2) as the server last set it.
   uint8_t BattleMode = 0;
@@ -70,10 +70,6 @@ class TCommandPanelState {
   // zone whose permitted workers the owner asked for, or the camp fire
   // whose roasting window was asked for (0 none).
   int32_t RememberedObjectId = 0;
-  // The roasted item whose return was announced last: the server's repeat
-  // of the same item adds it without a second notice; the roasting
-  // window's close forgets it (0 none).
-  uint16_t LastRoastedItem = 0;
   // The text the next map click sends: the wish waiting for its click on
   // the wish tree (at most 32 bytes), or the name a talisman removal asked
   // for.

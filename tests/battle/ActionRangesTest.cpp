@@ -39,11 +39,9 @@ class ActionRangesTest : public battle_end_test::BattleEndWorld {
     Own().inUse = 1;
     Own().fighterId = character_test::kOwnId;
     WarModeHeroState() = TWarModeHeroState{};
-    EventFightRoles() = TEventFightRoles{};
   }
   ~ActionRangesTest() override {
     WarModeHeroState() = TWarModeHeroState{};
-    EventFightRoles() = TEventFightRoles{};
   }
   Human& Own() { return fight->sideA[0]; }
   // "dat\KKF.dat" with a script for each move of the script type that gives
@@ -225,7 +223,7 @@ TEST_F(ActionRangesTest, SectNineteenOrTheSpecialFlagGivesTheSectSkillsTheirArea
 }
 
 TEST_F(ActionRangesTest, TheRoleWarsReachByClassAndATableOutsideItsClassesReadsNothing) {
-  EventFightRoles().Records[2][24] = 9;  // class 3
+  // Class 3 reaches 5, class 10 4, class 22 7.
   struct Case {
     uint8_t warKind, classIndex;
     int32_t move;
@@ -234,9 +232,9 @@ TEST_F(ActionRangesTest, TheRoleWarsReachByClassAndATableOutsideItsClassesReadsN
   } cases[] = {
       {11, 5, 261401, 10, 7, 1},   {11, 30, 261401, 0, 5, 1}, {11, 33, 261401, 0, 5, 1},
       {11, 36, 261401, 4, 5, 1},   {11, 28, 261401, 4, 7, 1}, {11, 37, 261401, 4, 6, 1},
-      {11, 0, 261401, 4, 6, 1},    {13, 3, 261401, 10, 9, 1}, {13, 10, 261401, 4, 0, 1},
+      {11, 0, 261401, 4, 6, 1},    {13, 3, 261401, 10, 5, 1}, {13, 10, 261401, 4, 4, 1},
       {13, 24, 261401, 4, 6, 1},   {13, 0, 261401, 4, 6, 1},  {11, 5, 210701, 10, 7, 1},
-      {13, 3, 210701, 10, 8, 1},
+      {13, 3, 210701, 10, 5, 1}, {13, 22, 261401, 10, 7, 1},
   };
   for (const Case& c : cases) {
     Own().classIndex = c.classIndex;
@@ -246,11 +244,11 @@ TEST_F(ActionRangesTest, TheRoleWarsReachByClassAndATableOutsideItsClassesReadsN
     EXPECT_EQ(Own().attackRange, c.attack) << int(c.warKind) << " " << int(c.classIndex);
     EXPECT_EQ(Own().areaRange, c.area) << int(c.warKind) << " " << int(c.classIndex);
   }
-  // The role wars' area skills reach at most 8.
-  EventFightRoles().Records[2][24] = 12;
-  Own().classIndex = 3;
+  // The role wars' area skills reach at most 8, which the widest role (7)
+  // stays below.
+  Own().classIndex = 22;
   Local(13, 392601, 100, 2);
-  EXPECT_EQ(Own().attackRange, 8);
+  EXPECT_EQ(Own().attackRange, 7);
   EXPECT_EQ(Own().areaRange, 1);
 }
 

@@ -70,7 +70,6 @@ class CommandButtons : public BattleEndWorld {
   ~CommandButtons() override { ClearTeamRoles(); }
   static void ClearTeamRoles() {
     TeamTournamentRoles() = TTeamTournamentRoles{};
-    EventFightRoles() = TEventFightRoles{};
   }
   TVH_Fight& Battle(uint8_t kind, int32_t map = 0) {
     if (VH_Fight) VH->LeaveBattle();
@@ -473,13 +472,12 @@ TEST_F(SkillButtons, TheClassSkillClosesEveryListInTheTeamWars) {
   };
   put32(&TeamTournamentRoles().Records[35][8], 4401);
   put32(&TeamTournamentRoles().Records[0][8], 4402);
-  put32(&EventFightRoles().Records[22][10], 4501);
   struct Case {
     uint8_t kind, viewMode, classIndex;
     int32_t skill;  // 0: none
   } cases[] = {
       {11, 0, 36, 4401}, {11, 0, 1, 4402}, {11, 0, 37, 0}, {11, 0, 0, 0}, {11, 6, 36, 0},
-      {13, 0, 23, 4501}, {13, 0, 24, 0},   {13, 0, 0, 0},  {2, 0, 36, 0},
+      {13, 0, 23, 3862}, {13, 0, 24, 0},   {13, 0, 0, 0},  {2, 0, 36, 0},
   };
   Equip(0, {{5, 1301}, {8, 1302}});
   for (const Case& c : cases) {

@@ -122,12 +122,8 @@ TEST_F(BattleEndWorld, TheOwnFighterTakesTheRolesValuesAndTheWarKindsHitPoints) 
       {2, 30, 321, 654, 77},        {11, 30, 20000, 20000, 1000}, {11, 37, 321, 654, 1000},
       {11, 0, 321, 654, 1000},      {11, 1, 40000, 40000, 1000},  {11, 24, 30000, 30000, 1000},
       {11, 28, 12000, 12000, 1000}, {11, 36, 50000, 50000, 1000}, {15, 3, 1000, 1000, 1000},
-      {13, 2, 4444, 4444, 555},     {13, 24, 321, 654, 77},
+      {13, 2, 30000, 30000, 2000},  {13, 23, 90000, 90000, 1500}, {13, 24, 321, 654, 77},
   };
-  auto& roles = EventFightRoles();
-  roles.Records[1].fill(0);
-  roles.Records[1][16] = 0x5C, roles.Records[1][17] = 0x11;  // 4444
-  roles.Records[1][20] = 0x2B, roles.Records[1][21] = 0x02;  // 555
   for (const Case& c : cases) {
     TVH_Fight& f = Enter(c.kind);
     f.sideA[0].classIndex = c.classIndex;
@@ -146,7 +142,6 @@ TEST_F(BattleEndWorld, TheOwnFighterTakesTheRolesValuesAndTheWarKindsHitPoints) 
     EXPECT_EQ(f.SkillAssignments, before + 1);
     VH->LeaveBattle();
   }
-  roles.Records[1].fill(0);
 }
 
 TEST_F(BattleEndWorld, WarKind19KeepsTheStartIdsAndClearsTheStatus) {

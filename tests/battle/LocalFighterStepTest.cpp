@@ -46,7 +46,6 @@ class LocalStepWorld : public battle_end_test::BattleEndWorld {
   ~LocalStepWorld() override { ResetTables(); }
   static void ResetTables() {
     WarModeHeroState() = TWarModeHeroState{};
-    EventFightRoles() = TEventFightRoles{};
     BattleRosters().Clear();
   }
 
@@ -488,8 +487,7 @@ TEST_F(LocalStepWorld, ThePillsEndAtTheirLimitsWithTheirNotices) {
 }
 
 TEST_F(LocalStepWorld, OnMap3000TheShoesEndAfterTwoMinutesAndGiveTheClassMoveRangeBack) {
-  BattleRosters().Event[4] = {character_test::kOwnId, 7, 0};
-  EventFightRoles().Records[6][15] = 3;  // class 7's move range
+  BattleRosters().Event[4] = {character_test::kOwnId, 11, 0, 0};  // class 11 moves 3
   TVH_Fight& f = Battle(13, 3000);
   f.sideA[0].moveRange = 9;
   f.pillTimers[2] = std::make_unique<TGTime>();

@@ -32,12 +32,10 @@ class SkillUseValidationTest : public battle_end_test::BattleEndWorld {
     BuildItemIdIndex();
     fight = &Enter(1);
     TeamTournamentRoles() = TTeamTournamentRoles{};
-    EventFightRoles() = TEventFightRoles{};
     Ready();
   }
   ~SkillUseValidationTest() override {
     TeamTournamentRoles() = TTeamTournamentRoles{};
-    EventFightRoles() = TEventFightRoles{};
   }
   // A fighter that may use every command: a ticked entry on every button,
   // inner power, essence and spirit, a mercenary carried.
@@ -315,7 +313,6 @@ TEST_F(SkillUseValidationTest, EachCheckRefusesWithItsNoticeInItsOrder) {
     SceneCtrl->MapNumber = 0;
     ControlBarState->ContestFlag = 0;
     TeamTournamentRoles().Records[0][12] = 1, TeamTournamentRoles().Records[5][12] = 6;
-    EventFightRoles().Records[1][14] = 1;
     Ready();
     c.setUp(*fight, Own());
     EXPECT_EQ(Validate(c.command), c.allowed) << c.what;

@@ -3,11 +3,13 @@
 #include <vector>
 
 #include "CommandTestSupport.h"
+#include "support/ScreenInput.h"
 #include "core/Lifetime.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TCommandPanelState.h"
 #include "session/TGameSession.h"
 #include "ui/Tqo_Cursor.h"
+#include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/commands/CompanionWindows.h"
 #include "windows/dialogs/TDru_Form.h"
@@ -360,17 +362,36 @@ TEST_F(FightCommands, CastrationIsRefusedToWomenEvenWhenDone) {
   }
 }
 
-TEST_F(FightCommands, TheCastrationWarningIsModalAndLeadsToThePasswordDialog) {
+TEST_F(FightCommands, TheCastrationWarningIsModalAndItsOkLeavesOnlyThePasswordDialogModal) {
   Role->Sex = 1;
   CommandForm->ConfirmCastration(false);
   EXPECT_EQ(CastrateInfo, nullptr);
-  CommandForm->ConfirmCastration(true);
+  Run(3011);
   ASSERT_NE(CastrateInfo, nullptr);
   EXPECT_EQ(MenuHandler->ModalWindow, CastrateInfo);
-  CastrateInfo->Confirm();
+  Frame();
+  Tmek_CastrateInfo* warning = CastrateInfo;
+  testing_support::ClickCentreOf(*warning->OkButton);
+  Frame();
   EXPECT_EQ(CastrateInfo, nullptr);
+  EXPECT_FALSE(MenuHandler->HasWindow(warning));
   ASSERT_NE(DeleteRoleForm, nullptr);
   EXPECT_EQ(DeleteRoleForm->Mode, 4);
+  EXPECT_TRUE(DeleteRoleForm->Visible);
+  EXPECT_TRUE(MenuHandler->ModalOn);
+  EXPECT_EQ(MenuHandler->ModalWindow, DeleteRoleForm) << "the confirmation is the one modal window";
+  EXPECT_EQ(MenuHandler->FocusWidget, DeleteRoleForm->Editors[0]);
+  // While it waits, a press beside it reaches nothing else; its cancel ends
+  // the modal state and keeps the dialog.
+  testing_support::ClickAt(DeleteRoleForm->Left - 20, DeleteRoleForm->Top + 10);
+  EXPECT_EQ(MenuHandler->ModalWindow, DeleteRoleForm);
+  testing_support::ClickCentreOf(*DeleteRoleForm->CancelButton);
+  Wait(300);
+  Frame();
+  Frame();
+  EXPECT_EQ(MenuHandler->ModalWindow, nullptr);
+  EXPECT_FALSE(MenuHandler->ModalOn);
+  EXPECT_FALSE(DeleteRoleForm->Visible);
 }
 
 TEST_F(FightCommands, AboardABoatTheCoupleActionMeasuresOnTheDeck) {

@@ -481,7 +481,7 @@ TEST_F(HorseAndCostume, CancelClosesTheWarningAndClearsTheModalStateOkLeavesOnly
   Press(CastrateInfo->OkButton);
   EXPECT_EQ(CastrateInfo, nullptr);
   ASSERT_NE(DeleteRoleForm, nullptr);
-  EXPECT_EQ(MenuHandler->ModalWindow, nullptr) << "the warning's modal state is released";
+  EXPECT_EQ(MenuHandler->ModalWindow, DeleteRoleForm) << "the warning's modal state goes to the confirmation";
   EXPECT_TRUE(DeleteRoleForm->Visible);
   EXPECT_EQ(DeleteRoleForm->Mode, 4);
   Frame();

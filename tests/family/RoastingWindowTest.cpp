@@ -546,16 +546,16 @@ TEST_F(RoastingWindow, AGrillItemShowsItsTooltipOnceAndLeavingTheGrillAndGridClo
 
 // --- Closing ---------------------------------------------------------------------------------------
 
-TEST_F(RoastingWindow, TheCloseButtonSendsTheCloseOnceForgetsTheLastRoastedItemAndFreesTheWindow) {
+TEST_F(RoastingWindow, TheCloseButtonSendsTheCloseOnceForgetsTheUsedItemNumberAndFreesTheWindow) {
   W& w = Open({kMeat});
-  CommandPanelState->LastRoastedItem = kRoastFish;
+  CommandPanelState->UsedItemNumber = kRoastFish;
   TakeRequests();
   ASSERT_NE(w.closeButton, nullptr);
   const TPoint at = w.closeButton->ScreenPos();
   ClickAt(at.X + 8, at.Y + 8);
   EXPECT_EQ(Dru_Barbecue, nullptr);
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[98 13]")});
-  EXPECT_EQ(CommandPanelState->LastRoastedItem, 0);
+  EXPECT_EQ(CommandPanelState->UsedItemNumber, 0);
   EXPECT_EQ(MenuHandler->ModalWindow, nullptr);
   EXPECT_FALSE(WorldObjectHooks.RoastingWindowOpen());
   EXPECT_EQ(WorldObjectHooks.RoastingFireSlot(), -1);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "StageWorlds.h"
 #include "battle/model/TVH.h"
@@ -38,7 +39,11 @@
 #include "testkit/PictureEncoders.h"
 #include "windows/storage/LBW_BankForms.h"
 #include "windows/services/ServiceWindows.h"
+#include "shell/Tqo_StageCtrl.h"
+#include "windows/contests/Tqo_FactionHistoryForm.h"
 #include "windows/contests/Tqo_FactionRaceForm.h"
+#include "windows/contests/Tqo_WugonHistoryForm.h"
+#include "windows/contests/Tqo_WugonRaceForm.h"
 #include "windows/dialogs/TDru_Form.h"
 #include "windows/dialogs/TDru_OKCancelForm.h"
 #include "windows/dialogs/TQuestionForm.h"
@@ -158,6 +163,9 @@ TEST_F(BattleStartEndsTest, TheCrossServerWindowsCloseOnTheAlternateConnectionAn
 
 TEST_F(BattleStartEndsTest, TheBattleStartClosesTheContestBankShopCraftingAndWarStoreWindows) {
   InstallGameWindowHooks();
+  // The battle start arrives through the dispatcher of the game stage.
+  StageCtrl->CurrentStage = Tqo_StageCtrl::kGameStage;
+  ASSERT_NE(SceneCtrl, nullptr);
   struct Case {
     uint8_t displayMode;
     uint16_t map;
@@ -169,6 +177,9 @@ TEST_F(BattleStartEndsTest, TheBattleStartClosesTheContestBankShopCraftingAndWar
     NoteLog->BackgroundMode = 1;
     Own().SetMapNo(c.map);
     CreateGlobalWindow(FactionRaceForm, "FactionRaceForm", true);
+    CreateGlobalWindow(FactionHistoryForm, "FactionHistoryForm", true);
+    CreateGlobalWindow(WugonRaceForm, "WugonRaceForm", true);
+    CreateGlobalWindow(WugonHistoryForm, "WugonHistoryForm", true);
     CreateGlobalWindow(BankItemForm, "BankItemForm", true);
     CreateGlobalWindow(BankReciveObjForm, "BankReciveObjForm", true);
     GetBankHandle();
@@ -179,11 +190,16 @@ TEST_F(BattleStartEndsTest, TheBattleStartClosesTheContestBankShopCraftingAndWar
     CreateGlobalWindow(Rov_DotaStore, "Rov_DotaStore", true, 0);
     CreateGlobalWindow(Zil_Store_Form, "Zil_Store_Form", true);
     MenuHandler->SetModal(true, Zil_Store_Form);
-    OnBattleStart(Start(1));
+    StageCtrl->DispatchMessage(209, Start(1));
     MenuHandler->ProcessDeferred();
     EXPECT_EQ(NoteLog->BackgroundMode, c.displayMode == 2 ? 0 : 1) << "only mode 2 loses its background";
-    ASSERT_NE(FactionRaceForm, nullptr) << "the contest window is only hidden";
-    EXPECT_FALSE(FactionRaceForm->Visible);
+    // The sect contest's and the martial tournament's query and history
+    // windows are only hidden.
+    for (Tqo_GrBasic* contest : std::initializer_list<Tqo_GrBasic*>{FactionRaceForm, FactionHistoryForm,
+                                                                      WugonRaceForm, WugonHistoryForm}) {
+      ASSERT_NE(contest, nullptr);
+      EXPECT_FALSE(contest->Visible);
+    }
     EXPECT_EQ(BankHandle, nullptr);
     EXPECT_EQ(BankItemForm, nullptr);
     EXPECT_EQ(BankReciveObjForm, nullptr);
@@ -196,6 +212,9 @@ TEST_F(BattleStartEndsTest, TheBattleStartClosesTheContestBankShopCraftingAndWar
     EXPECT_EQ(Rov_DotaStore == nullptr, c.storeCloses);
     FreeGlobal(&Rov_DotaStore);
     FreeGlobal(&FactionRaceForm);
+    FreeGlobal(&FactionHistoryForm);
+    FreeGlobal(&WugonRaceForm);
+    FreeGlobal(&WugonHistoryForm);
     VH->LeaveBattle();
   }
 }

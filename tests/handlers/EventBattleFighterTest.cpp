@@ -4,6 +4,8 @@
 // effect animations, the skill-cost switches and the battle boost.
 #include <gtest/gtest.h>
 
+#include "scene/BattleRosters.h"
+
 #include <string>
 
 #include "battle/model/BattleClocks.h"
@@ -37,8 +39,12 @@ std::string Id(int32_t id) { return Le32(static_cast<uint32_t>(id)); }
 
 class EventBattleFighter : public command_test::CommandWorld {
  protected:
-  EventBattleFighter() { AddMan(kOther, 300, 300, "lee"); }
+  EventBattleFighter() {
+    BattleRosters().Clear();
+    AddMan(kOther, 300, 300, "lee");
+  }
   ~EventBattleFighter() override {
+    BattleRosters().Clear();
     FreeGlobal(&VH_Fight);
     FreeGlobal(&VH);
     FreeGlobal(&SceneCtrl);
@@ -191,28 +197,28 @@ TEST_F(EventBattleFighter, HeroFormsFillTheTableAndTheKillTally) {
   Role->WarKind13Kills = 9;
   VH_Fight->combined[1].fighterId = kOther;
   Send(Sub(37, Id(kOther) + B(41) + B(1) + B(2) + Id(kOwnId) + B(42) + B(0) + B(0)));
-  EXPECT_EQ(SceneCtrl->HeroForms[0].characterId, kOther);
-  EXPECT_EQ(SceneCtrl->HeroForms[0].form, 22);
-  EXPECT_EQ(SceneCtrl->HeroForms[0].extra2, 2);
-  EXPECT_EQ(SceneCtrl->HeroForms[1].form, 23);
+  EXPECT_EQ(BattleRosters().Event[0].Id, kOther);
+  EXPECT_EQ(BattleRosters().Event[0].ClassIndex, 22);
+  EXPECT_EQ(BattleRosters().Event[0].Value, 2);
+  EXPECT_EQ(BattleRosters().Event[1].ClassIndex, 23);
   EXPECT_EQ(VH_Fight->combined[1].killTally, 9);
   Send(Sub(37, Id(kOther) + B(5) + B(0) + B(0)));
-  EXPECT_EQ(SceneCtrl->HeroForms[0].form, 5);
-  EXPECT_EQ(SceneCtrl->HeroForms[2].characterId, 0);
+  EXPECT_EQ(BattleRosters().Event[0].ClassIndex, 5);
+  EXPECT_EQ(BattleRosters().Event[2].Id, 0);
   // 38 needs no battle, only the own character in the table.
   FreeGlobal(&VH_Fight);
   Send(Sub(38, Le16(12)));
   EXPECT_EQ(Role->WarKind13Kills, 12);
-  SceneCtrl->HeroForms[1].characterId = 1;
+  BattleRosters().Event[1].Id = 1;
   Send(Sub(38, Le16(13)));
   EXPECT_EQ(Role->WarKind13Kills, 12);
 }
 
 TEST_F(EventBattleFighter, AFullHeroFormTableStaysUnchanged) {
   CreateGlobal(StageLifetime(), SceneCtrl, "SceneCtrl");
-  for (int32_t i = 0; i < Tqo_SceneCtrl::kHeroFormEntries; ++i) SceneCtrl->HeroForms[static_cast<size_t>(i)].characterId = i + 1;
+  for (size_t i = 0; i < TBattleRosters::kEventEntries; ++i) BattleRosters().Event[i].Id = static_cast<int32_t>(i + 1);
   Send(Sub(37, Id(kOther) + B(5) + B(0) + B(0)));
-  for (const auto& e : SceneCtrl->HeroForms) EXPECT_NE(e.characterId, kOther);
+  for (const auto& e : BattleRosters().Event) EXPECT_NE(e.Id, kOther);
 }
 
 TEST_F(EventBattleFighter, CarriersScoresAndEffectAnimations) {

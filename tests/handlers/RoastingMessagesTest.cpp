@@ -15,6 +15,7 @@
 #include "core/ProtocolError.h"
 #include "handlers/MiscFeatureMessages.h"
 #include "session/TCommandPanelState.h"
+#include "shell/Tqo_StageCtrl.h"
 #include "support/WorldObjectTable.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/Tqo_MenuHandler.h"
@@ -147,13 +148,36 @@ TEST_F(RoastingMessages, ARoastedItemIsToldOnceAndAddedEveryTime) {
   OnMiscFeatures(Sub(30, Rec(kFish, 1, 2)));
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"香喷喷，热腾腾的烤鱼，好烫哦！趁热吃吧！"});
   EXPECT_EQ(Holding(kFish, 1, 2, 0), 2);
-  EXPECT_EQ(CommandPanelState->LastRoastedItem, kFish);
+  EXPECT_EQ(CommandPanelState->UsedItemNumber, kFish);
   // Another item is told, and the first one again after it.
   OnMiscFeatures(Sub(30, Rec(kChicken, 1, 2)));
   OnMiscFeatures(Sub(30, Rec(kFish, 1, 2)));
   EXPECT_EQ(TakeNotices(), (std::vector<std::string>{"香喷喷，热腾腾的烤鸡，好烫哦！趁热吃吧！",
                                                      "香喷喷，热腾腾的烤鱼，好烫哦！趁热吃吧！"}));
   EXPECT_EQ(Holding(kFish, 1, 2, 0), 3);
+}
+
+// The returned item is the last used item that the family's later results
+// read: the snowman's refusal (99) names the item used last, whether the
+// panel used it or it came back roasted.
+TEST_F(RoastingMessages, ARoastedItemBecomesTheLastUsedItemThatTheLaterResultsRead) {
+  constexpr uint16_t kSnowman = 58106;
+  if (!StageCtrl) CreateGlobal(ProgramLifetime(), StageCtrl, "StageCtrl");
+  StageCtrl->CurrentStage = Tqo_StageCtrl::kGameStage;
+  const auto dispatch = [](const std::string& body) { StageCtrl->DispatchMessage(184, body); };
+  CommandPanelState->UsedItemNumber = kSnowman;
+  dispatch(Sub(99, std::string(1, '\x01')));
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"只能同时堆一雪人"});
+  dispatch(Sub(30, Rec(kFish, 1, 2)));
+  EXPECT_EQ(CommandPanelState->UsedItemNumber, kFish);
+  dispatch(Sub(99, std::string(1, '\x01')));
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"香喷喷，热腾腾的烤鱼，好烫哦！趁热吃吧！"})
+      << "the fish, not the snowman, is the last used item now";
+  // An item the panel uses after the fish makes the fish's return told again.
+  CommandPanelState->UsedItemNumber = kSnowman;
+  dispatch(Sub(30, Rec(kFish, 1, 2)));
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"香喷喷，热腾腾的烤鱼，好烫哦！趁热吃吧！"});
+  EXPECT_EQ(Holding(kFish, 1, 2, 0), 2);
 }
 
 TEST_F(RoastingMessages, TheNoticesAreCutOnWholeCharacters) {

@@ -309,16 +309,12 @@ TEST_F(FighterListWorld, WarKindElevenGivesTheClassHitPoints) {
 }
 
 TEST_F(FighterListWorld, WarKindThirteenTakesTheEventClass) {
-  auto& roles = EventFightRoles();
-  roles.Records[4][16] = 0x10;  // class 5: 4112 hit points
-  roles.Records[4][17] = 0x10;
-  BattleRosters().Event[10] = {kZhao, 5, 9};
+  BattleRosters().Event[10] = {kZhao, 10, 0, 9};  // class 10: 15000 hit points
   TVH_Fight& f = Enter(13);
   EXPECT_FALSE(Receive(220, Snapshot({{kZhao, 1, 2, 2, 0, 100}})));
-  EXPECT_EQ(f.sideA[1].classIndex, 5);
-  EXPECT_EQ(f.sideA[1].maxHp, 4112);
+  EXPECT_EQ(f.sideA[1].classIndex, 10);
+  EXPECT_EQ(f.sideA[1].maxHp, 15000);
   EXPECT_EQ(f.sideA[1].warClassValue, 9);
-  roles.Records[4] = {};
 }
 
 TEST_F(FighterListWorld, AnNpcIsNamedByItsRowItsMapObjectOrItsGroupOverride) {
@@ -395,7 +391,7 @@ TEST_F(FighterListWorld, APlayerNotOnTheMapBorrowsNothing) {
 }
 
 TEST_F(FighterListWorld, ABadRecordEndsTheSnapshotAfterTheClosingSteps) {
-  BattleRosters().Event[0] = {kLin, 24, 0};
+  BattleRosters().Event[0] = {kLin, 24, 0, 0};
   struct Case {
     const char* what;
     uint8_t warKind;

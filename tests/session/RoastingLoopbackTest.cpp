@@ -144,13 +144,13 @@ TEST_F(RoastingLoopback, TheGrillItemOnTheOwnFireThenAFishRoastedAndBack) {
   ASSERT_TRUE(StepUntil([] { return Held(testkit::kRoastingDemoFish) == 2; })) << world.ErrorLog();
   EXPECT_TRUE(NoticeQueued("香喷喷，热腾腾的鲜鱼，好烫哦！趁热吃吧！"));
   EXPECT_EQ(window.grillItems.size(), 2u);
-  EXPECT_EQ(CommandPanelState->LastRoastedItem, testkit::kRoastingDemoFish);
+  EXPECT_EQ(CommandPanelState->UsedItemNumber, testkit::kRoastingDemoFish);
 
   // The close button: the server is told once.
   window.Close();
   ASSERT_TRUE(StepUntil([this] { return accounts.Roasting.Closes == 1; })) << world.ErrorLog();
   EXPECT_EQ(Dru_Barbecue, nullptr);
-  EXPECT_EQ(CommandPanelState->LastRoastedItem, 0);
+  EXPECT_EQ(CommandPanelState->UsedItemNumber, 0);
   EXPECT_TRUE(server.Faults.empty());
 }
 

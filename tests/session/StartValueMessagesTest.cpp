@@ -23,6 +23,7 @@
 #include "scene/BattleRosters.h"
 #include "session/TControlBarState.h"
 #include "session/TGameSession.h"
+#include "shell/Tqo_StageCtrl.h"
 #include "support/CharacterWorld.h"
 #include "world/battle/EventFightRoles.h"
 #include "testkit/LittleEndian.h"
@@ -67,13 +68,11 @@ class StartValueWorld : public session_test::BattleMessageWorld {
   StartValueWorld() {
     BattleRosters().Clear();
     TeamTournamentRoles() = {};
-    EventFightRoles() = {};
     AiServiceCalls().clear();
   }
   ~StartValueWorld() override {
     BattleRosters().Clear();
     TeamTournamentRoles() = {};
-    EventFightRoles() = {};
     AiServiceCalls().clear();
   }
 
@@ -113,11 +112,6 @@ class StartValueWorld : public session_test::BattleMessageWorld {
     h.ownerId = ownerId;
     h.moveRange = h.attackRange = 1;
     return h;
-  }
-  static void SetEventRole(int32_t classIndex, int32_t hpAt20, uint8_t rangeAt15) {
-    auto& r = EventFightRoles().Records[static_cast<size_t>(classIndex - 1)];
-    for (int i = 0; i < 4; ++i) r[static_cast<size_t>(20 + i)] = static_cast<uint8_t>(hpAt20 >> (8 * i));
-    r[15] = rangeAt15;
   }
   std::vector<std::string> TakeQueued() {
     std::vector<std::string> out(Commute->PriorityQueue.begin(), Commute->PriorityQueue.end());
@@ -174,13 +168,12 @@ TEST_F(StartValueWorld, EachWarKindGivesSideAItsValues) {
       {"war kind 5, tally role 2", 5, 2, 33, 5, 45, 6, 300, 0},
       {"war kind 5 without a tally role: the record's", 5, 3, 33, 5, 33, 5, 300, 0},
       {"war kind 11: 20 and the hero role's range", 11, 0, 33, 5, 20, 7, 300, 3},
-      {"war kind 13: the event role's values", 13, 0, 33, 5, 20, 2, 4321, 4},
+      {"war kind 13: the event role's hit points and move range", 13, 0, 33, 5, 20, 4, 30000, 4},
       {"war kind 15: fixed values", 15, 0, 33, 5, 20, 4, 1000, 0},
   };
   BattleRosters().Arena[0] = {kZhao, 3, 0};
   TeamTournamentRoles().Records[2][13] = 7;
-  BattleRosters().Event[5] = {kZhao, 4, 9};
-  SetEventRole(4, 4321, 2);
+  BattleRosters().Event[5] = {kZhao, 4, 0, 9};
   for (const Case& c : cases) {
     TVH_Fight& f = Battle(c.warKind);
     f.sideA[1].warRole = c.warRole;
@@ -197,6 +190,29 @@ TEST_F(StartValueWorld, EachWarKindGivesSideAItsValues) {
       EXPECT_EQ(h.warClassValue, 9) << c.what;
     }
   }
+}
+
+// The server's own path: the contest message gives a character its role
+// (sub-code 37, form 41: the story's first role, row 22; its second extra
+// byte the value), and the battle's start values give that character's
+// fighter the role's hit points and move range.
+TEST_F(StartValueWorld, AWarKind13FighterStartsWithTheHitPointsAndMoveRangeOfTheRoleTheServerGaveIt) {
+  if (!StageCtrl) CreateGlobal(ProgramLifetime(), StageCtrl, "StageCtrl");
+  StageCtrl->CurrentStage = Tqo_StageCtrl::kGameStage;
+  StageCtrl->DispatchMessage(169, B(37) + Le32(kZhao) + B(41) + B(0) + B(3) + Le32(kLin) + B(11) + B(0) + B(0));
+  TVH_Fight& f = Battle(13);
+  StageCtrl->DispatchMessage(213, StartValues({{kZhao, 33, 5}, {kLin, 34, 5}}));
+  const Human& zhao = f.sideA[1];
+  EXPECT_EQ(zhao.classIndex, 22);
+  EXPECT_EQ(zhao.maxHp, 90000);
+  EXPECT_EQ(zhao.moveRange, 6);
+  EXPECT_EQ(zhao.gaugeInterval, 20);
+  EXPECT_EQ(zhao.warClassValue, 3);
+  const Human& lin = f.sideA[2];
+  EXPECT_EQ(lin.classIndex, 11);
+  EXPECT_EQ(lin.maxHp, 30000);
+  EXPECT_EQ(lin.moveRange, 3);
+  EXPECT_EQ(f.sideA[0].maxHp, 300) << "the own fighter has no role";
 }
 
 TEST_F(StartValueWorld, InWarKind15EverySideAFighterEndsWithMaxHp1000AndMoveRange4) {
@@ -384,7 +400,7 @@ TEST_F(StartValueWorld, TheFirstBadRecordStopsTheRest) {
   };
   BattleRosters().Arena[0] = {kOwnId, 1, 0};
   BattleRosters().Arena[1] = {kZhao, 2, 0};
-  BattleRosters().Event[0] = {kLin, 24, 0};
+  BattleRosters().Event[0] = {kLin, 24, 0, 0};
   for (const Case& c : cases) {
     TVH_Fight& f = Battle(c.warKind);
     PutB(f, 3, kWolf);

@@ -16,7 +16,7 @@
 #include "battle/model/BattleRecords.h"
 #include "battle/model/StructurePictures.h"
 
-// Least version: the watched fighter of the GM watch and the sieges are only stored; of the contest windows CloseFormsForBattle hides only the sect contest query window and it closes no reward-bag window (the other contest windows and the reward-bag windows do not exist yet)
+// Least version: the watched fighter of the GM watch and the sieges are only stored (the GM panel's watch and the siege war's windows are not built)
 class TVH {
  public:
   TVH();

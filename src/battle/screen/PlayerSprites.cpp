@@ -64,9 +64,7 @@ void DrawClassFigure(int32_t i, Human& h, int32_t x, int32_t y, int32_t frame, i
       if (h.classIndex > kHeroLooks.size()) return;
       h.look1 = static_cast<int16_t>(kHeroLooks[h.classIndex - 1u]);
     } else if (h.fighterId < kFirstNpcFighterId) {
-      if (h.classIndex > TEventFightRoles::kClasses) return;
-      const auto& record = EventFightRoles().Records[h.classIndex - 1u];
-      h.look1 = static_cast<int16_t>(record[4] | record[5] << 8);
+      if (!EventFightRoles().LookOf(h.classIndex, h.look1)) return;
     }
   }
   DrawPictureEffects(i, h.fighterId, x, y);

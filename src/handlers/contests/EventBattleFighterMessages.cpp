@@ -14,7 +14,7 @@
 #include "core/ProtocolError.h"
 #include "core/TextUtils.h"
 #include "net/TPayloadReader.h"
-#include "scene/Tqo_SceneCtrl.h"
+#include "scene/BattleRosters.h"
 #include "session/TNoteLog.h"
 #include "session/TGameSession.h"
 #include "text/StringTables.h"
@@ -231,17 +231,18 @@ void OnHeroForms(const std::string& fields) {
     if (form == 41) form = 22;
     else if (form == 42) form = 23;
     const uint8_t extra1 = r.Byte(5), extra2 = r.Byte(6);
-    if (SceneCtrl) {
-      Tqo_SceneCtrl::THeroFormEntry* entry = nullptr;
+    {
+      auto& roster = BattleRosters().Event;
+      TBattleRosters::TClassEntry* entry = nullptr;
       if (id != 0)
-        for (auto& e : SceneCtrl->HeroForms)
-          if (e.characterId == id) {
+        for (auto& e : roster)
+          if (e.Id == id) {
             entry = &e;
             break;
           }
       if (!entry)
-        for (auto& e : SceneCtrl->HeroForms)
-          if (e.characterId == 0) {
+        for (auto& e : roster)
+          if (e.Id == 0) {
             entry = &e;
             break;
           }
@@ -260,10 +261,10 @@ void OnHeroForms(const std::string& fields) {
 
 void OnHeroFormKillTally(const std::string& fields) {
   const uint16_t value = TPayloadReader(fields).Word(0);
-  if (!SceneCtrl || !Role) return;
+  if (!Role) return;
   const int32_t own = OwnManId();
-  for (const auto& e : SceneCtrl->HeroForms)
-    if (e.characterId == own && own != 0) {
+  for (const auto& e : BattleRosters().Event)
+    if (e.Id == own && own != 0) {
       Role->WarKind13Kills = value;
       return;
     }

@@ -27,8 +27,9 @@ void OnBattleHitPoints(uint8_t sub, const std::string& fields);
 void OnHeroSkillState(uint8_t sub, const std::string& fields);
 // 32: the capture scores of sides 1 and 2.
 void OnCaptureScores(const std::string& fields);
-// 37: n x (character id, form, extra 1, extra 2) into the scene's hero-form
-// table (forms 41 and 42 are 22 and 23); in war kind 13 the fighter takes
+// 37: n x (character id, form, extra 1, extra 2) into the event fight's
+// roster (forms 41 and 42 are 22 and 23), which the next war-kind-13
+// battle's fighters take their class from; in war kind 13 the fighter takes
 // the own kill tally.
 void OnHeroForms(const std::string& fields);
 // 38: the own kill tally of the hero-form battle (when the table has the

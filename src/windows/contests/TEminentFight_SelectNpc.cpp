@@ -18,18 +18,6 @@ namespace eminent_fight {
 
 using W = TEminentFight_SelectNpc;
 
-// Look, skill id, type, speed, HP, second value, range.
-constexpr TEminentFighter kFighters[kEminentFighters] = {
-    {10023, 2316, 1, 4, 30000, 2000, 5}, {10051, 3858, 1, 4, 30000, 2000, 5}, {10534, 3867, 1, 4, 30000, 2000, 5},
-    {10114, 2206, 1, 4, 30000, 2000, 5}, {10015, 3402, 1, 4, 30000, 2000, 5}, {10390, 3873, 1, 4, 30000, 2000, 5},
-    {10102, 2708, 1, 4, 30000, 2000, 5}, {10086, 3865, 2, 5, 30000, 2000, 5}, {10532, 3800, 2, 5, 30000, 2000, 5},
-    {10416, 2107, 5, 6, 15000, 2000, 4}, {10134, 3829, 6, 3, 30000, 2000, 5}, {10254, 3925, 6, 3, 30000, 2000, 5},
-    {10558, 2808, 1, 4, 30000, 2000, 5}, {10049, 1107, 1, 4, 30000, 2000, 6}, {10178, 3873, 1, 4, 30000, 2000, 6},
-    {10300, 1703, 1, 4, 30000, 2000, 5}, {10162, 1518, 1, 4, 30000, 2000, 5}, {10271, 1210, 2, 5, 30000, 2000, 5},
-    {10166, 3869, 1, 4, 30000, 2000, 6}, {10216, 2509, 4, 6, 15000, 2000, 4}, {10217, 3833, 4, 6, 15000, 2000, 4},
-    {10369, 3858, 1, 6, 90000, 1500, 7}, {10368, 3862, 1, 6, 90000, 1500, 7},
-};
-const char* const kTypeNames[] = {"攻击型", "防御型", "暗器攻击型", "暗器含毒型", "暗器范围型", "医疗型"};
 // The event's own content: the two sides of the fight and the story's title.
 const char* const kSideNames[] = {"青龙会", "白虎堂"};
 constexpr const char* kStoryTitle = "风云再起  萧远山 慕容博 乔峰";
@@ -51,16 +39,6 @@ const std::string& SkillOf(int32_t row) { return EminentFight(row - 1).Skill; }
 int32_t Bytes(const std::string& text) { return static_cast<int32_t>(text.size()); }
 
 }  // namespace eminent_fight
-
-const TEminentFighter* EminentFighter(int32_t row) {
-  if (row < 1 || row > kEminentFighters) return nullptr;
-  return &eminent_fight::kFighters[row - 1];
-}
-
-std::string EminentFighterTypeName(int32_t type) {
-  if (type < 1 || type > 6) return std::string();
-  return eminent_fight::kTypeNames[type - 1];
-}
 
 TEminentFight_SelectNpc::TEminentFight_SelectNpc() { BuildChildren(this, eminent_fight::kChildren); }
 

@@ -15,23 +15,7 @@
 #include <string>
 
 #include "windows/contests/TFighterChoiceForm.h"
-
-// One fighter of the role-play events; the names come from the string
-// table EminentFight (the same row, from 0).
-struct TEminentFighter {
-  int16_t Look;
-  int32_t SkillId;
-  uint8_t Type;    // 1..6, named by EminentFighterTypeName
-  uint8_t Speed;
-  int32_t Hp;
-  int32_t SecondValue;
-  uint8_t Range;
-};
-constexpr int32_t kEminentFighters = 23;
-// Row 1..23; nullptr outside.
-const TEminentFighter* EminentFighter(int32_t row);
-// "攻击型" .. "医疗型" for types 1..6; empty otherwise.
-std::string EminentFighterTypeName(int32_t type);
+#include "world/battle/EventFightRoles.h"
 
 class TEminentFight_SelectNpc : public TFighterChoiceForm {
  public:

@@ -8,6 +8,7 @@
 #include "media/Tqo_Chinese.h"
 #include "requests/TRequestWriter.h"
 #include "requests/Tqo_MsgSender.h"
+#include "ui/StageWindows.h"
 #include "ui/TPaintContext.h"
 #include "ui/TWindowLayout.h"
 #include "ui/Tqo_Button.h"
@@ -98,8 +99,9 @@ void Tqo_DeleteRoleForm::ShowMode(int32_t mode) {
   Mode = mode;
   Caption = CaptionOf(mode);
   if (mode == 1) Place(105, 159, 196);
-  if (MenuHandler && Editors[0]) MenuHandler->SetFocus(Editors[0]);
-  else SetVisible(true);
+  // Modal until Apply or Cancel: the confirmation of an irreversible action
+  // takes every press until it is answered.
+  ShowModalWindow(this, Editors[0]);
 }
 
 void Tqo_DeleteRoleForm::Show(int32_t mode) {

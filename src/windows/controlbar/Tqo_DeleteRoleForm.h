@@ -47,7 +47,8 @@ class Tqo_DeleteRoleForm : public TServiceWindow {
   ~Tqo_DeleteRoleForm() override;
 
   // The normal layout (mode 1 its own), both editors cleared, the mode and
-  // its caption kept, the password editor focused (which shows the dialog).
+  // its caption kept, the dialog shown as the only modal window with the
+  // password editor focused; Apply and Cancel end the modal state.
   void ShowMode(int32_t mode);
   // ShowMode, recorded as "Show mode".
   void Show(int32_t mode);

@@ -30,7 +30,10 @@
 #include "windows/lifeskills/LBW_DelSKillForm.h"
 #include "windows/arts/TFal_LogoutStudy.h"
 #include "windows/character/Tux_FaceOffForm.h"
+#include "windows/contests/Tqo_FactionHistoryForm.h"
 #include "windows/contests/Tqo_FactionRaceForm.h"
+#include "windows/contests/Tqo_WugonHistoryForm.h"
+#include "windows/contests/Tqo_WugonRaceForm.h"
 #include "windows/contests/Trov_NpcRaceForm.h"
 #include "windows/pets/Tux_PetStoreForm.h"
 #include "windows/social/Tux_PureListForm.h"
@@ -101,8 +104,14 @@ void SetWindowSteps(TServiceWindowHooks& h) {
   h.OpenFamousBuyItem.Set(OpenFamousBuyItem);
   h.OpenFamousSelNpc.Set(OpenFamousSelNpc);
   h.FillListWindow.Set(FillListWindow);
+  // The sect contest's and the martial tournament's query and history
+  // windows do not stay over a battle.
   h.HideContestWindows.Set([] {
-    if (FactionRaceForm && MenuHandler) MenuHandler->HideLater(FactionRaceForm);
+    if (!MenuHandler) return;
+    if (FactionHistoryForm) MenuHandler->HideLater(FactionHistoryForm);
+    if (FactionRaceForm) MenuHandler->HideLater(FactionRaceForm);
+    if (WugonHistoryForm) MenuHandler->HideLater(WugonHistoryForm);
+    if (WugonRaceForm) MenuHandler->HideLater(WugonRaceForm);
   });
   h.CloseShopWindow.Set([] {
     if (!Zil_Store_Form) return;

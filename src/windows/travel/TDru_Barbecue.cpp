@@ -238,7 +238,7 @@ void TDru_Barbecue::Open(const std::string& payload) {
 void TDru_Barbecue::Close() {
   if (closing_) return;
   closing_ = true;
-  if (CommandPanelState) CommandPanelState->LastRoastedItem = 0;
+  if (CommandPanelState) CommandPanelState->UsedItemNumber = 0;
   if (MsgSender) MsgSender->SendFamily98(barbecue::kCloseRequest, std::string());
   grillNames.clear();
   grillItems.clear();

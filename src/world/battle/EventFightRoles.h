@@ -1,31 +1,41 @@
 #pragma once
-// The role table of the role-play event fight: classes 1..23, one 25-byte
-// record each. The battle reads a class's hit points (32-bit at record
-// byte 16), inner power (32-bit at byte 20), attack range (byte 24),
-// skill (32-bit at byte 10) and move range (byte 15).
-#include <array>
+// The fighters of the role-play events, one constant table read by the
+// event's fighter choice and by the battle: rows 1..21 are the fighters of
+// the fight between two sides, rows 22 and 23 the two roles of the story
+// event. A battle of war kind 13 knows a fighter's row as its class (1..23).
+// The names come from the string table EminentFight (the same row, from 0).
 #include <cstdint>
+#include <string>
 
-// Least version: nothing loads the table (the event window's data comes with the event fight); every record reads 0 until it is written
+struct TEminentFighter {
+  int16_t Look;     // the figure drawn for the fighter
+  int32_t SkillId;  // its own skill
+  uint8_t Type;     // 1..6, named by EminentFighterTypeName
+  uint8_t Speed;    // shown as its speed; the battle's move range
+  int32_t Hp;       // its hit points
+  int32_t SecondValue;  // the battle's inner power
+  uint8_t Range;    // its attack range
+};
+constexpr int32_t kEminentFighters = 23;
+// Row 1..23; nullptr outside.
+const TEminentFighter* EminentFighter(int32_t row);
+// "攻击型" .. "医疗型" for types 1..6; empty otherwise.
+std::string EminentFighterTypeName(int32_t type);
+
+// The battle's questions to the table by class; each is false for a class
+// outside 1..23 and then leaves the value alone.
 struct TEventFightRoles {
-  static constexpr int kClasses = 23;
-  static constexpr int kRecordBytes = 25;
-  std::array<std::array<uint8_t, kRecordBytes>, kClasses> Records{};
-  // False for a class outside 1..23 (the values are then left alone).
+  static constexpr int kClasses = kEminentFighters;
   bool HitPointsOf(int32_t classIndex, int32_t& hitPoints) const;
   bool InnerPowerOf(int32_t classIndex, int32_t& innerPower) const;
-  // The class's attack range (record byte 24).
   bool AttackRangeOf(int32_t classIndex, uint8_t& range) const;
-  // The class's role type (record byte 14: 1 attack, 2 defence, 3-5 hidden
-  // weapon, 6 medical).
+  // 1 attack, 2 defence, 3-5 hidden weapon, 6 medical.
   bool RoleTypeOf(int32_t classIndex, uint8_t& type) const;
-  // The class's skill (32-bit at record byte 10).
   bool SkillOf(int32_t classIndex, int32_t& skill) const;
-  // The start values a battle's 213 gives a fighter of the class: the
-  // maximum hit points from the 32-bit value at record byte 20 and the move
-  // range from byte 15.
+  bool LookOf(int32_t classIndex, int16_t& look) const;
+  // The start values a battle's 213 gives a fighter of the class: its hit
+  // points as the maximum and its move range.
   bool StartValuesOf(int32_t classIndex, int32_t& maxHp, uint8_t& moveRange) const;
 };
 
-// Program lifetime; tests write its records.
-TEventFightRoles& EventFightRoles();
+const TEventFightRoles& EventFightRoles();
