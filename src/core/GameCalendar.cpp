@@ -21,7 +21,9 @@ TGameDate DecodeGameDate(uint32_t time) {
 
 std::string PadTwoDigits(uint32_t n) { return (n < 10 ? " " : "") + std::to_string(n); }
 
-std::string BranchName(uint32_t index) { return index < 12 ? kBranches[index] : std::string(); }
+const char* BranchText(int64_t index) { return index >= 0 && index < 12 ? kBranches[index] : ""; }
+
+std::string BranchName(uint32_t index) { return BranchText(index); }
 
 std::string FormatGameTime(uint32_t time, int32_t kind) {
   const TGameDate d = DecodeGameDate(time);

@@ -25,6 +25,8 @@ std::string FormatGameTime(uint32_t time, int32_t kind);
 // without padding. The year is counted in full, past 256 as well.
 std::string FormatGameDateText(uint32_t count);
 // The branch name of index 0..11 ("子" .. "亥"); empty for another index.
+// The one table of the twelve names, read by every clock and calendar text.
+const char* BranchText(int64_t index);
 std::string BranchName(uint32_t index);
 // The month, day, double-hour and quarter of a game time, as the war news
 // shows an end date: month + "月" + day + "日" + branch name + "时" +

@@ -3,10 +3,10 @@
 #include "text/StringConstants.h"
 #include "world/arts/LBW_KFManager.h"
 
+const TextArray<11> WeaponAttributeNames = {"视", "隐", "召", "唤", "爆", "回", "吸", "补", "攻", "防", "反"};
+
 namespace {
 
-// One character each, by name number 0..10.
-const TextArray<11> kAttributeWeaponsAttributeNames = {"视", "隐", "召", "唤", "爆", "回", "吸", "补", "攻", "防", "反"};
 constexpr const char* kNoAttribute = "尚未设定武器属性";
 
 template <typename Record>
@@ -63,12 +63,12 @@ TGameSession::TAncientWeapon ReadAncientWeapon(const uint8_t* b) {
 
 std::string AttributeWeaponLine(uint8_t kind, uint8_t value, uint16_t skillId) {
   const std::string plus = " +" + std::to_string(value);
-  if (kind >= 1 && kind <= 4) return std::string("属性:") + TextAt(kAttributeWeaponsAttributeNames, kind - 1) + plus;
+  if (kind >= 1 && kind <= 4) return std::string("属性:") + TextAt(WeaponAttributeNames, kind - 1) + plus;
   if (kind == 11) {
     const std::string skill = KFManager ? KFManager->SkillName(skillId) : std::string();
-    return std::string("属性:") + TextAt(kAttributeWeaponsAttributeNames, 4) + " (" + skill + ")" + plus;
+    return std::string("属性:") + TextAt(WeaponAttributeNames, 4) + " (" + skill + ")" + plus;
   }
-  if (kind >= 12 && kind <= 17) return std::string("属性:") + TextAt(kAttributeWeaponsAttributeNames, kind - 7) + plus;
+  if (kind >= 12 && kind <= 17) return std::string("属性:") + TextAt(WeaponAttributeNames, kind - 7) + plus;
   return kNoAttribute;
 }
 

@@ -9,11 +9,16 @@
 #include <string>
 
 #include "session/TGameSession.h"
+#include "text/StringConstants.h"
 
 // The sizes of the server's records.
 constexpr size_t kRaisedWeaponBytes = 24;
 constexpr size_t kAncientWeaponBytes = 25;
 // A named weapon's record from its 24 bytes, an ancient weapon's from its 25.
+// The weapon attributes' one-character names, by name number 0..10: the
+// attribute lines and the weapon-attribute choice list read them.
+extern const TextArray<11> WeaponAttributeNames;
+
 TGameSession::TRaisedWeapon ReadRaisedWeapon(const uint8_t* bytes);
 TGameSession::TAncientWeapon ReadAncientWeapon(const uint8_t* bytes);
 

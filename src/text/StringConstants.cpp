@@ -12,18 +12,16 @@ const TextArray<16> SectRankingNames = {
 
 const TextArray<8> ChatChannelNames = {"千里传音", "传音入密", "轻声细语", "门派交谈",
                                        "组织交谈", "队伍交谈", "好友交谈", "客服中心"};
+const TextArray<3> WcgChatChannelNames = {"千里传音", "桌频交谈", "队伍交谈"};
 
-const TextArray<12> EarthlyBranchNames = {"子", "丑", "寅", "卯", "辰", "巳",
-                                          "午", "未", "申", "酉", "戌", "亥"};
+const TextArray<6> PetLifeSkillNames = {"贩卖物品技能", "购买物品技能", "寄放物品技能",
+                                        "修复物品技能", "送东西技能",   "寻人技能"};
 
 const TextArray<10> NumeralTexts = {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十"};
 
 const TextArray<22> PunctuationTexts = {"，", "。", "！", "：", "；", "X", "？", "＃",
                                         "％", "＆", "＊", "※", "《", "》", "『", "』",
                                         "【", "】", "＜", "＞", "←", "≥"};
-
-const TextArray<11> WorkSkillNames = {"伐木", "工匠", "织布", "裁缝", "猎人", "采矿",
-                                      "打铁", "铸剑", "农夫", "捕鱼", "厨师"};
 
 const TextArray<11> WorkSkillNamesSmelting = {"伐木", "工匠", "织布", "裁缝", "猎人", "采矿",
                                               "炼铁", "铸剑", "农夫", "捕鱼", "厨师"};

@@ -29,13 +29,21 @@ extern const TextArray<32> FactionNames;
 // The sect ranking board's labels, spaced for its columns; entry 14 is the
 // clan of FactionNames entry 18, unspaced.
 extern const TextArray<16> SectRankingNames;
+// The eight chat channels as the channel pop-up, the bar's channel button and
+// the hot-key window list them; a cross-server battle offers only the three
+// of WcgChatChannelNames.
 extern const TextArray<8> ChatChannelNames;
-extern const TextArray<12> EarthlyBranchNames;
+extern const TextArray<3> WcgChatChannelNames;
 // 一 .. 十.
+// The pet's six life skills, skill number 1 at [0].
+extern const TextArray<6> PetLifeSkillNames;
 extern const TextArray<10> NumeralTexts;
 extern const TextArray<22> PunctuationTexts;
 // Work skills 1..11.
-extern const TextArray<11> WorkSkillNames;
+// Constant: the character sheet's compile-time page tables name their rows
+// with it.
+inline constexpr TextArray<11> WorkSkillNames = {"伐木", "工匠", "织布", "裁缝", "猎人", "采矿",
+                                                 "打铁", "铸剑", "农夫", "捕鱼", "厨师"};
 // The same list with the seventh skill spelled "炼铁".
 extern const TextArray<11> WorkSkillNamesSmelting;
 // The player state's list: WorkSkillNamesSmelting, then "载重" and "出游".

@@ -6,6 +6,7 @@
 #include "net/TPayloadReader.h"
 #include "requests/Tqo_MsgSender.h"
 #include "session/TNoteLog.h"
+#include "text/StringConstants.h"
 #include "ui/Tqo_Cursor.h"
 #include "windows/arts/TDru_DrillWugon.h"
 #include "windows/chat/TDru_NpcTalk.h"
@@ -28,8 +29,7 @@ constexpr int32_t kRingAnswerSub = 0x34, kSummonsAnswerSub = 0x36;
 constexpr uint8_t kYes = 1, kNo = 2, kBusy = 3;
 constexpr uint8_t kBusyStatusBit = 0x08;
 constexpr uint16_t kFlagMap = 15000, kFlagNpcKind = 40210;
-const std::array<const char*, 11> kWorkSkills = {"伐木", "工匠", "织布", "裁缝", "猎人", "采矿",
-                                                 "炼铁", "铸剑", "农夫", "捕鱼", "厨师"};
+const auto& kWorkSkills = WorkSkillNamesSmelting;
 
 const Tqo_Player* PlayerOf(int32_t id) { return PlayerManager ? PlayerManager->PlayerOfId(id) : nullptr; }
 

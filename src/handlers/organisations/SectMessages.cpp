@@ -48,7 +48,7 @@ constexpr int32_t kSectNameBytes = 8;
 constexpr std::array<const char*, 15> kSectCommands = {
     "位阶封号", "门派发信", "门派特赦", "物品管理", "门派状况", "门派规范", "门派捐款", "门派物品",
     "掌门罢免", "掌门推举", "门派记事", "查推举票", "正式入派", "警告名单", "并派投票"};
-constexpr std::array<const char*, 5> kViolations = {"PK 值", "同门相残", "不准吃荤", "杀气", "善恶值"};
+const auto& kViolations = SectPunishmentNames;
 
 uint16_t OwnSect() {
   const Tqo_Man* own = OwnMan();

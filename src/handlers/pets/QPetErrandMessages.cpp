@@ -23,6 +23,7 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
+#include "text/StringConstants.h"
 #include "world/items/ItemTable.h"
 #include "world/pets/Rux_ItemType.h"
 #include "world/characters/Tqo_Man.h"
@@ -150,8 +151,7 @@ void OnPetTrainingResult(const std::string& payload) {
   const uint8_t skill = r.Byte(2);
   std::string text = "Q宝修行失败";
   if (result == 1) {
-    static const char* const kSkills[] = {"贩卖物品技能", "购买物品技能", "寄放物品技能",
-                                          "修复物品技能", "送东西技能",   "寻人技能"};
+    const auto& kSkills = PetLifeSkillNames;
     if (!Role) text.clear();
     else if (skill == 0)
       text = Role->PetName() + "已成功修练到" + Tqo_Role::WorkProfessionName(Role->PetWorkProfession()) + "的职业技能";

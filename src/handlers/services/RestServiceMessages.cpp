@@ -20,6 +20,7 @@
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "shell/Tqo_StageCtrl.h"
+#include "text/StringConstants.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Cursor.h"
@@ -143,7 +144,7 @@ void FillSalesLists(const TPayloadReader& r, size_t size) {
 }  // namespace
 
 void OnServiceMessage(const std::string& payload) {
-  static const char* const kChannels[] = {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十"};
+  const auto& kChannels = NumeralTexts;
   TPayloadReader r(payload);
   if (payload.empty()) return;
   const uint8_t sub = r.Byte(0);

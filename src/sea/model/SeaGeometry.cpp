@@ -6,6 +6,7 @@
 
 #include "core/MapGeometry.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "text/StringConstants.h"
 
 TSineTable SeaSineTable{};
 
@@ -29,7 +30,7 @@ constexpr std::array<uint16_t, 91> kTangents = {
     154,  160,  166,  173,  180,  188,  196,  205,  214,  225,  236,  248,  261,  275,  290,  308,  327,  349,  373,
     401,  433,  470,  514,  567,  631,  712,  814,  951,  1143, 1430, 1908, 2864, 5729, 65535};
 
-constexpr const char* kNumerals[10] = {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十"};
+const auto& kNumerals = NumeralTexts;
 }  // namespace
 
 uint16_t HeadingDegrees(uint8_t direction, int64_t x, int64_t y, int64_t tx, int64_t ty) {

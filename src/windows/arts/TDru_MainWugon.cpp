@@ -17,6 +17,7 @@
 #include "text/DGL_DirtyWord.h"
 #include "text/GameCodeTables.h"
 #include "text/GbBig5Order.h"
+#include "text/StringConstants.h"
 #include "ui/StageWindows.h"
 #include "ui/TPaintContext.h"
 #include "ui/TWindowLayout.h"
@@ -64,9 +65,7 @@ struct TKindRow {
 };
 constexpr TKindRow kKindRows[] = {{"剑", 2}, {"刀", 0}, {"棍", 4}, {"掌", 11}, {"鞭", 3}, {"枪", 1}};
 // The basic art of each kind code.
-const char* const kBasicArtNames[] = {"基本刀法", "基本枪法", "基本剑法", "基本鞭法", "基本棍法",
-                                      "基本内功", "基本刺术", "基本身法", "基本毒术", "基本医术",
-                                      "基本阵法", "搏击格斗", "闪躲纵跃", "拆招卸力", "基本暗器"};
+const auto& kBasicArtNames = BasicSkillNames;
 constexpr size_t kKinds = std::size(kBasicArtNames);
 
 // The forbidden double-byte pairs of a name (lead byte first).

@@ -19,6 +19,7 @@
 #include "windows/commands/Tqo_CommandForm.h"
 #include "world/arts/LBW_KFManager.h"
 #include "world/arts/TeachingLists.h"
+#include "world/social/SectStatusRecord.h"
 #include "world/social/Tqo_PlayerManager.h"
 #include "world/role/Tqo_Role.h"
 
@@ -32,7 +33,7 @@ constexpr uint16_t kWhite = 0xFFFF, kYellow = 0xFFE0, kPlainOutline = 0;
 constexpr int32_t kTitleX = 64, kTitleY = 28, kTraitsY = 52, kTraitColumnX = 350, kTraitStep = 18;
 constexpr int32_t kTraitValueOffset = 48, kTraitsPerColumn = 5, kIntroY = 148, kIntroWidth = 590;
 constexpr int32_t kHeadY = 182, kLeftLevelHeadX = 290, kRightLevelHeadX = 600;
-const char* const kTraitLabels[] = {"毒", "医", "刀", "剑", "拳掌", "鞭", "棍", "刺术", "暗器", "枪"};
+const auto& kTraitLabels = SectFeatureKinds;
 
 const TChildDecl kWuGonTrainInfoChildren[] = {
     {.Bounds = {328, 198, 16, 186}, .Slot = ChildSlot<&W::OfferedBar>, .Create = NewChild<TDru_ScrollBar>},

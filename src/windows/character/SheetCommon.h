@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "text/StringConstants.h"
 #include "ui/TWindowLayout.h"
 #include "ui/Tqo_Form.h"
 
@@ -47,8 +48,7 @@ constexpr TChildDecl Cap(int32_t x, int32_t y, int32_t width, const char* text) 
 
 // The work-skill names in page order (kind 1 at [0]); they also name the
 // advanced and third-tier skills.
-inline constexpr const char* kWorkSkillNames[11] = {"伐木", "工匠", "织布", "裁缝", "猎人", "采矿",
-                                                    "打铁", "铸剑", "农夫", "捕鱼", "厨师"};
+inline constexpr const auto& kWorkSkillNames = WorkSkillNames;
 // The work-skill name of kind 1..11; empty for other kinds.
 const char* WorkSkillName(int32_t kind);
 // The status names of codes 1..27 (13 and 14 have their own texts); empty

@@ -1,10 +1,13 @@
 #include "windows/chat/TDru_ChannelHotKey.h"
 
 #include <string>
+#include <tuple>
+#include <type_traits>
 
-#include "media/Tqo_Chinese.h"
 #include "media/Tqo_CachePicDB.h"
+#include "media/Tqo_Chinese.h"
 #include "session/Tqo_GameSet.h"
+#include "text/StringConstants.h"
 #include "ui/StageWindows.h"
 #include "ui/TPaintContext.h"
 #include "ui/TWindowLayout.h"
@@ -24,8 +27,8 @@ constexpr int32_t kTextSize = 18;
 constexpr uint16_t kTitleColour = 0x001F, kTitleBack = 0x07E0;
 constexpr uint16_t kOnColour = 0x0841, kOffColour = 0xF800;
 
-const char* const kChannelNames[W::kChannels] = {"千里传音", "传音入密", "轻声细语", "门派交谈",
-                                                  "组织交谈", "队伍交谈", "好友交谈", "客服中心"};
+const auto& kChannelNames = ChatChannelNames;
+static_assert(std::tuple_size_v<std::remove_cvref_t<decltype(ChatChannelNames)>> == W::kChannels);
 
 const TChildDecl kChannelHotKeyChildren[] = {
     {.Kind = TChildKind::ModalButton, .Picture = {"yes001"}, .Bounds = {50, 165, 48, 20},

@@ -6,6 +6,7 @@
 #include "media/Tqo_CachePicDB.h"
 #include "media/Tqo_Chinese.h"
 #include "net/Tqo_Commute.h"
+#include "text/StringConstants.h"
 #include "ui/TPaintContext.h"
 #include "ui/WidgetRoutines.h"
 #include "windows/controlbar/Tqo_ControlForm.h"
@@ -17,9 +18,8 @@ Tqo_ChannelPop* ChannelPop = nullptr;
 
 namespace {
 
-const char* const kNormalRows[] = {"千里传音", "传音入密", "轻声细语", "门派交谈", "组织交谈",
-                                   "队伍交谈", "好友交谈", "客服中心"};
-const char* const kWcgRows[] = {"千里传音", "桌频交谈", "队伍交谈"};
+const auto& kNormalRows = ChatChannelNames;
+const auto& kWcgRows = WcgChatChannelNames;
 constexpr int32_t kNormalRowsTop = 14;
 constexpr int32_t kWcgRowsTop = 114;
 constexpr int32_t kRowLeft = 12;

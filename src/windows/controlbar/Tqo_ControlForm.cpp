@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <iterator>
 
+#include "core/GameCalendar.h"
 #include "core/GameTickMs.h"
 #include "games/windows/TableGameWindows.h"
 #include "platform/Input.h"
@@ -17,11 +18,11 @@
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
-#include "windows/controlbar/Tqo_BirdButton.h"
 #include "windows/chat/Tqo_ChannelPop.h"
-#include "windows/commands/Tqo_CommandForm.h"
-#include "windows/controlbar/Tqo_DlgButton.h"
 #include "windows/chat/Tqo_NoteForm2.h"
+#include "windows/commands/Tqo_CommandForm.h"
+#include "windows/controlbar/Tqo_BirdButton.h"
+#include "windows/controlbar/Tqo_DlgButton.h"
 #include "windows/controlbar/Tqo_ShortCutImage.h"
 #include "windows/controlbar/Tqo_SysButton.h"
 #include "windows/controlbar/Tqo_TagButton.h"
@@ -578,13 +579,12 @@ std::string Tqo_ControlForm::CoordinateText(int64_t x, int64_t y) {
 }
 
 std::string Tqo_ControlForm::GameDateText(int32_t month, int32_t day, int32_t shichen, int32_t ke) {
-  static const char* const kShichen[] = {"子", "丑", "寅", "卯", "辰", "巳", "午", "未", "申", "酉", "戌", "亥"};
   std::string text = month < 9 ? " " : "";
   text += ControlFormDecimal(month + 1) + "月";
   text += day < 9 ? "  " : " ";
   text += ControlFormDecimal(day + 1) + "日";
   text += " ";
-  text += shichen >= 0 && shichen < 12 ? kShichen[shichen] : "";
+  text += BranchText(shichen);
   text += "时 " + ControlFormDecimal(ke) + "刻";
   return text;
 }

@@ -3,6 +3,7 @@
 #include "net/Tqo_Commute.h"
 #include "platform/Input.h"
 #include "session/TProgramSettings.h"
+#include "text/StringConstants.h"
 #include "ui/TPaintContext.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
@@ -12,10 +13,9 @@
 namespace {
 
 constexpr uint16_t kDlgButtonCaptionColour = 0xFFE0;
-const char* const kNormalCaptions[] = {"千里传音", "传音入密", "轻声细语", "门派交谈", "组织交谈",
-                                       "队伍交谈", "好友交谈", "客服中心"};
+const auto& kNormalCaptions = ChatChannelNames;
 const char kGmCaption[] = "天外飞仙";
-const char* const kWcgCaptions[] = {"千里传音", "桌频交谈", "队伍交谈"};
+const auto& kWcgCaptions = WcgChatChannelNames;
 
 bool WcgOnly() { return Commute && Commute->WcgMode && !Commute->ContestMode; }
 

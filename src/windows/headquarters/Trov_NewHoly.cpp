@@ -16,6 +16,7 @@
 #include "ui/WidgetRoutines.h"
 #include "windows/pets/PetWindowRoutines.h"
 #include "windows/headquarters/Trov_HolyGrowItem.h"
+#include "world/housing/HeadquartersNames.h"
 
 Trov_NewHoly* rov_NewHoly = nullptr;
 
@@ -31,8 +32,7 @@ constexpr int32_t kButtonTextX = 410, kButtonTextY = 402;
 constexpr TRect kButtonPart = Rect(86, 0, 172, 30);
 constexpr uint8_t kBeastDirection = 4;
 
-const std::array<const char*, 8> kHeadquartersNames{"破军城", "贪狼城", "天魁城", "艮山城",
-                                                    "巽风城", "光明顶", "大燕城", "五毒城"};
+const auto& kHeadquartersNames = HeadquartersNames;
 const std::array<const char*, 8> kBeastNames{"玄武圣兽", "朱雀圣兽", "白虎圣兽", "麒麟圣兽",
                                              "青龙圣兽", "青龙圣兽", "白虎圣兽", "麒麟圣兽"};
 const std::array<const char*, 6> kNumerals{"一", "二", "三", "四", "五", "六"};

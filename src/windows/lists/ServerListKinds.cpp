@@ -27,6 +27,7 @@
 #include "windows/lists/ListWindowKinds.h"
 #include "world/items/ItemTable.h"
 #include "world/characters/Tqo_ManManager.h"
+#include "world/social/SectStatusRecord.h"
 #include "world/social/Tqo_PlayerManager.h"
 
 namespace server_list_kinds {
@@ -53,7 +54,7 @@ constexpr char kJailedBig5[] = "\xC3\xF6\xBA\xCA\xBA\xBB";
 constexpr char kProbationerMarkBig5[] = "(\xA1\xB0)";
 
 // The punishment reasons by bit, from bit 0.
-constexpr const char* kPunishReasons[] = {"PK 值", "同门相残", "不准吃荤", "杀气", "善恶值"};
+const auto& kPunishReasons = SectPunishmentNames;
 
 // The sect rank title column of the member lists' headers.
 constexpr char kRankTitleHeader[] = "位阶封号";

@@ -5,6 +5,7 @@
 
 #include "core/NetCommon.h"
 #include "net/Tqo_Commute.h"
+#include "session/AttributeWeapons.h"
 #include "session/ContactFiles.h"
 #include "session/TGameSession.h"
 #include "windows/lists/FeatureListWindow.h"
@@ -24,7 +25,7 @@ constexpr std::array<uint16_t, 10> kPrizes = {11176, 14091, 12177, 13101, 18116,
 constexpr std::array<uint16_t, 2> kBonusPrizes = {58591, 58592};
 constexpr std::array<const char*, 6> kCategories = {"制作『爪』类武器", "制作『刀』类武器", "制作『枪』类武器",
                                                     "制作『剑』类武器", "制作『鞭』类武器", "制作『棍』类武器"};
-constexpr std::array<const char*, 11> kAttributes = {"视", "隐", "召", "唤", "爆", "回", "吸", "补", "攻", "防", "反"};
+const auto& kAttributes = WeaponAttributeNames;
 constexpr int32_t kBurstLine = 5;
 constexpr uint8_t kBurstCode = 11, kBurstWarningPoints = 9;
 constexpr uint16_t kFirstNurtured = 15901, kLastNurtured = 15906;

@@ -1,10 +1,13 @@
 #include "windows/organisations/TDru_ItemForm.h"
 
 #include <algorithm>
+#include <tuple>
+#include <type_traits>
 
 #include "core/GameTickMs.h"
 #include "core/Lifetime.h"
 #include "core/NetCommon.h"
+#include "core/SmallHelpers.h"
 #include "media/Tqo_CachePicDB.h"
 #include "media/Tqo_Chinese.h"
 #include "net/TPayloadReader.h"
@@ -71,7 +74,8 @@ constexpr int32_t kCombine = 2, kAskMedicineList = 151, kStoreMedicine = 152;  /
 constexpr int32_t kStoreSectGoods = 17;  // [A1 ..]
 
 constexpr uint16_t kTitleColour = 0x07FF, kHeadColour = 0xFFE0, kValueColour = 0xFFFF, kHintColour = 0xFE04;
-const char* const kMaterialNames[kGoodsMaterials] = {"木材", "石头", "钢铁", "炭火"};
+const auto& kMaterialNames = MaterialNames;
+static_assert(std::tuple_size_v<std::remove_cvref_t<decltype(MaterialNames)>> == kGoodsMaterials);
 
 const char kRefused[] = "此物品不能捐";
 const char kTooMany[] = "数量过多";

@@ -7,6 +7,7 @@
 #include "media/Tqo_Chinese.h"
 #include "requests/Tqo_MsgSender.h"
 #include "session/TNoteLog.h"
+#include "text/StringConstants.h"
 #include "ui/TPaintContext.h"
 #include "ui/TWindowLayout.h"
 #include "ui/Tqo_Button.h"
@@ -27,8 +28,7 @@ constexpr int32_t kTitleLineHeight = 12, kTitleWidth = 252;
 // skill is 1).
 constexpr int32_t kFirstLifeSkill = 2;
 
-constexpr const char* kRowTexts[W::kRows] = {"贩卖物品技能", "购买物品技能", "寄放物品技能",
-                                             "修复物品技能", "送东西技能",   "寻人技能"};
+const auto& kRowTexts = PetLifeSkillNames;
 
 const TChildDecl kChildren[] = {
     {.Kind = TChildKind::Button, .Picture = {"flw003s", "flw003"}, .Bounds = {90, 198, 48, 20},

@@ -30,8 +30,6 @@
 
 TDru_FactionRule* Dru_FactionRule = nullptr;
 
-const std::array<const char*, TDru_FactionRule::kRowCount> TDru_FactionRule::PunishmentRowNames = {
-    "PK 值", "同门相残", "不准吃荤", "杀气", "善恶值"};
 
 namespace faction_rule {
 

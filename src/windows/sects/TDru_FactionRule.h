@@ -41,6 +41,7 @@
 #include <string>
 
 #include "ui/Tqo_Form.h"
+#include "world/social/SectStatusRecord.h"
 
 class TDru_PunishPop;
 class Tqo_AddButton;
@@ -76,7 +77,7 @@ class TDru_FactionRule : public Tqo_Form {
   };
 
   // The offence rows' names, rows 1..5 at [0..4].
-  static const std::array<const char*, kRowCount> PunishmentRowNames;
+  static constexpr const std::array<const char*, kRowCount>& PunishmentRowNames = SectPunishmentNames;
 
   explicit TDru_FactionRule(int32_t mode);
   ~TDru_FactionRule() override;

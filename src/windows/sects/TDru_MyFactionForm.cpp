@@ -23,6 +23,7 @@
 #include "windows/dialogs/Tqo_TextInputForm.h"
 #include "windows/lists/FillListWindow.h"
 #include "windows/dialogs/TDru_TextInputForm.h"
+#include "world/social/SectStatusRecord.h"
 #include "world/social/Tqo_FactionManager.h"
 #include "world/characters/Tqo_Man.h"
 #include "world/characters/Tqo_ManManager.h"
@@ -53,7 +54,7 @@ constexpr int32_t kCaptionTop = 65, kCaptionBottom = 81;
 
 constexpr const char* kLeaderLabels[] = {"开山立派", "门派规范", "清理门户", "掌门让位", "权责分配", "门派点数", "门派成员",
                                          "寄警告函", "取消警告", "门派记事", "门人师承", "开除见习", "确定并派"};
-constexpr const char* kDutyLabels[] = {"位阶封号", "门派发信", "门派特赦", "物品管理"};
+const auto& kDutyLabels = SectDutyNames;
 constexpr const char* kMemberLabels[] = {"门派状况", "门派规范", "门派捐款", "门派物品", "掌门罢免", "掌门推举",
                                          "门派记事", "查推举票", "正式入派", "警告名单", "并派投票"};
 

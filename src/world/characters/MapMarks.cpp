@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "text/StringConstants.h"
 #include "world/social/Tqo_PlayerManager.h"
 
 namespace {
@@ -18,8 +19,7 @@ int32_t PlaceIn(const std::array<int32_t, N>& ids, int32_t id) {
 constexpr const char* kTitleHolderTexts[] = {"武林盟主", "武林霸主", "武林少主"};
 constexpr const char* kTrades[] = {"伐木", "工匠", "织布", "裁缝", "猎人", "采矿",
                                    "打铁", "铸剑", "农夫", "捕鱼", "厨师", "十大恶人"};
-constexpr const char* kLevels[] = {"新手", "初学者", "见习生", "学徒", "好手",
-                                   "高手", "专家", "名人", "大师", "宗师"};
+const auto& kLevels = RankTitleNames;
 
 struct TMapMarksPlace {
   int32_t X, Y;

@@ -1,12 +1,15 @@
 #include "world/crafting/TZil_ComPos.h"
 
 #include <algorithm>
+#include <tuple>
+#include <type_traits>
 
 #include "core/FileLog.h"
 #include "core/Lifetime.h"
 #include "media/DataFolders.h"
 #include "platform/Files.h"
 #include "platform/Host.h"
+#include "text/StringConstants.h"
 #include "world/items/ItemTable.h"
 #include "world/RecordFields.h"
 
@@ -17,8 +20,8 @@ constexpr size_t kIngredientsOffset = 2, kIngredientBytes = 6, kRequirementBytes
 constexpr size_t kIndexEntries = 65536;
 constexpr int32_t kNames = 11;
 
-const char* const kBasicNames[kNames] = {"伐木", "工匠", "织布", "裁缝", "猎人", "采矿",
-                                          "炼铁", "铸剑", "农夫", "捕鱼", "厨师"};
+const auto& kBasicNames = WorkSkillNamesSmelting;
+static_assert(std::tuple_size_v<std::remove_cvref_t<decltype(WorkSkillNamesSmelting)>> == kNames);
 const char* const kAdvancedNames[kNames] = {"进阶伐木", "进阶工匠", "进阶织布", "进阶裁缝",
                                              "进阶猎人", "进阶采矿", "进阶炼铁", "进阶铸剑",
                                              "进阶农夫", "进阶捕鱼", "进阶厨师"};
@@ -26,7 +29,8 @@ const char* const kThirdStageNames[kNames] = {"三阶伐木", "三阶工匠", "�
                                                "三阶猎人", "三阶采矿", "三阶炼铁", "三阶铸剑",
                                                "三阶农夫", "三阶捕鱼", "三阶厨师"};
 
-const char* NameOf(const char* const (&names)[kNames], int32_t n) { return n >= 0 && n < kNames ? names[n] : ""; }
+template <typename Names>
+const char* NameOf(const Names& names, int32_t n) { return n >= 0 && n < kNames ? names[static_cast<size_t>(n)] : ""; }
 
 // The work-skill number of an id of a work-skill range starting at `base`
 // (190000, 200000, ...): id div 10 less base div 10; the last digit carries

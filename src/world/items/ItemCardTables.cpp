@@ -4,7 +4,9 @@
 #include <array>
 #include <vector>
 
+#include "core/GameCalendar.h"
 #include "text/StringConstants.h"
+#include "world/travel/CartLines.h"
 
 namespace item_card {
 
@@ -36,14 +38,6 @@ constexpr TStatBonusRow kStatBonusRows[] = {
 const TextArray<5> kAntidoteTexts = {"可以解同级与同等级以下的毒", "只能解同级的毒", "逐量减轻同等级的毒",
                                      "可解同等级以下的毒，但只逐量减轻同等级的毒", "逐量减轻同等级与同等级以下的毒"};
 
-const TextArray<10> kStations38001 = {"京 城 站", "扬 州 站", "衡 山 站", "大 理 站", "苗族市集",
-                                      "西 夏 站", "回族市集", "华 山 站", "外国市集", "京 城 站"};
-const TextArray<10> kStations38002 = {"京 城 站", "外国市集", "华 山 站", "回族市集", "西 夏 站",
-                                      "苗族市集", "大 理 站", "衡 山 站", "扬 州 站", "京 城 站"};
-const TextArray<12> kStations38003 = {"西夏站",   "高昌迷宫站", "血刀山洞站", "大理站",     "峨嵋逍遥洞站", "梅庄山洞站",
-                                      "扬州山洞站", "扬州站",     "京城站",     "丐帮山洞站", "雁门马洞站",   "西夏站"};
-const TextArray<3> kStations38005 = {"扬州港", "艋舯港", "扬州港"};
-const TextArray<3> kStations38006 = {"扬州港", "赤嵌港", "扬州港"};
 
 // Tier texts by number 1..15 (index n - 1); 14 has none in any tier.
 const TextArray<15> kTier1 = {"日加5",     "月加5",     "星加5",     "日加15", "月加15", "星加15", "麻痹减10%", "流血减10%",
@@ -139,17 +133,12 @@ const TStatBonusRow* StatBonusRow(uint16_t item, uint16_t value) {
 
 const char* AntidoteText(int32_t type) { return TextAt(kAntidoteTexts, int64_t{type} - 1); }
 
+// The tickets 38001..38006 name the stops of cart lines 1..6 (38004's line 4
+// runs line 3 backwards).
 const char* TicketStation(uint16_t ticket, int32_t n) {
-  const int64_t i = int64_t{n} - 1;
-  switch (ticket) {
-    case 38001: return TextAt(kStations38001, i);
-    case 38002: return TextAt(kStations38002, i);
-    case 38003: return TextAt(kStations38003, i);
-    case 38004: return TextAt(kStations38003, static_cast<int64_t>(kStations38003.size()) - 1 - i);
-    case 38005: return TextAt(kStations38005, i);
-    case 38006: return TextAt(kStations38006, i);
-    default: return "";
-  }
+  constexpr uint16_t kFirstTicket = 38001, kLastTicket = 38006;
+  if (ticket < kFirstTicket || ticket > kLastTicket) return "";
+  return LineStopNames(ticket - kFirstTicket + 1, n);
 }
 
 const char* HolyBeastTierText(int32_t tier, int32_t n) {
@@ -164,7 +153,7 @@ const char* HolyBeastTierText(int32_t tier, int32_t n) {
 
 const char* InlayBonusName(int32_t n) { return TextAt(kInlayBonusNames, int64_t{n} - 1); }
 const char* PoisonName(int32_t n) { return TextAt(kPoisonNames, int64_t{n} - 1); }
-const char* HourName(int32_t n) { return TextAt(EarthlyBranchNames, int64_t{n} - 1); }
+const char* HourName(int32_t n) { return BranchText(int64_t{n} - 1); }
 const char* PracticePercent(int32_t n) { return TextAt(kPracticePercents, int64_t{n} - 1); }
 const char* SuitStoneAttributeName(int32_t kind) { return TextAt(kSuitStoneAttributeNames, int64_t{kind} - 1); }
 const char* WoundStateName(int32_t code) { return TextAt(kWoundStateNames, code); }

@@ -4,6 +4,7 @@
 
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TGameSession.h"
+#include "text/StringConstants.h"
 #include "world/pets/PetStorageHooks.h"
 #include "world/characters/Tqo_Man.h"
 #include "world/characters/Tqo_ManManager.h"
@@ -254,8 +255,7 @@ int32_t Tqo_Role::WorkProfessionOfKind(int32_t kind) {
 int32_t Tqo_Role::PetWorkProfession() const { return WorkProfessionOfKind(PetKind()); }
 
 std::string Tqo_Role::WorkProfessionName(int32_t code) {
-  static const char* const kNames[] = {"伐木", "工匠", "织布", "裁缝", "猎人", "采矿",
-                                       "炼铁", "铸剑", "农夫", "捕鱼", "厨师"};
+  const auto& kNames = WorkSkillNamesSmelting;
   if (code < 50051 || code > 50061) return std::string();
   return kNames[code - 50051];
 }

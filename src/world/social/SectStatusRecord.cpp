@@ -7,6 +7,7 @@
 const std::array<const char*, SectStatusRecord::kFeatures> SectFeatureKinds = {
     "毒", "医", "刀", "剑", "拳掌", "鞭", "棍", "刺术", "暗器", "枪"};
 const std::array<const char*, 4> SectDutyNames = {"位阶封号", "门派发信", "门派特赦", "物品管理"};
+const std::array<const char*, 5> SectPunishmentNames = {"PK 值", "同门相残", "不准吃荤", "杀气", "善恶值"};
 
 namespace sect_status_record {
 

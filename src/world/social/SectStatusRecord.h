@@ -43,3 +43,6 @@ extern const std::array<const char*, SectStatusRecord::kFeatures> SectFeatureKin
 // The four delegated duties, duty d at [d - 1]: "位阶封号", "门派发信",
 // "门派特赦", "物品管理".
 extern const std::array<const char*, 4> SectDutyNames;
+// The sect punishment reasons, bit 0 (reason 1) first: the rules window's
+// rows, the punishment notice and the warning list read them.
+extern const std::array<const char*, 5> SectPunishmentNames;

@@ -1,11 +1,10 @@
 #include "world/travel/CartScheduleTables.h"
 
+#include "core/GameCalendar.h"
 #include "world/travel/CartLines.h"
 
 namespace cart_schedule_tables {
 
-constexpr const char* kShichenNames[kShichenCount] = {"子", "丑", "寅", "卯", "辰", "巳",
-                                                      "午", "未", "申", "酉", "戌", "亥"};
 constexpr const char* kShortNames[2] = {"京华上行", "京衡下行"};
 
 constexpr int32_t kMaxTimetableStops = 12;
@@ -34,7 +33,7 @@ constexpr int32_t kBoatRows = 3;
 }  // namespace cart_schedule_tables
 
 const char* ShichenNames(int32_t index) {
-  return index >= 0 && index < kShichenCount ? cart_schedule_tables::kShichenNames[index] : "";
+  return index < kShichenCount ? BranchText(index) : "";
 }
 
 const char* CoachLineShortNames(int32_t line) {
