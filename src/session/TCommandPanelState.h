@@ -29,7 +29,8 @@ class TCommandPanelState {
   uint16_t UsedItemValue = 0;
   uint8_t UsedItemQuality = 0;
   // The kind of the sparring invitation last received (0 single, 1 team),
-  // which its answer goes out as.
+  // which its answer goes out as (the invitation, sub-codes 33 and 35 of
+  // the contest and event messages, sets it).
   uint8_t SparringMode = 0;
   // The battle mode of war kind 34 (0, 1 or 2) as the server last set it.
   uint8_t BattleMode = 0;

@@ -157,6 +157,11 @@ TEST_F(EventAndSceneMenusTest, SiegeSidesAndHeavenlyWeapons) {
   EXPECT_EQ(MenuHandler->ModalWindow, Fal_Inlay);
   SeaHeadquartersChoice(4);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"您不是帮主,无法使用此指令"});
+  // No organisation holds the sea headquarters: the own character is no
+  // officer of it.
+  SeaHeadquartersChoice(1);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"组织位阶不够"});
+  EXPECT_TRUE(TakeRequests().empty());
 }
 
 TEST_F(EventAndSceneMenusTest, SpecialMapsAndTheSmallMap) {

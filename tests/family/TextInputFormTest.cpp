@@ -25,6 +25,7 @@
 #include "windows/dialogs/TDru_TextInputForm.h"
 #include "windows/dialogs/TDru_TextInputPop.h"
 #include "world/items/TeleportPlaces.h"
+#include "world/lifeskills/Tmek_HighLevelSkill.h"
 #include "world/characters/Tqo_Man.h"
 #include "world/characters/Tqo_ManManager.h"
 #include "world/map/Tqo_MapCtrl.h"
@@ -267,7 +268,8 @@ TEST_F(SuggestionDialog, FriendsAndTheHouseNames) {
   GameSet->FriendNames = {"好友甲", "好友乙"};
   CreateGlobal(ProgramLifetime(), Session, "Session");
   TOwnHouseRecord& house = Session->OwnHouseRecord;
-  house.AuthorisedNames = {"", "授权甲", "", "", "授权乙"};
+  if (!mek_HighLevelSkill) CreateGlobal(StageLifetime(), mek_HighLevelSkill, "mek_HighLevelSkill");
+  mek_HighLevelSkill->AuthorisedNames = {"", "授权甲", "", "", "授权乙"};
   struct Row {
     uint8_t kind;
     uint8_t offersFriends;

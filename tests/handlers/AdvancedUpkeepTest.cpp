@@ -316,6 +316,8 @@ TEST_F(AdvancedUpkeepTest, TheAuthorisedNamesAskForANameOrListThem) {
   ASSERT_NE(Dru_TextInputForm, nullptr);
   EXPECT_EQ(Dru_TextInputForm->Kind, TDru_TextInputForm::kHouseNames);
   EXPECT_EQ(Dru_TextInputForm->Prompt, "请输入对方姓名(授权)");
+  // The question suggests the names just stored.
+  EXPECT_EQ(Dru_TextInputForm->Suggestions, (std::vector<std::string>{"Ann", "Bob"}));
   answer("Cid");
   EXPECT_EQ(Sent(), std::vector<std::string>{"\x9E\x2B\x01" "Cid"});
   EXPECT_EQ(Dru_TextInputForm, nullptr);

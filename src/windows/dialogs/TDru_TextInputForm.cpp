@@ -22,6 +22,7 @@
 #include "ui/WidgetRoutines.h"
 #include "windows/dialogs/TDru_TextInputPop.h"
 #include "world/items/TeleportPlaces.h"
+#include "world/lifeskills/Tmek_HighLevelSkill.h"
 #include "world/characters/Tqo_Man.h"
 #include "world/characters/Tqo_ManManager.h"
 #include "world/social/Tqo_OrgManager.h"
@@ -186,13 +187,12 @@ void TDru_TextInputForm::FillSuggestions() {
       Suggestions = PlaceCategoryNames(PlaceCategory);
       return;
     case kHouseNames: {
-      if (!Session) return;
-      const TOwnHouseRecord& house = Session->OwnHouseRecord;
-      if (house.OffersFriends == 1) {
+      if (Session && Session->OwnHouseRecord.OffersFriends == 1) {
         if (GameSet) Suggestions = GameSet->FriendNames;
         return;
       }
-      for (const std::string& name : house.AuthorisedNames)
+      if (!mek_HighLevelSkill) return;
+      for (const std::string& name : mek_HighLevelSkill->AuthorisedNames)
         if (!name.empty()) Suggestions.push_back(name);
       return;
     }

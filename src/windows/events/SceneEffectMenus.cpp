@@ -47,9 +47,10 @@ void ShowRecipes(int32_t kind) {
 void SeaHeadquartersChoice(int32_t line) {
   switch (line) {
     case 1: {
+      // Without a holding organisation the own character is no officer of
+      // it either.
       const Tqo_Organization* org = SeaHeadquartersOrg();
-      if (!org || !Role) return;
-      for (int32_t p = 0; p < kOfficerPlaces; ++p)
+      for (int32_t p = 0; org && Role && p < kOfficerPlaces; ++p)
         if (org->Places[static_cast<size_t>(p)].PlayerId == Role->RoleId && Role->RoleId != 0) {
           if (MsgSender) MsgSender->SendFamilyA6(2, std::string());
           return;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/GameCalendar.h"
+#include "text/HomeTables.h"
 #include "text/StringConstants.h"
 #include "world/travel/CartLines.h"
 
@@ -85,20 +86,22 @@ bool ItemCardTablesInRanges(const TItemCardTablesRange (&ranges)[N], uint16_t it
 // of 22 houses from plot 22000.
 constexpr int32_t kVillagePlot = 21000, kTownPlot = 22000;
 constexpr int32_t kVillageHouses = 23, kTownHouses = 22;
-const TextArray<10> kVillages = {"百花村", "雁阳村", "绿柳村", "剑芫村", "怀湘村",
-                                 "天禄村", "梅村",   "欣合村", "沁扬村", "青郎村"};
-const TextArray<7> kTowns = {"大理镇", "京城小镇", "西夏镇", "扬州小镇", "艋□小镇", "打狗小镇", "莞香镇"};
-constexpr int32_t kHouseAddresses =
-    static_cast<int32_t>(kVillages.size()) * kVillageHouses + static_cast<int32_t>(kTowns.size()) * kTownHouses;
+// The place names are the housing streets' own (text/HomeTables.h).
+constexpr int32_t kVillageCount = 10, kTownCount = 7;
+constexpr int32_t kHouseAddresses = kVillageCount * kVillageHouses + kTownCount * kTownHouses;
 
 const std::vector<std::string>& HouseAddresses() {
   static const std::vector<std::string> table = [] {
     std::vector<std::string> t;
     t.reserve(kHouseAddresses);
-    for (const char* place : kVillages)
+    for (int32_t village = 0; village < kVillageCount; ++village) {
+      const std::string place = StreetPlaceName(kVillagePlot + village);
       for (int32_t house = 1; house <= kVillageHouses; ++house) t.push_back(place + std::to_string(house) + "号");
-    for (const char* place : kTowns)
+    }
+    for (int32_t town = 0; town < kTownCount; ++town) {
+      const std::string place = StreetPlaceName(kTownPlot + town);
       for (int32_t house = 1; house <= kTownHouses; ++house) t.push_back(place + std::to_string(house) + "号");
+    }
     return t;
   }();
   return table;
@@ -107,7 +110,7 @@ const std::vector<std::string>& HouseAddresses() {
 // The address table's entry of a plot and house, -1 for a pair it does not hold.
 int32_t HouseAddressIndex(int32_t plot, int32_t house) {
   if (house < 1) return -1;
-  const int32_t villages = static_cast<int32_t>(kVillages.size()), towns = static_cast<int32_t>(kTowns.size());
+  const int32_t villages = kVillageCount, towns = kTownCount;
   if (plot >= kVillagePlot && plot < kVillagePlot + villages && house <= kVillageHouses)
     return (plot - kVillagePlot) * kVillageHouses + house - 1;
   if (plot >= kTownPlot && plot < kTownPlot + towns && house <= kTownHouses)
