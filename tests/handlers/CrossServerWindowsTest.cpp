@@ -87,8 +87,10 @@ class CrossServerWindows : public command_test::CommandWorld {
     Rov_WCGSelParty->LoadMembers();
     return *Rov_WCGSelParty;
   }
-  // A click (x, y) pixels inside the window, shown, at that screen point.
+  // A click (x, y) pixels inside the window, shown, at that screen point,
+  // a frame after what came before (a dialog answered has gone).
   static void ClickInWindow(Tqo_GrBasic& w, int32_t x, int32_t y) {
+    MenuHandler->ProcessDeferred();
     MenuHandler->SetWindowVisible(&w, true);
     testing_support::ClickIn(w, x, y);
   }
@@ -139,7 +141,7 @@ TEST_F(CrossServerWindows, APressOnRowOneSelectsRowOneAndThePressOnTheTitleNothi
   struct Case {
     const char* window;
     std::function<Tqo_Form&()> open;
-    std::function<int32_t()> selected;
+    std::function<int32_t()> selected;  // the row chosen, -1 for none
     int32_t rowX;
   };
   const Case cases[] = {
@@ -149,7 +151,12 @@ TEST_F(CrossServerWindows, APressOnRowOneSelectsRowOneAndThePressOnTheTitleNothi
          Own().GroupId = 0;
          return Kings();
        },
-       [] { return QV_KingForm->Selected; }, 50},
+       // Its row joins the row's team at once (and clears the choice).
+       [&] {
+         const Texts sent = TakeRequests();
+         return sent == Texts{Request("[31 67 02]")} ? 1 : sent.empty() ? -1 : 99;
+       },
+       50},
       {"king prize box",
        [&]() -> Tqo_Form& {
          CreateGlobalWindow(QV_KingBox, "QV_KingBox", false);
@@ -438,6 +445,8 @@ TEST_F(CrossServerWindows, ThePrizeBoxRowsPromptAndQuantity) {
   EXPECT_EQ(TextInputForm->Prompt, "  请输入数量 1..3");
   TextInputForm->Answer(true, "4");
   EXPECT_EQ(TakeRequests(), Texts{Request("[31 6A 01] + uint16 5 + uint16 4")}) << "the first entry of the item counts";
+  // Answered by its OK button alone, the dialog is still up over row 0.
+  MenuHandler->SetWindowVisible(TextInputForm, false);
   ClickRow(box, 0);
   EXPECT_EQ(TextInputForm->Prompt, "  请输入数量 1..12");
   EXPECT_EQ(TextInputForm->Editor->MaxLength, 3);
