@@ -8,6 +8,7 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
+#include "support/ScreenInput.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/chat/TDru_NotePop.h"
@@ -172,7 +173,7 @@ TEST_F(Contacts, TheSparringInvitationSendsItsRequestAndWaitsWithACountdown) {
   EXPECT_EQ(wait.CancelButton->Left, 70);
   // Cancel withdraws the invitation ([9B 16]); the next ask puts the
   // buttons back.
-  wait.CancelButton->MouseDown(0, 0, 0, 0);
+  testing_support::PressCentreOf(*wait.CancelButton);
   EXPECT_EQ(TakeQueuedHex(), (std::vector<std::string>{"9B 16"}));
   wait.AskWithCountdown(0, "other", 10, nullptr, nullptr);
   EXPECT_TRUE(wait.OkButton->Visible);
@@ -255,7 +256,7 @@ TEST_F(Contacts, TheColourEntryOpensTheColourWindowModally) {
   EXPECT_TRUE(Dru_SetNoteColor->Visible);
   EXPECT_EQ(MenuHandler->ModalWindow, Dru_SetNoteColor);
   // Its close box frees it and ends the modal state.
-  Dru_SetNoteColor->CloseButton->MouseDown(0, 0, 0, 0);
+  testing_support::PressCentreOf(*Dru_SetNoteColor->CloseButton);
   EXPECT_EQ(Dru_SetNoteColor, nullptr);
   EXPECT_FALSE(MenuHandler->ModalOn);
   Wait(300);

@@ -13,6 +13,7 @@
 #include "sea/model/TDru_CtrlBoat.h"
 #include "session/TNoteLog.h"
 #include "session/TProgramSettings.h"
+#include "support/ScreenInput.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
@@ -347,7 +348,7 @@ TEST_F(ChatWorld, AQuestionGoesWithItsOwner) {
   OKCancelForm->AskYesNo(1, "q", [&](bool, int32_t) { ++heard.calls; }, window);
   delete window;
   EXPECT_FALSE(MenuHandler->ModalOn);
-  OKCancelForm->CancelButton->MouseDown(platform::mbLeft, 0, 0, 0);
+  testing_support::PressCentreOf(*OKCancelForm->CancelButton);
   MessageForm->ShowMessage("x");
   Frame();
   EXPECT_FALSE(OKCancelForm->Visible);

@@ -10,6 +10,7 @@
 #include "platform/Input.h"
 #include "scene/TZil_EventPack.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "support/ScreenInput.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Button.h"
@@ -132,12 +133,12 @@ TEST_F(TalkFormTest, ChoiceLinesGrowByFortyBytesAndReportTheirClick) {
   EXPECT_EQ(talk().ChoiceColors[1], Tqo_TalkForm::kRed);
   EXPECT_EQ(talk().ChoiceColors[0], Tqo_TalkForm::kWhite);
   // Outside every rectangle: nothing happens, the window stays.
-  talk().MouseDown(platform::mbLeft, 0, second.Right, second.Top + 1);
+  testing_support::PressAt(second.Right, second.Top + 1);
   EXPECT_TRUE(picked.empty());
   EXPECT_EQ(talk().ClickedChoice, -1);
   Frame();
   EXPECT_TRUE(talk().Visible);
-  talk().MouseDown(platform::mbLeft, 0, second.Right - 1, second.Bottom - 1);
+  testing_support::PressAt(second.Right - 1, second.Bottom - 1);
   EXPECT_EQ(picked, std::vector<int32_t>{1});
   Frame();
   ExpectClosedForEvent();
@@ -163,7 +164,7 @@ TEST_F(TalkFormTest, PortraitsComeFromTheNpcOrTheOwnCharacter) {
   EXPECT_EQ(talk().PortraitShown(), P::Own);
   talk().SetNpc(nullptr);
   EXPECT_EQ(talk().PortraitShown(), P::None);
-  talk().MouseDown(platform::mbLeft, 0, talk().ChoiceRects[0].Left, talk().ChoiceRects[0].Top);
+  testing_support::PressAt(talk().ChoiceRects[0].Left, talk().ChoiceRects[0].Top);
   Frame();
   EXPECT_FALSE(talk().Visible);
 }

@@ -8,6 +8,7 @@
 
 #include "CommandTestSupport.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "support/ScreenInput.h"
 #include "testkit/RequestNotation.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Editor.h"
@@ -123,10 +124,10 @@ TEST_F(ExpelGang, TheMemberLinkSetsTheFlagSendsTheListRequestAndCloses) {
   TRov_ExpelGang& w = Open();
   EXPECT_FALSE(SceneCtrl->FeatureListPending) << "the window starts with the flag cleared";
   // Just outside the link's rectangle nothing happens.
-  w.MouseDown(platform::mbLeft, 0, TRov_ExpelGang::kLinkRight + 1, TRov_ExpelGang::kLinkTop + 5);
+  testing_support::PressAt(TRov_ExpelGang::kLinkRight + 1, TRov_ExpelGang::kLinkTop + 5);
   EXPECT_TRUE(TakeRequests().empty());
   ASSERT_NE(Rov_ExpelGang, nullptr);
-  w.MouseDown(platform::mbLeft, 0, TRov_ExpelGang::kLinkLeft + 10, TRov_ExpelGang::kLinkBottom);
+  testing_support::PressAt(TRov_ExpelGang::kLinkLeft + 10, TRov_ExpelGang::kLinkBottom);
   EXPECT_TRUE(SceneCtrl->FeatureListPending);
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[4F 07]")});
   EXPECT_EQ(Rov_ExpelGang, nullptr);

@@ -14,6 +14,7 @@
 #include "platform/Input.h"
 #include "scene/BattleItemRequirements.h"
 #include "session/TCommandPanelState.h"
+#include "support/ScreenInput.h"
 #include "testkit/LittleEndian.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/StageWindows.h"
@@ -67,7 +68,7 @@ class HorseAndCostume : public CommandWorld {
     MenuHandler->MouseUp(platform::mbLeft, 0, x, y);
     Frame();
   }
-  static void Press(Tqo_Button* button) { button->MouseDown(platform::mbLeft, 0, 0, 0); }
+  static void Press(Tqo_Button* button) { testing_support::PressCentreOf(*button); }
   // Frames until the modal buttons' 250 ms are over.
   void AfterButtons() {
     Wait(300);

@@ -8,6 +8,7 @@
 
 #include "OrgWindowWorld.h"
 #include "platform/Input.h"
+#include "support/ScreenInput.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Editor.h"
@@ -152,7 +153,7 @@ TEST_F(RankForm, ThePopUpsRowsAndTheirHover) {
     EXPECT_EQ(pop.RowAt(c.x, c.y, P::kHoverBottom), c.hovered);
   }
   // A press beside the rows changes nothing.
-  pop.MouseDown(platform::mbLeft, 0, P::kLeft + 5, P::kTop + 10);
+  testing_support::PressAt(P::kLeft + 5, P::kTop + 10);
   EXPECT_EQ(pop.Chosen, 5);
 }
 

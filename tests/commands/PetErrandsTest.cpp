@@ -10,6 +10,7 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TGameSession.h"
 #include "session/Tqo_GameSet.h"
+#include "support/ScreenInput.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Button.h"
@@ -109,7 +110,7 @@ TEST_F(PetErrands, APetWithoutProficiencyShowsLevelZeroInEveryRowAndTheJobRow) {
 TEST_F(PetErrands, PickingASkillThePetLacksNamesItAndKeepsTheWindow) {
   Learn({10, 10, 10, 10, 10, 0});
   Tmek_PetSkillForm& w = Skills();
-  w.MouseDown(0, 0, w.Left + 20, w.Top + Tmek_PetSkillForm::kRowTop + 5 * Tmek_PetSkillForm::kRowStep + 3);
+  testing_support::PressAt(w.Left + 20, w.Top + Tmek_PetSkillForm::kRowTop + 5 * Tmek_PetSkillForm::kRowStep + 3);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"Qbao没有寻人的生活技能"});
   EXPECT_EQ(PetSkillForm, &w);
   EXPECT_EQ(w.Chosen, -1);
@@ -370,7 +371,7 @@ TEST_F(PetErrands, ThreeFriendsShowThreeRowsAndRowTwoPicksFriendTwo) {
   EXPECT_GT(rowLit(0), 0);
   EXPECT_GT(rowLit(2), 0);
   EXPECT_EQ(rowLit(3), 0);
-  pop.MouseDown(0, 0, pop.Left + 10, pop.Top + 22 + 20 * 2 + 4);
+  testing_support::PressAt(pop.Left + 10, pop.Top + 22 + 20 * 2 + 4);
   EXPECT_EQ(w.NameEditor->Text, "cc");
   EXPECT_EQ(SearchFriPop, &pop);  // stays open
   pop.TopIndex = 8;
@@ -390,7 +391,7 @@ TEST_F(PetErrands, AnEmptyFriendListDrawsNoRowsAndPicksNothing) {
   EXPECT_TRUE(pop.Visible);
   EXPECT_EQ(pop.VisibleRows, 0);
   EXPECT_EQ(LitPixels(pop.Left + 5, pop.Top + 22, 120, 200 - 30), 0);
-  pop.MouseDown(0, 0, pop.Left + 10, pop.Top + 26);
+  testing_support::PressAt(pop.Left + 10, pop.Top + 26);
   EXPECT_EQ(w.NameEditor->Text, "kept");
   for (int32_t index : {-1, 0, 5}) w.SetFriendName(index);
   EXPECT_EQ(w.NameEditor->Text, "kept");

@@ -10,6 +10,7 @@
 #include "CommandTestSupport.h"
 #include "core/Lifetime.h"
 #include "session/TGameSession.h"
+#include "support/ScreenInput.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Editor.h"
@@ -377,11 +378,11 @@ TEST_F(PetMoney, LimitsOfBothDirections) {
 TEST_F(PetMoney, TheBoxesSwitchTheDirectionAndTheMarks) {
   Trov_InputEditForm& w = OpenMoney(false);
   EXPECT_EQ(PetBankForm->MoneyDeposit, 1);
-  w.MouseDown(1, 0, 335, 295);
+  testing_support::PressAt(335, 295);
   EXPECT_EQ(PetBankForm->MoneyWithdraw, 1);
   EXPECT_EQ(PetBankForm->MoneyDeposit, 0);
   EXPECT_EQ(w.ChosenX, 330);
-  w.MouseDown(1, 0, 425, 295);
+  testing_support::PressAt(425, 295);
   EXPECT_EQ(PetBankForm->MoneyDeposit, 1);
   EXPECT_EQ(w.ChosenX, 420);
   EXPECT_TRUE(Trov_InputEditForm::IsDigits(""));
@@ -390,10 +391,10 @@ TEST_F(PetMoney, TheBoxesSwitchTheDirectionAndTheMarks) {
 
 TEST_F(PetMoney, TheMoneyIconOpensTheTransferOnce) {
   Trov_PetBankForm& w = Open();
-  w.MouseDown(1, 0, 420, 80);
+  testing_support::PressAt(420, 80);
   ASSERT_NE(PetInputEditForm, nullptr);
   Trov_InputEditForm* first = PetInputEditForm;
-  w.MouseDown(1, 0, 420, 80);
+  testing_support::PressAt(420, 80);
   EXPECT_EQ(PetInputEditForm, first);
   EXPECT_EQ(MenuHandler->ModalWindow, first);
 }

@@ -10,6 +10,7 @@
 #include "platform/Input.h"
 #include "core/Lifetime.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "support/ScreenInput.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Button.h"
@@ -253,14 +254,14 @@ TEST_F(PetSlots, AKindThreeSlotShowsOnlyOfferedBagItems) {
   TSlotWindow& held = Window(3, {kFirstFood, 7, 3, 0, 3, 1});
   Frame();
   EXPECT_TRUE(held.Slot->Empty);
-  held.Slot->MouseDown(platform::mbLeft, 0, 115, 115);
+  testing_support::PressAt(115, 115);
   EXPECT_FALSE(held.Slot->Dragging);
   EXPECT_FALSE(CardAfter(401));
   TSlotWindow& free = Window(3, {kFirstFood, 7, 3, 0, 3, 0});
   Frame();
   EXPECT_FALSE(free.Slot->Empty);
   EXPECT_EQ(free.Slot->PictureValue, kFirstFood);
-  free.Slot->MouseDown(platform::mbLeft, 0, 115, 115);
+  testing_support::PressAt(115, 115);
   EXPECT_TRUE(free.Slot->Dragging);
 }
 
@@ -268,7 +269,7 @@ TEST_F(PetSlots, ARightPressReleasesTheModalStateForEveryKind) {
   for (uint8_t kind = 0; kind < Tux_PetItemImage::kKinds; ++kind) {
     TSlotWindow& w = Window(kind, {kFirstFood, 0, 0, 0});
     MenuHandler->SetModal(true, &w);
-    w.Slot->RightMouseDown(2, 0, 115, 115);
+    testing_support::PressAt(115, 115, platform::mbRight);
     EXPECT_EQ(MenuHandler->ModalWindow, nullptr) << int(kind);
     EXPECT_EQ(w.RightPresses, kind == 1 || kind == 2 ? 1 : 0) << int(kind);
   }
@@ -297,9 +298,9 @@ TEST_F(PetWindows, FoodsFeedThePetsTheySuit) {
     EXPECT_EQ(TakeRequests(), c.requests) << c.index;
     EXPECT_EQ(TakeNotices(), c.notices) << c.index;
   }
-  w.Slots[0]->RightMouseDown(2, 0, 0, 0);  // the slot at entry 0
+  testing_support::PressCentreOf(*w.Slots[0], platform::mbRight);  // the slot at entry 0
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[97 0E]")});
-  w.Slots[11]->RightMouseDown(2, 0, 0, 0);  // an empty slot
+  testing_support::PressCentreOf(*w.Slots[11], platform::mbRight);  // an empty slot
   EXPECT_TRUE(TakeRequests().empty());
 }
 

@@ -9,6 +9,7 @@
 #include "commands/CommandTestSupport.h"
 #include "core/Lifetime.h"
 #include "platform/Input.h"
+#include "support/ScreenInput.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/arts/TN_PracticeSKillForm.h"
@@ -30,7 +31,7 @@ class PracticeChoice : public command_test::CommandWorld {
   static void Hold(size_t slot, uint8_t grade, uint8_t kind, uint16_t level) {
     Role->SecondTierSkills[slot] = {grade, kind, level, 0};
   }
-  static void Click(int32_t x, int32_t y) { N_PracticeSKillForm->MouseDown(platform::mbLeft, 0, x, y); }
+  static void Click(int32_t x, int32_t y) { testing_support::PressAt(x, y); }
   static void ClickLine(int32_t grade) {
     const TRect& r = N_PracticeSKillForm->Lines[static_cast<size_t>(grade - 1)].Bounds;
     Click(r.Left + 2, r.Top + 2);

@@ -18,6 +18,7 @@
 #include "session/TNoteLog.h"
 #include "session/TProgramSettings.h"
 #include "session/Tqo_GameSet.h"
+#include "support/ScreenInput.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/StageWindows.h"
 #include "ui/TPoint.h"
@@ -364,9 +365,9 @@ TEST_F(Options, SwitchingTheMaterialFilterOnOpensTheChildWindowOnItsFilterPage) 
 TEST_F(Options, ClicksBetweenTwoCellsToggleNothing) {
   const std::array<uint8_t, 32> before = SpecialForm->Values;
   for (int32_t x = 117; x <= 129; ++x)
-    SpecialForm->MouseDown(platform::mbLeft, 0, SpecialForm->Left + x, SpecialForm->Top + 30);
+    testing_support::PressAt(SpecialForm->Left + x, SpecialForm->Top + 30);
   EXPECT_EQ(SpecialForm->Values, before);
-  SpecialForm->MouseDown(platform::mbLeft, 0, SpecialForm->Left + 130, SpecialForm->Top + 30);
+  testing_support::PressAt(SpecialForm->Left + 130, SpecialForm->Top + 30);
   EXPECT_NE(SpecialForm->Values[1], before[1]);
 }
 

@@ -10,6 +10,7 @@
 #include "family/RewardWindowsWorld.h"
 #include "handlers/contests/ContestEventMessages.h"
 #include "platform/Input.h"
+#include "support/ScreenInput.h"
 #include "testkit/LittleEndian.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_ScrollButton.h"
@@ -161,9 +162,9 @@ TEST_F(CardMarket, ABuySendsTheRequestOfItsCardTypeAndClosesOrNamesTheShortfall)
     Role->RemoveItemsInState(kToken, 0, 99);
     for (int i = 0; i < c.tokens; ++i) ASSERT_TRUE(Role->AddItem(kToken, 2, 0, 7));
     Trov_MonthCard_info_type& window = List({c.offer});
-    window.MouseDown(platform::mbLeft, 0, window.Left + 100, window.Top + 85);  // row 0
+    testing_support::PressAt(window.Left + 100, window.Top + 85);  // row 0
     EXPECT_EQ(window.Selected, 0) << c.what;
-    window.MouseDown(platform::mbLeft, 0, 560, 460);  // "购买储值卡"
+    testing_support::PressAt(560, 460);  // "购买储值卡"
     if (c.request.empty()) {
       EXPECT_TRUE(TakeRequests().empty()) << c.what;
       EXPECT_EQ(TakeNotices(), std::vector<std::string>{"金额或所需物品数量不足"}) << c.what;
@@ -179,8 +180,8 @@ TEST_F(CardMarket, ABuySendsTheRequestOfItsCardTypeAndClosesOrNamesTheShortfall)
 TEST_F(CardMarket, MoneyAboveTheSignedRangeStillPaysALargePrice) {
   Role->Money = -2;  // 4,294,967,294 taels
   Trov_MonthCard_info_type& window = List({{7010, 2000000000, 0}});
-  window.MouseDown(platform::mbLeft, 0, window.Left + 100, window.Top + 85);  // row 0
-  window.MouseDown(platform::mbLeft, 0, 560, 460);                            // "购买储值卡"
+  testing_support::PressAt(window.Left + 100, window.Top + 85);  // row 0
+  testing_support::PressAt(560, 460);                            // "购买储值卡"
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Byte(0x9B) + Byte(0x3D) + Le32(7010)});
   EXPECT_TRUE(TakeNotices().empty());
   Frame();
@@ -189,7 +190,7 @@ TEST_F(CardMarket, MoneyAboveTheSignedRangeStillPaysALargePrice) {
 
 TEST_F(CardMarket, WithdrawingNeedsAnOwnOfferAndSendsByItsCardType) {
   Trov_MonthCard_info_type& window = List({{7001}, {7002}});
-  window.MouseDown(platform::mbLeft, 0, 480, 460);  // "取消贩卖"
+  testing_support::PressAt(480, 460);  // "取消贩卖"
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"你并未贩卖储值卡"});
   EXPECT_TRUE(TakeRequests().empty());
   List({{7001, 0, 0}, {kOwnId, 0, 1}, {kOwnId, 0, 0}});
@@ -201,7 +202,7 @@ TEST_F(CardMarket, WithdrawingNeedsAnOwnOfferAndSendsByItsCardType) {
 
 TEST_F(CardMarket, ThePointsActionOpensTheItemMallAndTheCloseBoxCloses) {
   Trov_MonthCard_info_type& window = List({{7001}});
-  window.MouseDown(platform::mbLeft, 0, 700, 460);  // "点数兑换宝物"
+  testing_support::PressAt(700, 460);  // "点数兑换宝物"
   ASSERT_NE(Fal_store, nullptr);
   EXPECT_TRUE(Fal_store->Visible);
   Frame();

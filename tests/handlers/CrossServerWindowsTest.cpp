@@ -7,6 +7,7 @@
 // on map 15049; the contest messages' bad teams and entries.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,9 +18,11 @@
 #include "session/ChampionKingTables.h"
 #include "session/CrossServerTables.h"
 #include "session/TGameSession.h"
+#include "support/ScreenInput.h"
 #include "testkit/EventScript.h"
 #include "testkit/LittleEndian.h"
 #include "ui/StageWindows.h"
+#include "ui/Tqo_MenuHandler.h"
 #include "ui/Tqo_Editor.h"
 #include "windows/dialogs/Tqo_OKCancelForm.h"
 #include "windows/dialogs/Tqo_TextInputForm.h"
@@ -84,10 +87,17 @@ class CrossServerWindows : public command_test::CommandWorld {
     Rov_WCGSelParty->LoadMembers();
     return *Rov_WCGSelParty;
   }
-  // A click on the camp square of place p (window points).
+  // A click (x, y) pixels inside the window, shown, at that screen point,
+  // a frame after what came before (a dialog answered has gone).
+  static void ClickInWindow(Tqo_GrBasic& w, int32_t x, int32_t y) {
+    MenuHandler->ProcessDeferred();
+    MenuHandler->SetWindowVisible(&w, true);
+    testing_support::ClickIn(w, x, y);
+  }
+  // A click on the camp square of place p.
   static void ClickCamp(TRov_WCGSelParty& w, int32_t p) {
     const int32_t i = (p - 1) % 8;
-    w.MouseDown(1, 0, p <= 8 ? 220 : 455, 60 + 40 * i + 5);
+    ClickInWindow(w, p <= 8 ? 220 : 455, 60 + 40 * i + 5);
   }
   TKingTeam Team(const std::string& password, std::vector<std::string> members) {
     return TKingTeam::FromBytes(testkit::EventScript::KingTeamRecord(password, members));
@@ -97,7 +107,8 @@ class CrossServerWindows : public command_test::CommandWorld {
     QV_KingForm->Refresh();
     return *QV_KingForm;
   }
-  static void ClickRow(Tqo_Form& w, int32_t r) { w.MouseDown(1, 0, 50, 80 + 21 * r + 5); }
+  // A click on row r of a list that starts 80 pixels down the window.
+  static void ClickRow(Tqo_Form& w, int32_t r, int32_t x = 50) { ClickInWindow(w, x, 80 + 21 * r + 5); }
 };
 
 TEST_F(CrossServerWindows, JoinWithoutBattlesOrWithoutAChoicePostsItsNotice) {
@@ -117,6 +128,71 @@ TEST_F(CrossServerWindows, JoinWithoutBattlesOrWithoutAChoicePostsItsNotice) {
   EXPECT_EQ(TakeRequests(), Texts{Request("[31 21] + int32 9002")});
   EXPECT_EQ(list.Selected, -1);
   EXPECT_TRUE(TakeNotices().empty());
+}
+
+// A press reaches these windows at a screen point: each finds its rows by
+// its own Left and Top once, so row 1 is where it is drawn, and the title
+// above the list is no row.
+TEST_F(CrossServerWindows, APressOnRowOneSelectsRowOneAndThePressOnTheTitleNothing) {
+  ListBattles(3);
+  Session->KingTeams.Team(1) = Team("", {"甲"});
+  Session->KingTeams.Team(2) = Team("", {"乙"});
+  Session->KingPrizes.Entries[1] = {5, 3, "金创药"};
+  struct Case {
+    const char* window;
+    std::function<Tqo_Form&()> open;
+    std::function<int32_t()> selected;  // the row chosen, -1 for none
+    int32_t rowX;
+  };
+  const Case cases[] = {
+      {"battle list", [&]() -> Tqo_Form& { return List(); }, [] { return Rov_WCGForm->Selected; }, 50},
+      {"king registration",
+       [&]() -> Tqo_Form& {
+         Own().GroupId = 0;
+         return Kings();
+       },
+       // Its row joins the row's team at once (and clears the choice).
+       [&] {
+         const Texts sent = TakeRequests();
+         return sent == Texts{Request("[31 67 02]")} ? 1 : sent.empty() ? -1 : 99;
+       },
+       50},
+      {"king prize box",
+       [&]() -> Tqo_Form& {
+         CreateGlobalWindow(QV_KingBox, "QV_KingBox", false);
+         QV_KingBox->SetItemCount(5);
+         return *QV_KingBox;
+       },
+       [] { return QV_KingBox->Selected; }, 50},
+      {"standings query page",
+       [&]() -> Tqo_Form& {
+         CreateGlobalWindow(Rov_WCGHistoryForm, "Rov_WCGHistoryForm", false);
+         Rov_WCGHistoryForm->ShowRanking(1, 1000);
+         Rov_WCGHistoryForm->ServerList = {"天下", "江湖", "风云"};
+         Rov_WCGHistoryForm->List.Refill(3);
+         return *Rov_WCGHistoryForm;
+       },
+       [] { return Rov_WCGHistoryForm->Selected; }, 250},
+  };
+  for (const Case& c : cases) {
+    Tqo_Form& w = c.open();
+    ClickInWindow(w, c.rowX, 15);  // the title line
+    EXPECT_EQ(c.selected(), -1) << c.window;
+    ClickRow(w, 1, c.rowX);
+    EXPECT_EQ(c.selected(), 1) << c.window;
+    if (TextInputForm && TextInputForm->Visible) TextInputForm->Answer(false, "");
+    TakeRequests();
+    TakeNotices();
+    MenuHandler->SetWindowVisible(&w, false);
+  }
+}
+
+TEST_F(CrossServerWindows, APressOnTheOwnCampSquareSendsTheCampChange) {
+  TRov_WCGSelParty& w = Camp(kGuest);
+  ClickInWindow(w, 220, 60 + 40 * 2 + 5);  // place 3, the own one
+  EXPECT_EQ(TakeRequests(), Texts{Request("[31 23 02 03]")});
+  ClickInWindow(w, 220, 60 + 40 * 2 - 10);  // between two squares
+  EXPECT_TRUE(TakeRequests().empty());
 }
 
 TEST_F(CrossServerWindows, ARefreshThatShrinksTheListDrawsOnlyTheRowsLeft) {
@@ -173,9 +249,9 @@ TEST_F(CrossServerWindows, TheCreatorsCampSquaresChangeTheOwnCampOrManageThePlac
   ClickCamp(w, 16);
   EXPECT_EQ(TakeRequests(), Texts{Request("[31 24 01 10]")});
   // The own confirm box confirms, then withdraws.
-  w.MouseDown(1, 0, 30, 60);
+  ClickInWindow(w, 30, 60);
   Tables().Table(1).PlaceConfirmed(1) = 1;
-  w.MouseDown(1, 0, 30, 60);
+  ClickInWindow(w, 30, 60);
   EXPECT_EQ(TakeRequests(), (Texts{Request("[31 2C 01]"), Request("[31 2D 01]")}));
 }
 
@@ -218,7 +294,7 @@ TEST_F(CrossServerWindows, TheMapSizeCyclesAndTheStatusTextToggles) {
   }
   for (const auto [mode, next] : {std::pair{2, 12}, std::pair{12, 2}}) {
     w.Mode = static_cast<uint8_t>(mode);
-    w.MouseDown(1, 0, 150, 410);
+    ClickInWindow(w, 150, 410);
     EXPECT_EQ(TakeRequests(), Texts{Request("[31 26] + uint8 " + std::to_string(next))}) << mode;
   }
 }
@@ -369,6 +445,8 @@ TEST_F(CrossServerWindows, ThePrizeBoxRowsPromptAndQuantity) {
   EXPECT_EQ(TextInputForm->Prompt, "  请输入数量 1..3");
   TextInputForm->Answer(true, "4");
   EXPECT_EQ(TakeRequests(), Texts{Request("[31 6A 01] + uint16 5 + uint16 4")}) << "the first entry of the item counts";
+  // Answered by its OK button alone, the dialog is still up over row 0.
+  MenuHandler->SetWindowVisible(TextInputForm, false);
   ClickRow(box, 0);
   EXPECT_EQ(TextInputForm->Prompt, "  请输入数量 1..12");
   EXPECT_EQ(TextInputForm->Editor->MaxLength, 3);

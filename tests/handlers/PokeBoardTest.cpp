@@ -9,6 +9,7 @@
 
 #include "commands/CommandTestSupport.h"
 #include "handlers/MessageRoutines.h"
+#include "support/ScreenInput.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/rewards/TRov_HappyPoke.h"
@@ -43,10 +44,11 @@ class PokeBoard : public command_test::CommandWorld {
            std::string{static_cast<char>(c), static_cast<char>(r), static_cast<char>(result)} + Le16(item) +
            std::string(1, static_cast<char>(count));
   }
-  // A click on cell (c, r), in window points.
+  // A click on cell (c, r), whose corner lies at (65 c + 75, 40 r + 56) on
+  // the screen.
   void ClickCell(int32_t c, int32_t r) {
     ASSERT_NE(Rov_HappyPoke, nullptr);
-    Rov_HappyPoke->MouseDown(1, 0, 65 * c + 75 + 5 - W::kLeft, 40 * r + 56 + 5 - W::kTop);
+    testing_support::ClickAt(65 * c + 75 + 5, 40 * r + 56 + 5);
   }
   std::string Poke(uint8_t c, uint8_t r) {
     return Request("[31 46] + uint16 4660 + int32 " + std::to_string(static_cast<int32_t>(kBoard)) + " + uint8 " +

@@ -17,6 +17,7 @@
 #include "family/PointWindowsWorld.h"
 #include "handlers/MessageRoutines.h"
 #include "handlers/games/NumberLottoMessages.h"
+#include "support/ScreenInput.h"
 #include "ui/StageWindows.h"
 #include "windows/rewards/TRD_Online_Laba.h"
 #include "windows/rewards/TRov_Laba.h"
@@ -170,7 +171,7 @@ TEST_F(SlotMachines, LostDoubleLeavesOnlyTheCloseBox) {
   EXPECT_EQ(LastNotice(), "赌倍失败");
   TakeRequests();
   m.SideChoice = 0;
-  m.MouseDown(1, 0, 450, 300);  // the collect zone is dead
+  testing_support::PressAt(450, 300);  // the collect zone is dead
   EXPECT_TRUE(TakeRequests().empty());
   EXPECT_NE(Rov_Laba, nullptr);
   m.Close();
@@ -427,7 +428,7 @@ TEST_F(SlotMachines, OnlineSpinPlayAgainOnceAndCollect) {
   }
   m.StartClick();
   EXPECT_TRUE(TakeRequests().empty());
-  m.MouseDown(1, 0, 440, 330);
+  testing_support::PressAt(440, 330);
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[31 82]")});
   Frame();
   EXPECT_EQ(RD_Online_Laba, nullptr);

@@ -13,6 +13,7 @@
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "core/ProtocolError.h"
+#include "support/ScreenInput.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/rewards/TZUB_KeyKing.h"
@@ -82,7 +83,7 @@ class TreasureBox : public bag_use_test::BagUseWorld {
   // A click on the button whose top-left is (x, y) on the screen.
   void Click(int32_t x, int32_t y) {
     ASSERT_NE(ZUB_Laba, nullptr);
-    ZUB_Laba->MouseDown(1, 0, x + 5, y + 5);
+    testing_support::PressAt(x + 5, y + 5);
   }
   void Keys(int32_t silver, int32_t gold, int32_t boxes) {
     int32_t slot = 10;

@@ -18,6 +18,7 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
+#include "support/ScreenInput.h"
 #include "testkit/AccountScript.h"
 #include "testkit/EventScript.h"
 #include "testkit/TestGameServer.h"
@@ -87,7 +88,7 @@ TEST_F(CrossServerLoopback, TheLobbyBattleTheStandingsTheTeamsAndThePrizeBox) {
   // Unconfirmed, the start is refused; the own confirm box confirms.
   Rov_WCGSelParty->StartBattle();
   EXPECT_TRUE(HasNotice("尚有人未确认,无法开启战役"));
-  Rov_WCGSelParty->MouseDown(1, 0, 30, 60);
+  testing_support::ClickIn(*Rov_WCGSelParty, 30, 60);
   ASSERT_TRUE(StepUntil([] { return OwnBattle() && OwnBattle()->PlaceConfirmed(1) == 1; })) << world.ErrorLog();
   Rov_WCGSelParty->StartBattle();
   ASSERT_TRUE(StepUntil([] { return !Rov_WCGSelParty && OwnMan()->CrossTableIndex == 0; })) << world.ErrorLog();
@@ -103,7 +104,7 @@ TEST_F(CrossServerLoopback, TheLobbyBattleTheStandingsTheTeamsAndThePrizeBox) {
   ASSERT_TRUE(StepUntil([] { return QV_KingForm && Session->KingTeams.RegisteredCount() == 3; })) << world.ErrorLog();
   // The demo character leads a party of two: a row click is refused, the
   // registration asks for four members; the password answer registers.
-  QV_KingForm->MouseDown(1, 0, 50, 85);
+  testing_support::ClickIn(*QV_KingForm, 50, 85);
   EXPECT_TRUE(HasNotice("组队状况下,不能使用此指令"));
   QV_KingForm->FormTeam();
   EXPECT_TRUE(HasNotice("人数不对"));
@@ -114,7 +115,7 @@ TEST_F(CrossServerLoopback, TheLobbyBattleTheStandingsTheTeamsAndThePrizeBox) {
   Chat("#prizes");
   ASSERT_TRUE(StepUntil([] { return QV_KingBox && QV_KingBox->List.Count == Script::kKingPrizeEntries; }))
       << world.ErrorLog();
-  QV_KingBox->MouseDown(1, 0, 50, 85);
+  testing_support::ClickIn(*QV_KingBox, 50, 85);
   ASSERT_NE(TextInputForm, nullptr);
   TextInputForm->Answer(true, "1");
   ASSERT_TRUE(StepUntil([] { return HasNotice("存放原料已完成"); })) << world.ErrorLog();

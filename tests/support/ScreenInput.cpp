@@ -51,4 +51,14 @@ void ClickCentreOf(const Tqo_GrBasic& control, uint8_t button) {
   ClickAt(at.X, at.Y, button);
 }
 
+void PressIn(const Tqo_GrBasic& control, int32_t x, int32_t y, uint8_t button) {
+  const TPoint at = ScreenPointIn(control, x, y);
+  PressAt(at.X, at.Y, button);
+}
+
+void PressCentreOf(const Tqo_GrBasic& control, uint8_t button) {
+  const TPoint at = CentreOf(control);
+  PressAt(at.X, at.Y, button);
+}
+
 }  // namespace testing_support

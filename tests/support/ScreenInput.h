@@ -30,5 +30,10 @@ TPoint CentreOf(const Tqo_GrBasic& control);
 void ClickIn(const Tqo_GrBasic& control, int32_t x, int32_t y, uint8_t button = platform::mbLeft);
 // A click at the centre of `control`.
 void ClickCentreOf(const Tqo_GrBasic& control, uint8_t button = platform::mbLeft);
+// A press alone (no release) (x, y) pixels inside `control`, or at its
+// centre: what a handler does on the press before the button comes up, a
+// right press included (button platform::mbRight).
+void PressIn(const Tqo_GrBasic& control, int32_t x, int32_t y, uint8_t button = platform::mbLeft);
+void PressCentreOf(const Tqo_GrBasic& control, uint8_t button = platform::mbLeft);
 
 }  // namespace testing_support

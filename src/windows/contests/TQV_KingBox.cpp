@@ -81,7 +81,7 @@ void TQV_KingBox::MouseDown(uint8_t button, uint8_t shift, int32_t x, int32_t y)
   Tqo_Form::MouseDown(button, shift, x, y);
   if (QV_KingBox != this) return;
   Selected = -1;
-  const int32_t r = List.RowAt(Left, Top, 45, 260, x + Left, y + Top);
+  const int32_t r = List.RowAt(Left, Top, 45, 260, x, y);
   if (r < 0 || !Session) return;
   const int32_t i = r + List.Position;
   if (i >= kEntries) return;

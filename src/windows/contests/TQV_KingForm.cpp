@@ -221,24 +221,24 @@ void TQV_KingForm::ShowMembers() {
   Close();
 }
 
-int32_t TQV_KingForm::CaptionAt(int32_t x, int32_t y) {
-  if (y < 444 || y >= 464) return -1;
+int32_t TQV_KingForm::CaptionAt(int32_t x, int32_t y) const {
+  // The captions' lines as Draw places them, 20 pixels tall and 75 wide.
+  if (y < Top + 404 || y >= Top + 424) return -1;
   for (int32_t j = 0; j < 4; ++j)
-    if (x >= 332 + 114 * j && x < 407 + 114 * j) return j;
+    if (x >= Left + 52 + 114 * j && x < Left + 127 + 114 * j) return j;
   return -1;
 }
 
 void TQV_KingForm::MouseDown(uint8_t button, uint8_t shift, int32_t x, int32_t y) {
   Tqo_Form::MouseDown(button, shift, x, y);
   if (QV_KingForm != this) return;
-  const int32_t sx = x + Left, sy = y + Top;
   Selected = -1;
-  const int32_t r = List.RowAt(Left, Top, 45, 450, sx, sy);
+  const int32_t r = List.RowAt(Left, Top, 45, 450, x, y);
   if (r >= 0) {
     Selected = r + List.Position;
     JoinTeam(Selected + 1);
   }
-  switch (CaptionAt(sx, sy)) {
+  switch (CaptionAt(x, y)) {
     case 0: FormTeam(); break;
     case 1: JoinTeam(0); break;
     case 2: LeaveTeam(); break;

@@ -56,7 +56,7 @@ class TQV_KingForm : public Tqo_Form {
   void MouseDown(uint8_t button, uint8_t shift, int32_t x, int32_t y) override;
 
   // The caption 0..3 under a screen point; -1 for none.
-  static int32_t CaptionAt(int32_t x, int32_t y);
+  int32_t CaptionAt(int32_t x, int32_t y) const;
   // The lowest-numbered team listing the own name; 0 for none.
   static int32_t OwnTeam();
 

@@ -156,7 +156,7 @@ void TRov_WCGForm::MouseDown(uint8_t button, uint8_t shift, int32_t x, int32_t y
   Tqo_Form::MouseDown(button, shift, x, y);
   if (Rov_WCGForm != this) return;
   Selected = -1;
-  const int32_t r = List.RowAt(Left, Top, kRowLeft, kRowRight, x + Left, y + Top);
+  const int32_t r = List.RowAt(Left, Top, kRowLeft, kRowRight, x, y);
   if (r >= 0) Selected = r + List.Position;
 }
 

@@ -169,7 +169,7 @@ void TRov_WCGHistoryForm::MouseDown(uint8_t button, uint8_t shift, int32_t x, in
   if (Rov_WCGHistoryForm != this) return;
   Selected = -1;
   if (Mode != 1) return;
-  const int32_t r = List.RowAt(Left, Top, 240, 300, x + Left, y + Top);
+  const int32_t r = List.RowAt(Left, Top, 240, 300, x, y);
   if (r >= 0) Selected = r + List.Position;
 }
 

@@ -162,9 +162,8 @@ void TRov_WCGSelParty::MouseDown(uint8_t button, uint8_t shift, int32_t x, int32
   if (Rov_WCGSelParty != this) return;
   const TCrossServerTable* record = Record();
   if (!record) return;
-  const int32_t sx = x + Left, sy = y + Top;
   const int32_t own = wcg_sel_party::OwnId();
-  if (const int32_t p = CampSquareAt(sx, sy)) {
+  if (const int32_t p = CampSquareAt(x, y)) {
     const uint8_t place = static_cast<uint8_t>(p);
     if (own != 0 && record->PlaceId(p) == own) SendWcgChangeCamp(record->PlaceCamp(p) == 1 ? 2 : 1, place);
     if (CreatorFlag && p >= 2) {
@@ -173,13 +172,13 @@ void TRov_WCGSelParty::MouseDown(uint8_t button, uint8_t shift, int32_t x, int32
       else SendWcgPlaceState(2, place);
     }
   }
-  if (const int32_t q = ConfirmBoxAt(sx, sy)) {
+  if (const int32_t q = ConfirmBoxAt(x, y)) {
     if (own != 0 && record->PlaceId(q) == own) {
       if (record->PlaceConfirmed(q) == 0) SendWcgConfirm(static_cast<uint8_t>(q));
       else SendWcgWithdraw(static_cast<uint8_t>(q));
     }
   }
-  if (CreatorFlag && OnStatusText(sx, sy))
+  if (CreatorFlag && OnStatusText(x, y))
     SendWcgMode(static_cast<uint8_t>(Mode < wcg_sel_party::kStatusExempt ? Mode + 10 : Mode - 10));
 }
 

@@ -131,8 +131,8 @@ void TRov_HappyPoke::MouseDown(uint8_t button, uint8_t shift, int32_t x, int32_t
   Tqo_Form::MouseDown(button, shift, x, y);
   if (Rov_HappyPoke != this || !Visible) return;
   int32_t column = 0, row = 0;
-  // The cells are placed on the screen; the click comes in window points.
-  if (!CellAt(x + Left, y + Top, column, row) || CellPoked(column, row) || Ready != 1) return;
+  // The cells are placed on the screen, as the press is.
+  if (!CellAt(x, y, column, row) || CellPoked(column, row) || Ready != 1) return;
   ChosenColumn = static_cast<uint8_t>(column);
   ChosenRow = static_cast<uint8_t>(row);
   SetVisible(false);

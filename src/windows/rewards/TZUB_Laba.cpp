@@ -291,12 +291,11 @@ std::string TZUB_Laba::CellText(int32_t cell) {
 void TZUB_Laba::MouseDown(uint8_t button, uint8_t shift, int32_t x, int32_t y) {
   Tqo_Form::MouseDown(button, shift, x, y);
   if (ZUB_Laba != this || !Visible) return;  // closed by the close box
-  const int32_t sx = Left + x, sy = Top + y;
   int32_t count = 0;
   const TButtonPlace* layout = Layout(count);
   for (int32_t i = 0; i < count; ++i) {
     const TButtonPlace& b = layout[i];
-    if (sx < b.X || sx >= b.X + kButtonWidth || sy < b.Y || sy >= b.Y + kButtonHeight) continue;
+    if (x < b.X || x >= b.X + kButtonWidth || y < b.Y || y >= b.Y + kButtonHeight) continue;
     switch (b.Button) {
       case kOpenFlag: return OpenClick();
       case kOpenRaisedFlag: return OpenRaisedClick();
