@@ -30,7 +30,8 @@ It is a grep, not a parser, and its limits are these:
   after any index), an increment or decrement, "&" before the member access
   (an address handed to a reader), a mutating container call
   (".name.push_back(", ".assign(", ".resize(", ...), a designated
-  initialiser, std::swap, fill, memset or memcpy naming it (any name in
+  initialiser, a non-const reference bound to it ("auto& e = r.name;",
+  "for (auto& e : r.name)"), std::swap, fill, memset or memcpy naming it (any name in
   their arguments, the source's too), or the name followed by "(" or "{"
   after ":" or "," (a constructor's member initialiser, but also a call in
   an argument list or after a case label). A field filled
@@ -143,6 +144,9 @@ EXPR_WRITES = [
     re.compile(r"(?:\+\+|--)\s*(?P<expr>[\w.\->\[\]]+)"),
     # &x.name: an address handed to a reader
     re.compile(r"(?<![&])&(?!&)\s*(?P<expr>[\w.\->\[\]()]*(?:\.|->)\s*\w+)"),
+    # for (auto& e : r.name) e = ...; T& e = r.name; (a reference that may write)
+    re.compile(r"(?<!const )(?<![\w:>])(?:auto|[A-Z]\w*(?:::\w+)*(?:<[^;{}()]*>)?|u?int\d+_t)\s*&\s*\w+\s*[:=]\s*"
+               r"(?P<expr>[\w.\->\[\]]+)\s*[;)]"),
     # std::swap(a.x, b.y), memset(&r.x, ...), std::fill(v.begin(), ...)
     re.compile(r"\b(?:std::swap|(?:std::)?(?:fill|memset|memcpy|copy)\w*)\s*\((?P<expr>[^;]*)"),
 ]
