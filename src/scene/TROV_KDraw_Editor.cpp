@@ -282,7 +282,7 @@ void TROV_KDraw::RequestDecoration(int32_t value) {
     return;
   }
   // The value is not on the wire: any furniture number below 23 asks.
-  if (value < 23 && MsgSender) MsgSender->SendHomeArrangeEnd(1);
+  if (value < 23 && MsgSender) MsgSender->SendHomeArrange(1);
 }
 
 void TROV_KDraw::RebuildFromCurrentList() {

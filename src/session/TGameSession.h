@@ -223,9 +223,9 @@ class TGameSession {
   static constexpr size_t kAncientWeapons = 40;
   std::array<TRaisedWeapon, kRaisedWeapons + 1> RaisedWeapons{};
   std::array<TAncientWeapon, kAncientWeapons + 1> AncientWeapons{};
-  // The two pet-boarding passes' records: the pass
-  // (item number - 37185) and the end of the boarding (a date-time, 0 =
-  // none).
+  // The two pet-boarding passes' records: the pass (item number - 37185) and
+  // the end of the boarding (a date-time, 0 = none).
+  // Least version: no server message fills BoardingRecords (the message that carries the passes' end times is not named); tests set them
   struct TBoardingRecord {
     uint8_t ItemOffset = 0;
     double EndTime = 0;

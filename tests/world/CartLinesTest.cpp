@@ -289,11 +289,13 @@ TEST_F(CartLines, PathOfSegmentFollowsTheLinesSegmentList) {
   EXPECT_EQ(tables.PathOfSegment(1, 1, 102), nullptr);  // would read as code 202 run together
   EXPECT_EQ(tables.PathOfSegment(7, 1, 2), nullptr);
   struct Case {
-    int32_t line, code, slot;
+    int32_t line, from, to, slot;  // slot 0: no path
   };
-  const Case cases[] = {{1, 102, 1}, {1, 4546, 27}, {2, 1213, 7}, {3, 203, 2}, {5, 1415, 8},
-                        {1, 304, 2},  {1, 405, 0},   {3, 304, 0}, {0, 102, 0}, {1, -102, 0}};
-  for (const Case& c : cases) EXPECT_EQ(PathSlotOfSegmentCode(c.line, c.code), c.slot) << c.line << " " << c.code;
+  const Case cases[] = {{1, 1, 2, 1}, {1, 45, 46, 27}, {2, 12, 13, 7}, {3, 2, 3, 2}, {5, 14, 15, 8},
+                        {1, 3, 4, 2}, {1, 4, 5, 0},    {3, 3, 4, 0},   {0, 1, 2, 0}};
+  for (const Case& c : cases)
+    EXPECT_EQ(tables.PathOfSegment(c.line, c.from, c.to), c.slot ? tables.PathOfSlot(c.line, c.slot) : nullptr)
+        << c.line << " " << c.from << "-" << c.to;
 }
 
 TEST_F(CartLines, TheSamplesFirstPathRunsFromTheFirstStationsDockToTheSecondsAlongStopOnesDeparture) {
@@ -320,6 +322,15 @@ TEST_F(CartLines, TheSamplesFirstPathRunsFromTheFirstStationsDockToTheSecondsAlo
   EXPECT_EQ(tables.LegOfStop(1, 3, 0), 2);
 }
 
+// Whether the segment (from, to) is one of the line's path slots.
+bool LineHasSegment(int32_t line, int32_t from, int32_t to) {
+  for (int32_t slot = 1; slot <= LinePathSlotCount(line); ++slot) {
+    const CartSegment* s = LineSegmentOfSlot(line, slot);
+    if (s && s->FromNode == from && s->ToNode == to) return true;
+  }
+  return false;
+}
+
 TEST(CartNetwork, TheBuiltInTablesAnswerInsideTheirRowsOnly) {
   const int32_t slots[] = {27, 27, 23, 23, 8, 8};
   const int32_t departures[] = {10, 10, 12, 12, 3, 3};
@@ -336,12 +347,12 @@ TEST(CartNetwork, TheBuiltInTablesAnswerInsideTheirRowsOnly) {
     // Every departure and leg segment has a path slot on its line.
     for (int32_t j = 1; j <= departures[line - 1]; ++j) {
       const CartSegment* s = StopDeparture(line, j);
-      EXPECT_NE(PathSlotOfSegmentCode(line, s->FromNode * 100 + s->ToNode), 0) << line << " stop " << j;
+      EXPECT_TRUE(LineHasSegment(line, s->FromNode, s->ToNode)) << line << " stop " << j;
       EXPECT_LT(s->Direction, 8);
     }
     for (int32_t i = 1; i <= legs[line - 1]; ++i) {
       const CartSegment* s = MapLegSegment(line, i);
-      EXPECT_NE(PathSlotOfSegmentCode(line, s->FromNode * 100 + s->ToNode), 0) << line << " leg " << i;
+      EXPECT_TRUE(LineHasSegment(line, s->FromNode, s->ToNode)) << line << " leg " << i;
     }
   }
   for (int32_t line : {0, 7, -1, 256}) {

@@ -224,6 +224,9 @@ void Tmek_HighLevelSkill::SumSpecialBonuses() {
   b::Add(Totals, kIceDefence, int64_t{BaseBonusLevels[3]} * 50);
 }
 
+// Taking an item off recomputes with flag 0 as well: the sum starts from
+// the places as they are, so flag 1 would subtract the stones of the items
+// still worn instead of leaving out the one taken off.
 void Tmek_HighLevelSkill::RecomputeBonuses() {
   SumEquipmentBonuses(0);
   SumSpecialBonuses();

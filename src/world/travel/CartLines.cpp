@@ -184,11 +184,6 @@ const CartSegment* LineSegmentOfSlot(int32_t line, int32_t slot) {
   return cart_lines::RowEntry(cart_lines::kSegmentRows, line, slot);
 }
 
-int32_t PathSlotOfSegmentCode(int32_t line, int32_t segmentCode) {
-  if (segmentCode < 0) return 0;
-  return cart_lines::SlotOfSegment(line, segmentCode / 100, segmentCode % 100);
-}
-
 int32_t StopDepartureCount(int32_t line) {
   return cart_lines::ValidLine(line) ? cart_lines::kDepartureRows[line - 1].Count : 0;
 }

@@ -90,9 +90,6 @@ struct CartSegment {
 int32_t LinePathSlotCount(int32_t line);
 // The segment of path slot 1..LinePathSlotCount of a line; nullptr outside.
 const CartSegment* LineSegmentOfSlot(int32_t line, int32_t slot);
-// The path slot (1-based) of a segment code on a line; 0 when the line has
-// no such segment.
-int32_t PathSlotOfSegmentCode(int32_t line, int32_t segmentCode);
 // The number of stops the departure table has for a line (10, 10, 12, 12,
 // 3, 3); 0 outside 1..6.
 int32_t StopDepartureCount(int32_t line);
