@@ -13,7 +13,6 @@
 #include "sea/model/TDru_CtrlBoat.h"
 #include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
-#include "support/ScreenInput.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_Editor.h"
@@ -335,10 +334,10 @@ TEST_F(ChatWorld, TheCopyEntryPutsTheWholeMessageOnTheClipboard) {
   EXPECT_EQ(host.ClipboardText().find('\0'), std::string::npos);
   // While the cursor is busy, the copy entry does nothing.
   Cursor->Kind = 5;
-  testing_support::PressAt(log.Popup->Left + 10, log.Popup->Top + 12 + 18 * 4 + 2);
+  log.Popup->MouseDown(platform::mbLeft, 0, log.Popup->Left + 10, log.Popup->Top + 12 + 18 * 4 + 2);
   EXPECT_EQ(host.ClipboardWrites(), 1);
   Cursor->Kind = 0;
-  testing_support::PressAt(log.Popup->Left + 10, log.Popup->Top + 12 + 18 * 4 + 2);
+  log.Popup->MouseDown(platform::mbLeft, 0, log.Popup->Left + 10, log.Popup->Top + 12 + 18 * 4 + 2);
   EXPECT_EQ(host.ClipboardWrites(), 2);
   // No line chosen: nothing.
   log.SelectedLine = 150;
