@@ -123,9 +123,12 @@ TEST_F(Flowers, ATypedNameIsLookedUpInTheDirectory) {
   EXPECT_TRUE(TakeNotices().empty());
   Wait(300);
   Frame();
+  Form().Reset();  // the cancel left the window hidden
+  Form().Memo->SetText("hi");
   Press(Form().NameButton);
   Ux_TextInputForm->Answer(true, kBo);
   EXPECT_EQ(TakeRequests(), (std::vector<std::string>{LoveChat(kBoId, "hi "), FlowerRequest(kBoId)}));
+
 }
 
 TEST_F(Flowers, TheAnswerOfTheOtherPathDoesNothing) {
