@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "support/ScreenInput.h"
 #include "commands/CommandTestSupport.h"
 #include "core/Lifetime.h"
 #include "net/TPayloadReader.h"
@@ -90,7 +89,7 @@ class MailReading : public command_test::CommandWorld {
   void PressRow(int32_t shown, bool onBox) {
     TZil_ListBox& box = *Zil_ListMailForm->ListBox;
     const TPoint at = box.ScreenPos();
-    testing_support::ClickAt(at.X + (onBox ? 5 : 60), at.Y + shown * box.RowHeight + 3);
+    box.MouseDown(0, 0, at.X + (onBox ? 5 : 60), at.Y + shown * box.RowHeight + 3);
   }
 
   // Ends a test with the windows it opened closed.
@@ -465,7 +464,6 @@ TEST_F(MailReading, TheBirdAsksForTheMailListWithThirtyEight) {
   EXPECT_EQ(TakeRequests(), (std::vector<std::string>{Request("[38]")}));
   Bird().SetMailWaiting(false);
   Bird().MouseDown(0, 0, 0, 0);
-
   ASSERT_NE(Zil_EditMailForm, nullptr) << "no mail waiting: a new mail";
   EXPECT_EQ(Bird().MailWindowState, 3);
   Bird().MailWindowState = 0;

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "support/ScreenInput.h"
 #include "commands/CommandTestSupport.h"
 #include "core/Lifetime.h"
 #include "platform/Input.h"
@@ -60,13 +59,14 @@ class SkillRemoval : public command_test::CommandWorld {
   }
   static void ClickRow(int32_t row, uint8_t button = platform::mbLeft) {
     const int32_t x = kListX + 40, y = kListY + 10 + 15 * row + 5;
-    testing_support::ClickAt(x, y, button);
+    if (button == platform::mbLeft) DelSKillForm->List->MouseDown(button, 0, x, y);
+    else DelSKillForm->List->RightMouseDown(button, 0, x, y);
   }
   static void ClickChoice(int32_t choice) {
     ASSERT_NE(PickSkillPtForm, nullptr);
     const int32_t x = Tmek_PickSkillPtForm::kLeft + (choice < 5 ? 10 : 90) + 5;
     const int32_t y = Tmek_PickSkillPtForm::kTop + 45 + 20 * (choice % 5) + 5;
-    testing_support::ClickAt(x, y);
+    PickSkillPtForm->MouseDown(platform::mbLeft, 0, x, y);
   }
   // The remove button, then the password confirmation.
   std::vector<std::string> RemoveAndConfirm() {
@@ -164,7 +164,7 @@ TEST_F(SkillRemoval, ClosingTheLevelChooserWithoutAChoiceUnticksTheLine) {
   ClickRow(4);
   ASSERT_NE(PickSkillPtForm, nullptr);
   EXPECT_TRUE(w.List->IsSelected(4));
-  testing_support::ClickCentreOf(*PickSkillPtForm->CancelButton);
+  PickSkillPtForm->CancelButton->MouseDown(platform::mbLeft, 0, 0, 0);
   EXPECT_EQ(PickSkillPtForm, nullptr);
   EXPECT_FALSE(w.List->IsSelected(4));
   EXPECT_EQ(w.Mode, W::kLifeSkillMode);
@@ -244,8 +244,7 @@ TEST_F(SkillRemoval, LinesBeyondTheFlagsShowButTakeNoTick) {
   for (int32_t line = 240; line < 250; ++line) EXPECT_FALSE(w.List->IsSelected(line)) << line;
   EXPECT_EQ(w.List->FlagOf(240), nullptr);
   EXPECT_EQ(w.List->Anchor, 239);
-  testing_support::ClickAt(kListX + 40, kListY + 10 + 15 * 10 + 5, platform::mbRight);
-
+  w.List->RightMouseDown(platform::mbRight, 0, kListX + 40, kListY + 10 + 15 * 10 + 5);
   EXPECT_TRUE(w.List->IsSelected(239));
 }
 
