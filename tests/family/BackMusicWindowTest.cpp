@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScreenInput.h"
 #include "commands/CommandTestSupport.h"
 #include "core/Lifetime.h"
 #include "media/TsoundForm.h"
@@ -89,12 +90,12 @@ TEST_F(BackMusicWindow, OpenMakesOneWindowAndShowMakesItModal) {
 
 TEST_F(BackMusicWindow, AClickOnARowPreviewsItAndAClickElsewhereDoesNothing) {
   M& w = OpenShown();
-  w.MouseDown(platform::mbLeft, 0, 380, 155 + 25 * 4 + 5);
+  testing_support::ClickAt(380, 155 + 25 * 4 + 5);
   EXPECT_EQ(w.SelectedRow, 4);
   EXPECT_EQ(Playing(), "fight3");
-  w.MouseDown(platform::mbLeft, 0, 530, 155 + 5);  // right of the boxes
+  testing_support::ClickAt(530, 155 + 5);  // right of the boxes
   EXPECT_EQ(w.SelectedRow, 4);
-  w.MouseDown(platform::mbLeft, 0, 380, 155 + 25 * 6 + 5);
+  testing_support::ClickAt(380, 155 + 25 * 6 + 5);
   EXPECT_EQ(w.SelectedRow, 6);
   EXPECT_EQ(Playing(), kMapTrack) << "the default row plays the map's music";
 }
@@ -123,8 +124,8 @@ TEST_F(BackMusicWindow, TheCloseBoxCancels) {
   Choose(1, "fight");
   M& w = OpenShown();
   w.Preview(0);
-  MoveTo(w.Left + 268 + 5, w.Top + 12 + 5);
-  MenuHandler->MouseDown(platform::mbLeft, 0, w.Left + 268 + 5, w.Top + 12 + 5);
+  testing_support::ClickAt(w.Left + 268 + 5, w.Top + 12 + 5);
+
   EXPECT_TRUE(Closed());
   EXPECT_EQ(Playing(), "fight");
   Frame();
@@ -204,7 +205,8 @@ TEST_F(BackMusicWindow, TheRowBoxesStayWhereTheyWereMade) {
   w.SetBounds(0, 0, M::kWidth, M::kHeight);
   EXPECT_EQ(w.RowAt(375, 160), 0);
   EXPECT_EQ(w.RowAt(75, 80), -1);
-  w.MouseDown(platform::mbLeft, 0, 75, 80 + 25);
+  testing_support::ClickAt(75, 80 + 25);
+
   EXPECT_EQ(w.SelectedRow, -1);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScreenInput.h"
 #include "core/GameCalendar.h"
 #include "family/SiegeWorld.h"
 #include "platform/Input.h"
@@ -87,11 +88,13 @@ TEST_F(Bidding, ArrowsThumbAndTrackScrollTwelveRows) {
   EXPECT_EQ(w.TopRow, 1);
   EXPECT_EQ(FindDrawnText(w.FrameTexts(0, 0), "2_org2")->Y, w.Top + 110);
   // The track above the thumb scrolls up; at or below it down.
-  w.MouseDown(platform::mbLeft, 0, w.Left + 525, w.Top + 150);
+  testing_support::ClickAt(w.Left + 525, w.Top + 150);
   EXPECT_EQ(w.TopRow, 0);
   EXPECT_EQ(w.Thumb->Top, 100);
-  w.MouseDown(platform::mbLeft, 0, w.Left + 525, w.Top + 100);
+  // Below the thumb (a press on the thumb itself holds it).
+  testing_support::ClickAt(w.Left + 525, w.Top + w.Thumb->Top + w.Thumb->Height + 2);
   EXPECT_EQ(w.TopRow, 1);
+
   // Dragging the thumb to the top.
   w.Thumb->SetPosition(100);
   w.ThumbDragged();
@@ -101,11 +104,12 @@ TEST_F(Bidding, ArrowsThumbAndTrackScrollTwelveRows) {
 
 TEST_F(Bidding, APressSelectsAndTheMouseLightsARow) {
   TDru_OrgCompetePrice& w = OpenBids(2, Bids(3));
-  w.MouseDown(platform::mbLeft, 0, w.Left + 100, w.Top + 130 + 4);
+  testing_support::ClickAt(w.Left + 100, w.Top + 130 + 4);
   EXPECT_EQ(w.SelectedRow, 1);
   // Past the drawn rows, or outside x 80..504: nothing.
-  w.MouseDown(platform::mbLeft, 0, w.Left + 100, w.Top + 170 + 4);
-  w.MouseDown(platform::mbLeft, 0, w.Left + 60, w.Top + 110 + 4);
+  testing_support::ClickAt(w.Left + 100, w.Top + 170 + 4);
+  testing_support::ClickAt(w.Left + 60, w.Top + 110 + 4);
+
   EXPECT_EQ(w.SelectedRow, 1);
   const std::vector<TDrawnText> texts = w.FrameTexts(w.Left + 200, w.Top + 112);
   const TDrawnText* lit = FindDrawnText(texts, "1_org1");

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScreenInput.h"
 #include "commands/CommandTestSupport.h"
 #include "core/Lifetime.h"
 #include "platform/Input.h"
@@ -76,8 +77,8 @@ class BookWedding : public command_test::CommandWorld {
   }
   static void Click(int column, int row) {
     W& w = *Dru_BookWedding;
-    w.MouseDown(platform::mbLeft, 0, w.Left + W::kCellLeft + W::kColumnPitch * column + 10,
-                w.Top + W::kCellTop + W::kRowPitch * row + 10);
+    testing_support::ClickAt(w.Left + W::kCellLeft + W::kColumnPitch * column + 10,
+                             w.Top + W::kCellTop + W::kRowPitch * row + 10);
   }
   // A question of the yes/no dialog waits for its answer.
   static bool Questioned() { return static_cast<bool>(OKCancelForm->AnswerCallback); }
@@ -314,7 +315,8 @@ TEST_F(BookWedding, TheViewingModeOnlyShows) {
 TEST_F(BookWedding, APressOutsideTheCellsClicksNothingAndCancelClosesWithoutARequest) {
   W& w = Open(Calendar(kBase));
   Book(5, 1);
-  w.MouseDown(platform::mbLeft, 0, w.Left + 10, w.Top + 10);
+  testing_support::ClickAt(w.Left + 10, w.Top + 10);
+
   EXPECT_EQ(w.ClickedColumn, W::kOutsideCells);
   EXPECT_EQ(w.ClickedRow, W::kOutsideCells);
   EXPECT_FALSE(Questioned());

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScreenInput.h"
 #include "commands/CommandTestSupport.h"
 #include "core/Lifetime.h"
 #include "media/Tqo_CachePicDB.h"
@@ -57,10 +58,10 @@ class ChatColours : public command_test::CommandWorld {
   ~ChatColours() override { Rgb555Display = 0; }
 
   void PressColourWindow(int32_t x, int32_t y) {
-    Dru_SetNoteColor->MouseDown(platform::mbLeft, 0, Dru_SetNoteColor->Left + x, Dru_SetNoteColor->Top + y);
+    testing_support::ClickAt(Dru_SetNoteColor->Left + x, Dru_SetNoteColor->Top + y);
   }
   void PressChooser(int32_t x, int32_t y) {
-    Dru_SelectColor->MouseDown(platform::mbLeft, 0, Dru_SelectColor->Left + x, Dru_SelectColor->Top + y);
+    testing_support::ClickAt(Dru_SelectColor->Left + x, Dru_SelectColor->Top + y);
   }
   std::vector<std::string> Parts() const {
     return {Dru_SelectColor->RedEditor->Text, Dru_SelectColor->GreenEditor->Text, Dru_SelectColor->BlueEditor->Text};
@@ -90,7 +91,7 @@ TEST_F(ChatColours, AChannelClickOpensTheChooserOnItsColourAndOkStoresAPickedPix
   EXPECT_EQ(Dru_SelectColor->Colour, before);
   Frame();  // the editors agree with the colour: it stays exact
   EXPECT_EQ(Dru_SelectColor->Colour, before);
-  Dru_SelectColor->OkButton->MouseDown(platform::mbLeft, 0, 0, 0);
+  testing_support::ClickCentreOf(*Dru_SelectColor->OkButton);
   EXPECT_EQ(GameSet->ChatColours[3], before);
   EXPECT_EQ(Dru_SelectColor, nullptr);
   EXPECT_EQ(MenuHandler->ModalWindow, Dru_SetNoteColor);  // handed back
@@ -101,7 +102,7 @@ TEST_F(ChatColours, CancelKeepsTheStoredColour) {
   GameSet->ChatColours[0] = 0x07FE;
   OpenChooser(0);
   PressChooser(100, 100);
-  Dru_SelectColor->CancelButton->MouseDown(platform::mbLeft, 0, 0, 0);
+  testing_support::ClickCentreOf(*Dru_SelectColor->CancelButton);
   EXPECT_EQ(GameSet->ChatColours[0], 0x07FE);
   EXPECT_EQ(Dru_SelectColor, nullptr);
   EXPECT_EQ(MenuHandler->ModalWindow, Dru_SetNoteColor);
@@ -127,7 +128,7 @@ TEST_F(ChatColours, TheEditorsAreCheckedEveryFrame) {
   Dru_SelectColor->BlueEditor->KeyPress("x");
   EXPECT_EQ(Dru_SelectColor->BlueEditor->Text, "");
   Frame();
-  Dru_SelectColor->OkButton->MouseDown(platform::mbLeft, 0, 0, 0);
+  testing_support::ClickCentreOf(*Dru_SelectColor->OkButton);
   EXPECT_EQ(GameSet->ChatColours[2], 31 * 2048 + 40 * 32);
 }
 
@@ -142,7 +143,8 @@ TEST_F(ChatColours, TheResetTextRestoresTheEightDefaultsAndTheWindowStays) {
   EXPECT_EQ(MenuHandler->ModalWindow, Dru_SetNoteColor);
   // The close box lies inside the window, so a press reaches it.
   EXPECT_TRUE(Dru_SetNoteColor->Contains(Dru_SetNoteColor->Left + 264 + 8, Dru_SetNoteColor->Top + 18));
-  Dru_SetNoteColor->CloseButton->MouseDown(platform::mbLeft, 0, 0, 0);
+  testing_support::ClickCentreOf(*Dru_SetNoteColor->CloseButton);
+
   EXPECT_EQ(Dru_SetNoteColor, nullptr);
   Frame();
 }
@@ -159,7 +161,7 @@ TEST_F(ChatColours, InAFifteenBitDisplayThePreviewIsFiveFiveFiveWhileTheColourSt
   EXPECT_EQ(Chooser::To555(0xF01F), (30 << 10) | (0 << 5) | 31);
   EXPECT_EQ(frame_.Pixel(x, y), Chooser::To555(0xF01F));
   EXPECT_EQ(Dru_SelectColor->Colour, 0xF01F);
-  Dru_SelectColor->OkButton->MouseDown(platform::mbLeft, 0, 0, 0);
+  testing_support::ClickCentreOf(*Dru_SelectColor->OkButton);
   EXPECT_EQ(GameSet->ChatColours[5], 0xF01F);
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScreenInput.h"
 #include "commands/CommandTestSupport.h"
 #include "core/Lifetime.h"
 #include "platform/Input.h"
@@ -77,7 +78,8 @@ class ClientListKinds : public command_test::CommandWorld {
   // gives it: the window's own hit test and close rule run.
   void Click(int32_t line) {
     const TLineBox box = Form().LineBoxOf(line - 1);
-    Form().MouseDown(platform::mbLeft, 0, (box.Left + box.Right) / 2, box.Top + 2);
+    testing_support::ClickAt((box.Left + box.Right) / 2, box.Top + 2);
+
   }
 };
 

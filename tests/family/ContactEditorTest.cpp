@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScreenInput.h"
 #include "commands/CommandTestSupport.h"
 #include "core/Lifetime.h"
 #include "core/NetCommon.h"
@@ -70,7 +71,8 @@ class ContactEditor : public command_test::CommandWorld {
 
   W& Window() { return *Dru_StopListen; }
   // A press at a point of the window.
-  void Press(int32_t x, int32_t y) { Window().MouseDown(platform::mbLeft, 0, Window().Left + x, Window().Top + y); }
+  void Press(int32_t x, int32_t y) { testing_support::ClickAt(Window().Left + x, Window().Top + y); }
+
   void PressFirstAction() { Press(60, 55); }
   void PressSecondAction() { Press(150, 55); }
   // A press on the name of visible row i, and on its tag column.

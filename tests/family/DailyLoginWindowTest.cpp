@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScreenInput.h"
 #include "RewardWindowsWorld.h"
 #include "core/Lifetime.h"
 #include "platform/Input.h"
@@ -122,9 +123,10 @@ TEST_F(DailyLoginWindow, TheClaimChecksTodayTheRecordTheLoadAndTheItemCount) {
 
 TEST_F(DailyLoginWindow, AClickOnTheClaimTextClaimsAndElsewhereNot) {
   TDay_Login& window = Open(Word(1, false), Today());
-  window.MouseDown(platform::mbLeft, 0, window.Left + 300, window.Top + 410);
+  testing_support::ClickAt(window.Left + 300, window.Top + 410);
   EXPECT_TRUE(TakeRequests().empty());
-  window.MouseDown(platform::mbLeft, 0, window.Left + 360, window.Top + 410);
+  testing_support::ClickAt(window.Left + 360, window.Top + 410);
+
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[C1 04 02]")});
 }
 

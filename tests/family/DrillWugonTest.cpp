@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScreenInput.h"
 #include "commands/CommandTestSupport.h"
 #include "core/GameTickMs.h"
 #include "core/Lifetime.h"
@@ -163,7 +164,7 @@ class DrillWindow : public command_test::CommandWorld {
     return {W::kLeft + W::kRowLeft + 20, W::kTop + W::kRowTop + W::kRowPitch * row + 5};
   }
   static TPoint TogglePoint() { return {W::kLeft + W::kToggleLeft + 5, W::kTop + W::kToggleTop + 5}; }
-  static void ClickAt(TPoint p) { Dru_DrillWugon->MouseDown(platform::mbLeft, 0, p.X, p.Y); }
+  static void ClickAt(TPoint p) { testing_support::ClickAt(p.X, p.Y); }
   static void ClickRow(int32_t row) { ClickAt(RowPoint(row)); }
 
   // The training request [63] with the sequence number `seq`.
@@ -234,7 +235,7 @@ TEST_F(DrillWindow, NineRowsOrFewerKeepTheThumbAtItsMinimum) {
     for (int32_t i = 0; i < rows; ++i) Role->Arts[static_cast<size_t>(i)] = {0, 10, 0, kSwordArt};
     W& w = Open();
     EXPECT_EQ(w.ShownCount, rows);
-    w.DownButton->MouseDown(platform::mbLeft, 0, 0, 0);
+    testing_support::ClickCentreOf(*w.DownButton);
     EXPECT_EQ(w.TopRow, 0);
     EXPECT_EQ(w.Thumb->Top, 78);
   }
@@ -727,7 +728,7 @@ TEST_F(DrillWindow, TheCloseBoxEndsTheTraining) {
   Role->AutoMode = 1;
   Cursor->SetKind(45);
   Session->Resume.Kind = TResumeRecord::kTraining;
-  w.CloseBox->MouseDown(platform::mbLeft, 0, 0, 0);
+  testing_support::ClickCentreOf(*w.CloseBox);
   EXPECT_EQ(Dru_DrillWugon, nullptr);
   EXPECT_FALSE(MenuHandler->HasWindow(&w));
   EXPECT_EQ(Role->AutoMode, 0);
@@ -749,7 +750,8 @@ TEST_F(DrillWindow, AfterAReconnectionTheRebuiltWindowPicksTheSameRowAgain) {
   Wait(W::kRequestGapMs);
   ClickAt(TogglePoint());
   MessageForm->Close();
-  w.DownButton->MouseDown(platform::mbLeft, 0, 0, 0);
+  testing_support::ClickCentreOf(*w.DownButton);
+
   w.ScrollDown();
   ClickRow(3);  // list row 5
   ASSERT_EQ(Sent(), (std::vector<std::string>{Training(kFreeArt, 5)}));

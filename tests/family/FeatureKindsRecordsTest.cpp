@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScreenInput.h"
 #include "commands/CommandTestSupport.h"
 #include "net/Tqo_Commute.h"
 #include "platform/Input.h"
@@ -75,7 +76,8 @@ class FeatureKindsRecords : public command_test::CommandWorld {
   // dialog's own hit test and close rule run.
   static void Click(int32_t line) {
     const TLineBox box = Form().LineBoxOf(line - 1);
-    Form().MouseDown(platform::mbLeft, 0, (box.Left + box.Right) / 2, box.Top + 2);
+    testing_support::ClickAt((box.Left + box.Right) / 2, box.Top + 2);
+
   }
   // The question shown since, "" none.
   static std::string Asked() { return OKCancelForm->Visible ? OKCancelForm->Prompt : std::string(); }

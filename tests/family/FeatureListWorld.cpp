@@ -1,3 +1,4 @@
+#include "support/ScreenInput.h"
 #include "FeatureListWorld.h"
 
 #include "platform/Input.h"
@@ -17,7 +18,8 @@ TDru_Form& FeatureListWorld::D() { return *Dru_Form; }
 
 void FeatureListWorld::Pick(int32_t line) {
   const TLineBox box = D().LineBoxOf(line - 1);
-  D().MouseDown(platform::mbLeft, 0, box.Left + 2, box.Top + 2);
+  testing_support::ClickAt(box.Left + 2, box.Top + 2);
+
 }
 
 std::string FeatureListWorld::AskedYes() {

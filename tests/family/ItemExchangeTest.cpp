@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScreenInput.h"
 #include "RewardWindowsWorld.h"
 #include "core/Lifetime.h"
 #include "platform/Input.h"
@@ -65,7 +66,8 @@ class ItemExchange : public reward_windows_test::RewardWindowsWorld {
     return window;
   }
   static void Click(TItem_Exchange& window, int32_t x, int32_t y) {
-    window.MouseDown(platform::mbLeft, 0, window.Left + x, window.Top + y);
+    testing_support::ClickAt(window.Left + x, window.Top + y);
+
   }
 };
 

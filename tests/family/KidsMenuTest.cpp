@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/ScreenInput.h"
 #include "commands/CommandTestSupport.h"
 #include "core/NetCommon.h"
 #include "platform/Input.h"
@@ -65,7 +66,7 @@ class KidsMenu : public command_test::CommandWorld {
   }
   void Press(int32_t n) {
     const auto [x, y] = EntryPoint(n);
-    Dru_KidsMenu->MouseDown(platform::mbLeft, 0, x, y);
+    testing_support::ClickAt(x, y);
   }
   // The kind of the child window that opened (0 none).
   static int32_t OpenedKind() { return Dru_ChildMenu ? Dru_ChildMenu->Kind : 0; }
@@ -163,7 +164,8 @@ TEST_F(KidsMenu, ButtonsHitTheirEntriesInsideTheirCorners) {
   };
   for (const auto& c : cases) EXPECT_EQ(menu.EntryAt(W::kLeft + c.x, W::kTop + c.y), c.entry) << c.x << "," << c.y;
   // A press outside the buttons does nothing.
-  menu.MouseDown(platform::mbLeft, 0, W::kLeft + 150, W::kTop + 100);
+  testing_support::ClickAt(W::kLeft + 150, W::kTop + 100);
+
   EXPECT_EQ(Dru_KidsMenu, &menu);
   EXPECT_TRUE(TakeNotices().empty());
 }

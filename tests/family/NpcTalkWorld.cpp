@@ -1,3 +1,4 @@
+#include "support/ScreenInput.h"
 #include "NpcTalkWorld.h"
 
 #include <gtest/gtest.h>
@@ -35,8 +36,8 @@ TDru_NpcTalk& NpcTalkWorld::Open(int32_t kind, const std::string& text, uint8_t 
 
 void NpcTalkWorld::Choose(int32_t row) {
   ASSERT_NE(Dru_NpcTalk, nullptr);
-  Dru_NpcTalk->MouseDown(platform::mbLeft, 0, W::kLeft + W::kRowX + 10,
-                         W::kTop + W::kRowY + W::kRowStep * row + W::kRowHeight / 2);
+  testing_support::ClickAt(W::kLeft + W::kRowX + 10, W::kTop + W::kRowY + W::kRowStep * row + W::kRowHeight / 2);
+
 }
 
 bool NpcTalkWorld::ClosedAfterFrame() {

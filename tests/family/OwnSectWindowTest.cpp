@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScreenInput.h"
 #include "commands/CommandTestSupport.h"
 #include "core/Lifetime.h"
 #include "platform/Input.h"
@@ -325,7 +326,7 @@ TEST_F(OwnSectWindow, JoiningFormallyIsAskedOfProbationersOnly) {
     Run(309);
     EXPECT_FALSE(Dru_MyFactionForm->Visible);
     EXPECT_EQ(OKCancelForm->Prompt, "正式入门派乃大事一件，请考虑清楚，你确定现在要正式入门派吗？");
-    (yes ? OKCancelForm->OkButton : OKCancelForm->CancelButton)->MouseDown(platform::mbLeft, 0, 0, 0);
+    testing_support::ClickCentreOf(*(yes ? OKCancelForm->OkButton : OKCancelForm->CancelButton));
     EXPECT_EQ(TakeRequests(), yes ? std::vector<std::string>{Request("[A1 1D]")} : std::vector<std::string>{});
     EXPECT_EQ(Dru_MyFactionForm, nullptr);
     Frame();
@@ -341,7 +342,7 @@ TEST_F(OwnSectWindow, TheMergeVoteNeedsTheMergeState) {
     Run(311);
     EXPECT_TRUE(Dru_MyFactionForm->Visible);
     EXPECT_EQ(OKCancelForm->Prompt, "确定要并派吗?");
-    (yes ? OKCancelForm->OkButton : OKCancelForm->CancelButton)->MouseDown(platform::mbLeft, 0, 0, 0);
+    testing_support::ClickCentreOf(*(yes ? OKCancelForm->OkButton : OKCancelForm->CancelButton));
     EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request(yes ? "[9E 3C 01]" : "[9E 3C 02]")});
     EXPECT_EQ(Dru_MyFactionForm, nullptr);
     Frame();
@@ -353,7 +354,7 @@ TEST_F(OwnSectWindow, TheSectMailAsksFirstAndOpensTheEditorForTheWholeSect) {
   Run(202);
   EXPECT_EQ(Dru_MyFactionForm, nullptr);
   EXPECT_EQ(OKCancelForm->Prompt, "寄信给全门派人员，每人每封信需花费门派的钱一百两，确定要寄给全门派人员吗？");
-  OKCancelForm->OkButton->MouseDown(platform::mbLeft, 0, 0, 0);
+  testing_support::ClickCentreOf(*OKCancelForm->OkButton);
   ASSERT_NE(SectMailComposeForm, nullptr);
   EXPECT_EQ(SectMailComposeForm->RecipientEditor->Text, "全门派人员");
   EXPECT_FALSE(SectMailComposeForm->RecipientEditor->Enabled);
@@ -396,13 +397,14 @@ TEST_F(OwnSectWindow, TabsAndButtonsAreHitInTheirRectangles) {
   EXPECT_EQ(W::LabelOf(311), "并派投票");
   EXPECT_EQ(W::LabelOf(114), "");
   // A caption press selects its tab and writes it back; a button press runs.
-  w.MouseDown(platform::mbLeft, 0, w.Left + 200, w.Top + 70);
+  testing_support::ClickAt(w.Left + 200, w.Top + 70);
   EXPECT_EQ(w.Tab, 3);
   EXPECT_EQ(CommandForm->SectWindowMode, 3);
   EXPECT_TRUE(TakeRequests().empty());
-  w.MouseDown(platform::mbLeft, 0, w.Left + 60, w.Top + 105);  // 301
+  testing_support::ClickAt(w.Left + 60, w.Top + 105);  // 301
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[A1 09]")});
-  w.CloseBox->MouseDown(platform::mbLeft, 0, 0, 0);
+  testing_support::ClickCentreOf(*w.CloseBox);
+
   EXPECT_EQ(Dru_MyFactionForm, nullptr);
   EXPECT_EQ(CommandForm->SectWindowMode, 3);
   EXPECT_EQ(MenuHandler->ModalWindow, nullptr);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScreenInput.h"
 #include "commands/CommandTestSupport.h"
 #include "core/Lifetime.h"
 #include "platform/Input.h"
@@ -119,10 +120,11 @@ TEST_F(RecordWugon, AClickPicksTheRowUnderItWithTheTopRowAdded) {
   // The thumb travels from 58 to 260: two rows of four hidden.
   EXPECT_EQ(w.Thumb->Top, 58 + (260 - 58) * 2 / 4);
   const int32_t rowY = w.Top + TDru_RecordWugon::kRowTop + TDru_RecordWugon::kRowPitch * 3 + 5;
-  w.MouseDown(platform::mbLeft, 0, w.Left + 100, rowY);
+  testing_support::ClickAt(w.Left + 100, rowY);
   EXPECT_EQ(w.SelectedRow, 5);
   // Outside the rows' columns nothing changes.
-  w.MouseDown(platform::mbLeft, 0, w.Left + 230, rowY);
+  testing_support::ClickAt(w.Left + 230, rowY);
+
   EXPECT_EQ(w.SelectedRow, 5);
   for (int i = 0; i < 5; ++i) w.ScrollDown();
   EXPECT_EQ(w.TopRow, 4);

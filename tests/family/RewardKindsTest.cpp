@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScreenInput.h"
 #include "commands/CommandTestSupport.h"
 #include "core/ProgramRandom.h"
 #include "net/Tqo_Commute.h"
@@ -96,10 +97,11 @@ class RewardKinds : public command_test::CommandWorld {
   // hit test, disabled lines and close rule included.
   static void Click(int32_t line) {
     const TLineBox box = Form().LineBoxOf(line - 1);
-    Form().MouseDown(platform::mbLeft, 0, (box.Left + box.Right) / 2, box.Top + 2);
+    testing_support::ClickAt((box.Left + box.Right) / 2, box.Top + 2);
   }
   // A click on exchange tab `tab` (1-4) of the tab row.
-  static void ClickTab(int32_t tab) { Form().MouseDown(platform::mbLeft, 0, 358 + 60 * tab + 4, 150); }
+  static void ClickTab(int32_t tab) { testing_support::ClickAt(358 + 60 * tab + 4, 150); }
+
   // The question asked since the last call ("" none) and its tag; it stays
   // open for Answer.
   static std::string Asked() { return OKCancelForm->Visible ? OKCancelForm->Prompt : std::string(); }

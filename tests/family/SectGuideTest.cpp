@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScreenInput.h"
 #include "commands/CommandTestSupport.h"
 #include "core/Lifetime.h"
 #include "platform/Input.h"
@@ -36,10 +37,10 @@ class SectGuide : public command_test::CommandWorld {
   void PressChoice(int32_t n) {
     ASSERT_NE(Dru_Simulate, nullptr);
     ASSERT_TRUE(Dru_Simulate->ChoicePresent[static_cast<size_t>(n - 1)]) << n;
-    Dru_Simulate->MouseDown(platform::mbLeft, 0, Dru_Simulate->Left + 100,
-                            Dru_Simulate->Top + Dru_Simulate->ChoiceTops[static_cast<size_t>(n - 1)] + 5);
+    testing_support::ClickAt(Dru_Simulate->Left + 100,
+                             Dru_Simulate->Top + Dru_Simulate->ChoiceTops[static_cast<size_t>(n - 1)] + 5);
   }
-  void PressBack() { Dru_Simulate->MouseDown(platform::mbLeft, 0, Dru_Simulate->Left + 210, Dru_Simulate->Top + 440); }
+  void PressBack() { testing_support::ClickAt(Dru_Simulate->Left + 210, Dru_Simulate->Top + 440); }
   int32_t Page() const { return Dru_Simulate ? Dru_Simulate->CurrentPage + 1 : 0; }
 };
 
@@ -163,7 +164,7 @@ TEST_F(SectGuide, AFinalAnswerShowsItsTextAndOkOpensTheOwnSectWindowAfterCommand
   EXPECT_EQ(Dru_MyFactionForm, nullptr);
   Frame();  // the guide and its pop-up are freed after the press
   CommandForm->SectWindowMode = 3;
-  Dru_MessageForm->OkButton->MouseDown(platform::mbLeft, 0, 0, 0);
+  testing_support::ClickCentreOf(*Dru_MessageForm->OkButton);
   EXPECT_EQ(Dru_MessageForm, nullptr);
   ASSERT_NE(Dru_MyFactionForm, nullptr);
   EXPECT_TRUE(Dru_MyFactionForm->Visible);
@@ -215,7 +216,8 @@ TEST_F(SectGuide, TheExampleSplitsAtTheMarksAndOpensThePopUp) {
   for (const auto& c : cases) {
     WriteGuide({PageOf("p", {{"x", 1}}, c.example)});
     ASSERT_TRUE(OpenGuide());
-    Dru_Simulate->MouseDown(platform::mbLeft, 0, Dru_Simulate->Left + 300, Dru_Simulate->Top + 440);
+    testing_support::ClickAt(Dru_Simulate->Left + 300, Dru_Simulate->Top + 440);
+
     Frame();  // the window manager opens the pop-up at the frame's end
     TDru_SimulatePop& pop = *Dru_Simulate->Pop;
     EXPECT_TRUE(pop.IsOpen()) << c.example;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScreenInput.h"
 #include "battle/model/TVH_Fight.h"
 #include "commands/CommandTestSupport.h"
 #include "core/Lifetime.h"
@@ -73,7 +74,7 @@ class PointAllocation : public command_test::CommandWorld {
   }
   static void ClickRow(int32_t row) {
     const TPoint p = RowPoint(row);
-    rov_DrillWugon->MouseDown(platform::mbLeft, 0, p.X, p.Y);
+    testing_support::ClickAt(p.X, p.Y);
   }
   // Picks the row and answers the amount dialog with OK and the amount.
   static void Allot(int32_t row, int32_t amount) {
@@ -264,7 +265,7 @@ TEST_F(PointAllocation, TheRefusalsOfAClick) {
 TEST_F(PointAllocation, AClickBesideTheRowsOnlyClearsThePick) {
   W& w = Open(1, OpenCaps());
   w.SelectedRow = 1;
-  w.MouseDown(platform::mbLeft, 0, W::kLeft + W::kRowRight + 1, RowPoint(0).Y);
+  testing_support::ClickAt(W::kLeft + W::kRowRight + 1, RowPoint(0).Y);
   ClickRow(3);  // below the three rows
   EXPECT_EQ(w.SelectedRow, -1);
   EXPECT_FALSE(TextInputForm->Visible);
@@ -405,7 +406,7 @@ TEST_F(PointAllocation, WithEverythingAllocatedAnotherRowIsRefused) {
 
 TEST_F(PointAllocation, ConfirmingWithNoAllocationDoesNothing) {
   W& w = Open(1, OpenCaps());
-  w.ConfirmButton->MouseDown(platform::mbLeft, 0, 0, 0);
+  testing_support::ClickCentreOf(*w.ConfirmButton);
   EXPECT_NE(rov_DrillWugon, nullptr);
   EXPECT_TRUE(w.Visible);
   EXPECT_FALSE(OKCancelForm->Visible);
@@ -453,7 +454,7 @@ TEST_F(PointAllocation, WithNothingLeftConfirmSendsAtOnce) {
   W& w = Open(8, OpenCaps());
   Allot(1, 6000);
   Allot(2, 500);
-  w.ConfirmButton->MouseDown(platform::mbLeft, 0, 0, 0);
+  testing_support::ClickCentreOf(*w.ConfirmButton);
   EXPECT_FALSE(OKCancelForm->Visible);
   EXPECT_EQ(TakeRequests(),
             (std::vector<std::string>{Request("[31 C4] + uint16 1040 + uint32 6000 + uint16 2202 + uint32 500")}));
@@ -491,7 +492,7 @@ TEST_F(PointAllocation, TheCloseBoxClosesWithoutSending) {
   Allot(0, 100);
   Frame();
   ASSERT_EQ(MenuHandler->ModalWindow, &w) << "each frame makes the window modal";
-  w.CloseBox->MouseDown(platform::mbLeft, 0, 0, 0);
+  testing_support::ClickCentreOf(*w.CloseBox);
   EXPECT_EQ(rov_DrillWugon, nullptr);
   EXPECT_FALSE(MenuHandler->HasWindow(&w));
   EXPECT_FALSE(MenuHandler->ModalOn);
@@ -503,8 +504,7 @@ TEST_F(PointAllocation, ThePressesReachTheRowsAndTheButtonsThroughTheWindowManag
   constexpr int32_t kBorder = 8;
   W& w = Open(8, OpenCaps());
   auto press = [&](int32_t x, int32_t y) {
-    MoveTo(x, y);
-    MenuHandler->MouseDown(platform::mbLeft, 0, x, y);
+    testing_support::ClickAt(x, y);
   };
   press(RowPoint(1).X, RowPoint(1).Y);
   EXPECT_EQ(w.SelectedRow, 1);
@@ -535,7 +535,8 @@ TEST_F(PointAllocation, TwelveRowsScrollAndAClickPicksTheShownRow) {
   W& w = Open(2, caps);
   EXPECT_EQ(w.ThumbStep, 74);
   EXPECT_EQ(w.ShownCount, 9);
-  w.DownButton->MouseDown(platform::mbLeft, 0, 0, 0);
+  testing_support::ClickCentreOf(*w.DownButton);
+
   w.ScrollDown();
   w.ScrollDown();
   w.ScrollDown();

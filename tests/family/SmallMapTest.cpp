@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "support/ScreenInput.h"
 #include "commands/CommandTestSupport.h"
 #include "core/GameTickMs.h"
 #include "core/ProgramRandom.h"
@@ -113,7 +114,8 @@ TEST_F(SmallMap, ScrollStepsAndStaysInsideThePicture) {
   EXPECT_EQ(w.ViewX, 180);
   // The arrows carry their tags.
   w.SetVisible(true);
-  w.LeftButton->MouseDown(platform::mbLeft, 0, 0, 0);
+  testing_support::ClickCentreOf(*w.LeftButton);
+
   EXPECT_EQ(w.ViewX, 100);
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScreenInput.h"
 #include "commands/CommandTestSupport.h"
 #include "core/Lifetime.h"
 #include "media/CharacterSet.h"
@@ -337,7 +338,7 @@ TEST_F(StallSmallWindows, RowHoverShowsThePriceAndWaitsWhileTheInputIsOpen) {
 TEST_F(StallSmallWindows, ClosingThePriceListMakesItsStallWindowModalAgain) {
   Place(0, kSword, 1, 3);
   TSetItemPriceForm& list = OpenPrices(TStallEdition::First);
-  list.CloseBox->MouseDown(platform::mbLeft, 0, 0, 0);
+  testing_support::ClickCentreOf(*list.CloseBox);
   Frame();
   EXPECT_EQ(SetItemPriceForm, nullptr);
   EXPECT_EQ(MenuHandler->ModalWindow, OwnerWindow);
@@ -576,7 +577,8 @@ TEST_F(StallMoney, CancelMakesTheSecondEditionStallWindowModalAgain) {
   stall.ShowModal();
   InputEditForm_Money->ShowModal();
   EXPECT_EQ(MenuHandler->ModalWindow, InputEditForm_Money);
-  InputEditForm_Money->CancelButton->MouseDown(platform::mbLeft, 0, 0, 0);
+  testing_support::ClickCentreOf(*InputEditForm_Money->CancelButton);
+
   Frame();
   EXPECT_EQ(InputEditForm_Money, nullptr);
   EXPECT_EQ(MenuHandler->ModalWindow, F_StallInOutItemForm);

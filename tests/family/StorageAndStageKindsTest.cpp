@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScreenInput.h"
 #include "commands/CommandTestSupport.h"
 #include "core/Lifetime.h"
 #include "platform/Input.h"
@@ -96,7 +97,8 @@ class StorageAndStageKinds : public CommandWorld {
   // A click on the shown line (1-based) where the player sees it.
   static void Click(int32_t line) {
     const TLineBox box = D().LineBoxOf(line - 1);
-    D().MouseDown(platform::mbLeft, 0, box.Left + 1, box.Top + 1);
+    testing_support::ClickAt(box.Left + 1, box.Top + 1);
+
   }
   static void Yes() { OKCancelForm->Confirm(); }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScreenInput.h"
 #include "commands/CommandTestSupport.h"
 #include "core/Lifetime.h"
 #include "platform/Input.h"
@@ -92,10 +93,11 @@ class StrongBoxDeposit : public CommandWorld {
     return *w.Bag.Cells[static_cast<size_t>(slot)];
   }
   static void LeftClick(TStuffDepositForm& w, int32_t slot) {
-    Cell(w, slot).MouseDown(platform::mbLeft, 0, 5, 5);
+    testing_support::ClickIn(Cell(w, slot), 5, 5);
   }
   static void RightClick(TStuffDepositForm& w, int32_t slot) {
-    Cell(w, slot).RightMouseDown(platform::mbRight, 0, 5, 5);
+    testing_support::ClickIn(Cell(w, slot), 5, 5, platform::mbRight);
+
   }
   static void Tab(TStuffDepositForm& w, int32_t bag) {
     w.Tag = bag;

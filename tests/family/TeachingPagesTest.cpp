@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/ScreenInput.h"
 #include "commands/CommandTestSupport.h"
 #include "core/Lifetime.h"
 #include "platform/Input.h"
@@ -355,15 +356,15 @@ TEST_F(TeachingPages, RowsClickThroughTheWindowAndTheirTexts) {
   EXPECT_EQ(w.BasicRowText(0), W::RowText("基本刀法", 200));
   // A click on the third left row lists 基本剑法; a click beside the rows
   // does nothing.
-  w.MouseDown(platform::mbLeft, 0, W::kLeft + W::kLeftListLeft + 5, W::kTop + W::kRowTop + 2 * W::kRowStep + 3);
+  testing_support::ClickAt(W::kLeft + W::kLeftListLeft + 5, W::kTop + W::kRowTop + 2 * W::kRowStep + 3);
   EXPECT_EQ(Entry(0).Name, "基本剑法");
-  w.MouseDown(platform::mbLeft, 0, W::kLeft + W::kLeftListRight + 1, W::kTop + W::kRowTop + 3);
-  w.MouseDown(platform::mbLeft, 0, W::kLeft + W::kLeftListLeft + 5, W::kTop + W::kRowTop + W::kRowStep - 2);
+  testing_support::ClickAt(W::kLeft + W::kLeftListRight + 1, W::kTop + W::kRowTop + 3);
+  testing_support::ClickAt(W::kLeft + W::kLeftListLeft + 5, W::kTop + W::kRowTop + W::kRowStep - 2);
   EXPECT_FALSE(KFManager->TeachingList[1].InUse());
   // The right row asks for its level; a row past the entries does not.
-  w.MouseDown(platform::mbLeft, 0, W::kLeft + W::kRightListLeft + 5, W::kTop + W::kRowTop + W::kRowStep + 3);
+  testing_support::ClickAt(W::kLeft + W::kRightListLeft + 5, W::kTop + W::kRowTop + W::kRowStep + 3);
   EXPECT_FALSE(TextInputForm->Visible);
-  w.MouseDown(platform::mbLeft, 0, W::kLeft + W::kRightListLeft + 5, W::kTop + W::kRowTop + 3);
+  testing_support::ClickAt(W::kLeft + W::kRightListLeft + 5, W::kTop + W::kRowTop + 3);
   EXPECT_TRUE(TextInputForm->Visible);
   EXPECT_EQ(Entry(0).Selected, 1);
   TextInputForm->Answer(false, "");

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScreenInput.h"
 #include "commands/CommandTestSupport.h"
 #include "core/GameTickMs.h"
 #include "core/Lifetime.h"
@@ -71,10 +72,10 @@ class ThreeTurnWindow : public command_test::CommandWorld {
   }
   static void Click(int32_t column, int32_t row) {
     const TPoint p = RowPoint(column, row);
-    Rov_ThreeTurnRoleWugon->MouseDown(platform::mbLeft, 0, p.X, p.Y);
+    testing_support::ClickAt(p.X, p.Y);
   }
-  static void PressOk() { Rov_ThreeTurnRoleWugon->OkButton->MouseDown(platform::mbLeft, 0, 0, 0); }
-  static void PressClose() { Rov_ThreeTurnRoleWugon->CloseBox->MouseDown(platform::mbLeft, 0, 0, 0); }
+  static void PressOk() { testing_support::ClickCentreOf(*Rov_ThreeTurnRoleWugon->OkButton); }
+  static void PressClose() { testing_support::ClickCentreOf(*Rov_ThreeTurnRoleWugon->CloseBox); }
   void RunPracticeCommand() {
     Wait(1001);  // past the panel's action limiter
     CommandForm->ExecuteCommand(3001);
@@ -289,7 +290,8 @@ TEST_F(ThreeTurnWindow, TheRowsHitRectangles) {
     EXPECT_EQ(hit.Row, c.row);
   }
   // A click in the gap selects nothing.
-  w.MouseDown(platform::mbLeft, 0, W::kLeft + 100, W::kTop + 87);
+  testing_support::ClickAt(W::kLeft + 100, W::kTop + 87);
+
   for (const W::TColumn& column : w.Columns) EXPECT_EQ(column.Selected, kNone);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScreenInput.h"
 #include "commands/CommandTestSupport.h"
 #include "core/Lifetime.h"
 #include "media/TRect.h"
@@ -34,7 +35,8 @@ class TopTenBoard : public command_test::CommandWorld {
     Dru_TenBoard->Show();
     return *Dru_TenBoard;
   }
-  static void Click(int32_t x, int32_t y) { Dru_billboard->MouseDown(platform::mbLeft, 0, x, y); }
+  static void Click(int32_t x, int32_t y) { testing_support::ClickAt(x, y); }
+
   static std::string Board(int32_t code) { return Request("[56] + uint8 " + std::to_string(code)); }
 };
 

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/ScreenInput.h"
 #include "commands/CommandTestSupport.h"
 #include "core/ProgramRandom.h"
 #include "platform/Input.h"
@@ -69,8 +70,7 @@ class UseForceWindow : public command_test::CommandWorld {
   // A press as the player makes it: the mouse moved there, a frame drawn
   // (which finds the widget under it), the press through the window manager.
   void ClickAt(TPoint p) {
-    MoveTo(p.X, p.Y);
-    MenuHandler->MouseDown(platform::mbLeft, 0, p.X, p.Y);
+    testing_support::ClickAt(p.X, p.Y);
   }
   // Opens the window and presses the row.
   void Press(int32_t row) {
@@ -444,7 +444,8 @@ TEST_F(UseForceWindow, ThePatientClickHealsAKnownPlayerAndClosesEitherWay) {
 TEST_F(UseForceWindow, TheCloseBoxClosesTheWindow) {
   W& w = Open();
   ASSERT_NE(w.CloseBox, nullptr);
-  w.CloseBox->MouseDown(platform::mbLeft, 0, 0, 0);
+  testing_support::ClickCentreOf(*w.CloseBox);
+
   EXPECT_TRUE(Sent().empty());
   ExpectClosed(&w);
 }

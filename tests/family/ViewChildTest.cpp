@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScreenInput.h"
 #include "commands/CommandTestSupport.h"
 #include "core/GameCalendar.h"
 #include "core/MapGeometry.h"
@@ -63,7 +64,8 @@ class ViewChild : public command_test::CommandWorld {
   static bool Shown(const Tqo_Button* b) { return b && b->Visible; }
   // A click at (dx, dy) from the figure's drawn point.
   static void ClickFigure(W& w, int32_t dx, int32_t dy) {
-    w.MouseDown(platform::mbLeft, 0, w.Left + w.X + dx, w.Top + w.Y + dy);
+    testing_support::ClickAt(w.Left + w.X + dx, w.Top + w.Y + dy);
+
   }
   // Time steps of `ms` with a tick after each.
   void Run(W& w, int steps, int64_t ms) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScreenInput.h"
 #include "commands/CommandTestSupport.h"
 #include "core/Lifetime.h"
 #include "platform/Input.h"
@@ -75,11 +76,9 @@ class WeddingGift : public command_test::CommandWorld {
   static int32_t SlotX(int s) { return 210 + (s == 0 ? 94 : s == 1 ? 162 : 230) + 18; }
   static int32_t SlotY() { return 25 + 103 + 18; }
   void Drag(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) {
-    MoveTo(fromX, fromY);
-    MenuHandler->MouseDown(platform::mbLeft, 0, fromX, fromY);
-    MoveTo(toX, toY);
-    MenuHandler->MouseUp(platform::mbLeft, 0, toX, toY);
+    testing_support::DragFromTo(fromX, fromY, toX, toY);
     Frame();
+
   }
   void Click(int32_t x, int32_t y) { Drag(x, y, x, y); }
   static std::string Gifts(const W& w) {
@@ -339,8 +338,10 @@ TEST_F(WeddingGift, TheItemCardOpensOnceAfterFourHundredMillisecondsOverACellOrA
   ItemInfoForm->ItemNumber = 0;
   slot.MouseLeave();
   slot.MouseEnter();
-  slot.MouseDown(platform::mbLeft, 0, 0, 0);
+  const TPoint at = testing_support::CentreOf(slot);
+  testing_support::PressAt(at.X, at.Y);
   MenuHandler->CancelDrag();
+
   Wait(500);
   Frame();
   EXPECT_EQ(ItemInfoForm->ItemNumber, 0);

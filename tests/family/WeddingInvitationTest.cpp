@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScreenInput.h"
 #include "commands/CommandTestSupport.h"
 #include "core/Lifetime.h"
 #include "media/CharacterSet.h"
@@ -102,8 +103,7 @@ TEST_F(WeddingInvitation, MailingTakesAsManyUsableFriendsAsTheThirdBagHasCards) 
   TDru_SendInvitation& w = Mailer();
   Frame();
   // The link lies at x 43..158, y 70..86 of the window.
-  MoveTo(w.Left + 60, w.Top + 75);
-  MenuHandler->MouseDown(platform::mbLeft, 0, w.Left + 60, w.Top + 75);
+  testing_support::ClickAt(w.Left + 60, w.Top + 75);
   EXPECT_EQ(TakeRequests(), Lines{Request("[8A 04] + str8 \"Ann\" + str8 \"Bob\" + str8 \"Cid\"")});
   EXPECT_EQ(Dru_SendInvitation, nullptr);
 }
@@ -136,7 +136,7 @@ TEST_F(WeddingInvitation, TheDropListPutsAFriendIntoTheNameField) {
   Frame();
   // Row 1 of the pop-up.
   const int32_t x = w.Pop->Left + 20, y = w.Pop->Top + 22 + 20 + 5;
-  w.Pop->MouseDown(platform::mbLeft, 0, x, y);
+  testing_support::ClickAt(x, y);
   EXPECT_EQ(w.NameEditor->Text, "Bob");
   w.PickFriend(7);  // outside the list: nothing
   EXPECT_EQ(w.NameEditor->Text, "Bob");
@@ -208,7 +208,7 @@ TEST_F(WeddingInvitation, ThirteenRowsScrollByOneAndNoFurther) {
   EXPECT_EQ(w.Thumb->Top, 78);
   // A click on the third visible row selects it.
   w.ScrollDown();
-  w.MouseDown(platform::mbLeft, 0, w.Left + 20, w.Top + 80 + 21 * 2 + 3);
+  testing_support::ClickAt(w.Left + 20, w.Top + 80 + 21 * 2 + 3);
   EXPECT_EQ(w.SelectedRow, 3);
   Frame();
   w.Close();
@@ -250,7 +250,8 @@ TEST_F(InvitationCard, ShowsTheDateTheSlotsDoubleHoursAndTheGifts) {
   EXPECT_EQ(w->GiftNames, (std::array<std::string, 3>{"长剑", "", "草药"}));
   EXPECT_EQ(MenuHandler->ModalWindow, w);
   Frame();
-  w->MouseDown(platform::mbLeft, 0, w->Left + 5, w->Top + 5);
+  testing_support::ClickAt(w->Left + 5, w->Top + 5);
+
   EXPECT_EQ(Dru_ReadInvit, nullptr);
   EXPECT_EQ(MenuHandler->ModalWindow, nullptr);
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScreenInput.h"
 #include "LoopbackDemo.h"
 #include "SessionTestSupport.h"
 #include "net/RequestChecks.h"
@@ -59,7 +60,7 @@ TEST_F(ActivityLoopback, TheScheduleShowsItsDateAndTheDeletionNoticeCancels) {
   EXPECT_EQ(Dru_Form->Lines[2], "1.我已了解角色即将被删除");
   EXPECT_EQ(Dru_Form->Lines[3], "2.我要取消删角设定");
   const TLineBox cancel = Dru_Form->LineBoxOf(3);
-  Dru_Form->MouseDown(platform::mbLeft, 0, cancel.Left + 2, cancel.Top + 2);
+  testing_support::ClickAt(cancel.Left + 2, cancel.Top + 2);
   ASSERT_TRUE(StepUntil([&] { return Received(server, std::string("\x31\xC3", 2)); })) << world.ErrorLog();
   EXPECT_TRUE(server.Faults.empty());
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScreenInput.h"
 #include "LoopbackDemo.h"
 #include "SessionTestSupport.h"
 #include "platform/Input.h"
@@ -48,7 +49,7 @@ TEST_F(AdvancedToolsEndToEnd, AProspectedNameIsAnsweredAndTheRepairPickIsCounted
   EXPECT_EQ(Dru_Form->Lines, (std::vector<std::string>{"日杨木", "垂日木", "埠日木"}));
   // The player presses the second name.
   const TLineBox box = Dru_Form->LineBoxOf(1);
-  Dru_Form->MouseDown(platform::mbLeft, 0, box.Left + 4, box.Top + 8);
+  testing_support::ClickAt(box.Left + 4, box.Top + 8);
   EXPECT_FALSE(Dru_Form->Shown);
   ASSERT_TRUE(StepUntil([this] { return !accounts.AdvancedTools.Prospects.empty(); })) << world.ErrorLog();
   EXPECT_EQ(accounts.AdvancedTools.Prospects, std::vector<uint16_t>{59302});

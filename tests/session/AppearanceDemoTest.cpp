@@ -5,6 +5,7 @@
 // the window is gone and the modal state with it.
 #include <gtest/gtest.h>
 
+#include "support/ScreenInput.h"
 #include "LoopbackDemo.h"
 #include "platform/Input.h"
 #include "SessionTestSupport.h"
@@ -55,15 +56,13 @@ TEST_F(AppearanceDemo, ANewFigureIsChosenAtTheAppearanceNpc) {
 
   // The right arrows as the player clicks them: figure 4 goes to 6.
   for (Tqo_Button* arrow : {w.SecondUpButton, w.FirstUpButton}) {
-    const TPoint at = arrow->ScreenPos();
-    MenuHandler->SetMousePos(at.X + 2, at.Y + 2);
-    arrow->MouseDown(platform::mbLeft, 0, at.X + 2, at.Y + 2);
+    testing_support::ClickCentreOf(*arrow);
     world.TickAfter(300);
   }
   EXPECT_EQ(w.Figure, 6);
   EXPECT_EQ(w.Portrait, 3);
   const TPoint ok = w.OkButton->ScreenPos();
-  w.OkButton->MouseDown(platform::mbLeft, 0, ok.X + 2, ok.Y + 2);
+  testing_support::ClickAt(ok.X + 2, ok.Y + 2);
   ASSERT_TRUE(StepUntil([this] { return !accounts.Appearances.Choices.empty(); })) << world.ErrorLog();
   const testkit::AppearanceScript::Choice& choice = accounts.Appearances.Choices.front();
   EXPECT_EQ(choice.figure, 6);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "support/ScreenInput.h"
 #include "SessionTestSupport.h"
 #include "core/Lifetime.h"
 #include "platform/Input.h"
@@ -79,7 +80,7 @@ TEST(AssistantDemo, F12ShowsItAPlaceIsReachedAndSynthesisCountsSuccesses) {
   Form3->ShowPage(TForm3::kSynthesisPage);
   Form3->cbb1->Choose(11);
   Form3->edt1->SetText("1000");
-  Form3->chk1->MouseDown(platform::mbLeft, 0, 0, 0);
+  testing_support::ClickCentreOf(*Form3->chk1);
   ASSERT_TRUE(Form3->chk1->Checked);
   ASSERT_TRUE(stepUntil([] { return Form3->SuccessCount >= 2; })) << world.ErrorLog();
   EXPECT_EQ(Form3->SynthesisItem, testkit::kDemoProduct);

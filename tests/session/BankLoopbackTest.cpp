@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "support/ScreenInput.h"
 #include "NpcTalkSteps.h"
 #include "SessionTestSupport.h"
 #include "platform/Input.h"
@@ -87,7 +88,7 @@ TEST_F(BankLoopback, DepositMoneyStoreAnItemForItsFeeAndTakeOneOut) {
   guard->DoSelect();
   ASSERT_TRUE(Step([] { return TalkForm && TalkForm->ChoiceCount == 6; }));
   const auto& r = TalkForm->ChoiceRects[0];
-  TalkForm->MouseDown(1, 0, r.Left + 1, r.Top + 1);
+  testing_support::ClickAt(r.Left + 1, r.Top + 1);
   ASSERT_TRUE(Step([] { return TextInputForm && TextInputForm->Visible; }));
   EXPECT_EQ(TextInputForm->Prompt, "请输入金额 1.." + std::to_string(bank.BankBalance));
   TextInputForm->Answer(false, "");
@@ -118,7 +119,7 @@ TEST_F(BankLoopback, DepositMoneyStoreAnItemForItsFeeAndTakeOneOut) {
   BankItemForm->TabClick();
   auto* cell = static_cast<LBW_BankItemImage*>(BankItemForm->Bag.Cells[static_cast<size_t>(
       session_test::Bag3SlotOf(kHerb))]);
-  cell->MouseDown(platform::mbLeft, 0, 0, 0);
+  testing_support::ClickCentreOf(*cell);
   ASSERT_TRUE(Step([] { return OKCancelForm && OKCancelForm->Visible; }));
   EXPECT_EQ(OKCancelForm->Prompt, "止血草 此物品储存的费用共要10元请问您愿意储存吗");
   const uint32_t before = bank.Money;
@@ -140,7 +141,7 @@ TEST_F(BankLoopback, DepositMoneyStoreAnItemForItsFeeAndTakeOneOut) {
   const TPoint at = list.ScreenPos();
   const int lists = bank.BankLists;
   const int32_t swords = Held(1001);
-  list.MouseDown(platform::mbLeft, 0, at.X + 30, at.Y + 2);
+  testing_support::ClickAt(at.X + 30, at.Y + 2);
   ASSERT_TRUE(Step([&] { return bank.ItemsTaken == 1 && bank.BankLists == lists + 1; }));
   ASSERT_TRUE(Step([] { return BankReciveObjForm && BankReciveObjForm->List->LineCount() == 2; }));
   EXPECT_EQ(Held(1001), swords + 1) << "the stored sword came back";

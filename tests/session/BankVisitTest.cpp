@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScreenInput.h"
 #include "SessionTestSupport.h"
 #include "core/Lifetime.h"
 #include "platform/Input.h"
@@ -110,8 +111,8 @@ class BankVisit : public ::testing::Test {
   }
   void PressCell(int32_t column, int32_t row, bool left) {
     auto* cell = static_cast<LBW_BankItemImage*>(BankItemForm->Bag.Cells[static_cast<size_t>(row * 5 + column)]);
-    if (left) cell->MouseDown(platform::mbLeft, 0, 0, 0);
-    else cell->RightMouseDown(platform::mbRight, 0, 0, 0);
+    testing_support::ClickCentreOf(*cell, left ? platform::mbLeft : platform::mbRight);
+
   }
   // The bank list message of these (item, extra, key, count) records.
   void BankList(uint32_t balance, const std::vector<std::array<uint16_t, 4>>& records) {
@@ -335,16 +336,16 @@ TEST_F(BankVisit, ALeftClickTakesOneUnitAndAClickBesideTheLinesTakesOneMoreOfTha
   EXPECT_EQ(list.Lines, (std::vector<std::string>{"草药            X 2", "药丸            X 3"}));
   EXPECT_EQ(MenuHandler->ModalWindow, BankReciveObjForm);
   const TPoint second = LinePoint(list, 1), below = LinePoint(list, 10);
-  list.MouseDown(platform::mbLeft, 0, second.X, second.Y);
+  testing_support::ClickAt(second.X, second.Y);
   EXPECT_TRUE(Heads().empty()) << "within a second of the opening";
   world.Advance(1000);
-  list.MouseDown(platform::mbLeft, 0, second.X, second.Y);
+  testing_support::ClickAt(second.X, second.Y);
   EXPECT_EQ(Heads(), std::vector<std::string>{Take(kPill, 0, 9, 1)});
   world.Advance(999);
-  list.MouseDown(platform::mbLeft, 0, below.X, below.Y);
+  testing_support::ClickAt(below.X, below.Y);
   EXPECT_TRUE(Heads().empty());
   world.Advance(1);
-  list.MouseDown(platform::mbLeft, 0, below.X, below.Y);
+  testing_support::ClickAt(below.X, below.Y);
   EXPECT_EQ(Heads(), std::vector<std::string>{Take(kPill, 0, 9, 1)});
 }
 
@@ -362,7 +363,7 @@ TEST_F(BankVisit, ARightClickAsksTheCountWhichMustFitSixteenBits) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
-    list.RightMouseDown(platform::mbRight, 0, c.at.X, c.at.Y);
+    testing_support::ClickAt(c.at.X, c.at.Y, platform::mbRight);
     EXPECT_FALSE(list.TooltipEnabled);
     EXPECT_EQ(TextInputForm->Prompt, "请输入欲提领之数量");
     TextInputForm->Answer(true, c.typed);
@@ -381,12 +382,12 @@ TEST_F(BankVisit, AnEmptyBankInTakeOutModeShowsNothing) {
 
 TEST_F(BankVisit, TheCloseButtonsEndTheVisit) {
   OpenStored();
-  BankReciveObjForm->CloseBox->MouseDown(platform::mbLeft, 0, 0, 0);
+  testing_support::ClickCentreOf(*BankReciveObjForm->CloseBox);
   EXPECT_EQ(BankHandle, nullptr);
   EXPECT_EQ(BankReciveObjForm, nullptr);
   RunDeferredFrees();
   OpenDeposit();
-  BankItemForm->CloseBox->MouseDown(platform::mbLeft, 0, 0, 0);
+  testing_support::ClickCentreOf(*BankItemForm->CloseBox);
   EXPECT_EQ(BankItemForm, nullptr);
   EXPECT_EQ(BankHandle, nullptr);
   RunDeferredFrees();

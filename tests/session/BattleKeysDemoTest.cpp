@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScreenInput.h"
 #include "BattleDemoWorld.h"
 #include "SessionTestSupport.h"
 #include "battle/model/TVH.h"
@@ -145,7 +146,7 @@ class BattleKeysDemo : public ::testing::Test {
     // The player presses OK; the ended press hides the dialog (when the
     // button is next drawn: the loopback world draws no windows), which
     // takes its focus along, so the keys reach the battle.
-    OKCancelForm->OkButton->MouseDown(platform::mbLeft, 0, 0, 0);
+    testing_support::ClickCentreOf(*OKCancelForm->OkButton);
     MenuHandler->SetWindowVisible(OKCancelForm, false);
     const testkit::SceneReportLog& reports = demo.accounts.Battles.SceneReports;
     ASSERT_TRUE(demo.world.StepUntil(

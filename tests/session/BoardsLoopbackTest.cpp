@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScreenInput.h"
 #include "SessionTestSupport.h"
 #include "core/Lifetime.h"
 #include "media/TRect.h"
@@ -71,7 +72,7 @@ TEST_F(BoardsLoopback, AChosenRankingComesBackAsTenNamesWithValues) {
   // "十大打铁", entry 6 of the work-skill boards: code 18.
   EXPECT_EQ(Dru_billboard->Entries[6], "十大打铁");
   const TRect r = Dru_billboard->EntryRect(6);
-  Dru_billboard->MouseDown(platform::mbLeft, 0, r.Left + 4, r.Top + 4);
+  testing_support::ClickAt(r.Left + 4, r.Top + 4);
   ASSERT_TRUE(StepUntil([] { return Dru_TenBoard != nullptr; }));
   EXPECT_EQ(Dru_billboard, nullptr);
   EXPECT_EQ(accounts.Boards.BoardRequests, (std::vector<uint8_t>{18}));

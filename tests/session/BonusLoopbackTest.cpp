@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScreenInput.h"
 #include "LoopbackDemo.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "scene/TZil_Effect.h"
@@ -66,7 +67,7 @@ TEST_F(BonusLoopback, TheIntroducerTheSlotMachineAndThePrizeChoice) {
   ASSERT_NE(Dru_Laba, nullptr);
   TDru_Laba& laba = *Dru_Laba;
   EXPECT_EQ(laba.Machine, 1);
-  laba.MouseDown(1, 0, laba.Left + TDru_Laba::kWidth + 10, laba.Top + 40);
+  testing_support::ClickAt(laba.Left + TDru_Laba::kWidth + 10, laba.Top + 40);
   ASSERT_TRUE(StepUntil([&laba] { return laba.Spinning; })) << world.ErrorLog();
   ASSERT_TRUE(world.StepUntil([&laba] { return laba.ResultShown; }, 50, [] { MenuHandler->PaintWindows(); }))
       << world.ErrorLog();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScreenInput.h"
 #include "SessionTestSupport.h"
 #include "platform/Input.h"
 #include "shell/Tqo_StageCtrl.h"
@@ -39,7 +40,7 @@ TEST(CharacterSheetDemo, TheCharacterButtonOpensTheSheetAndThePageButtonsPageThr
   Role->SecondTierSkills[0] = {1, 1, 3, 400};
   Role->SecondTierSkills[1] = {0, 5, 1, 20};
 
-  SysButtonColumn->SysButtons[1]->MouseDown(platform::mbLeft, 0, 0, 0);
+  testing_support::ClickCentreOf(*SysButtonColumn->SysButtons[1]);
   ASSERT_TRUE(world.StepUntil([] { return InfoForm->Visible; }, 100));
   EXPECT_EQ(InfoForm->NameLabel->Caption, "侠客");
   EXPECT_EQ(InfoForm->IdentityValues[0]->Caption, "男");

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScreenInput.h"
 #include "SessionTestSupport.h"
 #include "platform/Input.h"
 #include "shell/Tqo_StageCtrl.h"
@@ -32,7 +33,7 @@ using session_test::SessionWorld;
 // A left click on line `line` (1-based) of the list window.
 void ClickListLine(int32_t line) {
   const TLineBox box = Dru_Form->LineBoxOf(line - 1);
-  Dru_Form->MouseDown(platform::mbLeft, 0, (box.Left + box.Right) / 2, box.Top + 2);
+  testing_support::ClickAt((box.Left + box.Right) / 2, box.Top + 2);
 }
 
 TEST(ChildVisitLoopback, TheChildrenAreVisitedAtTheMidwifesNursery) {
@@ -92,7 +93,7 @@ TEST(ChildVisitLoopback, TheChildrenAreVisitedAtTheMidwifesNursery) {
     MenuHandler->PaintWindows();
   }
   ASSERT_EQ(w.FigureState, TDru_ViewChild::kWalkingToTarget);
-  w.MouseDown(platform::mbLeft, 0, w.Left + w.X, w.Top + w.Y - 40);
+  testing_support::ClickAt(w.Left + w.X, w.Top + w.Y - 40);
   EXPECT_TRUE(w.SpeechShown);
   world.TickAfter(3100);
   world.Stage().Draw();

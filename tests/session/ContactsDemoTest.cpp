@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScreenInput.h"
 #include "LoopbackDemo.h"
 #include "SessionTestSupport.h"
 #include "platform/Files.h"
@@ -42,7 +43,7 @@ constexpr int32_t kZhao = 10003;
 constexpr int32_t kWhisperChannel = 1;  // "传音入密"
 
 void PressList(int32_t x, int32_t y) {
-  Dru_StopListen->MouseDown(platform::mbLeft, 0, Dru_StopListen->Left + x, Dru_StopListen->Top + y);
+  testing_support::ClickAt(Dru_StopListen->Left + x, Dru_StopListen->Top + y);
 }
 
 TEST_F(ContactsDemo, AFriendPickedOnTheMapTaggedAWhisperColourAndTheRefuseList) {
@@ -82,15 +83,14 @@ TEST_F(ContactsDemo, AFriendPickedOnTheMapTaggedAWhisperColourAndTheRefuseList) 
   // The whisper channel's colour: magenta typed into the chooser.
   CreateGlobalWindow(Dru_SetNoteColor, "Dru_SetNoteColor", false);
   Dru_SetNoteColor->Open();
-  Dru_SetNoteColor->MouseDown(platform::mbLeft, 0, Dru_SetNoteColor->Left + 120,
-                              Dru_SetNoteColor->Top + 72 + 20 * kWhisperChannel + 4);
+  testing_support::ClickAt(Dru_SetNoteColor->Left + 120, Dru_SetNoteColor->Top + 72 + 20 * kWhisperChannel + 4);
   ASSERT_NE(Dru_SelectColor, nullptr);
   Dru_SelectColor->RedEditor->SetText("31");
   Dru_SelectColor->GreenEditor->SetText("0");
   Dru_SelectColor->BlueEditor->SetText("31");
   MenuHandler->PaintWindows();  // the frame's check reads the parts
   EXPECT_EQ(Dru_SelectColor->Colour, 0xF81F);
-  Dru_SelectColor->OkButton->MouseDown(platform::mbLeft, 0, 0, 0);
+  testing_support::ClickCentreOf(*Dru_SelectColor->OkButton);
   EXPECT_EQ(GameSet->ChatColours[kWhisperChannel], 0xF81F);
   Dru_SetNoteColor->Close();
   ASSERT_TRUE(StepUntil([] { return Dru_SetNoteColor == nullptr && !MenuHandler->ModalOn; }));

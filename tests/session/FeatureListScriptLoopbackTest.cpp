@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScreenInput.h"
 #include "LoopbackDemo.h"
 #include "SessionTestSupport.h"
 #include "net/Tqo_Commute.h"
@@ -115,9 +116,9 @@ TEST_F(FeatureListScriptLoopback, TheExchangeListBuysAndTheRecordListShows) {
   ASSERT_EQ(d.Tags1.size(), tab2.size());
   for (size_t i = 0; i < tab2.size(); ++i) EXPECT_EQ(d.Tags1[i], tab2[i]) << i;
   const TLineBox first = d.LineBoxOf(0);
-  d.MouseDown(platform::mbLeft, 0, first.Left + 2, first.Top + 2);
+  testing_support::ClickAt(first.Left + 2, first.Top + 2);
   ASSERT_TRUE(StepUntil([] { return OKCancelForm->Visible; })) << world.ErrorLog();
-  OKCancelForm->OkButton->MouseDown(platform::mbLeft, 0, 0, 0);
+  testing_support::ClickCentreOf(*OKCancelForm->OkButton);
   const std::string bought = testkit::Byte(0x31) + testkit::Byte(0x3E) + testkit::Le16(tab2[0]);
   ASSERT_TRUE(StepUntil([&] { return !accounts.FeatureLists.Received.empty(); })) << world.ErrorLog();
   EXPECT_EQ(accounts.FeatureLists.Received[0], bought);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScreenInput.h"
 #include "SessionTestSupport.h"
 #include "core/Lifetime.h"
 #include "platform/Input.h"
@@ -83,11 +84,11 @@ TEST_F(GrowthDemo, ThePointItemAllocatesItsPoolOnTheServersCaps) {
   Enter();
   // A right press on the point item in the inventory opens the allocation,
   // which asks for the caps; the server answers for every art.
-  SysButtonColumn->SysButtons[2]->MouseDown(platform::mbLeft, 0, 0, 0);
+  testing_support::ClickCentreOf(*SysButtonColumn->SysButtons[2]);
   ASSERT_TRUE(StepUntil([] { return ItemForm->Visible; }));
   Tqo_ItemImage* cell = session_test::ShownInventoryCellOf(3, testkit::kDemoPointItem);
   ASSERT_NE(cell, nullptr);
-  cell->RightMouseDown(platform::mbRight, 0, 300, 250);
+  testing_support::ClickCentreOf(*cell, platform::mbRight);
   ASSERT_TRUE(StepUntil([&] {
     return rov_DrillWugon && Growth().CapRequests == 1 && rov_DrillWugon->Caps[0].SkillId != 0;
   })) << world.ErrorLog();
@@ -98,8 +99,7 @@ TEST_F(GrowthDemo, ThePointItemAllocatesItsPoolOnTheServersCaps) {
   EXPECT_EQ(window.Caps[0].Level, 30 + Script::kCapLevelsAbove);
 
   // 3,000 points to 华山剑法; the rest given up at the question.
-  window.MouseDown(platform::mbLeft, 0, window.Left + Trov_DrillWugon::kRowLeft + 20,
-                   window.Top + Trov_DrillWugon::kRowTop + 5);
+  testing_support::ClickAt(window.Left + Trov_DrillWugon::kRowLeft + 20, window.Top + Trov_DrillWugon::kRowTop + 5);
   ASSERT_TRUE(TextInputForm->Visible);
   EXPECT_EQ(window.InputMax, 10000);
   TextInputForm->Answer(true, "3000");
@@ -107,7 +107,7 @@ TEST_F(GrowthDemo, ThePointItemAllocatesItsPoolOnTheServersCaps) {
   window.Confirm();
   ASSERT_TRUE(OKCancelForm->Visible);
   EXPECT_EQ(OKCancelForm->Prompt, "确定要放弃剩余武技值？");
-  OKCancelForm->OkButton->MouseDown(platform::mbLeft, 0, 0, 0);
+  testing_support::ClickCentreOf(*OKCancelForm->OkButton);
   ASSERT_TRUE(StepUntil([&] { return Growth().Allocations.size() == 1; })) << world.ErrorLog();
   EXPECT_EQ(Growth().Allocations[0].SubCode, 0x0E);
   EXPECT_EQ(Growth().Allocations[0].Entries, (std::vector<std::pair<uint16_t, int32_t>>{{1201, 3000}}));
@@ -131,8 +131,7 @@ TEST_F(GrowthDemo, TheInnerPowerMenuRestoresTheEssence) {
   ASSERT_NE(Dru_UseForce, nullptr);
   ASSERT_TRUE(Dru_UseForce->Visible);
   EXPECT_EQ(Dru_UseForce->LastRow, TDru_UseForce::kFixedLastRow);
-  Dru_UseForce->MouseDown(platform::mbLeft, 0, Dru_UseForce->Left + TDru_UseForce::kRowLeft + 10,
-                          Dru_UseForce->Top + TDru_UseForce::kRowTop + 5);
+  testing_support::ClickAt(Dru_UseForce->Left + TDru_UseForce::kRowLeft + 10, Dru_UseForce->Top + TDru_UseForce::kRowTop + 5);
   ASSERT_TRUE(StepUntil([&] { return !Growth().InnerPowerUses.empty() && Dru_UseForce == nullptr; })) << world.ErrorLog();
   EXPECT_EQ(Growth().InnerPowerUses[0].Code, TDru_UseForce::kRestoreEssence);
   EXPECT_EQ(Growth().InnerPowerUses[0].Target, 0);
@@ -151,8 +150,7 @@ TEST_F(GrowthDemo, ACharacterPastItsThirdRebirthChoosesItsPracticeArts) {
   const std::array<uint16_t, 3> practice = {5500, 4023, 3827};
   for (size_t c = 0; c < practice.size(); ++c) {
     ASSERT_EQ(window.Columns[c].SkillIds, std::vector<uint16_t>{practice[c]}) << c;
-    window.MouseDown(platform::mbLeft, 0, window.Left + TRov_ThreeTurnRoleWugon::kColumnLeft[c] + 10,
-                     window.Top + TRov_ThreeTurnRoleWugon::kRowTop + 5);
+    testing_support::ClickAt(window.Left + TRov_ThreeTurnRoleWugon::kColumnLeft[c] + 10, window.Top + TRov_ThreeTurnRoleWugon::kRowTop + 5);
   }
   EXPECT_EQ(window.Columns[0].Names[0], "独孤九剑");
   window.Save();

@@ -105,7 +105,7 @@ TEST_F(GunAndRepairBoxDemo, TheSunBoxRepairsTheTickedItems) {
   ItemForm->SetVisible(true);
   Tqo_ItemImage* cell = session_test::ShownInventoryCellOf(3, testkit::kRepairDemoBox);
   ASSERT_NE(cell, nullptr);
-  cell->RightMouseDown(platform::mbRight, 0, 300, 250);
+  testing_support::ClickCentreOf(*cell, platform::mbRight);
   world.Tick();
   ASSERT_NE(rov_RepairBox, nullptr);
   Trov_RepairBox& box = *rov_RepairBox;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "support/ScreenInput.h"
 #include "SessionTestSupport.h"
 #include "platform/Input.h"
 #include "shell/Tqo_StageCtrl.h"
@@ -59,7 +60,7 @@ TEST(InventoryDemoEndToEnd, TheHelmetIsPutOnTheSwordLinkedAndThePillDropped) {
   })) << world.ErrorLog();
 
   // The item button of the bar opens the window in the belt bag's layout.
-  SysButtonColumn->SysButtons[2]->MouseDown(platform::mbLeft, 0, 0, 0);
+  testing_support::ClickCentreOf(*SysButtonColumn->SysButtons[2]);
   ASSERT_TRUE(stepUntil([] { return ItemForm->Visible; }));
   EXPECT_EQ(ItemForm->LayoutByte, 1);
   EXPECT_EQ(ItemForm->LayoutPicture, "Nfrm004");
@@ -73,7 +74,9 @@ TEST(InventoryDemoEndToEnd, TheHelmetIsPutOnTheSwordLinkedAndThePillDropped) {
 
   // Ctrl+click on the sword with the chat editor focused.
   MenuHandler->SetFocus(ControlForm->ChatEditor);
-  CellOf(1, 1001).MouseDown(platform::mbLeft, 4, 0, 0);
+  const TPoint sword = testing_support::CentreOf(CellOf(1, 1001));
+  testing_support::ClickAt(sword.X, sword.Y, platform::mbLeft, 4);
+
   ASSERT_EQ(ControlForm->ChatEditor->ItemLinks.size(), 1u);
   EXPECT_EQ(static_cast<uint8_t>(ControlForm->ChatEditor->ItemLinks[0][0]), 1001 & 0xFF);
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScreenInput.h"
 #include "LoopbackDemo.h"
 #include "NpcTalkSteps.h"
 #include "SessionTestSupport.h"
@@ -47,7 +48,7 @@ void PressRow(int32_t row) {
   W& list = *PureListForm;
   const int32_t x = list.Left + 20, y = list.Top + W::kRowTop + W::kRowPitch * row + 5;
   MenuHandler->SetMousePos(x, y);
-  list.MouseDown(platform::mbLeft, 0, x, y);
+  testing_support::ClickAt(x, y);
 }
 
 TEST_F(JailDemo, TheWardensListScrollsAndAPrisonerIsBoughtFree) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScreenInput.h"
 #include "LoopbackDemo.h"
 #include "SessionTestSupport.h"
 #include "platform/Input.h"
@@ -103,11 +104,11 @@ TEST_F(ListWindowDemo, BountiesFriendsPlacesLookUpMembersAndGoods) {
 
   // The teleport item from the bag asks for the place, with the places'
   // categories.
-  SysButtonColumn->SysButtons[2]->MouseDown(platform::mbLeft, 0, 0, 0);
+  testing_support::ClickCentreOf(*SysButtonColumn->SysButtons[2]);
   ASSERT_TRUE(StepUntil([] { return ItemForm->Visible; }));
   Tqo_ItemImage* teleport = ShownCellOf(testkit::kDemoTownTeleport);
   ASSERT_NE(teleport, nullptr);
-  teleport->RightMouseDown(platform::mbRight, 0, 300, 250);
+  testing_support::ClickCentreOf(*teleport, platform::mbRight);
   ASSERT_TRUE(StepUntil([] { return Dru_TextInputForm != nullptr; })) << world.ErrorLog();
   EXPECT_EQ(Dru_TextInputForm->Kind, TDru_TextInputForm::kPlaces);
   EXPECT_EQ(Dru_TextInputForm->Prompt, "请选择欲到达之地点");

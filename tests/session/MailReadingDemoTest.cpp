@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScreenInput.h"
 #include "MailDemoWorld.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/ChatPermission.h"
@@ -34,7 +35,7 @@ struct MailReadingDemo : mail_demo::MailDemoWorld {
   static void PressRow(int32_t row, bool onBox) {
     TZil_ListBox& box = *Zil_ListMailForm->ListBox;
     const TPoint at = box.ScreenPos();
-    box.MouseDown(0, 0, at.X + (onBox ? 5 : 80), at.Y + (row - box.FirstRow) * box.RowHeight + 2);
+    testing_support::ClickAt(at.X + (onBox ? 5 : 80), at.Y + (row - box.FirstRow) * box.RowHeight + 2);
   }
 };
 

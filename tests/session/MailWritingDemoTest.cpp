@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScreenInput.h"
 #include "MailDemoWorld.h"
 #include "core/TextUtils.h"
 #include "platform/Input.h"
@@ -52,11 +53,11 @@ struct MailWritingDemo : mail_demo::MailDemoWorld {
   // archive picker.
   static void PressFriend(int32_t row) {
     Tmek_FriListForm& p = *FriendPickerWindow;
-    p.MouseDown(platform::mbLeft, 0, p.Left + 30, p.Top + Tmek_FriListForm::kRowY + Tmek_FriListForm::kRowStep * row + 4);
+    testing_support::ClickAt(p.Left + 30, p.Top + Tmek_FriListForm::kRowY + Tmek_FriListForm::kRowStep * row + 4);
   }
   static void PressArchived(int32_t row) {
     Tmek_MailListForm& p = *ArchivePickerWindow;
-    p.MouseDown(platform::mbLeft, 0, p.Left + 15, p.Top + Tmek_MailListForm::kRowY + Tmek_MailListForm::kRowStep * row + 4);
+    testing_support::ClickAt(p.Left + 15, p.Top + Tmek_MailListForm::kRowY + Tmek_MailListForm::kRowStep * row + 4);
   }
 };
 

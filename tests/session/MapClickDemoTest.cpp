@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "support/ScreenInput.h"
 #include "LoopbackDemo.h"
 #include "SessionTestSupport.h"
 #include "media/Tqo_CachePicDB.h"
@@ -81,7 +82,7 @@ TEST_F(MapClickDemo, BothHeadsAPumpkinFromASlotAndACapturedPlayersFight) {
     if (Role->Bags[bag].Slots[i].ItemId == kPumpkinSeed) at = i;
   Role->PlaceShortcut(0, bag, at);
   ASSERT_EQ(Role->Shortcuts[0].ItemId, kPumpkinSeed);
-  ControlForm->ShortcutSlots[0]->RightMouseDown(2, 0, 0, 0);
+  testing_support::ClickCentreOf(*ControlForm->ShortcutSlots[0], platform::mbRight);
   ASSERT_EQ(Cursor->Kind, 54);
   const Tqo_Man& own = *OwnMan();
   const int32_t x = own.X() + 32, y = own.Y() + 48;  // next to the character

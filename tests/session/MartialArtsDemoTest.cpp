@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "support/ScreenInput.h"
 #include "SessionTestSupport.h"
 #include "core/Lifetime.h"
 #include "platform/Input.h"
@@ -57,7 +58,7 @@ TEST(MartialArtsDemo, TheWindowChoosesAnotherSwordArtAndTheServerConfirmsIt) {
 
   // The bar's martial-arts button opens the window on the role's three
   // categories: blade, sword, inner power.
-  SysButtonColumn->SysButtons[0]->MouseDown(platform::mbLeft, 0, 0, 0);
+  testing_support::ClickCentreOf(*SysButtonColumn->SysButtons[0]);
   ASSERT_TRUE(stepUntil([] { return WugonForm->Visible; }));
   ASSERT_EQ(WugonForm->PresentCount, 3);
   EXPECT_EQ(WugonForm->PresentLists[1], 2);
@@ -65,7 +66,7 @@ TEST(MartialArtsDemo, TheWindowChoosesAnotherSwordArtAndTheServerConfirmsIt) {
   EXPECT_FALSE(WugonForm->Cards[3]->Visible);
 
   // The sword card: 华山剑法 at 30 with the marker, 太极剑法 at 12.
-  WugonForm->Cards[1]->MouseDown(platform::mbLeft, 0, 5, 5);
+  testing_support::ClickIn(*WugonForm->Cards[1], 5, 5);
   ASSERT_EQ(WugonForm->ChosenList(), 2);
   EXPECT_EQ(WugonForm->Rows[0]->Caption, KFManager->SkillName(1201) + " 30级");
   EXPECT_EQ(WugonForm->Rows[1]->Caption, KFManager->SkillName(1202) + " 12级");
@@ -74,7 +75,7 @@ TEST(MartialArtsDemo, TheWindowChoosesAnotherSwordArtAndTheServerConfirmsIt) {
   // A click on 太极剑法: the request goes out, the server answers with [110]
   // and the role's sword slot holds the new art; the refresh keeps the
   // marker on its row.
-  WugonForm->Rows[1]->MouseDown(platform::mbLeft, 0, 0, 0);
+  testing_support::ClickCentreOf(*WugonForm->Rows[1]);
   const testkit::MartialArtsScript& script = accounts.Role.Arts;
   ASSERT_TRUE(stepUntil([&] { return !script.Choices.empty() && Role->EquippedArts[2] == 1202; })) << world.ErrorLog();
   EXPECT_EQ(script.Choices, (std::vector<std::pair<uint8_t, uint16_t>>{{2, 1202}}));

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScreenInput.h"
 #include "LoopbackDemo.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
@@ -57,11 +58,11 @@ TEST_F(MazeScreenshotLoopback, TheServersMarksShowOnTheMazeMapUntilAKey) {
   EXPECT_TRUE(accounts.WorldChat.empty()) << "the command is not echoed";
   EXPECT_EQ(Shown(), (std::vector<int32_t>{1, 5, 9}));
   // The maze map item in the inventory's third bag, clicked.
-  SysButtonColumn->SysButtons[2]->MouseDown(platform::mbLeft, 0, 0, 0);
+  testing_support::ClickCentreOf(*SysButtonColumn->SysButtons[2]);
   ASSERT_TRUE(StepUntil([] { return ItemForm->Visible; }));
   Tqo_ItemImage* maze = session_test::ShownInventoryCellOf(3, testkit::kMazeDemoItem);
   ASSERT_NE(maze, nullptr);
-  maze->MouseDown(platform::mbLeft, 0, 300, 250);
+  testing_support::ClickCentreOf(*maze);
   EXPECT_EQ(MenuHandler->MazeMapOpen, 1);
   EXPECT_TRUE(rov_ShowMap->Visible);
   MenuHandler->ProcessDeferred();

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScreenInput.h"
 #include "SessionTestSupport.h"
 #include "platform/Input.h"
 #include "session/ChatPermission.h"
@@ -46,13 +47,11 @@ struct OrgInvitationLoopback : ::testing::Test {
     Session->SendWorldChat(ChatLinkBlock(), "#orginvite");
   }
   static void Press(Tqo_Button* button) {
-    const TPoint at = button->ScreenPos();
-    button->MouseDown(platform::mbLeft, 0, at.X + 1, at.Y + 1);
+    testing_support::ClickCentreOf(*button);
   }
   // Clicks row j (1..9) of the online list's page.
   static void ClickRow(int32_t row) {
-    OrgManOnLine->MouseDown(platform::mbLeft, 0, OrgManOnLine->Left + Tqo_OrgManOnLine::kNameX + 2,
-                            OrgManOnLine->RowY(row) + 2);
+    testing_support::ClickAt(OrgManOnLine->Left + Tqo_OrgManOnLine::kNameX + 2, OrgManOnLine->RowY(row) + 2);
   }
 
   SessionWorld world;

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "support/ScreenInput.h"
 #include "SessionTestSupport.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/ChatPermission.h"
@@ -106,7 +107,7 @@ TEST_F(PetErrandsDemo, ThePetLooksForTheFriendAndFindsHim) {
   EXPECT_EQ(PetSkillForm->LifeProficiency[0], 0);
   // A press on the search row opens the errands window at the search.
   const int32_t rowY = PetSkillForm->Top + Tmek_PetSkillForm::kRowTop + Tmek_PetSkillForm::kRowStep * kFindRow + 4;
-  PetSkillForm->MouseDown(1, 0, PetSkillForm->Left + 40, rowY);
+  testing_support::ClickAt(PetSkillForm->Left + 40, rowY);
   ASSERT_NE(PetLifeSkillForm, nullptr);
   EXPECT_EQ(PetLifeSkillForm->Mode, 5);
   EXPECT_TRUE(OwnMan()->Pet->WorkSkill[kFindFlag]);
@@ -119,7 +120,7 @@ TEST_F(PetErrandsDemo, ThePetLooksForTheFriendAndFindsHim) {
   ASSERT_NE(SearchFriPop, nullptr);
   EXPECT_EQ(SearchFriPop->ItemCount, 1);
   // A press on his row puts his name into the name editor.
-  SearchFriPop->MouseDown(1, 0, SearchFriPop->Left + 20, SearchFriPop->Top + Tmek_SearchFriPop::kRowTop + 4);
+  testing_support::ClickAt(SearchFriPop->Left + 20, SearchFriPop->Top + Tmek_SearchFriPop::kRowTop + 4);
   EXPECT_EQ(PetLifeSkillForm->NameEditor->Text, Errand::kFriendName);
 
   // OK sends the pet to look for him.

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "support/ScreenInput.h"
 #include "SessionTestSupport.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/ChatPermission.h"
@@ -120,7 +121,7 @@ TEST_F(PetStorageDemo, StoreTwoItemsMoveMoneyAndTakeOneBack) {
   EXPECT_EQ(PetBankForm->PetItemCount, 2);
   const uint32_t cash = Role->Money;
   ASSERT_GE(cash, 100u);
-  PetBankForm->MouseDown(1, 0, 420, 80);
+  testing_support::ClickAt(420, 80);
   ASSERT_NE(PetInputEditForm, nullptr);
   PetInputEditForm->AmountEditor->SetText("100");
   PetInputEditForm->Confirm();

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "support/ScreenInput.h"
 #include "SessionTestSupport.h"
 #include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
@@ -346,7 +347,7 @@ TEST_F(PlayerServicesLogin, OpenTheRewardBagByCommandAndTakeAnEntry) {
   // A press on the second line takes the robe.
   LBW_ListBoxBack& list = *BackFormReciveObj->ListBox;
   const TPoint at = list.ScreenPos();
-  list.MouseDown(platform::mbLeft, 0, at.X + 40, at.Y + list.LineHeight() + 2);
+  testing_support::ClickAt(at.X + 40, at.Y + list.LineHeight() + 2);
   ASSERT_TRUE(world.StepUntil([] { return BackHandle->Count == 2; }, 20));
   EXPECT_EQ(accounts.Services.RewardsTaken, 1);
   EXPECT_TRUE(Noticed("恭喜您领取了布衣*1"));

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <string>
 
+#include "support/ScreenInput.h"
 #include "LoopbackDemo.h"
 #include "NpcTalkSteps.h"
 #include "SessionTestSupport.h"
@@ -56,7 +57,7 @@ TEST_F(PopupRolePlayLoopback, TheTournamentPopupOpensAndQueries) {
   EXPECT_EQ(popup.Kind, Trov_Pop_5::kRaceMenu);
   EXPECT_EQ(popup.RowCount, 3);
   // Row 2: the division of the 霸主.
-  popup.MouseDown(platform::mbLeft, 0, popup.Left + 22, popup.Top + 45 + 25 + 5);
+  testing_support::ClickAt(popup.Left + 22, popup.Top + 45 + 25 + 5);
   ASSERT_TRUE(StepUntil([] { return Rov_Pop_5 == nullptr && WugonRaceForm && WugonRaceForm->Visible; }))
       << world.ErrorLog();
   EXPECT_EQ(WugonRaceForm->Division, 2);
@@ -74,9 +75,9 @@ TEST_F(PopupRolePlayLoopback, TheRolePlayWindowPagesAndConfirms) {
   EXPECT_EQ(choice.Side, 1);
   EXPECT_EQ(choice.EventKind, TEminentFight_SelectNpc::kSidesEvent);
   // "Previous" on page 1 turns to page 3, the second row there is 20.
-  choice.MouseDown(platform::mbLeft, 0, TFighterChoiceForm::kArrowX + 5, TFighterChoiceForm::kUpArrowY + 5);
+  testing_support::ClickAt(TFighterChoiceForm::kArrowX + 5, TFighterChoiceForm::kUpArrowY + 5);
   EXPECT_EQ(choice.Page, 3);
-  choice.MouseDown(platform::mbLeft, 0, choice.Left + 84, choice.Top + 80 + 50 + 5);
+  testing_support::ClickAt(choice.Left + 84, choice.Top + 80 + 50 + 5);
   EXPECT_EQ(choice.SelectedRow, 20);
   choice.Confirm();
   ASSERT_TRUE(StepUntil([this] { return Received(std::string("\x9B\x1A\x14\x01\x01", 5)); })) << world.ErrorLog();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScreenInput.h"
 #include "SessionTestSupport.h"
 #include "core/Lifetime.h"
 #include "platform/Input.h"
@@ -38,7 +39,7 @@ class PortableMenus : public ::testing::Test {
   }
   // A press on the middle of entry `n`'s box (from 0).
   static void PressEntry(TPortableMenu& menu, int32_t n) {
-    menu.MouseDown(platform::mbLeft, 0, menu.Left + 85, menu.Top + 100 + 28 * n + 6);
+    testing_support::ClickAt(menu.Left + 85, menu.Top + 100 + 28 * n + 6);
   }
   std::vector<std::string> Heads(size_t bytes) {
     std::vector<std::string> out;
@@ -84,7 +85,7 @@ TEST_F(PortableMenus, EntryBoxesSpanTheirTextAndThe13PixelsBelowTheirTop) {
 
 TEST_F(PortableMenus, APressBetweenEntriesDoesNothing) {
   Tmek_VIExpress& menu = Express();
-  menu.MouseDown(platform::mbLeft, 0, menu.Left + 85, menu.Top + 100 + 20);
+  testing_support::ClickAt(menu.Left + 85, menu.Top + 100 + 20);
   EXPECT_TRUE(world.TakeQueued().empty());
   EXPECT_EQ(mek_VIExpress, &menu);
   EXPECT_TRUE(menu.Visible);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "support/ScreenInput.h"
 #include "NpcTalkSteps.h"
 #include "SessionTestSupport.h"
 #include "platform/Input.h"
@@ -76,7 +77,7 @@ TEST_F(PostOfficeLoopback, TakeAParcelJobAndHandItIn) {
   ASSERT_EQ(list.Count(), 3);
   EXPECT_EQ(list.Lines[1], "报酬2500 元的工作");
   const TPoint at = list.ScreenPos();
-  list.MouseDown(platform::mbLeft, 0, at.X + 24, at.Y + 10 + 15 + 7);
+  testing_support::ClickAt(at.X + 24, at.Y + 10 + 15 + 7);
   EXPECT_EQ(PostOfficeHandle, nullptr);
   ASSERT_TRUE(Step([&] { return post.PostJobsAccepted == 1; })) << (server.Faults.empty() ? "" : server.Faults.front());
   ASSERT_TRUE(Step([&] { return Carries(testkit::ServiceScript::kPostJobItem); }));

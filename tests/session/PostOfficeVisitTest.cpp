@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScreenInput.h"
 #include "SessionTestSupport.h"
 #include "core/Lifetime.h"
 #include "platform/Input.h"
@@ -86,7 +87,7 @@ class PostOfficeVisit : public ::testing::Test {
     const TPoint at = list.ScreenPos();
     return {at.X + LBW_PostOfficeListBox::kTextLeft + 4, at.Y + LBW_PostOfficeListBox::kTextTop + n * 15 + 7};
   }
-  static void Click(LBW_PostOfficeListBox& list, TPoint p) { list.MouseDown(platform::mbLeft, 0, p.X, p.Y); }
+  static void Click(TPoint p) { testing_support::ClickAt(p.X, p.Y); }
   void Carry(uint16_t id, int16_t extra, uint8_t key) {
     Tqo_Role::TBag& bag = Role->Bags[3];
     bag.Slots[static_cast<size_t>(bag.Length)] = TBagSlot{.ItemId = id, .Extra = extra, .Key = key, .Count = 1};
@@ -114,7 +115,7 @@ TEST_F(PostOfficeVisit, TheChoiceAsksForJobsAndTheirListShowsOneLinePerPay) {
 
 TEST_F(PostOfficeVisit, AChosenJobIsAcceptedWithItsPayAndEndsTheVisit) {
   LBW_PostOfficeListBox& list = OpenWith({1000, 2500, 0});
-  Click(list, LinePoint(list, 1));
+  Click(LinePoint(list, 1));
   EXPECT_EQ(Heads(6), (std::vector<std::string>{Hex("[43 01] + uint32 2500")}));
   EXPECT_EQ(PostOfficeHandle, nullptr);
   EXPECT_EQ(PostOfficeJobWindow, nullptr);
@@ -124,7 +125,7 @@ TEST_F(PostOfficeVisit, AChosenJobIsAcceptedWithItsPayAndEndsTheVisit) {
 
 TEST_F(PostOfficeVisit, AJobPayingNothingIsNotAcceptedAndTheWindowStays) {
   LBW_PostOfficeListBox& list = OpenWith({1000, 0});
-  Click(list, LinePoint(list, 1));
+  Click(LinePoint(list, 1));
   EXPECT_TRUE(world.TakeQueued().empty());
   EXPECT_EQ(list.Selected, 1);
   EXPECT_TRUE(list.Marked(1));
@@ -141,7 +142,7 @@ TEST_F(PostOfficeVisit, OnlyTheFourteenDrawnLinesTakeClicks) {
   EXPECT_EQ(list.LineAt(LinePoint(list, 13).X, LinePoint(list, 13).Y), 13);
   EXPECT_EQ(list.LineAt(LinePoint(list, 14).X, LinePoint(list, 14).Y), -1);
   // A press below the drawn lines, with no choice made before, accepts nothing.
-  Click(list, LinePoint(list, 15));
+  Click(LinePoint(list, 15));
   EXPECT_TRUE(world.TakeQueued().empty());
   ASSERT_NE(PostOfficeHandle, nullptr);
   // Left of a line's text and past its end are no hits either.
@@ -199,17 +200,17 @@ TEST_F(PostOfficeVisit, JobItemsAreTheThreeRanges) {
 
 TEST_F(PostOfficeVisit, ARightPressClearsTheMarkOfItsLine) {
   LBW_PostOfficeListBox& list = OpenWith({0, 0, 0});
-  Click(list, LinePoint(list, 0));
-  Click(list, LinePoint(list, 2));
+  Click(LinePoint(list, 0));
+  Click(LinePoint(list, 2));
   EXPECT_TRUE(list.Marked(0));
   EXPECT_TRUE(list.Marked(2));
   EXPECT_EQ(list.Selected, 2);
   const TPoint p = LinePoint(list, 0);
-  list.RightMouseDown(platform::mbRight, 0, p.X, p.Y);
+  testing_support::ClickAt(p.X, p.Y, platform::mbRight);
   EXPECT_FALSE(list.Marked(0));
   EXPECT_TRUE(list.Marked(2));
   // A press on no line keeps the selection it carries.
-  Click(list, {0, 0});
+  Click(testing_support::ScreenPointIn(list, 1, 1));
   EXPECT_EQ(list.Selected, 2);
   list.Clear();
   EXPECT_FALSE(list.Marked(2));

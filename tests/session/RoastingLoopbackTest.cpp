@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 
+#include "support/ScreenInput.h"
 #include "LoopbackDemo.h"
 #include "SessionTestSupport.h"
 #include "media/Tqo_PlainPic.h"
@@ -95,7 +96,7 @@ TEST_F(RoastingLoopback, TheGrillItemOnTheOwnFireThenAFishRoastedAndBack) {
   for (int32_t i = 0; i < Role->Bags[bag].Length; ++i)
     if (Role->Bags[bag].Slots[static_cast<size_t>(i)].ItemId == testkit::kRoastingDemoGrill) at = i;
   Role->PlaceShortcut(0, bag, at);
-  ControlForm->ShortcutSlots[0]->RightMouseDown(2, 0, 0, 0);
+  testing_support::ClickCentreOf(*ControlForm->ShortcutSlots[0], platform::mbRight);
   ASSERT_EQ(Cursor->Kind, 51);
   MenuHandler->HoverObject = &fire;
   Cursor->SetKind(52);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "support/ScreenInput.h"
 #include "SessionTestSupport.h"
 #include "platform/Input.h"
 #include "requests/Tqo_MsgSender.h"
@@ -76,8 +77,7 @@ struct SectRulesLoopback : ::testing::Test {
   }
   bool StepUntil(const std::function<bool()>& done) { return world.StepUntil(done, 100, [] {}); }
   static void Press(Tqo_GrBasic* button) {
-    const TPoint at = button->ScreenPos();
-    button->MouseDown(platform::mbLeft, 0, at.X + 1, at.Y + 1);
+    testing_support::ClickCentreOf(*button);
   }
 
   SessionWorld world;
@@ -105,7 +105,7 @@ TEST_F(SectRulesLoopback, APunishmentRowAndADutyAreSet) {
   EXPECT_EQ(rules.Mode, TDru_FactionRule::kLeader);
   EXPECT_EQ(rules.Lines[1].Line1, "1.同门互助");
   rules.ShowPunishments();
-  rules.MouseDown(platform::mbLeft, 0, rules.Left + 95, rules.Top + 205);
+  testing_support::ClickAt(rules.Left + 95, rules.Top + 205);
   ASSERT_TRUE(rules.Rows[2].Ticked);
   rules.AddPunishment(2);
   rules.PickKind(TDru_FactionRule::kNoLearning);

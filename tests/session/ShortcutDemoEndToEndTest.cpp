@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "support/ScreenInput.h"
 #include "SessionTestSupport.h"
 #include "platform/Input.h"
 #include "shell/Tqo_StageCtrl.h"
@@ -62,7 +63,7 @@ TEST(ShortcutDemoEndToEnd, AnItemPickedUpIsUsedFromItsSlotAndTheAxeBecomesTheHel
   Role->PlaceShortcut(0, 3, Bag3SlotOf(30900));
   ASSERT_EQ(Role->Shortcuts[0].ItemId, 30900);
   Tqo_ShortCutImage& slot0 = *ControlForm->ShortcutSlots[0];
-  slot0.RightMouseDown(platform::mbRight, 0, 0, 0);
+  testing_support::ClickCentreOf(slot0, platform::mbRight);
   EXPECT_EQ(Role->Shortcuts[0].ItemId, 0) << "the use released the slot";
   ASSERT_TRUE(stepUntil([&] { return accounts.Role.ItemUses == 1 && Role->SlotCountOfItem(30900) == 0; }))
       << world.ErrorLog();
@@ -71,7 +72,7 @@ TEST(ShortcutDemoEndToEnd, AnItemPickedUpIsUsedFromItsSlotAndTheAxeBecomesTheHel
   const int32_t axe = Bag3SlotOf(testkit::kDemoAxe);
   ASSERT_GE(axe, 0);
   Role->PlaceShortcut(1, 3, axe);
-  ControlForm->ShortcutSlots[1]->RightMouseDown(platform::mbRight, 0, 0, 0);
+  testing_support::ClickCentreOf(*ControlForm->ShortcutSlots[1], platform::mbRight);
   EXPECT_EQ(Role->AdvancedToolId, testkit::kDemoAxe);
   EXPECT_EQ(Role->Shortcuts[1].ItemId, 0);
   EXPECT_EQ(Cursor->PendingShortcut, 1);
@@ -81,7 +82,7 @@ TEST(ShortcutDemoEndToEnd, AnItemPickedUpIsUsedFromItsSlotAndTheAxeBecomesTheHel
   const int32_t pill = Bag3SlotOf(testkit::kDemoPill);
   ASSERT_GE(pill, 0);
   Role->PlaceShortcut(2, 3, pill);
-  ControlForm->ShortcutSlots[2]->RightMouseDown(platform::mbRight, 0, 0, 0);
+  testing_support::ClickCentreOf(*ControlForm->ShortcutSlots[2], platform::mbRight);
   const std::string sent = std::string("\x9E\x50\x02\x01\x92\xE4\x01\x00\xC8", 9);
   ASSERT_TRUE(stepUntil([&] {
     for (const testkit::ClientRequest& r : server.Requests)

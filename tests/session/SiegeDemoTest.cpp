@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScreenInput.h"
 #include "LoopbackDemo.h"
 #include "NpcTalkSteps.h"
 #include "SessionTestSupport.h"
@@ -51,8 +52,7 @@ void AskGuard(session_test::SessionWorld& world, int32_t choice) {
 void PressTalkRow(int32_t row) {
   ASSERT_NE(Dru_NpcTalk, nullptr);
   using T = TDru_NpcTalk;
-  Dru_NpcTalk->MouseDown(platform::mbLeft, 0, Dru_NpcTalk->Left + T::kRowX + 4,
-                         Dru_NpcTalk->Top + T::kRowY + T::kRowStep * row + 2);
+  testing_support::ClickAt(Dru_NpcTalk->Left + T::kRowX + 4, Dru_NpcTalk->Top + T::kRowY + T::kRowStep * row + 2);
 }
 
 // Whether the server took the encounter reaction [9E 36 03].
@@ -104,7 +104,7 @@ TEST_F(SiegeDemo, TheGuardTheBookingTheRankingTheBidsTheNewsAndAnEncounter) {
   EXPECT_TRUE(booking.IsSlotTaken(2));
   EXPECT_EQ(booking.SlotOwnerText(2), "巽风城已预定");
   TDru_OrgFightTimePop& pop = *booking.Pop;
-  pop.MouseDown(platform::mbLeft, 0, pop.Left + 20, pop.Top + 15);
+  testing_support::ClickAt(pop.Left + 20, pop.Top + 15);
   EXPECT_EQ(booking.FirstChosenText, "14:00?5:30");
   booking.Confirm();
   ASSERT_TRUE(StepUntil([] { return session_test::NoticeQueued("00:00\xA1\xE3" "01:30  预定成功"); }))

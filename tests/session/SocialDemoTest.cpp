@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <string>
 
+#include "support/ScreenInput.h"
 #include "LoopbackDemo.h"
 #include "SessionTestSupport.h"
 #include "platform/Input.h"
@@ -68,7 +69,7 @@ TEST_F(SocialDemo, FlowersAndALanternReachTheScriptedPlayer) {
   ASSERT_NE(flowers.PhraseList, nullptr);
   Tux_ListBox& phrases = *flowers.PhraseList->ListBox;
   const TPoint at = phrases.ScreenPos();
-  phrases.MouseDown(platform::mbLeft, 0, at.X + 25, at.Y + 10 + 18 * 2 + 5);
+  testing_support::ClickAt(at.X + 25, at.Y + 10 + 18 * 2 + 5);
   const std::string phrase = LovePhrases[2];
   ASSERT_EQ(flowers.Memo->Text(), phrase + " ");
   flowers.ChooseByClick();
@@ -110,7 +111,7 @@ TEST_F(SocialDemo, FlowersAndALanternReachTheScriptedPlayer) {
   Tux_AirLightList& names = *Ux_TextInputForm->DropList;
   ASSERT_EQ(names.Items.size(), 1u);
   EXPECT_EQ(names.SecondItems[0], "[上线中]");
-  names.MouseDown(platform::mbLeft, 0, names.Left + 20, names.Top + 18);
+  testing_support::ClickAt(names.Left + 20, names.Top + 18);
   Ux_TextInputForm->PressOk();
   ASSERT_TRUE(StepUntil([&] { return accounts.Social.Lanterns.size() == 1 && accounts.Social.Chats.size() == 2; }))
       << world.ErrorLog();

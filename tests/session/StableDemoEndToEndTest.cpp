@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "support/ScreenInput.h"
 #include "SessionTestSupport.h"
 #include "media/Tqo_PlainPic.h"
 #include "platform/Input.h"
@@ -40,7 +41,7 @@ namespace {
 using session_test::Bag3SlotOf;
 using session_test::SessionWorld;
 
-void Press(Tqo_Button* button) { button->MouseDown(platform::mbLeft, 0, 0, 0); }
+void Press(Tqo_Button* button) { testing_support::ClickCentreOf(*button); }
 
 // The windows' part of a drawn frame (the session world's ticks draw
 // nothing): the hover found, the windows painted, the deferred work.
@@ -129,7 +130,7 @@ TEST(StableDemoEndToEnd, TheHorseIsRenamedTakenOutOfTheStableAndACostumeIsChosen
   const int32_t at = Bag3SlotOf(testkit::kDemoCostumeItem);
   ASSERT_GE(at, 0) << "the role enters with the costume item";
   Role->PlaceShortcut(0, 3, at);
-  ControlForm->ShortcutSlots[0]->RightMouseDown(platform::mbRight, 0, 0, 0);
+  testing_support::ClickCentreOf(*ControlForm->ShortcutSlots[0], platform::mbRight);
   ASSERT_NE(CutBBInfoForm, nullptr);
   EXPECT_EQ(CutBBInfoForm->ListNumber, 2);
   const TRect first = Tmek_CutBBInfoForm::HitBounds(2, 1);

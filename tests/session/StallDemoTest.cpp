@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScreenInput.h"
 #include "LoopbackDemo.h"
 #include "SessionTestSupport.h"
 #include "platform/Input.h"
@@ -73,7 +74,7 @@ TEST_F(StallDemo, ThreeSwordsArePutInPricedHawkedAndTheStallIsSetUp) {
   ASSERT_GE(slot, 0);
   Role->PlaceShortcut(0, 3, slot);
   ASSERT_EQ(Role->Shortcuts[0].ItemId, kStallDemoItem);
-  ControlForm->ShortcutSlots[0]->RightMouseDown(platform::mbRight, 0, 0, 0);
+  testing_support::ClickCentreOf(*ControlForm->ShortcutSlots[0], platform::mbRight);
   ASSERT_NE(StallInOutItemForm, nullptr);
   TN_StallInOutItemForm& stall = *StallInOutItemForm;
   EXPECT_EQ(MenuHandler->ModalWindow, &stall);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScreenInput.h"
 #include "SessionTestSupport.h"
 #include "platform/Input.h"
 #include "scene/Tqo_SceneCtrl.h"
@@ -82,7 +83,7 @@ TEST_F(StrongBoxLoopback, ARentedStrongBoxTakesTheHerbForItsFee) {
   int32_t slot = 0;
   while (slot < Role->Bags[3].Length && Role->Bags[3].Slots[static_cast<size_t>(slot)].ItemId != kHerb) ++slot;
   ASSERT_LT(slot, TBagGridPanel::kCells);
-  w.Bag.Cells[static_cast<size_t>(slot)]->MouseDown(platform::mbLeft, 0, 5, 5);
+  testing_support::ClickIn(*w.Bag.Cells[static_cast<size_t>(slot)], 5, 5);
   ASSERT_TRUE(StepUntil([] { return OKCancelForm && OKCancelForm->Visible; }))
       << world.ErrorLog();
   EXPECT_EQ(OKCancelForm->Prompt, "止血草 此物品储存的费用共要100元请问您愿意储存吗");

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScreenInput.h"
 #include "SessionTestSupport.h"
 #include "core/Lifetime.h"
 #include "platform/Input.h"
@@ -95,8 +96,7 @@ TEST_F(TrainingDemo, TrainsAnArtLearnsAPointAndReadsTheRecord) {
   ASSERT_EQ(drill.SkillIds, (std::vector<uint16_t>{kSword, kTaiji, 1001, 1501}));
   EXPECT_EQ(drill.Names[0], "华山剑法");
   world.Advance(TDru_DrillWugon::kRequestGapMs);
-  drill.MouseDown(platform::mbLeft, 0, drill.Left + TDru_DrillWugon::kRowLeft + 20,
-                  drill.Top + TDru_DrillWugon::kRowTop + 5);
+  testing_support::ClickAt(drill.Left + TDru_DrillWugon::kRowLeft + 20, drill.Top + TDru_DrillWugon::kRowTop + 5);
   ASSERT_TRUE(StepUntil([&] { return accounts.Training.Trained.size() == 1; })) << world.ErrorLog();
   // 华山剑法 is of the second kind in the sample tables: class byte 5.
   EXPECT_EQ(accounts.Training.Trained[0], kSword);
@@ -123,7 +123,7 @@ TEST_F(TrainingDemo, TrainsAnArtLearnsAPointAndReadsTheRecord) {
   world.Advance(TDru_StudyWugon::kRepeatMs + 1);
   const int32_t x = study.Left + TDru_StudyWugon::kTeacherRowLeft + 20;
   const int32_t y = study.Top + TDru_StudyWugon::kRowTop + TDru_StudyWugon::kRowStep + 5;
-  study.MouseDown(platform::mbLeft, 0, x, y);
+  testing_support::ClickAt(x, y);
   study.DblClick();
   ASSERT_TRUE(StepUntil([&] { return accounts.Training.Studied.size() == 1; })) << world.ErrorLog();
   ASSERT_TRUE(StepUntil([&] { return Dru_StudyWugon && Dru_StudyWugon->Ready == 1; })) << world.ErrorLog();

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/ScreenInput.h"
 #include "LoopbackDemo.h"
 #include "SessionTestSupport.h"
 #include "platform/Input.h"
@@ -64,8 +65,7 @@ TEST_F(WeddingDemo, AProposalAcceptedAndASlotOfTomorrowBooked) {
   EXPECT_EQ(calendar.CellGifts[2][0], "同心结_鸳鸯枕_合欢扇");
   EXPECT_FALSE(calendar.AlreadyBooked);
   EXPECT_EQ(CommandForm->WeddingBookingFlag, 0);
-  calendar.MouseDown(platform::mbLeft, 0, calendar.Left + TDru_BookWedding::kCellLeft + TDru_BookWedding::kColumnPitch + 10,
-                     calendar.Top + TDru_BookWedding::kCellTop + TDru_BookWedding::kRowPitch * 2 + 10);
+  testing_support::ClickAt(calendar.Left + TDru_BookWedding::kCellLeft + TDru_BookWedding::kColumnPitch + 10, calendar.Top + TDru_BookWedding::kCellTop + TDru_BookWedding::kRowPitch * 2 + 10);
   ASSERT_TRUE(static_cast<bool>(OKCancelForm->AnswerCallback));
   OKCancelForm->Confirm();
   EXPECT_EQ(calendar.CellName[1][2], "侠客");

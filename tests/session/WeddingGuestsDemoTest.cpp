@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScreenInput.h"
 #include "LoopbackDemo.h"
 #include "SessionTestSupport.h"
 #include "platform/Input.h"
@@ -83,7 +84,7 @@ TEST_F(WeddingGuestsDemo, GiftsChangedInvitationsMailedToTheFriendsAndTheCardRea
   EXPECT_EQ(Dru_ReadInvit->FirstShichen, "酉");
   EXPECT_EQ(Dru_ReadInvit->LastShichen, "亥");
   EXPECT_EQ(Dru_ReadInvit->GiftNames[1], "");
-  Dru_ReadInvit->MouseDown(platform::mbLeft, 0, Dru_ReadInvit->Left + 10, Dru_ReadInvit->Top + 10);
+  testing_support::ClickAt(Dru_ReadInvit->Left + 10, Dru_ReadInvit->Top + 10);
   ASSERT_TRUE(StepUntil([] { return Dru_ReadInvit == nullptr && !MenuHandler->ModalOn; }));
   EXPECT_TRUE(server.Faults.empty());
 }

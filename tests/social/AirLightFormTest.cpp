@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScreenInput.h"
 #include "SocialWorld.h"
 #include "core/TextUtils.h"
 #include "session/TNoteLog.h"
@@ -50,7 +51,7 @@ class Lanterns : public SocialWorld {
   Tqo_Man* Man(int32_t id) { return qo_Mans->ManAt(qo_Mans->IndexOfId(id)); }
   // A press on shown row `row` of a lantern list.
   static void PressRow(Tux_AirLightList& list, int32_t row) {
-    list.MouseDown(platform::mbLeft, 0, list.Left + 12, list.Top + 5 + 17 * row + 3);
+    testing_support::ClickAt(list.Left + 12, list.Top + 5 + 17 * row + 3);
   }
 };
 
@@ -195,7 +196,8 @@ TEST_F(Lanterns, TheArrowsToggleAndMemoInputOrAPressOnTheWindowClearBothFlags) {
   EXPECT_FALSE(Form().SubjectListOpen);
   Press(Form().SubjectArrow);
   EXPECT_TRUE(Form().SubjectList->Visible) << "opened again after the memo's input";
-  Form().MouseDown(platform::mbLeft, 0, Form().Left + 2, Form().Top + 2);
+  testing_support::ClickAt(Form().Left + 2, Form().Top + 2);
+
   EXPECT_FALSE(Form().SubjectListOpen);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScreenInput.h"
 #include "SocialWorld.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_ScrollButton.h"
@@ -94,7 +95,8 @@ TEST_F(PopupList, TheMemberListMarksAChoiceAndItsCloseBoxScrollsBackAndHides) {
   EXPECT_EQ(form.ShownRows, 14);
   EXPECT_EQ(form.Items.front(), "第1位阶  m");
   form.ScrollDown();
-  form.MouseDown(platform::mbLeft, 0, form.Left + 80, form.Top + 90 + 17 + 3);
+  testing_support::ClickAt(form.Left + 80, form.Top + 90 + 17 + 3);
+
   EXPECT_EQ(form.ChosenRow, 2);
   form.CloseList();
   Frame();

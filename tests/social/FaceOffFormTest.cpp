@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScreenInput.h"
 #include "SocialWorld.h"
 #include "core/GameTickMs.h"
 #include "core/ProgramRandom.h"
@@ -41,9 +42,8 @@ class FaceOffForm_ : public SocialWorld {
   // A drag of the thumb by the mouse to window place `x`, then the release.
   void Drag(Tqo_ScrollButton* thumb, int32_t x) {
     const TPoint at = thumb->ScreenPos();
-    thumb->MouseDown(platform::mbLeft, 0, at.X + 2, at.Y + 2);
-    thumb->MouseDrag(0, thumb->Parent->GetClientOrigin().X + x + 2, at.Y + 2);
-    thumb->MouseUp(platform::mbLeft, 0, 0, 0);
+    testing_support::DragFromTo(at.X + 2, at.Y + 2, thumb->Parent->GetClientOrigin().X + x + 2, at.Y + 2);
+
   }
   // The face-off request with the sequence number the sent one carries.
   static std::string FaceOff(const std::string& sent, int32_t figure, int32_t portrait, const std::string& tail) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScreenInput.h"
 #include "SocialWorld.h"
 #include "session/TNoteLog.h"
 #include "ui/DoubleByteText.h"
@@ -54,7 +55,7 @@ class Flowers : public SocialWorld {
   void PressPhraseRow(int32_t row) {
     Tux_ListBox& box = *Form().PhraseList->ListBox;
     const TPoint at = box.ScreenPos();
-    box.MouseDown(platform::mbLeft, 0, at.X + 25, at.Y + 10 + 18 * row + 5);
+    testing_support::ClickAt(at.X + 25, at.Y + 10 + 18 * row + 5);
   }
 };
 
@@ -122,9 +123,12 @@ TEST_F(Flowers, ATypedNameIsLookedUpInTheDirectory) {
   EXPECT_TRUE(TakeNotices().empty());
   Wait(300);
   Frame();
+  Form().Reset();  // the cancel left the window hidden
+  Form().Memo->SetText("hi");
   Press(Form().NameButton);
   Ux_TextInputForm->Answer(true, kBo);
   EXPECT_EQ(TakeRequests(), (std::vector<std::string>{LoveChat(kBoId, "hi "), FlowerRequest(kBoId)}));
+
 }
 
 TEST_F(Flowers, TheAnswerOfTheOtherPathDoesNothing) {
@@ -146,11 +150,11 @@ TEST_F(Flowers, TheArrowOpensAndHidesThePhrasesAndAPressOnTheWindowResetsIt) {
   EXPECT_FALSE(list.Visible) << "the second press hides it";
   Press(Form().ArrowButton);
   EXPECT_TRUE(list.Visible);
-  Form().MouseDown(platform::mbLeft, 0, Form().Left + 5, Form().Top + 5);
+  testing_support::ClickAt(Form().Left + 5, Form().Top + 5);
   EXPECT_FALSE(Form().PhraseListOpen);
   Press(Form().ArrowButton);
   EXPECT_TRUE(list.Visible) << "after a press on the window the arrow opens it again";
-  Form().Memo->MouseDown(platform::mbLeft, 0, Form().Memo->ScreenPos().X, Form().Memo->ScreenPos().Y);
+  testing_support::ClickIn(*Form().Memo, 0, 0);
   EXPECT_FALSE(Form().PhraseListOpen) << "and so after a press on the memo";
 }
 
@@ -181,10 +185,14 @@ TEST_F(Flowers, ScrolledDownByTwoTheFirstShownRowIsEntryTwo) {
   PressPhraseRow(0);
   EXPECT_EQ(list.ListBox->Selected, 2);
   EXPECT_EQ(Form().Memo->Text(), std::string(LovePhrases[2]) + " ");
-  // A press beside the rows picks the last phrase again.
+  // The pick hid the list; opened again, a press beside the rows picks the
+  // last phrase again.
   Form().Memo->SetText("x");
+  Press(Form().ArrowButton);
+  ASSERT_TRUE(list.Visible);
   Tux_ListBox& box = *list.ListBox;
-  box.MouseDown(platform::mbLeft, 0, box.ScreenPos().X + 1, box.ScreenPos().Y + 1);
+
+  testing_support::ClickIn(box, 1, 1);
   EXPECT_EQ(Form().Memo->Text(), std::string(LovePhrases[2]) + " ");
 }
 
@@ -231,7 +239,8 @@ TEST_F(Flowers, TheMemoScrollsItsFourLinesWithTheThumb) {
 
 TEST_F(Flowers, TheCloseBoxFreesTheWindowWithItsPhraseList) {
   OpenPhrases();
-  Form().CloseBox->MouseDown(platform::mbLeft, 0, 0, 0);
+  testing_support::ClickCentreOf(*Form().CloseBox);
+
   EXPECT_EQ(GiveFlowerForm, nullptr);
   Frame();
   Tux_GiveFlowerForm& again = GlobalWindowOnce(GiveFlowerForm, "GiveFlowerForm");

@@ -236,7 +236,9 @@ TEST_F(Compose, CloseEmptiesTheWindowAndForgetsItsGlobal) {
   PickedRecipients = "Ann,";
   CommandForm->CustomerServiceMail = true;
   Bird().MailWindowState = 3;
+  MenuHandler->SetWindowVisible(&form, true);  // on the screen, as the bird opens it
   Press(form.CancelButton);
+
   EXPECT_EQ(Zil_EditMailForm, nullptr);
   EXPECT_EQ(PickedRecipients, "");
   EXPECT_EQ(SavedMailBody, "");

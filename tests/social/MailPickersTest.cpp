@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScreenInput.h"
 #include "SocialWorld.h"
 #include "session/ChatPermission.h"
 #include "session/Tqo_GameSet.h"
@@ -50,13 +51,12 @@ class Pickers : public SocialWorld {
   void ClickFriend(int32_t row) {
     Tmek_FriListForm& p = *FriendPickerWindow;
     const int32_t y = p.Top + Tmek_FriListForm::kRowY + Tmek_FriListForm::kRowStep * row + 4;
-    MenuHandler->SetMousePos(p.Left + 30, y);
-    p.MouseDown(platform::mbLeft, 0, p.Left + 30, y);
+    testing_support::ClickAt(p.Left + 30, y);
   }
   void ClickArchiveRow(int32_t row) {
     Tmek_MailListForm& p = *ArchivePickerWindow;
     const int32_t y = p.Top + Tmek_MailListForm::kRowY + Tmek_MailListForm::kRowStep * row + 4;
-    p.MouseDown(platform::mbLeft, 0, p.Left + 15, y);
+    testing_support::ClickAt(p.Left + 15, y);
   }
   void CloseFriends() {
     Press(FriendPickerWindow->CloseBox);
@@ -100,8 +100,9 @@ TEST_F(Pickers, TheFirstOpeningAddsNamesAndAClickAgainTakesOneOut) {
   EXPECT_EQ(picker.Selected, 1);
   EXPECT_EQ(FriendPickFlags, (std::vector<uint8_t>{1, 0, 0}));
   // A click beside the rows does nothing.
-  picker.MouseDown(platform::mbLeft, 0, picker.Left + 300, picker.Top + 90);
-  picker.MouseDown(platform::mbLeft, 0, picker.Left + 30, picker.Top + 80 + 21 * 3 + 4);
+  testing_support::ClickAt(picker.Left + 300, picker.Top + 90);
+  testing_support::ClickAt(picker.Left + 30, picker.Top + 80 + 21 * 3 + 4);
+
   EXPECT_EQ(PickedRecipients, "张三丰,");
   CloseFriends();
   EXPECT_FALSE(form.RecipientEditor->Editable) << "names in the line keep it locked";

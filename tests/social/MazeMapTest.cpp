@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScreenInput.h"
 #include "commands/CommandTestSupport.h"
 #include "core/Lifetime.h"
 #include "media/Tqo_CachePicDB.h"
@@ -123,7 +124,8 @@ TEST_F(MazeMap, APressAnywhereHidesTheMapItClaims) {
   Show();
   MoveTo(700, 550);
   EXPECT_EQ(MenuHandler->HoveredWidget(), rov_ShowMap) << "claimed without a hit test";
-  MenuHandler->MouseDown(platform::mbLeft, 0, 700, 550);
+  testing_support::PressAt(700, 550);
+
   EXPECT_EQ(MenuHandler->MazeMapOpen, 0);
   Frame();
   EXPECT_FALSE(rov_ShowMap->Visible);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScreenInput.h"
 #include "SocialWorld.h"
 #include "session/ContactFiles.h"
 #include "session/Tqo_GameSet.h"
@@ -42,7 +43,7 @@ class NameDialog : public SocialWorld {
   // A press on shown row `row` of the open drop list.
   void PressRow(int32_t row) {
     Tux_AirLightList& list = *Dialog().DropList;
-    list.MouseDown(platform::mbLeft, 0, list.Left + 20, list.Top + 15 + 17 * row + 2);
+    testing_support::ClickAt(list.Left + 20, list.Top + 15 + 17 * row + 2);
   }
   // The friends file the list editor reads; a name past 16 bytes is stored
   // as such a record has it: its first 16 bytes under its real length byte.
@@ -167,7 +168,8 @@ TEST_F(NameDialog, ANewAskClosesTheListAndCancelHidesIt) {
   Ask(Tux_TextInputForm::kFriendList);
   Tux_AirLightList& list = OpenList();
   list.FirstRow = 0;
-  Dialog().CancelButton->MouseDown(platform::mbLeft, 0, 0, 0);
+  testing_support::ClickCentreOf(*Dialog().CancelButton);
+
   Frame();
   EXPECT_FALSE(list.Visible);
   EXPECT_EQ(answers, (std::vector<Answer>{{false, ""}}));

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScreenInput.h"
 #include "SocialWorld.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Button.h"
@@ -44,10 +45,7 @@ class PrizeOrder : public SocialWorld {
   // A drag from one widget's middle to another's.
   void DragTo(Tqo_GrBasic& from, Tqo_GrBasic& to) {
     const TPoint a = from.ScreenPos(), b = to.ScreenPos();
-    MoveTo(a.X + 18, a.Y + 18);
-    MenuHandler->MouseDown(platform::mbLeft, 0, a.X + 18, a.Y + 18);
-    MoveTo(b.X + 18, b.Y + 18);
-    MenuHandler->MouseUp(platform::mbLeft, 0, b.X + 18, b.Y + 18);
+    testing_support::DragFromTo(a.X + 18, a.Y + 18, b.X + 18, b.Y + 18);
     Frame();
   }
 };
@@ -219,8 +217,7 @@ TEST_F(PrizeOrder, AnOrderedSlotFollowsItsItemAndShowsNoCardWhileDragged) {
   slot->Item = 12020;
   Frame();
   const TPoint at = slot->ScreenPos();
-  MoveTo(at.X + 10, at.Y + 10);
-  MenuHandler->MouseDown(platform::mbLeft, 0, at.X + 10, at.Y + 10);
+  testing_support::PressAt(at.X + 10, at.Y + 10);
   ASSERT_TRUE(slot->Dragging);
   EXPECT_FALSE(slot->Hovering) << "the press ends the hover";
   slot->MouseEnter();  // hovered again while its icon follows the mouse
@@ -229,7 +226,8 @@ TEST_F(PrizeOrder, AnOrderedSlotFollowsItsItemAndShowsNoCardWhileDragged) {
   Frame();
   EXPECT_TRUE(slot->Dragging);
   EXPECT_NE(MenuHandler->Popup, ItemInfoForm);
-  MenuHandler->MouseUp(platform::mbLeft, 0, at.X + 10, at.Y + 10);
+  testing_support::ReleaseAt(at.X + 10, at.Y + 10);
+
   Frame();
   Frame();
   EXPECT_FALSE(slot->Dragging);

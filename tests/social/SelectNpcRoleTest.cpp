@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScreenInput.h"
 #include "SocialWorld.h"
 #include "core/Lifetime.h"
 #include "scene/Tqo_SceneCtrl.h"
@@ -40,10 +41,9 @@ class HeroRoles : public SocialWorld {
   // A left press at the screen point (the window takes every press not on
   // its buttons).
   void PressAt(int32_t x, int32_t y) {
-    MoveTo(x, y);
-    MenuHandler->MouseDown(platform::mbLeft, 0, x, y);
-    MenuHandler->MouseUp(platform::mbLeft, 0, x, y);
+    testing_support::ClickAt(x, y);
     Frame();
+
   }
   // A press on row i (1..9) of the shown page.
   void PressRow(int32_t i) { PressAt(W::kLeft + 80 + 4, W::kTop + 80 + 25 * i + 4); }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "support/ScreenInput.h"
 #include "commands/CommandTestSupport.h"
 #include "media/CharacterSet.h"
 #include "core/Lifetime.h"
@@ -49,13 +50,13 @@ class SocialWorld : public command_test::CommandWorld {
     AddMan(kBoId, 340, 300, kBo);
   }
 
-  // A left press on the widget's corner, then the 250 ms of a button's
+  // A left press on the middle of the widget, then the 250 ms of a button's
   // press and one frame, so that the next press counts again.
   void Press(Tqo_GrBasic* widget) {
     ASSERT_NE(widget, nullptr);
-    const TPoint at = widget->ScreenPos();
-    MenuHandler->SetMousePos(at.X + 1, at.Y + 1);
-    widget->MouseDown(platform::mbLeft, 0, at.X + 1, at.Y + 1);
+    testing_support::ClickCentreOf(*widget);
+
+
     Wait(300);
     Frame();
   }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScreenInput.h"
 #include "battle/model/TVH_Fight.h"
 #include "commands/CommandTestSupport.h"
 #include "core/GameTickMs.h"
@@ -87,9 +88,7 @@ class WorldMap : public command_test::CommandWorld {
   // press through the window manager, the press's 250 ms, one frame.
   void Click(Tqo_Button* button) {
     const TPoint at = button->ScreenPos();
-    MoveTo(at.X + 3, at.Y + 3);
-    MenuHandler->MouseDown(platform::mbLeft, 0, at.X + 3, at.Y + 3);
-    MenuHandler->MouseUp(platform::mbLeft, 0, at.X + 3, at.Y + 3);
+    testing_support::ClickAt(at.X + 3, at.Y + 3);
     Wait(300);
     EvenClock();
     Frame();
@@ -157,8 +156,8 @@ TEST_F(WorldMap, AnyKeyOrAPressOnTheMapClosesAtTheEndOfTheFrame) {
   Click(Zil_MapForm->RightButton);
   EXPECT_TRUE(Zil_MapForm->Visible) << "the arrows scroll";
   EXPECT_EQ(Zil_MapForm->Column, 2);
-  MoveTo(400, 150);
-  MenuHandler->MouseDown(platform::mbLeft, 0, 400, 150);
+  testing_support::PressAt(400, 150);
+
   EXPECT_EQ(MenuHandler->WorldMapOpen, 0);
   Frame();
   EXPECT_FALSE(Zil_MapForm->Visible);

@@ -6,8 +6,15 @@
 namespace testing_support {
 
 void MoveMouseTo(int32_t x, int32_t y, uint8_t shift) {
+  // The player sees the screen as the last frame left it: what that frame
+  // deferred (windows shown or hidden later) is done first.
+  MenuHandler->ProcessDeferred();
   MenuHandler->MouseMove(shift, x, y);
-  // The hover target is settled by the frame's paint, as in the running stage.
+
+  // The hover target is settled by the frame's hover steps and paint, as in
+  // the running stage: a point over no window leaves nothing hovered.
+  MenuHandler->DispatchHoverChange();
+  MenuHandler->BeginHoverPass();
   MenuHandler->PaintWindows();
 }
 

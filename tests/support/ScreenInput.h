@@ -11,7 +11,8 @@ class Tqo_GrBasic;
 
 namespace testing_support {
 
-// Moves the mouse to (x, y) and runs the hover pass a frame would run.
+// Ends the frame (its deferred shows and hides), moves the mouse to (x, y)
+// and runs the hover pass a frame would run.
 void MoveMouseTo(int32_t x, int32_t y, uint8_t shift = 0);
 // Moves to (x, y), then presses there.
 void PressAt(int32_t x, int32_t y, uint8_t button = platform::mbLeft, uint8_t shift = 0);
