@@ -41,6 +41,7 @@
 #include "scene/ThrowClick.h"
 #include "scene/TDru_AmmuManager.h"
 #include "sea/model/TDru_BoatManager.h"
+#include "session/StageStorage.h"
 #include "session/TCommandPanelState.h"
 #include "session/TControlBarState.h"
 #include "session/TGameSession.h"
@@ -406,6 +407,13 @@ void Tqo_SceneCtrl::LoadAndPlace(bool afterBattle) {
       if (!afterBattle) HomeLoaded = 1;
       // The house of the home, on entering and on the return from a battle.
       if (mek_homeHandle) mek_homeHandle->LoadCurrentHouse();
+      if (!afterBattle && Zil_objArray) {
+        // A home interior's objects are the pack of its house style and
+        // floor, not of its own map number (style 0 or unknown: pack 0).
+        const int32_t style = mek_homeHandle ? mek_homeHandle->CurrentStyle : 0;
+        StageStorage.HomeBaseMap = TROV_KBuildingNPC::HomeBaseMap(style, static_cast<int32_t>(MapNumber), 0);
+        Zil_objArray->LoadMapObjects(static_cast<uint16_t>(StageStorage.HomeBaseMap));
+      }
       if (ROV_KDraw) {
         // The stored layout of the home's slot placed again, then the view.
         if (ROV_KBuildingNPC) ROV_KBuildingNPC->EnterHome(static_cast<int32_t>(MapNumber));

@@ -43,7 +43,7 @@ extern uint8_t RestRecovering;
 // result.
 extern uint8_t TesterFlag;
 
-// Least version: the ship-name answer is kept, not sent (the text request's bytes are not known here); the inn-rest answer does not send the command panel's waiting owl-letter request; a map change copies no figure value of the command panel and sets up no headquarters zone or home furnishing
+// Least version: the ship-name answer is kept, not sent (the text request's bytes are not known here); the inn-rest answer does not send the command panel's waiting owl-letter request; a map change copies no figure value of the command panel and sets up no headquarters zone
 class Tqo_SceneCtrl {
  public:
   // Scene modes read outside the scene.

@@ -11,6 +11,8 @@
 #include "platform/Input.h"
 #include "scene/TROV_KDraw.h"
 #include "scene/TZil_KDraw.h"
+#include "scene/TZil_objArray.h"
+#include "scene/Tqo_SceneCtrl.h"
 #include "support/MapDrawWorld.h"
 #include "text/HomeTables.h"
 #include "world/housing/HousingWindowHooks.h"
@@ -417,6 +419,30 @@ TEST_F(HousingController, SceneChangesSetTheStreetFlagAndLoadTheHouse) {
   EXPECT_EQ(H().CurrentPlot, 6);
   EXPECT_EQ(H().CurrentOwnerId, kOwnId);
   EXPECT_EQ(H().CurrentAddress, "天禄村6号");
+}
+
+// Entering a home interior loads the object pack of the house's style and
+// floor (odd map the ground floor), not the pack of the map's own number; a
+// style of 0 or above 20 loads pack 0. The return from a battle loads none.
+TEST_F(HousingController, AHomeInteriorLoadsTheObjectPackOfItsStyleAndFloor) {
+  CreateGlobal(StageLifetime(), Zil_objArray, "Zil_objArray");
+  const struct {
+    uint8_t style;
+    uint16_t map;
+    uint16_t pack;
+  } cases[] = {{5, 23511, 23004}, {5, 23512, 23002}, {1, 23511, 23001}, {8, 23511, 23037}, {10, 23512, 23038},
+               {12, 23511, 24001}, {15, 23511, 24003}, {15, 23512, 24002}, {18, 23511, 24025},
+               {20, 23511, 24007}, {19, 23512, 24026}, {0, 23511, 0}, {21, 23511, 0}};
+  for (const auto& c : cases) {
+    H().ReplaceStreetList(21005, {MakeEntry(kOwnId, 6, c.style)});
+    SceneCtrl->ChangeScene(21005);
+    SceneCtrl->ChangeScene(c.map);
+    EXPECT_EQ(SceneCtrl->SceneMode, 8);
+    EXPECT_EQ(Zil_objArray->LoadedMap, c.pack) << +c.style << " " << c.map;
+  }
+  const int32_t loads = Zil_objArray->Loads;
+  SceneCtrl->ReturnFromBattle();
+  EXPECT_EQ(Zil_objArray->Loads, loads) << "no object pack after a battle";
 }
 
 // The map click in scene mode 1 on a street: the plot areas get the mouse
