@@ -10,9 +10,10 @@
 #
 # The client and every program of tools/bin are built unoptimised and
 # without inlining (-O0 -fno-inline, so no function disappears into its
-# callers), one source at a time (no unity batches, so each object file is
-# one source), every function and datum in a section of its own
-# (-ffunction-sections -fdata-sections). Each program is then linked again
+# callers), every function and datum in a section of its own
+# (-ffunction-sections -fdata-sections), in the unity batches of the other
+# builds (a batch per folder, some 110 compilations instead of 1,400) and
+# with line tables (-g1), from which each function's source file is read. Each program is then linked again
 # with -Wl,--gc-sections -Wl,--print-gc-sections and a link map. The layers'
 # libraries are handed to the linker as their object files between
 # --start-lib and --end-lib: the same lazy extraction as the archives, with
@@ -24,9 +25,9 @@
 # keeps by itself, among them .init_array (the global initialisers of the
 # extracted objects); the script checks that the client's map holds them.
 #
-# Output: the unreached functions of src/, demangled, grouped by the folder
-# of the source whose object file holds them (an inline function of a header
-# is held by a source that includes it, marked "inline"), then lambdas and
+# Output: the unreached functions of src/, demangled, each with the file
+# that defines it (an inline function of a header: the header, marked
+# "inline"), grouped by that file's folder, then lambdas and
 # compiler-generated destructors and copy/move members on lists of their own,
 # then the counts. Instances of the standard library's templates (std::,
 # __gnu_cxx::) and the compiler's own routines (global initialisers) are left
@@ -54,8 +55,8 @@ mkdir -p "$build"
 build=$(cd "$build" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 
-flags="-O0 -fno-inline -ffunction-sections -fdata-sections"
-cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE= -DCMAKE_UNITY_BUILD=OFF -DQO_TESTS=OFF \
+flags="-O0 -g1 -fno-inline -ffunction-sections -fdata-sections"
+cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE= -DCMAKE_UNITY_BUILD=ON -DQO_TESTS=OFF \
       "-DCMAKE_CXX_FLAGS=$flags" >"$build/unreached-configure.log" 2>&1 \
   || { cat "$build/unreached-configure.log" >&2; exit 1; }
 programs=(client)
@@ -114,12 +115,13 @@ for pid in "${pids[@]}"; do wait "$pid"; done
 # of each section's symbol (a weak one is an inline function or a template's).
 (cd "$build" && ninja -t targets all | sed -n 's/^\(libqo[a-z]*\.a\):.*/\1/p' | sort -u \
    | while read -r lib; do ninja -t query "$lib"; done \
-   | sed -n 's/^    \(CMakeFiles\/.*\/src\/.*\.o\)$/\1/p' | sort -u >"unreached/objects")
-(cd "$build" && xargs -a unreached/objects nm -A --defined-only --format=sysv 2>/dev/null \
+   | sed -n 's/^    \(CMakeFiles\/.*\.o\)$/\1/p' | sort -u >"unreached/objects")
+(cd "$build" && xargs -a unreached/objects -P "$jobs" -I{} sh -c 'nm -A -l --defined-only --format=sysv "$1" >"$1.nm" 2>/dev/null' nm {} \
+   && sed 's/$/.nm/' unreached/objects | xargs cat \
    | awk -F'|' '$6 ~ /\.text/ {
        split($1, head, ":"); sym = head[2]; obj = head[1]
-       gsub(/ /, "", sym); gsub(/ /, "", $3); gsub(/ /, "", $7)
-       print obj "\t" $7 "\t" sym "\t" $3 }') >"$out/sections.tsv"
+       gsub(/ /, "", sym); gsub(/ /, "", $3); gsub(/ /, "", $6); gsub(/ /, "", $7)
+       print obj "\t" $7 "\t" sym "\t" $3 "\t" $6 }') >"$out/sections.tsv"
 
 python3 - "$repo" "$out" "${programs[@]}" <<'EOF'
 import collections, os, re, subprocess, sys
@@ -130,8 +132,8 @@ repo, out, programs = sys.argv[1], sys.argv[2], sys.argv[3:]
 sections = collections.defaultdict(dict)
 with open(os.path.join(out, "sections.tsv")) as f:
     for line in f:
-        obj, sec, sym, kind = line.rstrip("\n").split("\t")
-        sections[obj].setdefault(sec, (sym, kind))
+        obj, sec, sym, kind, where = line.rstrip("\n").split("\t")
+        sections[obj].setdefault(sec, (sym, kind, where))
 
 removed_lld = re.compile(r"removing unused section (\S+?):\((\S+)\)$")
 map_line = re.compile(r"^\s*[0-9a-f]+\s+[0-9a-f]+\s+[0-9a-f]+\s+\d+\s+(\S+?):\((\S+)\)\s*$")
@@ -164,7 +166,7 @@ def unreached_by(program):
             sys.exit("unreached.sh: the client's link removed global initialisers: " + ", ".join(lost[:5]))
     result = set()
     for obj, secs in sections.items():
-        for sec, (sym, kind) in secs.items():
+        for sec, (sym, kind, _) in secs.items():
             if obj in pulled and (obj, sec) not in removed:
                 continue
             # An inline function or template instance the link took from
@@ -242,8 +244,8 @@ def compiler_generated(name, text, kind):
 
 own = collections.defaultdict(list)
 lambdas, generated = [], []
-library = compiler = 0
-for (obj, sec, sym, kind), text in zip(entries, demangled):
+library = compiler = elsewhere = 0
+for (obj, sec, sym, kind, where), text in zip(entries, demangled):
     name = qualified_name(text)
     if name.startswith(("std::", "__gnu_cxx::", "__cxxabiv1::")):
         library += 1
@@ -251,7 +253,13 @@ for (obj, sec, sym, kind), text in zip(entries, demangled):
     if sym.startswith(("_GLOBAL__sub_I", "__cxx_global_var")) or "__static_initialization_and_destruction" in text:
         compiler += 1
         continue
-    source = re.sub(r"^.*?/(src/.*)\.o$", r"\1", obj)
+    if not where:
+        source = "(no line information) " + obj
+    else:
+        source = os.path.relpath(where.rsplit(":", 1)[0], repo)
+        if not source.startswith("src/"):
+            elsewhere += 1
+            continue
     line = "  %s    %s%s" % (text, source, " (inline)" if kind in weak else "")
     if "{lambda(" in text:
         lambdas.append(line)
@@ -274,7 +282,7 @@ print("\n".join(sorted(generated)))
 print()
 print("unreached functions of src/: %d the project's own, %d lambdas, %d compiler-generated members"
       % (total, len(lambdas), len(generated)))
-print("left out: %d instances of the standard library's templates, %d global initialisers"
-      % (library, compiler))
-print("in all: %d" % (total + len(lambdas) + len(generated) + library + compiler))
+print("left out: %d instances of the standard library's templates, %d global initialisers, "
+      "%d functions defined outside src/" % (library, compiler, elsewhere))
+print("in all: %d" % (total + len(lambdas) + len(generated) + library + compiler + elsewhere))
 EOF
