@@ -113,15 +113,19 @@ for pid in "${pids[@]}"; do wait "$pid"; done
 
 # Every object file of src/ the programs link, with its sections and the kind
 # of each section's symbol (a weak one is an inline function or a template's).
-(cd "$build" && ninja -t targets all | sed -n 's/^\(libqo[a-z]*\.a\):.*/\1/p' | sort -u \
+(cd "$build" && ninja -t targets all | sed -n 's/^\(libqo[a-z]*\.a\):.*/\1/p' | grep -v '^libqotoolkit\.a$' | sort -u \
    | while read -r lib; do ninja -t query "$lib"; done \
    | sed -n 's/^    \(CMakeFiles\/.*\.o\)$/\1/p' | sort -u >"unreached/objects")
 (cd "$build" && xargs -a unreached/objects -P "$jobs" -I{} sh -c 'nm -A -l --defined-only --format=sysv "$1" >"$1.nm" 2>/dev/null' nm {} \
    && sed 's/$/.nm/' unreached/objects | xargs cat \
-   | awk -F'|' '$6 ~ /\.text/ {
+   | awk -F'|' '$7 ~ /^\.text/ {
+       # name|value|class|type|size|line|section, the file and line after a tab
        split($1, head, ":"); sym = head[2]; obj = head[1]
-       gsub(/ /, "", sym); gsub(/ /, "", $3); gsub(/ /, "", $6); gsub(/ /, "", $7)
-       print obj "\t" $7 "\t" sym "\t" $3 "\t" $6 }') >"$out/sections.tsv"
+       where = ""; sec = $7
+       tab = index(sec, "\t")
+       if (tab > 0) { where = substr(sec, tab + 1); sec = substr(sec, 1, tab - 1) }
+       gsub(/ /, "", sym); gsub(/ /, "", $3); gsub(/ /, "", sec)
+       print obj "\t" sec "\t" sym "\t" $3 "\t" where }') >"$out/sections.tsv"
 
 python3 - "$repo" "$out" "${programs[@]}" <<'EOF'
 import collections, os, re, subprocess, sys
@@ -152,7 +156,7 @@ def unreached_by(program):
             m = map_line.match(line)
             if m:
                 pulled.add(m.group(1))
-                if m.group(2).startswith(".init_array") and "/src/" in m.group(1):
+                if m.group(2).startswith(".init_array") and m.group(1) in sections:
                     init_array = True
     with open(os.path.join(out, program + ".symbols")) as f:
         defined = set(l.strip() for l in f)
@@ -245,7 +249,12 @@ def compiler_generated(name, text, kind):
 own = collections.defaultdict(list)
 lambdas, generated = [], []
 library = compiler = elsewhere = 0
+# The deleting destructor has no line of its own: it goes where the
+# destructor of the same name has one.
+with_line = {text for (obj, sec, sym, kind, where), text in zip(entries, demangled) if where}
 for (obj, sec, sym, kind, where), text in zip(entries, demangled):
+    if not where and text in with_line:
+        continue
     name = qualified_name(text)
     if name.startswith(("std::", "__gnu_cxx::", "__cxxabiv1::")):
         library += 1
@@ -254,7 +263,10 @@ for (obj, sec, sym, kind, where), text in zip(entries, demangled):
         compiler += 1
         continue
     if not where:
-        source = "(no line information) " + obj
+        # A member the compiler made has no line of its own: its folder is
+        # the unity batch's.
+        batch = re.search(r"unity_qo[a-z]+_(src_.*?)(?:_\d+)?_cxx\.cxx\.o$", obj)
+        source = (batch.group(1).replace("_", "/") + "/(no line)") if batch else obj
     else:
         source = os.path.relpath(where.rsplit(":", 1)[0], repo)
         if not source.startswith("src/"):
@@ -268,6 +280,13 @@ for (obj, sec, sym, kind, where), text in zip(entries, demangled):
     else:
         own[os.path.dirname(source)].append(line)
 
+# One line for the members that share a name (the complete and base
+# constructors and destructors).
+def unique(lines):
+    return sorted(set(lines))
+for folder in own:
+    own[folder] = unique(own[folder])
+lambdas, generated = unique(lambdas), unique(generated)
 total = 0
 for folder in sorted(own):
     print("%s (%d)" % (folder, len(own[folder])))
