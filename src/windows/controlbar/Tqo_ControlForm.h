@@ -287,4 +287,5 @@ std::string ChatLinkBlock();
 
 // The lotto issue request [A2 1D]; once accepted, the issue is the bar's
 // LottoIssue. Nothing without the message sender.
+// Least version: nothing sends it yet (the prize window's list choice, which sends [A2 1B] and then this request when the purchase window allows it, is not built); tests call it
 void RequestLottoIssue(int32_t issue);
