@@ -135,16 +135,6 @@ class TSceneGameInput : public TInputFilter {
     else if (scene_.SceneMode == kLightChooserMode) LightChooserHooks.MouseMove(x, y);
     return false;  // the mouse point and hover stay the window manager's
   }
-  // The running mini-game hears every key; the focused widget (the chat
-  // editor: Backspace, Enter, Left and Right) still takes it afterwards.
-  bool FilterKeyDown(uint16_t& key, uint8_t shift) override {
-    if (scene_.SceneMode == Tqo_SceneCtrl::kMiniGameMode) scene_.MiniGameKeyDown(key, shift);
-    return false;
-  }
-  bool FilterKeyUp(uint16_t& key, uint8_t shift) override {
-    if (scene_.SceneMode == Tqo_SceneCtrl::kMiniGameMode) scene_.MiniGameKeyUp(key, shift);
-    return false;
-  }
 
   static bool OverWindow() { return !MenuHandler || MenuHandler->HoveredWidget(); }
 
@@ -819,6 +809,19 @@ void Tqo_SceneCtrl::DrawHousingLabels() {
 void Tqo_SceneCtrl::DrawWeather() {
   if (WeatherManager) WeatherManager->DrawFrame();
   if (ConfettiManager) ConfettiManager->DrawFrame();
+}
+
+void Tqo_SceneCtrl::KeyDownHook(uint16_t key, uint8_t shift) {
+  if (SceneMode == kMiniGameMode) MiniGameKeyDown(key, shift);
+  // The mini-games' own keys are routed by the running game; the editing
+  // keys always reach a focused editor.
+  if (key != 8 && key != 13 && key != 37 && key != 39) return;
+  if (!MenuHandler) return;
+  if (auto* editor = dynamic_cast<Tqo_Editor*>(MenuHandler->FocusWidget)) editor->KeyDown(key, shift);
+}
+
+void Tqo_SceneCtrl::KeyUpHook(uint16_t key, uint8_t shift) {
+  if (SceneMode == kMiniGameMode) MiniGameKeyUp(key, shift);
 }
 
 // --- Callbacks ------------------------------------------------------------------------------

@@ -124,6 +124,8 @@ class Tqo_SceneCtrl {
   // The map weather and the confetti over the map view.
   void DrawWeather();
   void MeditationRegen(uint32_t start, uint16_t duration);
+  void KeyDownHook(uint16_t key, uint8_t shift);
+  void KeyUpHook(uint16_t key, uint8_t shift);
   // The duration of the running timed action by the cursor's kind.
   uint32_t TimedActionDuration() const;
   // The login reply's feature flag 1 (shorter timed actions).

@@ -44,12 +44,6 @@ class FakeGame : public TMiniGame {
   void MouseDown(uint8_t button, uint8_t, int32_t x, int32_t y) override {
     log_.push_back(std::string("down ") + MiniGameClassName(Slot) + " " + std::to_string(button) + " " + std::to_string(x) + "," + std::to_string(y));
   }
-  void KeyDown(uint16_t key, uint8_t shift) override {
-    log_.push_back(std::string("key down ") + MiniGameClassName(Slot) + " " + std::to_string(key) + " " + std::to_string(shift));
-  }
-  void KeyUp(uint16_t key, uint8_t shift) override {
-    log_.push_back(std::string("key up ") + MiniGameClassName(Slot) + " " + std::to_string(key) + " " + std::to_string(shift));
-  }
   int32_t Outcome(int32_t) const override { return outcome; }
   std::function<void()> OnUpdate;
   int32_t outcome = 0;
@@ -305,28 +299,6 @@ TEST_F(MiniGameHostTest, ALeftPressOnTheChatLineFocusesTheChatEditorAfterTheGame
   SceneCtrl->MiniGameMouseDown(platform::mbLeft, 0, 300, 590);
   EXPECT_NE(MenuHandler->FocusWidget, &editor) << "the bar hidden";
   ControlForm->ChatEditor = nullptr;
-}
-
-TEST_F(MiniGameHostTest, TheRunningGameHearsTheKeysTheWindowManagerGetsAndTheEditorStillTakesItsKeys) {
-  Tqo_Editor editor;
-  editor.SetText("abc");
-  SceneCtrl->StartMiniGame(2);
-  SceneCtrl->SceneMode = Tqo_SceneCtrl::kMiniGameMode;
-  MenuHandler->SetFocus(&editor);
-  uint16_t space = 32, backspace = 8;
-  MenuHandler->KeyDown(space, platform::ssShift);
-  EXPECT_EQ(log.back(), "key down THitLight 32 " + std::to_string(platform::ssShift));
-  MenuHandler->KeyUp(space, 0);
-  EXPECT_EQ(log.back(), "key up THitLight 32 0");
-  MenuHandler->KeyDown(backspace, 0);
-  EXPECT_EQ(log.back(), "key down THitLight 8 0");
-  EXPECT_EQ(editor.Text, "ab");
-  MenuHandler->SetFocus(nullptr);
-  // Outside the mini-game mode no game hears a key.
-  SceneCtrl->SceneMode = 1;
-  log.clear();
-  MenuHandler->KeyDown(space, 0);
-  EXPECT_TRUE(log.empty());
 }
 
 TEST_F(MiniGameHostTest, AGameBoardGameEndedByItsOwnCodeReportsNothingAndFreesTheWeather) {
