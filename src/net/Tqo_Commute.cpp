@@ -163,8 +163,6 @@ void Tqo_Commute::HandleError(platform::TcpSocket& socket, int code) {
   if (onDisconnect) onDisconnect();
 }
 
-void Tqo_Commute::OnGameSocketRead() { ReadFrom(ActiveSocket()); }
-
 void Tqo_Commute::ReadFrom(platform::TcpSocket& socket) {
   std::string bytes = socket.ReceiveAll();
   ReceiveData(bytes.data(), bytes.size());

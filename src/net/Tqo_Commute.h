@@ -78,8 +78,6 @@ class Tqo_Commute {
   void OnGameConnect() { Connected = true; }
   void OnGameDisconnect() { Connected = false; }
   void OnGameSocketError(int /*errorKind*/, int /*errorCode*/) {}
-  // Reads everything the active socket holds into the receive path.
-  void OnGameSocketRead();
 
   // --- Sending ------------------------------------------------------------
   // Queues a request (priority for opcodes 2, 3 and 4); returns its length.

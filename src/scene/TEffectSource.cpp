@@ -10,13 +10,6 @@ TEffectSource TEffectSource::OfNpc(Tqo_NPC* npc) {
   return s;
 }
 
-TEffectSource TEffectSource::OfMan(Tqo_Man* man) {
-  TEffectSource s;
-  s.object_.Reset(man);
-  s.man_ = true;
-  return s;
-}
-
 TEffectSource TEffectSource::OfSlot(int32_t slot) {
   TEffectSource s;
   if (slot >= 0 && slot < TZil_objArray::kSlots) s.slot_ = slot;

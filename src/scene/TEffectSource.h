@@ -19,7 +19,6 @@ class TEffectSource {
   TEffectSource() = default;
   TEffectSource(std::nullptr_t) {}  // NOLINT: no source
   static TEffectSource OfNpc(Tqo_NPC* npc);
-  static TEffectSource OfMan(Tqo_Man* man);
   static TEffectSource OfSlot(int32_t slot);
 
   // Each nil unless the source is of that kind and still alive.

@@ -289,10 +289,6 @@ void TROV_KBuildingNPC::ConfirmPaidRest() {
   if (MsgSender) MsgSender->SendRestFeeAccepted();
 }
 
-void TROV_KBuildingNPC::ConfirmPaidGame() {
-  if (MsgSender) MsgSender->SendGameFeeAccepted();
-}
-
 TROV_NPCModule* TROV_KBuildingNPC::Target(int32_t owner) {
   if (owner < 0 || owner >= static_cast<int32_t>(kRecords)) return nullptr;
   TROV_NPCModule& m = Modules[static_cast<size_t>(owner)];

@@ -121,9 +121,8 @@ class TROV_KBuildingNPC {
   // A right click: the resident's furnishing menu (the housing controller's
   // ClickBuilding).
   void OpenFurnitureMenu(int32_t target);
-  // The paid rest and mini-game offers confirmed: [9E 23], [9E 24].
+  // The paid rest offer confirmed: [9E 23].
   static void ConfirmPaidRest();
-  static void ConfirmPaidGame();
   // The enabled click target of record `owner`, else nullptr.
   TROV_NPCModule* Target(int32_t owner);
 

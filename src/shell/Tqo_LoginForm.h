@@ -50,6 +50,7 @@ class Tqo_LoginForm : public Tqo_Form {
   // The quit button: the connection is closed and the game ends.
   void Quit();
   // The re-login step's texts, put into the editors unchanged.
+  // Least version: nothing calls it (the login stage's re-login step, which would fill the window from the re-login record's account name and connect at once, is not built: no part of the client fills that name)
   void SetCredentials(const std::string& account, const std::string& password);
   void SetAccount(const std::string& account);
 

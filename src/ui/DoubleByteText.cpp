@@ -40,12 +40,6 @@ std::string CutText(std::string_view text, size_t maxBytes) {
   return std::string(text.substr(0, FitBytes(text, maxBytes)));
 }
 
-size_t CharCount(std::string_view text) {
-  size_t n = 0;
-  for (size_t i = 0; i < text.size(); i += TextCharLength(text, i)) ++n;
-  return n;
-}
-
 std::string AcceptTypedCharacter(std::string_view character) {
   if (character.size() == 1) {
     const unsigned char c = static_cast<unsigned char>(character[0]);

@@ -22,8 +22,6 @@ size_t CharStartAt(std::string_view text, size_t pos);
 // boundary.
 size_t FitBytes(std::string_view text, size_t maxBytes);
 std::string CutText(std::string_view text, size_t maxBytes);
-// Number of characters (a link counts as one).
-size_t CharCount(std::string_view text);
 
 // A typed character as the editors store it: one printable ASCII byte, or
 // a double-byte character (typed on a traditional-Chinese system it is turned

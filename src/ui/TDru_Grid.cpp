@@ -32,7 +32,6 @@ constexpr int32_t kOwnBarWidth = 18;
 }  // namespace
 
 void SetGridData(TDru_GridData data) { Data() = std::move(data); }
-const TDru_GridData& GridData() { return Data(); }
 
 TDru_Grid::TDru_Grid(Tqo_GrBasic* parent) : Tqo_GrBasic(parent) {
   Transparent = true;

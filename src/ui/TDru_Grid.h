@@ -78,7 +78,6 @@ struct TDru_GridData {
   std::function<bool(uint16_t itemId)> QueryItemFlag;
 };
 void SetGridData(TDru_GridData data);
-const TDru_GridData& GridData();
 
 using TGridAccept = std::function<bool(uint16_t itemId, int32_t tab)>;
 using TGridDrop = std::function<bool(const TDru_GridCell& item, const std::string& sourceName, int32_t cell, bool swap)>;

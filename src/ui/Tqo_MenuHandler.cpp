@@ -239,9 +239,6 @@ void Tqo_MenuHandler::BeginHoverPass() {
 }
 
 Tqo_GrBasic* Tqo_MenuHandler::HoveredWidget() const { return HoverObject ? HoverObject->AsWidget() : nullptr; }
-Tqo_GrBasic* Tqo_MenuHandler::PrevHoveredWidget() const {
-  return PrevHoverObject ? PrevHoverObject->AsWidget() : nullptr;
-}
 
 // --- Drag and references ----------------------------------------------------------
 

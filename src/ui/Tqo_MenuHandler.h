@@ -134,7 +134,6 @@ class Tqo_MenuHandler {
   void DispatchHoverChange();
   void BeginHoverPass();
   Tqo_GrBasic* HoveredWidget() const;
-  Tqo_GrBasic* PrevHoveredWidget() const;
   bool HoverFrozen() const { return (HoverFlags & kHoverFrozen) != 0; }
   // Painted after the windows, and run after the dragged icon; the chat log
   // sets them.

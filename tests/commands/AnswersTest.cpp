@@ -33,19 +33,6 @@ class Answers : public CommandWorld {
 
 }  // namespace
 
-TEST_F(Answers, TheMentorCountdownSendsItsRequestWhenItRunsOut) {
-  Dru_OKCancelForm->Counting = 1;
-  Dru_OKCancelForm->AskWithCountdown(0, "系统已经通知你的徒弟群们，请耐心等候它们的同意权", 60,
-                                     [](bool, int32_t) { CommandForm->MentorNoticeAnswer(); }, CommandForm);
-  for (int i = 0; i < 62; ++i) {
-    Wait(1000);
-    Frame();
-  }
-  Frame();
-  EXPECT_EQ(TakeRequests(), One("[A1 21]"));
-  EXPECT_FALSE(Dru_OKCancelForm->Visible);
-}
-
 TEST_F(Answers, AWarningForAnOfflinePlayerIsSentByName) {
   CommandForm->SectWarnName(true, "远方的人远方的人远方的人");
   EXPECT_EQ(TakeRequests(), One("[A1 1A] + text \"远方的人远方的人\""));  // cut to 16 bytes

@@ -133,10 +133,7 @@ TEST_F(PracticeChoice, EachLineOpensItsPracticeCode) {
       EXPECT_EQ(N_PracticeSKillForm, nullptr);
       ASSERT_NE(Zil_ComChooseForm2, nullptr);
       EXPECT_EQ(Zil_ComChooseForm2->Kind, c.codes[grade - 1]) << int(c.kind) << " " << grade;
-      EXPECT_EQ(PracticeCraftCode(c.kind, grade), c.codes[grade - 1]);
     }
-  EXPECT_EQ(PracticeCraftCode(5, 1), 0);
-  EXPECT_EQ(PracticeCraftCode(8, 4), 0);
 }
 
 TEST_F(PracticeChoice, ClicksBesideTheLinesAndUnknownTextsDoNothing) {

@@ -4,6 +4,7 @@
 // close box.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -51,14 +52,19 @@ class SectFeatureWindow : public FamilyWorld {
   }
   static void PressRaise(F& w, int kind) { Press(w.RaiseButtons[static_cast<size_t>(kind - 1)]); }
   static void PressLower(F& w, int kind) { Press(w.LowerButtons[static_cast<size_t>(kind - 1)]); }
+  // A raise or lower button is shown while it takes presses; kind 1..10.
+  static bool RaiseShown(const F& w, int kind) { return w.RaiseButtons[static_cast<size_t>(kind - 1)]->Enabled; }
+  static bool LowerShown(const F& w, int kind) { return w.LowerButtons[static_cast<size_t>(kind - 1)]->Enabled; }
+  static int16_t ValueOf(const F& w, int kind) { return w.Values[static_cast<size_t>(kind - 1)]; }
+  static uint16_t ColourOf(const F& w, int kind) { return w.Colours[static_cast<size_t>(kind - 1)]; }
   static int RaiseShownCount(const F& w) {
     int n = 0;
-    for (int k = 1; k <= kSectFeatureCount; ++k) n += w.RaiseShown(k) ? 1 : 0;
+    for (int k = 1; k <= kSectFeatureCount; ++k) n += RaiseShown(w, k) ? 1 : 0;
     return n;
   }
   static int LowerShownCount(const F& w) {
     int n = 0;
-    for (int k = 1; k <= kSectFeatureCount; ++k) n += w.LowerShown(k) ? 1 : 0;
+    for (int k = 1; k <= kSectFeatureCount; ++k) n += LowerShown(w, k) ? 1 : 0;
     return n;
   }
 };
@@ -67,9 +73,9 @@ TEST_F(SectFeatureWindow, AFounderOfKindSevenSeesItsPresetRowAndTenPoints) {
   F& w = Found(7);
   EXPECT_TRUE(w.Visible);
   EXPECT_EQ(MenuHandler->ModalWindow, &w);
-  EXPECT_EQ(w.Value(1), -50);
-  EXPECT_EQ(w.Value(2), 20);
-  for (int k = 3; k <= 10; ++k) EXPECT_EQ(w.Value(k), -30) << k;
+  EXPECT_EQ(ValueOf(w, 1), -50);
+  EXPECT_EQ(ValueOf(w, 2), 20);
+  for (int k = 3; k <= 10; ++k) EXPECT_EQ(ValueOf(w, k), -30) << k;
   EXPECT_EQ(w.FreePoints, 10);
   EXPECT_EQ(w.OpeningPoints, 10);
   EXPECT_EQ(RaiseShownCount(w), 10);
@@ -103,18 +109,18 @@ TEST_F(SectFeatureWindow, OnePointRaisedHidesTheRaiseButtonsAndLoweredShowsThemA
   F& w = Answer(Payload(1, {5, -3, 0, 0, 0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(RaiseShownCount(w), 10);
   PressRaise(w, 2);
-  EXPECT_EQ(w.Value(2), -2);
+  EXPECT_EQ(ValueOf(w, 2), -2);
   EXPECT_EQ(w.FreePoints, 0);
-  EXPECT_EQ(w.ColourOf(2), F::kRaisedColour);
+  EXPECT_EQ(ColourOf(w, 2), F::kRaisedColour);
   EXPECT_EQ(RaiseShownCount(w), 0);
-  EXPECT_TRUE(w.LowerShown(2));
+  EXPECT_TRUE(LowerShown(w, 2));
   EXPECT_EQ(LowerShownCount(w), 1);
   PressRaise(w, 3);  // hidden: nothing
-  EXPECT_EQ(w.Value(3), 0);
+  EXPECT_EQ(ValueOf(w, 3), 0);
   PressLower(w, 2);
-  EXPECT_EQ(w.Value(2), -3);
+  EXPECT_EQ(ValueOf(w, 2), -3);
   EXPECT_EQ(w.FreePoints, 1);
-  EXPECT_EQ(w.ColourOf(2), F::kNormalColour);
+  EXPECT_EQ(ColourOf(w, 2), F::kNormalColour);
   EXPECT_EQ(RaiseShownCount(w), 10);
   EXPECT_EQ(LowerShownCount(w), 0);
 }
@@ -123,19 +129,19 @@ TEST_F(SectFeatureWindow, AValueIsNeverLoweredBelowItsOpeningValue) {
   F& w = Answer(Payload(4, {7, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
   PressLower(w, 1);  // hidden, and below the opening value
   w.Lower(1);
-  EXPECT_EQ(w.Value(1), 7);
+  EXPECT_EQ(ValueOf(w, 1), 7);
   EXPECT_EQ(w.FreePoints, 4);
   PressRaise(w, 1);
   PressRaise(w, 1);
-  EXPECT_EQ(w.Value(1), 9);
-  EXPECT_EQ(w.ColourOf(1), F::kRaisedColour);
+  EXPECT_EQ(ValueOf(w, 1), 9);
+  EXPECT_EQ(ColourOf(w, 1), F::kRaisedColour);
   PressLower(w, 1);
-  EXPECT_EQ(w.ColourOf(1), F::kRaisedColour);  // still above its opening value
-  EXPECT_TRUE(w.LowerShown(1));
+  EXPECT_EQ(ColourOf(w, 1), F::kRaisedColour);  // still above its opening value
+  EXPECT_TRUE(LowerShown(w, 1));
   PressLower(w, 1);
-  EXPECT_FALSE(w.LowerShown(1));
+  EXPECT_FALSE(LowerShown(w, 1));
   w.Lower(1);
-  EXPECT_EQ(w.Value(1), 7);
+  EXPECT_EQ(ValueOf(w, 1), 7);
   EXPECT_EQ(w.FreePoints, 4);
   w.Lower(0);
   w.Raise(11);
@@ -163,21 +169,21 @@ TEST_F(SectFeatureWindow, RevertRestoresTheOpeningPointsAndValues) {
   Press(w.RevertButton);
   EXPECT_EQ(w.FreePoints, 10);
   EXPECT_EQ(w.Values, *SectFeaturePresets(1));
-  EXPECT_EQ(w.ColourOf(3), F::kNormalColour);
+  EXPECT_EQ(ColourOf(w, 3), F::kNormalColour);
   EXPECT_EQ(RaiseShownCount(w), 10);
   EXPECT_EQ(LowerShownCount(w), 0);
 }
 
 TEST_F(SectFeatureWindow, NoFreePointsShowsTheValuesOnlyWithEveryButtonHidden) {
   F& w = Answer(Payload(0, {1, 2, 3, 4, 5, 6, 7, 8, 9, -10}));
-  EXPECT_EQ(w.Value(10), -10);
+  EXPECT_EQ(ValueOf(w, 10), -10);
   EXPECT_EQ(RaiseShownCount(w) + LowerShownCount(w), 0);
   for (size_t i = 0; i < 10; ++i) {
     EXPECT_EQ(w.RaiseButtons[i]->FrameIndex, Tqo_Button::kDisabledFrame);
     EXPECT_EQ(w.LowerButtons[i]->FrameIndex, Tqo_Button::kDisabledFrame);
   }
   PressRaise(w, 4);
-  EXPECT_EQ(w.Value(4), 4);
+  EXPECT_EQ(ValueOf(w, 4), 4);
 }
 
 TEST_F(SectFeatureWindow, AShortPayloadReadsAsFarAsItGoes) {
@@ -196,9 +202,9 @@ TEST_F(SectFeatureWindow, AShortPayloadReadsAsFarAsItGoes) {
     FreeGlobal(&Dru_MyFactionFeature);
     F& w = Answer(c.payload);
     EXPECT_EQ(w.FreePoints, c.free) << c.payload.size();
-    EXPECT_EQ(w.Value(1), c.first) << c.payload.size();
-    EXPECT_EQ(w.Value(2), c.second) << c.payload.size();
-    for (int k = 3; k <= 10; ++k) EXPECT_EQ(w.Value(k), 0);
+    EXPECT_EQ(ValueOf(w, 1), c.first) << c.payload.size();
+    EXPECT_EQ(ValueOf(w, 2), c.second) << c.payload.size();
+    for (int k = 3; k <= 10; ++k) EXPECT_EQ(ValueOf(w, k), 0);
   }
 }
 
@@ -208,8 +214,8 @@ TEST_F(SectFeatureWindow, AnAnswerWhileTheWindowIsOpenIsIgnored) {
   Answer(Payload(9, {100}));
   EXPECT_EQ(Dru_MyFactionFeature, &w);
   EXPECT_EQ(w.FreePoints, 1);
-  EXPECT_EQ(w.Value(6), 1);
-  EXPECT_EQ(w.Value(1), 0);
+  EXPECT_EQ(ValueOf(w, 6), 1);
+  EXPECT_EQ(ValueOf(w, 1), 0);
 }
 
 TEST_F(SectFeatureWindow, TheCloseBoxSendsNothing) {
@@ -224,10 +230,10 @@ TEST_F(SectFeatureWindow, TheCloseBoxSendsNothing) {
 TEST_F(SectFeatureWindow, AValueAtTheTopOfItsFieldIsNotRaised) {
   F& w = Answer(Payload(2, {32767, 32766}));
   w.Raise(1);
-  EXPECT_EQ(w.Value(1), 32767);
+  EXPECT_EQ(ValueOf(w, 1), 32767);
   EXPECT_EQ(w.FreePoints, 2);
   w.Raise(2);
-  EXPECT_EQ(w.Value(2), 32767);
+  EXPECT_EQ(ValueOf(w, 2), 32767);
   EXPECT_EQ(w.FreePoints, 1);
 }
 

@@ -8,6 +8,7 @@
 
 #include "WindowWorlds.h"
 #include "core/Lifetime.h"
+#include "core/TextTicker.h"
 #include "scene/MapDecorations.h"
 #include "scene/WishWindowHooks.h"
 #include "session/TNoteLog.h"
@@ -101,9 +102,9 @@ TEST_F(NewsBoardTest, TheLineStandsAboveTheSmallLogOrAtTheBottomByTheLogsStep) {
 }
 
 TEST_F(NewsBoardTest, ClipTextKeepsWholeCharacters) {
-  EXPECT_EQ(Tmek_ImportantMes::ClipText("abc", 3), "abc");
-  EXPECT_EQ(Tmek_ImportantMes::ClipText("abc", 0), "");
-  EXPECT_EQ(Tmek_ImportantMes::ClipText("a\xD0\xC2", 2), "a");
+  EXPECT_EQ(ClipTickerText("abc", 3), "abc");
+  EXPECT_EQ(ClipTickerText("abc", 0), "");
+  EXPECT_EQ(ClipTickerText("a\xD0\xC2", 2), "a");
 }
 
 class WishWindowsTest : public window_test::NpcWindowWorld {

@@ -54,14 +54,6 @@ const TChildDecl kChildren[] = {
 
 }  // namespace practice_skill_form
 
-bool IsPracticeCraftKind(int32_t kind) { return practice_skill_form::CraftOf(kind) != nullptr; }
-
-int32_t PracticeCraftCode(int32_t kind, int32_t grade) {
-  const practice_skill_form::TCraft* craft = practice_skill_form::CraftOf(kind);
-  if (!craft || grade < 1 || grade > TN_PracticeSKillForm::kGrades) return 0;
-  return craft->Codes[grade - 1];
-}
-
 TN_PracticeSKillForm::TN_PracticeSKillForm(int32_t kind) : Kind(kind) {
   using namespace practice_skill_form;
   SetBounds(kLeft, kTop, kWidth, kHeight);

@@ -55,14 +55,8 @@ class TN_PracticeSKillForm : public Tqo_Form {
 
 extern TN_PracticeSKillForm* N_PracticeSKillForm;
 
-// The craft kinds the choice is for (2 craftsman, 3 weaving, 4 tailoring,
-// 7 smelting, 8 sword casting); false for others.
-bool IsPracticeCraftKind(int32_t kind);
 // Creates and registers the choice for the craft kind when none exists (an
 // existing one keeps the kind it was made with).
 void OpenPracticeSkillForm(int32_t kind);
 // Shows, focuses and makes modal the existing choice.
 void ShowPracticeSkillForm();
-// The crafting window's practice code of a kind and grade 1..3; 0 for
-// others.
-int32_t PracticeCraftCode(int32_t kind, int32_t grade);

@@ -329,12 +329,6 @@ std::string Tmek_WuGonTrain::TaughtRowText(int32_t index) const {
   return RowText(e.Name, e.Level);
 }
 
-int32_t Tmek_WuGonTrain::MasterLevelOf(int32_t skillId) {
-  const int32_t row = BasicArtRowOfId(skillId);
-  if (row >= 0) return OwnBasicLevel(row);
-  return std::max(0, OwnArtLevel(skillId));
-}
-
 namespace wugon_train {
 
 // The row of a list under a window point: one of the shown rows, the

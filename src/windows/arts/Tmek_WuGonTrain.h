@@ -76,9 +76,6 @@ class Tmek_WuGonTrain : public Tqo_Form {
   // "%-28s%3s" of a name and a level.
   static std::string RowText(const std::string& name, int32_t level);
 
-  // The master's level of an art: a basic art's row level, an own art's
-  // level, else 0.
-  static int32_t MasterLevelOf(int32_t skillId);
   // The list row under a window point, the scroll position added; -1 none.
   int32_t LeftRowAt(int32_t x, int32_t y) const;
   int32_t RightRowAt(int32_t x, int32_t y) const;

@@ -72,8 +72,6 @@ constexpr TChildDecl kIdentityPage[] = {
 
 }  // namespace
 
-const char* WorkSkillName(int32_t kind) { return kind >= 1 && kind <= 11 ? kWorkSkillNames[kind - 1] : ""; }
-
 const char* StatusName(int32_t code) { return code >= 1 && code <= 27 ? kStatusNames[code] : ""; }
 
 std::string RankWord(int32_t rank) { return kRankWords[rank >= 1 && rank <= 4 ? rank : 0]; }
@@ -127,10 +125,6 @@ int32_t PortraitPicture(uint8_t identity, uint8_t sex, uint8_t face) {
     number = face > 127 ? face - 127 : face;
   }
   return CachePicDB->GaugePicture(static_cast<int>(sex) - 1, set, number);
-}
-
-bool IsMerchantIdentity(uint8_t identity) {
-  return (identity >= 11 && identity <= 18) || (identity >= 138 && identity <= 145);
 }
 
 int32_t OwnPortraitPicture() {

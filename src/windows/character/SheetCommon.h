@@ -49,8 +49,6 @@ constexpr TChildDecl Cap(int32_t x, int32_t y, int32_t width, const char* text) 
 // The work-skill names in page order (kind 1 at [0]); they also name the
 // advanced and third-tier skills.
 inline constexpr const auto& kWorkSkillNames = WorkSkillNames;
-// The work-skill name of kind 1..11; empty for other kinds.
-const char* WorkSkillName(int32_t kind);
 // The status names of codes 1..27 (13 and 14 have their own texts); empty
 // for other codes.
 const char* StatusName(int32_t code);
@@ -75,8 +73,6 @@ int32_t PortraitPicture(uint8_t identity, uint8_t sex, uint8_t face);
 // character's identity byte and its sex and face; -1 when the table has
 // none (a face number outside it draws no portrait).
 int32_t OwnPortraitPicture();
-// Whether an identity byte is a merchant's (11..18 or 138..145).
-bool IsMerchantIdentity(uint8_t identity);
 
 // The body pictures, looked up by name in this order: "inf001" ..
 // "inf006", "inf008", "inf009".

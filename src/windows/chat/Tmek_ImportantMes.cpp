@@ -41,10 +41,6 @@ void Tmek_ImportantMes::AddNews(std::string_view text, uint8_t colour) {
   Lines.push_back({std::string(text), static_cast<uint8_t>(TickerLead(queued, Position, VisibleBytes)), colour});
 }
 
-std::string Tmek_ImportantMes::ClipText(std::string_view text, int32_t n) {
-  return std::string(ClipTickerText(text, n));
-}
-
 int32_t Tmek_ImportantMes::LineTop() {
   using namespace important_mes;
   const uint8_t step = ControlForm ? ControlForm->SmallLogStep : 0;

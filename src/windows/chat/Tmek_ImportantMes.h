@@ -39,9 +39,6 @@ class Tmek_ImportantMes : public Tmek_FloatForm {
   void AddNews(std::string_view text, uint8_t colour);
   // The frame's step and, with a target, the drawing of the running line.
   void Scroll(const TPaintContext* ctx);
-  // The whole text when it has at most `n` bytes, nothing for n <= 0, else
-  // its longest start of whole characters within n bytes.
-  static std::string ClipText(std::string_view text, int32_t n);
   // The y the line is drawn at for the bar's small-log step, -1 when it is
   // not drawn.
   static int32_t LineTop();

@@ -201,8 +201,6 @@ void Tqo_NoteForm2::AddNotice(std::string_view text, uint8_t colour) {
   Notices.push_back({std::string(text), static_cast<uint8_t>(TickerLead(total, NoticePos, Columns)), colour});
 }
 
-std::string_view Tqo_NoteForm2::ClipToBytes(std::string_view text, int32_t n) { return ClipTickerText(text, n); }
-
 void Tqo_NoteForm2::ScrollNotices(const TPaintContext* ctx) {
   if (Notices.empty()) return;
   const TNote2Notice& first = Notices.front();

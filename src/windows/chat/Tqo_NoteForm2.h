@@ -69,8 +69,6 @@ class Tqo_NoteForm2 : public Tqo_Form {
   void AddNotice(std::string_view text, uint8_t colour);
   // The step (and, with a target, the drawing) of the notice line.
   void ScrollNotices(const TPaintContext* ctx);
-  // The longest start of whole characters of at most `n` bytes.
-  static std::string_view ClipToBytes(std::string_view text, int32_t n);
 
   // --- Scrolling --------------------------------------------------------------
   void LineUp();

@@ -131,15 +131,6 @@ void Tqo_CommandForm::BuyBombBoatAnswer(bool ok) {
   if (ok && MsgSender) MsgSender->SendCommand9E48();
 }
 
-void Tqo_CommandForm::MentorNoticeAnswer() {
-  constexpr int32_t kMentorNoticeDone = 33;
-  if (MsgSender) MsgSender->SendFamilyA1(kMentorNoticeDone, std::string());
-  if (Dru_OKCancelForm && Dru_OKCancelForm->Visible) {
-    if (MenuHandler) MenuHandler->SetWindowVisible(Dru_OKCancelForm, false);
-    else Dru_OKCancelForm->SetVisible(false);
-  }
-}
-
 void Tqo_CommandForm::SectSuccessionAnswer(bool ok) {
   if (ok && MsgSender) MsgSender->SendFamilyA1(6, Int32ToBytes(static_cast<uint32_t>(PendingPlayerId)));
 }

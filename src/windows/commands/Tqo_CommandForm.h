@@ -242,8 +242,6 @@ class Tqo_CommandForm : public Tqo_Form {
   void DieForLoveAnswer(bool ok);
   void JointTrainingAnswer(bool ok, int32_t asker);
   void BuyBombBoatAnswer(bool ok);
-  // Any answer of the mentor countdown, also its running out.
-  void MentorNoticeAnswer();
   void SectSuccessionAnswer(bool ok);
   void DollCarAnswer(bool ok);
   void SectTitleName(bool ok, const std::string& text);

@@ -30,9 +30,6 @@ constexpr uint16_t kGreen = 2016, kBlue = 31, kRed = 63488, kWhite = 65535, kOra
 constexpr uint32_t kBlinkShownMs = 2000, kBlinkCycleMs = 3000, kSecondMs = 1000;
 constexpr int32_t kMarkerX = 20, kMarkerSize = 18, kCampX = 15, kCampSize = 29, kCampPitch = 107;
 
-void ChooseFirstField(W* w) { w->ChooseBattlefield(1); }
-void ChooseSecondField(W* w) { w->ChooseBattlefield(2); }
-
 const TChildDecl kChildren[] = {
     {.Kind = TChildKind::Button, .Picture = {"seaf75"}, .Bounds = {kMarkerX, 0, 0, 0},
      .Slot = ChildSlot<&W::CampMarker>},

@@ -285,6 +285,7 @@ extern Tqo_ControlForm* ControlForm;
 // links of the bar's chat editor, or a lone 0 without the bar or its editor.
 std::string ChatLinkBlock();
 
-// The lotto issue request [A2 1D] (none without the message sender); once accepted, the issue is the bar's LottoIssue.
-// Least version: its caller, the lotto prize window that sends it right after its purchases query [A2 1B], is not built; only tests call it
+// The lotto issue request [A2 1D]; once accepted, the issue is the bar's
+// LottoIssue. Nothing without the message sender.
+// Least version: nothing sends it yet (the prize window's list choice, which sends [A2 1B] and then this request when the purchase window allows it, is not built); tests call it
 void RequestLottoIssue(int32_t issue);

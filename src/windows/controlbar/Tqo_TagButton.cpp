@@ -46,12 +46,6 @@ void Tqo_TagButton::SetCommand(int32_t code) {
   Empty = picture == -1 ? 1 : 0;
 }
 
-void Tqo_TagButton::SetCode(int32_t code) {
-  Code = code;
-  Hint = std::string(CodeName(code));
-  Empty = 0;
-}
-
 void Tqo_TagButton::Draw(const TPaintContext& ctx) {
   UpdatePress();
   if (PictureId >= 0) {

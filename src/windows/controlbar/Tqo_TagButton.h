@@ -29,8 +29,6 @@ class Tqo_TagButton : public Tqo_Button {
   explicit Tqo_TagButton(Tqo_GrBasic* parent = nullptr);
 
   void SetCommand(int32_t code);
-  // The code alone (the command panel's drop brings the picture itself).
-  void SetCode(int32_t code);
   // The name of a code's command; empty for codes without one.
   static std::string_view CodeName(int32_t code);
 

@@ -65,13 +65,6 @@ void Text(const TPaintContext& ctx, const W& w, int32_t x, int32_t y, const std:
   ChineseText->DrawText(w.Left + x, w.Top + y, 1, ctx.Target, text, kLineStep, wrap, second, colour, 0);
 }
 
-// The byte string of a little-endian uint32.
-std::string UInt32Bytes(uint32_t v) {
-  std::string s(4, '\0');
-  for (size_t i = 0; i < 4; ++i) s[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-  return s;
-}
-
 }  // namespace bonus_dialog
 
 TDru_Bonus::TDru_Bonus() {

@@ -45,8 +45,6 @@ Trov_Inquire_QA::Trov_Inquire_QA() {
   if (Commute) Commute->Send(std::string{'\x31', '\x0A'});
 }
 
-const char* Trov_Inquire_QA::MenuLine(int32_t i) { return inquire_qa::kLines[i == 0 ? 0 : 1]; }
-
 void Trov_Inquire_QA::BuildScoreLines() {
   ScoreLines[0] = "目前累计答对题数：" + std::to_string(RightAnswers) + "题";
   ScoreLines[1] = "目前累计积分：" + std::to_string(Points) + "分";

@@ -27,8 +27,6 @@ class Trov_Inquire_QA : public Tqo_Form {
   void Close();
   // Focuses the window and makes it modal.
   void KeepModal();
-  // The two menu lines as drawn.
-  static const char* MenuLine(int32_t i);
   // The menu line 0..1 whose click area (hover: false) or lit area
   // (hover: true) holds the screen point; -1 none.
   int32_t MenuLineAt(int32_t x, int32_t y, bool hover) const;

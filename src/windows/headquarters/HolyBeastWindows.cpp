@@ -134,10 +134,6 @@ uint8_t TGYT_FeedStBeast::BarWidthOf(int32_t level, int32_t feedValue) {
   return width < 0 || width > 255 ? 0 : static_cast<uint8_t>(width);
 }
 
-int32_t TGYT_FeedStBeast::LookOfLevel(int32_t level) {
-  return level >= 0 && level <= kTopLevel ? sea_beast::kLooks[static_cast<size_t>(level)].Look : 0;
-}
-
 void TGYT_FeedStBeast::SetState(uint8_t level, int32_t feedValue, int32_t value) {
   Level = std::min<uint8_t>(level, kTopLevel);
   FeedValue = std::max(feedValue, 0);

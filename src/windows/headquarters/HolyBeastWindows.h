@@ -38,7 +38,6 @@ class TGYT_FeedStBeast : public Tqo_Form {
   // (value x 100 div threshold) x 230 div 100 in 64 bits; 0 at level 5
   // and for a result outside 0..255.
   static uint8_t BarWidthOf(int32_t level, int32_t feedValue);
-  static int32_t LookOfLevel(int32_t level);
   // The feed button's 86 x 30 rectangle, relative to the window; false at
   // level 5 (no button).
   bool FeedButtonRect(int32_t& left, int32_t& top) const;

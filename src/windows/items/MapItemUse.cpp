@@ -50,8 +50,6 @@ constexpr uint16_t kDragonBoatWish = 40917;
 
 }  // namespace
 
-bool IsThrowingItem(uint16_t item) { return ThrownOf(item) != nullptr; }
-
 bool MayThrow(uint16_t item) {
   const TThrown* thrown = ThrownOf(item);
   if (!thrown) return false;
@@ -102,10 +100,6 @@ void AimFirework(uint16_t item, uint16_t second, uint8_t third) {
   Cursor->SetPendingItem(item, second, third);
   Cursor->SetKind(kFireworkCursor);
   Cursor->ActionFlag = 1;
-}
-
-bool IsMapGreeting(uint16_t item) {
-  return item == 31062 || item == 31080 || item == 40774 || item == kDragonBoatWish || item == 58110;
 }
 
 void SendMapGreeting(uint16_t item) {

@@ -12,8 +12,6 @@ class Tqo_CommandForm;
 
 namespace map_items {
 
-// The throwing items: 58107 (snowball), 58109 (firecrackers), 58465 (water ball).
-bool IsThrowingItem(uint16_t item);
 // Whether the character's state lets it throw the item; a blocked state
 // (riding, a coach, at sea, another) is told with the item's own notice.
 // False without a notice for an item that is not thrown.
@@ -36,7 +34,6 @@ void AimFirework(uint16_t item, uint16_t second, uint8_t third);
 
 // The map greetings 31062, 31080, 40774, 40917 and 58110: [98 03] with the
 // item's byte, the dragon-boat wish for 40917, and the screen flash.
-bool IsMapGreeting(uint16_t item);
 void SendMapGreeting(uint16_t item);
 
 // The beggars' call (40420): not in a battle, only a beggar (sect type 26)

@@ -8,20 +8,6 @@
 #include "world/social/Tqo_OrgManager.h"
 #include "world/role/Tqo_Role.h"
 
-namespace {
-
-// Takes the callback off the window and frees it (the window's global is
-// emptied), then answers: the answer may open the window again.
-template <typename T>
-void CloseAndAnswer(T*& global, bool ok, const std::string& text) {
-  if (!global) return;
-  TOrgTextAnswer callback = std::move(global->Callback);
-  FreeGlobal(&global);
-  if (callback) callback(ok, text);
-}
-
-}  // namespace
-
 void OrgMergeAnswer(bool ok, const std::string& name) {
   constexpr int32_t kMergeRequest = 4;
   if (!ok) return;

@@ -173,24 +173,9 @@ void TDru_MyFactionFeature::CloseWindow() {
   if (Dru_MyFactionFeature == this) FreeGlobalLater(Dru_MyFactionFeature);
 }
 
-bool TDru_MyFactionFeature::RaiseShown(int32_t kind) const {
-  using namespace my_faction_feature;
-  return ValidKind(kind) && RaiseButtons[Index(kind)] && RaiseButtons[Index(kind)]->Enabled;
-}
-
-bool TDru_MyFactionFeature::LowerShown(int32_t kind) const {
-  using namespace my_faction_feature;
-  return ValidKind(kind) && LowerButtons[Index(kind)] && LowerButtons[Index(kind)]->Enabled;
-}
-
 int16_t TDru_MyFactionFeature::Value(int32_t kind) const {
   using namespace my_faction_feature;
   return ValidKind(kind) ? Values[Index(kind)] : 0;
-}
-
-uint16_t TDru_MyFactionFeature::ColourOf(int32_t kind) const {
-  using namespace my_faction_feature;
-  return ValidKind(kind) ? Colours[Index(kind)] : kNormalColour;
 }
 
 void TDru_MyFactionFeature::Draw(const TPaintContext& ctx) {

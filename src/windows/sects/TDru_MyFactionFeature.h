@@ -70,10 +70,7 @@ class TDru_MyFactionFeature : public Tqo_Form {
   // window manager and freed after the running handler, the global cleared.
   void CloseWindow();
 
-  bool RaiseShown(int32_t kind) const;
-  bool LowerShown(int32_t kind) const;
   int16_t Value(int32_t kind) const;  // 0 outside 1..10
-  uint16_t ColourOf(int32_t kind) const;
 
   void Draw(const TPaintContext& ctx) override;
   void Paint(const TPaintContext& ctx) override;
