@@ -57,15 +57,11 @@ struct TPlaceRanking {
 };
 
 // The own house: whether the authorisation prompt offers the friend names
-// (flag 1) instead of the names already authorised, the five names
-// authorised to enter the house (empty where none), and whether the player
-// owns a strong box.
-// Least version: no message fills the flag, the authorised names or the strong-box flag yet (the housing handlers are not built); tests set them
+// (flag 1) instead of the names already authorised (the advanced-skill
+// record holds those, as the housing messages fill them).
+// Least version: no message sets OffersFriends yet (the message that switches the prompt to the friend names is not named); tests set it
 struct TOwnHouseRecord {
-  static constexpr size_t kAuthorisedCount = 5;
   uint8_t OffersFriends = 0;
-  std::array<std::string, kAuthorisedCount> AuthorisedNames{};
-  uint8_t HasStrongBox = 0;
 };
 
 // A battle-grid cell value the server sent ahead of a battle (0: none).
