@@ -2,7 +2,8 @@
 // a 64 GiB sparse file, a pipe and a link to /dev/zero in the place of
 // GameSetting.ini, Other.dat, a file set journal and Altar.dat. Each is
 // refused at once with one clear line in the error log, the defaults
-// apply, and memory stays small.
+// apply, and memory grows by little: the other tests of the program may
+// already hold much, so the growth is what is measured.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -81,6 +82,7 @@ TEST(DamagedStartupFiles, EachIsRefusedWithOneLineAndTheDefaultsApply) {
     const std::string journal = "~qoset.4294967296.0.journal";
     for (const char* name : {"GameSetting.ini", "Other.dat", "prlfile/Altar.dat", "prlfile/~qoset.4294967296.0.journal"})
       Plant(c.kind, dir.File(name));
+    const long residentBefore = ResidentKiB();
     ChineseType = 5;
     FullScreen = 0;
     SilentDisplaySwitch = 3;
@@ -101,6 +103,6 @@ TEST(DamagedStartupFiles, EachIsRefusedWithOneLineAndTheDefaultsApply) {
     EXPECT_EQ(Count(errors, "Other.dat " + std::string(c.fault)), 1u) << errors;
     EXPECT_EQ(Count(errors, "Altar.dat " + std::string(c.fault)), 1u) << errors;
     EXPECT_EQ(Count(errors, journal + " " + c.fault), 1u) << errors;
-    EXPECT_LT(ResidentKiB(), 100 * 1024);
+    EXPECT_LT(ResidentKiB() - residentBefore, 32 * 1024);
   }
 }
