@@ -352,7 +352,7 @@ void CloseExtras() {
   // The cross-server and contest modes and the alternate connection the
   // handlers switch on: a game stage entered with them makes fewer windows.
   Commute->ContestMode = Commute->WcgMode = 0;
-  Commute->UseAlternate = Commute->SwitchToAlternate = Commute->AlternateAnswered = Commute->AlternateFullPlay = false;
+  Commute->UseAlternate = Commute->SwitchToAlternate = Commute->AlternateAnswered = false;
   MarkerRow = MarkerColumn = 0;
   SessionCheckByte = 0;
   FreshStageCtrlValues();

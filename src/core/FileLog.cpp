@@ -57,8 +57,6 @@ void TFileLog::Write(const std::string& text, bool withTime) { Log(withTime ? Ki
 
 void TFileLog::WriteError(const std::string& text) { Log(Kind::Error, text); }
 
-void TFileLog::WriteLine(const std::string& line) { Log(Kind::Plain, line); }
-
 void TFileLog::Log(Kind kind, const std::string& text) {
   platform::Clock& clock = platform::clock();
   if (rotate_ && clock.Now().day != day_) {

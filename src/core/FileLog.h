@@ -52,7 +52,6 @@ class TFileLog {
   static std::string TimePrefix();
   void Write(const std::string& text, bool withTime);
   void WriteError(const std::string& text);
-  void WriteLine(const std::string& line);
   const std::string& CurrentFileName() const { return fileName_; }
   // The cap of this log's files (kLogFileSizeCap unless a test sets less).
   void SetSizeCap(int64_t bytes) { sizeCap_ = bytes; }

@@ -1,7 +1,5 @@
 #include "core/NetCommon.h"
 
-#include <cstring>
-
 TNetCommon_Read NetRead;
 TNetCommon_Write NetWrite;
 
@@ -25,25 +23,6 @@ int32_t BytesToIntLE(const std::string& bytes) {
                                         (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24));
     default: return 0;
   }
-}
-
-int64_t BytesToInt64LE(const std::string& bytes) {
-  if (bytes.size() != 8) return 0;
-  uint64_t v = 0;
-  for (int i = 7; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(bytes[static_cast<size_t>(i)]);
-  return static_cast<int64_t>(v);
-}
-
-bool CopyToBuffer(const std::string& s, void* dest, int size) {
-  if (size < 0 || s.size() > static_cast<size_t>(size)) return false;
-  if (!s.empty()) std::memcpy(dest, s.data(), s.size());
-  return true;
-}
-
-void StringToFixedBuffer(const std::string& s, void* dest, int count) {
-  char staging[1024] = {};
-  CopyToBuffer(s, staging, sizeof staging);
-  if (count > 0) std::memcpy(dest, staging, static_cast<size_t>(count > 1024 ? 1024 : count));
 }
 
 void TNetCommon_Read::SetData(const std::string& data, int start) {
@@ -79,15 +58,6 @@ int32_t TNetCommon_Read::ReadInt32() {
   return v;
 }
 
-uint32_t TNetCommon_Read::ReadUInt32() { return static_cast<uint32_t>(ReadInt32()); }
-
-int64_t TNetCommon_Read::ReadInt64() {
-  if (!Take(8)) return 0;
-  int64_t v = BytesToInt64LE(data_.substr(static_cast<size_t>(position_ - 1), 8));
-  position_ += 8;
-  return v;
-}
-
 std::string TNetCommon_Read::ReadString() {
   if (AtEnd()) {
     truncated_ = true;
@@ -101,20 +71,6 @@ std::string TNetCommon_Read::ReadString() {
   }
   std::string s = data_.substr(static_cast<size_t>(position_ - 1), static_cast<size_t>(n));
   position_ += n;
-  return s;
-}
-
-bool TNetCommon_Read::ReadStringTo(void* dest, int count) {
-  std::string s = ReadString();
-  if (s.empty() || count <= 0 || count > 1024) return false;
-  StringToFixedBuffer(s, dest, count);
-  return true;
-}
-
-std::string TNetCommon_Read::ReadRest() {
-  if (AtEnd()) return {};
-  std::string s = data_.substr(static_cast<size_t>(position_ - 1));
-  position_ = static_cast<int>(data_.size()) + 1;
   return s;
 }
 
@@ -133,18 +89,8 @@ bool TNetCommon_Write::WriteInt32(int32_t value) {
   return true;
 }
 
-bool TNetCommon_Write::WriteUInt32(uint32_t value) {
-  data_ += Int32ToBytes(value);
-  return true;
-}
-
 bool TNetCommon_Write::WriteString(const std::string& s) {
   data_ += Int16ToBytes(static_cast<uint32_t>(s.size()));
   data_ += s;
   return !s.empty();
-}
-
-bool TNetCommon_Write::WriteBytes(const std::string& bytes) {
-  data_ += bytes;
-  return true;
 }

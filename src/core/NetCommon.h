@@ -9,13 +9,6 @@ std::string Int32ToBytes(uint32_t value);
 // 4 bytes: signed 32-bit; 2 bytes: unsigned 16-bit; 1 byte: 0..255; any
 // other length: 0.
 int32_t BytesToIntLE(const std::string& bytes);
-// 8 bytes: signed 64-bit; any other length: 0.
-int64_t BytesToInt64LE(const std::string& bytes);
-// Copies `s` into `dest` when it fits in `size` bytes; false otherwise.
-bool CopyToBuffer(const std::string& s, void* dest, int size);
-// Copies the string into a zeroed 1024-byte staging area (when it fits) and
-// exactly `count` bytes of that area to `dest`.
-void StringToFixedBuffer(const std::string& s, void* dest, int count);
 
 // Walks a received payload field by field. A read that the remaining bytes
 // cannot satisfy gives 0 (or an empty string) and leaves the position where
@@ -29,12 +22,7 @@ class TNetCommon_Read {
   uint8_t ReadByte();
   uint16_t ReadWord();
   int32_t ReadInt32();
-  uint32_t ReadUInt32();
-  int64_t ReadInt64();
   std::string ReadString();
-  // Reads a string field into a fixed buffer of `count` bytes (1..1024).
-  bool ReadStringTo(void* dest, int count);
-  std::string ReadRest();
   // 1-based index of the next byte.
   int Position() const { return position_; }
   int Remaining() const { return AtEnd() ? 0 : static_cast<int>(data_.size()) - position_ + 1; }
@@ -58,11 +46,8 @@ class TNetCommon_Write {
   bool WriteOpcode(uint32_t value) { return WriteByte(value); }
   bool WriteWord(uint32_t value);
   bool WriteInt32(int32_t value);
-  bool WriteUInt32(uint32_t value);
   // Appends the 16-bit byte count and the bytes; false for an empty string.
   bool WriteString(const std::string& s);
-  // Appends raw bytes (no count).
-  bool WriteBytes(const std::string& bytes);
 
  private:
   std::string data_;

@@ -13,8 +13,6 @@ const std::array<const char*, 4> MaterialNames = {"木材", "石头", "钢铁", 
 namespace {
 
 constexpr size_t kMaxHostAddresses = 11;
-constexpr size_t kResidentIdLength = 18;
-constexpr int kAdultAge = 18;
 
 uint32_t SmallHelpersLittleEndian(const std::string& bytes, size_t width, const char* what) {
   if (bytes.size() < width) throw TProtocolError(std::string(what) + " of a " + std::to_string(bytes.size()) + "-byte string");
@@ -23,31 +21,9 @@ uint32_t SmallHelpersLittleEndian(const std::string& bytes, size_t width, const 
   return v;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// The decimal number of text[first..first+count) (0-based); -1 when a
-// character is not a digit.
-int Digits(const std::string& text, size_t first, size_t count) {
-  int v = 0;
-  for (size_t i = first; i < first + count; ++i) {
-    if (!IsDigit(text[i])) return -1;
-    v = v * 10 + (text[i] - '0');
-  }
-  return v;
-}
-
-bool SmallHelpersIsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
 }  // namespace
 
-int16_t PeekInt16(const std::string& bytes) { return static_cast<int16_t>(SmallHelpersLittleEndian(bytes, 2, "PeekInt16")); }
-
 int32_t PeekInt32(const std::string& bytes) { return static_cast<int32_t>(SmallHelpersLittleEndian(bytes, 4, "PeekInt32")); }
-
-bool FirstByteIsOne(const std::string& bytes) {
-  if (bytes.empty()) throw TProtocolError("FirstByteIsOne of an empty string");
-  return ByteIsOne(static_cast<uint8_t>(bytes[0]));
-}
 
 void SetBits16(uint8_t* bytes, uint16_t mask, uint32_t bitIndex, uint8_t value) {
   uint8_t* p = bytes + bitIndex / 8;
@@ -108,56 +84,4 @@ bool HasNoBlanks(const std::string& text) {
     }
   }
   return true;
-}
-
-char ResidentIdCheckChar(const std::string& text) {
-  static constexpr int kWeights[17] = {7, 9, 10, 5, 8, 4, 2, 1, 6, 3, 7, 9, 10, 5, 8, 4, 2};
-  static constexpr char kChecks[12] = "10X98765432";
-  if (text.size() < 17) return '\0';
-  int sum = 0;
-  for (size_t i = 0; i < 17; ++i) {
-    if (!IsDigit(text[i])) return '\0';
-    sum += (text[i] - '0') * kWeights[i];
-  }
-  return kChecks[sum % 11];
-}
-
-int32_t ValidateResidentId(const std::string& text) {
-  // Each field is read as a number only when its test comes, as the checks
-  // run in order; a field that is not digits ends the check there.
-  if (text.size() != kResidentIdLength) return 1;
-  int century = Digits(text, 6, 2);
-  if (century < 0) return -1;
-  if (century != 18 && century != 19 && century != 20) return 2;
-  int month = Digits(text, 10, 2);
-  if (month < 0) return -1;
-  if (month < 1 || month > 12) return 3;
-  int day = Digits(text, 12, 2);
-  if (day < 0) return -1;
-  switch (month) {
-    case 4:
-    case 6:
-    case 9:
-    case 11:
-      if (day < 1 || day > 30) return 5;
-      break;
-    case 2: {
-      int year = Digits(text, 6, 4);
-      if (year < 0) return -1;
-      if (day < 1 || day > (SmallHelpersIsLeapYear(year) ? 29 : 28)) return 6;
-      break;
-    }
-    default:
-      if (day < 1 || day > 31) return 4;
-  }
-  char check = ResidentIdCheckChar(text);
-  if (check == '\0') return -1;
-  char given = text[17] == 'x' ? 'X' : text[17];
-  if (given != check) return 7;
-  int year = Digits(text, 6, 4);
-  platform::LocalTime now = platform::clock().Now();
-  int adultYear = year + kAdultAge;
-  if (adultYear > now.year) return 8;
-  if (adultYear == now.year && (month > now.month || (month == now.month && day >= now.day))) return 8;
-  return 0;
 }

@@ -1,9 +1,9 @@
 #pragma once
-// Small stateless helpers: little-endian readers of received byte strings,
-// byte tests, a bit-field store, the local host's address, string reversal
-// and ASCII upper-casing, the day/hour/minute text of a duration, the blank
-// test of names and passwords, a player id kept in an item's fields, and the
-// check of an 18-character resident identity number.
+// Small stateless helpers: the 32-bit reader of received byte strings, a
+// bit-field store, the local host's address, string reversal and ASCII
+// upper-casing, the day/hour/minute text of a duration, the blank test of
+// names and passwords and a player id kept in an item's fields. The check
+// of a resident identity number is IdNumberCheck (core/IdNumberCheck.h).
 #include <array>
 #include <cstdint>
 #include <string>
@@ -11,14 +11,8 @@
 // The materials the assistant's synthesis list offers.
 extern const std::array<const char*, 4> MaterialNames;
 
-// Bytes 1 and 2 (1-based), least significant first; TProtocolError when
-// the string is shorter.
-int16_t PeekInt16(const std::string& bytes);
 // Bytes 1 to 4, least significant first; TProtocolError when shorter.
 int32_t PeekInt32(const std::string& bytes);
-inline bool ByteIsOne(uint8_t b) { return b == 1; }
-// TProtocolError for an empty string.
-bool FirstByteIsOne(const std::string& bytes);
 // The 16-bit little-endian word at bytes + bitIndex / 8 takes `value` under
 // `mask`, both shifted by bitIndex % 8 (shifts within 16 bits). The caller
 // provides two bytes at that place.
@@ -37,9 +31,3 @@ int32_t IdFromWordAndByte(uint16_t low, uint8_t high);
 // False for an empty text or one holding a byte below 33 outside the trail
 // bytes of double-byte characters.
 bool HasNoBlanks(const std::string& text);
-// The ISO 7064 MOD 11-2 check character ("0".."9" or "X") of the first 17
-// digits; '\0' when they are not 17 decimal digits.
-char ResidentIdCheckChar(const std::string& text);
-// 0 valid and adult; 1..7 malformed; 8 the holder is under 18 on the local
-// date; -1 when a field that must be digits is not (nothing may be sent).
-int32_t ValidateResidentId(const std::string& text);

@@ -52,18 +52,6 @@ std::string RemoveBlanksLower(const std::string& text) {
   return t;
 }
 
-std::string RemoveBlanksLowerText(const std::string& text) {
-  std::string t = WithoutBlanks(text);
-  for (size_t i = 0; i < t.size(); ++i) {
-    if (IsLeadByte(static_cast<unsigned char>(t[i])) && i + 1 < t.size()) {
-      ++i;  // the trail byte of a double-byte character stays as it is
-      continue;
-    }
-    t[i] = LowerAscii(t[i]);
-  }
-  return t;
-}
-
 std::string TrimText(const std::string& text) {
   size_t b = 0, e = text.size();
   while (b < e && IsBlankOrControl(static_cast<unsigned char>(text[b]))) ++b;
@@ -87,8 +75,6 @@ std::string ExtractField(const std::string& text, int n, char separator) {
     start = end + 1;
   }
 }
-
-std::string CopyText(const std::string& text) { return text; }
 
 std::vector<std::string> SplitTextLines(const std::string& content) {
   std::vector<std::string> lines;

@@ -15,17 +15,12 @@ bool TryStrToInt(const std::string& text, int32_t& value);
 // This is the form the server compares accounts and passwords in: the
 // login, password-change and second-password requests send it.
 std::string RemoveBlanksLower(const std::string& text);
-// The same for text that is shown or kept for display: the trail bytes of
-// double-byte characters are left alone (they can fall in A..Z), so the
-// characters stay what they were.
-std::string RemoveBlanksLowerText(const std::string& text);
 // The text without the blanks and control characters at either end.
 std::string TrimText(const std::string& text);
 // True when the trimmed text holds only the digits 0..9 (or is empty).
 bool IsDigitsAfterTrim(const std::string& text);
 // The n-th field (from 1) of the text split at `separator`; empty when absent.
 std::string ExtractField(const std::string& text, int n, char separator);
-std::string CopyText(const std::string& text);
 // The lines of a text file's content, as a line-by-line read gives them: CR
 // LF or LF ends, no line after a final line end.
 std::vector<std::string> SplitTextLines(const std::string& content);

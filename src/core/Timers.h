@@ -41,6 +41,7 @@ class LbwTime_New {
   // "1天1时1分1秒" with only the parts above 0.
   static std::string FormatDuration(int64_t ms);
   // Days and hours when either is above 0, else minutes and seconds.
+  // Least version: no message or window shows the short duration text yet
   static std::string FormatDurationShort(int64_t ms);
 
  private:

@@ -42,10 +42,6 @@ void Tqo_CacheArray::SetCellState(int32_t x, int32_t y, uint8_t state) { cells_[
 
 const TCacheCell& Tqo_CacheArray::GetCell(int32_t x, int32_t y) const { return cells_[At(x, y)]; }
 
-void Tqo_CacheArray::SwapCells(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-  std::swap(cells_[At(x1, y1)], cells_[At(x2, y2)]);
-}
-
 void Tqo_CacheArray::Reset(int32_t x, int32_t y) {
   OriginX = x;
   OriginY = y;

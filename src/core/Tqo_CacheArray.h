@@ -40,8 +40,6 @@ class Tqo_CacheArray {
   void SetCellObject(int32_t x, int32_t y, Tqo_CahPic* picture);
   void SetCellState(int32_t x, int32_t y, uint8_t state);
   const TCacheCell& GetCell(int32_t x, int32_t y) const;
-  // Exchanges two cell records.
-  void SwapCells(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 
   // Origin := (x, y) and every state 0.
   void Reset(int32_t x, int32_t y);

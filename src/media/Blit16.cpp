@@ -168,10 +168,6 @@ void BlendLightRows555(const uint16_t* source, uint16_t* dest, int destPitch, co
   BlendLightRows(source, dest, destPitch, lightMap, lightColour, rows, true);
 }
 
-void AddRect16Keyed(const Surface16& source, const Surface16& dest, const TRect& rect, int x, int y, uint16_t key) {
-  BlitRect(dest, x, y, source, rect, BlitMode{BlitOp::Add, true, key, 0});
-}
-
 void CopyRect16Keyed(const Surface16& source, const Surface16& dest, const TRect& rect, int x, int y, uint16_t key) {
   BlitRect(dest, x, y, source, rect, BlitMode{BlitOp::Copy, true, key, 0});
 }

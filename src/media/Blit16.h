@@ -67,10 +67,8 @@ void BlendLightRows555(const uint16_t* source, uint16_t* dest, int destPitch, co
                        uint16_t lightColour, int rows);
 
 // Rectangle `rect` of the source to (x, y) of the destination, clipped:
-// saturating add and copy, both leaving out pixels equal to `key`; per-word
-// maximum, and maximum with twice the source.
-void AddRect16Keyed(const Surface16& source, const Surface16& dest, const TRect& rect, int x, int y,
-                    uint16_t key = 0);
+// copy leaving out pixels equal to `key`; per-word maximum, and maximum with
+// twice the source. The keyed saturating add is BlitRect's BlitOp::Add.
 void CopyRect16Keyed(const Surface16& source, const Surface16& dest, const TRect& rect, int x, int y,
                      uint16_t key = 0);
 void MaxRect16(const Surface16& source, const Surface16& dest, const TRect& rect, int x, int y);

@@ -21,11 +21,6 @@ const Tqo_PlainPic* LightMask(int kind, int frame) {
   return LightMaskPictures[2 * kind - 2 + frame];
 }
 
-bool LoadMaskAndBonePictures() {
-  const bool ok = LoadLightMaskPictures();
-  return LoadBonePictures() && ok;
-}
-
 bool LoadLightMaskPictures() {
   bool ok = true;
   Tqo_MrgFile masks("pic\\mask.mrg");

@@ -35,9 +35,8 @@ bool LoadLightMaskPictures();
 extern Tqo_PlainPic* BonePicture;
 extern Tqo_Mem8bit* BoneSheet;
 
-// Loads the light masks and the bones pictures, objects of the program
-// lifetime (a second load replaces them). Missing or damaged entries leave
-// empty pictures (logged); false then.
-bool LoadMaskAndBonePictures();
-// The bones pictures alone (the same objects and faults).
+// Loads the bones pictures, objects of the program lifetime (a second load
+// replaces them), as the light masks are. Missing or damaged entries leave
+// empty pictures (logged); false then. The start-up loads the light masks;
+// the bones load when a heap of bones is first drawn.
 bool LoadBonePictures();

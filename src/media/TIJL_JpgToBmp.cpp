@@ -236,11 +236,11 @@ TIJL_JpgToBmp::~TIJL_JpgToBmp() = default;
 bool TIJL_JpgToBmp::OpenEntry(int32_t index, Tqo_MrgFile& archive) {
   std::string bytes;
   if (!archive.ReadEntry(index, bytes)) {
-    impl_->Close();
+    Close();
     WriteErrorLog("JPEG entry " + std::to_string(index) + " of " + archive.Path() + " cannot be read");
     return false;
   }
-  return impl_->Open(std::move(bytes));
+  return OpenData(std::move(bytes));
 }
 
 bool TIJL_JpgToBmp::OpenData(std::string jpeg) { return impl_->Open(std::move(jpeg)); }
@@ -248,10 +248,10 @@ bool TIJL_JpgToBmp::OpenData(std::string jpeg) { return impl_->Open(std::move(jp
 bool TIJL_JpgToBmp::OpenFile(const std::string& path) {
   std::string bytes;
   if (!platform::ReadWholeFile(platform::ResolvePath(path), bytes)) {
-    impl_->Close();
+    Close();
     return false;
   }
-  return impl_->Open(std::move(bytes));
+  return OpenData(std::move(bytes));
 }
 
 void TIJL_JpgToBmp::Close() { impl_->Close(); }

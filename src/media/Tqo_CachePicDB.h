@@ -69,6 +69,7 @@ class Tqo_CachePicDB {
   void DrawPicture(int32_t id, const platform::Surface16& target, int x, int y, uint8_t keyFlag);
   void DrawPictureRect(int32_t id, const platform::Surface16& target, int x, int y, const TRect& srcRect,
                        uint8_t keyFlag);
+  // Least version: no view draws a cached picture onto a memory picture (DrawPictureToPic, DrawPictureRectToPic) yet (the table games and mini-games)
   void DrawPictureToPic(int32_t id, Tqo_PlainPic& target, int x, int y, uint8_t keyFlag);
   void DrawPictureRectToPic(int32_t id, Tqo_PlainPic& target, int x, int y, const TRect& srcRect,
                             uint8_t keyFlag);

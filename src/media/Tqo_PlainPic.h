@@ -7,6 +7,7 @@
 // source's key colour when it shares a bit with the source's key enable
 // bits; draws without a key flag leave it out whenever the source's key is
 // enabled. Nothing here allocates except SetSize and the loaders.
+// Least version: no view draws with DrawAdditive, DrawAndHitTest, DrawBrightness, DrawChecker, DrawCheckerKeyed or DrawRectScaled yet (the mini-games and the table games); tests drive them
 #include <cstddef>
 #include <cstdint>
 

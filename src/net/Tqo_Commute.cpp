@@ -313,11 +313,11 @@ bool Tqo_Commute::AddFrameHeader(std::string& request) {
   size_t m = shortMarker.length;
   std::string head;
   if (n <= 250 && m + 1 + n <= 255) {
-    head = shortMarker.View();
+    head = GetFrameMarker(1);
     head.push_back(static_cast<char>(m + 1 + n));
   } else {
     if (m + 2 + n > kMaxPacketBody) return false;
-    head = LongMarkers[MarkerRow][MarkerColumn].View();
+    head = GetFrameMarker(2);
     head += Int16ToBytes(static_cast<uint32_t>(m + 2 + n));
   }
   request.insert(0, head);

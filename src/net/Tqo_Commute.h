@@ -146,7 +146,6 @@ class Tqo_Commute {
   bool UseAlternate = false;
   bool SwitchToAlternate = false;
   bool AlternateAnswered = false;
-  bool AlternateFullPlay = false;
   bool Connected = false;
   bool HandshakePending = true;
 

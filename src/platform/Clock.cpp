@@ -117,12 +117,6 @@ LocalTime DecodeDateTime(double dt) {
   return MsToLocalTime(static_cast<int64_t>(std::llround(dt * static_cast<double>(kMsPerDay))));
 }
 
-int DayOfWeek(const LocalTime& t) {
-  // 30 Dec 1899 was a Saturday.
-  int64_t n = DayNumber(t.year, t.month, t.day);
-  return static_cast<int>(((n + 6) % 7 + 7) % 7);
-}
-
 FakeClock::FakeClock(LocalTime start) : wallMs_(LocalTimeToMs(start)) {}
 LocalTime FakeClock::Now() const { return MsToLocalTime(wallMs_); }
 void FakeClock::Advance(int64_t ms) {

@@ -52,7 +52,5 @@ int64_t LocalTimeToMs(const LocalTime& t);
 LocalTime MsToLocalTime(int64_t ms);
 // Day number since 30 Dec 1899 of a civil date.
 int32_t DayNumber(int year, int month, int day);
-// 0 = Sunday .. 6 = Saturday.
-int DayOfWeek(const LocalTime& t);
 
 }  // namespace platform

@@ -24,6 +24,7 @@ inline uint32_t FreeVideoMemoryKiB() { return kFreeVideoMemoryKiB; }
 // minor version, product type 1 = workstation, suite mask, processor
 // architecture 9 = AMD64, the Server 2003 R2 metric). `valid` is false when
 // the system reports none, which is always the case on this platform.
+// Least version: this platform has no Windows version to report, so OsVersion gives an empty record; tests fill it
 struct OsVersionRecord {
   bool valid = false;
   uint32_t major = 0;

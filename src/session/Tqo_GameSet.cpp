@@ -407,8 +407,9 @@ bool Tqo_GameSet::ApplyRecord(const std::string& record) {
     }
   }
   ShowCommandPage(CommandPages[CommandPage - 1]);
-  // On a transfer server without full play only the world channel is open.
-  bool worldOnly = Commute && Commute->UseAlternate && !Commute->AlternateFullPlay;
+  // On a transfer server only the world channel is open, unless the server
+  // switched the contest mode on (message 169/195), which opens them all.
+  bool worldOnly = Commute && Commute->UseAlternate && Commute->ContestMode == 0;
   SetChannelButton(worldOnly ? 0 : r[kChannelButtonByte]);
   for (int i = 0; i < kChatColours; ++i) ChatColours[i] = GetU16(r + kColoursAt + 2 * i);
   if (ChatColours[kNinthColour] == 0) ChatColours[kNinthColour] = kDefaultColours[kNinthColour];

@@ -40,6 +40,7 @@
 #include "shell/Tqo_StageCtrl.h"
 #include "text/DGL_DirtyWord.h"
 #include "text/FontOrderFiles.h"
+#include "text/GbBig5Order.h"
 #include "text/SystemLocale.h"
 #include "windows/dialogs/StandardDialogs.h"
 #include "world/arts/LBW_KFManager.h"
@@ -106,6 +107,9 @@ StartupStep TForm1::FormCreate(std::vector<std::string> args) {
   StartupStep step = ParseCommandLine(args);
   if (step.stop) return step;
   SetChineseType(ChineseType);
+  // The font-order files correct the built-in character tables; a start
+  // after an earlier one in the same process begins from the built-in ones.
+  FillOrderTables();
   LoadFontOrderTables(DataFolder());
   if (!HasMmx()) {
     platform::host().MessageBox("Playing the game needs MMX CPU !", "", platform::MsgButtons::Ok);

@@ -66,7 +66,7 @@ uint32_t ROV_PhCamera::Scramble(int32_t slot, uint32_t value, uint32_t r) {
 }
 
 std::string ROV_PhCamera::StoredName(const std::string& text) {
-  std::string reversed(text.rbegin(), text.rend());
+  std::string reversed = ReverseString(text);
   if (reversed.size() > kNameBytes) reversed.resize(kNameBytes);
   return reversed;
 }

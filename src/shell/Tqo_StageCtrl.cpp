@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <string_view>
 
 #include "core/FileLog.h"
 #include "core/GameTickMs.h"
@@ -44,6 +45,7 @@
 #include "windows/dialogs/Tqo_MonthPop.h"
 #include "windows/controlbar/Tqo_SysButton.h"
 #include "world/characters/Tqo_Man.h"
+#include "world/items/ItemTable.h"
 
 Tqo_StageCtrl* StageCtrl = nullptr;
 
@@ -303,6 +305,12 @@ void Tqo_StageCtrl::EnterGameStage() {
   Tqo_Man::PieceChangedHook = [](const Tqo_Man& man, int16_t itemId, int16_t, uint8_t, uint8_t mode) {
     OnLookPieceChanged(man, itemId, mode);
   };
+  // An item link in an editor shows its item's name, as the chat log does.
+  SetEditorLinkNamer([](std::string_view linkData) {
+    const auto lo = static_cast<uint8_t>(linkData.size() > 0 ? linkData[0] : 0);
+    const auto hi = static_cast<uint8_t>(linkData.size() > 1 ? linkData[1] : 0);
+    return "【" + ItemRecord(static_cast<uint16_t>(lo | hi << 8)).Name() + "】";
+  });
   CreateGameWindows();
   CreateGlobal(StageLifetime(), SceneCtrl, "SceneCtrl");
   SceneCtrl->CreateWorld();
@@ -317,6 +325,7 @@ void Tqo_StageCtrl::LeaveGameStage() {
   // The game stage's windows (those made on first use too), the scene and
   // its world.
   Tqo_Man::PieceChangedHook = nullptr;
+  SetEditorLinkNamer(nullptr);
   Guarded("freeing the game stage", [] {
     StopMusic();
     StageLifetime().End();

@@ -18,18 +18,6 @@ std::array<uint16_t, N> Expand(std::initializer_list<TSpan> spans) {
   return out;
 }
 
-// The canons pair with the secret books by position: canon slot p is bound
-// from secret book p. Slots 160 (57861) and 200 hold no canon, so the
-// canon list skips them; the position of canon i of the list is i, i + 1
-// after the first gap and i + 2 after the second.
-constexpr size_t kFirstGap = 160, kSecondGap = 200;
-
-size_t CanonSlotOf(size_t listIndex) {
-  if (listIndex < kFirstGap) return listIndex;
-  if (listIndex + 1 < kSecondGap) return listIndex + 1;
-  return listIndex + 2;
-}
-
 }  // namespace
 
 const std::array<uint16_t, kSecretBookCount>& SecretBookList() {
@@ -55,21 +43,4 @@ const std::array<uint16_t, kCanonCount>& CanonList() {
       {57701, 57860}, {57862, 57900}, {33553, 33557}, {33624, 33635}, {33742, 33742}, {33788, 33813},
   });
   return list;
-}
-
-uint16_t CanonSourceBook(uint16_t item) {
-  const auto& canons = CanonList();
-  const auto at = std::find(canons.begin(), canons.end(), item);
-  if (item == 0 || at == canons.end()) return 0;
-  return SecretBookList()[CanonSlotOf(static_cast<size_t>(at - canons.begin()))];
-}
-
-bool SecretBookExcluded(uint16_t item) {
-  static constexpr TSpan kExcluded[] = {
-      {57003, 57003}, {57027, 57027}, {57031, 57032}, {57034, 57035}, {57037, 57039}, {57055, 57060},
-      {57087, 57089}, {57092, 57093}, {57113, 57113}, {57122, 57122}, {57130, 57130}, {57137, 57137},
-      {57159, 57160}, {57163, 57163},
-  };
-  return std::any_of(std::begin(kExcluded), std::end(kExcluded),
-                     [item](const TSpan& s) { return item >= s.First && item <= s.Last; });
 }

@@ -19,27 +19,6 @@ constexpr std::array<Profession, 17> kProfessions = {{
     {23, "全真教"}, {27, kFirstClanName}, {14, "昆仑派"}, {13, "逍遥派"}, {101, "江湖武学"},
 }};
 
-constexpr uint32_t kHqRow1[] = {24064, 24116};
-constexpr uint32_t kHqRow2[] = {24067, 24119};
-constexpr uint32_t kHqRow3[] = {24069, 24121};
-constexpr uint32_t kHqRow4[] = {24070, 24122, 24127};
-constexpr uint32_t kHqRow5[] = {24068, 24120};
-constexpr uint32_t kHqRow6[] = {24108, 24123};
-constexpr uint32_t kHqRow7[] = {24109, 24124};
-constexpr uint32_t kHqRow8[] = {24060, 24112};
-constexpr uint32_t kHqRow9[] = {24061, 24113};
-constexpr uint32_t kHqRow10[] = {24062, 24114};
-constexpr uint32_t kHqRow11[] = {24065, 24117};
-constexpr uint32_t kHqRow12[] = {24066, 24118};
-constexpr uint32_t kHqRow13[] = {24063, 24115};
-constexpr uint32_t kHqRow14[] = {24110, 24125};
-constexpr uint32_t kHqRow15[] = {24111, 24126};
-constexpr uint32_t kHqRow16[] = {24128, 24129};
-
-constexpr std::array<std::span<const uint32_t>, 19> kHeadquartersRows = {
-    kHqRow1, kHqRow2,  kHqRow3,  kHqRow4,  kHqRow5,  kHqRow6,  kHqRow7,  kHqRow8, kHqRow9, kHqRow10,
-    kHqRow11, kHqRow12, kHqRow13, kHqRow14, kHqRow15, kHqRow16, {},      {},      {}};
-
 // Inclusive id ranges.
 struct IdRange {
   int32_t first;
@@ -95,11 +74,6 @@ std::string ProfessionName(int32_t code) {
 int ServerGroup(int32_t serverNumber) {
   if (serverNumber < 1 || serverNumber > 400) return 0;
   return (serverNumber - 1) / 100 + 1;
-}
-
-std::span<const uint32_t> HeadquartersEquipmentItems(int row) {
-  if (row < 1 || row > static_cast<int>(kHeadquartersRows.size())) return {};
-  return kHeadquartersRows[static_cast<size_t>(row - 1)];
 }
 
 bool IsUnexchangeableSecretBook(int32_t itemId) {

@@ -1,6 +1,6 @@
 #pragma once
-// Small code tables of the game: sect professions, server groups,
-// headquarters equipment and the secret books of the book exchange.
+// Small code tables of the game: sect professions, server groups and the
+// secret books of the book exchange.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -19,10 +19,6 @@ int ServerGroup(int32_t serverNumber);
 inline bool IsEquipSlotNumber(int32_t number) { return number >= 1 && number <= 9; }
 // An item id as a table key.
 inline uint32_t ZeroExtendWord(uint16_t value) { return value; }
-
-// The item ids of headquarters equipment, rows 1..19 (rows 17..19 and any
-// other row are empty).
-std::span<const uint32_t> HeadquartersEquipmentItems(int row);
 
 // Secret books the book exchange will not take for fragments (27 ids).
 bool IsUnexchangeableSecretBook(int32_t itemId);

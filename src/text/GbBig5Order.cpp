@@ -38,8 +38,9 @@ enum class Step { CopyByte, CopyPair, Convert };
 // is copied whole, so its trail byte is never read as the lead of the next
 // character.
 Step GbStep(unsigned char lead, unsigned char trail, bool hasTrail, uint16_t& code) {
-  if (InRange(lead, 0xA1, 0xFE) && InRange(trail, 0xA1, 0xFE)) {
-    int index = GbPairIndex(lead, trail);
+  const char pair[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+  if (IsGbChar(std::string_view(pair, 2))) {
+    int index = GbCharIndex(std::string_view(pair, 2));
     if (index >= 0 && index < kGbOrderSize) {
       code = gOrderTables.gb[index];
       return Step::Convert;

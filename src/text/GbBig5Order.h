@@ -19,7 +19,8 @@ constexpr int kGbOrderLast = 13000;
 constexpr int kBig5OrderLast = 14757;
 
 // Restores both tables to their built-in contents. The tables already hold
-// them when the program starts; this undoes the font-order corrections.
+// them when the program starts; the start-up runs it before it reads the
+// font-order files, so the corrections of an earlier start are undone.
 void FillOrderTables();
 
 // An entry of GBOrder / Big5Order; the blank for an index outside the table.

@@ -118,14 +118,6 @@ const Rmek_EmptySpace* FindBuiltInPlot(int32_t street, int32_t plot) {
   return nullptr;
 }
 
-int32_t PlotStyleGroup(int32_t street, int32_t plot) {
-  const bool village = street >= 21000 && street <= 21009;
-  const bool town = street >= 22000 && street <= 22006;
-  if (village && plot >= 1 && plot <= kVillageDoorCount) return plot <= 18 ? 1 : 7;
-  if (town && plot >= 1 && plot <= kTownDoorCount) return plot <= 12 ? 12 : 17;
-  return 0;
-}
-
 PlotRect HomeStyleCell(int32_t style) {
   constexpr int32_t kWidth = 170, kHeight = 113;
   int32_t column = 0, row = 0;

@@ -85,11 +85,6 @@ const PlotPoint* HouseDoorPoint(int32_t street, int32_t door);
 // when the table has none.
 const Rmek_EmptySpace* FindBuiltInPlot(int32_t street, int32_t plot);
 
-// The first style (1, 7, 12 or 17) of the style group a plot's house
-// belongs to: village plots 1-18 style 1, 19-23 style 7, town plots 1-12
-// style 12, 13-22 style 17; 0 for a plot of no street.
-int32_t PlotStyleGroup(int32_t street, int32_t plot);
-
 // The 170 x 113 cell of house style `style` in the picture "home07" (three
 // rows of seven).
 PlotRect HomeStyleCell(int32_t style);

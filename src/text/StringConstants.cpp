@@ -58,14 +58,6 @@ const TextArray<9> CaveNames = {"蝙蝠洞", "无名山洞", "古墓", "冰火�
 
 const TextArray<8> ShipKindNames = {"小艇", "快艇", "虎级战船", "龙级战船", "樓船", "铁甲大战船", "幽灵快艇", "爆炸船"};
 
-const TextArray<26> UpperLetterTexts = {"A", "B", "C", "D", "E", "F", "G", "H", "I",
-                                        "J", "K", "L", "M", "N", "O", "P", "Q", "R",
-                                        "S", "T", "U", "V", "W", "X", "Y", "Z"};
-
-const char* UpperLetterText(char lower) {
-  return lower >= 'a' && lower <= 'z' ? UpperLetterTexts[static_cast<size_t>(lower - 'a')] : "";
-}
-
 namespace {
 // The pet climbing onto its master's back, shared by rows 0 and 1; it ends
 // with a double-quote character before the dots.

@@ -63,12 +63,6 @@ extern const TextArray<9> CaveNames;
 // Ship kinds 1..8 (entry kind - 1); kind 7 is the ghost ship, kind 8 the
 // explosive ship.
 extern const TextArray<8> ShipKindNames;
-// "A".."Z" for the lower-case letters a..z: index c - 'a'.
-extern const TextArray<26> UpperLetterTexts;
-
-// UpperLetterTexts' entry for a lower-case letter; the empty text for any
-// other character.
-const char* UpperLetterText(char lower);
 
 // What the current Q-pet does while the own character works, by row (1
 // wood-cutting, 2 carpentry, 3 mining and smelting, 4 forging, 5 farming, 6

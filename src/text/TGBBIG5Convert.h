@@ -6,6 +6,7 @@
 // code pages are converted through iconv (CP936, CP950). A traditional form
 // that CP950 lacks (启 maps to 啓) takes the standard BIG5 character the font
 // table gives the GB character (啟); a character with neither becomes "?".
+// Least version: no received text is BIG5, so nothing converts with Big5ToGb yet (the date texts are written in digits)
 #include <string>
 
 class TGBBIG5Convert {

@@ -115,6 +115,7 @@ class TDru_Grid : public Tqo_GrBasic {
   int32_t AddItem(int32_t tab, uint16_t itemId, uint16_t extra, uint8_t key);
   int32_t AddItemByKind(uint16_t itemId, uint16_t extra, uint8_t key, uint8_t state);
   bool RemoveCell(uint16_t itemId, uint16_t extra, int32_t cell, int32_t tab, uint8_t key);
+  // Least version: no window removes a count of items by kind yet
   int32_t RemoveItemByKind(uint16_t itemId, uint16_t extra, int32_t count, uint8_t key);
   // Every filled cell of the tab (0: of every tab) moves to the other grid,
   // to the tab of its item kind.

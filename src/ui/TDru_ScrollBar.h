@@ -18,6 +18,7 @@
 // the thumb just below the up button, travelling to just above the down
 // button, and PageSize = height / 20. The part setters move one part each
 // (relative to the bar) and keep the rest.
+// Least version: no window gives a scroll bar a back picture (SetBackPicture) yet
 #include <cstdint>
 #include <functional>
 #include <string>

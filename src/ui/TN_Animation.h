@@ -16,6 +16,7 @@
 // fires OnPoint with its index; after the last point the movement stops.
 //
 // The events get the tag.
+// Least version: no window animates with it yet (the lottery machine and its rolling ball); tests drive it
 #include <cstdint>
 #include <functional>
 #include <vector>

@@ -26,7 +26,6 @@ TN_ChooseForm* TN_ChooseForm::OpenInstance() {
   return N_ChooseForm;
 }
 
-void TN_ChooseForm::FreeInstance() { FreeGlobal(&N_ChooseForm); }
 
 TN_ChooseForm::TN_ChooseForm() {
   SetBounds(273, 170, 254, 240);

@@ -28,8 +28,6 @@ class TN_ChooseForm : public Tqo_Form {
   // Creates the global instance (an object of the stage lifetime) and
   // registers it with the window manager, once; later calls return it.
   static TN_ChooseForm* OpenInstance();
-  // Frees the global instance before its stage ends.
-  static void FreeInstance();
 
   TN_ChooseForm();
   ~TN_ChooseForm() override;

@@ -10,6 +10,7 @@
 // enabled.
 //
 // TN_Str: a text row record as the windows keep them.
+// Least version: no window writes a text on an image (SetText) yet
 #include <cstdint>
 #include <functional>
 #include <string>

@@ -8,6 +8,7 @@
 // item tooltip opens (ItemTooltipHook, once per stay), and leaving the cell
 // closes it. A right press fires OnRightClick with the hovered record's
 // index.
+// Least version: no window installs the grid's item tooltip (SetItemTooltipHook) yet, so hovering an item shows none
 #include <cstdint>
 #include <functional>
 #include <vector>

@@ -5,6 +5,7 @@
 // FrameMs apart by the game clock. Play(startFrame) shows the window and
 // runs from that frame; after the last frame the window hides and OnEnd
 // fires. While it plays it covers the screen and takes the mouse.
+// Least version: nothing creates the frame animation or names its frames yet, so command 3011 runs its step at once
 #include <cstdint>
 #include <functional>
 #include <string>

@@ -13,6 +13,7 @@
 // OnRowRightClick. While HoverHighlight is on HoverRow follows the row under
 // the mouse (-1 none), drawn highlighted, and OnHover fires when it
 // changes.
+// Least version: no window empties the list with ResetItems yet (the game lobby's group list)
 #include <cstdint>
 #include <functional>
 #include <string>

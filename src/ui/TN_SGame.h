@@ -4,6 +4,7 @@
 // label and the one shared message box. Their pictures come from an archive
 // (LoadMrgPicture) or, without an archive name, from the UI picture cache.
 // Coordinates are screen pixels.
+// Least version: no board-game table screen draws these buttons, pictures and labels or asks through the message box yet; the mini-game host only frees the box
 #include <cstdint>
 #include <functional>
 #include <memory>

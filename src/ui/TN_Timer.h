@@ -3,6 +3,7 @@
 // running, each Tick takes the whole hundredths elapsed since the last one
 // off the remaining time; when the remaining time is smaller than that, it
 // starts again from the reload value and OnExpire fires with the tag.
+// Least version: no game table runs its move clocks or blink timers on it yet; tests drive it
 #include <cstdint>
 #include <functional>
 

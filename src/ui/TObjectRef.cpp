@@ -8,8 +8,6 @@ namespace {
 TObjectRef* liveHead = nullptr;
 }  // namespace
 
-TObjectRef::TObjectRef(Tqo_HoverObject* object) : object_(object) { Link(); }
-
 TObjectRef::TObjectRef(const TObjectRef& other) : object_(other.object_) { Link(); }
 
 TObjectRef& TObjectRef::operator=(const TObjectRef& other) {

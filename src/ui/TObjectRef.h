@@ -8,7 +8,6 @@ class Tqo_HoverObject;
 class TObjectRef {
  public:
   TObjectRef() = default;
-  explicit TObjectRef(Tqo_HoverObject* object);
   TObjectRef(const TObjectRef& other);
   TObjectRef& operator=(const TObjectRef& other);
   ~TObjectRef();

@@ -147,6 +147,7 @@ class Tqo_Cursor {
   // Whether the own character can go on working (subsystem of the player).
   std::function<TWorkResume()> WorkResumer;
   // The cursor files of a tool item (advanced tool, or work tool).
+  // Least version: no item table names the tools' cursor files (ToolCursorResolver) yet; tests set it
   std::function<std::vector<TCursorFile>(int32_t itemId, bool workTool)> ToolCursorResolver;
   // Where the cursor's refusals are told to the player (the chat log's
   // notice line); nothing is told while unset.
@@ -191,6 +192,7 @@ class Tqo_Cursor {
   bool Dragging = false;
   uint8_t IconDragging = 0;               // a command icon is dragged
   uint8_t DragKind = 0;
+  // Least version: no message or press sets WorkItemValue, ActionSubKind, FarmingSubMode, PendingAction2 or CeremonyLock yet; tests set them
   uint8_t WorkKind = 0;                   // 1 or 2 while a work step is armed
   uint8_t WorkValue = 0;
   uint16_t WorkItemValue = 0;             // read and cleared by the player

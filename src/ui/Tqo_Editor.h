@@ -109,6 +109,7 @@ class Tqo_Editor : public Tqo_GrBasic {
 
   TWidgetEvent OnEnter;
   TWidgetEvent OnTab;
+  // Least version: no window takes the page keys of an editor (OnPageUp, OnPageDown) yet; tests set them
   TWidgetEvent OnPageUp;
   TWidgetEvent OnPageDown;
   TWidgetEvent OnUpKey;

@@ -126,6 +126,7 @@ class Tqo_GrBasic : public Tqo_HoverObject {
   int32_t Top = 0;
   int32_t Width = 0;
   int32_t Height = 0;
+  // Least version: no widget has a title bar (TitleHeight) yet; tests set it
   int32_t TitleHeight = 0;  // vertical offset of the client area
   bool Visible = true;
   bool Enabled = true;

@@ -37,6 +37,7 @@ class Tqo_Image : public Tqo_GrBasic {
   bool Dragging = false;
   int32_t PictureValue = -1;  // the dragged icon (UI picture id)
 
+  // Least version: no window listens for an image's drag start (OnDragStart) yet; tests set it
   TWidgetEvent OnDragStart;
   TDropEvent OnDrop;
   TDropEvent OnRelease;

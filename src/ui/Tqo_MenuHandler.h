@@ -205,6 +205,7 @@ class Tqo_MenuHandler {
   // what the paint before found, and the freeze bit (kHoverFrozen).
   Tqo_HoverObject* HoverObject = nullptr;
   Tqo_HoverObject* PrevHoverObject = nullptr;
+  // Least version: no key or message freezes the hover (HoverFlags) or hides the interface (HideInterface) yet; tests set them
   uint8_t HoverFlags = 0;
   int32_t MouseX = 0;
   int32_t MouseY = 0;

@@ -17,6 +17,7 @@ class Tqo_ZOrderList {
   int32_t Remove(const Tqo_GrBasic* widget);
   // Removes the entry at the index; false (and nothing removed) for an index
   // outside 0..Count - 1.
+  // Least version: the window manager takes windows out by widget (Remove); nothing deletes by index yet
   bool Delete(int32_t index);
   // Moves the entry to the front; an invalid index does nothing.
   void BringToFront(int32_t index);

@@ -25,6 +25,7 @@ void BeginIconDrag(Tqo_GrBasic* source, int32_t pictureId);
 Tqo_GrBasic* EndIconDrag(Tqo_GrBasic* source);
 
 // Sorts the bytes in place, ascending.
+// Least version: no window sorts a byte list yet (the lottery number picker)
 void SortBytes(std::vector<uint8_t>& bytes);
 
 // A duration as days, hours, minutes and seconds, leaving out the parts

@@ -4,8 +4,7 @@
 // four pages), the search for a free spot on a ring around a point, the
 // region of the current map, and the expansion of item links in a speech
 // text. The directions between two points are DirectionOf8 and FacingOf8
-// (core/MapGeometry.h); the 32-bit reader is BytesToInt32
-// (core/ByteCodecs.h).
+// (core/MapGeometry.h).
 #include <cstdint>
 #include <functional>
 #include <string>

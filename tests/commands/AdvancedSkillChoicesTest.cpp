@@ -12,6 +12,7 @@
 #include "session/TCommandPanelState.h"
 #include "testkit/WorldTableWriters.h"
 #include "text/BookTables.h"
+#include "text/GameCodeTables.h"
 #include "windows/lifeskills/AdvancedSkillChoices.h"
 #include "windows/dialogs/TDru_Form.h"
 #include "windows/commands/Tqo_CommandForm.h"
@@ -88,17 +89,27 @@ TEST_F(AdvancedSkillChoicesTest, TheBookTablesPairCanonsWithTheirSecretBooks) {
   EXPECT_EQ(SecretBookList().front(), 57001);
   EXPECT_EQ(SecretBookList().back(), 57280);
   EXPECT_EQ(CanonList().back(), 33813);
-  EXPECT_EQ(CanonSourceBook(57701), 57001);
-  EXPECT_EQ(CanonSourceBook(57702), 57004);
-  EXPECT_EQ(CanonSourceBook(57705), 57009);
-  EXPECT_EQ(CanonSourceBook(33553), 57237);
-  EXPECT_EQ(CanonSourceBook(33813), 57280);
-  EXPECT_EQ(CanonSourceBook(57861), 0);
-  EXPECT_EQ(CanonSourceBook(57001), 0);
-  EXPECT_TRUE(SecretBookExcluded(57038));
-  EXPECT_TRUE(SecretBookExcluded(57163));
-  EXPECT_FALSE(SecretBookExcluded(57001));
-  for (uint16_t book : SecretBookList()) EXPECT_FALSE(SecretBookExcluded(book)) << book;
+  EXPECT_EQ(SecretBookOfCanon(57701), 57001);
+  EXPECT_EQ(SecretBookOfCanon(57702), 57004);
+  EXPECT_EQ(SecretBookOfCanon(57705), 57009);
+  EXPECT_EQ(SecretBookOfCanon(57753), 57101);  // 57099 and 57100 make no canon
+  EXPECT_EQ(SecretBookOfCanon(33553), 57237);
+  EXPECT_EQ(SecretBookOfCanon(33813), 57280);
+  EXPECT_EQ(SecretBookOfCanon(57861), 0);
+  EXPECT_EQ(SecretBookOfCanon(57001), 0);
+  EXPECT_TRUE(IsUnexchangeableSecretBook(57038));
+  EXPECT_TRUE(IsUnexchangeableSecretBook(57163));
+  EXPECT_FALSE(IsUnexchangeableSecretBook(57001));
+  for (uint16_t book : SecretBookList()) EXPECT_FALSE(IsUnexchangeableSecretBook(book)) << book;
+  // Every canon of the binding list but 57857, which no book makes, is made
+  // from a secret book of its list.
+  EXPECT_EQ(SecretBookOfCanon(57857), 0);
+  for (uint16_t canon : CanonList()) {
+    if (canon == 57857) continue;
+    EXPECT_NE(std::find(SecretBookList().begin(), SecretBookList().end(), SecretBookOfCanon(canon)),
+              SecretBookList().end())
+        << canon;
+  }
 }
 
 TEST_F(AdvancedSkillChoicesTest, TheBookMenuFillsTheBookListAndBindsByFragmentSlots) {
@@ -147,6 +158,16 @@ TEST_F(AdvancedSkillChoicesTest, ACanonNeedsFifteenFragmentsAndFiveSlotsOfItsSec
   Hold(19, 1, 57009);
   BookBindChoice(5);
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Bytes({0xA3, 0x13, 2, 0x69, 0xE1, 0, 0})});
+  // Canon 57753 is made from secret book 57101: five slots of 57099 are not
+  // its book, five of 57101 are.
+  mek_HighLevelSkill->BookList[0] = 57753;
+  Hold(15, 5, 57099);
+  BookBindChoice(1);
+  EXPECT_TRUE(TakeRequests().empty());
+  EXPECT_EQ(TakeNotices().size(), 1u);
+  Hold(15, 5, 57101);
+  BookBindChoice(1);
+  EXPECT_EQ(TakeRequests(), std::vector<std::string>{Bytes({0xA3, 0x13, 2, 0x99, 0xE1, 0, 0})});
   // A number that is no canon in the canon mode.
   mek_HighLevelSkill->BookList[0] = 57861;
   BookBindChoice(1);

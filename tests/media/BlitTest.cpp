@@ -296,7 +296,7 @@ TEST(Blit, RectangleRoutinesOnSurfaces) {
   target.Fill(0x0001);
   CopyRect16Keyed(source.View(), target.View(), Rect(0, 0, 3, 2), 1, 1);
   EXPECT_EQ(PixelsOf(target), (std::vector<uint16_t>{1, 1, 1, 1, 1, 1, 101, 102, 1, 103, 104, 105}));
-  AddRect16Keyed(source.View(), target.View(), Rect(0, 0, 3, 2), -1, 0, 101);  // key 101
+  BlitRect(target.View(), -1, 0, source.View(), Rect(0, 0, 3, 2), BlitMode{BlitOp::Add, true, 101, 0});  // key 101
   EXPECT_EQ(target.Pixel(0, 0), 1);  // 101 left out
   EXPECT_EQ(target.Pixel(1, 0), AddSaturate565(1, 102));
   EXPECT_EQ(target.Pixel(0, 1), AddSaturate565(1, 104));

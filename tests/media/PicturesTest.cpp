@@ -91,7 +91,8 @@ TEST(Mem8bit, PicturesFollowEachOtherInOneEntry) {
   for (int i = 0; i < 8; ++i)
     masks.push_back({"m" + std::to_string(i), testkit::EncodePlainPic(2 + i, 1, std::vector<uint16_t>(2 + i, 7))});
   WriteArchive(f, "pic/mask.mrg", masks);
-  EXPECT_TRUE(LoadMaskAndBonePictures());
+  EXPECT_TRUE(LoadLightMaskPictures());
+  EXPECT_TRUE(LoadBonePictures());
   EXPECT_EQ(PixelsOf(*BonePicture), heaps);
   EXPECT_EQ(PixelsOf(*BoneSheet), frames);
   EXPECT_EQ(BoneSheet->OriginX(), 80);
@@ -109,7 +110,8 @@ TEST(Mem8bit, PicturesFollowEachOtherInOneEntry) {
 
 TEST(Mem8bit, MissingLightMasksAndBonesLeaveEmptyPictures) {
   DataFolderFixture f;
-  EXPECT_FALSE(LoadMaskAndBonePictures());
+  EXPECT_FALSE(LoadLightMaskPictures());
+  EXPECT_FALSE(LoadBonePictures());
   ASSERT_NE(LightMask(3, 1), nullptr);
   EXPECT_TRUE(LightMask(3, 1)->Empty());
   ASSERT_NE(BoneSheet, nullptr);

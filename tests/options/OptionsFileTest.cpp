@@ -260,7 +260,7 @@ TEST(OptionsFile, ChannelButtonAndNinthColourAsStored) {
     PutLE(file, 424 + 16, 0, 2);  // the ninth colour
     OptionsWorld world;
     Commute->UseAlternate = c.transferServer;
-    Commute->AlternateFullPlay = c.fullPlay;
+    Commute->ContestMode = c.fullPlay ? 1 : 0;  // message 169/195 sets it
     world.Data().Write(kOptionsFile, file);
     world.Options().Load(world.OptionsPath());
     EXPECT_EQ(ControlForm->ChannelButton->ChannelIndex, c.shown);

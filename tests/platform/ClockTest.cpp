@@ -23,8 +23,6 @@ TEST(Clock, DateTimeCountsDaysSince30Dec1899) {
     EXPECT_EQ(back.day, c.t.day);
     EXPECT_EQ(back.hour, c.t.hour);
   }
-  EXPECT_EQ(platform::DayOfWeek({1899, 12, 30}), 6);
-  EXPECT_EQ(platform::DayOfWeek({2024, 3, 9}), 6);
 }
 
 // Dates from the server or a file may hold any double: they decode without

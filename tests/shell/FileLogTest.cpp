@@ -149,7 +149,7 @@ TEST(FileLog, LinesOfOneKindAreCountedNotWritten) {
     log.WriteError("cut 10 bytes");
     log.Write("cut 7 bytes", true);                      // the same words as another kind of line
     log.Write("cut 7 bytes", false);
-    log.WriteLine("cut 8 bytes");                        // a plain line as well
+    log.Write("cut 8 bytes", false);                     // a plain line as well
     log.Write("cut bytes", false);                       // no number: not the same kind
     log.Write("cut 1.5 bytes", false);                   // two numbers: not the same kind
   }  // the counts still pending go out at the close

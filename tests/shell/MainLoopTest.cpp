@@ -41,6 +41,8 @@
 #include "testkit/PictureEncoders.h"
 #include "testkit/TestGameServer.h"
 #include "testkit/WorldTableWriters.h"
+#include "text/GbBig5Order.h"
+#include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/dialogs/Tqo_MessageForm.h"
 #include "windows/dialogs/Tqo_TextInputForm.h"
@@ -106,7 +108,28 @@ struct FullScreenClient : StartedClient {
   FullScreenClient() : StartedClient(std::string(1, '\1')) {}
 };
 
+// A character table changed before the start, as a font-order correction of
+// an earlier start in the same process leaves it.
+struct ChangedCharacterTable {
+  ChangedCharacterTable() : builtIn(GbOrderEntry(0)) { SetGbOrderEntry(0, builtIn ^ 0x5555); }
+  ~ChangedCharacterTable() { FillOrderTables(); }
+  uint16_t builtIn;
+};
+struct RestartedClient : ChangedCharacterTable, StartedClient {};
+
 }  // namespace
+
+TEST_F(RestartedClient, TheStartUpBeginsFromTheBuiltInCharacterTables) {
+  ASSERT_FALSE(step.stop);
+  EXPECT_EQ(GbOrderEntry(0), builtIn);
+}
+
+TEST_F(StartedClient, InTheGameAnItemLinkInAnEditorShowsTheItemsName) {
+  const std::string link = {'\xE9', '\x03', '\0', '\0', '\0'};  // item 1001 of the data folder
+  EXPECT_EQ(EditorLinkText(link), "【1001】");
+  EnterGame(7);
+  EXPECT_EQ(EditorLinkText(link), "【木剑】");
+}
 
 TEST_F(StartedClient, NoTickRunsBeforeTheLoopAndTheFirstReadsTheHeadStart) {
   ASSERT_FALSE(step.stop);

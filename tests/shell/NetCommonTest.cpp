@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "core/NetCommon.h"
 #include "support/TestSupport.h"
 
@@ -22,9 +20,6 @@ TEST(ByteCodecs, LittleEndianLayouts) {
       {Hex("01 02 03"), 0}, {Hex("FF FF FF FF"), -1}, {Hex("01 02 03 04 05"), 0},
   };
   for (const Case& c : cases) EXPECT_EQ(BytesToIntLE(c.bytes), c.value) << ToHex(c.bytes);
-  EXPECT_EQ(BytesToInt64LE(Hex("FE FF FF FF FF FF FF FF")), -2);
-  EXPECT_EQ(BytesToInt64LE(Hex("01 00 00 00 00 00 00 00")), 1);
-  EXPECT_EQ(BytesToInt64LE(Hex("01 00 00 00")), 0);
 }
 
 TEST(NetRead, ShortReadsGiveZeroAndKeepThePosition) {
@@ -37,9 +32,7 @@ TEST(NetRead, ShortReadsGiveZeroAndKeepThePosition) {
   EXPECT_EQ(r.ReadWord(), 0x0C0B);
   EXPECT_TRUE(r.AtEnd());
   EXPECT_EQ(r.ReadByte(), 0);
-  EXPECT_EQ(r.ReadInt64(), 0);
   EXPECT_EQ(r.ReadString(), "");
-  EXPECT_EQ(r.ReadRest(), "");
 
   r.SetData(Hex("05"));
   EXPECT_FALSE(r.Truncated());
@@ -62,29 +55,6 @@ TEST(NetRead, Strings) {
   r.SetData(Hex("02 00 41 42 07"));
   EXPECT_EQ(r.ReadString(), "AB");
   EXPECT_EQ(r.ReadByte(), 7);
-
-  r.SetData(Hex("01 02 03"));
-  EXPECT_EQ(r.ReadRest(), Hex("01 02 03"));
-  EXPECT_EQ(r.ReadRest(), "");
-}
-
-TEST(NetRead, ReadStringToFixedBuffer) {
-  TNetCommon_Read r;
-  char buf[8];
-  std::string big(1025, 'x');
-  r.SetData(Int16ToBytes(1025) + big + Hex("09"));
-  EXPECT_FALSE(r.ReadStringTo(buf, 1025));
-  EXPECT_EQ(r.ReadByte(), 9) << "the string field is consumed all the same";
-
-  std::memset(buf, 0x55, sizeof buf);
-  r.SetData(Hex("03 00 61 62 63"));
-  EXPECT_TRUE(r.ReadStringTo(buf, 8));
-  EXPECT_EQ(std::string(buf, 8), std::string("abc\0\0\0\0\0", 8));
-
-  r.SetData(Hex("00 00"));
-  EXPECT_FALSE(r.ReadStringTo(buf, 8));
-  r.SetData(Hex("01 00 61"));
-  EXPECT_FALSE(r.ReadStringTo(buf, 0));
 }
 
 TEST(NetWrite, BuildsRequestsFieldByField) {
@@ -93,7 +63,7 @@ TEST(NetWrite, BuildsRequestsFieldByField) {
   w.WriteWord(100);
   w.WriteByte(0x119);  // low byte only
   w.WriteInt32(-1);
-  w.WriteUInt32(0x01020304);
+  w.WriteInt32(0x01020304);
   EXPECT_TRUE(w.WriteString("ab"));
   EXPECT_FALSE(w.WriteString(""));
   EXPECT_EQ(ToHex(w.GetData()), "7E 64 00 19 FF FF FF FF 04 03 02 01 02 00 61 62 00 00");
@@ -106,18 +76,14 @@ TEST(NetRoundTrip, EveryFieldKindReadsBackAndEveryPrefixIsSafe) {
   w.WriteByte(200);
   w.WriteWord(65535);
   w.WriteInt32(-123456);
-  w.WriteUInt32(0xFFFFFFF0u);
   w.WriteString("名字");
-  w.WriteBytes(Int32ToBytes(7) + Int32ToBytes(0));  // an int64 of 7
   const std::string full = w.GetData();
   TNetCommon_Read r;
   r.SetData(full);
   EXPECT_EQ(r.ReadByte(), 200);
   EXPECT_EQ(r.ReadWord(), 65535);
   EXPECT_EQ(r.ReadInt32(), -123456);
-  EXPECT_EQ(r.ReadUInt32(), 0xFFFFFFF0u);
   EXPECT_EQ(r.ReadString(), "名字");
-  EXPECT_EQ(r.ReadInt64(), 7);
   EXPECT_TRUE(r.AtEnd());
   EXPECT_FALSE(r.Truncated());
   // Every truncation is read safely (AddressSanitizer watches) and flagged.
@@ -126,9 +92,7 @@ TEST(NetRoundTrip, EveryFieldKindReadsBackAndEveryPrefixIsSafe) {
     r.ReadByte();
     r.ReadWord();
     r.ReadInt32();
-    r.ReadUInt32();
     r.ReadString();
-    r.ReadInt64();
     EXPECT_TRUE(r.Truncated()) << n;
   }
 }

@@ -1,5 +1,5 @@
-// The small shared helpers: little-endian peeks, the bit store, text
-// helpers, durations and the resident identity number.
+// The small shared helpers: the 32-bit peek, the bit store, text helpers
+// and durations.
 #include <gtest/gtest.h>
 
 #include "core/ProtocolError.h"
@@ -9,16 +9,10 @@
 
 using testing_support::Bytes;
 
-TEST(SmallHelpers, PeeksAndByteTests) {
+TEST(SmallHelpers, PeeksAndItemIds) {
   EXPECT_EQ(PeekInt32(Bytes({0xFF, 0xFF, 0xFF, 0xFF})), -1);
   EXPECT_EQ(PeekInt32(Bytes({0x78, 0x56, 0x34, 0x12, 0x99})), 0x12345678);
-  EXPECT_EQ(PeekInt16(Bytes({0x34, 0x12})), 4660);
   EXPECT_THROW(PeekInt32(Bytes({1, 2, 3})), TProtocolError);
-  EXPECT_THROW(PeekInt16(Bytes({1})), TProtocolError);
-  EXPECT_TRUE(ByteIsOne(1));
-  EXPECT_FALSE(ByteIsOne(2));
-  EXPECT_TRUE(FirstByteIsOne(Bytes({1, 0})));
-  EXPECT_THROW(FirstByteIsOne(""), TProtocolError);
   EXPECT_EQ(IdFromWordAndByte(5, 3), 65541);
 }
 
@@ -43,7 +37,6 @@ TEST(SmallHelpers, CaseChangesLeaveDoubleByteCharactersWhole) {
       const std::string character{static_cast<char>(lead), static_cast<char>(trail)};
       SCOPED_TRACE(testing_support::ToHex(character));
       EXPECT_EQ(UpperCaseAscii("a" + character + "b"), "A" + character + "B");
-      EXPECT_EQ(RemoveBlanksLowerText("A" + character + "B"), "a" + character + "b");
     }
   EXPECT_EQ(UpperCaseAscii("ab\x81"), "AB\x81");  // a lone lead byte at the end
 }
@@ -76,26 +69,4 @@ TEST(SmallHelpers, Texts) {
   EXPECT_FALSE(HasNoBlanks("a\tb"));
   EXPECT_TRUE(HasNoBlanks("\xB0\x20z"));  // a blank as a trail byte is not examined
   EXPECT_STREQ(MaterialNames[3], "炭火");
-}
-
-TEST(SmallHelpers, ResidentIdentityNumbers) {
-  testing_support::ScopedFakeClock clock({2024, 3, 9, 8, 0, 0, 0});
-  // 11010519491231002X is a well-formed number of an adult.
-  EXPECT_EQ(ResidentIdCheckChar("11010519491231002"), 'X');
-  EXPECT_EQ(ValidateResidentId("11010519491231002X"), 0);
-  EXPECT_EQ(ValidateResidentId("11010519491231002x"), 0);
-  EXPECT_EQ(ValidateResidentId("11010519491231002"), 1);
-  EXPECT_EQ(ValidateResidentId("11010517491231002X"), 2);
-  EXPECT_EQ(ValidateResidentId("110105194913310020"), 3);
-  EXPECT_EQ(ValidateResidentId("110105194904310020"), 5);
-  EXPECT_EQ(ValidateResidentId("110105194901320020"), 4);
-  EXPECT_EQ(ValidateResidentId("110105200102290020"), 6);  // 2001 is no leap year
-  EXPECT_EQ(ValidateResidentId("110105194912310021"), 7);
-  EXPECT_EQ(ValidateResidentId("1101051949A2310020"), -1);
-  // Turning 18 today is still too young; tomorrow it is not.
-  std::string today = "11010520060309001";
-  today += ResidentIdCheckChar(today);
-  EXPECT_EQ(ValidateResidentId(today), 8);
-  clock->Advance(24LL * 3600 * 1000);
-  EXPECT_EQ(ValidateResidentId(today), 0);
 }

@@ -35,19 +35,16 @@ TEST(TextUtils, RemoveBlanksLowerLowersEveryByteTheServerCompares) {
     const char* name;
     std::string text;
     std::string wire;  // RemoveBlanksLower: every byte A..Z
-    std::string shown;  // RemoveBlanksLowerText: trail bytes kept
   } cases[] = {
-      {"ascii", "A b C", "abc", "abc"},
+      {"ascii", "A b C", "abc"},
       // 0xB5 0x41 is a double-byte character whose trail byte is "A".
-      {"trail byte A", Hex("B5 41 41"), Hex("B5 61 61"), Hex("B5 41 61")},
-      {"blanks go first", Hex("B5 20 41"), Hex("B5 61"), Hex("B5 41")},
-      {"a lone lead byte at the end", Hex("41 B5"), Hex("61 B5"), Hex("61 B5")},
-      {"bytes around the letters", Hex("40 5A 5B 7A C1 FE"), Hex("40 7A 5B 7A C1 FE"), Hex("40 7A 5B 7A C1 FE")},
+      {"trail byte A", Hex("B5 41 41"), Hex("B5 61 61")},
+      {"blanks go first", Hex("B5 20 41"), Hex("B5 61")},
+      {"a lone lead byte at the end", Hex("41 B5"), Hex("61 B5")},
+      {"bytes around the letters", Hex("40 5A 5B 7A C1 FE"), Hex("40 7A 5B 7A C1 FE")},
   };
-  for (const Case& c : cases) {
+  for (const Case& c : cases)
     EXPECT_EQ(testing_support::ToHex(RemoveBlanksLower(c.text)), testing_support::ToHex(c.wire)) << c.name;
-    EXPECT_EQ(testing_support::ToHex(RemoveBlanksLowerText(c.text)), testing_support::ToHex(c.shown)) << c.name;
-  }
 }
 
 TEST(TextUtils, DigitsFieldsAndIntegers) {

@@ -32,19 +32,6 @@ TEST(GameCodeTables, ServerGroupsAndSlots) {
   EXPECT_EQ(ZeroExtendWord(0xFFFF), 65535u);
 }
 
-TEST(GameCodeTables, HeadquartersEquipment) {
-  EXPECT_EQ(std::vector<uint32_t>(HeadquartersEquipmentItems(1).begin(), HeadquartersEquipmentItems(1).end()),
-            (std::vector<uint32_t>{24064, 24116}));
-  EXPECT_EQ(std::vector<uint32_t>(HeadquartersEquipmentItems(4).begin(), HeadquartersEquipmentItems(4).end()),
-            (std::vector<uint32_t>{24070, 24122, 24127}));
-  EXPECT_EQ(std::vector<uint32_t>(HeadquartersEquipmentItems(16).begin(), HeadquartersEquipmentItems(16).end()),
-            (std::vector<uint32_t>{24128, 24129}));
-  size_t total = 0;
-  for (int row = 1; row <= 16; ++row) total += HeadquartersEquipmentItems(row).size();
-  EXPECT_EQ(total, 33u);
-  for (int row : {17, 18, 19, 0, 20, -1}) EXPECT_TRUE(HeadquartersEquipmentItems(row).empty()) << row;
-}
-
 TEST(GameCodeTables, SecretBooks) {
   int unexchangeable = 0;
   int canons = 0;

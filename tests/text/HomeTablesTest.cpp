@@ -26,14 +26,6 @@ TEST(HomeTables, DoorPointsByStreetKind) {
   }
 }
 
-TEST(HomeTables, StyleGroupsOfPlots) {
-  struct Case {
-    int32_t street, plot, group;
-  } cases[] = {{21000, 1, 1},   {21005, 18, 1}, {21005, 19, 7}, {21009, 23, 7}, {21009, 24, 0}, {22000, 1, 12},
-               {22003, 12, 12}, {22003, 13, 17}, {22006, 22, 17}, {22006, 23, 0}, {21010, 1, 0}, {21000, 0, 0}};
-  for (const Case& c : cases) EXPECT_EQ(PlotStyleGroup(c.street, c.plot), c.group) << c.street << "/" << c.plot;
-}
-
 TEST(HomeTables, Home07CellsOfStyles) {
   struct Case {
     int32_t style, left, top;

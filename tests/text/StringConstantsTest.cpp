@@ -12,9 +12,6 @@ using testing_support::Hex;
 TEST(StringConstants, SharedVocabularies) {
   EXPECT_STREQ(StatusEffectNames[0], "");
   EXPECT_STREQ(StatusEffectNames[27], "寒毒");
-  EXPECT_STREQ(UpperLetterText('a'), "A");
-  EXPECT_STREQ(UpperLetterText('z'), "Z");
-  EXPECT_STREQ(UpperLetterText('A'), "");
   EXPECT_STREQ(FactionNames[0], "少林派");
   EXPECT_STREQ(FactionNames[17], kFirstClanName);
   EXPECT_STREQ(FactionNames[19], kSecondClanName);

@@ -304,7 +304,7 @@ TEST_F(TnWidgets, TheChooserAnswersOnceWithTheChosenRow) {
   EXPECT_TRUE(chooser->NameLabel->Visible);
   Click(273 + 155, 170 + 195);  // cancel
   EXPECT_EQ(answers.back(), "no -1");
-  TN_ChooseForm::FreeInstance();
+  FreeGlobal(&N_ChooseForm);  // the stage's end frees it so
   EXPECT_EQ(N_ChooseForm, nullptr);
 }
 

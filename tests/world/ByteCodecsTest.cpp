@@ -1,5 +1,5 @@
-// The byte codecs of the message buffers, the line stepper, the index
-// splitter and the scrolling tile cache.
+// The date codec of the message buffers, the line stepper and the
+// scrolling tile cache.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,67 +15,13 @@
 using testing_support::Bytes;
 using testing_support::ToHex;
 
-TEST(ByteCodecs, SignFlagBytesKeepTheWholeRangeOfBothSigns) {
-  struct Case {
-    int64_t value;
-    const char* bytes;
-  } cases[] = {
-      {-1, "00 FF FF FF FF"},
-      {4294967295, "01 FF FF FF FF"},
-      {0, "01 00 00 00 00"},
-      {-2147483648LL, "00 00 00 00 80"},
-      {2147483648LL, "01 00 00 00 80"},
-      {258, "01 02 01 00 00"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.value);
-    const std::string bytes = Int64ToSignFlagBytes(c.value);
-    EXPECT_EQ(ToHex(bytes), c.bytes);
-    EXPECT_EQ(SignFlagBytesToInt64(bytes), c.value);
-  }
-  // Any flag other than 0 reads the bytes unsigned.
-  EXPECT_EQ(SignFlagBytesToInt64(Bytes({7, 0xFF, 0xFF, 0xFF, 0xFF})), 4294967295);
-  EXPECT_THROW(SignFlagBytesToInt64(Bytes({1, 2, 3, 4})), TProtocolError);
-}
-
 TEST(ByteCodecs, NumbersInByteStrings) {
-  EXPECT_EQ(BytesToString("abcdef", 3), "abc");
-  EXPECT_EQ(BytesToString("abc", 0), "");
-  EXPECT_EQ(BytesToString("abc", -2), "");
-
   const std::string d = DoubleToBytes(-2.5);
   EXPECT_EQ(d.size(), 8u);
   EXPECT_EQ(BytesToDouble(d + "tail"), -2.5);
   EXPECT_THROW(BytesToDouble(d.substr(0, 7)), TProtocolError);
 
-  EXPECT_EQ(BytesToInt64(Bytes({1, 0, 0, 0, 0, 0, 0, 0x80, 9})), static_cast<int64_t>(0x8000000000000001ULL));
-  EXPECT_THROW(BytesToInt64(Bytes({1, 2, 3})), TProtocolError);
-
-  const std::string w = Bytes({0x34, 0x12, 0xFF});
-  EXPECT_EQ(ReadInt16At(w, 1), 0x1234);
-  EXPECT_EQ(ReadInt16At(w, 2), 0xFF12);
-  EXPECT_EQ(ReadInt16At(w, 3), 0x00FF);  // the last byte: no high byte
-  EXPECT_EQ(BytesToInt16(w), 0x1234);
-  EXPECT_THROW(ReadInt16At(w, 4), TProtocolError);
-  EXPECT_THROW(ReadInt16At(w, 0), TProtocolError);
   EXPECT_EQ(PeekInt32(Bytes({0xFE, 0xFF, 0xFF, 0xFF})), -2);
-}
-
-TEST(ByteCodecs, TakeBytesRemovesWhatItCopiesAndRefusesAShortString) {
-  std::string message = "abcdef";
-  std::array<char, 4> buffer{};
-  TakeBytes(message, buffer.data(), 4);
-  EXPECT_EQ(std::string(buffer.data(), 4), "abcd");
-  EXPECT_EQ(message, "ef");
-  try {
-    TakeBytes(message, buffer.data(), 3);
-    FAIL() << "a short string must be refused";
-  } catch (const TProtocolError& e) {
-    EXPECT_STREQ(e.what(), "command string size too small: 3 2");
-  }
-  EXPECT_EQ(message, "ef");
-  TakeBytes(message, nullptr, 0);
-  EXPECT_EQ(message, "ef");
 }
 
 TEST(ByteCodecs, StepAlongLineFollowsTheMajorAxisAndNeverDividesByZero) {
@@ -99,14 +45,6 @@ TEST(ByteCodecs, StepAlongLineFollowsTheMajorAxisAndNeverDividesByZero) {
     EXPECT_EQ(p.X, c.expected.X);
     EXPECT_EQ(p.Y, c.expected.Y);
   }
-}
-
-TEST(ByteCodecs, IndexToColRow) {
-  EXPECT_EQ(IndexToColRow(5, 1), (TColRow{0, 0}));
-  EXPECT_EQ(IndexToColRow(5, 5), (TColRow{4, 0}));
-  EXPECT_EQ(IndexToColRow(5, 6), (TColRow{0, 1}));
-  EXPECT_EQ(IndexToColRow(3, 11), (TColRow{1, 3}));
-  EXPECT_EQ(IndexToColRow(0, 6), (TColRow{0, 0}));
 }
 
 namespace {
@@ -231,12 +169,9 @@ TEST(CacheArray, SizesAndIndexesOutsideTheWindowAreRefused) {
   cache.SetCellObject(0, 0, &a);
   cache.SetCellState(0, 0, 9);
   cache.SetCellObject(2, 3, &b);
-  cache.SwapCells(0, 0, 2, 3);
-  EXPECT_EQ(cache.GetCell(0, 0).Picture, &b);
-  EXPECT_EQ(cache.GetCell(2, 3).Picture, &a);
-  EXPECT_EQ(cache.GetCell(2, 3).State, 9);
-  a.Key = 5;
+  cache.SetCellState(2, 3, 9);
+  b.Key = 5;
   cache.ResetKeep(1, 1);
-  EXPECT_EQ(a.Key, 0);
+  EXPECT_EQ(b.Key, 0);
   EXPECT_EQ(cache.GetCell(2, 3).State, 0);
 }

@@ -174,15 +174,6 @@ TEST(Regions, ByHundredsThousandsAndTwoSeaMaps) {
   EndAllLifetimes();
 }
 
-TEST(Bytes, Int32FromAOneBasedPosition) {
-  const std::string b = Bytes({9, 0x78, 0x56, 0x34, 0x12, 0xFF, 0xFF, 0xFF, 0xFF});
-  EXPECT_EQ(BytesToInt32(b, 2), 0x12345678);
-  EXPECT_EQ(BytesToInt32(b, 6), -1);
-  EXPECT_THROW(BytesToInt32(b, 7), TProtocolError);
-  EXPECT_THROW(BytesToInt32(b, 0), TProtocolError);
-  EXPECT_THROW(BytesToInt32("", 1), TProtocolError);
-}
-
 TEST(Names, TheHomeServerIsCutToSixCharacters) {
   EXPECT_EQ(ShortenName("abcdefgh"), "abcdef");
   EXPECT_EQ(ShortenName("天下第一大服务器"), "天下第一大服");

@@ -49,12 +49,6 @@ Tmek_InPutQForm::Tmek_InPutQForm() {
   BuildChildren(this, quantity_input::kChildren);
 }
 
-bool Tmek_InPutQForm::IsDigits(const std::string& text) {
-  for (char c : text)
-    if (c < '0' || c > '9') return false;
-  return true;
-}
-
 void Tmek_InPutQForm::Show() { ShowModalWindow(this, QuantityEditor); }
 
 void Tmek_InPutQForm::Close() {

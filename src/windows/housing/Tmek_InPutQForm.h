@@ -24,9 +24,6 @@ class Tmek_InPutQForm : public Tqo_Form {
   static constexpr int32_t kMaxEntryBytes = 16;
 
   Tmek_InPutQForm();
-
-  // Every byte a digit (true for an empty text).
-  static bool IsDigits(const std::string& text);
   // Focuses the quantity editor and makes the window modal.
   void Show();
   // Cancel: withdrawn and freed, nothing sent.

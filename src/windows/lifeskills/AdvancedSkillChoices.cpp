@@ -10,6 +10,7 @@
 #include "requests/Tqo_MsgSender.h"
 #include "session/TCommandPanelState.h"
 #include "text/BookTables.h"
+#include "text/GameCodeTables.h"
 #include "windows/lists/ListChoiceSupport.h"
 #include "windows/dialogs/TDru_Form.h"
 #include "windows/commands/Tqo_CommandForm.h"
@@ -127,12 +128,12 @@ void BookBindChoice(int32_t line) {
   if (book == 0) return;
   switch (mek_HighLevelSkill->BindingMode) {
     case kSecretBooks:
-      if (SecretBookExcluded(book)) return;
+      if (IsUnexchangeableSecretBook(book)) return;
       if (!mek_HighLevelSkill->CountFragments(kSecretBookFragments))
         return ChoiceNotice("你身上要有20本以上的残章才能换秘本");
       return SendBinding(kSecretBooks, book);
     case kCanons: {
-      const uint16_t source = CanonSourceBook(book);
+      const uint16_t source = SecretBookOfCanon(book);
       if (source == 0) return ChoiceNotice("无法合成此宝典");
       if (!mek_HighLevelSkill->CountFragments(kCanonFragments))
         return ChoiceNotice("你身上要有15本以上的残章加相关秘本5本");
@@ -150,7 +151,7 @@ void BookBindChoice(int32_t line) {
 void CanonBindChoice(int32_t line) {
   const uint16_t canon = BookOfLine(line);
   if (canon == 0) return;
-  if (CanonSourceBook(canon) == 0) return ChoiceNotice("无法合成此宝典");
+  if (SecretBookOfCanon(canon) == 0) return ChoiceNotice("无法合成此宝典");
   if (MsgSender) MsgSender->SendManualCompose(Int16ToBytes(canon) + UsedItemCode());
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/ByteCodecs.h"
 #include "scene/TZil_KDraw.h"
 
 TSquareLeg PlanSquarePath(const TSquareGrid& grid, int32_t x, int32_t y, TGridCell from, TGridCell to, int32_t c,
@@ -36,13 +37,14 @@ TPathPoint SquareTurnPoint(const Tqo_FindPath& f, int32_t turn, int32_t c, int32
 
 namespace {
 
-// Point i (1..) of the 6-pixel steps from p towards q along the longer axis.
+// Point i (1..) of the 6-pixel steps from p towards q along the longer axis
+// (x on a tie).
 TPathPoint SixPixelStep(TPathPoint p, TPathPoint q, int32_t i) {
   const int32_t dx = q.X - p.X, dy = q.Y - p.Y;
-  const int32_t major = std::max(std::abs(dx), std::abs(dy));
-  const int32_t t = 6 * i;
-  if (std::abs(dx) >= std::abs(dy)) return {p.X + (dx < 0 ? -t : t), p.Y + dy * t / major};
-  return {p.X + dx * t / major, p.Y + (dy < 0 ? -t : t)};
+  const bool alongX = std::abs(dx) >= std::abs(dy);
+  const int32_t step = (alongX ? dx : dy) < 0 ? -6 : 6;
+  const TLinePoint s = StepAlongLine(p.X, p.Y, q.X, q.Y, alongX ? step : 0, alongX ? 0 : step, i);
+  return {s.X, s.Y};
 }
 
 int32_t SixPixelSteps(TPathPoint p, TPathPoint q) { return std::max(std::abs(q.X - p.X), std::abs(q.Y - p.Y)) / 6; }
