@@ -22,6 +22,7 @@
 #include "session/TNoteLog.h"
 #include "support/TestSupport.h"
 #include "testkit/WorldTableWriters.h"
+#include "testkit/NoteLogReset.h"
 #include "ui/Tqo_Cursor.h"
 #include "world/items/ItemTable.h"
 #include "world/lifeskills/Tmek_HighLevelSkill.h"
@@ -79,7 +80,7 @@ class UpkeepWorld {
   void Drain() {
     Commute->NormalQueue.clear();
     Commute->PriorityQueue.clear();
-    NoteLog->Clear();
+    testkit::ResetNoteLog(*NoteLog);
   }
 
   platform::FakeClock clock;

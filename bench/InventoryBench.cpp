@@ -46,6 +46,7 @@
 #include "testkit/ItemCardItems.h"
 #include "testkit/StagePictures.h"
 #include "testkit/WorldTableWriters.h"
+#include "testkit/NoteLogReset.h"
 #include "ui/StageWindows.h"
 #include "ui/TPaintContext.h"
 #include "ui/Tqo_Cursor.h"
@@ -195,7 +196,7 @@ class InventoryPressWorld : public InventoryWorld {
     Cursor->Reset();
     Commute->NormalQueue.clear();
     Commute->PriorityQueue.clear();
-    NoteLog->Clear();
+    testkit::ResetNoteLog(*NoteLog);
     DropStandardDialogQuestions();
     MenuHandler->ProcessDeferred();
   }

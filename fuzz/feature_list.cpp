@@ -75,6 +75,7 @@
 #include "testkit/SampleServerList.h"
 #include "testkit/SkillTables.h"
 #include "testkit/WorldTableWriters.h"
+#include "testkit/NoteLogReset.h"
 #include "ui/StageWindows.h"
 #include "ui/TPaintContext.h"
 #include "ui/Tqo_Cursor.h"
@@ -178,7 +179,7 @@ void ResetWorld() {
   RoleChoices = {};
   CreateGlobalWindow(ControlForm, "ControlForm", false);
   CreateGlobalWindow(CommandForm, "CommandForm", false);
-  NoteLog->Clear();
+  testkit::ResetNoteLog(*NoteLog);
   Commute->NormalQueue.clear();
   Commute->PriorityQueue.clear();
   FreeGlobal(&MsgSender);

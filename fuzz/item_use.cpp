@@ -81,6 +81,7 @@
 #include "session/Tqo_GameSet.h"
 #include "testkit/RequestDecoder.h"
 #include "testkit/WorldTableWriters.h"
+#include "testkit/NoteLogReset.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
@@ -289,7 +290,7 @@ void ResetWorld() {
   SceneCtrl->SceneMode = 0;
   if (Tqo_Player* own = OwnPlayer()) own->OrgId = 0, own->SectId = 0;
   EffectManager->Clear();
-  NoteLog->Clear();
+  testkit::ResetNoteLog(*NoteLog);
   Commute->NormalQueue.clear();
   Commute->PriorityQueue.clear();
   // The sender counts its requests: a new one starts where the first input's

@@ -62,6 +62,7 @@
 #include "testkit/ListScript.h"
 #include "testkit/SocialLists.h"
 #include "testkit/WorldTableWriters.h"
+#include "testkit/NoteLogReset.h"
 #include "ui/StageWindows.h"
 #include "ui/TDru_ScrollBar.h"
 #include "ui/TPaintContext.h"
@@ -154,7 +155,7 @@ void ResetWorld() {
   GameSet->FriendNames.clear();
   GameSet->FriendTags.clear();
   GameSet->FriendIds.clear();
-  NoteLog->Clear();
+  testkit::ResetNoteLog(*NoteLog);
   Commute->NormalQueue.clear();
   Commute->PriorityQueue.clear();
   FreeGlobal(&MsgSender);

@@ -94,6 +94,7 @@
 #include "world/social/Tqo_OrgManager.h"
 #include "world/social/Tqo_PlayerManager.h"
 #include "world/role/Tqo_Role.h"
+#include "testkit/NoteLogReset.h"
 
 namespace org_windows {
 
@@ -149,7 +150,7 @@ void ResetWorld() {
   org.Places[0] = {kOwnId, 1};
   Session->SeaBeastFeedingValue = -1;
   Session->LastFeedContribution = 0;
-  NoteLog->Clear();
+  testkit::ResetNoteLog(*NoteLog);
   InviteAnswers() = {};
   Commute->NormalQueue.clear();
   Commute->PriorityQueue.clear();

@@ -138,6 +138,7 @@
 #include "windows/commands/Tqo_CommandForm.h"
 #include "windows/controlbar/Tqo_ControlForm.h"
 #include "windows/assistant/TForm3.h"
+#include "testkit/NoteLogReset.h"
 
 namespace {
 
@@ -320,7 +321,7 @@ void ResetKeptGame() {
   InstallFollowerClick(*MapClick);
   InstallWishLanternClick(*MapClick);
   PathFinders->Reset();
-  NoteLog->Clear();
+  testkit::ResetNoteLog(*NoteLog);
   // The bar, whose mail bird and channel the handlers set, made anew as the
   // stage's entry makes it; the command panel's shared state (its
   // fireworks, switches and the item in use) made as new in its place.

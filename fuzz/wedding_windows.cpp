@@ -102,6 +102,7 @@
 #include "session/TNoteLog.h"
 #include "testkit/RequestDecoder.h"
 #include "testkit/WorldTableWriters.h"
+#include "testkit/NoteLogReset.h"
 #include "ui/StageWindows.h"
 #include "ui/TPaintContext.h"
 #include "ui/Tqo_Button.h"
@@ -193,7 +194,7 @@ void ResetWorld() {
   Role->SetProfession(1);
   SceneCtrl->Shichen = 0;
   GameSet->FriendNames.clear();
-  NoteLog->Clear();
+  testkit::ResetNoteLog(*NoteLog);
   Run() = {};
   Commute->NormalQueue.clear();
   Commute->PriorityQueue.clear();

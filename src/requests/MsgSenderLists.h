@@ -18,7 +18,6 @@
   X(SendOrgMailAll, 0x54)                          \
   X(SendBoardRequest01, 0x56, 0x01)                \
   X(SendHunterLicenceRequest, 0x65)                \
-  X(SendSceneArrived, 0x72)                        \
   X(SendCommand77, 0x77)                           \
   X(SendWorldMapOpened, 0x7A)                      \
   X(SendLotteryTicketPlay, 0x85)                   \
@@ -42,16 +41,10 @@
   X(SendHolyBeastQuery, 0x9B, 0x21)                \
   X(SendCancelDeletion, 0x31, 0xC3)                \
   X(SendSellHouse, 0x9E, 0x03)                     \
-  X(SendHouseRevokeAll, 0x9E, 0x06)                \
-  X(SendHouseAuthorisationList, 0x9E, 0x07)        \
-  X(SendHouseAuthoriseOrganisation, 0x9E, 0x08, 0x01) \
-  X(SendHouseRevokeOrganisation, 0x9E, 0x08, 0x02) \
   X(SendLoanPayment, 0x9E, 0x0D)                   \
   X(SendFurnishing10, 0x9E, 0x10)                  \
   X(SendFurnishing14, 0x9E, 0x14)                  \
   X(SendHomeCommand, 0x9E, 0x18)                   \
-  X(SendCloseVendingStall, 0x9E, 0x1C)             \
-  X(SendClosePurchaseStall, 0x9E, 0x1D)            \
   X(SendFurnishing21, 0x9E, 0x21)                  \
   X(SendFurnishing22, 0x9E, 0x22)                  \
   X(SendRestFeeAccepted, 0x9E, 0x23)               \
@@ -66,7 +59,6 @@
   X(SendServantDismiss, 0x9E, 0x35)                \
   X(SendMeridianRelax, 0x9E, 0x38)                 \
   X(SendCraftAid, 0x9E, 0x39)                      \
-  X(SendSectSupportReached, 0x9E, 0x3D)            \
   X(Send9E40, 0x9E, 0x40)                          \
   X(SendCommand9E48, 0x9E, 0x48)                   \
   X(SendCrystalStart, 0x9E, 0x4D)                  \
@@ -86,14 +78,13 @@
   X(Send5705, 0x57, 0x05)               \
   X(Send5706, 0x57, 0x06)
 
+// Least version: nothing sends [77] (no command of the command panel does), the list dialog's amount answer [9E 4B] (no dialog mode asks for it), the sea-zone equipment and boat requests [9E 43] and [9E 44] (the sea headquarters' equipment input is not built) or the Chinese chess moves [98 3C..42] (its board takes no input)
 // [fixed bytes] + text payload, the caller's bytes unchanged.
 #define QO_TEXT_REQUESTS(X)                         \
   X(SendDropItems, 0x0D)                            \
   X(SendNickname, 0x13)                             \
   X(SendCreateTeam, 0x26)                           \
-  X(SendListChoice, 0x3A)                           \
   X(SendCreateOrg, 0x45)                            \
-  X(SendOrgRules, 0x46)                             \
   X(SendOrgDissolve, 0x4F, 0x02)                    \
   X(SendOrgMail, 0x55)                              \
   X(SendCallForHelp, 0x6D)                          \
@@ -121,27 +112,6 @@
   X(SendPorterStore, 0x99, 0x25)                    \
   X(SendStrongBoxWithdraw, 0x99, 0x26)              \
   X(SendStrongBoxRenew, 0x99, 0x28)                 \
-  X(SendFurnishingAuthoriseOrganisation, 0x9D)      \
-  X(SendFurnishingRevokeOrganisation, 0x9D)         \
-  X(SendFurnishingAuthorisationList, 0x9D)          \
-  X(SendFurnishingAuthoriseNames, 0x9D)             \
-  X(SendFurnishingRevokeNames, 0x9D)                \
-  X(SendFurnishingRevokeAll, 0x9D)                  \
-  X(SendBuildHouse, 0x9E, 0x02)                     \
-  X(SendHouseAuthoriseName, 0x9E, 0x04)             \
-  X(SendHouseRevokeName, 0x9E, 0x05)                \
-  X(SendHouseName, 0x9E, 0x09)                      \
-  X(SendHouseAttribute0A, 0x9E, 0x0A)               \
-  X(SendHouseOffer, 0x9E, 0x0B)                     \
-  X(SendPayHouseTax, 0x9E, 0x0F)                    \
-  X(SendPurchaseStallEntry, 0x9E, 0x11)             \
-  X(SendVendingStallPut, 0x9E, 0x15)                \
-  X(SendVendingStallOrder, 0x9E, 0x17)              \
-  X(SendSellPlot, 0x9E, 0x19)                       \
-  X(SendSellPlotToPlayer, 0x9E, 0x1A)               \
-  X(SendPayTax, 0x9E, 0x1E)                         \
-  X(SendGameBoardUsePrice, 0x9E, 0x1F)              \
-  X(SendRestFurnishingUsePrice, 0x9E, 0x20)         \
   X(SendPracticeStart, 0x9E, 0x29)                  \
   X(SendListChoice2D, 0x9E, 0x2D)                   \
   X(SendPracticeFor, 0x9E, 0x2E)                    \
@@ -174,7 +144,6 @@
   X(SendHorseRename, 0x9F, 0x01)                    \
   X(SendChoiceA001, 0xA0, 0x01)                     \
   X(SendWorkA006, 0xA0, 0x06)                       \
-  X(SendWorldObjectWork, 0xA0, 0x07)                \
   X(SendChoiceA008, 0xA0, 0x08)                     \
   X(SendGiftExchange, 0xA2, 0x02)                   \
   X(SendWordList, 0xA2, 0x06)                       \

@@ -233,9 +233,6 @@ void Tqo_MsgSender::SendCartBoardWithTeam(uint16_t cartId, uint8_t station, uint
 
 void Tqo_MsgSender::SendStrongBoxRent(const std::string& code) { TRequestWriter{0x99, 0x24}.Str8(code).Send(); }
 
-void Tqo_MsgSender::SendStoragePut(int32_t item, int32_t count, int32_t kind) {
-  TRequestWriter{0x99, 0x27}.UInt16(item).UInt16(count).UInt8(kind).Send();
-}
 
 void Tqo_MsgSender::SendStrongBoxCancel(const std::string& code) { TRequestWriter{0x99, 0x2C}.Str8(code).Send(); }
 void Tqo_MsgSender::SendStrongBoxQuery(uint16_t item, uint16_t extra, uint8_t key) {

@@ -93,9 +93,6 @@ void Tqo_MsgSender::SendHomeStorageItem(int32_t sub, int32_t storage, int32_t it
   TRequestWriter{0x9D}.UInt8(sub).UInt8(storage).UInt16(item).UInt16(count).UInt8(kind).Send();
 }
 
-void Tqo_MsgSender::SendHomeStorageClose(int32_t sub, int32_t storage) {
-  TRequestWriter{0x9D}.UInt8(sub).UInt8(storage).Send();
-}
 
 // --- 0x9F -----------------------------------------------------------------------
 
@@ -127,10 +124,6 @@ void Tqo_MsgSender::SendWorkStep(int32_t action, int32_t kind, int32_t first, in
 void Tqo_MsgSender::SendRepairTarget(int32_t character, int32_t tool, int32_t slotWord, int32_t slotByte) {
   TRequestWriter{0xA0, 0x0B}.Int32(character).UInt16(tool).UInt16(slotWord).UInt8(slotByte).Send();
 }
-
-// [A0 1C] is never queued: the server is not told when the work switches
-// to its cursor, and a request it does not expect is not sent on a guess.
-void Tqo_MsgSender::SendWorkCursor1C() {}
 
 void Tqo_MsgSender::SendGoldStoveCompose(int32_t value) { TRequestWriter{0xA0, 0x1D}.UInt16(value).Send(); }
 

@@ -66,10 +66,6 @@ void Tqo_MsgSender::SendGroupSceneChange(int32_t map, int32_t direction, std::sp
   w.Send();
 }
 
-// The same request, sent after a change within the same area group [5D].
-void Tqo_MsgSender::SendGroupSceneChange2(int32_t map, int32_t direction, std::span<const TMemberPlace> members) {
-  SendGroupSceneChange(map, direction, members);
-}
 
 void Tqo_MsgSender::SendFightRequest(int32_t opponent, int32_t setUp1, int32_t setUp2, int32_t setUp3,
                                      int32_t setUp4, int32_t setUp5, int32_t kind, int32_t enemy, int32_t battle,

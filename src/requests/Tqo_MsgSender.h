@@ -113,6 +113,7 @@ class Tqo_MsgSender {
   // left <= x <= right and top <= y <= bottom.
   static bool IsPointInRect(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t x, int32_t y);
 
+  // Least version: the jail command, its log and the server list it reads (SendGmJail, WriteJailLog, ServerNameOf, LoadServerList) wait for the game-master panel's jail command; nothing sends them yet
   // Reads "SERVER.INI" of the program folder into ServerList; false when it
   // cannot be read or holds more than 10001 lines.
   bool LoadServerList();
@@ -211,7 +212,6 @@ class Tqo_MsgSender {
   void SendTeamRequest(int32_t answer, int32_t player);
   void SendGroupPositions(std::span<const TMemberPlace> members);
   void SendGroupSceneChange(int32_t map, int32_t direction, std::span<const TMemberPlace> members);
-  void SendGroupSceneChange2(int32_t map, int32_t direction, std::span<const TMemberPlace> members);
   // Nothing while the own character (`ownId`) is a game master, but for the
   // unrestricted kind 6.
   void SendFightRequest(int32_t opponent, int32_t setUp1, int32_t setUp2, int32_t setUp3, int32_t setUp4,
@@ -351,10 +351,12 @@ class Tqo_MsgSender {
   bool SendGmTextCommand(int32_t player, int32_t command, const std::string& text);
   bool SendGmItemCommand(int32_t player, int32_t command, int32_t number);
   void SendDataChecksum(int32_t mode, const std::string& checksums);
+  // Least version: no command of the command panel recommends the best new-player mentor, so nothing sends [75]
   void SendRecommendMentor(int32_t player);
   void SendCommandSwitch(int32_t value);
   void SendReferrer(int32_t referrer, int32_t value);
   void SendRecreation(int32_t kind);
+  // Least version: the dice table's bet button and the team dice's join, start and amount prompt are not built, so nothing sends [7E] or [87] (SendDiceStakes, SendTeamDiceValue, SendTeamDiceStep)
   // Stakes of the bet fields 0..25 (at most 26 entries).
   void SendDiceStakes(std::span<const int32_t> stakes);
   void SendGiveFlower(int32_t player, int32_t item);
@@ -480,6 +482,7 @@ class Tqo_MsgSender {
   void SendSkyLantern(int32_t player, int32_t kind, const std::string& subject);
   void SendSelfCastration(const std::string& password, const std::string& code);
   void SendFamily98Value(int32_t sub, int32_t value, const std::string& text);
+  // Least version: the catching game's end and the Go and five-in-a-row boards take no input yet, so nothing sends their results, stones, passes, time-outs or answers
   void SendCatchManResult(int32_t count);
   void SendGoStone(int32_t table, int32_t seat, int32_t stone, int32_t first, int32_t second);
   void SendGoPass(int32_t table, int32_t seat);
@@ -491,6 +494,7 @@ class Tqo_MsgSender {
   void SendGoBangFive(int32_t table, int32_t seat, int32_t stone, int32_t first, int32_t second, int32_t line);
 
   // --- 0x99: mentorship, strong box, storage and remembered places --------
+  // Least version: the mentorship menu, its cursor actions and the master's choice dialog are not built, so nothing sends the look-ups, the apprentice requests, the warnings or the learning conditions (SendMentorLookup, SendMentorQuery, SendApprenticeRequest, SendTakeApprentice, SendExpelApprentice, SendWarningLetter, SendCancelWarning, SendBecomeMaster, SendLearnConditions)
   void SendMentorLookup(int32_t player);
   void SendApprenticeRequest(int32_t player);
   void SendTakeApprentice(int32_t player);
@@ -532,7 +536,6 @@ class Tqo_MsgSender {
   void SendCartBoardWithTeam(uint16_t cartId, uint8_t station, uint16_t item, uint16_t value, uint8_t key,
                              uint8_t passDestination, int32_t ownId, const std::vector<int32_t>& members);
   void SendStrongBoxRent(const std::string& code);
-  void SendStoragePut(int32_t item, int32_t count, int32_t kind);
   void SendStrongBoxCancel(const std::string& code);
   // [99 27] + item + extra + key: the strong box's storing fee for the item.
   void SendStrongBoxQuery(uint16_t item, uint16_t extra, uint8_t key);
@@ -623,7 +626,6 @@ class Tqo_MsgSender {
   void SendHomeArrangeEnd(int32_t sub);
   void SendFamily9D(int32_t sub, int32_t value);
   void SendHomeStorageItem(int32_t sub, int32_t storage, int32_t item, int32_t count, int32_t kind);
-  void SendHomeStorageClose(int32_t sub, int32_t storage);
 
   // --- 0x9F, 0xA0, 0xA2: horses, stalls and skills, lotteries -------------
   void SendRideHorse(int32_t flag);
@@ -649,9 +651,6 @@ class Tqo_MsgSender {
   void SendRepairGivenItem(int32_t action, int32_t item, int32_t extra, int32_t key);
   void SendRepairMoney(int64_t amount);
   void SendRepairAnswer(int32_t answer);
-  // Composes [A0 1C] and queues nothing: the server is not asked when the
-  // work switches to its cursor.
-  void SendWorkCursor1C();
   void SendGoldStoveCompose(int32_t value);
   // The resource radar's answer: [A0 02] + uint16 zone + uint8 action (1
   // apply for the zone, 2 cancel).
@@ -666,6 +665,7 @@ class Tqo_MsgSender {
   void SendChooseWord(int32_t word);
   void SendBallCardAnswer(int32_t answer, int32_t player);
   void SendWordMoney(int32_t amount);
+  // Least version: the lotto purchase window's buy button and the prize window's page and issue queries are not built, so nothing sends [A2 15..19], [A2 16], [A2 1A] or [A2 1D]
   void SendLottoGroups(int32_t count);
   void SendLottoPage(int32_t first, int32_t second);
   void SendNumberLotteryBuy(int32_t issue);

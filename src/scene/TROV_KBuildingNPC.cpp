@@ -259,20 +259,20 @@ void TROV_KBuildingNPC::UseHomeFurniture(int32_t target) {
   if (kind >= 1 && kind <= 16) {
     send.SendFamily9D(5, index + 1);
   } else if (kind >= 17 && kind <= 20) {
-    send.SendFamily9E(0x10, std::string());
+    send.SendFurnishing10();
   } else if (kind >= 21 && kind <= 24) {
-    send.SendFamily9E(0x14, std::string());
+    send.SendFurnishing14();
     if (resident && mek_homeHandle) mek_homeHandle->InputPurpose = 5;
   } else if (kind >= 25 && kind <= 32) {
     if (!resident) {
-      send.SendFamily9E(0x22, std::string());
+      send.SendFurnishing22();
       return;
     }
     StandardDialogHooks.AskYesNo(
         0, "是否要休息？", [](bool ok, int32_t) { if (ok) ConfirmPaidRest(); }, TDialogOwner{});
   } else if (kind == 77) {
     if (!resident) {
-      send.SendFamily9E(0x21, std::string());
+      send.SendFurnishing21();
       return;
     }
     ServiceWindowHooks.ShowGameBoard();

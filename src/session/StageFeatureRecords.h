@@ -23,7 +23,7 @@ struct TStageFeatureRecords {
 
   // The three featured items of the item mall (0 none), read each time the
   // mall opens.
-  // Least version: no server message sets MallFeaturedItems yet (the message that carries them is not named); tests set them
+  // Least version: no server message sets MallFeaturedItems or TrainingPoints yet (the messages that carry the mall's featured items and the own training points are not named); tests set them
   std::array<uint16_t, 3> MallFeaturedItems{};
 
   // The current draw of the number lotto; the prize window compares each

@@ -77,6 +77,7 @@ class TCommandPanelState {
   std::string PendingText;
   // The three-way fight setting (0 peace, 1 service, 2 all) that the
   // server changes; the battle's button 34 shows it.
+  // Least version: no message sets FightSetting yet (the message that changes the fight setting is not decoded); tests set it
   uint8_t FightSetting = 0;
   // Set by the server while the festival runs: the treasure dialog then
   // asks for the festival offering instead of the dig.

@@ -38,6 +38,7 @@ class TControlBarState {
   // The Ctrl key is held (the bar's keys set it; the map reads it).
   uint8_t CtrlHeld = 0;
   // The item-name switch: ground items show their names on the map.
+  // Least version: nothing sets ItemNameSwitch, InstanceFlags or EventSide yet (the switch's input and the event messages that carry the instance flags and the own event side are not named); tests set them
   uint8_t ItemNameSwitch = 0;
   std::string PlaceName;  // the scene writes it
   // The city invasion (contest sub-codes 100-104): the city (0 none, 1 the

@@ -124,6 +124,7 @@ class TGameSession {
   // --- State ----------------------------------------------------------------------------
   int32_t OwnId = 0;  // the own character id, from the login result
   std::string Account;
+  // Least version: nothing sets ServerNumber, GmSwitch, CraftingList, InputBlocked or GuessLook yet (the role data's server number, the game-master panel's switch and the messages that fill the crafting lists, block the input and give the guessing event's look are not decoded); tests set them
   // The game server's number; it arrives with the own character's data
   // (0, no group, until then).
   int32_t ServerNumber = 0;

@@ -342,21 +342,6 @@ void TNoteLog::ClearChat() {
   LinkCount = 0;
 }
 
-void TNoteLog::Clear() {
-  ClearChat();
-  StepInterval = 100;
-  LastStepTime = 0;
-  ScrollPos = 0;
-  Notices.clear();
-  DisplayMode = 1;
-  BackgroundMode = 0;
-  ListedLinkCount = 0;
-  ListedLinks = {};
-  Capacity = kCapacity;
-  CurrentDisplayText.clear();
-  spans_.clear();
-}
-
 // --- Friends ----------------------------------------------------------------------
 
 void TNoteLog::NotifyFriendOnline(int32_t playerId, int32_t state) {

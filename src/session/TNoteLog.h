@@ -168,11 +168,6 @@ class TNoteLog {
   void AddChatLine(const std::string& text, int kind, bool onlyListedLinks, int32_t sender);
   // Empties the lines, the kept messages and the links of the last message.
   void ClearChat();
-  // Brings the log back to what a new one holds: no notices, lines, kept
-  // messages or listed links, the first display and background modes, the
-  // marquee at rest. The line layout (CharsPerLine, CharWidth) stays, since
-  // the log window sets it from its own size and font when it is made.
-  void Clear();
   // Takes the leading count byte and that many 5-byte link keys off the
   // chat text into ListedLinks. False, with the keys that were whole kept,
   // when the text is shorter than its table says.

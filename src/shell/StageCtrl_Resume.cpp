@@ -379,26 +379,12 @@ bool Tqo_StageCtrl::IsBusyWithWindow() const {
 
 // --- Dialog answers ------------------------------------------------------------------------------
 
-void Tqo_StageCtrl::OnSectMailConfirm(bool yes) {
-  if (yes) OpenSectMassMail();
-}
-
 void Tqo_StageCtrl::OnAffectionAnswer(bool yes) {
   if (MsgSender) MsgSender->SendFamilyA3(10, std::string(1, yes ? '\x01' : '\x02'));
 }
 
 void Tqo_StageCtrl::OnChildAnswer(bool yes) {
   if (MsgSender) MsgSender->SendFamilyA3(12, std::string(1, yes ? '\x01' : '\x02'));
-}
-
-void Tqo_StageCtrl::OnRentAnswer(bool yes, int32_t fee) {
-  if (!yes) return;
-  const uint32_t money = Role ? Role->Money : 0;
-  if (fee < 0 || money >= static_cast<uint32_t>(fee)) {
-    if (MsgSender) MsgSender->SendStrongBoxRenew(std::string(1, '\x01'));
-    return;
-  }
-  Notice("你的金钱不足 缴月租费失败");
 }
 
 void Tqo_StageCtrl::AnswerComboSkillInvite(bool ok, int32_t inviter) {

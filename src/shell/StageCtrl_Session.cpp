@@ -96,7 +96,7 @@ void Tqo_StageCtrl::OnDisconnected() {
     if (CurrentStage != kGameStage && !TryAutomaticQuit()) ShowQuitMessage(kConnectionLostText);
   } else {
     if (Rov_HappyPoke) Rov_HappyPoke->Close();
-    if (UserQuit || !TryAutomaticQuit()) ShowQuitMessage(kServerBrokenText);
+    if (!TryAutomaticQuit()) ShowQuitMessage(kServerBrokenText);
   }
   Commute->Connected = false;
 }

@@ -125,12 +125,8 @@ class Tqo_StageCtrl {
   bool CheckChatText(const std::string& text) const;
   // The learn-from-teacher, NPC shop or crafting recipe window is open.
   bool IsBusyWithWindow() const;
-  // The question about mailing every sect member answered: on yes the
-  // mail compose window opens addressed to the whole sect.
-  void OnSectMailConfirm(bool yes);
   void OnAffectionAnswer(bool yes);
   void OnChildAnswer(bool yes);
-  void OnRentAnswer(bool yes, int32_t fee);
   // The combined-skill invitation of `inviter` answered (false also when
   // its countdown ran out).
   void AnswerComboSkillInvite(bool ok, int32_t inviter);
@@ -281,7 +277,6 @@ class Tqo_StageCtrl {
   int32_t SocketErrorCount = 0;
   bool ServerEnded = false;  // the server ended the session and said why
   bool Quitting = false;     // the automatic quit has run
-  bool UserQuit = false;     // the player quit through the system menu
   bool TransferPending = false;
   bool ClosingGame = false;  // the client is closing the main form itself
   bool ErrorMessageShown = false;  // too many socket errors: handled once

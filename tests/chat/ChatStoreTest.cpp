@@ -8,6 +8,7 @@
 #include "session/TNoteLog.h"
 #include "ui/Tqo_ScrollButton.h"
 #include "windows/chat/Tqo_NoteForm.h"
+#include "testkit/NoteLogReset.h"
 
 using namespace chat_test;
 
@@ -212,8 +213,8 @@ TEST_F(ChatWorld, TheThumbShowsThePlaceAndMovesIt) {
 
 namespace {
 
-// Every value of a log that Clear must bring back (the line layout, which
-// it keeps, is compared apart).
+// Every value of a log that the reset must bring back (the line layout,
+// which it keeps, is compared apart).
 auto ClearedValues(const TNoteLog& n) {
   std::vector<std::tuple<std::string, int, int>> notices;
   for (const TNoteNotice& notice : n.Notices) notices.emplace_back(notice.Text, notice.Lead, notice.Colour);
@@ -233,10 +234,10 @@ auto ClearedValues(const TNoteLog& n) {
 
 }  // namespace
 
-TEST_F(ChatWorld, AClearedLogIsAsANewOne) {
-  // A field added to the log must be brought back by Clear and compared
+TEST_F(ChatWorld, AResetLogIsAsANewOne) {
+  // A field added to the log must be brought back by the reset and compared
   // here; this size tells when one was added.
-  static_assert(sizeof(TNoteLog) == 42568, "a new field: have Clear bring it back and compare it here");
+  static_assert(sizeof(TNoteLog) == 42568, "a new field: have ResetNoteLog bring it back and compare it here");
   const TNoteLog fresh;
   TNoteLog& notes = Notes();
   // Everything messages and the window can leave in it.
@@ -255,7 +256,7 @@ TEST_F(ChatWorld, AClearedLogIsAsANewOne) {
   const int32_t charWidth = notes.CharWidth;
   ASSERT_NE(ClearedValues(notes), ClearedValues(fresh));
 
-  notes.Clear();
+  testkit::ResetNoteLog(notes);
   EXPECT_EQ(ClearedValues(notes), ClearedValues(fresh));
   // The window's layout stays.
   EXPECT_EQ(notes.CharsPerLine, charsPerLine);

@@ -9,6 +9,7 @@
 #include "media/CharacterSet.h"
 #include "net/Tqo_Commute.h"
 #include "session/StageFeatureRecords.h"
+#include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "scene/TFlashPicManager.h"
 #include "scene/TSingleFlashPicDraw.h"
@@ -79,6 +80,10 @@ std::string TipRecord(const std::string& number, const std::string& title, const
 
 class ServiceCommands : public CommandWorld {
  protected:
+  // The nickname goes out through the session, which the stage makes.
+  ServiceCommands() {
+    if (!Session) CreateGlobal(ProgramLifetime(), Session, "Session");
+  }
   void Run(int32_t code) {
     Wait(1001);  // past the action limiter
     CommandForm->ExecuteCommand(code);

@@ -11,8 +11,10 @@
 
 #include "support/ScreenInput.h"
 #include "commands/CommandTestSupport.h"
+#include "core/Lifetime.h"
 #include "net/Tqo_Commute.h"
 #include "platform/Input.h"
+#include "session/TGameSession.h"
 #include "testkit/LittleEndian.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/TDru_ScrollBar.h"
@@ -56,6 +58,8 @@ constexpr TPlace kLote{150, 50, 570, 449, "lote06"};
 class FeatureKindsRecords : public command_test::CommandWorld {
  protected:
   FeatureKindsRecords() {
+    // The nickname goes out through the session, which the stage makes.
+    if (!Session) CreateGlobal(ProgramLifetime(), Session, "Session");
     data_.Write("Dat\\Item3.dat", testkit::ItemFileHeader() + testkit::ItemFileRecord(kHerb, "草药") +
                                       testkit::ItemFileRecord(kRoot, "人参"));
     LoadItemTable(0);

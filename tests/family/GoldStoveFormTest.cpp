@@ -14,6 +14,7 @@
 #include "core/Lifetime.h"
 #include "scene/FurnaceWindowHooks.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "support/ScreenInput.h"
 #include "media/Tqo_CachePicDB.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
@@ -478,6 +479,30 @@ TEST_F(GoldStove, AResultAfterTheWindowClosedEndsTheLoop) {
   EXPECT_FALSE(Cursor->ActionMode);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"得到宝物61538"});
   EXPECT_EQ(Role->SlotCountOfItem(kToolRow1), 1);
+}
+
+// The furnace window may be closed while the loop runs; a right press on
+// the map still interrupts the composition, and with none running it is
+// left to the cursor.
+TEST_F(GoldStove, ARightPressOnTheMapInterruptsTheRunningComposition) {
+  Open();
+  Skill().FurnaceProduct = kToolRow1;
+  Skill().FurnaceCount = 5;
+  mek_GoldStoveForm->StartCompose();
+  TakeRequests();
+  Press(mek_GoldStoveForm->CloseBox);
+  ASSERT_EQ(mek_GoldStoveForm, nullptr);
+  ASSERT_EQ(Cursor->Kind, W::kComposeCursor);
+  TakeNotices();
+  testing_support::ClickAt(400, 300, platform::mbRight);
+  EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[A0 1F]")});
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"合成中断"});
+  EXPECT_EQ(Skill().FurnaceCount, 0);
+  EXPECT_EQ(Cursor->Kind, 0);
+  EXPECT_FALSE(Cursor->ActionMode);
+  testing_support::ClickAt(400, 300, platform::mbRight);
+  EXPECT_TRUE(TakeRequests().empty());
+  EXPECT_TRUE(TakeNotices().empty());
 }
 
 TEST_F(GoldStove, ResumeOpensTheFurnaceAndComposesAgain) {

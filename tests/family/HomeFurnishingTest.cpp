@@ -276,6 +276,22 @@ TEST_F(HomeFurnishing, BedsAskTheResidentAndSendTheVisitorsRequestStorageSendsIt
   EXPECT_EQ(Sent(), Lines{Request("[9D 05] + uint8 1")});
 }
 
+// A visitor's use of the furnishings that the server prices or serves:
+// each kind's own request, and no question.
+TEST_F(HomeFurnishing, AVisitorsUseOfAServedFurnishingSendsItsKindsRequest) {
+  Layout({{17, 19, 19}, {21, 22, 20}, {77, 18, 21}, {25, 23, 25}});
+  H().CurrentOwnerId = kVisitorOwner;
+  const struct {
+    int32_t module;
+    const char* request;
+  } cases[] = {{0, "[9E 10]"}, {1, "[9E 14]"}, {2, "[9E 21]"}, {3, "[9E 22]"}};
+  for (const auto& c : cases) {
+    S().UseHomeFurniture(c.module);
+    EXPECT_EQ(Sent(), Lines{Request(c.request)}) << c.request;
+  }
+  EXPECT_FALSE(OKCancelForm && OKCancelForm->Visible);
+}
+
 TEST_F(HomeFurnishing, MapPressesOnAHoveredFurnishingUseItOrOpenItsMenuForTheResidentOnly) {
   Layout({{1, 19, 19}, {26, 22, 20}});
   ASSERT_NE(MapClick, nullptr);

@@ -132,7 +132,12 @@ TEST_F(StrongBoxMessages, TheRentReminderRenewsWhenTheMoneyCoversIt) {
   ASSERT_TRUE(OKCancelForm->Visible);
   EXPECT_EQ(OKCancelForm->Prompt, "保险箱的月租费将到期 你是否要续缴月租费10000元");
   OKCancelForm->Confirm();
-  EXPECT_EQ(TakeRequests(), Requests{Request("[99 28]")});
+  EXPECT_EQ(TakeRequests(), Requests{Request("[99 28 01]")});
+  // A rent above 2^31 reads negative and is renewed whatever the money.
+  Role->Money = 0;
+  Receive(Message(39, Le32(0x80000000u)));
+  OKCancelForm->Confirm();
+  EXPECT_EQ(TakeRequests(), Requests{Request("[99 28 01]")});
   Role->Money = 9999;
   Receive(Message(39, Le32(10000)));
   OKCancelForm->Confirm();

@@ -19,6 +19,7 @@
 #include "windows/rewards/TZUB_KeyKing.h"
 #include "windows/rewards/TZUB_Laba.h"
 #include "world/role/Tqo_Role.h"
+#include "testkit/NoteLogReset.h"
 
 namespace treasure_box_test {
 
@@ -187,7 +188,7 @@ TEST_F(TreasureBox, TheAutomaticModeChainsCollectAndTheNextBoxUntilKeysOrBoxesRu
       {1, 1, 0, "没有足够的宝盒,取消自动开启"},
   };
   for (const TCase& c : cases) {
-    NoteLog->Clear();
+    testkit::ResetNoteLog(*NoteLog);
     TakeNotices();
     Role->ClearBags();
     Keys(c.silver, c.gold, c.boxes);

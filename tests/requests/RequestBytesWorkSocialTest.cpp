@@ -84,7 +84,7 @@ TEST(RequestBytes, GameMasterAndTableGames) {
       {"[70] kind 2: nothing", [](S& s) { s.SendTrainingState(2); }, ""},
       {"[70] kind 3", [](S& s) { s.SendTrainingState(3); }, "[70] + uint8 3 + seq"},
       {"[71] bank storage", [](S& s) { s.SendBankStoreItem(40001, 2, 3); }, "[71] + uint16 40001 + uint16 2 + uint8 3"},
-      {"[72] scene arrived", [](S& s) { s.SendSceneArrived(); }, "[72]"},
+      {"[72] scene arrived", [](S& s) { s.SendReady(); }, "[72]"},
       {"[73] jail, recorded", [](S&) { RequestGmJail(5001, 10, 3); }, "[73] + uint32 5001 + uint8 10 + uint8 3", nullptr,
        [](SenderWorld&) {
          EXPECT_EQ(MenuHandler->LastGmCommand.PlayerId, 5001u);

@@ -17,6 +17,7 @@
 #include "core/Lifetime.h"
 #include "session/TNoteLog.h"
 #include "testkit/SkillTables.h"
+#include "testkit/NoteLogReset.h"
 #include "world/arts/LBW_KFManager.h"
 #include "world/arts/TROV_CooperateLight.h"
 
@@ -90,7 +91,7 @@ class EffectWorld : public session_test::BattleMessageWorld {
     Put(f.sideB[kHorseSlot], kHorseId);
     f.sideB[kHorseSlot].characterId = kHorseKind;
     f.RecountFighters();
-    NoteLog->Clear();
+    testkit::ResetNoteLog(*NoteLog);
     return f;
   }
   static void Put(Human& h, int32_t id) {

@@ -16,6 +16,7 @@
 #include "battle/protocol/HitPointMessages.h"
 #include "session/TNoteLog.h"
 #include "world/role/Tqo_Role.h"
+#include "testkit/NoteLogReset.h"
 
 namespace hit_point_test {
 
@@ -319,7 +320,7 @@ TEST_F(HitPointWorld, TheMoneyNoticeTellsTheGainSinceTheLastNotice) {
   };
   for (const Case& c : cases) {
     TVH_Fight& f = Battle(2);
-    NoteLog->Clear();
+    testkit::ResetNoteLog(*NoteLog);
     Role->Money = c.money;
     f.sideA[0].moneyMark = c.mark;
     f.sideA[0].fallen = c.fallen;

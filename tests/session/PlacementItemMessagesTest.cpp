@@ -19,6 +19,7 @@
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "testkit/WorldTableWriters.h"
+#include "testkit/NoteLogReset.h"
 #include "world/items/ItemTable.h"
 #include "world/role/Tqo_Role.h"
 
@@ -417,7 +418,7 @@ TEST_F(PlacementWorld, EveryMessageCutAtEachLengthChangesNothing) {
       EXPECT_EQ(f.CellAt(5, 6)->itemId, kSword) << int(c.opcode) << " cut at " << length;
       EXPECT_TRUE(Notices().empty()) << int(c.opcode) << " cut at " << length;
       EXPECT_FALSE(f.sideAMoved) << int(c.opcode) << " cut at " << length;
-      NoteLog->Clear();
+      testkit::ResetNoteLog(*NoteLog);
     }
   }
 }

@@ -195,7 +195,6 @@ TEST(SessionEvents, TheQuitMenuSendsTheQuitRequestAndADropStillShowsItsMessage) 
   server.Start();
   ASSERT_NO_FATAL_FAILURE(ConnectTo(world, server));
   Tqo_StageCtrl& stage = world.Stage();
-  stage.UserQuit = true;
   stage.RequestQuit();
   EXPECT_EQ(ToHex(world.TakeQueued().back()), "05");
   server.DropClient();

@@ -42,6 +42,7 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/arts/TDru_DrillWugon.h"
 #include "windows/services/TZil_EditMailForm.h"
+#include "handlers/services/StrongBoxMessages.h"
 #include "windows/travel/TFal_MapForm.h"
 #include "windows/travel/TZil_MapForm.h"
 #include "windows/controlbar/Tqo_BirdButton.h"
@@ -824,10 +825,9 @@ TEST_F(World, TheChatTextCheck) {
 }
 
 TEST_F(World, TheSectMailAnswerAddressesTheWholeSect) {
-  Stage().OnSectMailConfirm(false);
   EXPECT_EQ(SectMailComposeForm, nullptr);
   EXPECT_EQ(ControlForm->MailBird->MailMode, 0);
-  Stage().OnSectMailConfirm(true);
+  OpenSectMassMail();
   ASSERT_NE(SectMailComposeForm, nullptr);
   EXPECT_EQ(SectMailComposeForm->RecipientEditor->Text, "全门派人员");
   EXPECT_FALSE(SectMailComposeForm->RecipientEditor->Enabled);
@@ -838,19 +838,19 @@ TEST_F(World, TheSectMailAnswerAddressesTheWholeSect) {
   // A second yes reuses the window and empties the title again.
   TZil_EditMailForm* form = SectMailComposeForm;
   form->TitleEditor->SetText("旧标题");
-  Stage().OnSectMailConfirm(true);
+  OpenSectMassMail();
   EXPECT_EQ(SectMailComposeForm, form);
   EXPECT_EQ(form->TitleEditor->Text, "");
 }
 
 TEST_F(World, TheRentAnswerSendsOnlyWhatTheMoneyCovers) {
   Role->Money = 100;
-  Stage().OnRentAnswer(true, 101);
+  OnRentRenewAnswered(true, 101);
   EXPECT_TRUE(world.TakeQueued().empty());
   EXPECT_EQ(PresenceNotices().back(), "你的金钱不足 缴月租费失败");
-  Stage().OnRentAnswer(false, 10);
+  OnRentRenewAnswered(false, 10);
   EXPECT_TRUE(world.TakeQueued().empty());
-  Stage().OnRentAnswer(true, 100);
+  OnRentRenewAnswered(true, 100);
   EXPECT_EQ(world.TakeQueuedHex(), ExpectedHex("[99 28 01]"));
 }
 

@@ -12,7 +12,6 @@
 #include "core/ProtocolError.h"
 #include "handlers/WorldMessages.h"
 #include "net/TPayloadReader.h"
-#include "requests/TRequestWriter.h"
 #include "requests/Tqo_MsgSender.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
@@ -201,7 +200,7 @@ void OnShopBuyResult(const std::string& payload) {
   if (Zil_Store) {
     Zil_Store->Ready = 1;
     Zil_Store->ClearBuyList();
-    TRequestWriter{0x2B}.Send();
+    if (MsgSender) MsgSender->SendShopListDone();
   }
   if (Zil_Store_Form) Zil_Store_Form->RecountBagRows();
 }
@@ -235,7 +234,7 @@ void OnShopSellResult(const std::string& payload) {
       Role->Money = s.Money;
     }
   }
-  if (priceChanged) TRequestWriter{0x2B}.Send();
+  if (priceChanged && MsgSender) MsgSender->SendShopListDone();
   if (!Zil_Store) return;
   Zil_Store->Ready = 1;
   Zil_Store->ClearSellList();

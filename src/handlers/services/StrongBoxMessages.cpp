@@ -130,8 +130,10 @@ void OnStrongBoxMessage(uint8_t sub, const std::string& body) {
 
 void OnRentRenewAnswered(bool ok, int32_t rent) {
   if (!ok) return;
-  if (rent >= 0 && Role && Role->Money >= static_cast<uint32_t>(rent)) {
-    if (MsgSender) MsgSender->SendStrongBoxRenew(std::string());
+  // A rent the server sends above 2^31 reads negative: no money check holds
+  // it back. The renewal carries its one confirmation byte.
+  if (rent < 0 || (Role && Role->Money >= static_cast<uint32_t>(rent))) {
+    if (MsgSender) MsgSender->SendStrongBoxRenew(std::string(1, '\x01'));
     return;
   }
   Notice("你的金钱不足 缴月租费失败");

@@ -21,8 +21,9 @@
 //                     record loses the last record's count (its line
 //                     rewritten, or the record cleared at 0); the list closes
 //   39 rent due       rent 32: asks "保险箱的月租费将到期 你是否要续缴月租费" +
-//                     rent + "元"; yes with the rent in money sends [99 28],
-//                     else "你的金钱不足 缴月租费失败"
+//                     rent + "元"; yes with the rent in money (or a rent
+//                     that reads negative) sends [99 28 01], else
+//                     "你的金钱不足 缴月租费失败"
 //   40 deposit        none: the deposit window (made when absent) shown with
 //                     the porter flag 0
 #include <cstdint>

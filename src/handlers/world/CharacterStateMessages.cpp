@@ -30,9 +30,8 @@ namespace {
 // and the tool of the work kind in the bags; what is missing is asked for
 // ([9E 27] + the kind of what is missing).
 namespace {
-constexpr uint8_t kToolRequestSub = 0x27;
 void RequestWorkSupply(uint8_t kind) {
-  if (MsgSender) MsgSender->SendFamily9E(kToolRequestSub, std::string(1, static_cast<char>(kind)));
+  if (MsgSender) MsgSender->SendPorterMissingItem(kind);
 }
 }  // namespace
 

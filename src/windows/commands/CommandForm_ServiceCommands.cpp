@@ -321,7 +321,7 @@ bool Tqo_CommandForm::RunServiceCommand(int32_t command) {
 void Tqo_CommandForm::NicknameAnswer(bool ok, const std::string& text) {
   if (!ok) return;
   if (BadName(text)) return Notice("不正确的新外号");
-  TRequestWriter{0x13}.Text(text).Send();
+  if (Session) Session->RequestNickname(text);
 }
 
 void Tqo_CommandForm::RenameAnswer(bool ok, const std::string& text) {

@@ -110,7 +110,7 @@ void SectListChoice(int32_t line) {
     ChoiceNotice("别闹了！");
     return;
   }
-  if (MsgSender) MsgSender->SendFamily9E(0x3A, Int32ToBytes(static_cast<uint32_t>(*id)));
+  if (MsgSender) MsgSender->SendSectMergeInvite(Int32ToBytes(static_cast<uint32_t>(*id)));
 }
 
 void AnswerSectMergeInvite(bool yes, int32_t) {

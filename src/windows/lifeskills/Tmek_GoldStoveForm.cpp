@@ -372,9 +372,28 @@ void Tmek_GoldStoveForm::Paint(const TPaintContext& ctx) {
   if (MenuHandler && !MenuHandler->ModalWindow) MenuHandler->SetModal(true, this);
 }
 
+// A right press while a composition runs (the compose cursor is up)
+// interrupts it, with or without the window: the server is told, the loop
+// ends and the cursor goes back to the arrow.
+bool Tmek_GoldStoveForm::InterruptCompose() {
+  if (!Cursor || Cursor->Kind != kComposeCursor) return false;
+  Notice("合成中断");
+  if (MsgSender) MsgSender->SendGoldStoveStop();
+  gold_stove::StopLoop();
+  Cursor->Reset();
+  return true;
+}
+
 void InstallFurnaceWindowHooks() {
   FurnaceWindowHooks.TimerTick.Set([] {
     if (mek_GoldStoveForm) mek_GoldStoveForm->TimerTick();
   });
   StageLifetime().Record("furnace window hooks", nullptr, [](void*) { FurnaceWindowHooks.TimerTick.Clear(); });
+  if (!MenuHandler) return;
+  static int32_t cancelHandler = 0;
+  cancelHandler = MenuHandler->AddCancelHandler(
+      [](uint8_t, int32_t, int32_t, uint8_t) { return Tmek_GoldStoveForm::InterruptCompose(); });
+  StageLifetime().Record("furnace compose interruption", nullptr, [](void*) {
+    if (MenuHandler) MenuHandler->RemoveCancelHandler(cancelHandler);
+  });
 }

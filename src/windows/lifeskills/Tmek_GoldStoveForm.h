@@ -110,6 +110,10 @@ class Tmek_GoldStoveForm : public Tqo_Form {
   // again with the compose cursor; without a product (a recipe the table
   // does not hold) the loop ends instead.
   static void Resume(int32_t count, uint16_t product);
+  // The right press's interruption of a running composition: "合成中断",
+  // [A0 1F], the loop ended and the cursor reset. False (nothing done)
+  // while no composition runs.
+  static bool InterruptCompose();
 
   // The kind caption: "<<炼工具>> " for tools, "<<炼丹>> " for pills, "" for
   // none.
