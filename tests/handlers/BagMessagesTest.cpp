@@ -149,6 +149,28 @@ TEST_F(BagMessagesTest, TheFirstBonusItemPickedUpRaisesTheTotalOnceAndDroppingTh
   EXPECT_EQ(Bonus(), 0);
 }
 
+// The totals are summed from the places as they are after the item left
+// its place: the stones of the weapon still worn stay, the armour's go.
+TEST_F(BagMessagesTest, TheTakeOffConfirmationLeavesOutOnlyTheStonesOfTheItemTakenOff) {
+  constexpr uint16_t kWeapon = 61001, kArmour = 61002;
+  constexpr uint16_t kFirstStoneSun = 0x1004;  // depth 1, first stone of series 1: +5
+  Item({.id = kWeapon, .kind = 5, .place = 6, .transferClass = 11});
+  Item({.id = kArmour, .kind = 12, .place = 2, .transferClass = 11});
+  Role->Equipment[6] = {kWeapon, kFirstStoneSun, 100, 0};
+  Role->Equipment[2] = {kArmour, kFirstStoneSun, 100, 0};
+  mek_HighLevelSkill->RecomputeBonuses();
+  const auto sunAttack = [] { return mek_HighLevelSkill->Totals[Tmek_HighLevelSkill::SeriesAttack(1)]; };
+  ASSERT_EQ(sunAttack(), 5);
+  ASSERT_EQ(Bonus(), 5);
+  Role->Unequip(2);
+  const int32_t slot = SlotOf(2, kArmour);  // armour goes back to bag 2
+  ASSERT_GE(slot, 0);
+  StageCtrl->DispatchMessage(24, Le32(kOwnId) + Byte(2));
+  EXPECT_EQ(Role->Bags[2].Slots[slot].State, 0) << "the take-off is confirmed";
+  EXPECT_EQ(sunAttack(), 5) << "the weapon still worn keeps its stone";
+  EXPECT_EQ(Bonus(), 0);
+}
+
 TEST_F(BagMessagesTest, AnOwnDropWithAPendingItemOnlyShowsItAgain) {
   Items().AppendItem(kHerb, 2, 1000, 1000, 100, -1, 0);
   OnItemsDropped(Le32(kOwnId) + GroundItemRecord(kHerb, 2, 100, 1000, 1000));

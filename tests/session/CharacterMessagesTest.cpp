@@ -60,6 +60,22 @@ struct InGame : ::testing::Test {
 
 }  // namespace
 
+// A player the directory marked before it came into view glows as soon as
+// it appears; an unmarked one does not.
+TEST_F(InGame, AMarkedPlayerGlowsWhenItComesIntoView) {
+  ASSERT_NE(PlayerManager, nullptr);
+  PlayerManager->AddPlayer(10002);
+  const int32_t marked[] = {10002};
+  PlayerManager->MarkPlayers(marked, 1);
+  Stage().DispatchMessage(2, testkit::AppearPayload({Character(10002, 1001, 300, 400, "李逍遥"),
+                                                     Character(10003, 1001, 500, 600, "赵灵儿")},
+                                                    false));
+  ASSERT_NE(ManOf(10002), nullptr);
+  ASSERT_NE(ManOf(10003), nullptr);
+  EXPECT_EQ(ManOf(10002)->EffectMarks & Tqo_Man::kGroundGlow, Tqo_Man::kGroundGlow);
+  EXPECT_EQ(ManOf(10003)->EffectMarks & Tqo_Man::kGroundGlow, 0);
+}
+
 TEST_F(InGame, CharactersComeIntoViewByTheirFullRecords) {
   Tqo_StageCtrl& stage = Stage();
   ScriptedCharacter a = Character(10002, 1001, 300, 400, "李逍遥");

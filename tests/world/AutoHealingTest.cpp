@@ -9,7 +9,6 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TNoteLog.h"
 #include "support/BagWorld.h"
-#include "ui/Tqo_Cursor.h"
 #include "world/events/RouteTable.h"
 #include "world/social/Tqo_GroupManager.h"
 #include "world/role/Tqo_RoleAnswers.h"
@@ -254,19 +253,6 @@ TEST_F(AutoHealing, ItemsAreUsableInListedScenesOnly) {
   Own().Group = nullptr;
   Own().GroupLeader = 0;
   EXPECT_TRUE(R().CanUseItemInScene()) << "alone, the battle does not matter here";
-}
-
-TEST_F(AutoHealing, TheRingAndSummonAnswers) {
-  CreateGlobal(StageLifetime(), Cursor, "Cursor");
-  RingOfferAnswer(true, 0x01020304);
-  EXPECT_TRUE(TakeQueued().empty()) << "no ring on the cursor";
-  Cursor->WorkItemValue = 23046;
-  RingOfferAnswer(false, 0x01020304);
-  SummonAnswer(true, 7);
-  auto sent = TakeQueued();
-  ASSERT_EQ(sent.size(), 2u);
-  EXPECT_EQ(sent[0], std::string("\x9B\x34\x04\x03\x02\x01\x02\x06\x5A", 9));
-  EXPECT_EQ(sent[1], std::string("\x9B\x36\x07\x00\x00\x00\x01", 7));
 }
 
 TEST(RouteTable, FourRoutesOfTheirLengthsEndingInAFinish) {

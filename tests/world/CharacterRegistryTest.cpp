@@ -404,26 +404,21 @@ TEST_F(Registry, SectAndGuildNamesOfTheCharacters) {
   EXPECT_EQ(Tqo_ManManager::FactionName(19), "恒山派");
   EXPECT_EQ(Tqo_ManManager::FactionName(70000), "");
   EXPECT_EQ(Tqo_ManManager::FactionName(-1), "");
-  const std::string guilds = testkit::GuildListPayload({testkit::ScriptedOwnGuild(kOwnId)});
-  TPayloadReader reader(guilds);
-  OrgManager->LoadOrgList(reader);
-  EXPECT_EQ(Tqo_ManManager::GuildName(testkit::kScriptedGuildId), "长风镖局");
-  EXPECT_EQ(Tqo_ManManager::GuildName(4), "");
+  // A character's record is the directory's: the directory's refresh after
+  // the sect list, and the guild list's own, rename the characters too.
   Tqo_Man& man = Man(700);
   man.Player->SectId = 19;
   man.Player->OrgId = testkit::kScriptedGuildId;
   const int32_t listed = PlayerManager->AddPlayer(701);
   PlayerManager->PlayerAt(listed)->SectId = 19;
-  mans.RefreshFactionNames();
+  PlayerManager->RefreshSectNames();
   EXPECT_EQ(man.Player->SectName, "恒山派");
   EXPECT_EQ(PlayerManager->PlayerAt(listed)->SectName, "恒山派");
   EXPECT_EQ(man.Player->OrgName, "");
-  mans.RefreshGuildNames();
+  const std::string guilds = testkit::GuildListPayload({testkit::ScriptedOwnGuild(kOwnId)});
+  TPayloadReader reader(guilds);
+  OrgManager->LoadOrgList(reader);
   EXPECT_EQ(man.Player->OrgName, "长风镖局");
-  // The server's names made displayable; a lone lead byte at the end
-  // empties the name.
-  EXPECT_EQ(Tqo_ManManager::FixNameChars("abc"), "abc");
-  EXPECT_EQ(Tqo_ManManager::FixNameChars("ab\xB0"), "");
   EXPECT_FALSE(mans.ItemNpcAt(3, 4));
 }
 

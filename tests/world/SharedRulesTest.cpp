@@ -1,6 +1,6 @@
-// The routines several windows share: the shortcut pages' first-free add,
-// removal by id and re-pick, the hidden craft products, the shuffled
-// numbers, the weapon-attribute lines and the scene-change reset.
+// The routines several windows share: the shortcut pages' first-free add and
+// re-pick, the hidden craft products, the shuffled numbers, the
+// weapon-attribute lines and the scene-change reset.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -74,27 +74,6 @@ TEST_F(SharedRules, AddingWithEverySlotUsedChangesAndReloadsNothing) {
   AddToFirstFreeShortcut(501, 0, 1);
   EXPECT_EQ(GameSet->ShortcutSlots, before);
   EXPECT_EQ(reloads, 0);
-}
-
-TEST_F(SharedRules, RemovingClearsOnlyTheFirstSlotHoldingTheId) {
-  Put(3, 4, 600);
-  Put(3, 6, 600);
-  Put(9, 0, 600);
-  Put(3, 5, 601);
-  RemoveShortcutEntry(600);
-  for (int i = 0; i < static_cast<int>(TShortcut::kBytes); ++i) EXPECT_EQ(Slot(3, 4)[i], 0) << "byte " << i;
-  EXPECT_EQ(IdAt(3, 6), 600);
-  EXPECT_EQ(IdAt(9, 0), 600);
-  EXPECT_EQ(IdAt(3, 5), 601);
-  EXPECT_EQ(Slot(3, 6)[9], 7);
-  EXPECT_GE(reloads, 1);
-  const int afterFirst = reloads;
-  // An id no slot holds, and id 0 (the empty slots), change nothing.
-  const auto before = GameSet->ShortcutSlots;
-  RemoveShortcutEntry(777);
-  RemoveShortcutEntry(0);
-  EXPECT_EQ(GameSet->ShortcutSlots, before);
-  EXPECT_EQ(reloads, afterFirst);
 }
 
 TEST_F(SharedRules, RepickingLeavesEmptyPagesAlone) {

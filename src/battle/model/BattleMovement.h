@@ -36,6 +36,7 @@ bool IsLineClear(int32_t y, int32_t x, int32_t ty, int32_t tx, int32_t side, int
 void FindMoveStep(int32_t dir, int32_t y, int32_t x, int32_t ty, int32_t tx, int32_t side, int32_t index);
 // One frame of a walking fighter of side 1 or 2 along its path.
 void AdvanceAlongPath(int32_t side, int32_t index);
+// Least version: no movement step asks FindClearBlockCell or StepInDirection yet
 // A cell around side-B fighter `index` whose whole 3 x 3 block is
 // reachable; (0, 0) when none.
 void FindClearBlockCell(int32_t index, int32_t& y, int32_t& x);

@@ -33,7 +33,6 @@ struct TFighterTimedEffect {
 // from the first open world-object archive that has it (nil when none has).
 class TFImage {
  public:
-  TFImage();
   explicit TFImage(const std::string& name);
   ~TFImage();
   TFImage(const TFImage&) = delete;

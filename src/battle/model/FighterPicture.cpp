@@ -6,8 +6,6 @@
 #include "media/Tqo_MrgFile.h"
 #include "world/objects/WorldObjectArchives.h"
 
-TFImage::TFImage() = default;
-
 TFImage::TFImage(const std::string& name) {
   for (int32_t i = 0; i < kWorldObjectArchiveCount; ++i) {
     Tqo_MrgFile* archive = WorldObjectArchive(i);

@@ -87,6 +87,7 @@ class TVH {
   // The figure id that stands on a cell of a war map; 0 none.
   static int32_t MapObjectLook(int32_t warKind, int32_t column, int32_t map, int32_t row);
   void DrawSnakeEffect();
+  // Least version: the grid drawing marks the control bar's marked cells; no step asks the lit points of IsLitPoint yet
   // War kind 14's grid points lit by the command form's point lists.
   static bool IsLitPoint(int32_t row, int32_t column);
 
@@ -227,6 +228,7 @@ class TVH {
   // The sect vocabulary of a fighter given by its fighter id and NPC row
   // (SectTable.cpp).
   std::string FighterSectName(int32_t fighterId, int32_t npcIndex) const;
+  // Least version: the sect talk by fighter (FighterSectTalkKind, FighterSectTalkText) has no calling step; the talk list reads the sect table by sect code
   int32_t FighterSectTalkKind(int32_t fighterId, int32_t npcIndex) const;
   int32_t FighterSectTalkText(int32_t fighterId, int32_t npcIndex, uint8_t sameSect) const;
   // War kind 19: whether the war-mode hero of combined entry `index`
@@ -236,6 +238,7 @@ class TVH {
   bool HeroCarriesItem(int32_t index, int32_t itemId) const;
   // The scene name the last battle-map load asked for (empty: none).
   std::string battleSceneName;
+  // Least version: the mercenary message that sets the companion's follow mode (no message number given) is not built; nothing calls SetCompanionFollowMode
   // The local fighter's first companion (side-B slot whose owner id is the
   // local fighter's id) takes the follow mode and a refilled AI block;
   // nothing outside a battle or without one (BattleQueries.cpp).
@@ -265,6 +268,7 @@ class TVH {
                            int32_t py);
   // The nearest whole number, a half to the even one (held a million out).
   static int32_t NearestEven(double v);
+  // Least version: no drawing step asks IsCellInView yet
   static bool IsCellInView(int32_t row, int32_t col, int32_t ox, int32_t oy, int32_t w, int32_t h, int32_t extraRows,
                            uint8_t pages);
   // h div 16, held to 0..250 (a negative height gives 0).

@@ -74,6 +74,7 @@ class TVH_Fight {
   void SetFootprint(int32_t slot);
   // countA, countB and fighterLimit; answers countA + countB before capping.
   int32_t RecountFighters();
+  // Least version: the NPC AI step that looks a character up in the combined list is not built; nothing calls FindCharacterInCombinedList
   int32_t FindCharacterInCombinedList(int32_t characterId) const;
   int32_t FindInCombinedList(int32_t fighterId) const;
 
@@ -241,6 +242,7 @@ class TVH_Fight {
   bool PendingCommandTargetsAllies() const;
   // Whether the marked action area reaches side-B fighter `slot` (0..249).
   bool FootprintInActionArea(int32_t slot) const;
+  // Least version: IsNextToLocalFighter and FindObjectAt are named by the battle queries' Part without a calling step; no input asks them yet
   bool IsNextToLocalFighter(uint8_t row, uint8_t col) const;
   // The first battle object with a sub id whose footprint covers the cell:
   // the local fighter's target becomes its anchor.
@@ -250,10 +252,12 @@ class TVH_Fight {
   bool UltimateAvailable() const;
   // Special command 1..4 (buttons 30..33) by the equipped attribute weapon.
   bool SpecialCommandAvailable(uint8_t number) const;
+  // Least version: war kind 19's continuous-action casting and its small-map click (which ask HeroSkillTargetAllowed and SendHeroSkillReports) are not built
   // War kind 19: whether the chosen hero skill may be cast on the cell.
   bool HeroSkillTargetAllowed(int32_t row, int32_t col) const;
   // War kind 19: the small-map click's reports (dx 0..60, dy 0..150).
   void SendHeroSkillReports(int32_t dx, int32_t dy, int32_t skill);
+  // Least version: no server message changes the command panel's fight setting yet (its Part gives no message number), so nothing calls UpdateFightSettingCaption
   // Button 34's caption from the command panel's fight setting.
   void UpdateFightSettingCaption();
 
@@ -276,6 +280,7 @@ class TVH_Fight {
     uint16_t skill = 0;
     bool allowed = false;
   };
+  // Least version: no input asks a skill slot against the weapon (SkillAllowedByWeapon has no calling step yet)
   // Skill slot 0..49 of the own character against its weapon.
   static TSkillVerdict SkillAllowedByWeapon(uint8_t slot);
   // Entry `index` (0..49) of the own character's sect hot keys when the
@@ -300,6 +305,7 @@ class TVH_Fight {
   int32_t SkillAssignments = 0;  // how often the lists were rebuilt
   // War kind 10: whether the skill belongs to a school the own school shuts out.
   bool IsSkillOfOtherSchool(int32_t skillId, int32_t school) const;
+  // Least version: no calling step of the command buttons asks BitOfType yet
   // Bit (type - 1) of value; false for a type outside 1..8.
   static bool BitOfType(int32_t type, int32_t value);
   // The special attack (3) or the ultimate skill (27) armed again after the

@@ -79,11 +79,6 @@ uint16_t BasicLevel(size_t basic) {
   return Role && basic < Role->BasicSkills.size() ? Role->BasicSkills[basic].Level : 0;
 }
 
-uint8_t ItemByte(uint16_t item, int32_t offset) {
-  const TItemRecord* record = FindItemRecord(item);
-  return record ? record->Bytes[offset] : 0;
-}
-
 // The shortcut slot the cursor took the item from (0..7); -1 none.
 int32_t CursorShortcut() {
   if (!Cursor || Cursor->PendingShortcut >= Tqo_Role::kShortcuts) return -1;

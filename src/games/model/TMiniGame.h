@@ -95,6 +95,7 @@ class TMiniGameRegistry {
   // Empties the slot; the game is deleted at once, or, while a call into a
   // game runs, when the outermost call has returned.
   void Free(TMiniGameSlot slot);
+  // Least version: FreeAll waits on the mini-game frame that frees the scene's games
   void FreeAll();
   // Tests make fakes here; the default makes the games.
   void SetFactory(TFactory factory) { factory_ = std::move(factory); }

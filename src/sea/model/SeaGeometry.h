@@ -32,6 +32,7 @@ bool IsInHarbourRect(int64_t x, int64_t y);
 std::string SeaAreaName(uint16_t map);
 // The same for the current scene map.
 std::string SeaAreaName();
+// Least version: the ship windows that read a sea area's number from its numeral (SeaAreaIndexOfName) are not built
 // 1..10 for one of the ten numerals "一".."十", else 0.
 int32_t SeaAreaIndexOfName(const std::string& numeral);
 

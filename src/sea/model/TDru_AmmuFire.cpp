@@ -60,9 +60,6 @@ void LoadFlashEntry(Tqo_Mem8bit& picture, Tqo_MrgFile& archive, const char* entr
 const char* TDru_AmmuFire::EntryOf(uint8_t kind) {
   return kind >= 1 && kind <= kLastKind ? kFlashKinds[kind - 1].Entry : "";
 }
-const char* TDru_AmmuFire::ArchiveOf(uint8_t kind) {
-  return kind >= 1 && kind <= kLastKind ? kFlashKinds[kind - 1].Archive : "";
-}
 
 std::unique_ptr<TDru_AmmuFire> TDru_AmmuFire::Create(uint8_t kind, Tqo_MrgFile* shipArchive,
                                                      Tqo_MrgFile* shipArchive2) {

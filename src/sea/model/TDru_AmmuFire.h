@@ -56,9 +56,8 @@ class TDru_AmmuFire {
   // leaves the picture empty (nothing drawn).
   static std::unique_ptr<TDru_AmmuFire> Create(uint8_t kind, Tqo_MrgFile* shipArchive = nullptr,
                                                Tqo_MrgFile* shipArchive2 = nullptr);
-  // The entry and archive names of a kind (empty for 17..20).
+  // The entry name of a kind (empty for 17..20).
   static const char* EntryOf(uint8_t kind);
-  static const char* ArchiveOf(uint8_t kind);
 
   // One step of the animation (see the header comment); nothing once done.
   void Step();

@@ -554,8 +554,6 @@ void TDru_BoatManager::DrawProjectiles() {
   Projectiles.ForEach([](int32_t, const TDru_Ammunition& p) { p.Draw(); });
 }
 
-void TDru_BoatManager::DrawDeckFires(int32_t, int32_t) {}
-
 // --- Voyage --------------------------------------------------------------------------------
 
 void TDru_BoatManager::SteerOwnShip(int32_t x, int32_t y) {

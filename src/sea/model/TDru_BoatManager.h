@@ -41,7 +41,7 @@ struct TDru_SeaRain;
 struct Tmek_SeaZoneEqu;
 struct Tmek_SeaZoneMark;
 
-// Least version: deck fires, rain drops and the sea headquarters' equipment are records only (they neither step nor draw their pictures); the equipment's own shot (EquipmentShoot remembers the target only) is missing
+// Least version: deck fires, rain drops and the sea headquarters' equipment are records only (they neither step nor draw their pictures; the deck view that would draw the fires comes with the ship control panel); the equipment's own shot (EquipmentShoot remembers the target only) is missing
 class TDru_BoatManager final : public TAmmunitionOwner, public TAmmuFireOwner, public TShotEffectsOwner,
                                      public TSeaHqBattleSide {
  public:
@@ -71,6 +71,7 @@ class TDru_BoatManager final : public TAmmunitionOwner, public TAmmuFireOwner, p
   void LoadFixedShips();
   // The first fixed-ship record of the id, or -1.
   int32_t IndexOfFixedShip(int32_t id) const;
+  // Least version: the ship-part messages that look parts up by key (IndexOfShipItem) are not built
   // The last ship part with that id, or -1.
   int32_t IndexOfShipItem(uint8_t key) const;
 
@@ -146,6 +147,7 @@ class TDru_BoatManager final : public TAmmunitionOwner, public TAmmuFireOwner, p
   void AddSplash(uint8_t kind, int32_t x, int32_t y) override;
   void TrimFlashMark() override;
   bool FollowedPosition(int32_t index, bool npc, int32_t& x, int32_t& y) const override;
+  // Least version: nothing asks IsOwnShipMoving: item use refuses on the voyage's under-way flag, and the ships' velocity comes with the ship messages
   bool IsOwnShipMoving() const;
   // Reports a point of the own boat's walk on the deck (request 46 of the
   // 0x9C family, two 16-bit values).
@@ -165,7 +167,6 @@ class TDru_BoatManager final : public TAmmunitionOwner, public TAmmuFireOwner, p
   void DrawEffects(int32_t viewX, int32_t viewY);
   void DrawFlashes(int32_t viewX, int32_t viewY);
   void DrawProjectiles();
-  void DrawDeckFires(int32_t viewX, int32_t viewY);
 
   // --- Voyage -----------------------------------------------------------------------------
   // The captain's click on the sea: steers the own ship and adds the leg
@@ -175,6 +176,7 @@ class TDru_BoatManager final : public TAmmunitionOwner, public TAmmuFireOwner, p
   void GoOnDeck(bool click = false);
   bool IsOverDeckSpot(int32_t mouseX, int32_t mouseY) const;
   void PlaceDeckFires();
+  // Least version: the ship control panel (its sub-code 26 leaves the ship) and the supplies window's set-sail question (OnSetSailAnswer) are not built
   void LeaveShip();
   void ReseatOnShip();
   void StartRain();

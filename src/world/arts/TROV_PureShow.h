@@ -69,6 +69,7 @@ extern TROV_PureShow* ROV_PureShow;
 // catalogue exists; nil without a catalogue.
 TROV_PureShow* PureShowPanel();
 
+// Least version: no step of the skill show asks LastCharPos yet
 // The highest 1-based position of the character `ch` in `s`, whose last
 // character is not examined (only the first 255 take part); 0 when none.
 int32_t LastCharPos(const std::string& ch, const std::string& s);

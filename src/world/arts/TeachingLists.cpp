@@ -42,7 +42,6 @@ int32_t BasicArtRowOfName(const std::string& name) {
   return -1;
 }
 
-bool IsBasicArtId(int32_t id) { return id >= teaching::kFirstBasicId && id <= teaching::kLastBasicId; }
 
 int32_t OwnBasicLevel(int32_t row) {
   if (!Role || row < 0 || row >= teaching::kBasicRows) return 0;

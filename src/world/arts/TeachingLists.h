@@ -83,7 +83,6 @@ int32_t BasicArtId(int32_t row);
 // The row of a basic art id or name; -1 when it is none.
 int32_t BasicArtRowOfId(int32_t id);
 int32_t BasicArtRowOfName(const std::string& name);
-bool IsBasicArtId(int32_t id);
 // The own character's level of basic row r (0 without the role or outside
 // 0..14).
 int32_t OwnBasicLevel(int32_t row);

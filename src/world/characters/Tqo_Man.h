@@ -165,6 +165,7 @@ class Tqo_Man : public TMapObject {
   // --- Target ids -------------------------------------------------------------
   int32_t ClickTargetId() const;
   int32_t TargetIdOfMan() const;
+  // Least version: no input asks StallTargetId or IdUnlessStall yet
   int32_t StallTargetId() const;
   int32_t IdUnlessStall() const;
   bool CanActAlone() const;
@@ -183,6 +184,7 @@ class Tqo_Man : public TMapObject {
   // --- What travels with the character ---------------------------------------
   void AttachCar(int32_t kind);
   void AttachSecondCar(int32_t kind, const std::string& name);
+  // Least version: no message attaches or detaches a third or fourth cart yet
   void AttachThirdCar(int32_t kind);
   void AttachFourthCar(int32_t kind);
   void DetachCar();
@@ -243,6 +245,7 @@ class Tqo_Man : public TMapObject {
   void WalkTo(int32_t x, int32_t y);
   void MoveHalfwayTo(int32_t reportedX, int32_t reportedY, int32_t x, int32_t y);
   void WalkToFrom(int32_t x, int32_t y);
+  // Least version: the ship deck view that walks characters on deck (SetDeckTarget, LeapTo) is not built
   void SetDeckTarget(int32_t x, int32_t y);
   void FaceTowards(int32_t x, int32_t y);
   void LeapTo(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY);
@@ -489,6 +492,7 @@ class Tqo_Man : public TMapObject {
   uint32_t SkillEffectDuration = 0;
   int32_t ShipId = 0;
   int32_t BoatOwnerId = 0;
+  // Least version: no message sets AboardBoat (boarding a ship comes with the ship messages) or a companion figure's kind (Aura1)
   uint8_t AboardBoat = 0;
   // At sea aboard a ship: set and cleared per character by the ship
   // message's at-sea list (opcode 186, sub-code 82).

@@ -9,7 +9,6 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_BoatManager.h"
 #include "session/TGameSession.h"
-#include "world/NameCharRules.h"
 #include "world/objects/TDru_ItemNpcManager.h"
 #include "world/characters/Tqo_Car.h"
 #include "world/social/Tqo_FactionManager.h"
@@ -18,7 +17,6 @@
 #include "world/map/TMapObject.h"
 #include "world/characters/Tqo_Man.h"
 #include "world/map/Tqo_MapCtrl.h"
-#include "world/social/Tqo_OrgManager.h"
 #include "world/social/Tqo_PlayerManager.h"
 #include "world/social/Tqo_RankUnion.h"
 #include "world/role/Tqo_Role.h"
@@ -173,10 +171,8 @@ int32_t Tqo_ManManager::AddMan(int32_t id) {
   man = std::make_unique<Tqo_Man>();
   man->SetId(id);
   slotOfId_[id] = slot;
-  if (PlayerManager) {
-    const Tqo_Player* record = PlayerManager->PlayerOfId(id);
-    if (record && record->EffectMark) SetEffectMark(id);
-  }
+  // A player marked before it came into view shows its mark at once.
+  if (PlayerManager) PlayerManager->ApplyMark(id);
   if (Session && Session->GmSwitch && ManManagerIsGameMaster(id)) man->Speed = kGameMasterSpeed;
   return slot;
 }
@@ -382,26 +378,6 @@ uint8_t Tqo_ManManager::ListNearbyIds(std::array<int32_t, kNearbyListMax>& ids) 
 std::string Tqo_ManManager::FactionName(int32_t factionId) {
   return factionId < 0 || factionId > 0xFFFF ? std::string() : ::FactionName(static_cast<uint16_t>(factionId));
 }
-
-std::string Tqo_ManManager::GuildName(int32_t orgId) {
-  return orgId < 0 || orgId > 0xFFFF ? std::string() : ::GuildName(static_cast<uint16_t>(orgId));
-}
-
-void Tqo_ManManager::RefreshFactionNames() {
-  for (int32_t i = 0; i < Top; ++i)
-    if (Tqo_Man* man = mans_[static_cast<size_t>(i)].get(); man && man->Player)
-      SetPlayerSectName(*man->Player, FactionName(man->Player->SectId));
-  if (PlayerManager) PlayerManager->RefreshSectNames();
-}
-
-void Tqo_ManManager::RefreshGuildNames() {
-  for (int32_t i = 0; i < Top; ++i)
-    if (Tqo_Man* man = mans_[static_cast<size_t>(i)].get(); man && man->Player)
-      SetPlayerOrgName(*man->Player, GuildName(man->Player->OrgId));
-  if (PlayerManager) PlayerManager->RefreshOrgNames();
-}
-
-std::string Tqo_ManManager::FixNameChars(const std::string& text) { return ::FixNameChars(text); }
 
 bool Tqo_ManManager::ItemNpcAt(int32_t column, int32_t row) const {
   const TDru_ItemNpcManager* objects = Dru_ItemNpcManager;

@@ -154,13 +154,9 @@ class Tqo_ManManager {
   // last draw list, in list order, at most 251. The count.
   uint8_t ListNearbyIds(std::array<int32_t, kNearbyListMax>& ids) const;
   static std::string FactionName(int32_t factionId);
-  static std::string GuildName(int32_t orgId);
-  // Every record of the characters and of the players directory takes its
-  // sect (guild) name again.
-  void RefreshFactionNames();
-  void RefreshGuildNames();
-  // The name conversion of every character name the server sends.
-  static std::string FixNameChars(const std::string& text);
+  // A character's player record is the directory's own record, so the sect
+  // and guild lists' refresh of the directory (RefreshSectNames,
+  // RefreshOrgNames) renames the characters as well.
   // Whether the 16-pixel cell lies on a resource node's site: asked of the
   // world-object table while its node or stall group is loaded.
   bool ItemNpcAt(int32_t column, int32_t row) const;
@@ -170,6 +166,7 @@ class Tqo_ManManager {
   // when the id is not on the map); its removal by slot.
   void SetEffectMark(int32_t id);
   void ClearEffectMark(int32_t index);
+  // Least version: the projectile manager that marks hit characters (SetItemNpcHitMark, SetKongFuHitMark) is not built
   // The hit marks of a projectile (by slot).
   void SetItemNpcHitMark(int32_t index);
   void SetKongFuHitMark(int32_t index);

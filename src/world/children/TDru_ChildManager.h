@@ -157,6 +157,7 @@ class TDru_ChildManager {
   // other modes set the deck point).
   void SetBoatOwner(int32_t ownerId, int32_t value);
   void PlaceOnDeck(int32_t ownerId, int32_t x, int32_t y);
+  // Least version: the ship deck view (DeckMove, DrawOnDeck) is not built
   void DeckMove(int32_t mode, int32_t ownerId, int32_t x, int32_t y, uint8_t direction);
   // The owner's child on the deck view's draw list at its deck point (only
   // while it follows); its index, -1 when the owner has none on the map.

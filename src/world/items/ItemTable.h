@@ -62,6 +62,7 @@ struct TItemRecord {
   uint8_t Weight() const { return Bytes[kWeight]; }
   uint16_t Icon() const;
   std::string Description() const;
+  // Least version: no step reads an item's FigureName or LotteryValue yet
   std::string FigureName() const;
   int32_t PoisonGrade() const;
   uint8_t UseClass() const { return Bytes[kUseClass]; }
@@ -113,6 +114,7 @@ int32_t FirstItemIndexByName(const std::string& name);
 // other id), SpecialItemSubclass 1..4 (0 otherwise), and the grade and kind
 // of the listed ids (0 and 0 otherwise).
 int32_t SpecialItemClass(uint16_t id);
+// Least version: no step asks SpecialItemSubclass yet
 int32_t SpecialItemSubclass(uint16_t id);
 int32_t ItemGradeOfId(uint16_t id, int32_t* kind);
 // The per-item permission the trade and other windows ask: the game answers

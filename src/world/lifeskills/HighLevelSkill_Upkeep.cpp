@@ -48,11 +48,6 @@ constexpr std::array<const char*, Tmek_HighLevelSkill::kPillRecords> kEffectEnde
 
 }  // namespace high_level_skill_upkeep
 
-const char* Tmek_HighLevelSkill::EffectEndText(int32_t entry) {
-  if (entry < 1 || entry > static_cast<int32_t>(kPillRecords)) return "";
-  return high_level_skill_upkeep::kEffectEnded[static_cast<size_t>(entry - 1)];
-}
-
 void Tmek_HighLevelSkill::Tick() {
   const uint32_t now = GameClockMs();
   TickPorter(now);

@@ -204,6 +204,7 @@ class Tmek_HighLevelSkill {
   // when HasSkillLevel(grade code, skill, level) holds.
   static bool HasAdvancedSkill(int32_t firstRequirement, int32_t firstLevel);
 
+  // Least version: no message names the worked target (WorkTarget, TargetKind, ResourceCode, SkillByte) that the chat window's work line reads, nor the work pills in effect (PillFlags, PillCounts)
   // --- The chat log's craft-skill status line ----------------------------------------
   int32_t WorkTarget = 0;   // not 0 while working
   uint8_t TargetKind = 0;   // 0 second-tier skill, 1 refining, 2 gathering
@@ -442,9 +443,6 @@ class Tmek_HighLevelSkill {
   // storage request with PorterStorage 1, [99 25] + item + extra + key +
   // count (16-bit) otherwise; then "脚夫正在帮你存放东西".
   void SendPorterBatch(const TAutoEntry& e, int32_t count);
-  // The end notice of effect entry 1-17 as the server's end message shows
-  // it; "" outside.
-  static const char* EffectEndText(int32_t entry);
   // Game clock of each boost timer's last end request (0: not asked yet).
   std::array<uint32_t, 4> BoostEndAsked{};
   // The server's in-use item: its name (at most 69 bytes) becomes BuffName,
@@ -458,7 +456,7 @@ class Tmek_HighLevelSkill {
   void BoostChanged(int32_t boost, bool started);
   // An effect entry (1-17) started or ended by the server: a start of one of
   // 2-5 first stops all four, then the entry works from now with its start
-  // notice; an end clears the entry with its end notice (EffectEndText).
+  // notice; an end clears the entry with its end notice.
   // Another number is a protocol error (TProtocolError).
   void EffectChanged(int32_t entry, bool started);
   // The players the own logistics centre authorises (the server's list).

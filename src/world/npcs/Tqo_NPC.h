@@ -53,6 +53,7 @@ class Tqo_NPC : public TMapObject {
   // The direction from the first point to the second (0 up, then
   // counter-clockwise; equal points give 4).
   static uint8_t DirectionTo(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY);
+  // Least version: the scene controller's scripted conversations that make NPCs Say are not built
   // A speech bubble: opens to the left (-40) when the NPC stands more than
   // 400 pixels right of the view's left edge, else to the right (40).
   void Say(const std::string& text);
@@ -127,6 +128,7 @@ class Tqo_NPC : public TMapObject {
   uint32_t ChatterTime = 0;
   std::array<std::string, kChatterTexts> ChatterTexts{};
   uint16_t AltSprite = 0;
+  // Least version: no NPC record or message gives an NPC's Town
   // The town code of the NPC's place (the jail services read it) and the
   // flag byte a mechanism trap clears and sets (SetObjectFlag17).
   uint8_t Town = 0;

@@ -67,6 +67,7 @@ class Tqo_NPCManager {
   void UpdateAll();
   void OnShichenChanged(uint8_t shichen);
   void OnKeChanged();
+  // Least version: no input asks RefreshVisibility yet
   void RefreshVisibility();
 
   // --- Drawing ---------------------------------------------------------------------
@@ -81,6 +82,7 @@ class Tqo_NPCManager {
   // Mode 1 copies the first NPC of the kind to (x, y); mode 2 removes the
   // NPC of the kind whose home point is (x, y).
   void ServerAddOrRemove(uint16_t kind, int32_t x, int32_t mode, int32_t y);
+  // Least version: no message gives a statue sprite (SetStatueSprite); the champion statues set theirs themselves
   // A sprite of 0 changes nothing.
   void SetStatueSprite(uint16_t number, uint16_t sprite);
   // Statues 38, 39 and 36 by the champion records 1, 2 and 3.

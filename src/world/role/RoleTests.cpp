@@ -1,15 +1,11 @@
 // Small tests and setters over the role: art progress, the work-skill total,
-// the pets out and the current pet's values, the pet storage, the two
-// suits, and the answers to the ring offer and the summons.
+// the pets out and the current pet's values, the pet storage and the two
+// suits.
 #include <algorithm>
 #include <cstdint>
 
-#include "core/NetCommon.h"
-#include "net/Tqo_Commute.h"
 #include "session/TGameSession.h"
-#include "ui/Tqo_Cursor.h"
 #include "world/role/Tqo_Role.h"
-#include "world/role/Tqo_RoleAnswers.h"
 
 void Tqo_Role::SetArtProgress(uint16_t skillId, uint16_t level, int32_t exp) {
   for (TArt& art : Arts)
@@ -105,19 +101,6 @@ bool Tqo_Role::SuitComplete(int32_t suit) const {
   for (int32_t place = 1; place <= kEquipmentPlaces; ++place)
     if (std::find(pieces, pieces + 7, Equipment[static_cast<size_t>(place)].ItemId) != pieces + 7) ++worn;
   return worn >= 7;
-}
-
-void RingOfferAnswer(bool yes, int32_t playerId) {
-  if (!Cursor || (Cursor->WorkItemValue != 23045 && Cursor->WorkItemValue != 23046)) return;
-  if (!Commute) return;
-  Commute->Send(std::string("\x9B\x34", 2) + Int32ToBytes(static_cast<uint32_t>(playerId)) +
-                std::string(1, yes ? '\x01' : '\x02') + Int16ToBytes(Cursor->WorkItemValue));
-}
-
-void SummonAnswer(bool yes, int32_t playerId) {
-  if (!Commute) return;
-  Commute->Send(std::string("\x9B\x36", 2) + Int32ToBytes(static_cast<uint32_t>(playerId)) +
-                std::string(1, yes ? '\x01' : '\x02'));
 }
 
 bool Tqo_Role::MercenarySlotsFull() const {

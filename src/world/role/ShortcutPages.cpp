@@ -45,20 +45,6 @@ void AddToFirstFreeShortcut(int16_t id, int16_t value, uint8_t kind) {
   Tqo_Role::ReloadShortcutPage();
 }
 
-void RemoveShortcutEntry(int16_t id) {
-  using namespace shortcut_pages;
-  // Id 0 marks the empty slots: there is nothing to remove.
-  if (!GameSet || id == 0) return;
-  int32_t page = 0, at = 0;
-  if (!FirstSlotHolding(static_cast<uint16_t>(id), page, at)) return;
-  // The role's removal lets the bag item leave the shortcut state; every
-  // field of the slot is cleared after it.
-  if (Role) Role->RemoveShortcutEntry(page, at);
-  uint8_t* slot = Slot(page, at);
-  std::fill(slot, slot + TShortcut::kBytes, uint8_t{0});
-  Tqo_Role::ReloadShortcutPage();
-}
-
 void RepickShortcutItems() {
   using namespace shortcut_pages;
   if (!GameSet || !Role) return;

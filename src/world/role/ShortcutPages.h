@@ -7,9 +7,6 @@
 // The first empty slot (id 0) gets the id, the value and the kind byte, and
 // the bar reloads its page; with every slot used nothing changes.
 void AddToFirstFreeShortcut(int16_t id, int16_t value, uint8_t kind);
-// The first slot holding the id is cleared entirely (every field) and the
-// bar reloads its page; no slot holding it changes nothing.
-void RemoveShortcutEntry(int16_t id);
 // Every slot with an id picks a bag item for it again
 // (Tqo_Role::PickShortcutItem(id, 1)).
 void RepickShortcutItems();

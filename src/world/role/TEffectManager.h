@@ -33,6 +33,7 @@ class TEffectOperator {
   // Nothing for a free slot; otherwise lowers Remaining and, when it is then
   // 0 or below, removes the effect from the global manager.
   void CountDown(int64_t ms);
+  // Least version: the timed-effect window that reads CopyState is not built
   void CopyState(TEffectState& out) const;
 
   int32_t SlotNo = 0;  // 1..50

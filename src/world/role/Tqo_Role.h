@@ -280,6 +280,7 @@ class Tqo_Role {
   void PushLookToAvatar();
   // The own map character's position, each coordinate moved by -10..+9.
   void RandomSpotNearAvatar(int16_t& x, int16_t& y) const;
+  // Least version: no message fills the own horse record (EscortKind and its values), so nothing calls ShowEscort
   // The own horse: EscortKind 1..6 puts the own map character on a horse of
   // kind EscortKind - 1 with the escort's name and values; otherwise (0 or
   // a kind outside the horse kinds) no horse.
@@ -357,12 +358,14 @@ class Tqo_Role {
   bool ReleaseItemState(uint16_t itemId, int16_t extra, uint8_t state, uint8_t key);
   bool FindItemSlot(uint16_t itemId, int16_t extra, uint8_t key, int32_t& slot, int32_t& bag) const;
   void ClearBagSlot(int32_t bag, int32_t slot);
+  // Least version: the belt-bag confirmations (SetBagSlot, ConfirmPendingItem) have no message number yet
   void SetBagSlot(int32_t bag, uint16_t itemId, int32_t slot, uint8_t key, int16_t extra);
   void ConfirmPendingItem(uint16_t itemId, int16_t extra, uint8_t key);
   void SetItemValue(uint16_t itemId, int16_t extra, int32_t value, uint8_t key);
   // Modes: 0 count >= n, 1 count < n, 2 equal, 3 not equal; worn items count.
   bool CheckItemCount(uint16_t itemId, uint8_t mode, int32_t n) const;
   bool CountItemSlots(uint16_t itemId, uint8_t mode, bool fresh, int32_t n) const;
+  // Least version: no step asks ShortcutItemCount or SlotHoldsValue yet
   uint16_t ShortcutItemCount(uint16_t itemId, int16_t extra, uint8_t key) const;
   void ChangeItemAmount(uint16_t itemId, int32_t n, int16_t extra);
   bool SlotUsable(int32_t bag, int32_t slot) const;
@@ -408,6 +411,7 @@ class Tqo_Role {
   // an item whose maximum durability is 0.
   int32_t WearGrade(uint16_t itemId) const;
   static bool CompareSigned(int32_t value, uint8_t mode, int64_t reference);
+  // Least version: no attribute test asks CompareUnsigned yet
   static bool CompareUnsigned(uint32_t value, uint8_t mode, uint64_t reference);
   static int32_t PetIconOfKind(int32_t kind);
   // Closes the gaps of every bag; the shortcuts of moved slots follow on
@@ -692,6 +696,7 @@ class Tqo_Role {
   // current page its shortcut slot is cleared, otherwise the bag instance
   // leaves the shortcut state. AutoUsePage becomes the entry's page byte.
   void RemoveShortcutEntry(int32_t page, int32_t entry);
+  // Least version: no message clears a shortcut record (ClearShortcutRecord) or sets an art's progress (SetArtProgress) yet
   // Zeroes shortcut record 0..7.
   void ClearShortcutRecord(int32_t slot);
   // The first art with the skill id gets the level and experience.
@@ -793,6 +798,7 @@ class Tqo_Role {
   bool AnyPetOut() const;
   // 3 angry below 25, 4 sad to 49, 0 normal to 75, 2 happy to 100; 0 above.
   static uint8_t PetMoodOfValue(int32_t value);
+  // Least version: no step asks PetLevelOf yet
   // 0 for a growth of 0 or less, else trunc(sqrt(growth / 150)) + 1, at
   // most 255.
   static uint8_t PetLevelOf(int32_t growth);
@@ -815,6 +821,7 @@ class Tqo_Role {
   static bool IsValueOne(uint8_t value) { return value == 1; }
   // Used apprentice entries (id not 0) of the hundred.
   int32_t ApprenticeCount() const;
+  // Least version: the mentor command (HasHighArt) and the set test of SuitComplete have no calling step yet
   // Any of the fifty arts has a level above 9999.
   bool HasHighArt() const;
   // Whether the pet work window is open (nil: no such window yet).
@@ -888,6 +895,7 @@ class Tqo_Role {
   uint8_t PkValue = 0;
   uint8_t Sex = 0;
   uint8_t SectSkillLevel = 0;
+  // Least version: no built message fills these values of the role (read, never set but by tests): EntertainmentCoins, GamePoints, KillCountA, ExchangePoints, LotteryDrawNumber, LastUsedSkill, LookFlag, NoHungerNoThirst, AwaitingAnswer, BattleFlagFixed, GaugeBoost, BattleReportValue, ExtendedSkillPoints, MeridiansRefreshed, ForceSlots, FastTimerFlag, UseCounts, CraftSkillSelector, LifeSkills, SecondLifeSkills, RefiningLevel, RefiningExperience, CommerceLevel, CurrentArt, SecondArt, MarkValue, GmFlag, StateRecords, FirstTimedEffect, SpecialUseFlags, SpecialSceneNumber, MoneyLocked and InBout; the horse race's RaceSpeed, RouteRegion, RouteFigures and RaceTable; the own horse's EscortKind, EscortName, EscortValueB and EscortFlag
   int32_t EntertainmentCoins = 0;
   int32_t GamePoints = 0;
   uint8_t Attr82 = 0;
@@ -1477,6 +1485,7 @@ inline int32_t OwnRoleId() { return Role ? Role->RoleId : 0; }
 // Whether the id is the role's (never while there is no role).
 inline bool IsOwnRoleId(int32_t id) { return Role && Role->RoleId == id; }
 
+// Least version: no step asks SynthesisListCount or NpcIndexOfKind yet
 // The used records of the stage controller's crafting lists (first 16-bit
 // field not 0).
 int32_t SynthesisListCount();

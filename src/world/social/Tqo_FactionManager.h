@@ -27,6 +27,7 @@ class Tqo_Faction {
   std::string Name;          // at most 20 bytes (the server sends at most 8)
   int32_t LeaderId = 0;      // 0 = none
   std::array<int32_t, 8> Officers{};  // slots 1..8 at [0..7], four pairs
+  // Least version: no message fills a sect's MemberValues
   std::array<TMemberValue, 5> MemberValues{};
 };
 
@@ -99,6 +100,7 @@ class Tqo_FactionManager {
   // an id of the stage controller's hidden-title list, an unlisted player
   // or a code without titles. The sect id is not used.
   std::string OfficerTitle(int32_t playerId, uint16_t sectId, uint8_t look) const;
+  // Least version: no step asks IsHeadOfficer yet
   // Whether the player is in officer position 1 of that code's list.
   bool IsHeadOfficer(int32_t code, int32_t playerId) const;
 

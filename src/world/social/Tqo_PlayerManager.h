@@ -94,7 +94,8 @@ class Tqo_Player {
   uint8_t FirstMark = 0;
   uint8_t SecondMark = 0;
   std::string HomeServer;  // on cross-server maps
-  std::string ContestTeam;  // the contest team the contest messages put it in
+  // Least version: no contest message fills ContestTeam, PurpleNameFlag or the own OwnContestTeam yet
+  std::string ContestTeam;  // the contest team
   TMercenaryMirror MercenaryMirror;
   bool BlueNameFlag = false;    // edge colour 0x001F
   bool PurpleNameFlag = false;  // edge colour 0xA815, wins over blue
@@ -229,7 +230,7 @@ class Tqo_PlayerManager {
   std::string ReferenceTag;
   std::array<int32_t, 4> NumberedMarkedIds{};
   std::array<int32_t, 3> SecondMarkedIds{};
-  std::string OwnContestTeam;  // the own contest team (the contest messages set both)
+  std::string OwnContestTeam;  // the own contest team
   std::string OwnServerName;
   // The two id lists of op 47 sub-codes 11 and 12 and their common ids.
   std::vector<int32_t> FirstIdList;
