@@ -627,8 +627,6 @@ TEST_F(FighterEntryDrawingTest, TheCooperationMarkPlaysUpToFrame8OverTheLocalFig
 TEST_F(FighterEntryDrawingTest, TheSkillShowPlaysForTheStateCodesWhileThePanelExists) {
   TVH_Fight& f = Battle(1, 1, 0);
   Human& own = PlayerAt(f, 0, kOwnId);
-  f.sideA[0].ArtShowKind = 17;
-  f.sideA[0].InnerShowKind = 34;
   // Without a panel nothing makes one.
   own.hitEffectCode = 17;
   DrawEntry(0);
