@@ -426,7 +426,7 @@ void FillModel(TInput& in, TVH_Fight& f) {
     const uint16_t id = in.U16();
     button.entries[static_cast<size_t>(e)].skillId = id == 0xFFFF ? in.I32() : id;
   }
-  for (int32_t& kind : f.partnerKinds) kind = in.Kind();
+  for (auto& table : f.hateTables) table[0].spare = in.Kind();
   Role->Essence = in.U16();
   Role->MaxEssence = in.U16();
   Role->Spirit = in.U16();

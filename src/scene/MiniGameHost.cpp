@@ -407,11 +407,20 @@ void Tqo_SceneCtrl::MiniGameMouseMove(uint8_t shift, int32_t x, int32_t y) {
 void Tqo_SceneCtrl::MiniGameKeyDown(uint16_t key, uint8_t shift) {
   if (!MiniGames) return;
   TMiniGameCall call(*MiniGames);
-  if (TMiniGame* game = GameOf(MiniGameId)) game->KeyDown(key, shift);
+  TMiniGame* game = GameOf(MiniGameId);
+  if (!game) return;
+  switch (MiniGameId) {
+    // The carving game's extra lives (Ctrl+Alt+Shift+Insert), the fire toad,
+    // the falling balls and the flies read the shift state too.
+    case 9: case 19: case 15: case 20: case 27: game->KeyDown(key, shift); return;
+    // The catching game and the quick blade read the key alone.
+    case 14: case 47: case 48: case 52: case 60: case 28: game->KeyDown(key, 0); return;
+    default: return;  // the other games take no keys
+  }
 }
 
 void Tqo_SceneCtrl::MiniGameKeyUp(uint16_t key, uint8_t shift) {
-  if (!MiniGames) return;
+  if (!MiniGames || (MiniGameId != 15 && MiniGameId != 27)) return;
   TMiniGameCall call(*MiniGames);
   if (TMiniGame* game = GameOf(MiniGameId)) game->KeyUp(key, shift);
 }

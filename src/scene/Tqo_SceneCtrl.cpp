@@ -17,6 +17,7 @@
 #include "media/Tqo_PlainPic.h"
 #include "media/TsoundForm.h"
 #include "platform/Host.h"
+#include "platform/Input.h"
 #include "requests/Tqo_MsgSender.h"
 #include "scene/BattleRosters.h"
 #include "scene/FurnaceWindowHooks.h"
@@ -136,6 +137,13 @@ class TSceneGameInput : public TInputFilter {
     else if (scene_.SceneMode == kDiceMode) scene_.DiceMouseMove(shift, x, y);
     else if (scene_.SceneMode == kLightChooserMode) LightChooserHooks.MouseMove(x, y);
     return false;  // the mouse point and hover stay the window manager's
+  }
+  // A key the scene's hook keeps from the focused widget ends here; the
+  // window manager hands the others on as usual.
+  bool FilterKeyDown(uint16_t& key, uint8_t shift) override { return !scene_.KeyDownHook(key, shift); }
+  bool FilterKeyUp(uint16_t& key, uint8_t shift) override {
+    scene_.KeyUpHook(key, shift);
+    return false;
   }
 
   static bool OverWindow() { return !MenuHandler || MenuHandler->HoveredWidget(); }
@@ -822,13 +830,15 @@ void Tqo_SceneCtrl::DrawWeather() {
   if (ConfettiManager) ConfettiManager->DrawFrame();
 }
 
-void Tqo_SceneCtrl::KeyDownHook(uint16_t key, uint8_t shift) {
-  if (SceneMode == kMiniGameMode) MiniGameKeyDown(key, shift);
-  // The mini-games' own keys are routed by the running game; the editing
-  // keys always reach a focused editor.
-  if (key != 8 && key != 13 && key != 37 && key != 39) return;
-  if (!MenuHandler) return;
-  if (auto* editor = dynamic_cast<Tqo_Editor*>(MenuHandler->FocusWidget)) editor->KeyDown(key, shift);
+bool Tqo_SceneCtrl::KeyDownHook(uint16_t key, uint8_t shift) {
+  if (SceneMode != kMiniGameMode) return true;
+  MiniGameKeyDown(key, shift);
+  // During a game the keyboard is the game's: only the chat line's editing
+  // keys still reach a focused editor, so the line can be typed and sent
+  // while the arrows steer the game.
+  if (key != platform::VK_BACK && key != platform::VK_RETURN && key != platform::VK_LEFT && key != platform::VK_RIGHT)
+    return false;
+  return MenuHandler && dynamic_cast<Tqo_Editor*>(MenuHandler->FocusWidget);
 }
 
 void Tqo_SceneCtrl::KeyUpHook(uint16_t key, uint8_t shift) {

@@ -124,7 +124,11 @@ class Tqo_SceneCtrl {
   // The map weather and the confetti over the map view.
   void DrawWeather();
   void MeditationRegen(uint32_t start, uint16_t duration);
-  void KeyDownHook(uint16_t key, uint8_t shift);
+  // The scene's key hooks, which the window manager's key routing calls
+  // for every key: in the mini-game mode the running game hears the key as
+  // its id's routing gives it. KeyDownHook answers whether the key goes on
+  // to the focused widget.
+  bool KeyDownHook(uint16_t key, uint8_t shift);
   void KeyUpHook(uint16_t key, uint8_t shift);
   // The duration of the running timed action by the cursor's kind.
   uint32_t TimedActionDuration() const;

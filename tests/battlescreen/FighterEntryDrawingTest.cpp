@@ -627,8 +627,6 @@ TEST_F(FighterEntryDrawingTest, TheCooperationMarkPlaysUpToFrame8OverTheLocalFig
 TEST_F(FighterEntryDrawingTest, TheSkillShowPlaysForTheStateCodesWhileThePanelExists) {
   TVH_Fight& f = Battle(1, 1, 0);
   Human& own = PlayerAt(f, 0, kOwnId);
-  f.sideA[0].ArtShowKind = 17;
-  f.sideA[0].InnerShowKind = 34;
   // Without a panel nothing makes one.
   own.hitEffectCode = 17;
   DrawEntry(0);
@@ -643,8 +641,11 @@ TEST_F(FighterEntryDrawingTest, TheSkillShowPlaysForTheStateCodesWhileThePanelEx
   for (const TCase& c : {TCase{17, 0, true}, TCase{20, 0, false}, TCase{33, 0, true}, TCase{59, 0, true},
                          TCase{63, 0, false}, TCase{0, 34, true}, TCase{0, 73, true}, TCase{0, 44, false}}) {
     KFManager->ShowTable = {};
-    own.hitEffectCode = c.codeA;
-    own.auraEffectCode = c.codeB;
+    // The combined entry is a copy of the side record the show reads.
+    for (Human* h : {&own, &f.sideA[0]}) {
+      h->hitEffectCode = c.codeA;
+      h->auraEffectCode = c.codeB;
+    }
     DrawEntry(0);
     EXPECT_EQ(ROV_PureShow->IsListed(kOwnId), c.shown) << int(c.codeA) << " " << int(c.codeB);
   }

@@ -8,13 +8,17 @@
 #include <cstdint>
 #include <string>
 
+#include "battle/model/BattleAI.h"
+#include "battle/model/FighterAIParams.h"
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
 #include "commands/CommandTestSupport.h"
 #include "core/Lifetime.h"
+#include "core/ProgramRandom.h"
 #include "core/ProtocolError.h"
 #include "handlers/contests/ContestEventMessages.h"
 #include "session/TCommandPanelState.h"
+#include "shell/MessageTable.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "testkit/LittleEndian.h"
 #include "world/social/Tqo_PlayerManager.h"
@@ -34,6 +38,7 @@ std::string Sub(uint8_t sub, const std::string& rest = {}) { return B(sub) + res
 class EventBattleEffects : public command_test::CommandWorld {
  protected:
   ~EventBattleEffects() override {
+    SetProgramRandomHook(nullptr);
     FreeGlobal(&VH_Fight);
     FreeGlobal(&VH);
   }
@@ -117,6 +122,61 @@ TEST_F(EventBattleEffects, HatePointsAddUpPerFighterAndNameTheLeader) {
   Send(Sub(132, Hate(kWang, 60720, 100)));
   for (size_t e = 0; e < 7; ++e) EXPECT_NE(HateEntry(0, e).fighterId, kWang) << "a full table takes nobody";
   EXPECT_EQ(HateEntry(0, 0).spare, kLee);
+}
+
+// On battle map 1713200 a boss weighs the leader of its hate table: it
+// strikes the enemy beside it only while that leader is within its reach.
+TEST_F(EventBattleEffects, TheHatePointsLeaderDecidesWhetherTheBossOfMap1713200StrikesOrWalks) {
+  SetProgramRandomHook([](int32_t) { return 0; });
+  Battle(14);
+  TVH_Fight& f = *VH_Fight;
+  f.battleMapId = 1713200;
+  f.isThinker = 1;
+  f.areaSizeMinus1 = 40;
+  for (int32_t r = 0; r <= 40; ++r)
+    for (int32_t c = 0; c <= 40; ++c) f.TerrainAt(r, c)->inPlay = 1;
+  auto place = [](Human& h, int32_t id, uint8_t camp, uint8_t col) {
+    h.inUse = h.arrived = 1;
+    h.fighterId = id;
+    h.characterId = id > 100000000 ? id % 100000 : id;
+    h.camp = camp;
+    h.curHp = h.maxHp = 100;
+    h.cellY = 10;
+    h.cellX = col;
+  };
+  f.countA = 2;
+  place(A(0), kLee, 1, 11);   // beside the boss
+  place(A(1), kWang, 1, 30);  // far off
+  f.countB = 1;
+  Human& boss = f.sideB[0];
+  place(boss, 100000000 + 60720, 2, 10);
+  boss.targetIndex = boss.ownerSlot = -1;
+  boss.aiParams.fill(0);
+  boss.aiParams[fighter_ai::kSightRange] = boss.aiParams[fighter_ai::kChaseRange] = 30;
+  boss.aiParams[fighter_ai::kEngageRange] = 2;
+  boss.aiParams[fighter_ai::kSeeksTargets] = 1;
+  f.aiBlocks[0] = boss.aiParams;
+  auto think = [&] {
+    boss.actionState = 0;
+    boss.actionGauge = 35;
+    f.BuildCombinedList();
+    AIThinkStep(0);
+    return boss.actionState >= 2 && boss.actionState <= 6;
+  };
+  // As the dispatcher's table routes the message.
+  auto hate = [](int32_t id, int32_t points) {
+    const std::string payload = Sub(132, Hate(id, 60720, points));
+    const TMessageRoute route = ReceivedMessageTable().Find(169, payload);
+    ASSERT_EQ(route.kind, TMessageRoute::Kind::Routine);
+    route.routine(payload);
+  };
+  hate(kLee, 5);
+  EXPECT_TRUE(think()) << "the leader stands beside it";
+  hate(kWang, 9);
+  ASSERT_EQ(HateEntry(0, 0).spare, kWang);
+  EXPECT_FALSE(think()) << "the leader is out of reach: it walks";
+  hate(kLee, 9);
+  EXPECT_TRUE(think()) << "the leader is the near one again";
 }
 
 TEST_F(EventBattleEffects, TheBattleModeNeedsNoBattle) {

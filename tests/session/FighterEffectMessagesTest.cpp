@@ -15,11 +15,13 @@
 #include "battle/protocol/FighterEffectMessages.h"
 #include "battle/screen/FighterDrawServices.h"
 #include "core/Lifetime.h"
+#include "media/Tqo_PlainPic.h"
 #include "session/TNoteLog.h"
 #include "testkit/SkillTables.h"
 #include "testkit/NoteLogReset.h"
 #include "world/arts/LBW_KFManager.h"
 #include "world/arts/TROV_CooperateLight.h"
+#include "world/arts/TROV_PureShow.h"
 
 namespace fighter_effect_test {
 
@@ -293,6 +295,33 @@ TEST_F(EffectWorld, TheEffectFieldsByCodeAndSide) {
     Receive(239, Entry(kMateId, c.code) + Entry(kNpcId, c.code));
     EXPECT_EQ(Effects(f.sideA[1]), c.sideA) << int(c.code);
     EXPECT_EQ(Effects(f.sideB[kNpcSlot]), c.sideB) << int(c.code);
+  }
+}
+
+// The skill show over a player plays from the codes 239 leaves and ends
+// them with its last frame.
+TEST_F(EffectWorld, TheArtsThatTookEffectPlayTheirShowOverThePlayerUntilItsLastFrame) {
+  MakeCatalogue();
+  TVH_Fight& f = Battle();
+  TROV_PureShow* show = PureShowPanel();
+  ASSERT_NE(show, nullptr);
+  Tqo_PlainPic pic(800, 600);
+  struct Case {
+    uint8_t code;
+    int32_t mode;
+    uint8_t Human::*field;
+  } cases[] = {{21, 2, &Human::hitEffectCode}, {40, 3, &Human::auraEffectCode}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.code));
+    Human& own = f.sideA[0];
+    EXPECT_FALSE(Receive(239, Entry(kOwnId, c.code)));
+    show->DrawForFighter(c.mode, kDrawX, kDrawY, 0, &pic);
+    ASSERT_TRUE(show->IsListed(kOwnId)) << "the show plays";
+    for (auto& e : KFManager->ShowTable)
+      if (e.FighterId == kOwnId) e.Frame = 17;
+    show->DrawForFighter(c.mode, kDrawX, kDrawY, 0, &pic);
+    EXPECT_FALSE(show->IsListed(kOwnId)) << "the last frame ends it";
+    EXPECT_EQ(own.*c.field, 0);
   }
 }
 

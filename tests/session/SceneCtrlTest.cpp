@@ -14,6 +14,7 @@
 #include "media/Tqo_PlainPic.h"
 #include "platform/Files.h"
 #include "platform/Host.h"
+#include "platform/Input.h"
 #include "platform/TcpSocket.h"
 #include "scene/LBW_SceneHandle.h"
 #include "scene/MapRules.h"
@@ -590,11 +591,13 @@ TEST(SceneTick, BackspaceDuringAMiniGameReachesTheFocusedEditor) {
   MenuHandler->SetFocus(editor);
   editor->SetText("abc");
   SceneCtrl->SceneMode = Tqo_SceneCtrl::kMiniGameMode;
-  SceneCtrl->KeyDownHook(8, 0);
-  EXPECT_LT(editor->Text.size(), 3u);
-  const std::string after = editor->Text;
-  SceneCtrl->KeyDownHook(65, 0);  // not an editing key
-  EXPECT_EQ(editor->Text, after);
+  uint16_t backspace = platform::VK_BACK;
+  MenuHandler->KeyDown(backspace, 0);
+  EXPECT_EQ(editor->Text, "ab") << "one character, not two";
+  uint16_t home = platform::VK_HOME;  // not a chat-line key during a game
+  MenuHandler->KeyDown(home, 0);
+  MenuHandler->KeyDown(backspace, 0);
+  EXPECT_EQ(editor->Text, "a") << "the caret stayed at the end";
 }
 
 // --- The world's objects ---------------------------------------------------------------------------

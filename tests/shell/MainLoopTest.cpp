@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "battle/screen/BattlePictures.h"
 #include "battle/screen/TVH_Menu.h"
 #include "core/Lifetime.h"
+#include "games/model/TMiniGame.h"
 #include "media/DataFolders.h"
 #include "media/DragIcon.h"
 #include "media/Tqo_CachePicDB.h"
@@ -487,6 +489,35 @@ TEST_F(StartedClient, InputReachesTheStageControllersMethodPointers) {
   uint16_t key = platform::VK_RETURN;
   Form1->FormKeyDown(key, 0);
   EXPECT_EQ(key, 0);
+}
+
+// A game that keeps what it hears in a log that outlives it.
+class KeyLoggingGame : public TMiniGame {
+ public:
+  KeyLoggingGame(TMiniGameSlot slot, std::shared_ptr<std::vector<std::string>> log)
+      : TMiniGame(slot), log_(std::move(log)) {}
+  void KeyDown(uint16_t key, uint8_t shift) override {
+    log_->push_back("down " + std::to_string(key) + " " + std::to_string(shift));
+  }
+  void KeyUp(uint16_t key, uint8_t) override { log_->push_back("up " + std::to_string(key)); }
+
+ private:
+  std::shared_ptr<std::vector<std::string>> log_;
+};
+
+TEST_F(StartedClient, AKeyThePlayerPressesDuringTheFlyGameReachesTheGame) {
+  EnterGame(42);
+  ASSERT_NE(SceneCtrl, nullptr);
+  auto heard = std::make_shared<std::vector<std::string>>();
+  CreateGlobal(StageLifetime(), MiniGames, "MiniGames");
+  MiniGames->SetFactory([heard](TMiniGameSlot slot, TMiniGameArgs) -> std::unique_ptr<TMiniGame> {
+    return std::make_unique<KeyLoggingGame>(slot, heard);
+  });
+  Step();
+  SceneCtrl->StartMiniGame(27);
+  platform::headless().PushKey(platform::VK_LEFT, platform::ssShift);
+  Step();
+  EXPECT_EQ(*heard, (std::vector<std::string>{"down 37 1", "up 37"}));
 }
 
 TEST(MainFormInput, EventsBeforeTheStageControllerExistAreIgnored) {

@@ -115,7 +115,7 @@ TEST_F(SkillShow, TheImageIsTheFirstHitOverTheArchives) {
 }
 
 TEST_F(SkillShow, KindsOutsideTheShowsDrawNothing) {
-  Fighter(3, 7001).ArtShowKind = 20;
+  Fighter(3, 7001).hitEffectCode = 20;
   Draw(2, 3);
   Draw(3, 3);
   EXPECT_EQ(Listed(), 0);
@@ -128,7 +128,7 @@ TEST_F(SkillShow, KindsOutsideTheShowsDrawNothing) {
 TEST_F(SkillShow, AFullTableGivesANewFighterNoShow) {
   for (int32_t i = 0; i < LBW_KFManager::kShowEntries; ++i) ROV_PureShow->AddEntry(9000 + i);
   EXPECT_TRUE(ROV_PureShow->IsListed(9499));
-  Fighter(0, 7001).ArtShowKind = 17;
+  Fighter(0, 7001).hitEffectCode = 17;
   Draw(2, 0);
   EXPECT_FALSE(ROV_PureShow->IsListed(7001));
   EXPECT_TRUE(SameAs(TextOnly(0, 0, "", 0))) << "nothing drawn";
@@ -136,9 +136,9 @@ TEST_F(SkillShow, AFullTableGivesANewFighterNoShow) {
 
 TEST_F(SkillShow, ModeTwoStripsThePictureWithTheArtNameUntilFrame17) {
   Human& h = Fighter(5, 7001);
-  h.ArtShowKind = 0;
+  h.hitEffectCode = 0;
   h.ArtShowKind2 = 18;  // the second kind's name when the first has none
-  h.InnerShowKind = 35;
+  h.auraEffectCode = 35;
   Draw(2, 5);
   EXPECT_TRUE(ROV_PureShow->IsListed(7001));
   EXPECT_EQ(ROV_PureShow->Image.Rect, Rect(0, 0, 150, 149));
@@ -153,15 +153,15 @@ TEST_F(SkillShow, ModeTwoStripsThePictureWithTheArtNameUntilFrame17) {
     ++draws;
   }
   ASSERT_FALSE(ROV_PureShow->IsListed(7001)) << "the entry is freed at frame 17";
-  EXPECT_EQ(h.ArtShowKind, 0);
+  EXPECT_EQ(h.hitEffectCode, 0);
   EXPECT_EQ(h.ArtShowKind2, 0);
-  EXPECT_EQ(h.InnerShowKind, 35) << "mode 2 leaves the inner art";
+  EXPECT_EQ(h.auraEffectCode, 35) << "mode 2 leaves the inner art";
   EXPECT_EQ(ROV_PureShow->Image.Rect, Rect(0, 150 * 16, 150, 150 * 16 + 149)) << "frame 16 was the last drawn";
 }
 
 TEST_F(SkillShow, TheArtNameTakesTheColourOfTheFrame) {
   Human& h = Fighter(0, 7001);
-  h.ArtShowKind = 21;
+  h.hitEffectCode = 21;
   ROV_PureShow->Image.Picture.reset();  // the text alone
   struct Case {
     int32_t frame;
@@ -181,11 +181,11 @@ TEST_F(SkillShow, TheArtNameTakesTheColourOfTheFrame) {
 
 TEST_F(SkillShow, ModeThreeFlashesTheInnerNameAndOnlyKind43HasThePicture) {
   Human& h = Fighter(1, 7002);
-  h.InnerShowKind = 40;
+  h.auraEffectCode = 40;
   Draw(3, 1);
   EXPECT_TRUE(SameAs(TextOnly(kX - 35, kY - 109, "内劲6", 0xA800))) << "frame 0: the last colour, no picture";
 
-  h.InnerShowKind = 73;
+  h.auraEffectCode = 73;
   screen.Fill(0);
   KFManager->ShowTable = {};
   ROV_PureShow->AddEntry(7002);
@@ -194,20 +194,20 @@ TEST_F(SkillShow, ModeThreeFlashesTheInnerNameAndOnlyKind43HasThePicture) {
   Draw(3, 1);
   EXPECT_TRUE(SameAs(TextOnly(kX - 35, kY - 109, "内劲11", 0xAD60)));
 
-  h.InnerShowKind = 43;
+  h.auraEffectCode = 43;
   screen.Fill(0);
   Draw(3, 1);
   EXPECT_EQ(screen.Pixel(kX - 75, kY - 120), 0x0841);
 
   KFManager->ShowTable[0].Frame = 17;
   h.ArtShowKind2 = 5;
-  h.ArtShowKind = 20;
+  h.hitEffectCode = 20;
   Draw(3, 1);
   EXPECT_FALSE(ROV_PureShow->IsListed(7002));
-  EXPECT_EQ(h.InnerShowKind, 0);
+  EXPECT_EQ(h.auraEffectCode, 0);
   EXPECT_EQ(h.ArtShowKind2, 0);
-  EXPECT_EQ(h.ArtShowKind, 20);
-  h.InnerShowKind = 44;
+  EXPECT_EQ(h.hitEffectCode, 20);
+  h.auraEffectCode = 44;
   Draw(3, 1);
   EXPECT_FALSE(ROV_PureShow->IsListed(7002)) << "kind 44 shows nothing";
 }

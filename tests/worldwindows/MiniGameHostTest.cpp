@@ -44,6 +44,12 @@ class FakeGame : public TMiniGame {
   void MouseDown(uint8_t button, uint8_t, int32_t x, int32_t y) override {
     log_.push_back(std::string("down ") + MiniGameClassName(Slot) + " " + std::to_string(button) + " " + std::to_string(x) + "," + std::to_string(y));
   }
+  void KeyDown(uint16_t key, uint8_t shift) override {
+    log_.push_back(std::string("key down ") + MiniGameClassName(Slot) + " " + std::to_string(key) + " " + std::to_string(shift));
+  }
+  void KeyUp(uint16_t key, uint8_t shift) override {
+    log_.push_back(std::string("key up ") + MiniGameClassName(Slot) + " " + std::to_string(key) + " " + std::to_string(shift));
+  }
   int32_t Outcome(int32_t) const override { return outcome; }
   std::function<void()> OnUpdate;
   int32_t outcome = 0;
@@ -103,6 +109,18 @@ class MiniGameHostTest : public window_test::NpcWindowWorld {
     return false;
   }
   FakeGame* Game(TMiniGameSlot slot) { return static_cast<FakeGame*>(MiniGames->Get(slot)); }
+  // The scene registers its input with the window manager when it is made,
+  // and in the game stage the window manager is there first; this world
+  // makes the scene before it, so the key tests make it again (its games'
+  // registry with it).
+  void RemakeScene() {
+    FreeGlobal(&SceneCtrl);
+    CreateGlobal(StageLifetime(), SceneCtrl, "SceneCtrl");
+    CreateGlobal(StageLifetime(), MiniGames, "MiniGames");
+    MiniGames->SetFactory([this](TMiniGameSlot slot, TMiniGameArgs args) -> std::unique_ptr<TMiniGame> {
+      return std::make_unique<FakeGame>(slot, args, log);
+    });
+  }
   std::vector<std::string> log;
 };
 
@@ -299,6 +317,87 @@ TEST_F(MiniGameHostTest, ALeftPressOnTheChatLineFocusesTheChatEditorAfterTheGame
   SceneCtrl->MiniGameMouseDown(platform::mbLeft, 0, 300, 590);
   EXPECT_NE(MenuHandler->FocusWidget, &editor) << "the bar hidden";
   ControlForm->ChatEditor = nullptr;
+}
+
+// Keys come as the window manager gets them from the main form.
+TEST_F(MiniGameHostTest, TheGamesThatReadKeysHearThemFromTheWindowManagerAsTheirIdsRouteThem) {
+  RemakeScene();
+  const std::string shift = std::to_string(platform::ssShift | platform::ssCtrl | platform::ssAlt);
+  struct Case {
+    int32_t game;
+    std::string down;  // what the game hears of Ctrl+Alt+Shift+Insert ("" nothing)
+    bool hearsRelease;
+  } cases[] = {
+      {9, "key down Tux_CarveBee 45 " + shift, false},   {19, "key down Tux_CarveBee 45 " + shift, false},
+      {14, "key down LBW_CatchManHandle 45 0", false}, {47, "key down LBW_CatchManHandle 45 0", false},
+      {48, "key down LBW_CatchManHandle 45 0", false}, {52, "key down LBW_CatchManHandle 45 0", false},
+      {60, "key down LBW_CatchManHandle 45 0", false}, {15, "key down LBW_FireToadHandle 45 " + shift, true},
+      {20, "key down Tux_MagicBall 45 " + shift, false}, {27, "key down Tyq_FlapFly 45 " + shift, true},
+      {28, "key down THux_FastBlade 45 0", false},     {2, "", false},
+      {13, "", false},                                 {38, "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "game " << c.game);
+    MiniGames->FreeAll();
+    SceneCtrl->MiniGameRunning = false;
+    SceneCtrl->StartMiniGame(c.game);
+    log.clear();
+    uint16_t insert = platform::VK_INSERT;
+    MenuHandler->KeyDown(insert, platform::ssShift | platform::ssCtrl | platform::ssAlt);
+    if (c.down.empty()) {
+      EXPECT_TRUE(log.empty());
+    } else {
+      ASSERT_EQ(log.size(), 1u);
+      EXPECT_EQ(log[0], c.down);
+    }
+    log.clear();
+    uint16_t released = platform::VK_INSERT;
+    MenuHandler->KeyUp(released, platform::ssShift);
+    ASSERT_EQ(log.size(), c.hearsRelease ? 1u : 0u);
+    if (c.hearsRelease) {
+      const std::string game = c.down.substr(9, c.down.find(' ', 9) - 9);
+      EXPECT_EQ(log[0], "key up " + game + " 45 " + std::to_string(platform::ssShift));
+    }
+  }
+  // Back on the map no game hears a key.
+  SceneCtrl->SceneMode = 1;
+  log.clear();
+  uint16_t left = platform::VK_LEFT;
+  MenuHandler->KeyDown(left, 0);
+  MenuHandler->KeyUp(left, 0);
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(MiniGameHostTest, DuringAGameOnlyTheChatLinesEditingKeysReachTheFocusedEditorOnce) {
+  RemakeScene();
+  Tqo_Editor editor;
+  std::vector<std::string> fired;
+  editor.OnEnter = [&](Tqo_GrBasic*) { fired.push_back("enter"); };
+  editor.OnUpKey = [&](Tqo_GrBasic*) { fired.push_back("up"); };
+  editor.OnDownKey = [&](Tqo_GrBasic*) { fired.push_back("down"); };
+  editor.SetText("abc");
+  SceneCtrl->StartMiniGame(27);
+  MenuHandler->SetFocus(&editor);
+  auto press = [](uint16_t key) { MenuHandler->KeyDown(key, 0); };
+  press(platform::VK_BACK);
+  EXPECT_EQ(editor.Text, "ab") << "one character, not two";
+  EXPECT_EQ(log.back(), "key down Tyq_FlapFly 8 0") << "the game hears it first";
+  press(platform::VK_LEFT);
+  press(platform::VK_DELETE);  // not a chat-line key in a game: the character stays
+  EXPECT_EQ(editor.Text, "ab");
+  press(platform::VK_RIGHT);
+  press(platform::VK_BACK);
+  EXPECT_EQ(editor.Text, "a") << "Left and Right moved the caret";
+  press(platform::VK_UP);  // the flies' stab, not the chat history
+  press(platform::VK_DOWN);
+  press(platform::VK_RETURN);
+  EXPECT_EQ(fired, std::vector<std::string>{"enter"});
+  EXPECT_EQ(log.back(), "key down Tyq_FlapFly 13 0");
+  // Outside a game the editor has all its keys again.
+  SceneCtrl->SceneMode = 1;
+  press(platform::VK_UP);
+  EXPECT_EQ(fired.back(), "up");
+  MenuHandler->SetFocus(nullptr);
 }
 
 TEST_F(MiniGameHostTest, AGameBoardGameEndedByItsOwnCodeReportsNothingAndFreesTheWeather) {

@@ -321,7 +321,8 @@ void PresetRememberedTarget(TThinker& t) {
     F.targetIndex = f.FindFighterOfKind(sought);
   }
   if (f.warKind == 14 && map == 1713200 && In(kind, 60720, 60723)) {
-    const int32_t partner = f.partnerKinds[static_cast<size_t>(kind - 60720)];
+    // The boss goes for the leader of its hate table.
+    const int32_t partner = f.hateTables[static_cast<size_t>(kind - 60720)][0].spare;
     remember(kSideAFighter, FirstEntry(t, [&](const Human& e) {
       return e.inUse && !e.fallen && e.characterId != 0 && e.characterId == partner;
     }));

@@ -68,14 +68,15 @@ class TOwnedRef {
 
 // One fighter, on either side, in the combined list, and the controller's
 // copy of the own fighter. Texts are GBK bytes cut to their counted length.
+// Least version: no server message or option that sets aiOff, noFollow, statusMark, hotkeyBlock, effectFlag, effectFrame2, warSlowValue, seesHiddenLabels, labelsHidden, tallyLabelCode, ArtShowKind2, effectFrameB, the overlay C flags and frame, timedEffect, killsRemaining, the sign, the number popups or splitState is known, the server message that marks the special commands used (specialCommandUsed) is not built, and warModeEffects and warModeStates wait for the war mode's messages; tests set them
 struct Human {
   uint8_t sendToken = 0;  // side A slot 0: may send one battle command
   uint8_t inUse = 0;      // the slot holds a fighter
   int32_t characterId = 0;  // players: character id; side B: the NPC kind
   int32_t fighterId = 0;
-  // The special art shown over the fighter (its second kind's name is used
-  // when the first has none) and the inner art shown; 0 = none.
-  uint8_t ArtShowKind = 0, ArtShowKind2 = 0, InnerShowKind = 0;
+  // The second special art shown over the fighter, whose name the skill
+  // show uses when the first (hitEffectCode) has none; 0 = none.
+  uint8_t ArtShowKind2 = 0;
   int32_t curHp = 0, maxHp = 0;
   int32_t ownerId = 0;      // side B: the owning player's fighter id
   int32_t ownerSlot = -1;   // side-A slot of ownerId
@@ -107,6 +108,9 @@ struct Human {
   std::array<int32_t, 31> hitTrail{};
   std::string skillLabel;
   int32_t skillLabelCode = 0, skillLabelX = 0, skillLabelY = 0;
+  // The hit effect drawn with the sprite; codes 17..19, 21..33 and 59..62
+  // are also the special art whose show plays over a player (the show ends
+  // it), as auraEffectCode 34..43 and 73 is the inner art's.
   uint8_t hitEffectCode = 0;
   uint8_t effectFrame1 = 0;
   uint8_t effectCode = 0;
@@ -166,13 +170,10 @@ struct Human {
   uint8_t followMode = 0;
   // Side B: the fighter does not follow its owner (kinds 60236, 60237 then
   // take no companion preset).
-  // Least version: nothing sets noFollow yet (no battle message carries it); tests set it
   uint8_t noFollow = 0;
   // Side B: nonzero keeps the AI from deciding for the fighter at all.
-  // Least version: nothing sets aiOff yet (no battle message carries it); tests set it
   uint8_t aiOff = 0;
   // Side B: the status mark that lets a fighter with status gate 1 act.
-  // Least version: nothing sets statusMark yet (no battle message carries it); tests set it
   uint8_t statusMark = 0;
   // The AI's special-move search: the NPC skill slot tried (0..2), and the
   // effect class and category of the move it chose.
@@ -252,7 +253,6 @@ struct Human {
   uint8_t effectA = 0, effectB = 0;
   int16_t effectAFrame = 0, effectB1Frame = 0, effectB2Frame = 0;
   uint32_t effectStepStamp = 0;
-  // Least version: nothing starts effectFrameB, the overlay C flags and frame or the timed effect yet (no battle message is known to carry them); tests set them
   // The battle screen's overlays over the sprite: effect frame B (frames of
   // "110"), overlay C (frames of "217" while both flags are set) and the
   // timed effect. Effect frame A and its style are the aura frame and kind
@@ -280,7 +280,6 @@ struct Human {
   int32_t HitValue = 0;
   uint8_t FighterMarkByte = 0;
   // The local fighter: non-zero refuses the letter hot keys.
-  // Least version: nothing sets hotkeyBlock yet (the state that blocks the hot keys is not known); tests set it
   uint16_t hotkeyBlock = 0;
   int32_t formationCode = 0;
   uint8_t formationProgress = 0, formationLevel = 0;
@@ -327,7 +326,6 @@ struct Human {
   // fades out, and the last frame row a kind-50002 structure was drawn with.
   uint8_t fadeLevel = 0;
   uint8_t structureFrame = 0;
-  // Least version: nothing sets killsRemaining, the sign, the number popups or the split state yet (the battle messages that carry them are not built); tests set them
   // The kills a fighter of the event fight's maps 9601..9613 still owes;
   // the sign over it (kinds 1..7, raised by signLift pixels); number
   // popups A..D (age in frames, value) and the split state (20: a hit
@@ -398,6 +396,7 @@ struct AddNpcRd {
 // Its footprint is rows anchorRow - footRows + 1 .. anchorRow by columns
 // anchorCol - footCols + 1 .. anchorCol (the anchor is its bottom-right
 // cell).
+// Least version: nothing sets heightLevel (no server message or map table that gives an object's height is known); tests set it
 struct TBattleObject {
   uint8_t inUse = 0;
   uint16_t kind = 0;

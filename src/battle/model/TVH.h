@@ -16,7 +16,7 @@
 #include "battle/model/BattleRecords.h"
 #include "battle/model/StructurePictures.h"
 
-// Least version: the watched fighter of the GM watch and the sieges are only stored (the GM panel's watch and the siege war's windows are not built)
+// Least version: nothing sets WatchedBattleValue or SiegeOn (the GM panel's watch and the siege war's windows are not built), gateSlots (the war mode's messages that name the gate fighters are not handled) or coopMarkFrame (the message that carries it is not built); tests set them
 class TVH {
  public:
   TVH();
@@ -360,7 +360,6 @@ class TVH {
   Human ownFighter;
   // War kind 19: the side-B slots of the four gate fighters (-1 absent);
   // a gate closes its cells while its fighter stands.
-  // Least version: nothing fills gateSlots yet (the war mode's messages that name the gate fighters are not handled); tests set them
   std::array<int32_t, 4> gateSlots{-1, -1, -1, -1};
   // War kinds 5 and 15: the anchor (row, column; 0 unset) of the last
   // object standing for a summoned fighter, how many such objects were
@@ -382,7 +381,6 @@ class TVH {
   // the cooperation mark's frame (1..8, 0 none), the war-map set-up of the
   // next logic frame, the serpent effect's pictures, step counter, frame
   // (0..3) and the stamp of its 200 ms steps, and the five effect slots.
-  // Least version: nothing sets coopMarkFrame yet (the message that carries it is not built); tests set it
   int32_t campScore1 = 0, campScore2 = 0;
   uint8_t coopMarkFrame = 0;
   uint8_t warMapSetUpPending = 0;

@@ -28,7 +28,7 @@ class TNpcCtrl;
 // The track that played before the battle music (emptied at shut-down).
 extern std::string savedMusicName;
 
-// Least version: the item-use, assistant and bar values below the battle-start fields are only stored; Destroy does not clear the skill catalogue's battle flag (the catalogue has none yet)
+// Least version: no built message, option or set-up sets leaderFighterId (the tournament's leader), sleepShown, hitReported, rallyCellX/rallyCellY, reachMarksSwitch, battleVariant, effectAnimationOn, formationCampRule, guardianA/guardianB (the guardians' message), enlarge44005/enlarge44007, arenaExits (the war-kind-11 message outside the battle), SelectedEnemy, labelsHidden, backdropStage/backdropVariant/objectStyle (war kind 4's set-up), supplyCells, warItemSlots or the item-use, assistant and bar values (LockByte, ItemLock, SafeZone, WarSubKind, WarModeValue); tests set them; Destroy does not clear the skill catalogue's battle flag (the catalogue has none yet)
 class TVH_Fight {
  public:
   static constexpr int kSideSlots = 250;
@@ -420,9 +420,10 @@ class TVH_Fight {
     uint16_t value = 0;
   };
   std::array<TBattleMarker, 10> markers{};
-  // The hate tables of the boss NPC kinds 60720..60723: seven entries of
-  // fighter id (0 free), points and a spare value; entry 0's spare holds
-  // the table's leader, the fighter the boss attacks.
+  // The hate tables of the boss NPC kinds 60720..60723 (battle map
+  // 1713200), filled by the server's hate points: seven entries of fighter
+  // id (0 free), points and a spare value; entry 0's spare holds the
+  // table's leader, the fighter the boss goes for.
   struct THateEntry {
     int32_t fighterId = 0, points = 0, spare = 0;
   };
@@ -450,7 +451,6 @@ class TVH_Fight {
   // A formation's cells were marked (MarkFormationCell); its room check
   // found too few of them (formationShortage, below).
   uint8_t formationActive = 0;
-  // Least version: nothing sets formationCampRule (neither the formation messages nor the formation rules switch the one-formation-per-camp rule; what does is not built); tests set it
   // One formation per camp: a fighter may not set one while a fighter of
   // its camp has one.
   uint8_t formationCampRule = 0;
@@ -536,7 +536,6 @@ class TVH_Fight {
   int32_t guardianRef = 0;
   uint16_t guardianKind = 0;
   // War kind 11: the character ids of the two guardians.
-  // Least version: nothing sets guardianA and guardianB yet (the message that names the guardians is not built); tests set them
   int32_t guardianA = 0, guardianB = 0;
   // The game master's target-id filter: 0 or 1 label every fighter (1
   // while an id is awaited), any other id only that fighter.
@@ -556,7 +555,6 @@ class TVH_Fight {
   uint8_t layoutChanged = 0, exitCheck = 0;
   // Enlarge the footprints of kinds 44005 and 44007 by a cell in war kinds
   // 5 and 15.
-  // Least version: nothing sets enlarge44005 and enlarge44007 (the game state that switches them is not known); tests set them
   uint8_t enlarge44005 = 0, enlarge44007 = 0;
   uint8_t closingEventKind = 0;
   int16_t startLearnPoints = 0;
@@ -564,7 +562,6 @@ class TVH_Fight {
   uint8_t itemWatchFlag = 0;
   // War kind 11: the exit cell of camps 1 and 2 and the character id that
   // may leave there (the step message 211 tests them).
-  // Least version: nothing fills arenaExits yet (no battle message carries the arena's exit cells; the war-kind-11 message outside the battle that sets them is not built)
   struct TArenaExit {
     uint8_t row = 0, col = 0;
     int32_t characterId = 0;
@@ -592,7 +589,6 @@ class TVH_Fight {
   uint8_t hotkeySelectA = 0, hotkeySelectB = 0;
   // The selected side-B fighter (slot; -1 none), whose cell a double click
   // opens the mercenary list on.
-  // Least version: nothing selects a side-B fighter yet (no battle routine sets SelectedEnemy); tests set it
   int32_t SelectedEnemy = -1;
   // The special item (58027..58031, 58179) being aimed; 0 none.
   int32_t itemTargetId = 0;
@@ -607,10 +603,6 @@ class TVH_Fight {
   // further blocks (336, 48 and 48 bytes).
   std::array<uint8_t, 40> screenState40{};
   std::array<uint8_t, 4> kindState{};
-  // Battle map 1713200: the fighter kind each of the NPC kinds 60720..60723
-  // guards (0 none).
-  // Least version: nothing fills partnerKinds yet (no battle message carries the partner kinds); tests set them
-  std::array<int32_t, 4> partnerKinds{};
   std::array<uint8_t, 336> screenBlock1{};
   std::array<uint8_t, 48> screenBlock2{};
   std::array<uint8_t, 48> screenBlock3{};
@@ -641,17 +633,14 @@ class TVH_Fight {
   std::vector<TSceneElement> sceneElements;
   int32_t sceneElementCount = 0;
   // Nothing of the battle's labels and fighter overlays is drawn while set.
-  // Least version: nothing sets labelsHidden yet (the battle message or option that switches the labels off is not known); tests set it
   uint8_t labelsHidden = 0;
   // War kind 4's backdrop (stage 2 draws variant 0 or 1) and the style of
   // its cell objects (0..4).
-  // Least version: nothing sets backdropStage, backdropVariant and objectStyle yet (war kind 4's set-up does not fill them); tests set them
   int32_t backdropStage = 0;
   uint8_t backdropVariant = 0;
   int32_t objectStyle = 0;
   // War kinds 5 and 7: the supply cells whose camp items show to their
   // camp; war kind 13: the ten item slots (cell and item id; 0 none).
-  // Least version: nothing fills supplyCells and warItemSlots yet (no battle message carries them); tests set them
   struct TSupplyCell {
     uint8_t col = 0, row = 0;
   };

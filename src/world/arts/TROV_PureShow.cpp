@@ -107,7 +107,7 @@ void TROV_PureShow::DrawForFighter(int32_t mode, int32_t x, int32_t y, int32_t f
   if (!VH_Fight || !KFManager || fighter < 0 || fighter >= TVH_Fight::kSideSlots) return;
   Human& h = VH_Fight->sideA[static_cast<size_t>(fighter)];
   // A fighter without an id could only take a free entry as its own.
-  if (h.fighterId == 0 || !(ArtShows(h.ArtShowKind) || InnerShows(h.InnerShowKind))) return;
+  if (h.fighterId == 0 || !(ArtShows(h.hitEffectCode) || InnerShows(h.auraEffectCode))) return;
   if (!IsListed(h.fighterId)) AddEntry(h.fighterId);
   auto& table = KFManager->ShowTable;
   const auto found = std::find_if(table.begin(), table.end(),
@@ -138,23 +138,23 @@ void TROV_PureShow::DrawForFighter(int32_t mode, int32_t x, int32_t y, int32_t f
     return true;
   };
   if (mode == 2) {
-    if (ended(h.ArtShowKind)) {
+    if (ended(h.hitEffectCode)) {
       h.ArtShowKind2 = 0;
       return;
     }
     StepFrame(2, entry);
     drawPicture();
-    std::string text = KindName(h.ArtShowKind);
+    std::string text = KindName(h.hitEffectCode);
     if (text.empty()) text = KindName(h.ArtShowKind2);
     drawText(x - 35, y - 60, text, FrameColour(e.Frame, 0xFFE0, 0xF800));
-  } else if (mode == 3 && InnerShows(h.InnerShowKind)) {
-    if (ended(h.InnerShowKind)) {
+  } else if (mode == 3 && InnerShows(h.auraEffectCode)) {
+    if (ended(h.auraEffectCode)) {
       h.ArtShowKind2 = 0;
       return;
     }
     StepFrame(2, entry);
-    if (h.InnerShowKind == kPictureKind) drawPicture();
-    drawText(x - 35, y - 109, InnerArtShowName(h.InnerShowKind == 73 ? 11 : h.InnerShowKind - 34),
+    if (h.auraEffectCode == kPictureKind) drawPicture();
+    drawText(x - 35, y - 109, InnerArtShowName(h.auraEffectCode == 73 ? 11 : h.auraEffectCode - 34),
              FrameColour(e.Frame, 0xAD60, 0xA800));
   }
 }
