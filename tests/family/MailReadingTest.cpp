@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "commands/CommandTestSupport.h"
-#include "session/MailBirdSteps.h"
+#include "family/MailBirdSteps.h"
 #include "support/ScreenInput.h"
 #include "core/Lifetime.h"
 #include "net/TPayloadReader.h"
@@ -67,7 +67,7 @@ class MailReading : public command_test::CommandWorld {
   // log: the bar's small-log button hides its place first).
   void LandBird() {
     if (ControlForm->SmallLogStep == 0) ControlForm->CycleSmallLog();
-    ASSERT_TRUE(session_test::LandMailBird(Bird(), [this](int64_t ms) { Wait(ms); }));
+    ASSERT_TRUE(mail_bird_steps::LandMailBird(Bird(), [this](int64_t ms) { Wait(ms); }));
   }
 
   // The mail-list message as its handler takes it.
@@ -468,11 +468,11 @@ TEST_F(MailReading, TheBirdAsksForTheMailListWithThirtyEight) {
   Bird().MailWindowState = 0;
   LandBird();
   TakeRequests();
-  ASSERT_TRUE(session_test::ClickMailBird(Bird()));
+  ASSERT_TRUE(mail_bird_steps::ClickMailBird(Bird()));
   EXPECT_TRUE(TakeNotices().empty());
   EXPECT_EQ(TakeRequests(), (std::vector<std::string>{Request("[38]")}));
   Bird().SetMailWaiting(false);
-  ASSERT_TRUE(session_test::ClickMailBird(Bird()));
+  ASSERT_TRUE(mail_bird_steps::ClickMailBird(Bird()));
   ASSERT_NE(Zil_EditMailForm, nullptr) << "no mail waiting: a new mail";
   EXPECT_EQ(Bird().MailWindowState, 3);
   Bird().MailWindowState = 0;

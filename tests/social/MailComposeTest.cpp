@@ -13,7 +13,7 @@
 #include "platform/Files.h"
 #include "session/ChatPermission.h"
 #include "session/ConfessionRecords.h"
-#include "session/MailBirdSteps.h"
+#include "family/MailBirdSteps.h"
 #include "support/ScreenInput.h"
 #include "testkit/WorldTableWriters.h"
 #include "text/GbBig5Order.h"
@@ -59,7 +59,7 @@ class Compose : public SocialWorld {
   void CallBird() {
     if (ControlForm->SmallLogStep == 0) ControlForm->CycleSmallLog();
     Press(ControlForm->MailBirdButton);
-    ASSERT_TRUE(session_test::LandMailBird(Bird(), [this](int64_t ms) { Wait(ms); }));
+    ASSERT_TRUE(mail_bird_steps::LandMailBird(Bird(), [this](int64_t ms) { Wait(ms); }));
   }
   // The window of the purpose with its recipient, title and body.
   F& Write(uint8_t purpose, const std::string& to, const std::string& title, const std::string& body) {
@@ -91,7 +91,7 @@ class Compose : public SocialWorld {
 
 TEST_F(Compose, TheBirdOpensTheOrdinaryWindowWithTheRecipientFocused) {
   CallBird();
-  ASSERT_TRUE(session_test::ClickMailBird(Bird()));
+  ASSERT_TRUE(mail_bird_steps::ClickMailBird(Bird()));
   ASSERT_NE(Zil_EditMailForm, nullptr);
   F& form = *Zil_EditMailForm;
   EXPECT_EQ(form.Purpose, F::kOrdinary);
@@ -113,7 +113,7 @@ TEST_F(Compose, TheBirdOpensTheOrdinaryWindowWithTheRecipientFocused) {
   form.TitleEditor->OnEnter(form.TitleEditor);
   EXPECT_EQ(MenuHandler->FocusWidget, form.BodyMemo);
   // While composing the bird does nothing.
-  ASSERT_TRUE(session_test::ClickMailBird(Bird()));
+  ASSERT_TRUE(mail_bird_steps::ClickMailBird(Bird()));
   EXPECT_TRUE(TakeRequests().empty());
 }
 

@@ -11,7 +11,7 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/controlbar/Tqo_BirdButton.h"
 
-namespace session_test {
+namespace mail_bird_steps {
 
 // The middle of the landed bird's press area, a screen point.
 inline TPoint MailBirdPressPoint(const Tqo_BirdButton& bird) {
@@ -39,4 +39,4 @@ inline bool ClickMailBird(const Tqo_BirdButton& bird) {
   return true;
 }
 
-}  // namespace session_test
+}  // namespace mail_bird_steps
