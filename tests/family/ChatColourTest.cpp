@@ -174,7 +174,7 @@ class ChannelHotKey : public command_test::CommandWorld {
     CommandForm->ExecuteCommand(code);
   }
   void Press(int32_t x, int32_t y) {
-    Dru_ChannelHotKey->MouseDown(platform::mbLeft, 0, Dru_ChannelHotKey->Left + x, Dru_ChannelHotKey->Top + y);
+    testing_support::ClickIn(*Dru_ChannelHotKey, x, y);
   }
 };
 
@@ -193,7 +193,7 @@ TEST_F(ChannelHotKey, OkCopiesTheEightFlagsAndTheNextChannelCommandSkipsACleared
   Press(20 + 10, 50 - 6);  // above every rectangle
   Press(20 + 97, 50);      // between the columns
   EXPECT_EQ(Dru_ChannelHotKey->Flags, (std::array<uint8_t, 8>{1, 0, 1, 1, 0, 1, 1, 1}));
-  Dru_ChannelHotKey->OkButton->MouseDown(platform::mbLeft, 0, 0, 0);
+  testing_support::ClickCentreOf(*Dru_ChannelHotKey->OkButton);
   EXPECT_EQ(std::vector<uint8_t>(GameSet->ChannelCycleFlags.begin(), GameSet->ChannelCycleFlags.begin() + 8),
             (std::vector<uint8_t>{1, 0, 1, 1, 0, 1, 1, 1}));
   Wait(300);
@@ -214,7 +214,7 @@ TEST_F(ChannelHotKey, CancelLeavesTheOptionsAlone) {
   Run(1011);
   Press(30, 52);
   EXPECT_EQ(Dru_ChannelHotKey->Flags[0], 0);
-  Dru_ChannelHotKey->CancelButton->MouseDown(platform::mbLeft, 0, 0, 0);
+  testing_support::ClickCentreOf(*Dru_ChannelHotKey->CancelButton);
   EXPECT_EQ(GameSet->ChannelCycleFlags[0], 1);
   Wait(300);
   Frame();

@@ -13,6 +13,7 @@
 #include "core/Lifetime.h"
 #include "platform/Input.h"
 #include "session/TNoteLog.h"
+#include "support/ScreenInput.h"
 #include "session/Tqo_GameSet.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/Tqo_Button.h"
@@ -102,11 +103,8 @@ class ChildMenu : public command_test::CommandWorld {
     for (size_t i = 0; i < ids.size(); ++i) M().PickUpList[i + 1] = ids[i];
   }
   static void Carry(size_t place, uint16_t id, uint8_t key = 200) { M().Bags[3][place] = {id, 1, key, 0}; }
-  // A press at window-relative (x, y).
-  static void PressAt(int32_t x, int32_t y) {
-    W& w = *Dru_ChildMenu;
-    w.MouseDown(platform::mbLeft, 0, w.Left + x, w.Top + y);
-  }
+  // A click at window-relative (x, y).
+  static void PressAt(int32_t x, int32_t y) { testing_support::ClickIn(*Dru_ChildMenu, x, y); }
   static void PressRow(int32_t r) { PressAt(100, 145 + 20 * r); }
   void PressButton(const Tqo_GrBasic* widget) {
     ASSERT_NE(widget, nullptr);

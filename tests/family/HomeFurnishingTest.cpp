@@ -21,6 +21,7 @@
 #include "scene/TROV_KBuildingNPC.h"
 #include "scene/TROV_KDraw.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "support/ScreenInput.h"
 #include "testkit/HomePictures.h"
 #include "testkit/SceneMapWriter.h"
 #include "ui/Tqo_Button.h"
@@ -422,7 +423,7 @@ TEST_F(HomeFurnishing, AFurnitureCellRequestsTheDecorationAndClosesTheWindow) {
   Carry(1, 49501);
   OpenHomeAttForm();
   HomeAttForm->RebuildFurnitureList();
-  HomeAttForm->Cells[0]->MouseDown(0, 0, 0, 0);
+  testing_support::ClickCentreOf(*HomeAttForm->Cells[0]);
   Frame();
   EXPECT_EQ(HomeAttForm, nullptr);
   EXPECT_EQ(Sent(), Lines{Request("[9D 01]")});

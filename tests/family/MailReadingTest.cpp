@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "commands/CommandTestSupport.h"
+#include "family/MailBirdSteps.h"
+#include "support/ScreenInput.h"
 #include "core/Lifetime.h"
 #include "net/TPayloadReader.h"
 #include "session/ChatPermission.h"
@@ -61,6 +63,12 @@ class MailReading : public command_test::CommandWorld {
   }
 
   Tqo_BirdButton& Bird() { return *ControlForm->MailBird; }
+  // The frames pass until the bird has landed (this world has no small
+  // log: the bar's small-log button hides its place first).
+  void LandBird() {
+    if (ControlForm->SmallLogStep == 0) ControlForm->CycleSmallLog();
+    ASSERT_TRUE(mail_bird_steps::LandMailBird(Bird(), [this](int64_t ms) { Wait(ms); }));
+  }
 
   // The mail-list message as its handler takes it.
   void ListArrives(const std::string& payload) {
@@ -89,7 +97,7 @@ class MailReading : public command_test::CommandWorld {
   void PressRow(int32_t shown, bool onBox) {
     TZil_ListBox& box = *Zil_ListMailForm->ListBox;
     const TPoint at = box.ScreenPos();
-    box.MouseDown(0, 0, at.X + (onBox ? 5 : 60), at.Y + shown * box.RowHeight + 3);
+    testing_support::ClickAt(at.X + (onBox ? 5 : 60), at.Y + shown * box.RowHeight + 3);
   }
 
   // Ends a test with the windows it opened closed.
@@ -458,12 +466,13 @@ TEST_F(MailReading, TheBirdAsksForTheMailListWithThirtyEight) {
   PublicChatAllowed = 1;
   Bird().SetMailWaiting(true);
   Bird().MailWindowState = 0;
+  LandBird();
   TakeRequests();
-  Bird().MouseDown(0, 0, 0, 0);
+  ASSERT_TRUE(mail_bird_steps::ClickMailBird(Bird()));
   EXPECT_TRUE(TakeNotices().empty());
   EXPECT_EQ(TakeRequests(), (std::vector<std::string>{Request("[38]")}));
   Bird().SetMailWaiting(false);
-  Bird().MouseDown(0, 0, 0, 0);
+  ASSERT_TRUE(mail_bird_steps::ClickMailBird(Bird()));
   ASSERT_NE(Zil_EditMailForm, nullptr) << "no mail waiting: a new mail";
   EXPECT_EQ(Bird().MailWindowState, 3);
   Bird().MailWindowState = 0;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "commands/CommandTestSupport.h"
+#include "support/ScreenInput.h"
 #include "core/Lifetime.h"
 #include "scene/MapRules.h"
 #include "scene/Tqo_SceneCtrl.h"
@@ -540,9 +541,12 @@ TEST_F(MainWugonWindow, ThePopUpRowsHandTheirIndexToTheWizard) {
   w.Pop->ScrollDown();
   const int32_t x = w.Pop->Left + 10, y = w.Pop->Top + TDru_WugonPop::kRowTop + 5;
   EXPECT_EQ(w.Pop->RowAt(x, y), 0);
-  w.Pop->MouseDown(1, 0, x, y);  // page row 0 is list row 1 (刀)
+  testing_support::ClickAt(x, y);  // page row 0 is list row 1 (刀)
   EXPECT_EQ(TakeNotices(), Lines{"自创武功必须搭配相对应的武器"});
-  w.Pop->MouseDown(1, 0, x, y - TDru_WugonPop::kRowStep);  // above the rows
+  w.ShowList();  // the press closed the pop-up: the player opens it again
+  Frame();
+  ASSERT_EQ(MenuHandler->Popup, w.Pop.get());
+  testing_support::ClickAt(x, y - TDru_WugonPop::kRowStep);  // above the rows
   EXPECT_TRUE(TakeNotices().empty());
   Frame();
   EXPECT_GT(LitPixels(w.Left, w.Top, w.Width, w.Height), 0);

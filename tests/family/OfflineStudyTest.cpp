@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "commands/CommandTestSupport.h"
+#include "support/ScreenInput.h"
 #include "core/Lifetime.h"
 #include "platform/Input.h"
 #include "scene/NpcServiceHooks.h"
@@ -105,7 +106,7 @@ class OfflineStudy : public command_test::CommandWorld {
     return *LogoutStudy;
   }
   static void ClickRow(int32_t row) {
-    LogoutStudy->MouseDown(platform::mbLeft, 0, W::kLeft + 40, W::kTop + W::kRowTop + W::kRowPitch * row + 5);
+    testing_support::ClickAt(W::kLeft + 40, W::kTop + W::kRowTop + W::kRowPitch * row + 5);
   }
   // Lists the one art, clicks it; whether it stayed selected.
   bool Pick(uint16_t art, uint16_t level) {
@@ -308,7 +309,7 @@ TEST_F(OfflineStudy, ConfirmUsesTheStudyItemBeforeTheRequestAndCloses) {
 
 TEST_F(OfflineStudy, ConfirmWithoutTheItemSendsTheRequestAlone) {
   EXPECT_TRUE(Pick(kSwordArt, 90));
-  LogoutStudy->ConfirmButton->MouseDown(platform::mbLeft, 0, 0, 0);
+  testing_support::ClickCentreOf(*LogoutStudy->ConfirmButton);
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[31 A8] + uint16 1201")});
   Frame();
 }
@@ -337,7 +338,7 @@ TEST_F(OfflineStudy, TheNpcServiceOpensTheWindowAndTheCloseBoxFreesIt) {
   MoveTo(W::kLeft + 40, W::kTop + W::kRowTop + 5);
   Frame();
   EXPECT_GT(LitPixels(W::kLeft, W::kTop, W::kWidth, W::kHeight), 0);
-  LogoutStudy->CloseBox->MouseDown(platform::mbLeft, 0, 0, 0);
+  testing_support::ClickCentreOf(*LogoutStudy->CloseBox);
   Frame();
   EXPECT_EQ(LogoutStudy, nullptr);
   EXPECT_EQ(MenuHandler->ModalWindow, nullptr);

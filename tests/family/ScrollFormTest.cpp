@@ -7,8 +7,11 @@
 
 #include <cstdint>
 
-#include "platform/Input.h"
+#include "commands/CommandTestSupport.h"
+#include "support/ScreenInput.h"
+#include "ui/TPoint.h"
 #include "ui/Tqo_Button.h"
+#include "ui/Tqo_MenuHandler.h"
 #include "ui/Tqo_ScrollButton.h"
 #include "windows/dialogs/TDru_ScrollForm.h"
 
@@ -22,27 +25,38 @@ class TRowList : public TDru_ScrollForm {
   int Closes = 0;
 };
 
-class ScrollForm : public testing::Test {
+class ScrollForm : public command_test::CommandWorld {
  protected:
   // A list of `rows` rows, `page` shown, the thumb travelling from `min`
-  // to `max`.
+  // to `max`, shown with its arrows and close box placed.
   void Setup(int32_t rows, int32_t page, int32_t min, int32_t max) {
+    Show();
     list.RowCount = rows;
     list.PageSize = page;
     list.Thumb->SetBounds(300, min, 15, 20);
     list.Thumb->SetMin(min);
     list.Thumb->SetMax(max);
   }
-
-  // Drags the thumb to `top` with the mouse, as a player does, and lets go
-  // when `release`.
-  void DragThumbTo(int32_t top, bool release) {
-    Tqo_ScrollButton& thumb = *list.Thumb;
-    const TPoint at = thumb.ScreenPos();
-    thumb.MouseDown(platform::mbLeft, 0, at.X + 2, at.Y + 3);
-    thumb.MouseDrag(0, at.X + 2, list.GetClientOrigin().Y + top + 3);
-    if (release) thumb.MouseUp(platform::mbLeft, 0, at.X + 2, at.Y + 3);
+  // The list shown by the window manager, its arrows and close box placed
+  // as a descendant places them.
+  void Show() {
+    list.SetBounds(200, 40, 340, 260);
+    list.UpButton->SetBounds(320, 30, 12, 12);
+    list.DownButton->SetBounds(320, 230, 12, 12);
+    list.CloseBox->SetBounds(320, 4, 12, 12);
+    if (!MenuHandler->HasWindow(&list)) MenuHandler->AddWindow(&list);
+    MenuHandler->SetWindowVisible(&list, true);
   }
+
+  // Presses the thumb and moves the mouse so the thumb's top comes to
+  // `top`, as a player drags it, the button still down.
+  void GrabThumbTo(int32_t top) {
+    const TPoint at = list.Thumb->ScreenPos();
+    testing_support::PressAt(at.X + 2, at.Y + 3);
+    testing_support::MoveMouseTo(at.X + 2, list.GetClientOrigin().Y + top + 3);
+  }
+  // Lets go of the dragged thumb where the mouse is.
+  static void LetGo() { testing_support::ReleaseAt(MenuHandler->MouseX, MenuHandler->MouseY); }
 
   TRowList list;
 };
@@ -91,10 +105,10 @@ TEST_F(ScrollForm, TheArrowsStepWithinTheHiddenRowsAndPlaceTheThumb) {
 
 TEST_F(ScrollForm, TheArrowButtonsScroll) {
   Setup(12, 10, 58, 200);
-  list.DownButton->MouseDown(platform::mbLeft, 0, 0, 0);
+  testing_support::ClickCentreOf(*list.DownButton);
   EXPECT_EQ(list.TopRow, 1);
   EXPECT_EQ(list.Thumb->Top, 129);
-  list.UpButton->MouseDown(platform::mbLeft, 0, 0, 0);
+  testing_support::ClickCentreOf(*list.UpButton);
   EXPECT_EQ(list.TopRow, 0);
   EXPECT_EQ(list.Thumb->Top, 58);
 }
@@ -108,10 +122,10 @@ TEST_F(ScrollForm, DraggingSetsTheTopRowAndLettingGoPlacesTheThumbOnIt) {
   } cases[] = {{129, 1, 129}, {128, 0, 58}, {200, 2, 200}, {150, 1, 129}, {199, 1, 129}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dragTo);
-    DragThumbTo(c.dragTo, false);
+    GrabThumbTo(c.dragTo);
     EXPECT_EQ(list.Thumb->Top, c.dragTo);
     EXPECT_EQ(list.TopRow, c.top);
-    DragThumbTo(c.dragTo, true);
+    LetGo();
     EXPECT_EQ(list.Thumb->Top, c.released);
     EXPECT_EQ(list.TopRow, c.top);
   }
@@ -125,10 +139,10 @@ TEST_F(ScrollForm, AListThatFitsKeepsTheThumbAtItsMinimumAndItsTopRow) {
     list.Thumb->SetTop(150);
     list.PlaceThumb();
     EXPECT_EQ(list.Thumb->Top, 58);
-    DragThumbTo(170, false);
+    GrabThumbTo(170);
     EXPECT_EQ(list.Thumb->Top, 170);
     EXPECT_EQ(list.TopRow, 0);
-    DragThumbTo(170, true);
+    LetGo();
     EXPECT_EQ(list.Thumb->Top, 58);
     list.ScrollDown();
     EXPECT_EQ(list.TopRow, 0);
@@ -172,7 +186,8 @@ TEST(ScrollRule, TheTopRowFromTheThumbAndTheThumbFromTheTopRow) {
 }
 
 TEST_F(ScrollForm, TheCloseBoxRunsTheDescendantsClose) {
-  list.CloseBox->MouseDown(platform::mbLeft, 0, 0, 0);
+  Show();
+  testing_support::ClickCentreOf(*list.CloseBox);
   EXPECT_EQ(list.Closes, 1);
 }
 

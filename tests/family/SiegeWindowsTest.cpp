@@ -12,6 +12,7 @@
 #include "core/Lifetime.h"
 #include "family/SiegeWorld.h"
 #include "platform/Input.h"
+#include "support/ScreenInput.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
@@ -46,7 +47,7 @@ class SiegeBooking : public siege_test::SiegeWorld {
   TDru_OrgFightTimePop& Pop() { return *Dru_SetOrgFightDay->Pop; }
   // The press point of drop-down row r (1..5).
   int32_t RowY(int32_t r) { return Pop().Top + 10 + 18 * (r - 1) + 5; }
-  void PressRow(int32_t r) { Pop().MouseDown(platform::mbLeft, 0, Pop().Left + 20, RowY(r)); }
+  void PressRow(int32_t r) { testing_support::ClickAt(Pop().Left + 20, RowY(r)); }
 };
 
 TEST_F(SiegeBooking, TheDateAloneLeavesEverySlotFree) {

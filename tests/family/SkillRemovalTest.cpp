@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "commands/CommandTestSupport.h"
+#include "support/ScreenInput.h"
 #include "core/Lifetime.h"
 #include "platform/Input.h"
 #include "scene/NpcServiceHooks.h"
@@ -59,14 +60,13 @@ class SkillRemoval : public command_test::CommandWorld {
   }
   static void ClickRow(int32_t row, uint8_t button = platform::mbLeft) {
     const int32_t x = kListX + 40, y = kListY + 10 + 15 * row + 5;
-    if (button == platform::mbLeft) DelSKillForm->List->MouseDown(button, 0, x, y);
-    else DelSKillForm->List->RightMouseDown(button, 0, x, y);
+    testing_support::ClickAt(x, y, button);
   }
   static void ClickChoice(int32_t choice) {
     ASSERT_NE(PickSkillPtForm, nullptr);
     const int32_t x = Tmek_PickSkillPtForm::kLeft + (choice < 5 ? 10 : 90) + 5;
     const int32_t y = Tmek_PickSkillPtForm::kTop + 45 + 20 * (choice % 5) + 5;
-    PickSkillPtForm->MouseDown(platform::mbLeft, 0, x, y);
+    testing_support::ClickAt(x, y);
   }
   // The remove button, then the password confirmation.
   std::vector<std::string> RemoveAndConfirm() {
@@ -164,7 +164,7 @@ TEST_F(SkillRemoval, ClosingTheLevelChooserWithoutAChoiceUnticksTheLine) {
   ClickRow(4);
   ASSERT_NE(PickSkillPtForm, nullptr);
   EXPECT_TRUE(w.List->IsSelected(4));
-  PickSkillPtForm->CancelButton->MouseDown(platform::mbLeft, 0, 0, 0);
+  testing_support::ClickCentreOf(*PickSkillPtForm->CancelButton);
   EXPECT_EQ(PickSkillPtForm, nullptr);
   EXPECT_FALSE(w.List->IsSelected(4));
   EXPECT_EQ(w.Mode, W::kLifeSkillMode);
@@ -238,13 +238,17 @@ TEST_F(SkillRemoval, LinesBeyondTheFlagsShowButTakeNoTick) {
   W& w = Open();
   w.List->Clear();
   for (int32_t i = 0; i < 250; ++i) w.List->AddLine("line" + std::to_string(i));
-  w.List->FirstShown = 235;
+  // The scroll bar scrolls the list as the window draws.
+  w.ScrollBar->SetCount(250);
+  w.ScrollBar->SetPosition(235);
+  Frame();
+  ASSERT_EQ(w.List->FirstShown, 235);
   for (int32_t row = 0; row < 11; ++row) ClickRow(row);
   for (int32_t line = 235; line < 240; ++line) EXPECT_TRUE(w.List->IsSelected(line)) << line;
   for (int32_t line = 240; line < 250; ++line) EXPECT_FALSE(w.List->IsSelected(line)) << line;
   EXPECT_EQ(w.List->FlagOf(240), nullptr);
   EXPECT_EQ(w.List->Anchor, 239);
-  w.List->RightMouseDown(platform::mbRight, 0, kListX + 40, kListY + 10 + 15 * 10 + 5);
+  testing_support::ClickAt(kListX + 40, kListY + 10 + 15 * 10 + 5, platform::mbRight);
   EXPECT_TRUE(w.List->IsSelected(239));
 }
 

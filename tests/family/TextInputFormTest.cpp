@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "commands/CommandTestSupport.h"
+#include "support/ScreenInput.h"
 #include "core/Lifetime.h"
 #include "media/CharacterSet.h"
 #include "platform/Files.h"
@@ -61,6 +62,12 @@ class SuggestionDialog : public command_test::CommandWorld {
       for (int32_t x = left; x < left + width; ++x) n += frame_.Pixel(x, y) == colour;
     return n;
   }
+  // The drop-down shown by its button, drawn once.
+  void DropDown(TDru_TextInputForm& dialog) {
+    dialog.DropSuggestions();
+    Frame();
+    ASSERT_EQ(MenuHandler->Popup, dialog.Pop);
+  }
   void Click(int32_t x, int32_t y) {
     MoveTo(x, y);
     MenuHandler->MouseDown(platform::mbLeft, 0, x, y);
@@ -78,12 +85,13 @@ class SuggestionDialog : public command_test::CommandWorld {
 
 TEST_F(SuggestionDialog, FewLinesNeitherScrollNorMoveTheThumb) {
   for (int32_t count : {0, 1, 8}) {
-    TDru_TextInputForm& dialog = Open(TDru_TextInputForm::kOpenerFills);
+    TDru_TextInputForm& dialog = Ask(TDru_TextInputForm::kOpenerFills);
     for (int32_t i = 0; i < count; ++i) dialog.AddSuggestion("名" + std::to_string(i));
     TDru_TextInputPop& pop = *dialog.Pop;
     EXPECT_EQ(pop.LineCount, count);
     EXPECT_EQ(pop.ShownCount, count);
-    pop.DownButton->MouseDown(platform::mbLeft, 0, 0, 0);
+    DropDown(dialog);
+    testing_support::ClickCentreOf(*pop.DownButton);
     pop.ScrollDown();
     pop.ScrollUp();
     EXPECT_EQ(pop.TopLine, 0) << count;
@@ -99,11 +107,12 @@ TEST_F(SuggestionDialog, FewLinesNeitherScrollNorMoveTheThumb) {
 }
 
 TEST_F(SuggestionDialog, TwentyLinesScrollTwelveTopLines) {
-  TDru_TextInputForm& dialog = Open(TDru_TextInputForm::kOpenerFills);
+  TDru_TextInputForm& dialog = Ask(TDru_TextInputForm::kOpenerFills);
   for (int32_t i = 0; i < 20; ++i) dialog.AddSuggestion("名" + std::to_string(i));
   TDru_TextInputPop& pop = *dialog.Pop;
   EXPECT_EQ(pop.ShownCount, 8);
-  pop.DownButton->MouseDown(platform::mbLeft, 0, 0, 0);  // the button runs the step
+  DropDown(dialog);
+  testing_support::ClickCentreOf(*pop.DownButton);  // the button runs the step
   EXPECT_EQ(pop.TopLine, 1);
   EXPECT_EQ(pop.Thumb->Top, 20 + 148 * 1 / 12);
   for (int32_t i = 0; i < 15; ++i) pop.ScrollDown();
@@ -117,10 +126,14 @@ TEST_F(SuggestionDialog, TwentyLinesScrollTwelveTopLines) {
   pop.ThumbDragged();
   EXPECT_EQ(pop.TopLine, 6);
   // A press on the fourth shown line takes suggestion 6 + 3.
-  pop.MouseDown(platform::mbLeft, 0, pop.Left + 10, pop.Top + 22 + 20 * 3 + 2);
+  testing_support::ClickAt(pop.Left + 10, pop.Top + 22 + 20 * 3 + 2);
   EXPECT_EQ(dialog.Editor->Text, "名9");
-  pop.MouseDown(platform::mbLeft, 0, pop.Left + 2, pop.Top + 22 + 20 * 4 + 2);  // left of the lines
-  pop.MouseDown(platform::mbLeft, 0, pop.Left + 10, pop.Top + 22 + 20 * 8 + 2);  // below them
+  EXPECT_EQ(MenuHandler->Popup, nullptr) << "a press in the drop-down closes it";
+  // The player drops the list again for each further press.
+  DropDown(dialog);
+  testing_support::ClickAt(pop.Left + 2, pop.Top + 22 + 20 * 4 + 2);  // left of the lines
+  DropDown(dialog);
+  testing_support::ClickAt(pop.Left + 10, pop.Top + 22 + 20 * 8 + 2);  // below them
   EXPECT_EQ(dialog.Editor->Text, "名9");
 }
 
@@ -189,17 +202,34 @@ TEST_F(SuggestionDialog, CancelAnswersBeforeTheDialogGoesOkAfter) {
     Frame();
     ASSERT_EQ(MenuHandler->Popup, dialog.Pop);
     EXPECT_EQ(MenuHandler->ModalWindow, &dialog);
+    Tqo_GrBasic& button = ok ? *dialog.OkButton : *dialog.CancelButton;
+    // The drop-down lies over both buttons: the first press there closes it
+    // and answers nothing.
+    testing_support::ClickCentreOf(button);
+    EXPECT_EQ(MenuHandler->Popup, nullptr);
+    EXPECT_TRUE(answers_.empty());
     dialog.Editor->SetText("abc");
-    if (ok) dialog.OkButton->MouseDown(platform::mbLeft, 0, 0, 0);
-    else dialog.CancelButton->MouseDown(platform::mbLeft, 0, 0, 0);
+    testing_support::ClickCentreOf(button);
     ASSERT_EQ(answers_.size(), 1u) << ok;
     EXPECT_EQ(answers_[0].ok, ok);
     EXPECT_EQ(answers_[0].text, ok ? "abc" : "");
     EXPECT_EQ(answers_[0].dialogAlive, !ok) << "Cancel answers first, OK frees first";
     EXPECT_EQ(Dru_TextInputForm, nullptr);
-    EXPECT_EQ(MenuHandler->Popup, nullptr) << "the drop-down goes with the dialog";
     EXPECT_EQ(MenuHandler->ModalWindow, nullptr);
   }
+  // Enter in the editor answers with the list still dropped.
+  answers_.clear();
+  TDru_TextInputForm& dialog = Ask(TDru_TextInputForm::kFriends);
+  DropDown(dialog);
+  dialog.Editor->SetText("abc");
+  ASSERT_EQ(MenuHandler->FocusWidget, dialog.Editor);
+  uint16_t enter = platform::VK_RETURN;
+  MenuHandler->KeyDown(enter, 0);
+  ASSERT_EQ(answers_.size(), 1u);
+  EXPECT_TRUE(answers_[0].ok);
+  EXPECT_EQ(Dru_TextInputForm, nullptr);
+  EXPECT_EQ(MenuHandler->Popup, nullptr) << "the drop-down goes with the dialog";
+  EXPECT_EQ(MenuHandler->ModalWindow, nullptr);
 }
 
 TEST_F(SuggestionDialog, TheSimplifiedSettingAnswersInBig5) {

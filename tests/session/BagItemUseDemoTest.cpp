@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <typeinfo>
 #include <string>
 
 #include "SessionTestSupport.h"
@@ -19,6 +20,7 @@
 #include "scene/ThrowClick.h"
 #include "session/TCommandPanelState.h"
 #include "shell/Tqo_StageCtrl.h"
+#include "support/ScreenInput.h"
 #include "testkit/AccountScript.h"
 #include "testkit/GroundScript.h"
 #include "testkit/InventoryDemo.h"
@@ -28,6 +30,9 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/items/ItemUseWindows.h"
 #include "windows/dialogs/StandardDialogs.h"
+#include "windows/dialogs/Tqo_MessageForm.h"
+#include "windows/rewards/TZUB_Laba.h"
+#include "ui/Tqo_Button.h"
 #include "windows/items/Tqo_ItemForm.h"
 #include "windows/items/Tqo_ItemImage.h"
 #include "windows/dialogs/Tqo_OKCancelForm.h"
@@ -49,7 +54,27 @@ Tqo_ItemImage& ShownCellOf(int32_t bag, uint16_t item) {
   return *ItemForm->Slots[19];
 }
 
-void RightPress(Tqo_ItemImage& cell) { cell.RightMouseDown(platform::mbRight, 0, 300, 250); }
+void RightPress(Tqo_ItemImage& cell) { testing_support::ClickCentreOf(cell, platform::mbRight); }
+
+// The item button of the bar opens the inventory when it is not shown; a
+// modal window (a question, the box's picture) is waited out first, as the
+// button takes no press under it.
+bool OpenInventory(const std::function<bool(const std::function<bool()>&)>& stepUntil) {
+  // A message shown is closed by its OK button, the token's flag window by
+  // its close box; frames are drawn with the mouse where it is: the box's
+  // picture closes itself as it draws, as do the pressed buttons' windows.
+  if (MessageForm && MenuHandler->ModalWindow == MessageForm) testing_support::ClickCentreOf(*MessageForm->OkButton);
+  if (ZUB_Laba && MenuHandler->ModalWindow == ZUB_Laba) testing_support::ClickCentreOf(*ZUB_Laba->CloseBox);
+  if (!stepUntil([] {
+        testing_support::MoveMouseTo(MenuHandler->MouseX, MenuHandler->MouseY);
+        return !MenuHandler->ModalOn;
+      })) {
+    ADD_FAILURE() << "a modal window stays: " << (MenuHandler->ModalWindow ? typeid(*MenuHandler->ModalWindow).name() : "none");
+    return false;
+  }
+  if (!ItemForm->Visible) testing_support::ClickCentreOf(*SysButtonColumn->SysButtons[2]);
+  return stepUntil([] { return ItemForm->Visible; });
+}
 
 TEST(BagItemUseDemo, TheDemoRolesItemsAreUsedByARightPressOnTheirCells) {
   SessionWorld world;
@@ -74,8 +99,7 @@ TEST(BagItemUseDemo, TheDemoRolesItemsAreUsedByARightPressOnTheirCells) {
   ASSERT_EQ(Role->LearningPoints, script.Values.learningPoints);
 
   // The item button of the bar opens the inventory.
-  SysButtonColumn->SysButtons[2]->MouseDown(platform::mbLeft, 0, 0, 0);
-  ASSERT_TRUE(stepUntil([] { return ItemForm->Visible; }));
+  ASSERT_TRUE(OpenInventory(stepUntil));
 
   // The medicine and the food: a plain use each, which the server answers
   // by taking the item.
@@ -92,6 +116,7 @@ TEST(BagItemUseDemo, TheDemoRolesItemsAreUsedByARightPressOnTheirCells) {
   ASSERT_TRUE(stepUntil([] { return session_test::NoticeQueued("正露丸药效开始"); }));
 
   // The helmet of bag 1 is put on its place.
+  ASSERT_TRUE(OpenInventory(stepUntil));
   RightPress(ShownCellOf(1, testkit::kDemoHelmet));
   ASSERT_TRUE(stepUntil([] {
     return Role->Equipment[1].ItemId == testkit::kDemoHelmet && Role->Equipment[1].State == 0 &&
@@ -100,6 +125,7 @@ TEST(BagItemUseDemo, TheDemoRolesItemsAreUsedByARightPressOnTheirCells) {
 
   // The practice book: the role has its art below level 200 and meets the
   // practice's needs, so the book is used and the panel notes it.
+  ASSERT_TRUE(OpenInventory(stepUntil));
   RightPress(ShownCellOf(3, testkit::kDemoPracticeBook));
   ASSERT_TRUE(stepUntil([&] { return script.ItemUses == 3 && Role->SlotCountOfItem(testkit::kDemoPracticeBook) == 0; }))
       << world.ErrorLog();
@@ -107,10 +133,11 @@ TEST(BagItemUseDemo, TheDemoRolesItemsAreUsedByARightPressOnTheirCells) {
   EXPECT_EQ(CommandPanelState->UsedItemNumber, testkit::kDemoPracticeBook);
 
   // The manual asks before it stores the points; OK uses it.
+  ASSERT_TRUE(OpenInventory(stepUntil));
   RightPress(ShownCellOf(3, testkit::kDemoStudyManual));
   ASSERT_TRUE(stepUntil([] { return OKCancelForm->Visible; }));
   EXPECT_EQ(OKCancelForm->Prompt, "确定现在要记忆学点吗？");
-  OKCancelForm->OkButton->MouseDown(platform::mbLeft, 0, 0, 0);
+  testing_support::ClickCentreOf(*OKCancelForm->OkButton);
   ASSERT_TRUE(stepUntil([&] { return script.ItemUses == 4 && Role->SlotCountOfItem(testkit::kDemoStudyManual) == 0; }))
       << world.ErrorLog();
   EXPECT_EQ(Role->LearningPoints, script.Values.learningPoints - 10000);
@@ -155,10 +182,7 @@ TEST(BagItemUseDemo, TheFirecrackersAreThrownTheKeyOpensItsBoxAndTheTokenIsSpent
   }();
   ASSERT_GE(swordSlot, 0);
   EXPECT_EQ(static_cast<uint16_t>(Role->Bags[1].Slots[static_cast<size_t>(swordSlot)].Extra), testkit::kDemoSocketLevels);
-  auto openInventory = [&] {
-    if (!ItemForm->Visible) SysButtonColumn->SysButtons[2]->MouseDown(platform::mbLeft, 0, 0, 0);
-    return stepUntil([] { return ItemForm->Visible; });
-  };
+  auto openInventory = [&] { return OpenInventory(stepUntil); };
 
   // The firecrackers: the throwing cursor, and the window hides.
   ASSERT_TRUE(openInventory());
@@ -189,7 +213,7 @@ TEST(BagItemUseDemo, TheFirecrackersAreThrownTheKeyOpensItsBoxAndTheTokenIsSpent
   RightPress(ShownCellOf(3, testkit::kDemoKey));
   ASSERT_TRUE(stepUntil([] { return OKCancelForm->Visible && !ItemForm->Visible; })) << world.ErrorLog();
   EXPECT_EQ(OKCancelForm->Prompt, "确定使用「究极金钥」开启宝箱吗？");
-  OKCancelForm->OkButton->MouseDown(platform::mbLeft, 0, 0, 0);
+  testing_support::ClickCentreOf(*OKCancelForm->OkButton);
   ASSERT_TRUE(stepUntil([] { return Rov_ShowBmp && Rov_ShowBmp->Visible; })) << world.ErrorLog();
   EXPECT_EQ(Rov_ShowBmp->Mode, 1);
   EXPECT_EQ(Role->SlotCountOfItem(testkit::kDemoKey), 1) << "the box window opens it, not the question";

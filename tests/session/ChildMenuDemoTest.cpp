@@ -13,6 +13,7 @@
 #include "platform/Input.h"
 #include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "support/ScreenInput.h"
 #include "testkit/ChildScript.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/Tqo_MenuHandler.h"
@@ -76,8 +77,8 @@ TEST_F(ChildMenuDemo, TheStatusTheSkillsAndTwoKeptResources) {
   OpenChildMenu(W::kKeepPage);
   ASSERT_NE(Dru_ChildMenu, nullptr);
   W& keep = *Dru_ChildMenu;
-  keep.MouseDown(platform::mbLeft, 0, keep.Left + 100, keep.Top + 145);
-  keep.MouseDown(platform::mbLeft, 0, keep.Left + 100, keep.Top + 165);
+  testing_support::ClickIn(keep, 100, 145);
+  testing_support::ClickIn(keep, 100, 165);
   EXPECT_EQ(keep.SelectedCount, 2);
   keep.ConfirmKeepList();
   ASSERT_TRUE(StepUntil([] { return session_test::NoticeQueued("设定技能要保留的资源 完成"); })) << world.ErrorLog();

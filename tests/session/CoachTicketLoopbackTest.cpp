@@ -15,6 +15,7 @@
 #include "LoopbackDemo.h"
 #include "platform/Input.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "support/ScreenInput.h"
 #include "testkit/CartLineSamples.h"
 #include "testkit/CoachSamples.h"
 #include "testkit/CoachScript.h"
@@ -60,11 +61,11 @@ struct CoachTicketLoopback : session_test::LoopbackDemo {
     return true;
   }
   static void PressRow(Tqo_GrBasic& list, int32_t row, int32_t step = kRowStep) {
-    list.MouseDown(platform::mbLeft, 0, list.Left + kRowX, list.Top + kRowY + step * row);
+    testing_support::ClickIn(list, kRowX, kRowY + step * row);
   }
   static void Press(Tqo_Button* button) {
     ASSERT_NE(button, nullptr);
-    button->MouseDown(platform::mbLeft, 0, button->Left + 1, button->Top + 1);
+    testing_support::ClickIn(*button, 1, 1);
   }
 };
 
@@ -85,11 +86,15 @@ TEST_F(CoachTicketLoopback, BuyALine1TicketReadTheTimetableAndRideToTheNextStop)
   ASSERT_TRUE(Run([] { return Dru_CartTicket && Dru_CartTicket->Visible; })) << world.ErrorLog();
   TDru_CartTicket& ticket = *Dru_CartTicket;
   EXPECT_EQ(ticket.StationName, StationNames(1));
+  // Each list drops from its button.
+  Press(ticket.LineButton);
   PressRow(*ticket.LineList, 0);
   ASSERT_EQ(ticket.ChosenLine(), 1);
   ASSERT_FALSE(ticket.Destinations.empty());
   EXPECT_EQ(ticket.Destinations.front(), LineStopNames(1, 2));
+  Press(ticket.DestinationButton);
   PressRow(*ticket.DestinationList, 0);
+  Press(ticket.KindButton);
   PressRow(*ticket.KindList, 0);
   EXPECT_EQ(ticket.Fare, 100);
   Press(ticket.OkButton);
@@ -103,6 +108,7 @@ TEST_F(CoachTicketLoopback, BuyALine1TicketReadTheTimetableAndRideToTheNextStop)
   TDru_CartSchedule& schedule = *Dru_CartSchedule;
   EXPECT_EQ(schedule.Station, 1);
   EXPECT_EQ(schedule.Shown, 0);
+  Press(schedule.ListButton);  // the line list drops from its button
   PressRow(*schedule.Pop, 0, TDru_CartSchedulePop::kRowStep);
   EXPECT_EQ(schedule.Title, "京华上行(丑)");
   ASSERT_EQ(schedule.RowCount, 10);

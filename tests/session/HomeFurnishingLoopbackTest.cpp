@@ -15,6 +15,7 @@
 #include "scene/TROV_KBuildingNPC.h"
 #include "scene/TROV_KDraw.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "support/ScreenInput.h"
 #include "testkit/HomePictures.h"
 #include "testkit/HousingScript.h"
 #include "testkit/LittleEndian.h"
@@ -79,7 +80,7 @@ TEST_F(HomeFurnishingLoopback, TheEditorPlacesAWardrobeAndTheChestListsItsConten
       << " bag " << Tqo_Role::BagOfItem(Script::kFurnitureItem) << "\n"
       << world.ErrorLog();
   EXPECT_EQ(HomeAttForm->Furniture[0].ItemId, Script::kFurnitureItem);
-  HomeAttForm->Cells[0]->MouseDown(platform::mbLeft, 0, 0, 0);
+  testing_support::ClickCentreOf(*HomeAttForm->Cells[0]);
   ASSERT_TRUE(RoundsUntil([] { return ROV_HomeWorkForm != nullptr && SceneCtrl->SceneMode == kHomeEditorMode; }))
       << world.ErrorLog();
   EXPECT_EQ(HomeAttForm, nullptr);

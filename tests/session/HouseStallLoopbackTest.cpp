@@ -18,6 +18,7 @@
 #include "scene/MapRules.h"
 #include "scene/TROV_KBuildingNPC.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "support/ScreenInput.h"
 #include "testkit/HomePictures.h"
 #include "testkit/HousingScript.h"
 #include "testkit/SceneMapWriter.h"
@@ -96,7 +97,7 @@ TEST_F(HouseStallLoopback, TheStallListsItsOffersTakesANewOneAndTheBoardStartsAG
   // server's slots 1 and 2.
   stall.Catalogue[1].OnOffer = 0;
   Role->Money = 100000;
-  stall.MouseDown(1, 0, stall.Left + 140, stall.Top + 87 + 27 + 4);
+  testing_support::ClickIn(stall, 140, 87 + 27 + 4);
   ASSERT_NE(mek_InPutQForm, nullptr);
   mek_InPutQForm->QuantityEditor->SetText("4");
   mek_InPutQForm->SumEditor->SetText("800");
@@ -114,7 +115,7 @@ TEST_F(HouseStallLoopback, TheStallListsItsOffersTakesANewOneAndTheBoardStartsAG
   ASSERT_TRUE(RoundsUntil([] { return Game_BoardForm && Game_BoardForm->Visible; })) << world.ErrorLog();
   EXPECT_EQ(mek_homeHandle->GameBoardInUse, 1);
   Tmek_Game_BoardForm& board = *Game_BoardForm;
-  board.MouseDown(1, 0, board.Left + 34, board.Top + 88 + 20 * 9 + 4);
+  testing_support::ClickIn(board, 34, 88 + 20 * 9 + 4);
   EXPECT_EQ(SceneCtrl->MiniGameId, 11);
   ASSERT_TRUE(RoundsUntil([] { return Game_BoardForm == nullptr; }));
 }
@@ -143,7 +144,7 @@ TEST_F(HouseStallLoopback, TheMasterPutsACarriedItemOnTheVendingStallAndAVisitor
   }
   ASSERT_NE(cell, nullptr);
   const uint16_t carried = cell->ShownSlot()->ItemId;
-  cell->MouseDown(1, 0, 0, 0);
+  testing_support::ClickCentreOf(*cell);
   ASSERT_NE(mek_InPutForm, nullptr);
   mek_InPutForm->Editor->SetText("2500");
   mek_InPutForm->Confirm();
@@ -167,7 +168,7 @@ TEST_F(HouseStallLoopback, TheMasterPutsACarriedItemOnTheVendingStallAndAVisitor
   Tmek_Chandlery_BuyerForm& buyer = *mek_Chandlery_BuyerForm;
   ASSERT_EQ(buyer.Count, 4);
   Role->Money = 100000;
-  for (int32_t row = 0; row < 3; ++row) buyer.MouseDown(1, 0, buyer.Left + 140, buyer.Top + 79 + 27 * row + 4);
+  for (int32_t row = 0; row < 3; ++row) testing_support::ClickIn(buyer, 140, 79 + 27 * row + 4);
   ASSERT_EQ(buyer.PickCount, 3);
   EXPECT_EQ(buyer.PurchaseTotal(), 1200 + 300 + 800);
   buyer.Buy();

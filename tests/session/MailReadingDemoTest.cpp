@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "family/MailBirdSteps.h"
 #include "support/ScreenInput.h"
 #include "MailDemoWorld.h"
 #include "scene/Tqo_SceneCtrl.h"
@@ -45,7 +46,8 @@ TEST_F(MailReadingDemo, TheBirdListsTheMailboxTheUnreadLetterIsReadAndAnotherDel
   Tqo_BirdButton& bird = *ControlForm->MailBird;
 
   // The bird asks for the list [38]: three headers, the first unread.
-  bird.MouseDown(0, 0, 0, 0);
+  ASSERT_TRUE(mail_bird_steps::LandMailBird(bird, [this](int64_t ms) { world.Advance(ms); }));
+  ASSERT_TRUE(mail_bird_steps::ClickMailBird(bird));
   ASSERT_TRUE(world.StepUntil([] { return Zil_ListMailForm != nullptr; }, 20));
   EXPECT_EQ(accounts.MailRequests, 1);
   ASSERT_NE(MailList, nullptr);

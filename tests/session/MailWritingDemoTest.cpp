@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "family/MailBirdSteps.h"
 #include "support/ScreenInput.h"
 #include "MailDemoWorld.h"
 #include "core/TextUtils.h"
@@ -69,7 +70,8 @@ TEST_F(MailWritingDemo, AMailToTwoPickedFriendsWithAnArchivedBodyReachesTheServe
   ASSERT_TRUE(world.StepUntil([] { return ControlForm && ControlForm->MailBird->MailWaiting == 1; }, 20));
 
   // The mailbox, then New.
-  ControlForm->MailBird->MouseDown(0, 0, 0, 0);
+  ASSERT_TRUE(mail_bird_steps::LandMailBird(*ControlForm->MailBird, [this](int64_t ms) { world.Advance(ms); }));
+  ASSERT_TRUE(mail_bird_steps::ClickMailBird(*ControlForm->MailBird));
   ASSERT_TRUE(world.StepUntil([] { return Zil_ListMailForm != nullptr; }, 20));
   Zil_ListMailForm->NewMail();
   ASSERT_NE(Zil_EditMailForm, nullptr);

@@ -10,6 +10,7 @@
 #include "SessionTestSupport.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "shell/Tqo_StageCtrl.h"
+#include "support/ScreenInput.h"
 #include "testkit/AccountScript.h"
 #include "testkit/MercenaryScript.h"
 #include "testkit/TestGameServer.h"
@@ -90,11 +91,11 @@ TEST_F(MercenaryDemo, AMercenaryIsHiredNamedCollectedAndGivenAnotherActionMode) 
     return accounts.Mercenaries.FollowingRequests == 1 && form.Visible && form.Mode == 0 && form.Shown.Name == "小刀";
   }));
   EXPECT_EQ(form.Shown.State, 2);
-  form.MouseDown(0, 0, form.Left + 350, form.Top + 355);
+  testing_support::ClickIn(form, 350, 355);
   ASSERT_TRUE(form.ListShown());
   Tux_ListForm& list = *form.List;
   EXPECT_EQ(list.Highlighted, 2);
-  list.MouseDown(0, 0, list.Left + 135, list.Top + 43 + 21 * 2 + 5);
+  testing_support::ClickIn(list, 135, 43 + 21 * 2 + 5);
   ASSERT_TRUE(StepUntil([&] { return accounts.Mercenaries.Modes.size() == 1; }));
   // The pressed close box hides the list in the first frame drawn 250 ms on.
   world.Advance(300);

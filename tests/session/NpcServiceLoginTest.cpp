@@ -10,6 +10,7 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
+#include "support/ScreenInput.h"
 #include "testkit/AccountScript.h"
 #include "testkit/TestGameServer.h"
 #include "testkit/WorldTableWriters.h"
@@ -31,7 +32,7 @@ struct NpcServiceLogin : ::testing::Test {
   // A click on the talk window's choice line `n`.
   static void Choose(int32_t n) {
     const auto& r = TalkForm->ChoiceRects[static_cast<size_t>(n)];
-    TalkForm->MouseDown(1, 0, r.Left + 1, r.Top + 1);
+    testing_support::ClickAt(r.Left + 1, r.Top + 1);
   }
   static bool Noticed(const std::string& text) {
     for (const TNoteNotice& n : NoteLog->Notices)
@@ -59,7 +60,7 @@ TEST_F(NpcServiceLogin, TheGuardsServiceChoicesReachTheServer) {
   ASSERT_NE(guard, nullptr);
   guard->DoSelect();
   // The question runs from the effect queue with its six choices.
-  ASSERT_TRUE(world.StepUntil([] { return TalkForm && TalkForm->ChoiceCount == 6; }, 50));
+  ASSERT_TRUE(world.StepUntil([] { return TalkForm && TalkForm->Visible && TalkForm->ChoiceCount == 6; }, 50));
   EXPECT_EQ(TalkForm->ChoiceTexts[0], "开启钱庄");
   // "开启钱庄": the open-bank request [23].
   Choose(0);
@@ -68,7 +69,7 @@ TEST_F(NpcServiceLogin, TheGuardsServiceChoicesReachTheServer) {
   ASSERT_TRUE(world.StepUntil([] { return SceneCtrl->EffectCount == 0; }, 50));
   guard->SelectTime -= Tqo_NPC::kClickGapMs;
   guard->DoSelect();
-  ASSERT_TRUE(world.StepUntil([] { return TalkForm && TalkForm->ChoiceCount == 6; }, 50));
+  ASSERT_TRUE(world.StepUntil([] { return TalkForm && TalkForm->Visible && TalkForm->ChoiceCount == 6; }, 50));
   const size_t before = server.Requests.size();
   Choose(2);
   ASSERT_TRUE(world.StepUntil(

@@ -1,12 +1,12 @@
 #pragma once
 // The player's steps at an NPC of the sample map that the NPC demos share:
 // the click (past the NPC's click gap) that opens its talk, and a press on
-// one of the talk's choices.
+// one of the talk's choices through the window manager.
 #include <cstddef>
 #include <cstdint>
 
 #include "SessionTestSupport.h"
-#include "platform/Input.h"
+#include "support/ScreenInput.h"
 #include "windows/chat/Tqo_TalkForm.h"
 #include "world/npcs/Tqo_NPC.h"
 #include "world/npcs/Tqo_NPCManager.h"
@@ -25,7 +25,7 @@ inline bool ClickNpcTalk(SessionWorld& world, uint16_t number, int32_t choices) 
 // A press on choice `choice` of the open talk.
 inline void PressTalkChoice(int32_t choice) {
   const auto& r = TalkForm->ChoiceRects[static_cast<size_t>(choice)];
-  TalkForm->MouseDown(platform::mbLeft, 0, r.Left + 1, r.Top + 1);
+  testing_support::ClickAt(r.Left + 1, r.Top + 1);
 }
 
 }  // namespace session_test

@@ -9,6 +9,7 @@
 
 #include "SessionTestSupport.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "support/ScreenInput.h"
 #include "testkit/AccountScript.h"
 #include "testkit/PetScript.h"
 #include "testkit/PetTables.h"
@@ -46,16 +47,16 @@ struct PetSkillChoiceDemo : ::testing::Test {
     ASSERT_TRUE(StepUntil([] { return SceneCtrl->EffectCount == 0; }));
     guard.SelectTime -= Tqo_NPC::kClickGapMs;
     guard.DoSelect();
-    ASSERT_TRUE(StepUntil([] { return TalkForm && TalkForm->ChoiceCount == 6; }));
+    ASSERT_TRUE(StepUntil([] { return TalkForm && TalkForm->Visible && TalkForm->ChoiceCount == 6; }));
     EXPECT_EQ(TalkForm->ChoiceTexts[kChoiceLine], "开发Q宝生活技能");
     const auto& r = TalkForm->ChoiceRects[kChoiceLine];
-    TalkForm->MouseDown(1, 0, r.Left + 1, r.Top + 1);
+    testing_support::ClickAt(r.Left + 1, r.Top + 1);
     ASSERT_TRUE(StepUntil([] { return SelSkillForm && SelSkillForm->Visible; }));
     EXPECT_EQ(MenuHandler->ModalWindow, SelSkillForm);
   }
   static void PressRow(int32_t row) {
     const TRect r = SelSkillForm->RowRect(row);
-    SelSkillForm->MouseDown(1, 0, r.Left + 4, r.Top + 4);
+    testing_support::ClickAt(r.Left + 4, r.Top + 4);
   }
 };
 

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "family/MailBirdSteps.h"
 #include "support/ScreenInput.h"
 #include "SessionTestSupport.h"
 #include "requests/Tqo_MsgSender.h"
@@ -142,7 +143,8 @@ TEST_F(PlayerServicesLogin, TradeBuyAndReadTheLetter) {
   // The letter: the bird fetches the mailbox, and the unread letter is read.
   ASSERT_TRUE(world.StepUntil([] { return ControlForm && ControlForm->MailBird->MailWaiting == 1; }, 20));
   Dru_Form->Close();
-  ControlForm->MailBird->MouseDown(1, 0, 0, 0);
+  ASSERT_TRUE(mail_bird_steps::LandMailBird(*ControlForm->MailBird, [this](int64_t ms) { world.Advance(ms); }));
+  ASSERT_TRUE(mail_bird_steps::ClickMailBird(*ControlForm->MailBird));
   ASSERT_TRUE(world.StepUntil([] { return Zil_ListMailForm != nullptr; }, 20));
   ASSERT_NE(MailList, nullptr);
   ASSERT_EQ(MailList->Entries.size(), 3u);

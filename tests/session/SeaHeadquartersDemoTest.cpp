@@ -12,6 +12,7 @@
 #include "scene/TGYT_SeaZoneEdit.h"
 #include "scene/TZil_Draw.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "support/ScreenInput.h"
 #include "testkit/SeaHqScript.h"
 #include "testkit/SocialLists.h"
 #include "testkit/TileMapWriter.h"
@@ -56,12 +57,12 @@ TEST_F(SeaHeadquartersDemo, ABatteryIsPlacedTheBeastShownAndTheDepotListed) {
 
   // The battery row, then a click on open land.
   TSea_Build& w = *Sea_Build;
-  w.MouseDown(1, 0, w.Left + 45, w.Top + 50 + 25);
+  testing_support::ClickIn(w, 45, 50 + 25);
   ASSERT_EQ(GYT_SeaZoneEdit->SelectedType, 5);
   EXPECT_FALSE(w.Visible);
-  GYT_SeaZoneEdit->MouseMove(600, 300);
+  testing_support::MoveMouseTo(600, 300);
   world.TickAfter(100);
-  GYT_SeaZoneEdit->MouseDown(600, 300);
+  testing_support::ClickAt(600, 300);
   ASSERT_EQ(GYT_SeaZoneEdit->Count, 3) << world.ErrorLog();
   EXPECT_EQ(w.DeviceCounts[1], SeaHqScript::kDevices[1] - 1);
   w.Confirm();

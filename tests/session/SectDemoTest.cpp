@@ -17,6 +17,8 @@
 #include "requests/Tqo_MsgSender.h"
 #include "session/TGameSession.h"
 #include "shell/Tqo_StageCtrl.h"
+#include "support/ScreenInput.h"
+#include "testkit/StagePictures.h"
 #include "testkit/AccountScript.h"
 #include "testkit/GuideFile.h"
 #include "testkit/SectRecordsScript.h"
@@ -65,16 +67,12 @@ struct SectDemo : ::testing::Test {
     // injected clock.
     return world.StepUntil(done, 100, [this] { accounts.Sects.Step(server, platform::clock().MonotonicMs()); });
   }
-  static void Press(Tqo_GrBasic* button) {
-    const TPoint at = button->ScreenPos();
-    button->MouseDown(platform::mbLeft, 0, at.X + 1, at.Y + 1);
-  }
+  static void Press(Tqo_GrBasic* button) { testing_support::ClickIn(*button, 1, 1); }
   // A press on choice n (1-based) of the open guide.
   static void PressChoice(int32_t n) {
     ASSERT_NE(Dru_Simulate, nullptr);
     ASSERT_TRUE(Dru_Simulate->ChoicePresent[static_cast<size_t>(n - 1)]) << n;
-    Dru_Simulate->MouseDown(platform::mbLeft, 0, Dru_Simulate->Left + 100,
-                            Dru_Simulate->Top + Dru_Simulate->ChoiceTops[static_cast<size_t>(n - 1)] + 5);
+    testing_support::ClickIn(*Dru_Simulate, 100, Dru_Simulate->ChoiceTops[static_cast<size_t>(n - 1)] + 5);
   }
   static int32_t Page() { return Dru_Simulate ? Dru_Simulate->CurrentPage + 1 : 0; }
   static void AddMember(int32_t id, const std::string& name) {
@@ -96,6 +94,8 @@ TEST_F(SectDemo, TheGuideTheFoundingTheFeaturesTheRulesTheDutiesAndARecord) {
   world.LoginAtLoopback(server.Port());
   ASSERT_TRUE(StepUntil([] { return CommandForm && Role && FactionManager && OwnMan() && OwnMan()->Player; }))
       << world.ErrorLog();
+  // The feature window's raise buttons take the mouse over their picture.
+  session_test::UseMenuPictures(world, {testkit::UiPicture("new005", 45, 15, 0x07E0)});
   // No message of the test server sets these founding conditions: the
   // online time (opcode 51), the ten disciples (the disciple list) and
   // their support (set by no message at all), so the test sets them.
@@ -160,7 +160,7 @@ TEST_F(SectDemo, TheGuideTheFoundingTheFeaturesTheRulesTheDutiesAndARecord) {
   TDru_FactionRule& rules = *Dru_FactionRule;
   EXPECT_EQ(rules.Mode, TDru_FactionRule::kLeader);
   rules.ShowPunishments();
-  rules.MouseDown(platform::mbLeft, 0, rules.Left + 95, rules.Top + 205);
+  testing_support::ClickIn(rules, 95, 205);
   ASSERT_TRUE(rules.Rows[2].Ticked);
   rules.AddPunishment(2);
   rules.PickKind(TDru_FactionRule::kNoLearning);

@@ -7,10 +7,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "FamilyWorld.h"
 #include "core/Lifetime.h"
 #include "platform/Input.h"
+#include "support/ScreenInput.h"
+#include "testkit/StagePictures.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/sects/TDru_MyFactionFeature.h"
@@ -24,8 +27,15 @@ using namespace family_test;
 using F = TDru_MyFactionFeature;
 constexpr uint16_t kSect = 300;
 
+// The raise and lower buttons take the mouse over their pictures' opaque
+// pixels: three 15 x 15 frames each.
+std::vector<testkit::UiPicture> ButtonPictures() {
+  return {testkit::UiPicture("new005", 45, 15, 0x07E0), testkit::UiPicture("new006", 45, 15, 0xF800)};
+}
+
 class SectFeatureWindow : public FamilyWorld {
  protected:
+  SectFeatureWindow() { session_test::UseMenuPictures(world, ButtonPictures()); }
   ~SectFeatureWindow() override { FreeGlobal(&Dru_MyFactionFeature); }
   // The founding notice of the own player with a founding kind.
   F& Found(int kind) {
@@ -47,8 +57,7 @@ class SectFeatureWindow : public FamilyWorld {
   }
   static void Press(Tqo_Button* button) {
     ASSERT_NE(button, nullptr);
-    const TPoint at = button->ScreenPos();
-    button->MouseDown(platform::mbLeft, 0, at.X + 1, at.Y + 1);
+    testing_support::ClickIn(*button, 1, 1);
   }
   static void PressRaise(F& w, int kind) { Press(w.RaiseButtons[static_cast<size_t>(kind - 1)]); }
   static void PressLower(F& w, int kind) { Press(w.LowerButtons[static_cast<size_t>(kind - 1)]); }

@@ -4,9 +4,8 @@
 
 #include <string>
 
-#include "platform/Input.h"
+#include "support/ScreenInput.h"
 #include "ui/TDru_Memo.h"
-#include "ui/TPoint.h"
 #include "ui/Tqo_Button.h"
 #include "windows/sects/TDru_EditMemo.h"
 #include "windows/sects/TDru_MyFactionRecord.h"
@@ -19,15 +18,14 @@ namespace session_test {
 // typed into the editor and confirmed; then the close button pressed.
 inline void WriteSecondSectRecord(TDru_MyFactionRecord& w, const std::string& title, const std::string& text) {
   using R = TDru_MyFactionRecord;
-  w.MouseDown(platform::mbLeft, 0, w.Left + R::kListX + 2, w.Top + R::kListY + 20 + 3);
-  w.MouseDown(platform::mbLeft, 0, w.Left + R::kEditLeft + 2, w.Top + R::kButtonTop + 2);
+  testing_support::ClickIn(w, R::kListX + 2, R::kListY + 20 + 3);
+  testing_support::ClickIn(w, R::kEditLeft + 2, R::kButtonTop + 2);
   ASSERT_TRUE(TextInputForm->Visible);
   TextInputForm->Answer(true, title);
   ASSERT_NE(w.Editor, nullptr);
   w.Editor->Memo->SetText(text);
   w.Editor->Confirm();
-  const TPoint at = w.CloseButton->ScreenPos();
-  w.CloseButton->MouseDown(platform::mbLeft, 0, at.X + 1, at.Y + 1);
+  testing_support::ClickIn(*w.CloseButton, 1, 1);
 }
 
 }  // namespace session_test

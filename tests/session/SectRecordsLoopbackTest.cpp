@@ -13,6 +13,8 @@
 #include "platform/Input.h"
 #include "requests/Tqo_MsgSender.h"
 #include "shell/Tqo_StageCtrl.h"
+#include "support/ScreenInput.h"
+#include "testkit/StagePictures.h"
 #include "testkit/AccountScript.h"
 #include "testkit/LittleEndian.h"
 #include "testkit/SectRecordsScript.h"
@@ -45,10 +47,7 @@ struct SectRecordsLoopback : ::testing::Test {
     };
   }
   bool StepUntil(const std::function<bool()>& done) { return world.StepUntil(done, 100, [] {}); }
-  static void Press(Tqo_GrBasic* button) {
-    const TPoint at = button->ScreenPos();
-    button->MouseDown(platform::mbLeft, 0, at.X + 1, at.Y + 1);
-  }
+  static void Press(Tqo_GrBasic* button) { testing_support::ClickIn(*button, 1, 1); }
 
   SessionWorld world;
   testkit::TestGameServer server;
@@ -62,6 +61,8 @@ TEST_F(SectRecordsLoopback, TwoPointsAreSpentAndARecordIsWritten) {
   world.LoginAtLoopback(server.Port());
   ASSERT_TRUE(StepUntil([] { return CommandForm && Role && FactionManager && OwnMan() && OwnMan()->Player; }))
       << world.ErrorLog();
+  // The feature window's raise buttons take the mouse over their picture.
+  session_test::UseMenuPictures(world, {testkit::UiPicture("new005", 45, 15, 0x07E0)});
   // The own character leads its sect (as after its founding).
   FactionManager->SetFaction(Role->RoleId, kSect, "逍遥门");
   OwnMan()->Player->SectId = kSect;

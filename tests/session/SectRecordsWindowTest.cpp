@@ -12,6 +12,7 @@
 #include "FamilyWorld.h"
 #include "core/Lifetime.h"
 #include "platform/Input.h"
+#include "support/ScreenInput.h"
 #include "ui/TDru_Memo.h"
 #include "ui/TDru_ScrollBar.h"
 #include "ui/Tqo_Button.h"
@@ -70,8 +71,8 @@ class SectRecordsWindow : public FamilyWorld {
     world.TakeQueued();
     return *Dru_MyFactionRecord;
   }
-  // A left press at the window point (x, y).
-  static void ClickAt(R& w, int32_t x, int32_t y) { w.MouseDown(platform::mbLeft, 0, w.Left + x, w.Top + y); }
+  // A left click at the window point (x, y).
+  static void ClickAt(R& w, int32_t x, int32_t y) { testing_support::ClickIn(w, x, y); }
   static void ClickTitle(R& w, int32_t row) { ClickAt(w, R::kListX + 2, R::kListY + 20 * row + 3); }
   static void ClickEdit(R& w) { ClickAt(w, R::kEditLeft + 2, R::kButtonTop + 2); }
   static void ClickDelete(R& w) { ClickAt(w, R::kDeleteLeft + 2, R::kButtonTop + 2); }
@@ -306,10 +307,10 @@ TEST_F(SectRecordsWindow, TheEditorKeepsAHundredBytesAndIsPutBackOnScreen) {
   // A drag from the editor's background moves it; the release puts it back.
   w.EditContent();
   E& editor = *w.Editor;
-  editor.MouseDown(platform::mbLeft, 0, editor.Left + 5, editor.Top + 5);
-  editor.MouseDrag(0, 900, 700);
+  testing_support::PressIn(editor, 5, 5);
+  testing_support::MoveMouseTo(900, 700);
   EXPECT_EQ(editor.Left, 895);
-  editor.MouseUp(platform::mbLeft, 0, 900, 700);
+  testing_support::ReleaseAt(900, 700);
   EXPECT_EQ(editor.Left, 780);
   EXPECT_EQ(editor.Top, 580);
   editor.Cancel();

@@ -9,6 +9,7 @@
 #include "core/ProgramRandom.h"
 #include "media/DataFolders.h"
 #include "media/SharedPictures.h"
+#include "media/Tqo_CachePicDB.h"
 #include "net/TPing.h"
 #include "net/Tqo_Commute.h"
 #include "net/WireTables.h"
@@ -26,6 +27,7 @@
 #include "testkit/MrgWriter.h"
 #include "testkit/RequestNotation.h"
 #include "testkit/SceneMapWriter.h"
+#include "testkit/StagePictures.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/dialogs/StandardDialogs.h"
@@ -222,5 +224,11 @@ Tqo_ItemImage* ShownInventoryCellOf(int32_t bag, uint16_t item) {
 }
 
 uint16_t BackPixel(int x, int y) { return platform::host().BackBuffer().pixels[y * platform::kScreenWidth + x]; }
+
+void UseMenuPictures(SessionWorld& world, const std::vector<testkit::UiPicture>& pictures) {
+  EXPECT_TRUE(testkit::WriteUiArchive(world.Data().File("pic/menu.mrg"), pictures));
+  FreeGlobal(&CachePicDB);
+  CreateGlobal(SurfaceLifetime(), CachePicDB, "CachePicDB", "pic\\menu.mrg");
+}
 
 }  // namespace session_test

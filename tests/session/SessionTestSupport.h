@@ -18,6 +18,9 @@
 
 class Tqo_ItemImage;
 class Tqo_StageCtrl;
+namespace testkit {
+struct UiPicture;
+}
 
 namespace session_test {
 
@@ -100,5 +103,11 @@ Tqo_ItemImage* ShownInventoryCellOf(int32_t bag, uint16_t item);
 // The pixel at (x, y) of the headless host's back buffer, the frame the
 // stage drew last.
 uint16_t BackPixel(int x, int y);
+
+// The UI picture cache over an archive of `pictures` written into the
+// world's folder as "pic/menu.mrg", in place of the cache the stage made:
+// for windows whose controls take the mouse only over their picture's
+// opaque pixels. Windows made afterwards find the pictures.
+void UseMenuPictures(SessionWorld& world, const std::vector<testkit::UiPicture>& pictures);
 
 }  // namespace session_test

@@ -17,6 +17,7 @@
 #include "platform/Input.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TNoteLog.h"
+#include "support/ScreenInput.h"
 #include "testkit/SkillTables.h"
 #include "testkit/TeachScript.h"
 #include "testkit/WorldTableWriters.h"
@@ -80,11 +81,11 @@ TEST_F(SkillServicesLoopback, RemoveMiningLevelsChooseAnOfflineArtAndExpelAMembe
   LBW_DelSKillForm& removal = *DelSKillForm;
   EXPECT_EQ(MenuHandler->ModalWindow, &removal);
   const TPoint list = removal.List->ScreenPos();
-  removal.List->MouseDown(platform::mbLeft, 0, list.X + 40, list.Y + 10 + 15 * static_cast<int32_t>(kMining) + 5);
+  testing_support::ClickAt(list.X + 40, list.Y + 10 + 15 * static_cast<int32_t>(kMining) + 5);
   ASSERT_NE(PickSkillPtForm, nullptr);
   PickSkillPtForm->Choose(1);  // "20个等级"
   EXPECT_EQ(removal.Mode, LBW_DelSKillForm::kLifeSkillMode);
-  removal.RemoveButton->MouseDown(platform::mbLeft, 0, 0, 0);
+  testing_support::ClickCentreOf(*removal.RemoveButton);
   ASSERT_NE(DeleteRoleForm, nullptr);
   DeleteRoleForm->Editors[0]->SetText("secret1");
   DeleteRoleForm->Editors[1]->SetText("1234");
@@ -111,9 +112,9 @@ TEST_F(SkillServicesLoopback, RemoveMiningLevelsChooseAnOfflineArtAndExpelAMembe
   ASSERT_NE(at, study.SkillIds.end());
   const auto row = static_cast<int32_t>(at - study.SkillIds.begin());
   ASSERT_LT(row, TFal_LogoutStudy::kRows);
-  study.MouseDown(platform::mbLeft, 0, study.Left + 40, study.Top + TFal_LogoutStudy::kRowTop + TFal_LogoutStudy::kRowPitch * row + 5);
+  testing_support::ClickIn(study, 40, TFal_LogoutStudy::kRowTop + TFal_LogoutStudy::kRowPitch * row + 5);
   ASSERT_EQ(study.Selected, row) << "refused";
-  study.ConfirmButton->MouseDown(platform::mbLeft, 0, 0, 0);
+  testing_support::ClickCentreOf(*study.ConfirmButton);
   ASSERT_TRUE(StepUntil([&script] { return !script.OfflineStudies.empty(); }));
   EXPECT_EQ(script.OfflineStudies, std::vector<uint16_t>{kHuashanSword});
   EXPECT_TRUE(Printed(script, "[31 A8] B1 04"));
@@ -130,7 +131,7 @@ TEST_F(SkillServicesLoopback, RemoveMiningLevelsChooseAnOfflineArtAndExpelAMembe
   CommandForm->ExecuteCommand(5014);
   ASSERT_NE(Rov_ExpelGang, nullptr);
   Rov_ExpelGang->NameEditor->SetText("小二");
-  Rov_ExpelGang->OkButton->MouseDown(platform::mbLeft, 0, 0, 0);
+  testing_support::ClickCentreOf(*Rov_ExpelGang->OkButton);
   ASSERT_TRUE(StepUntil([&script] { return Printed(script, "[50] BC 1B 00 00"); }))
       << testing::PrintToString(script.Printed) << world.ErrorLog();
   EXPECT_EQ(Rov_ExpelGang, nullptr);

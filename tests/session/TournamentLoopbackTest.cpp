@@ -14,6 +14,8 @@
 #include "scene/TEffectSource.h"
 #include "scene/TZil_EventPack.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "support/ScreenInput.h"
+#include "testkit/StagePictures.h"
 #include "testkit/AccountScript.h"
 #include "testkit/TestGameServer.h"
 #include "testkit/WorldTableWriters.h"
@@ -49,6 +51,10 @@ struct TournamentLoopback : ::testing::Test {
     world.LoginAtLoopback(server.Port());
     ASSERT_TRUE(world.StepUntil(
         [] { return SceneCtrl && SceneCtrl->MapNumber == 1000 && SceneCtrl->SceneChanging == 0; }, 20));
+    // The tournament windows take the mouse over their picture's opaque
+    // pixels.
+    session_test::UseMenuPictures(
+        world, {testkit::UiPicture("ash004", TTournamentForm::kWidth, TTournamentForm::kHeight, 0x2945)});
   }
   // The NPC's contest service (type 27, code 9, the sect as parameter)
   // queued as its click queues it; the scene runs it in its frame.
@@ -60,7 +66,7 @@ struct TournamentLoopback : ::testing::Test {
   }
   // A press on item i of a tournament window.
   static void PressItem(TTournamentForm& w, int32_t i) {
-    w.MouseDown(platform::mbLeft, 0, w.Left + TTournamentForm::kItemX + 4, w.Top + w.ItemsTop + 20 * i + 4);
+    testing_support::ClickIn(w, TTournamentForm::kItemX + 4, w.ItemsTop + 20 * i + 4);
   }
 };
 

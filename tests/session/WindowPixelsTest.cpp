@@ -20,6 +20,7 @@
 #include "media/Tqo_PlainPic.h"
 #include "net/RequestChecks.h"
 #include "platform/Input.h"
+#include "support/ScreenInput.h"
 #include "ui/TPaintContext.h"
 #include "shell/Tqo_DarkCodeForm.h"
 #include "shell/Tqo_LoginForm.h"
@@ -30,6 +31,7 @@
 #include "testkit/StagePictures.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Editor.h"
+#include "ui/Tqo_MenuHandler.h"
 #include "ui/Tqo_ScrollButton.h"
 #include "windows/dialogs/Tqo_DatePop.h"
 #include "windows/dialogs/Tqo_MessageForm.h"
@@ -339,7 +341,13 @@ TEST(WindowPixels, MessageBox) {
   box.Text = "一段很长的文字,要在一百六十个像素处折行显示出来";
   record("long text", 350, 250);
   const TPoint ok = box.OkButton->ScreenPos();
-  box.OkButton->MouseDown(platform::mbLeft, 0, ok.X + 5, ok.Y + 5);
+  // The player's first press leaves the opening news; the box is shown as
+  // the client shows a message (listed and modal), then pressed through the
+  // window manager, not yet released.
+  if (StageCtrl->CurrentStage == Tqo_StageCtrl::kNewsStage) testing_support::ClickAt(5, 5);
+  box.ShowMessage(box.Text);
+  testing_support::PressAt(ok.X + 5, ok.Y + 5);
+  EXPECT_TRUE(box.OkButton->Pressed);
   record("ok held", ok.X + 5, ok.Y + 5);
   ExpectScreens(seen, {
                           {"short text", 0xE0B3A5BA7EFB7B65ull},

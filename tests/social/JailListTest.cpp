@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "SocialWorld.h"
+#include "support/ScreenInput.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_ScrollButton.h"
 #include "windows/social/HideSocialWindows.h"
@@ -39,9 +40,7 @@ class JailList : public SocialWorld {
   }
   // A left press on shown row `row`'s name.
   void PressRow(int32_t row) {
-    const int32_t x = Form().Left + 20, y = Form().Top + W::kRowTop + W::kRowPitch * row + 5;
-    MenuHandler->SetMousePos(x, y);
-    Form().MouseDown(platform::mbLeft, 0, x, y);
+    testing_support::ClickIn(Form(), 20, W::kRowTop + W::kRowPitch * row + 5);
   }
   static std::string Rescue(int32_t jail, int32_t id) {
     return Request("[8B 02] + uint16 " + std::to_string(jail) + " + uint32 " + std::to_string(id));
@@ -210,7 +209,8 @@ TEST_F(JailList, TheRescueQuestionNamesTheRowAndSendsTheRecordsId) {
   EXPECT_EQ(Form().SelectedRow, 3);
   ASSERT_TRUE(OKCancelForm->Visible);
   EXPECT_EQ(OKCancelForm->Prompt, "是否花费十万银两救出p3");
-  OKCancelForm->Cancel();
+  Press(OKCancelForm->CancelButton);  // the question goes 250 ms after the press
+  EXPECT_FALSE(OKCancelForm->Visible);
   EXPECT_TRUE(TakeRequests().empty());
   EXPECT_EQ(MenuHandler->ModalWindow, PureListForm);
   PressRow(2);
@@ -263,8 +263,7 @@ TEST_F(JailList, TheViewingModeAndClicksBesideTheRowsAskNothing) {
   EXPECT_TRUE(TakeRequests().empty());
   Form().ShowMode(W::kPayingMode);
   PressRow(5);  // below the last record
-  const int32_t x = Form().Left + 240, y = Form().Top + W::kRowTop + 5;  // right of the rows
-  Form().MouseDown(platform::mbLeft, 0, x, y);
+  testing_support::ClickIn(Form(), 240, W::kRowTop + 5);  // right of the rows
   EXPECT_FALSE(OKCancelForm->Visible);
   EXPECT_EQ(Form().SelectedRow, 2);
 }

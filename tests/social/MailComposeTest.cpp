@@ -13,6 +13,8 @@
 #include "platform/Files.h"
 #include "session/ChatPermission.h"
 #include "session/ConfessionRecords.h"
+#include "family/MailBirdSteps.h"
+#include "support/ScreenInput.h"
 #include "testkit/WorldTableWriters.h"
 #include "text/GbBig5Order.h"
 #include "ui/TZil_Editor.h"
@@ -51,6 +53,14 @@ class Compose : public SocialWorld {
   }
 
   Tqo_BirdButton& Bird() { return *ControlForm->MailBird; }
+  // The bar's bird button calls the bird in and the frames pass until it
+  // has landed (this world has no small log: the bar's small-log button
+  // hides its place first).
+  void CallBird() {
+    if (ControlForm->SmallLogStep == 0) ControlForm->CycleSmallLog();
+    Press(ControlForm->MailBirdButton);
+    ASSERT_TRUE(mail_bird_steps::LandMailBird(Bird(), [this](int64_t ms) { Wait(ms); }));
+  }
   // The window of the purpose with its recipient, title and body.
   F& Write(uint8_t purpose, const std::string& to, const std::string& title, const std::string& body) {
     F& form = ComposeWindow(purpose);
@@ -80,7 +90,8 @@ class Compose : public SocialWorld {
 };
 
 TEST_F(Compose, TheBirdOpensTheOrdinaryWindowWithTheRecipientFocused) {
-  Bird().MouseDown(platform::mbLeft, 0, 0, 0);
+  CallBird();
+  ASSERT_TRUE(mail_bird_steps::ClickMailBird(Bird()));
   ASSERT_NE(Zil_EditMailForm, nullptr);
   F& form = *Zil_EditMailForm;
   EXPECT_EQ(form.Purpose, F::kOrdinary);
@@ -102,7 +113,7 @@ TEST_F(Compose, TheBirdOpensTheOrdinaryWindowWithTheRecipientFocused) {
   form.TitleEditor->OnEnter(form.TitleEditor);
   EXPECT_EQ(MenuHandler->FocusWidget, form.BodyMemo);
   // While composing the bird does nothing.
-  Bird().MouseDown(platform::mbLeft, 0, 0, 0);
+  ASSERT_TRUE(mail_bird_steps::ClickMailBird(Bird()));
   EXPECT_TRUE(TakeRequests().empty());
 }
 

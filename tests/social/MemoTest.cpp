@@ -8,7 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "commands/CommandTestSupport.h"
 #include "platform/Input.h"
+#include "support/ScreenInput.h"
+#include "ui/Tqo_Form.h"
+#include "ui/Tqo_MenuHandler.h"
 #include "ui/TZil_Memo.h"
 #include "ui/Tux_AirLightMemo.h"
 #include "ui/Tux_GeneralMemo.h"
@@ -149,22 +153,36 @@ TEST(Memo, TheGeneralMemoCutsItsLinesAtItsWidth) {
   EXPECT_EQ(memo.CaretPos(), 0u);
 }
 
-TEST(Memo, TheOwnersHearOfPressesAndInput) {
+// Memos held by a shown window, pressed and typed into through the window
+// manager.
+class MemoInWindow : public command_test::CommandWorld {
+ protected:
+  MemoInWindow() {
+    window.SetBounds(100, 100, 300, 200);
+    MenuHandler->AddWindow(&window);
+    MenuHandler->SetWindowVisible(&window, true);
+  }
+  Tqo_Form window;
+};
+
+TEST_F(MemoInWindow, TheOwnersHearOfPressesAndInput) {
   int pressed = 0, input = 0;
-  Tux_Memo flower;
-  flower.SetBounds(0, 0, 100, 40);
-  flower.OnPressed = [&](Tqo_GrBasic*) { ++pressed; };
-  flower.MouseDown(platform::mbLeft, 0, 5, 5);
+  auto* flower = new Tux_Memo(&window);
+  flower->SetBounds(10, 10, 100, 40);
+  flower->OnPressed = [&](Tqo_GrBasic*) { ++pressed; };
+  testing_support::ClickIn(*flower, 5, 5);
   EXPECT_EQ(pressed, 1);
-  Tux_AirLightMemo lantern;
-  lantern.SetBounds(0, 0, 100, 40);
-  lantern.OnInput = [&](Tqo_GrBasic*) { ++input; };
-  lantern.MouseDown(platform::mbLeft, 0, 5, 5);
-  lantern.KeyPress("a");
+  auto* lantern = new Tux_AirLightMemo(&window);
+  lantern->SetBounds(10, 100, 100, 40);
+  lantern->OnInput = [&](Tqo_GrBasic*) { ++input; };
+  testing_support::ClickIn(*lantern, 5, 5);
+  EXPECT_EQ(MenuHandler->FocusWidget, lantern) << "the press focuses the memo";
+  MenuHandler->KeyPress("a");
   uint16_t key = platform::VK_LEFT;
-  lantern.KeyDown(key, 0);
+  MenuHandler->KeyDown(key, 0);
   EXPECT_EQ(input, 3);
-  EXPECT_EQ(lantern.Text(), "a");
+  EXPECT_EQ(lantern->Text(), "a");
+  EXPECT_EQ(pressed, 1) << "the flower's memo heard none of the lantern's";
 }
 
 }  // namespace

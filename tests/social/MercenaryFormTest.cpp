@@ -11,6 +11,7 @@
 #include "SocialWorld.h"
 #include "core/Lifetime.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "support/ScreenInput.h"
 #include "text/MercenaryTables.h"
 #include "media/TRect.h"
 #include "ui/Tqo_Button.h"
@@ -71,7 +72,7 @@ class MercenaryForm : public SocialWorld {
     mek_homeHandle->SelectedPlot = code;
   }
   bool Drawn(const std::string& text) { return FindDrawnText(Form().FrameTexts(), text) != nullptr; }
-  void ClickWindow(int32_t x, int32_t y) { Form().MouseDown(platform::mbLeft, 0, Form().Left + x, Form().Top + y); }
+  void ClickWindow(int32_t x, int32_t y) { testing_support::ClickIn(Form(), x, y); }
 };
 
 TEST_F(MercenaryForm, TheHireListStepsThroughTheTenKindsWithTheirPrices) {
@@ -208,7 +209,8 @@ TEST_F(MercenaryForm, TheAttributesModeReadsTheRoleAndOffersDismissalAndTheModeL
   EXPECT_TRUE(Drawn(Tux_MercenaryForm::LineBreak(MercenaryDescriptions[3], 20)[0]));
   ClickWindow(150, 360);
   EXPECT_EQ(OKCancelForm->Prompt, "是否解雇佣兵-Wolf?");
-  OKCancelForm->Confirm();
+  Press(OKCancelForm->OkButton);  // the question goes 250 ms after the press
+  EXPECT_FALSE(OKCancelForm->Visible);
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[97 05 02]")});
   Form().ShowMode(0);
   ClickWindow(400, 360);
@@ -235,13 +237,14 @@ TEST_F(MercenaryForm, TheModeListHighlightsTheCurrentModeAndSendsTheClickedRowEv
   ASSERT_NE(hover, nullptr);
   EXPECT_EQ(hover->Colour, 0xFFE0);
   EXPECT_EQ(hover->Back, 0xF800);
-  list.MouseDown(platform::mbLeft, 0, list.Left + 135, list.Top + 43 + 21 + 5);
+  testing_support::ClickIn(list, 20, 45);
+  EXPECT_TRUE(TakeRequests().empty()) << "outside the rows";
+  EXPECT_TRUE(list.Visible);
+  testing_support::ClickIn(list, 135, 43 + 21 + 5);
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[97 06 05]")});
   Wait(300);
   Frame();
   EXPECT_FALSE(list.Visible) << "the pressed close box hides the list";
-  list.MouseDown(platform::mbLeft, 0, list.Left + 20, list.Top + 45);
-  EXPECT_TRUE(TakeRequests().empty()) << "outside the rows";
 }
 
 TEST_F(MercenaryForm, OnAGroupTwoPlotTheArrowsStayWithinStylesSevenToEleven) {

@@ -60,7 +60,9 @@ constexpr int32_t kFirstBasicByte = 7, kBasicBytes = 3;
 const TChildDecl kChildren[] = {
     {.Kind = TChildKind::CloseButton, .Picture = {"cls002"}, .Bounds = {294, 3, 0, 0}, .Slot = ChildSlot<&W::CloseBox>,
      .Event = Call<&W::Close>},
-    {.Kind = TChildKind::Button, .Picture = {"log011"}, .Bounds = {124, 260, 0, 0}, .Slot = ChildSlot<&W::ConfirmButton>,
+    // 48 x 20, the size of the "log011" button everywhere: a button without
+    // a size is never drawn nor pressed.
+    {.Kind = TChildKind::Button, .Picture = {"log011"}, .Bounds = {124, 260, 48, 20}, .Slot = ChildSlot<&W::ConfirmButton>,
      .Event = Call<&W::Confirm>},
 };
 

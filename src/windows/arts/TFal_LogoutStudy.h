@@ -10,7 +10,7 @@
 //
 // Layout (window coordinates): (230, 85), 290 x 300, border 8, the second
 // border set, "add011"; the close box "cls002" (294, 3); the confirm button
-// "log011" (124, 260); the scroll bar: up "scr007" (296, 42), down "scr008"
+// "log011" (124, 260, 48 x 20); the scroll bar: up "scr007" (296, 42), down "scr008"
 // (296, 232), thumb "scr005" from y 56 to 222, track "scr004". Rows at
 // y 67 + 20 row: the name at x 10, level "/" proficiency at x 170.
 #include <array>

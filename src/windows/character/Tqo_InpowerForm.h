@@ -31,7 +31,7 @@ class Tqo_InpowerForm : public Tqo_Form {
   static std::string CellLabel(int32_t cell);
   void Apply();
 
-  // (x, y) relative to the window.
+  // A press at the screen point (x, y) chooses the cell under it.
   void MouseDown(uint8_t button, uint8_t shift, int32_t x, int32_t y) override;
   void Draw(const TPaintContext& ctx) override;
   void Paint(const TPaintContext& ctx) override;
