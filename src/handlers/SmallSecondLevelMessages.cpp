@@ -115,8 +115,10 @@ void OnBattleSchoolSkill(const std::string& payload) {
   }
 }
 
+// The battle model's own watch flag: the flee command reads it (with the
+// escorted goods in the bag) to hold the robber in the battle.
 void MarkEscortRobberyBattle() {
-  if (VH_Fight && VH) VH->BattleItemEnabled = true;
+  if (VH_Fight) VH_Fight->itemWatchFlag = 1;
 }
 
 void OnNpcSectSet(uint8_t sub, const std::string& body) {

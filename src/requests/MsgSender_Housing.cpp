@@ -14,7 +14,7 @@ constexpr int32_t kWorkStepDefaultSub = 0x04;
 
 // --- 0x9E -----------------------------------------------------------------------
 
-bool Tqo_MsgSender::SendHirePorter() { return TRequestWriter{0x9E, 0x26}.Send(); }
+bool Tqo_MsgSender::SendCancelPorter() { return TRequestWriter{0x9E, 0x26}.Send(); }
 
 void Tqo_MsgSender::SendPorterMissingItem(int32_t kind) { TRequestWriter{0x9E, 0x27}.UInt8(kind).Send(); }
 

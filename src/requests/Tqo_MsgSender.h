@@ -542,7 +542,7 @@ class Tqo_MsgSender {
 
   // --- 0x9E and 0x9D: housing, servants, sieges, home furnishing ----------
   // [9E 26]; true when queued.
-  bool SendHirePorter();
+  bool SendCancelPorter();
   void SendPorterMissingItem(int32_t kind);
   void SendPracticeGrant(int32_t kind, const std::string& name);
   void SendOwlCommand(int32_t command);

@@ -213,7 +213,7 @@ void Tqo_SceneCtrl::RunChangeSceneEffect(const TZil_Effect& effect) {
   if (BansPorters(d) && mek_HighLevelSkill && mek_HighLevelSkill->PorterHired) {
     mek_HighLevelSkill->PorterValue = 0;
     mek_HighLevelSkill->PorterHired = 0;
-    RequestHirePorter();
+    RequestCancelPorter();
     Notice("此地不能雇用脚夫 脚夫功能已被取消");
   }
   if (HomeLoaded) {

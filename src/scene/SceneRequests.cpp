@@ -47,6 +47,6 @@ void RequestSiegeJoin(int32_t sub, const std::string& side) {
   MsgSender->SendSiegeJoin(sub, side);
 }
 
-void RequestHirePorter() {
-  if (MsgSender && MsgSender->SendHirePorter() && NoteLog) NoteLog->AddSystemMessage(kPorterCancelledText, 0);
+void RequestCancelPorter() {
+  if (MsgSender && MsgSender->SendCancelPorter() && NoteLog) NoteLog->AddSystemMessage(kPorterCancelledText, 0);
 }

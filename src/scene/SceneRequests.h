@@ -25,5 +25,5 @@ void ReportMiniGameResult(int32_t game, int32_t result);
 // command panel holds the headquarters entry block.
 void RequestSiegeJoin(int32_t sub, const std::string& side);
 
-// The porter request [9E 26]; once queued, the notice "脚夫功能已取消".
-void RequestHirePorter();
+// The porter's dismissal [9E 26]; once queued, the notice "脚夫功能已取消".
+void RequestCancelPorter();

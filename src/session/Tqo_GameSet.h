@@ -61,6 +61,7 @@ class Tqo_GameSet {
 
   // Option switches (1-based numbers of the special-settings window).
   static constexpr int kExpressionSwitch = 7;    // show the expressions characters make
+  static constexpr int kSafeTradeSwitch = 8;     // "安全交易": trades with other players
   static constexpr int kPetTradeSwitch = 15;     // take part in pet trades
   static constexpr int kAutoReloginSwitch = 21;  // log in again by itself
   static constexpr int kDrawResultSwitch = 23;   // show the draw results

@@ -3,6 +3,7 @@
 // the trade window's coins.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,14 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TGameSession.h"
 #include "session/Tqo_GameSet.h"
+#include "shell/Tqo_StageCtrl.h"
 #include "testkit/LittleEndian.h"
 #include "ui/StageWindows.h"
+#include "windows/arts/TDru_DrillWugon.h"
+#include "windows/arts/Tmek_WuGonTrain.h"
+#include "windows/crafting/TZil_ComChooseForm2.h"
+#include "windows/shops/TFal_store.h"
+#include "windows/shops/TZil_Store_Form.h"
 #include "windows/trade/LBW_PlayerTradeItemForm.h"
 #include "world/characters/Tqo_Horse.h"
 #include "world/characters/Tqo_Man.h"
@@ -201,6 +208,49 @@ TEST_F(HorseAndShark, TradeCoinsFollowOnlyWithTheSafeTradeOption) {
   OnHorseAndShark(Byte(51) + Le32(kAnnId) + Le32(70));
   EXPECT_EQ(PlayerTradeItemForm->OwnCoins, 500u);
   EXPECT_EQ(PlayerTradeItemForm->PartnerCoins, 70u);
+}
+
+// The coins (172/51) and the points (188/93) of the trade window follow
+// one rule: not while the player studies, trains, shops at an NPC or
+// chooses a craft; the item mall or the teaching page does not hold them.
+TEST_F(HorseAndShark, TradeCoinsWaitWhileAStudyTrainingShopOrCraftWindowIsOpen) {
+  if (!StageCtrl) CreateGlobal(ProgramLifetime(), StageCtrl, "StageCtrl");
+  StageCtrl->CurrentStage = Tqo_StageCtrl::kGameStage;
+  CreateGlobalWindow(PlayerTradeItemForm, "PlayerTradeItemForm", false);
+  GameSet->OptionSwitches[Tqo_GameSet::kSafeTradeSwitch - 1] = 1;
+  const auto coins = [](uint32_t amount) { StageCtrl->DispatchMessage(172, Byte(51) + Le32(kOwnId) + Le32(amount)); };
+  const auto points = [](uint16_t value) {
+    StageCtrl->DispatchMessage(188, Byte(93) + Le32(kOwnId) + Le16(value));
+  };
+  const struct Case {
+    const char* window;
+    std::function<void()> open, close;
+    bool holds;
+  } cases[] = {
+      {"training", [] { CreateGlobalWindow(Dru_DrillWugon, "Dru_DrillWugon", false); },
+       [] { FreeGlobal(&Dru_DrillWugon); }, true},
+      {"NPC shop", [] { CreateGlobalWindow(Zil_Store_Form, "Zil_Store_Form", false); },
+       [] { FreeGlobal(&Zil_Store_Form); }, true},
+      {"craft choice", [] { CreateGlobalWindow(Zil_ComChooseForm2, "Zil_ComChooseForm2", false); },
+       [] { FreeGlobal(&Zil_ComChooseForm2); }, true},
+      {"item mall", [] { CreateGlobalWindow(Fal_store, "Fal_store", false); }, [] { FreeGlobal(&Fal_store); }, false},
+      {"teaching page", [] { CreateGlobalWindow(mek_WuGonTrain, "mek_WuGonTrain", false); },
+       [] { FreeGlobal(&mek_WuGonTrain); }, false},
+  };
+  uint32_t amount = 100;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.window);
+    coins(amount);
+    points(static_cast<uint16_t>(amount));
+    ASSERT_EQ(PlayerTradeItemForm->OwnCoins, amount);
+    c.open();
+    coins(amount + 1);
+    points(static_cast<uint16_t>(amount + 1));
+    EXPECT_EQ(PlayerTradeItemForm->OwnCoins, c.holds ? amount : amount + 1);
+    EXPECT_EQ(PlayerTradeItemForm->OwnPoints, c.holds ? amount : amount + 1);
+    c.close();
+    amount += 10;
+  }
 }
 
 TEST_F(HorseAndShark, SmallValues) {

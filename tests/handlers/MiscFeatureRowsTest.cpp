@@ -20,6 +20,7 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TCommandPanelState.h"
 #include "session/TGameSession.h"
+#include "shell/Tqo_StageCtrl.h"
 #include "ui/Tqo_Cursor.h"
 #include "windows/arts/TDru_RecordWugon.h"
 #include "windows/commands/Tqo_CommandForm.h"
@@ -31,6 +32,9 @@
 #include "world/children/TDru_ChildManager.h"
 #include "world/characters/Tqo_Man.h"
 #include "world/role/Tqo_Role.h"
+#include "world/social/Tux_AirLight.h"
+#include "world/travel/TDru_Cart.h"
+#include "world/travel/TDru_CartManager.h"
 
 namespace misc_feature_rows_test {
 
@@ -238,6 +242,45 @@ TEST_F(MiscFeatureRows, AChildsGuiseGoesToItsNumberPlusThirtyMillion) {
   EXPECT_EQ(child->Transformed, 0);
   OnMiscFeatures(Sub(181, Le32(command_test::kOwnId) + Le16(6)));
   EXPECT_EQ(CommandPanelState->OwnGuiseCode, 7);
+}
+
+// A lantern's sender known to the directory is named by it; one who rides
+// a coach lights the lantern where the coach is now, on the rider's map.
+TEST_F(MiscFeatureRows, ASkyLanternOfACoachRiderRisesFromTheCoach) {
+  if (!StageCtrl) CreateGlobal(ProgramLifetime(), StageCtrl, "StageCtrl");
+  StageCtrl->CurrentStage = Tqo_StageCtrl::kGameStage;
+  ASSERT_NE(Dru_CartManager, nullptr);
+  Tqo_Man& walker = AddMan(7002, 60, 60, "Walker");
+  Tqo_Man& rider = AddMan(7001, 50, 50, "Rider");
+  // Coach 101 listed at its first stop with the rider on seat 1.
+  StageCtrl->DispatchMessage(185, Byte(1) + Le16(101) + Byte(1) + Byte(1) + Le32(7001) + Byte(1));
+  ASSERT_EQ(rider.CartLink, 101);
+  const TDru_Cart* coach = Dru_CartManager->CartAt(Dru_CartManager->IndexOfCart(101));
+  ASSERT_NE(coach, nullptr);
+  ASSERT_NE(coach->X, 9000);
+  const auto lantern = [](int32_t sender, const std::string& name) {
+    return Sub(1, Le16(40498) + Le16(777) + Le32(sender) + Le32(9000) + Le32(8000) + "wish....") + name;
+  };
+  StageCtrl->DispatchMessage(184, lantern(7001, "  anyone  "));
+  StageCtrl->DispatchMessage(184, lantern(7002, "x"));
+  StageCtrl->DispatchMessage(184, lantern(9999, "  Stranger "));
+  ASSERT_NE(Dru_SkyLanternManager, nullptr);
+  ASSERT_EQ(Dru_SkyLanternManager->LiveCount(), 3);
+  const Tux_AirLight& fromCoach = *Dru_SkyLanternManager->At(0);
+  EXPECT_EQ(fromCoach.LowerText, "Rider");
+  EXPECT_EQ(fromCoach.LaunchX, coach->X);
+  EXPECT_EQ(fromCoach.LaunchY, coach->Y);
+  EXPECT_EQ(fromCoach.MapNo, rider.MapNo);
+  const Tux_AirLight& onFoot = *Dru_SkyLanternManager->At(1);
+  EXPECT_EQ(onFoot.LowerText, "Walker");
+  EXPECT_EQ(onFoot.LaunchX, 9000);
+  EXPECT_EQ(onFoot.LaunchY, 8000);
+  EXPECT_EQ(onFoot.MapNo, 777);
+  EXPECT_EQ(walker.CartLink, 0);
+  const Tux_AirLight& stranger = *Dru_SkyLanternManager->At(2);
+  EXPECT_EQ(stranger.LowerText, "Stranger");
+  EXPECT_EQ(stranger.LaunchX, 9000);
+  EXPECT_EQ(stranger.MapNo, 777);
 }
 
 TEST_F(MiscFeatureRows, ThePointPillBoxNamesThePillUsedLast) {

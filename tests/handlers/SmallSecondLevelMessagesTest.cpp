@@ -226,13 +226,11 @@ TEST_F(SmallSecondLevel, TheConfessionAnswerCarriesTheAnswerThenTheId) {
 }
 
 TEST_F(SmallSecondLevel, TheEscortRobberyMarkIsSetOnlyInABattle) {
-  if (!VH) CreateGlobal(StageLifetime(), VH, "VH");
-  VH->BattleItemEnabled = false;
   MarkEscortRobberyBattle();
-  EXPECT_FALSE(VH->BattleItemEnabled);
   Battle();
+  EXPECT_EQ(VH_Fight->itemWatchFlag, 0) << "a mark before the battle is not kept";
   MarkEscortRobberyBattle();
-  EXPECT_TRUE(VH->BattleItemEnabled);
+  EXPECT_EQ(VH_Fight->itemWatchFlag, 1);
 }
 
 class SlowingPiece : public SmallSecondLevel {

@@ -209,7 +209,7 @@ TEST(RequestBytes, Family9EHousingAndPorter) {
       {"[9E 23]", [](S& s) { s.SendRestFeeAccepted(); }, "[9E 23]"},
       {"[9E 24]", [](S& s) { s.SendGameFeeAccepted(); }, "[9E 24]"},
       {"[9E 25]", [](S& s) { s.SendCommand9E25(); }, "[9E 25]"},
-      {"[9E 26] then the porter notice", [](S&) { RequestHirePorter(); }, "[9E 26]", nullptr,
+      {"[9E 26] then the porter notice", [](S&) { RequestCancelPorter(); }, "[9E 26]", nullptr,
        [](SenderWorld&) {
          ASSERT_EQ(NoteLog->SystemMessages.size(), 1u);
          EXPECT_EQ(NoteLog->SystemMessages[0].Text, "脚夫功能已取消");

@@ -454,15 +454,21 @@ TEST_F(ChatMessages, FriendOptionAndPrivilegedViewChangeTheLine) {
   Session->OwnId = ownId;
 }
 
+// The mark is the battle model's watch flag: with the escorted goods
+// (item 51323) in the bag the robber may not flee.
 TEST_F(ChatMessages, Code101MarksTheEscortRobberyOnlyInABattleWithoutANotice) {
   if (!VH) CreateGlobal(StageLifetime(), VH, "VH");
-  VH->BattleItemEnabled = false;
   NoteLog->Notices.clear();
-  Receive(26, "\x65");
-  EXPECT_FALSE(VH->BattleItemEnabled);  // no battle model
+  Receive(26, "\x65");  // no battle model: nothing to mark
   CreateGlobal(StageLifetime(), VH_Fight, "VH_Fight");
+  const auto bag = Role->Bags[1];
+  Role->Bags[1].Length = 1;
+  Role->Bags[1].Slots[0].ItemId = 51323;
+  EXPECT_FALSE(VH_Fight->HoldsItem51323());
   Receive(26, "\x65");
-  EXPECT_TRUE(VH->BattleItemEnabled);
+  EXPECT_EQ(VH_Fight->itemWatchFlag, 1);
+  EXPECT_TRUE(VH_Fight->HoldsItem51323());
   EXPECT_TRUE(NoteLog->Notices.empty());
+  Role->Bags[1] = bag;
   FreeGlobal(&VH_Fight);
 }

@@ -171,9 +171,12 @@ TEST(ServerClock, AdvancesByWholeSecondsOnceSet) {
   ServerDateTime = 45000.5;
   AdvanceServerClock(1999);
   EXPECT_EQ(ServerDateTime, 45000.5);
-  AdvanceServerClock(3999);  // 2,999 ms: two seconds, the 999 ms are lost
+  AdvanceServerClock(3999);  // 2,999 ms: two seconds, the base moves by them
   EXPECT_DOUBLE_EQ(ServerDateTime, 45000.5 + 2.0 / 86400);
-  EXPECT_EQ(ServerDateTimeMark, 3999u);
+  EXPECT_EQ(ServerDateTimeMark, 3000u);
+  AdvanceServerClock(4000);  // the 999 ms left over make a third second
+  EXPECT_DOUBLE_EQ(ServerDateTime, 45000.5 + 3.0 / 86400);
+  EXPECT_EQ(ServerDateTimeMark, 4000u);
   ServerDateTime = 0;
   ServerDateTimeMark = 0;
 }
@@ -185,6 +188,11 @@ TEST_F(StartedClient, TheTickAdvancesTheServerClockAndSwitchesToTheTransferSocke
   Step(5000);
   EXPECT_DOUBLE_EQ(ServerDateTime, 45000 + 5.0 / 86400);
   EXPECT_TRUE(Commute->UseAlternate);
+  // Two ticks 1.5 s apart: the half second left after the first counts
+  // towards the second, three seconds in all.
+  Step(1500);
+  Step(1500);
+  EXPECT_DOUBLE_EQ(ServerDateTime, 45000 + 8.0 / 86400);
   EXPECT_FALSE(Commute->SwitchToAlternate);
   ServerDateTime = 0;
   ServerDateTimeMark = 0;

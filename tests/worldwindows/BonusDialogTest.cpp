@@ -302,7 +302,7 @@ TEST_F(BonusDialog, DropPlacesNearTheMapEdgeAreClampedNotWrapped) {
 
 TEST_F(BonusDialog, TheDropLockAndTheRefusalsSendNothing) {
   Hold(kPill);
-  Session->InMatch = 1;
+  Session->DropBlocked = 1;
   Menu(kPill);
   ClickRow(2);
   TextInputForm->Answer(true, "1");
@@ -310,14 +310,25 @@ TEST_F(BonusDialog, TheDropLockAndTheRefusalsSendNothing) {
   EXPECT_TRUE(Notes().empty());
   Frame();
   EXPECT_EQ(Dru_Bonus, nullptr) << "the menu closes";
-  Session->InMatch = 0;
+  Session->DropBlocked = 0;
 
-  ControlBarState->ContestFlag = 1;
+  // The match flag is the one the server's match message (153/3) sets, the
+  // same that refuses a drop from the bags; the memory puzzle's contest
+  // flag of the bottom bar is not a match.
+  Session->MatchRunning = 1;
   Menu(kPill);
   ClickRow(2);
   EXPECT_EQ(Notes(), Lines{"比赛中无法丢弃物品"});
   Frame();
   EXPECT_EQ(Dru_Bonus, nullptr);
+  Session->MatchRunning = 0;
+  ControlBarState->ContestFlag = 1;
+  Menu(kPill);
+  ClickRow(2);
+  EXPECT_TRUE(Notes().empty());
+  ASSERT_NE(Dru_Bonus, nullptr);
+  TextInputForm->Answer(false, "");
+  Frame();
   ControlBarState->ContestFlag = 0;
 
   Hold(30802);

@@ -405,8 +405,6 @@ class TVH {
   // battle module knows it (0 unknown).
   int32_t WatchedId = 0;
   uint32_t WatchedBattleValue = 0;
-  // Item 51323 counts as usable in battle (the server's status code 101).
-  bool BattleItemEnabled = false;
   // The folder the fight-limit archive was read under.
   std::string FolderText;
   // Headquarters 1..9 under siege.

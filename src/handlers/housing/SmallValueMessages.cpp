@@ -7,12 +7,7 @@
 #include "net/TPayloadReader.h"
 #include "session/StageFeatureRecords.h"
 #include "session/TNoteLog.h"
-#include "session/Tqo_GameSet.h"
 #include "windows/trade/LBW_PlayerTradeItemForm.h"
-#include "windows/arts/TDru_DrillWugon.h"
-#include "windows/arts/TDru_StudyWugon.h"
-#include "windows/crafting/TZil_ComChooseForm2.h"
-#include "windows/shops/TZil_Store_Form.h"
 #include "world/characters/Tqo_Man.h"
 #include "world/characters/Tqo_ManManager.h"
 #include "world/social/Tqo_PlayerManager.h"
@@ -21,7 +16,6 @@
 namespace small_value_messages {
 
 constexpr size_t kIdBytes = 4, kCompanionRecord = 8;
-constexpr int kSafeTradeSwitch = 8;  // "安全交易"
 
 // The first (A) or the second (B) mark of every whole id of the body.
 void MarkPlayers(const std::string& fields, uint8_t Tqo_Player::*playerMark, uint8_t Tqo_Role::*ownMark) {
@@ -75,9 +69,7 @@ void OnTradeWindowNumber(const std::string& fields) {
   TPayloadReader r(fields);
   const int32_t id = r.Int32(0);
   const uint16_t value = r.Word(4);
-  if (!GameSet || GameSet->Option(small_value_messages::kSafeTradeSwitch) == 0) return;
-  if (Dru_StudyWugon || Dru_DrillWugon || Zil_Store_Form || Zil_ComChooseForm2) return;
-  if (!PlayerTradeItemForm) return;
+  if (!PlayerTradeTakesServerNumbers() || !PlayerTradeItemForm) return;
   if (Role && id == Role->RoleId) PlayerTradeItemForm->OwnPoints = value;
   else PlayerTradeItemForm->PartnerPoints = value;
 }

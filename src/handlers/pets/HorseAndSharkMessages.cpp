@@ -15,12 +15,8 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
-#include "session/Tqo_GameSet.h"
 #include "ui/StageWindows.h"
 #include "windows/trade/LBW_PlayerTradeItemForm.h"
-#include "windows/arts/TDru_StudyWugon.h"
-#include "windows/shops/TFal_store.h"
-#include "windows/arts/Tmek_WuGonTrain.h"
 #include "world/characters/Tqo_Horse.h"
 #include "world/characters/Tqo_Man.h"
 #include "world/characters/Tqo_ManManager.h"
@@ -29,7 +25,6 @@
 namespace horse_and_shark {
 
 constexpr int32_t kSharkRaceGame = 59;
-constexpr int kTradeCoinsOption = 8;  // "安全交易"
 constexpr uint8_t kStableCode = 5;
 constexpr size_t kSharkNameBytes = 16;
 constexpr size_t kFullnessAt = 25, kAttributesAt = 21, kDegreeAt = 27, kFurtherAt = 29, kTrainingsAt = 32, kGamesAt = 33,
@@ -183,14 +178,11 @@ void OnSharkWindowData(uint8_t sub, const TPayloadReader& r) {
   if (SharkMenu && SharkMenu->Visible) SharkMenu->HandleServerData(sub, NameFrom(r, 1));
 }
 
-// The trade's coins follow only while the safe-trade option is on and no
-// study, drill or store window holds the player.
+// The trade's coins follow under the same rule as its points (188/93).
 void OnTradeCoins(const TPayloadReader& r) {
   const int32_t id = r.Int32(1);
   const uint32_t amount = r.UIntLE(5, 4);
-  if (!GameSet || GameSet->Option(kTradeCoinsOption) == 0) return;
-  if (Dru_StudyWugon || mek_WuGonTrain || Fal_store) return;
-  if (!PlayerTradeItemForm) return;
+  if (!PlayerTradeTakesServerNumbers() || !PlayerTradeItemForm) return;
   if (IsOwnRoleId(id)) PlayerTradeItemForm->OwnCoins = amount;
   else PlayerTradeItemForm->PartnerCoins = amount;
 }

@@ -59,7 +59,7 @@ uint8_t AuctionFightFlag = 0;
 
 namespace {
 
-constexpr int kSafeTradeSwitch = 8;
+constexpr int kSafeTradeSwitch = Tqo_GameSet::kSafeTradeSwitch;
 
 void BankLine(const std::string& text, int kind = 10) {
   if (NoteLog) NoteLog->AddChatLine(text, kind, false, -1);

@@ -449,7 +449,7 @@ bool Tqo_CommandForm::RunFightCommand(int32_t command) {
         mek_HighLevelSkill->PorterValue = 0;
         mek_HighLevelSkill->PorterEntries = {};
         // The request's routine adds "脚夫功能已取消" itself.
-        RequestHirePorter();
+        RequestCancelPorter();
         Notice("成功取消雇用脚夫");
       }
       return true;

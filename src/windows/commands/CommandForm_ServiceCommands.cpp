@@ -63,7 +63,7 @@
 
 namespace {
 
-constexpr int kSafeTradeSwitch = 8;
+constexpr int kSafeTradeSwitch = Tqo_GameSet::kSafeTradeSwitch;
 constexpr int32_t kTradeCursorKind = 6;
 constexpr int32_t kNoAuctionMap = 7110;
 constexpr uint16_t kRenameItem = 37750;

@@ -6,7 +6,6 @@
 
 #include "core/ProgramRandom.h"
 #include "requests/Tqo_MsgSender.h"
-#include "session/TControlBarState.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "ui/WidgetRoutines.h"
@@ -119,7 +118,9 @@ void TDru_Bonus::RunItemRow() {
   if ((map == 9122 || map == 9140 || map == 9141) && In(item, 44002, 44007)) Row = 3;
   if (IsItemActivated(item, static_cast<uint16_t>(ItemForm->SelectedExtra), ItemForm->SelectedKey)) return;
   if (map == 1802) return;
-  if (ControlBarState && ControlBarState->ContestFlag) {
+  // The match the server announced (153/3) refuses a discard here as it
+  // does a drop from the bags.
+  if (Session && Session->MatchRunning) {
     Notice("比赛中无法丢弃物品");
     return Close();
   }
@@ -151,7 +152,7 @@ void TDru_Bonus::CountEntered(bool ok, int32_t number) {
   Tqo_ItemForm& form = *ItemForm;
   const uint16_t item = form.SelectedItemId;
   if (Discarding) {
-    if (Session && Session->InMatch) return Close();
+    if (Session && Session->DropBlocked) return Close();
     if (number > kMaxDiscard) {
       Notice("一次最多只能丢弃50个");
     } else if (number >= 1) {

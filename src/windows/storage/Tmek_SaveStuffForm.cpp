@@ -165,7 +165,7 @@ void Tmek_SaveStuffForm::PorterAnswer(bool ok, int32_t pieces) {
   if (Money() - cost < kPorterMoneyLeft) {
     StopPorter();
     Notice("您的钱不够喔");
-    RequestHirePorter();
+    RequestCancelPorter();
     return;
   }
   if (!mek_HighLevelSkill) return;
@@ -186,7 +186,7 @@ void Tmek_SaveStuffForm::CloseForm() {
     } else {
       StopPorter();
       if (mek_HighLevelSkill) mek_HighLevelSkill->PorterEntries = {};
-      RequestHirePorter();
+      RequestCancelPorter();
       Notice("脚夫运送物品尚未设定完成 雇用失败");
     }
   }
@@ -197,7 +197,7 @@ void Tmek_SaveStuffForm::DropUnusedPorterAndFree() {
   using namespace save_stuff_form;
   if (!PorterItemChosen()) {
     StopPorter();
-    if (mek_HighLevelSkill && mek_HighLevelSkill->PorterHired) RequestHirePorter();
+    if (mek_HighLevelSkill && mek_HighLevelSkill->PorterHired) RequestCancelPorter();
   }
   Free();
 }
@@ -207,7 +207,7 @@ void Tmek_SaveStuffForm::MoneyShort() {
   if (!PorterItemChosen()) StopPorter();
   Free();
   Notice("您的钱不够喔");
-  RequestHirePorter();
+  RequestCancelPorter();
 }
 
 // Runs inside the window's own handlers and its answers: the window leaves

@@ -7,13 +7,18 @@
 #include "requests/Tqo_MsgSender.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
+#include "session/Tqo_GameSet.h"
 #include "ui/TPaintContext.h"
 #include "ui/TWindowLayout.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
+#include "windows/arts/TDru_DrillWugon.h"
+#include "windows/arts/TDru_StudyWugon.h"
+#include "windows/crafting/TZil_ComChooseForm2.h"
 #include "windows/items/ItemUseWindows.h"
 #include "windows/pets/TN_DevilForm.h"
+#include "windows/shops/TZil_Store_Form.h"
 #include "windows/trade/LBW_PlayerTradeHandle.h"
 #include "windows/trade/LBW_PlayerTradeItemImage.h"
 #include "windows/trade/LBW_TradeMoneyButton.h"
@@ -341,4 +346,9 @@ void LBW_PlayerTradeItemForm::Paint(const TPaintContext& ctx) {
   number(kNumberBoxes[1].X + 6, kNumberBoxes[1].Y + 5, PartnerPoints);
   number(kNumberBoxes[2].X + 6, kNumberBoxes[2].Y + 5, OwnCoins);
   number(kNumberBoxes[3].X + 6, kNumberBoxes[3].Y + 5, PartnerCoins);
+}
+
+bool PlayerTradeTakesServerNumbers() {
+  if (!GameSet || GameSet->Option(Tqo_GameSet::kSafeTradeSwitch) == 0) return false;
+  return !Dru_StudyWugon && !Dru_DrillWugon && !Zil_Store_Form && !Zil_ComChooseForm2;
 }

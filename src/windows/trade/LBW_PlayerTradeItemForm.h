@@ -109,3 +109,8 @@ class LBW_PlayerTradeItemForm : public Tqo_Form {
 };
 
 extern LBW_PlayerTradeItemForm* PlayerTradeItemForm;
+
+// Whether the server's points and coins of the trade window are taken now:
+// the safe-trade switch is on and no martial-arts study, training, NPC shop
+// or crafting-choice window holds the player. Both number messages ask.
+bool PlayerTradeTakesServerNumbers();

@@ -16,6 +16,8 @@
 #include "world/characters/Tqo_Man.h"
 #include "world/characters/Tqo_ManManager.h"
 #include "world/social/Tqo_PlayerManager.h"
+#include "world/travel/TDru_Cart.h"
+#include "world/travel/TDru_CartManager.h"
 
 Tux_AirLightManager* Dru_SkyLanternManager = nullptr;
 
@@ -270,14 +272,21 @@ TSkyLanternMessage TSkyLanternMessage::Read(const std::string& body) {
 void AddSkyLantern(const TSkyLanternMessage& message) {
   std::string name = message.SenderName;
   uint16_t mapNo = message.MapNo;
+  int32_t x = message.X, y = message.Y;
   if (const Tqo_Player* player = PlayerManager ? PlayerManager->PlayerOfId(message.SenderId) : nullptr) {
     name = PlayerDisplayName(*player);
-    // A sender on a coach lights it from the coach: its map. The coach
-    // table holds no positions of its coaches, so the point stays the
-    // message's.
+    // A sender riding a coach or boat lights it from where the cart is
+    // now: the server's point is where the ride began.
     const int32_t index = qo_Mans ? qo_Mans->IndexOfId(message.SenderId) : -1;
-    if (const Tqo_Man* man = index >= 0 ? qo_Mans->ManAt(index) : nullptr; man && man->ShipId != 0) mapNo = man->MapNo;
+    if (const Tqo_Man* man = index >= 0 ? qo_Mans->ManAt(index) : nullptr; man && man->CartLink != 0) {
+      mapNo = man->MapNo;
+      const int32_t slot = Dru_CartManager ? Dru_CartManager->IndexOfCart(man->CartLink) : -1;
+      if (const TDru_Cart* cart = slot >= 0 ? Dru_CartManager->CartAt(slot) : nullptr) {
+        x = cart->X;
+        y = cart->Y;
+      }
+    }
   }
   if (!Dru_SkyLanternManager) CreateGlobal(StageLifetime(), Dru_SkyLanternManager, "Dru_SkyLanternManager");
-  Dru_SkyLanternManager->Add(name, message.Kind, message.Wish, message.Y, message.X, GameClockMs(), mapNo);
+  Dru_SkyLanternManager->Add(name, message.Kind, message.Wish, y, x, GameClockMs(), mapNo);
 }
