@@ -1,6 +1,7 @@
 #pragma once
 // The war mode starts its battles itself: it builds the battle start the
 // server would send and hands it to the battle start handler.
+// Least version: nothing calls these yet: the war mode's messages that start its battles are taken and change nothing until the war mode is built
 #include <cstdint>
 #include <string>
 
