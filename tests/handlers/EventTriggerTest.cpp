@@ -686,11 +686,11 @@ TEST_F(EventTriggerTest, TheStudyEffectListsWhatTheSourceNpcTeaches) {
   FreeGlobal(&Dru_StudyWugon);
   study(TEffectSource::OfSlot(3));
   EXPECT_EQ(Dru_StudyWugon, nullptr);
-  SceneCtrl->ComaValue = 1;
+  Role->Conditions[Tqo_Role::kComaCondition] = 1;  // the own character's coma
   study(TEffectSource::OfNpc(&teacher));
   EXPECT_EQ(Dru_StudyWugon, nullptr);
   EXPECT_EQ(Notices(), (std::vector<std::string>{"昏迷中......"}));
-  SceneCtrl->ComaValue = 0;
+  Role->Conditions[Tqo_Role::kComaCondition] = 0;
   // The reading teacher teaches reading.
   Tqo_NPC& reader = Standing(6, 39032, 1000, 1000);
   study(TEffectSource::OfNpc(&reader));
