@@ -420,7 +420,7 @@ void Tqo_SceneCtrl::RunStudyEffect(const TEffectSource& source) {
     return;
   }
   if (Tqo_Man* own = OwnMan()) own->StopWalking();
-  if (ComaValue != 0) {
+  if (ComaValue() != 0) {
     Notice("昏迷中......");
     PopEffect();
     return;

@@ -12,8 +12,6 @@ void TZil_War::Clear() {
   SuccessEvent = FailureEvent = -1;
 }
 
-void TZil_War::Assign(const TZil_War& source) { *this = source; }
-
 // Field by field, so that a reused record keeps its lists' storage.
 void TZil_Effect::Clear() {
   List0.clear();

@@ -169,6 +169,7 @@ class LBW_SceneHandle {
   uint8_t Loaded = 0;
   std::string SceneName;
   std::array<std::unique_ptr<Tqo_MrgFile>, kMapArchives> MapArchives;  // WSG, WSG2..WSG11, WSG99
+  // Least version: nothing flips ShowMiddleLayers: the game master's key and panel command that do are not known
   uint8_t ShowMiddleLayers = 1;
   uint8_t LightMode = 0;
   uint8_t TintIndex = 0;

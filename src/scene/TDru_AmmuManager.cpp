@@ -156,10 +156,6 @@ void TDru_AmmuManager::FreeEffect(int32_t slot) {
   ammu_manager::LowerMark(effects_, EffectMark);
 }
 
-uint8_t TDru_AmmuManager::ThrowDirection(uint8_t, int32_t x, int32_t y, int32_t tx, int32_t ty) {
-  return ::ThrowDirection(x, y, tx, ty);
-}
-
 int32_t TDru_AmmuManager::CharacterIdAt(int32_t x, int32_t y) const {
   if (!qo_Mans) return 0;
   std::array<int32_t, Tqo_ManManager::kNearbyListMax> ids{};

@@ -88,9 +88,6 @@ class TDru_AmmuManager final : public TAmmunitionOwner, public TAmmuFireOwner {
   void RemoveProjectiles(uint32_t key) override;
   void RemoveEffects(int32_t key);
 
-  // The twelve-way direction of a throw from (x, y) at (tx, ty); the shot
-  // kind does not change it.
-  static uint8_t ThrowDirection(uint8_t shotKind, int32_t x, int32_t y, int32_t tx, int32_t ty);
   // The first character of the view list whose hand point (X + 5, Y - 40)
   // lies within (x - 100 .. x + 99, y - 100 .. y + 99); 0 for nobody.
   int32_t CharacterIdAt(int32_t x, int32_t y) const override;

@@ -30,8 +30,3 @@ const TZil_Object* TEffectSource::MapObject() const {
   return o.PicId == -1 ? nullptr : &o;
 }
 
-const char* TEffectSource::Name() const {
-  if (const Tqo_NPC* npc = Npc()) return npc->Name.c_str();
-  if (const TZil_Object* o = MapObject()) return o->ObjName.c_str();
-  return "";
-}

@@ -28,8 +28,6 @@ class TEffectSource {
   // The map-object slot of a map-object source, else -1.
   int32_t Slot() const { return slot_; }
   bool IsNil() const { return !Npc() && !Man() && !MapObject(); }
-  // The name of an NPC or map-object source; empty otherwise.
-  const char* Name() const;
 
  private:
   TObjectRef object_;

@@ -130,7 +130,7 @@ void TElmHandle::DrawStill(Tqo_PlainPic& target, int32_t x, int32_t y, const TEl
     if (tint == 0)
       target.DrawRect(x, y, kKeyFlag, source, Picture);
     else
-      target.DrawRectTinted(x, y, kTints[tint], source, Picture);
+      target.DrawRectTinted(x, y, ElementTint(tint), source, Picture);
     return;
   }
   if (State == kSwitchedOff) return;
@@ -148,7 +148,7 @@ void TElmHandle::DrawStill(Tqo_PlainPic& target, int32_t x, int32_t y, const TEl
   if (tint == 0)
     target.Draw(x, y, kKeyFlag, Picture);
   else if (tint <= kLastTint)
-    target.DrawTinted(x, y, kTints[tint], Picture);
+    target.DrawTinted(x, y, ElementTint(tint), Picture);
 }
 
 void TElmHandle::DrawStrip(Tqo_PlainPic& target, int32_t x, int32_t y, bool additive) {

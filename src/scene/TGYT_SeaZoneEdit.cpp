@@ -203,12 +203,6 @@ TGYT_SBMatrixDef TGYT_SeaZoneEdit::FootprintMask(uint16_t picture) {
   return {};
 }
 
-void TGYT_SeaZoneEdit::FootprintSize(uint16_t picture, int32_t& rows, int32_t& columns) {
-  const TGYT_SBMatrixDef d = FootprintMask(picture);
-  rows = d.Rows;
-  columns = d.Columns;
-}
-
 bool TGYT_SeaZoneEdit::CellTaken(int32_t cx, int32_t cy) const {
   if (cx < 0 || cy < 0 || cx >= kGridColumns || cy >= kGridRows) return false;
   return cells_[static_cast<size_t>(cx) * kGridRows + static_cast<size_t>(cy)] != 0;

@@ -104,7 +104,6 @@ class TGYT_SeaZoneEdit {
   static TGYT_SZ_Rect FootprintRect(int32_t x, int32_t y, uint8_t type);
   // The mask of a picture; 0 x 0 for another picture.
   static TGYT_SBMatrixDef FootprintMask(uint16_t picture);
-  static void FootprintSize(uint16_t picture, int32_t& rows, int32_t& columns);
 
   // --- Operations ---
   // Builds the list from the stored layout text, in place of the list held

@@ -94,8 +94,6 @@ int32_t LandingHeight(const TN_WeatherElement& e) {
 
 // --- Particles ---------------------------------------------------------------------------------
 
-void TN_WeatherElement::Animate() { Animate(GameClockMs()); }
-
 // The phase ends tested on the integers: the elapsed time over a duration
 // (both below 2^32) reaches 1 exactly when the elapsed time reaches the
 // duration, and the test then does not wait for the division.
@@ -124,8 +122,6 @@ void TN_WeatherElement::Animate(uint32_t now) {
     Frame = static_cast<uint8_t>((step > 2) + (step > 5) + (step > 8));
   }
 }
-
-void TN_WeatherElement::Move() { Move(GameClockMs()); }
 
 void TN_WeatherElement::Move(uint32_t now) {
   if (static_cast<int32_t>(now - PhaseStart) < 0) return;  // starts later

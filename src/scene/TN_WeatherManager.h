@@ -46,12 +46,9 @@ class TN_WeatherElement {
   uint8_t Live = 1;
 
   // One motion step (the landing or life animation, the fall, the sway) at
-  // the game clock's time now, or at `now` (a frame moves all its particles
-  // at one instant, read once).
-  void Move();
+  // `now` (a frame moves all its particles at one instant, read once).
   void Move(uint32_t now);
   // The landing animation (kind 10: the life animation) step at `now`.
-  void Animate();
   void Animate(uint32_t now);
 };
 

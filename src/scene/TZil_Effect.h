@@ -49,7 +49,6 @@ struct TZil_War {
   int32_t FailureEvent = -1;  // run on result 0; -1 none
 
   void Clear();
-  void Assign(const TZil_War& source);
   bool operator==(const TZil_War&) const = default;
 };
 

@@ -141,6 +141,7 @@ class TZil_EventPack {
   // effect ids (an odd last byte is ignored); none means refused, and the
   // object's next events are tried.
   void OnDecisionReply(uint32_t event, const std::string& ids);
+  // Least version: nothing calls ResetWait: the battle command sender calls it "on conditions of its own", which are not known
   void ResetWait();
   // The game master's "EvtNO:" answer: runs that event for the first NPC.
   void RunTestEvent(bool ok, const std::string& text);

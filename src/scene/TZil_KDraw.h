@@ -214,7 +214,7 @@ class TZil_KDraw : public TKCellGrid {
   std::array<std::unique_ptr<Tqo_Mem8bit>, kEffectPictures> EffectPictures;
 
   // --- The battle screen's calls ----------------------------------------
-  // Least version: the battle screen's headquarters drawing is not built: DrawItem(index, ...) and DrawCell only record their calls and nothing fills VisibleItems
+  // Least version: nothing fills VisibleItems, which the battle's draw list and AnimateStructures walk: which of a war map's items the battle lists, and when, is not known (message 240 sets up the battle objects only); DrawItem(index, ...) and DrawCell only record their calls
   // (The battle's items themselves are the store's shown list,
   // ZilBattleItems in scene/TZil_KBuildingNPC.h.)
   struct TVisibleItem {

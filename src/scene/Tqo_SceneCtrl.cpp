@@ -328,7 +328,7 @@ void Tqo_SceneCtrl::ChangeScene(uint16_t map) {
   ClearEffects();
   // 6-7.
   SceneMode = SceneModeOfMap(map);
-  if (ControlBarState) ControlBarState->PlaceName = ::MapPlaceName(map);
+  if (ControlBarState) ControlBarState->PlaceName = MapPlaceName(map);
   // 8-9. Riding a coach line aboard a ship waits for nothing.
   const bool coachOnShip = Role && Role->CoachId != 0 && own && own->ShipId != 0;
   if (!coachOnShip) SceneChanging = 1;
@@ -708,7 +708,7 @@ void Tqo_SceneCtrl::Draw() {
                           (BattleKind == 11 || BattleKind == 13 || BattleKind == 15 || BattleKind == 19 ||
                            (BattleKind == 12 && MapNumber >= 9601 && MapNumber <= 9603)));
     const auto level = static_cast<uint16_t>(neutral ? 64 : LightLevel);
-    if (!neutral && ComaValue != 0) FillBufferDizzy(LightMap->Pixels(), level, 600);
+    if (!neutral && ComaValue() != 0) FillBufferDizzy(LightMap->Pixels(), level, 600);
     else FillBuffer16(LightMap->Pixels(), level, 600);
   }
   switch (SceneMode) {
@@ -1027,13 +1027,11 @@ void Tqo_SceneCtrl::UpdateDayLight() {
 
 // --- Map rules ----------------------------------------------------------------------------------
 
+int32_t Tqo_SceneCtrl::ComaValue() const { return Role ? Role->Condition(Tqo_Role::kComaCondition) : 0; }
+
 bool Tqo_SceneCtrl::SameAreaGroup(int32_t first, int32_t second) const {
   return MapAreaGroup(first) == MapAreaGroup(second);
 }
-
-std::string Tqo_SceneCtrl::MapPlaceName(uint16_t map) const { return ::MapPlaceName(map); }
-
-std::string Tqo_SceneCtrl::FloorSuffix(uint16_t map) const { return ::FloorSuffix(map); }
 
 void Tqo_SceneCtrl::LoadRegionOrigin() {
   RegionOriginX = 0;

@@ -169,15 +169,14 @@ TEST_F(PanelListChoicesTest, TheDeathNoticeMenuShowsTheKeptNotices) {
   GameSet->KillerNotes.clear();
 }
 
-TEST_F(PanelListChoicesTest, TimeQueriesAndTheRoleDeletionNotice) {
+TEST_F(PanelListChoicesTest, TimeQueries) {
   FillListWindow(255, 138, "");
   ASSERT_TRUE(Dru_Form->Shown);
   EXPECT_EQ(Dru_Form->Lines.size(), 2u);
   Dru_Form->OnLineClick(1);
   OnTimeQueryChoice(2);
   OnTimeQueryChoice(3);
-  for (int32_t line = 1; line <= 6; ++line) RoleDeletionChoice(line);
-  EXPECT_EQ(TakeRequests(), (std::vector<std::string>{Bytes({0x31, 0x85}), Bytes({0x31, 0xB5}), Bytes({0x31, 0xC3})}));
+  EXPECT_EQ(TakeRequests(), (std::vector<std::string>{Bytes({0x31, 0x85}), Bytes({0x31, 0xB5})}));
 }
 
 TEST_F(PanelListChoicesTest, TheSheetShowsItsMinusButtonsOnPageFourAndTheWeaponsWhilePointsAreLeft) {

@@ -482,11 +482,10 @@ TEST_F(ShortcutUseTest, TheQuantityOfASpecialItemTakesOnlyTheInstanceOfTheClicke
 }
 
 TEST_F(ShortcutUseTest, UsedPages) {
-  EXPECT_EQ(FindUsedShortcutPage(2), 1);
+  EXPECT_EQ(Tqo_ControlForm::FindShortcutPage(2), 1);
   GameSet->ShortcutSlots[(49 * 8 + 3) * 10] = 1;  // page 50, slot 3
-  EXPECT_EQ(FindUsedShortcutPage(2), 50);
-  EXPECT_EQ(FindUsedShortcutPage(1), 50);
-  EXPECT_EQ(FindUsedShortcutPage(3), 1);
+  EXPECT_EQ(Tqo_ControlForm::FindShortcutPage(2), 50);
+  EXPECT_EQ(Tqo_ControlForm::FindShortcutPage(1), 50);
 }
 
 

@@ -21,7 +21,11 @@
 #include "testkit/WorldTableWriters.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "media/Tqo_PlainPic.h"
+#include "support/ScreenInput.h"
+#include "support/WindowFrame.h"
 #include "windows/dialogs/TDru_Form.h"
+#include "windows/items/Tqo_ItemInfoForm.h"
 #include "windows/contests/TQV_KingBox.h"
 #include "windows/contests/TQV_KingForm.h"
 #include "windows/shops/Trov_MonthCard_info_type.h"
@@ -460,6 +464,26 @@ TEST_F(ContestLists, TheCardResultsShowTheirTexts) {
     OnContestEvent(Sub(c.sub, Byte(c.result)));
     EXPECT_EQ(TakeNotices(), c.notices) << c.sub << " " << c.result;
   }
+}
+
+// The mouse over a line of the storage box's contents shows that item's
+// card with the stored extra; off the lines no card opens.
+TEST_F(ContestLists, TheMouseOverAStoredLineShowsItsItemCard) {
+  CreateGlobalWindow(ItemInfoForm, "ItemInfoForm", false);
+  OnContestEvent(Sub(177, Byte(2) + Item7(kStone, 0, 1, 5) + Item7(kSword, 7, 1, 2)));
+  ASSERT_TRUE(Dru_Form->Visible);
+  Tqo_PlainPic frame(800, 600);
+  testing_support::MoveMouseTo(Dru_Form->Left + 2, Dru_Form->Top + 2);
+  testing_support::WindowsFrame(frame);
+  MenuHandler->ProcessDeferred();
+  EXPECT_FALSE(ItemInfoForm->Visible);
+  const TLineBox box = Dru_Form->LineBoxOf(0);
+  testing_support::MoveMouseTo(box.Left + 4, box.Top + 4);
+  testing_support::WindowsFrame(frame);
+  MenuHandler->ProcessDeferred();
+  EXPECT_EQ(Dru_Form->HoveredLine, 0);
+  ASSERT_TRUE(ItemInfoForm->Visible);
+  EXPECT_EQ(ItemInfoForm->ItemNumber, kSword);
 }
 
 }  // namespace

@@ -24,6 +24,9 @@
 #include "windows/arts/TDru_StudyWugon.h"
 #include "windows/chat/Tqo_NoteForm.h"
 #include "windows/chat/Tqo_TalkForm.h"
+#include "windows/dialogs/StandardDialogs.h"
+#include "windows/dialogs/Tqo_TextInputForm.h"
+#include "windows/gm/GameMasterKeys.h"
 #include "world/trade/TZil_Store.h"
 #include "world/lifeskills/Tmek_HighLevelSkill.h"
 #include "world/characters/Tqo_Horse.h"
@@ -683,11 +686,11 @@ TEST_F(EventTriggerTest, TheStudyEffectListsWhatTheSourceNpcTeaches) {
   FreeGlobal(&Dru_StudyWugon);
   study(TEffectSource::OfSlot(3));
   EXPECT_EQ(Dru_StudyWugon, nullptr);
-  SceneCtrl->ComaValue = 1;
+  Role->Conditions[Tqo_Role::kComaCondition] = 1;  // the own character's coma
   study(TEffectSource::OfNpc(&teacher));
   EXPECT_EQ(Dru_StudyWugon, nullptr);
   EXPECT_EQ(Notices(), (std::vector<std::string>{"昏迷中......"}));
-  SceneCtrl->ComaValue = 0;
+  Role->Conditions[Tqo_Role::kComaCondition] = 0;
   // The reading teacher teaches reading.
   Tqo_NPC& reader = Standing(6, 39032, 1000, 1000);
   study(TEffectSource::OfNpc(&reader));
@@ -825,4 +828,51 @@ TEST_F(EventTriggerTest, BoardingAtTheHarbourOfTheOwnHeadquarters9TellsTheOrgani
   sent = board();
   ASSERT_FALSE(sent.empty());
   EXPECT_EQ(sent.back().substr(0, 5), "A6 04");
+}
+
+// F11 of a game master asks "EvtNO:" and runs the answered event of the
+// map for its first NPC, its conditions tested first; a player who is no
+// game master, an answer that is no event number or a cancel runs nothing.
+TEST_F(EventTriggerTest, AGameMastersF11RunsTheAnsweredEventOfTheMap) {
+  CreateStandardDialogs();
+  CreateGlobal(StageLifetime(), GameMasterKeys, "GameMasterKeys");
+  Standing(1, 9001, 900, 900);
+  Effect(30, 14);
+  Event(10, {}, {30});
+  constexpr uint16_t kF11 = 122;
+  const auto press = [] {
+    uint16_t key = kF11;
+    MenuHandler->KeyDown(key, 0);
+  };
+  // No game master: the key asks nothing.
+  Role->GmFlag = 0;
+  press();
+  EXPECT_EQ(TextInputForm->Question, "");
+
+  Role->GmFlag = 1;
+  Own().Id = 341;  // a game master's character
+  struct Case {
+    const char* name;
+    bool ok;
+    const char* text;
+    int32_t effects;
+  } cases[] = {
+      {"cancelled", false, "10", 0},     {"not a number", true, "1x", 0}, {"negative", true, "-10", 0},
+      {"beyond the table", true, "99999", 0}, {"the event", true, "10", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SceneCtrl->EffectCount = 0;
+    TextInputForm->Question.clear();
+    press();
+    EXPECT_EQ(TextInputForm->Question, "EvtNO:");
+    TextInputForm->Answer(c.ok, c.text);
+    EXPECT_EQ(SceneCtrl->EffectCount, c.effects);
+  }
+  // The own character in no game master's band: the answer runs nothing.
+  Own().Id = kOwnId;
+  SceneCtrl->EffectCount = 0;
+  press();
+  TextInputForm->Answer(true, "10");
+  EXPECT_EQ(SceneCtrl->EffectCount, 0);
 }

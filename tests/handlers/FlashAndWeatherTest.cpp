@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "StageWorlds.h"
+#include "core/GameTickMs.h"
 #include "battle/screen/TTalk.h"
 #include "core/ProgramRandom.h"
 #include "core/ProtocolError.h"
@@ -421,10 +422,10 @@ TEST_F(WeatherTest, ParticlesLandBelowTheirHeightAndStartAgainAboveTheView) {
   e.BaseY = MapCtrl->ViewTop + 400;  // below the 350 of intensity 1
   e.DrawY = e.BaseY;
   Advance(10);
-  e.Move();
+  e.Move(GameClockMs());
   EXPECT_EQ(e.Landing, 1);
   Advance(static_cast<int64_t>(e.LandDuration) + 1);
-  e.Move();
+  e.Move(GameClockMs());
   EXPECT_EQ(e.Landing, 0);
   EXPECT_EQ(e.BaseY, MapCtrl->ViewTop);
 }
@@ -455,7 +456,7 @@ TEST_F(WeatherTest, RainBattlesOfWarKindThreeOnTheirMapsFallFaster) {
     e.Landing = 0;
     for (const uint32_t expected : c.durations) {
       Advance(10);
-      e.Move();
+      e.Move(GameClockMs());
       EXPECT_EQ(e.FallDuration, expected);
     }
     VH->LeaveBattle();

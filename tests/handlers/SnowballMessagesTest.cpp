@@ -286,11 +286,9 @@ TEST_F(SnowballMessages, ASnowHitRunningOutEndsTheProjectilesOfItsKey) {
   EXPECT_EQ(m.ProjectileAt(1)->Id, 9u);
 }
 
-TEST_F(SnowballMessages, TheManagersThrowDirectionIsTheTwelveWaySector) {
-  EXPECT_EQ(TDru_AmmuManager::ThrowDirection(11, 100, 100, 100, 0), 0);
-  EXPECT_EQ(TDru_AmmuManager::ThrowDirection(11, 100, 100, 200, 100), 3);
-  EXPECT_EQ(TDru_AmmuManager::ThrowDirection(3, 100, 100, 100, 200), ThrowDirection(100, 100, 100, 200));
-  EXPECT_EQ(TDru_AmmuManager::ThrowDirection(3, 100, 100, 0, 90), ThrowDirection(100, 100, 0, 90));
+TEST_F(SnowballMessages, TheThrowDirectionIsTheTwelveWaySector) {
+  EXPECT_EQ(ThrowDirection(100, 100, 100, 0), 0);
+  EXPECT_EQ(ThrowDirection(100, 100, 200, 100), 3);
 }
 
 TEST_F(SnowballMessages, EnteringAnotherSceneTakesTheSnowballsAway) {

@@ -410,7 +410,7 @@ TEST_F(ChildFigureTest, TheFigureAndItsTitle) {
   c.SetName("lily");
   c.BodyKind = 3;
   c.Pieces[1].ItemId = 27068;
-  SceneCtrl->TimeOfDay = 2;
+  SceneCtrl->Shichen = 2;
   RecordingSink sink;
   TScopedDrawSink scoped(sink);
   c.Draw(100, 50);
@@ -457,7 +457,7 @@ TEST_F(ChildFigureTest, OnADeckOnlyTheNightPieceDarkensTheFigure) {
     int32_t brightness;
   } cases[] = {{2, 10}, {3, 0}};
   for (const auto& t : cases) {
-    SceneCtrl->TimeOfDay = t.timeOfDay;
+    SceneCtrl->Shichen = t.timeOfDay;
     sink.calls.clear();
     c.DrawOnDeck(100, 50);
     ASSERT_EQ(sink.calls.size(), 1u);

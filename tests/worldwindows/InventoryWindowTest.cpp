@@ -321,6 +321,27 @@ TEST_F(InventoryWindow, TheGiftTokenArmsTheCursorOrAsksForTheSummonAndHides) {
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"请选择要赠与的对象"});
   MenuHandler->ProcessDeferred();
   EXPECT_FALSE(ItemForm->Visible);
+  // The click on a character near the own one asks it [9B 33] + its id +
+  // the token; one farther than the reach is not asked. Either way the
+  // cursor is reset.
+  Tqo_Man& near = *qo_Mans->ManAt(qo_Mans->AddMan(7001));
+  near.SetX(1060), near.SetY(1080);  // 60^2 + 80^2 = 10000
+  MenuHandler->HoverObject = &near;
+  Sent();
+  ASSERT_TRUE(Cursor->FireClick({1060, 1080}));
+  EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x9B\x33\x59\x1B\x00\x00\x05\x5A", 8)});
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"询问讯息已送出，请耐心等候"});
+  EXPECT_FALSE(Cursor->ClickHandlerArmed());
+  ItemForm->SetVisible(true);
+  Frame();
+  Cell(0).MouseDown(platform::mbLeft, 0, 0, 0);
+  near.SetX(1100);  // 100^2 + 80^2 = 16400
+  ASSERT_TRUE(Cursor->FireClick({1100, 1080}));
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_FALSE(Cursor->ClickHandlerArmed());
+  TakeNotices();
+  MenuHandler->HoverObject = nullptr;
+  MenuHandler->ProcessDeferred();
   Cursor->Reset();
 
   ItemForm->SetVisible(true);

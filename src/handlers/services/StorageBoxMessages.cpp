@@ -101,6 +101,7 @@ void ShowContents(uint8_t kind, int32_t entries) {
   }
   d.OnLineClick = LogisticsTakeOne;
   d.OnLineRightClick = LogisticsTakeAsk;
+  d.OnLineHover = LogisticsItemHintHover;
   d.CloseOnClick = false;
   d.CloseOnRightClick = false;
   d.ClearLines();

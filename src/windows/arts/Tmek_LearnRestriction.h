@@ -5,6 +5,7 @@
 // the world and combat experience), kept in the skill catalogue's
 // LearnConditionTable. One global instance, nil while closed; the master's
 // choice makes it (registered) and calls Open with a taught art.
+// Least version: nothing makes it: the master's choice dialog that lists the teaching entries and opens it is not built (its input is not known)
 //
 // Layout (window coordinates): field i is 130 x 26 at (140, 86 + 33 i)
 // for 0..6, (290, ..) for 7..13, (438, ..) for 14..20 and (585, ..) for

@@ -6,6 +6,7 @@
 // skill catalogue's TeachingList), and a memo of 100 bytes (text colour 31)
 // his self-introduction. One global instance, nil while closed; the
 // master's choice opens it (made when absent, registered, then Open).
+// Least version: nothing calls Open: the master's choice dialog that opens the page is not built (its input is not known; the rules guide's choice 1 only records itself)
 //
 // Rows: row i of a list is drawn at the window's top + 201 + 21 i, 16 high;
 // the left list spans x + 64 .. x + 324, the right x + 393 .. x + 653; a

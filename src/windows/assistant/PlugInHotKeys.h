@@ -40,6 +40,7 @@
 #include <cstdint>
 #include <string>
 
+// Least version: no key reaches the capture (EditKeyDown, PlugInHotKeyRows_Capture, _KeyUp): the rows' tab is never shown, so no row editor takes a key, and nothing saves or loads the rows
 class TPlugInHotKeys {
  public:
   static constexpr int32_t kRows = 15;

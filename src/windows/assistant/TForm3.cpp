@@ -362,7 +362,6 @@ bool TForm3::HotKeys(uint16_t key, uint8_t shift) {
   return PlugInHotKeyRows_Check(key, shift);
 }
 
-bool TForm3::DigitsOnly(char key) { return (key >= '0' && key <= '9') || key == '\b'; }
 
 // --- Settings -------------------------------------------------------------------------
 

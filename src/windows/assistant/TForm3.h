@@ -88,8 +88,6 @@ class TForm3 : public Tqo_Form {
   static int32_t EditValue(const Tqo_Editor* editor);
   // "数量:n": black when n > 0, otherwise red and showing 0.
   static void ShowQuantity(Tqo_Label* label, int32_t n);
-  // The editors' key filter: digits and backspace pass.
-  static bool DigitsOnly(char key);
 
   // --- Rules -------------------------------------------------------------------------
   // The item id of the list's selected entry; 0 without a selection, for an

@@ -257,7 +257,3 @@ void OnTimeQueryChoice(int32_t line) {
   else if (line == 2)
     ChoiceSend(RequestBytes({0x31, 0xB5}));
 }
-
-void RoleDeletionChoice(int32_t line) {
-  if (line == 4) ChoiceSend(RequestBytes({0x31, 0xC3}));
-}

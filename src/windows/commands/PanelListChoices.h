@@ -2,11 +2,12 @@
 // The lines of the command panel's lists (the sect list, item removal),
 // the attribute sheet's plus buttons (weapon attributes, resistance
 // points), the logistics centre's item list, the death-notice and
-// time-query menus with the death notices, and the role-deletion notice.
+// time-query menus with the death notices.
 // Each reads its line's values through the list dialog's per-line lists; a
 // line the lists do not hold does nothing.
 #include <cstdint>
 
+// Least version: no command fills the lists "自创门派名单" (command 3018) and "物品消除" (command 8026): those commands' steps are not known, so SectListChoice and ItemRemovalChoice are reached by no press
 // "自创门派名单": the player id of the line (Tags1); the own id is refused.
 void SectListChoice(int32_t line);
 // "...邀你合并门派": [9E 3B] 1 (yes) or 2.
@@ -36,5 +37,3 @@ void ShowTimeQueryMenu();
 void ShowDeathNotices(int32_t line);
 // Line 1 [31 85], line 2 [31 B5].
 void OnTimeQueryChoice(int32_t line);
-// "您的角色将于下列时间被删除": line 4 [31 C3].
-void RoleDeletionChoice(int32_t line);

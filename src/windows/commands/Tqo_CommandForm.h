@@ -52,7 +52,7 @@
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Form.h"
 
-// Least version: the gift-target click only keeps its point (no gift is offered); the shrine click only keeps its point (nothing is offered at the shrine)
+// Least version: the shrine click only keeps its point (nothing is offered at the shrine)
 class Tqo_ScrollBar;
 class Tqo_TabButton;
 class Tqo_CloseButton;
@@ -213,8 +213,6 @@ class Tqo_CommandForm : public Tqo_Form {
   void OnSeaPointClicked(int32_t mapX, int32_t mapY);
   // The map click that names whom a gift token (23045, 23046 without a
   // target) goes to, armed by the inventory's token click.
-  void GiftTargetClick(TPoint mapPoint) { GiftTarget = mapPoint; }
-  TPoint GiftTarget{};
   // The map click of the shrine item 33780 (armed on map 2807): keeps the
   // point clicked.
   void ShrineClick(TPoint mapPoint) { ShrineTarget = mapPoint; }
@@ -396,6 +394,7 @@ class Tqo_CommandForm : public Tqo_Form {
   int32_t PendingCode = -1;
   int32_t ClickCountdown = 0;  // paints left before the pending code runs
   // Set by the role data: tab 1 offers the extra channel "天外飞仙".
+  // Least version: nothing sets ExtraChannelFlag or CreationArt: the role data's byte for the extra channel and the step of the self-made art's wizard that chooses the art are not known
   uint8_t ExtraChannelFlag = 0;
   // Two flags of pending work the panel clears before a command runs.
   uint8_t PendingFlagA = 0;
@@ -504,6 +503,7 @@ class Tqo_CommandForm : public Tqo_Form {
   // (14901-14908) in the own bags 1-3 becomes one record and one line (its
   // name); a chosen line opens the gun loading window for it
   // (OpenGunLoadWindow). Nothing opens while the dialog shows another list.
+  // Least version: nothing shows the gun list: the command, key or item that opens it is not known, so the gun loading window is reached only through it
   void ShowGunList();
   // The key of the item the panel chose last (the owl letter of 190/19).
   uint8_t SelectedKey = 0;

@@ -49,13 +49,6 @@ bool TTournamentAnswer::Byte(uint8_t& value) {
   return true;
 }
 
-bool TTournamentAnswer::Word(uint16_t& value) {
-  if (Left() < 2) return false;
-  value = static_cast<uint16_t>(static_cast<uint8_t>(data_[at_]) | static_cast<uint8_t>(data_[at_ + 1]) << 8);
-  at_ += 2;
-  return true;
-}
-
 std::string TTournamentAnswer::Rest() {
   std::string rest = data_.substr(at_);
   at_ = data_.size();

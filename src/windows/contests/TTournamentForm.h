@@ -43,7 +43,6 @@ class TTournamentAnswer {
   // An 8-byte date-time; false when fewer than 8 bytes remain.
   bool DateTime(double& value);
   bool Byte(uint8_t& value);
-  bool Word(uint16_t& value);
   // Everything not read yet.
   std::string Rest();
   size_t Left() const { return data_.size() - at_; }

@@ -113,7 +113,3 @@ void Tqo_ShortCutImage::RightMouseDown(uint8_t button, uint8_t shift, int32_t x,
   UseShortcut(shift, x, y);
 }
 
-int32_t FindUsedShortcutPage(int32_t kind) {
-  if (kind != 1 && kind != 2) return 1;
-  return Tqo_ControlForm::FindShortcutPage(kind);
-}

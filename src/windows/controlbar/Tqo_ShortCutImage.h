@@ -54,6 +54,3 @@ class Tqo_ShortCutImage : public Tqo_GrBasic {
   TDropEvent OnDrop;
 };
 
-// Kind 1: the first page (1-50) with a used slot; kind 2: the last; any
-// other kind, or no used page: 1.
-int32_t FindUsedShortcutPage(int32_t kind);

@@ -8,6 +8,8 @@
 #include "platform/Input.h"
 #include "requests/Tqo_MsgSender.h"
 #include "scene/SceneRequests.h"
+#include "scene/TZil_EventPack.h"
+#include "scene/Tqo_SceneCtrl.h"
 #include "session/GameMasterCommands.h"
 #include "session/LBW_GMForm.h"
 #include "session/TProgramSettings.h"
@@ -25,6 +27,7 @@ constexpr int32_t kLockCommand = 5;
 constexpr int32_t kGiveItemCommand = 12;
 constexpr int32_t kDisplaySwitchCommand = 19;
 constexpr const char* kHqScenePrompt = "总坛场景-秒数";
+constexpr const char* kTestEventPrompt = "EvtNO:";
 
 bool IsGameMaster() { return Role && Role->GmFlag; }
 
@@ -43,6 +46,7 @@ bool TGameMasterKeys::FilterKeyDown(uint16_t& key, uint8_t shift) {
   if (key == kJumpKey && WithAlt(shift)) return RepeatJump();
   if (key == kHqSceneKey && Plain(shift)) return SendHqScene();
   if (key == kHqPromptKey && Plain(shift)) return AskHqScene();
+  if (key == kTestEventKey && Plain(shift)) return AskTestEvent();
   return false;
 }
 
@@ -94,6 +98,16 @@ bool TGameMasterKeys::AskHqScene() {
     // Values out of range are corrected when the request is built.
     MenuHandler->HqSceneNumber = StrToIntOrZero(TrimText(ExtractField(text, 1, '-')));
     MenuHandler->HqSceneSeconds = StrToIntOrZero(TrimText(ExtractField(text, 2, '-')));
+  }, MenuHandler);
+  return true;
+}
+
+// The answer goes to the event pack of the moment: a map change between
+// the question and the answer runs the number on the new map's events.
+bool TGameMasterKeys::AskTestEvent() {
+  if (!IsGameMaster() || !SceneCtrl || !TextInputForm) return false;
+  TextInputForm->AskText(kTestEventPrompt, [](bool ok, const std::string& text) {
+    if (Zil_Event) Zil_Event->RunTestEvent(ok, text);
   }, MenuHandler);
   return true;
 }

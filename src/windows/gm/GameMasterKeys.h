@@ -17,6 +17,9 @@
 //   "#"     a game master is asked "总坛场景-秒数" (scene-seconds), which
 //           sets the headquarters scene number and seconds that Home sends.
 //           The key code is that of "#", 35, which is the End key's.
+//   F11     a game master, while the scene controller exists, is asked
+//           "EvtNO:", an event number of the current map, which the event
+//           pack runs for the map's first NPC (TZil_EventPack::RunTestEvent).
 //
 // A key taken here goes no further; every other key passes on.
 #include <cstdint>
@@ -30,6 +33,7 @@ class TGameMasterKeys : public TInputFilter {
   static constexpr uint16_t kHqSceneKey = 36;   // Home
   static constexpr uint16_t kRepeatKey = 'Z';   // with Alt
   static constexpr uint16_t kJumpKey = 'T';     // with Alt
+  static constexpr uint16_t kTestEventKey = 122;  // F11
 
   // Registers itself with the window manager; the filter's end removes it.
   TGameMasterKeys();
@@ -42,6 +46,7 @@ class TGameMasterKeys : public TInputFilter {
   static bool RepeatJump();
   static bool SendHqScene();
   static bool AskHqScene();
+  static bool AskTestEvent();
 };
 
 extern TGameMasterKeys* GameMasterKeys;

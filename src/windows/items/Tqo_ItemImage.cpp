@@ -63,8 +63,8 @@ void ArmGiftCursor(uint16_t item) {
   Cursor->LoadCursorFile(0, kGiftCursor, "cursor\\cur24_02.ani");
   Cursor->SetKind(kGiftCursor);
   Cursor->PendingItem = item;
-  if (CommandForm) Cursor->SetClickHandler([](TPoint point) {
-    if (CommandForm) CommandForm->GiftTargetClick(point);
+  if (CommandForm) Cursor->SetClickHandler([](TPoint) {
+    if (CommandForm) CommandForm->AskPartnerClick();
   }, CommandForm);
   Notice("请选择要赠与的对象", 2);
 }

@@ -48,7 +48,6 @@ void LBW_BodyGaurdItemForm::OnItemClicked(int32_t column, int32_t row) {
 
 void LBW_BodyGaurdItemForm::UpdateScrollRanges() { Bag.UpdateScrollRange(); }
 void LBW_BodyGaurdItemForm::SelectTab() { Bag.TabChanged(); }
-void LBW_BodyGaurdItemForm::OnScroll() { Bag.ScrollChanged(); }
 void LBW_BodyGaurdItemForm::CloseClick() { FinishEscort(); }
 
 void LBW_BodyGaurdItemForm::Draw(const TPaintContext& ctx) {

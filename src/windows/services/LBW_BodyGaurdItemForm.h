@@ -29,8 +29,6 @@ class LBW_BodyGaurdItemForm : public Tqo_Form {
   void UpdateScrollRanges();
   // A tab press: the pressed bag current, the grid and the bar its own.
   void SelectTab();
-  // The bar moved: its position is the current bag's first shown row.
-  void OnScroll();
   void CloseClick();
 
   void Draw(const TPaintContext& ctx) override;

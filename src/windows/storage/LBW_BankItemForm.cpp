@@ -112,7 +112,6 @@ void LBW_BankItemForm::ConfirmStore(bool ok, int32_t count) {
 }
 
 void LBW_BankItemForm::TabClick() { Bag.TabChanged(); }
-void LBW_BankItemForm::ScrollChanged() { Bag.ScrollChanged(); }
 void LBW_BankItemForm::CloseClick() { CloseBank(); }
 
 void LBW_BankItemForm::Draw(const TPaintContext& ctx) {

@@ -43,7 +43,6 @@ class LBW_BankItemForm : public Tqo_Form {
   static void ConfirmStore(bool ok, int32_t count);
 
   void TabClick();
-  void ScrollChanged();
   // The close box: the visit ends and the portable mode with it.
   void CloseClick();
 

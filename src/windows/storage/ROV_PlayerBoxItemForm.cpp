@@ -85,8 +85,6 @@ void ROV_PlayerBoxItemForm::SelectTab() { Bag.TabChanged(); }
 
 void ROV_PlayerBoxItemForm::UpdateScrollRanges() { Bag.UpdateScrollRange(); }
 
-void ROV_PlayerBoxItemForm::OnBagScroll() { Bag.ScrollChanged(); }
-
 void ROV_PlayerBoxItemForm::OnCabinetScroll() {
   if (CabinetBar) CabinetFirstRow = std::clamp(CabinetBar->Position(), 0, CabinetMaxRow);
 }

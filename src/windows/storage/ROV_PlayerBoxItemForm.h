@@ -57,7 +57,6 @@ class ROV_PlayerBoxItemForm : public Tqo_Form {
   void SelectTab();
   // The bag ranges from the bags' slots in use; the bag bar follows.
   void UpdateScrollRanges();
-  void OnBagScroll();
   void OnCabinetScroll();
   // The drop event of every cell (see the top of this file).
   void OnCellDropped(ROV_PlayerBoxItemImage& cell);

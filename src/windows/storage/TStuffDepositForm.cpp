@@ -50,8 +50,6 @@ TStuffDepositForm::TStuffDepositForm() {
 
 void TStuffDepositForm::SelectBag() { Bag.TabChanged(); }
 
-void TStuffDepositForm::ScrollChanged() { Bag.ScrollChanged(); }
-
 void TStuffDepositForm::UpdateRanges() { Bag.UpdateScrollRange(); }
 
 int32_t TStuffDepositForm::CollectStacks(uint16_t itemId, int32_t bag) {

@@ -70,8 +70,6 @@ class TStuffDepositForm : public TServiceWindow {
 
   // A tab press (it wrote its bag into Tag): the tabs' frames and ranges.
   void SelectBag();
-  // The bar moved: its position is the current bag's first row.
-  void ScrollChanged();
   // Every bag's range from its slots in use; the bar follows the current bag.
   void UpdateRanges();
   // See the top of this file; the number of pieces.

@@ -201,8 +201,6 @@ void LBW_PlayerTradeItemForm::RequestPlaceItem(uint16_t itemId, uint16_t extra, 
 
 void LBW_PlayerTradeItemForm::TabClick() { Bag.TabChanged(); }
 
-void LBW_PlayerTradeItemForm::ScrollChanged() { Bag.ScrollChanged(); }
-
 void LBW_PlayerTradeItemForm::UpdateScrollRange() { Bag.UpdateScrollRange(); }
 
 void LBW_PlayerTradeItemForm::CloseClick() {

@@ -58,7 +58,6 @@ class LBW_PlayerTradeItemForm : public Tqo_Form {
 
   // A tab press (it wrote its tag into the window's Tag).
   void TabClick();
-  void ScrollChanged();
   // The bags' scroll ranges, after the bags changed.
   void UpdateScrollRange();
 

@@ -140,7 +140,6 @@ void LBW_SellsSelectObjForm::CloseClick() {
 }
 
 void LBW_SellsSelectObjForm::TabClick() { Bag.TabChanged(); }
-void LBW_SellsSelectObjForm::ScrollChanged() { Bag.ScrollChanged(); }
 
 void LBW_SellsSelectObjForm::Draw(const TPaintContext& ctx) {
   if (CachePicDB) CachePicDB->DrawPicture(PictureId, ctx.Target, Left, Top, 1);

@@ -46,7 +46,6 @@ class LBW_SellsSelectObjForm : public Tqo_Form {
   void CancelClick();
   void CloseClick();
   void TabClick();
-  void ScrollChanged();
 
   void Draw(const TPaintContext& ctx) override;
   void Paint(const TPaintContext& ctx) override;

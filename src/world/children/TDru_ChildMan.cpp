@@ -456,7 +456,7 @@ void TDru_ChildMan::Click() {
 
 int32_t TDru_ChildMan::NightBrightness() const {
   // The night piece darkens the figure in the first hours of the day.
-  return Pieces[1].ItemId == kChildManNightShapePiece && SceneCtrl && SceneCtrl->TimeOfDay <= 2 ? kNightBrightness : 0;
+  return Pieces[1].ItemId == kChildManNightShapePiece && SceneCtrl && SceneCtrl->Shichen <= 2 ? kNightBrightness : 0;
 }
 
 int32_t TDru_ChildMan::Brightness() const { return EffectFlags & kEffectBit ? Fade : NightBrightness(); }

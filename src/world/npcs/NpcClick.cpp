@@ -189,7 +189,7 @@ void Tqo_NPC::DoSelect() {
 void InstallNpcClick(TMapClick& click) {
   auto previous = click.ObjectClick;
   click.ObjectClick = [previous](uint8_t button, uint8_t shift, TPoint point) {
-    if (button == platform::mbLeft && MenuHandler && NPCManager && !(SceneCtrl && SceneCtrl->ComaValue > 70)) {
+    if (button == platform::mbLeft && MenuHandler && NPCManager && !(SceneCtrl && SceneCtrl->ComaValue() > 70)) {
       auto* npc = dynamic_cast<Tqo_NPC*>(MenuHandler->HoverObject);
       if (npc && npc->Visible) {
         if (InCrossServerLobby()) EventWindowHooks.ClickCrossServerNpc(npc->KindId);
