@@ -133,12 +133,14 @@ class Tqo_SceneCtrl {
   // The duration of the running timed action by the cursor's kind.
   uint32_t TimedActionDuration() const;
   // The login reply's feature flag 1 (shorter timed actions).
+  // Least version: no message sets FeatureFlag1, TimeOfDay or LightState: the login reply's layout has no feature flag, and what sets the time-of-day value or the scene's light state is not known
   bool FeatureFlag1 = false;
   // A feature list was asked for: the organisation member list that comes
   // next fills the feature list window instead of its pop-up.
   bool FeatureListPending = false;
-  // The own character's coma value (the dizzy light fill while not 0).
-  uint8_t ComaValue = 0;
+  // The own character's coma value, its condition 昏迷 (the dizzy light
+  // fill while not 0); 0 without the role.
+  int32_t ComaValue() const;
   // The own team's hero roles in a team tournament: slots 1..10 at indexes
   // 0..9, each a character id and the role it took (0 none, 1..36 a hero
   // role), written by the tournament messages, read by the hero-role
@@ -151,6 +153,7 @@ class Tqo_SceneCtrl {
   std::array<TTeamSlot, kTeamSlotCount> TeamSlots{};
 
   // --- Callbacks -----------------------------------------------------------------
+  // Least version: no key asks for OnGotoInput or OnWarTestInput: the game master's keys that open their prompts are not known
   // "map-x-y" of the GM goto key: the change request [9B 39].
   void OnGotoInput(bool ok, const std::string& text);
   // "map-value" of the GM war-test key: the war-test map and value
@@ -175,8 +178,6 @@ class Tqo_SceneCtrl {
 
   // --- Map rules -------------------------------------------------------------------
   bool SameAreaGroup(int32_t first, int32_t second) const;
-  std::string MapPlaceName(uint16_t map) const;
-  std::string FloorSuffix(uint16_t map) const;
   void LoadRegionOrigin();
   // The music kind chosen when the current map was entered (1..4; 0 before
   // a map).
