@@ -288,6 +288,8 @@ TEST_F(RewardBag, EveryEntryOfATakenSerialGoes) {
 
 TEST_F(RewardBag, ListPressesAreTakenTwoSecondsApartAndEmptySpaceRepeatsTheLastLine) {
   HandleNoticeMessage(List(Five()));
+  Bag().Show();
+  TakeRequests();
   PressLine(-1);
   EXPECT_TRUE(TakeRequests().empty()) << "no line selected yet";
   Wait(2000);
