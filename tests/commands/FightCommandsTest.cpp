@@ -334,14 +334,14 @@ TEST_F(FightCommands, ChoosingCellTenSendsTheFullShare) {
   Run(3002);
   Frame();
   // Cell 10: the second column of the fifth row.
-  InpowerForm->MouseDown(0, 0, 20 + 110 + 5, 45 + 4 * 20 + 5);
+  testing_support::ClickIn(*InpowerForm, 20 + 110 + 5, 45 + 4 * 20 + 5);
   EXPECT_EQ(InpowerForm->Chosen, 100);
   InpowerForm->Apply();
   EXPECT_EQ(TakeRequests(), One("[53 64]"));
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"设定内力为十成功力"});
   EXPECT_EQ(Role->InnerForceSetting, 100);
   // A cancelled choice is forgotten at the next opening.
-  InpowerForm->MouseDown(0, 0, 25, 50);
+  testing_support::ClickIn(*InpowerForm, 25, 50);
   EXPECT_EQ(InpowerForm->Chosen, 10);
   Run(3002);
   EXPECT_EQ(InpowerForm->Chosen, 100);
