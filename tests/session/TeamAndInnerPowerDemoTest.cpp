@@ -10,6 +10,7 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TNoteLog.h"
 #include "shell/Tqo_StageCtrl.h"
+#include "support/ScreenInput.h"
 #include "testkit/AccountScript.h"
 #include "testkit/TestGameServer.h"
 #include "ui/Tqo_MenuHandler.h"
@@ -58,7 +59,7 @@ TEST(TeamAndInnerPowerDemo, FormATeamAndSetTheInnerPower) {
   world.Advance(1001);
   CommandForm->ExecuteCommand(3002);
   ASSERT_TRUE(stepUntil([] { return InpowerForm && InpowerForm->Visible; }));
-  InpowerForm->MouseDown(0, 0, 20 + 110 + 5, 45 + 3 * 20 + 5);  // cell 8
+  testing_support::ClickIn(*InpowerForm, 20 + 110 + 5, 45 + 3 * 20 + 5);  // cell 8
   InpowerForm->Apply();
   ASSERT_TRUE(stepUntil([&] { return accounts.Teams.InnerPowerShare == 80; }));
   EXPECT_EQ(Role->InnerForceSetting, 80);

@@ -17,7 +17,6 @@
 #include "testkit/MartialArtsDemo.h"
 #include "testkit/SkillTables.h"
 #include "testkit/StagePictures.h"
-#include "support/ScreenInput.h"
 #include "ui/Tqo_Button.h"
 #include "windows/dialogs/Tqo_CardButton.h"
 #include "windows/arts/Tqo_WugonForm.h"
@@ -251,7 +250,7 @@ TEST_F(MartialArtsWindow, TwelveCategoriesScrollTheCardsTwice) {
   W().CardsDown();
   EXPECT_EQ(W().FirstCard, 2) << "no further than the last card";
   // A card chooses its category: its picture, its pressed look, its rows.
-  testing_support::ClickIn(*W().Cards[9], 5, 5);
+  W().Cards[9]->MouseDown(platform::mbLeft, 0, 5, 5);
   EXPECT_EQ(W().ChosenPosition, 11);
   EXPECT_EQ(W().WindowPicture, W().BackgroundPictures[11]);
   EXPECT_TRUE(W().Cards[9]->Pressed);
@@ -321,7 +320,7 @@ TEST_F(MartialArtsWindow, ARowClickChoosesTheArtAndTheChosenRowClearsIt) {
   EXPECT_EQ(W().Rows[0]->TextColor, 0xF800);
   EXPECT_EQ(W().Rows[0]->MarkerPicture, W().MarkerPicture);
   // Another art: chosen at once, sent with its list.
-  testing_support::ClickCentreOf(*W().Rows[1]);
+  W().Rows[1]->MouseDown(platform::mbLeft, 0, 0, 0);
   EXPECT_EQ(RowsChosen(), (std::vector<bool>{false, true, false, false, false}));
   EXPECT_EQ(Choices(), (std::vector<std::string>{Choice(2, 1202)}));
   // The chosen row again: cleared before any answer, sent as id 0.
