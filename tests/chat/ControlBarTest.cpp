@@ -13,9 +13,11 @@
 #include "session/TNoteLog.h"
 #include "session/TProgramSettings.h"
 #include "session/Tqo_GameSet.h"
+#include "support/ScreenInput.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Cursor.h"
+#include "ui/Tqo_Form.h"
 #include "ui/Tqo_Label.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
@@ -273,31 +275,50 @@ TEST_F(ControlBar, CommandButtonsTakeTheirPictureAndNameFromTheCode) {
     EXPECT_EQ(button.PictureId, -1);
   }
   // An empty button neither runs nor drags.
-  button.MouseDown(platform::mbLeft, 0, button.Left + 1, button.Top + 1);
-  button.RightMouseDown(platform::mbRight, 0, button.Left + 1, button.Top + 1);
+  testing_support::ClickIn(button, 1, 1);
+  EXPECT_TRUE(TakeQueuedHex().empty());
+  testing_support::PressIn(button, 1, 1, platform::mbRight);
+  ASSERT_EQ(MenuHandler->HoveredWidget(), &button);
   EXPECT_EQ(button.Dragging, 0);
+  EXPECT_EQ(MenuHandler->DragSource, nullptr);
+  const TPoint at = testing_support::CentreOf(button);
+  testing_support::ReleaseAt(at.X, at.Y, platform::mbRight);
 }
 
 TEST_F(ControlBar, AMutedPlayerClickingTheBirdIsToldSoEvenWithMailWaiting) {
   Tqo_BirdButton& bird = *Bar().MailBird;
+  // The small log folded away: the bird lands above the bar, its letter
+  // taking presses at (680, 525), 42 x 23, once it has flown in.
+  Bar().CycleSmallLog();
   bird.SetMailWaiting(true);
   EXPECT_EQ(bird.AnimMode, 1);
+  for (int i = 0; i < 13; ++i) {
+    Wait(121);
+    Frame();
+  }
+  ASSERT_EQ(bird.Frame, Tqo_BirdButton::kLastFrame);
+  const auto pressBird = [] { testing_support::ClickAt(680 + 20, 525 + 10); };
   TakeQueuedHex();
   ChatAllowed = 0;
-  bird.MouseDown(platform::mbLeft, 0, 0, 0);
+  pressBird();
+  EXPECT_EQ(MenuHandler->HoveredWidget(), &bird);
   EXPECT_EQ(Notices(), (std::vector<std::string>{"您已经被禁言了"}));
   EXPECT_TRUE(TakeQueuedHex().empty());
   ChatAllowed = 1;
   PublicChatAllowed = 0;
-  bird.MouseDown(platform::mbLeft, 0, 0, 0);
+  pressBird();
   EXPECT_TRUE(TakeQueuedHex().empty());
   PublicChatAllowed = 1;
-  bird.MouseDown(platform::mbLeft, 0, 0, 0);
+  pressBird();
   EXPECT_EQ(TakeQueuedHex(), (std::vector<std::string>{"38"})) << "the mail list request";
-  // While a mail window is open nothing is asked.
-  bird.MailWindowState = 1;
-  bird.MouseDown(platform::mbLeft, 0, 0, 0);
-  EXPECT_TRUE(TakeQueuedHex().empty());
+  // While a mail window is open nothing is asked: the list open (the bird
+  // flaps) or a new letter being written.
+  for (uint8_t state : {3, 1}) {
+    SCOPED_TRACE(state);
+    bird.MailWindowState = state;
+    pressBird();
+    EXPECT_TRUE(TakeQueuedHex().empty());
+  }
 }
 
 TEST_F(ControlBar, TheBirdFliesInOverTwelveStepsAndFlapsWhileTheListIsOpen) {
@@ -344,7 +365,11 @@ TEST_F(ControlBar, TheChannelPopUpShowsTheWcgRowsOnlyOutsideTheLobby) {
   }
   Commute->WcgMode = 0;
   OwnMan()->MapNo = 100;
-  ChannelPop->MouseDown(platform::mbLeft, 0, ChannelPop->Left + 20, ChannelPop->Top + 14 + 18 * 5 + 2);
+  // Opened by its button on the bar, the pop-up takes the press on a row.
+  testing_support::ClickCentreOf(*Bar().ChannelListButton);
+  MenuHandler->ProcessDeferred();
+  ASSERT_EQ(MenuHandler->Popup, ChannelPop);
+  testing_support::ClickIn(*ChannelPop, 20, 14 + 18 * 5 + 2);
   EXPECT_EQ(Bar().SelectedChannel(), 5);
 }
 
@@ -354,7 +379,7 @@ TEST_F(ControlBar, TheChannelButtonCyclesItsCaptions) {
     std::vector<int32_t> seen;
     button.ShowChannel(0);
     for (int i = 0; i < 9; ++i) {
-      button.MouseDown(platform::mbLeft, 0, 0, 0);
+      testing_support::ClickCentreOf(button);
       seen.push_back(button.ChannelIndex);
     }
     return seen;
@@ -370,12 +395,17 @@ TEST_F(ControlBar, TheSectHelpTopicShowsThreePagesAndClosesOnTheFourthClick) {
   for (int32_t set : {1, 0}) {
     ChineseType = set;
     const std::string suffix = set == 0 ? "s" : "";
+    // The topic chosen in the open window, its OK shows the pages; a page
+    // covers the screen and turns on a press anywhere.
+    NewInfoForm->Open();
     NewInfoForm->SelectedTopic = Tqo_NewInfoForm::kSectTopic;
-    NewInfoForm->ShowTopic();
+    Wait(300);  // the OK pressed for the first set has come up
+    Frame();
+    testing_support::ClickCentreOf(*NewInfoForm->OkButton);
     std::vector<std::string> pages;
     for (int click = 0; click < 4 && NewInfoForm->ShowingPage; ++click) {
       pages.push_back(NewInfoForm->PageName());
-      NewInfoForm->MouseDown(platform::mbLeft, 0, 5, 5);
+      testing_support::ClickAt(5, 5);
     }
     EXPECT_EQ(pages, (std::vector<std::string>{"n003_1" + suffix, "n003_2" + suffix, "n003_3" + suffix}));
     EXPECT_EQ(NewInfoForm->ShowingPage, 0);
@@ -403,7 +433,7 @@ TEST_F(ControlBar, TheChannelWindowSendsOnOkAndForgetsOnCancel) {
   // Item 9 is channel 10; channel 9 keeps what it was opened with.
   GameSet->ChannelWindowSwitches[8] = 0;
   ChannelForm->Open();
-  ChannelForm->MouseDown(platform::mbLeft, 0, ChannelForm->Left + 20 + 2, ChannelForm->Top + 25 + 20 * 4 + 2);
+  testing_support::ClickIn(*ChannelForm, 20 + 2, 25 + 20 * 4 + 2);
   EXPECT_EQ(ChannelForm->ChannelSwitches[9], 0);
   ChannelForm->Confirm();
   EXPECT_EQ(TakeQueuedHex(),
@@ -412,7 +442,7 @@ TEST_F(ControlBar, TheChannelWindowSendsOnOkAndForgetsOnCancel) {
   // Cancel: toggled, not confirmed.
   const auto stored = GameSet->ChannelWindowSwitches;
   ChannelForm->Open();
-  ChannelForm->MouseDown(platform::mbLeft, 0, ChannelForm->Left + 130 + 2, ChannelForm->Top + 25 + 2);  // item 2
+  testing_support::ClickIn(*ChannelForm, 130 + 2, 25 + 2);  // item 2
   const TPoint cancel = ChannelForm->CancelButton->ScreenPos();
   MoveTo(cancel.X + 2, cancel.Y + 2);
   MenuHandler->MouseDown(platform::mbLeft, 0, cancel.X + 2, cancel.Y + 2);
@@ -461,20 +491,27 @@ TEST_F(ControlBar, TheScoreboardBoundsTheServersIndexes) {
 TEST_F(ControlBar, TheSmallWidgetsCallBackWithTheirValues) {
   // The card button: one call per press, with the tag and the x; a second
   // press while pressed does nothing.
-  Tqo_CardButton card(nullptr);
+  // Both sit in a window at (200, 100), pressed through the window manager.
+  Tqo_Form holder;
+  holder.SetBounds(200, 100, 200, 100);
+  MenuHandler->AddWindow(&holder);
+  MenuHandler->SetWindowVisible(&holder, true);
+  auto& card = *new Tqo_CardButton(&holder);
+  card.SetBounds(20, 0, 40, 20);
   card.Tag = 7;
   std::vector<std::pair<int32_t, int32_t>> cards;
   card.OnValueClick = [&](int32_t tag, int32_t x) { cards.push_back({tag, x}); };
-  card.MouseDown(platform::mbLeft, 0, 33, 4);
-  card.MouseDown(platform::mbLeft, 0, 34, 4);
-  EXPECT_EQ(cards, (std::vector<std::pair<int32_t, int32_t>>{{7, 33}}));
+  testing_support::PressIn(card, 13, 4);
+  testing_support::PressIn(card, 14, 4);
+  EXPECT_EQ(cards, (std::vector<std::pair<int32_t, int32_t>>{{7, 200 + 20 + 13}}));
+  testing_support::ReleaseAt(200 + 20 + 14, 100 + 4);
   // The cart button without a picture: the action, then the value call.
   std::vector<std::string> calls;
-  TDru_CartButton cart(-1, "上车", [&] { calls.push_back("action"); }, nullptr);
+  auto& cart = *new TDru_CartButton(-1, "上车", [&] { calls.push_back("action"); }, &holder);
   cart.Tag = 3;
   cart.OnValueClick = [&](int32_t tag) { calls.push_back("value " + std::to_string(tag)); };
-  cart.SetBounds(10, 10, 40, 20);
-  cart.MouseDown(platform::mbLeft, 0, 12, 12);
+  cart.SetBounds(10, 40, 40, 20);
+  testing_support::ClickIn(cart, 2, 2);
   EXPECT_EQ(calls, (std::vector<std::string>{"action", "value 3"}));
   EXPECT_EQ(cart.Caption, "上车");
   // The martial-art label: its colours and its height by the caption.
@@ -549,7 +586,7 @@ TEST_F(ControlBar, TheMainFormsEditionSwitchesCloseTheLastChannels) {
   button.ShowChannel(0);
   std::vector<int32_t> seen;
   for (int i = 0; i < 8; ++i) {
-    button.MouseDown(platform::mbLeft, 0, 0, 0);
+    testing_support::ClickCentreOf(button);
     seen.push_back(button.ChannelIndex);
   }
   EXPECT_EQ(seen, (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 0, 1}));

@@ -248,7 +248,7 @@ TEST_F(ChatWorld, YesNoAnswersCarryTheirTagAndAMiniGameTurnsOkToNo) {
       }, Role);
     }
     EXPECT_EQ(MenuHandler->FocusWidget, OKCancelForm->OkButton);
-    (c.ok ? OKCancelForm->OkButton : OKCancelForm->CancelButton)->MouseDown(platform::mbLeft, 0, 0, 0);
+    testing_support::ClickCentreOf(*(c.ok ? OKCancelForm->OkButton : OKCancelForm->CancelButton));
     EXPECT_EQ(heard.calls, 1);
     EXPECT_EQ(heard.ok, c.answer);
     EXPECT_EQ(heard.text, c.tag);

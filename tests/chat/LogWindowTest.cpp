@@ -13,6 +13,7 @@
 #include "sea/model/TDru_CtrlBoat.h"
 #include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
+#include "support/ScreenInput.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_Editor.h"
@@ -332,13 +333,27 @@ TEST_F(ChatWorld, TheCopyEntryPutsTheWholeMessageOnTheClipboard) {
   // The message from its start, its raw sixth link left off.
   EXPECT_EQ(host.ClipboardText().substr(0, 36), "hello " + std::string(30, 'w'));
   EXPECT_EQ(host.ClipboardText().find('\0'), std::string::npos);
-  // While the cursor is busy, the copy entry does nothing.
+  // The pop-up as the player opens it: a right press on the message's
+  // continuation row (on its text, left of the links) of the log with its
+  // background (without one the log takes the mouse only over a link),
+  // then a press on the copy entry. While the cursor is busy, the copy
+  // entry does nothing.
+  notes.BackgroundMode = 1;
+  const auto openPopup = [&] {
+    testing_support::ClickAt(kTextLeft + 4, RowTop(1) + 4, platform::mbRight);
+    Frame();
+    ASSERT_TRUE(log.Popup->Visible);
+    ASSERT_EQ(log.SelectedLine, 1);
+  };
+  openPopup();
   Cursor->Kind = 5;
-  log.Popup->MouseDown(platform::mbLeft, 0, log.Popup->Left + 10, log.Popup->Top + 12 + 18 * 4 + 2);
+  testing_support::ClickIn(*log.Popup, 10, 12 + 18 * 4 + 2);
   EXPECT_EQ(host.ClipboardWrites(), 1);
   Cursor->Kind = 0;
-  log.Popup->MouseDown(platform::mbLeft, 0, log.Popup->Left + 10, log.Popup->Top + 12 + 18 * 4 + 2);
+  openPopup();
+  testing_support::ClickIn(*log.Popup, 10, 12 + 18 * 4 + 2);
   EXPECT_EQ(host.ClipboardWrites(), 2);
+  EXPECT_EQ(host.ClipboardText().substr(0, 36), "hello " + std::string(30, 'w'));
   // No line chosen: nothing.
   log.SelectedLine = 150;
   log.CopyLineText();

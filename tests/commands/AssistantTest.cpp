@@ -20,6 +20,7 @@
 #include "testkit/LittleEndian.h"
 #include "testkit/WorldTableWriters.h"
 #include "text/SystemLocale.h"
+#include "support/ScreenInput.h"
 #include "ui/TN_CheckBox.h"
 #include "ui/TN_ComboBox.h"
 #include "ui/TN_TabRow.h"
@@ -173,7 +174,7 @@ TEST_F(Assistant, TheCloseBoxWritesTheFileHidingDoesNot) {
   F().ToggleWindow(true);
   EXPECT_FALSE(platform::FileExists(data_.File(SettingsFile())));
   F().ToggleWindow(true);
-  F().CloseBox->MouseDown(platform::mbLeft, 0, 0, 0);
+  testing_support::ClickCentreOf(*F().CloseBox);
   EXPECT_FALSE(F().Visible);
   EXPECT_EQ(ReadSetting("Value_Life_Low"), 77);
   EXPECT_EQ(ReadSetting("Item_Kill"), 2);

@@ -16,6 +16,7 @@
 #include "scene/TZil_objArray.h"
 #include "session/TNoteLog.h"
 #include "support/NpcWorld.h"
+#include "support/ScreenInput.h"
 #include "testkit/LittleEndian.h"
 #include "testkit/MrgWriter.h"
 #include "ui/StageWindows.h"
@@ -397,7 +398,7 @@ TEST_F(EventTriggerTest, AnAnswerThatQueuesThreeEffectsRunsThemAfterThePopOnePer
   ASSERT_EQ(TalkForm->ChoiceCount, 1);
   EXPECT_EQ(TalkForm->ChoiceTexts[0], "a");
   const TRect line = TalkForm->ChoiceRects[0];
-  TalkForm->MouseDown(1, 0, line.Left, line.Top);  // the choice is clicked
+  testing_support::PressAt(line.Left, line.Top);  // the choice is clicked
   EXPECT_EQ(SceneCtrl->EffectCount, 3);
   EXPECT_EQ(SceneCtrl->EffectRunning, 0);
   EXPECT_EQ(Zil_Event->CloseFight, 0);

@@ -15,6 +15,7 @@
 #include "core/ProtocolError.h"
 #include "handlers/chat/NoticeMessages.h"
 #include "platform/Input.h"
+#include "support/ScreenInput.h"
 #include "testkit/WorldTableWriters.h"
 #include "testkit/LittleEndian.h"
 #include "ui/Tqo_MenuHandler.h"
@@ -92,7 +93,7 @@ class RewardBag : public command_test::CommandWorld {
     LBW_ListBoxBack& list = Box();
     const TPoint at = list.ScreenPos();
     const int32_t y = line >= 0 ? at.Y + line * list.LineHeight() + 2 : at.Y + list.Height - 2;
-    list.MouseDown(platform::mbLeft, 0, at.X + 40, y);
+    testing_support::PressAt(at.X + 40, y);
   }
 
   std::string RefreshRequest(int free) { return Request("[C1 01 03] + uint8 " + std::to_string(free)); }
@@ -287,6 +288,8 @@ TEST_F(RewardBag, EveryEntryOfATakenSerialGoes) {
 
 TEST_F(RewardBag, ListPressesAreTakenTwoSecondsApartAndEmptySpaceRepeatsTheLastLine) {
   HandleNoticeMessage(List(Five()));
+  Bag().Show();
+  TakeRequests();
   PressLine(-1);
   EXPECT_TRUE(TakeRequests().empty()) << "no line selected yet";
   Wait(2000);

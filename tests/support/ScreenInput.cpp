@@ -1,5 +1,7 @@
 #include "support/ScreenInput.h"
 
+#include "media/Tqo_PlainPic.h"
+#include "platform/Host.h"
 #include "ui/Tqo_GrBasic.h"
 #include "ui/Tqo_MenuHandler.h"
 
@@ -15,7 +17,14 @@ void MoveMouseTo(int32_t x, int32_t y, uint8_t shift) {
   // the running stage: a point over no window leaves nothing hovered.
   MenuHandler->DispatchHoverChange();
   MenuHandler->BeginHoverPass();
-  MenuHandler->PaintWindows();
+  if (platform::HostReady()) {
+    MenuHandler->PaintWindows();
+  } else {
+    // A world without a host still finds what lies under the mouse: the
+    // windows paint onto a frame of the screen's size.
+    static Tqo_PlainPic frame{platform::kScreenWidth, platform::kScreenHeight};
+    MenuHandler->PaintWindowsOn(frame.View());
+  }
 }
 
 void PressAt(int32_t x, int32_t y, uint8_t button, uint8_t shift) {

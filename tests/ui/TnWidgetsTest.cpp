@@ -9,6 +9,7 @@
 #include "core/GameTickMs.h"
 #include "core/Lifetime.h"
 #include "platform/Input.h"
+#include "support/ScreenInput.h"
 #include "support/TestSupport.h"
 #include "ui/TN_Animation.h"
 #include "ui/TN_ChooseForm.h"
@@ -330,16 +331,20 @@ TEST_F(TnWidgets, TheFrameAnimationEndsAfterItsLastFrame) {
 }
 
 TEST_F(TnWidgets, BoardGameButtonsAndMessageBox) {
-  TN_SGameBtn now("", "b"), later("", "b");
+  // The buttons in the shown window, pressed through the window manager.
+  auto& now = *new TN_SGameBtn("", "b");
+  auto& later = *new TN_SGameBtn("", "b");
+  window.AddChild(&now);
+  window.AddChild(&later);
   now.SetBounds(10, 10, 20, 20);
   later.SetBounds(40, 10, 20, 20);
   later.Kind = TN_SGameBtn::kDelayedKind;
   std::vector<std::string> clicks;
   now.OnClick = [&](Tqo_GrBasic*) { clicks.push_back("now"); };
   later.OnClick = [&](Tqo_GrBasic*) { clicks.push_back("later"); };
-  now.MouseDown(mbLeft, 0, 15, 15);
-  later.MouseDown(mbLeft, 0, 45, 15);
-  later.MouseDown(mbLeft, 0, 45, 15);  // already pressed
+  testing_support::ClickIn(now, 5, 5);
+  testing_support::ClickIn(later, 5, 5);
+  testing_support::ClickIn(later, 5, 5);  // already pressed
   EXPECT_EQ(clicks, (std::vector<std::string>{"now"}));
   TPaintContext ctx;
   Wait(250);
@@ -353,18 +358,21 @@ TEST_F(TnWidgets, BoardGameButtonsAndMessageBox) {
   label.SetBlinking(true);
   EXPECT_TRUE(label.Blinking);
 
+  // The message box as its game shows it: in the window manager's list,
+  // above the window.
   CreateGlobal(StageLifetime(), N_SGameMsgForm, "N_SGameMsgForm");
+  MenuHandler->AddWindow(N_SGameMsgForm);
   std::vector<std::string> answers;
   auto answer = [&](int32_t a, int32_t tag) { answers.push_back(std::to_string(a) + "/" + std::to_string(tag)); };
   N_SGameMsgForm->ShowMessage("?", 0, 5, answer);
-  N_SGameMsgForm->MouseDown(mbLeft, 0, 400, 300);
+  testing_support::ClickAt(400, 300);
   N_SGameMsgForm->ShowMessage("?", 1, 6, answer);
-  N_SGameMsgForm->MouseDown(mbLeft, 0, 400, 300);  // a box with buttons ignores presses on itself
-  N_SGameMsgForm->NoButton->MouseDown(mbLeft, 0, 0, 0);
+  testing_support::ClickAt(400, 300);  // a box with buttons ignores presses on itself
+  testing_support::ClickCentreOf(*N_SGameMsgForm->NoButton);
   N_SGameMsgForm->ShowMessage("?", 2, 7, answer);
   EXPECT_FALSE(N_SGameMsgForm->NoButton->Visible);
   EXPECT_EQ(N_SGameMsgForm->YesButton->Left, 302 + 74);
-  N_SGameMsgForm->YesButton->MouseDown(mbLeft, 0, 0, 0);
+  testing_support::ClickCentreOf(*N_SGameMsgForm->YesButton);
   EXPECT_EQ(answers, (std::vector<std::string>{"1/5", "0/6", "1/7"}));
   EXPECT_FALSE(N_SGameMsgForm->Visible);
   FreeGlobal(&N_SGameMsgForm);

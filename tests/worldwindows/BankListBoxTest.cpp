@@ -9,7 +9,10 @@
 
 #include "WindowWorlds.h"
 #include "core/Lifetime.h"
+#include "platform/Input.h"
+#include "support/ScreenInput.h"
 #include "ui/TPaintContext.h"
+#include "ui/Tqo_Form.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/storage/LBW_BankListBox.h"
 #include "windows/items/Tqo_ItemInfoForm.h"
@@ -22,7 +25,13 @@ class BankListBox : public window_test::BagWindowWorld {
  protected:
   BankListBox() : pixels_(800 * 600, 0) {
     if (!MenuHandler) CreateGlobal(ProgramLifetime(), MenuHandler, "MenuHandler");
-    list_.SetBounds(kLeft, kTop, 320, 280);
+    // The list sits in a shown window, its lines at (kLeft, kTop) on the
+    // screen.
+    holder_.SetBounds(kLeft - 40, kTop - 20, 400, 400);
+    MenuHandler->AddWindow(&holder_);
+    MenuHandler->SetWindowVisible(&holder_, true);
+    const TPoint origin = holder_.GetClientOrigin();
+    list_.SetBounds(kLeft - origin.X, kTop - origin.Y, 320, 280);
     for (int i = 0; i < 40; ++i) list_.AddLine("line " + std::to_string(i));
   }
   // The screen point of shown line n (the middle of its text row).
@@ -37,7 +46,8 @@ class BankListBox : public window_test::BagWindowWorld {
   uint16_t Pixel(int32_t x, int32_t y) const { return pixels_[static_cast<size_t>(y * 800 + x)]; }
 
   std::vector<uint16_t> pixels_;
-  LBW_BankListBox list_;
+  Tqo_Form holder_;
+  LBW_BankListBox& list_ = *new LBW_BankListBox(&holder_);
 };
 
 TEST_F(BankListBox, LinesAreHitByTheLineHeightOfTheFontType) {
@@ -102,19 +112,19 @@ TEST_F(BankListBox, APressSelectsTheLineOrKeepsTheSelectionAndTheGateCanRefuse) 
   list_.ClickGate = [&] { return open; };
   list_.OnClick = [&](int32_t line) { clicks.push_back(line); };
   const TPoint below{kLeft + 30, kTop + 270};
-  list_.MouseDown(0, 0, below.X, below.Y);
-  list_.MouseDown(0, 0, LinePoint(4).X, LinePoint(4).Y);
-  list_.MouseDown(0, 0, below.X, below.Y);
+  testing_support::ClickAt(below.X, below.Y);
+  testing_support::ClickAt(LinePoint(4).X, LinePoint(4).Y);
+  testing_support::ClickAt(below.X, below.Y);
   list_.PageDown();
-  list_.MouseDown(0, 0, LinePoint(1).X, LinePoint(1).Y);
+  testing_support::ClickAt(LinePoint(1).X, LinePoint(1).Y);
   open = false;
-  list_.MouseDown(0, 0, LinePoint(2).X, LinePoint(2).Y);
+  testing_support::ClickAt(LinePoint(2).X, LinePoint(2).Y);
   EXPECT_EQ(clicks, (std::vector<int32_t>{-1, 4, 4, 19}));
   EXPECT_EQ(list_.Selected, 19);
   std::vector<int32_t> rights;
   list_.OnRightClick = [&](int32_t line) { rights.push_back(line); };
-  list_.RightMouseDown(0, 0, LinePoint(3).X, LinePoint(3).Y);
-  list_.RightMouseDown(0, 0, below.X, below.Y);
+  testing_support::ClickAt(LinePoint(3).X, LinePoint(3).Y, platform::mbRight);
+  testing_support::ClickAt(below.X, below.Y, platform::mbRight);
   EXPECT_EQ(rights, (std::vector<int32_t>{21, -1}));
   EXPECT_EQ(list_.Selected, 19) << "a right press selects nothing";
 }

@@ -10,7 +10,9 @@
 #include "WindowWorlds.h"
 #include "core/Lifetime.h"
 #include "platform/Input.h"
+#include "support/ScreenInput.h"
 #include "ui/TPaintContext.h"
+#include "ui/Tqo_Form.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/services/LBW_BodyGaurdListBox.h"
 
@@ -22,7 +24,13 @@ class BodyGaurdListBox : public window_test::BagWindowWorld {
  protected:
   BodyGaurdListBox() : pixels_(800 * 600, 0) {
     if (!MenuHandler) CreateGlobal(ProgramLifetime(), MenuHandler, "MenuHandler");
-    list_.SetBounds(kLeft, kTop, 318, 400);
+    // The list sits in a shown window, its lines at (kLeft, kTop) on the
+    // screen.
+    holder_.SetBounds(kLeft - 40, kTop - 20, 400, 480);
+    MenuHandler->AddWindow(&holder_);
+    MenuHandler->SetWindowVisible(&holder_, true);
+    const TPoint origin = holder_.GetClientOrigin();
+    list_.SetBounds(kLeft - origin.X, kTop - origin.Y, 318, 400);
     Fill(20);
     list_.OnSelect = [this](int32_t anchor) { heard_.push_back(anchor); };
   }
@@ -35,11 +43,11 @@ class BodyGaurdListBox : public window_test::BagWindowWorld {
   }
   void Click(int32_t shown, uint8_t shift = 0) {
     const TPoint p = LinePoint(shown);
-    list_.MouseDown(platform::mbLeft, shift, p.X, p.Y);
+    testing_support::ClickAt(p.X, p.Y, platform::mbLeft, shift);
   }
   void RightClick(int32_t shown) {
     const TPoint p = LinePoint(shown);
-    list_.RightMouseDown(platform::mbRight, 0, p.X, p.Y);
+    testing_support::ClickAt(p.X, p.Y, platform::mbRight);
   }
   void PaintAt(TPoint mouse) {
     TPaintContext ctx;
@@ -51,7 +59,8 @@ class BodyGaurdListBox : public window_test::BagWindowWorld {
 
   std::vector<uint16_t> pixels_;
   std::vector<int32_t> heard_;
-  LBW_BodyGaurdListBox list_;
+  Tqo_Form holder_;
+  LBW_BodyGaurdListBox& list_ = *new LBW_BodyGaurdListBox(&holder_);
 };
 
 TEST_F(BodyGaurdListBox, OnlyTheFourteenShownLinesTakeClicks) {

@@ -14,6 +14,7 @@
 #include "session/TControlBarState.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
+#include "support/ScreenInput.h"
 #include "support/WindowFrame.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
@@ -73,7 +74,7 @@ class BonusDialog : public window_test::GroundWindowWorld {
     TDru_Bonus& d = *Dru_Bonus;
     for (int32_t y = d.Top; y < d.Top + d.Height; ++y)
       for (int32_t x = d.Left; x < d.Left + d.Width; x += 4)
-        if (d.RowAt(x, y) == row) return d.MouseDown(1, 0, x, y);
+        if (d.RowAt(x, y) == row) return testing_support::ClickAt(x, y);
     FAIL() << "no row " << row;
   }
   // The item menu of the held item `id` as the double click opens it.

@@ -14,9 +14,11 @@
 #include "platform/Input.h"
 #include "session/TNoteLog.h"
 #include "support/BagWorld.h"
+#include "support/ScreenInput.h"
 #include "support/TestSupport.h"
 #include "support/WindowFrame.h"
 #include "ui/StageWindows.h"
+#include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/travel/TDru_CartTicket.h"
 #include "world/travel/CartTickets.h"
@@ -45,19 +47,30 @@ class CartTicketWindow : public window_test::BagWindowWorld {
     Dru_CartTicket->Open(station);
     return *Dru_CartTicket;
   }
-  // A press in row r of a list, `dx` pixels right of its Left.
-  static void Press(Tqo_GrBasic& list, int32_t row, int32_t dx = 24) {
-    list.MouseDown(platform::mbLeft, 0, list.Left + dx, list.Top + 10 + 20 * row + 8);
+  // A press in row r of a list, `dx` pixels right of its Left; a list not
+  // shown is opened first by its button, as the player opens it.
+  void Press(Tqo_GrBasic& list, int32_t row, int32_t dx = 24) {
+    W& w = *Dru_CartTicket;
+    if (MenuHandler->Popup != &list) {
+      Tqo_Button* button = &list == w.LineList          ? w.LineButton
+                           : &list == w.DestinationList ? w.DestinationButton
+                                                        : w.KindButton;
+      Advance(Tqo_Button::kPressedMs + 1);  // the button's last press has come up
+      testing_support::ClickCentreOf(*button);
+      MenuHandler->ProcessDeferred();
+      ASSERT_EQ(MenuHandler->Popup, &list);
+    }
+    testing_support::ClickIn(list, dx, 10 + 20 * row + 8);
   }
   // Scrolls the destination list until the entry shows and presses its row.
-  static void ChooseDestination(W& w, int32_t entry) {
+  void ChooseDestination(W& w, int32_t entry) {
     TDru_CartTicketPop2& list = *w.DestinationList;
     while (entry - list.TopIndex >= list.VisibleRows && list.TopIndex < list.MaxTop()) list.ScrollDown();
     Press(list, entry - list.TopIndex);
   }
   // Chooses the line row, then (when not negative) the destination entry
   // and the kind row.
-  static void Choose(W& w, int32_t lineRow, int32_t destination = -1, int32_t kindRow = -1) {
+  void Choose(W& w, int32_t lineRow, int32_t destination = -1, int32_t kindRow = -1) {
     Press(*w.LineList, lineRow);
     if (destination >= 0) ChooseDestination(w, destination);
     if (kindRow >= 0) Press(*w.KindList, kindRow);
@@ -328,9 +341,13 @@ TEST_F(CartTicketWindow, OnlyTheRowsAListShowsCanBeChosen) {
   // The kind list's click area starts 20 pixels in, its hover area 15.
   Press(*w.KindList, 0, 19);
   EXPECT_EQ(w.KindList->Selection, -1);
-  Press(*w.KindList, 0, 133);
-  EXPECT_EQ(w.KindList->Selection, -1);
-  Press(*w.KindList, 0, 132);
+  // The click area ends 132 pixels in, past the list's 129 pixels: a
+  // player's press there lands outside the pop-up, so the end is read off
+  // the rows; the last pixel of the list takes the press.
+  const TPoint row0 = testing_support::ScreenPointIn(*w.KindList, 0, 10 + 8);
+  EXPECT_EQ(w.KindList->RowAt(row0.X + 132, row0.Y), 0);
+  EXPECT_EQ(w.KindList->RowAt(row0.X + 133, row0.Y), -1);
+  Press(*w.KindList, 0, TDru_CartTicket::kListWidth - 1);
   EXPECT_EQ(w.KindList->Selection, 0);
   // Two destinations: the third row is empty.
   Press(*w.DestinationList, 1);
@@ -345,7 +362,7 @@ TEST_F(CartTicketWindow, OnlyTheRowsAListShowsCanBeChosen) {
   Press(*w.LineList, 0, 7);
   EXPECT_EQ(w.LineList->Selection, 1);
   // Between two rows (16 high every 20) nothing is hit.
-  w.LineList->MouseDown(platform::mbLeft, 0, w.LineList->Left + 20, w.LineList->Top + 10 + 17);
+  testing_support::ClickIn(*w.LineList, 20, 10 + 17);
   EXPECT_EQ(w.LineList->Selection, 1);
   w.Close();
 }

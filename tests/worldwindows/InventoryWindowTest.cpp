@@ -13,6 +13,7 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
+#include "support/ScreenInput.h"
 #include "support/WindowFrame.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Cursor.h"
@@ -262,17 +263,21 @@ TEST_F(InventoryWindow, CtrlClickLinksAnItemIntoTheFocusedChatEditor) {
   Hold(kSword, 9, 77);
   ItemForm->CurrentTab = 2;
   MenuHandler->SetFocus(ControlForm->ChatEditor);
-  Cell(0).MouseDown(platform::mbLeft, 4, 0, 0);
+  const auto ctrlClick = [](const Tqo_GrBasic& cell) {
+    const TPoint at = testing_support::CentreOf(cell);
+    testing_support::ClickAt(at.X, at.Y, platform::mbLeft, 4);
+  };
+  ctrlClick(Cell(0));
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"此类物品无法使用此功能"});
   EXPECT_TRUE(ControlForm->ChatEditor->ItemLinks.empty());
-  Cell(1).MouseDown(platform::mbLeft, 4, 0, 0);
+  ctrlClick(Cell(1));
   ASSERT_EQ(ControlForm->ChatEditor->ItemLinks.size(), 1u);
   EXPECT_EQ(ControlForm->ChatEditor->Text.substr(0, 6),
             std::string("\0\x71\x49\x09\x00\x4D", 6));
 }
 
 TEST_F(InventoryWindow, EquipmentSlotsTakeTheItemOffByRightOrDoubleClick) {
-  for (auto click : {+[](Tqo_EquipImage& s) { s.RightMouseDown(platform::mbRight, 0, 0, 0); },
+  for (auto click : {+[](Tqo_EquipImage& s) { testing_support::ClickCentreOf(s, platform::mbRight); },
                      +[](Tqo_EquipImage& s) { s.DblClick(); }}) {
     R().Equipment[1] = {kHelmet, 1, 100, 0};
     click(*ItemForm->EquipSlots[0]);
@@ -314,7 +319,7 @@ TEST_F(InventoryWindow, TheGiftTokenArmsTheCursorOrAsksForTheSummonAndHides) {
   Hold(23045, 0, 200);
   ItemForm->CurrentTab = 2;
   Frame();
-  Cell(0).MouseDown(platform::mbLeft, 0, 0, 0);
+  testing_support::ClickCentreOf(Cell(0));
   EXPECT_EQ(Cursor->Kind, 101);
   EXPECT_EQ(Cursor->PendingItem, 23045);
   EXPECT_TRUE(Cursor->ClickHandlerArmed());
@@ -347,7 +352,7 @@ TEST_F(InventoryWindow, TheGiftTokenArmsTheCursorOrAsksForTheSummonAndHides) {
   ItemForm->SetVisible(true);
   R().Bags[2].Slots[0].Extra = 7;
   Frame();
-  Cell(0).MouseDown(platform::mbLeft, 0, 0, 0);
+  testing_support::ClickCentreOf(Cell(0));
   EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x9B\x35\x05\x5A\x07\x00\xC8", 7)});
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"要求召唤询问讯息已送出"});
   MenuHandler->ProcessDeferred();

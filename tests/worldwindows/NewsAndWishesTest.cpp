@@ -13,6 +13,7 @@
 #include "scene/WishWindowHooks.h"
 #include "session/TNoteLog.h"
 #include "testkit/LittleEndian.h"
+#include "support/ScreenInput.h"
 #include "ui/StageWindows.h"
 #include "ui/TDru_Memo.h"
 #include "ui/Tqo_MenuHandler.h"
@@ -158,7 +159,7 @@ TEST_F(WishWindowsTest, TheReaderShowsTheLanternsWishAndAClickClosesIt) {
   ASSERT_NE(mek_ReadWishMsg, nullptr);
   EXPECT_EQ(mek_ReadWishMsg->Lantern, 5);
   EXPECT_EQ(MenuHandler->ModalWindow, mek_ReadWishMsg);
-  mek_ReadWishMsg->MouseDown(1, 0, 300, 200);
+  testing_support::ClickIn(*mek_ReadWishMsg, 20, 20);
   EXPECT_EQ(mek_ReadWishMsg, nullptr);
   EXPECT_EQ(MenuHandler->ModalWindow, nullptr);
   RunDeferredFrees();

@@ -14,6 +14,7 @@
 #include "session/TNoteLog.h"
 #include "testkit/LittleEndian.h"
 #include "testkit/QuizSamples.h"
+#include "support/ScreenInput.h"
 #include "ui/TPaintContext.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/events/TDru_StitchQA.h"
@@ -259,7 +260,7 @@ TEST_F(QuizTest, TheFourthAnswerLineIsDrawnAt258OverItsBarAt260) {
   EXPECT_EQ(Dru_StitchQA->AnswerRowAt(left + 40, top + 150), 0);
   EXPECT_EQ(Dru_StitchQA->AnswerRowAt(left + 30, top + 150), -1);
   EXPECT_EQ(Dru_StitchQA->AnswerRowAt(left + 40, top + 183), -1) << "between rows 0 and 1";
-  Dru_StitchQA->MouseDown(platform::mbLeft, 0, left + 100, top + 190);
+  testing_support::ClickAt(left + 100, top + 190);
   EXPECT_EQ(Dru_StitchQA->Selected, 1);
 }
 

@@ -12,6 +12,7 @@
 #include "core/GameTickMs.h"
 #include "core/ProgramRandom.h"
 #include "session/TNoteLog.h"
+#include "support/ScreenInput.h"
 #include "support/WindowFrame.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/rewards/TDru_Laba.h"
@@ -77,7 +78,7 @@ class SlotMachine : public window_test::GroundWindowWorld {
     const L::TReel& reel = w.Reels[static_cast<size_t>(r)];
     return w.Symbols[reel.Order[static_cast<size_t>(reel.Position)]].Item;
   }
-  void Pull(L& w) { w.MouseDown(1, 0, w.Left + L::kWidth + 10, w.Top + 40); }
+  void Pull(L& w) { testing_support::ClickAt(w.Left + L::kWidth + 10, w.Top + 40); }
   Lines Notes() {
     Lines out;
     for (size_t i = seen_; i < NoteLog->SystemMessages.size(); ++i) out.push_back(NoteLog->SystemMessages[i].Text);
@@ -183,7 +184,7 @@ TEST_F(SlotMachine, TheLeverPullsOfTheMachines) {
   Pull(w);
   EXPECT_TRUE(Sent().empty()) << "no ticket in bag 3";
   Hold(kTicket1);
-  w.MouseDown(1, 0, w.Left + 10, w.Top + 10);
+  testing_support::ClickAt(w.Left + 10, w.Top + 10);
   EXPECT_TRUE(Sent().empty()) << "outside the lever zone";
   Pull(w);
   const Lines sent = Sent();

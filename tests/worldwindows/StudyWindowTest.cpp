@@ -15,6 +15,7 @@
 #include "platform/Input.h"
 #include "session/TNoteLog.h"
 #include "session/TProgramSettings.h"
+#include "support/ScreenInput.h"
 #include "support/WindowFrame.h"
 #include "testkit/RequestNotation.h"
 #include "ui/StageWindows.h"
@@ -75,7 +76,7 @@ class StudyWindow : public window_test::RoleWindowWorld {
   // A press on shown teacher row r.
   static void PickTeacher(int32_t r) {
     W& w = Window();
-    w.MouseDown(platform::mbLeft, 0, w.Left + 150, w.Top + W::kRowTop + W::kRowStep * r + 5);
+    testing_support::ClickAt(w.Left + 150, w.Top + W::kRowTop + W::kRowStep * r + 5);
   }
   static void DoubleClickTeacher(int32_t r) {
     PickTeacher(r);
@@ -238,13 +239,13 @@ TEST_F(StudyWindow, TheArrowsTheTrackAndTheThumbScrollEachList) {
   std::vector<std::pair<int32_t, int32_t>> teaching;
   for (int32_t i = 0; i < 12; ++i) teaching.push_back({3000 + i, 100});
   W& w = Open(teaching);
-  w.TeacherDownButton->MouseDown(platform::mbLeft, 0, 0, 0);
+  testing_support::ClickCentreOf(*w.TeacherDownButton);
   EXPECT_EQ(w.Teacher.TopRow, 1);
   EXPECT_EQ(w.TeacherThumb->Top, 177 + 130 / 4);
   // The track below the thumb scrolls down, above it up.
-  w.MouseDown(platform::mbLeft, 0, w.Left + W::kTeacherThumbX + 2, w.Top + 320);
+  testing_support::ClickAt(w.Left + W::kTeacherThumbX + 2, w.Top + 320);
   EXPECT_EQ(w.Teacher.TopRow, 2);
-  w.MouseDown(platform::mbLeft, 0, w.Left + W::kTeacherThumbX + 2, w.Top + 178);
+  testing_support::ClickAt(w.Left + W::kTeacherThumbX + 2, w.Top + 178);
   EXPECT_EQ(w.Teacher.TopRow, 1);
   // A row pressed now picks top + row.
   PickTeacher(2);
@@ -256,10 +257,10 @@ TEST_F(StudyWindow, TheArrowsTheTrackAndTheThumbScrollEachList) {
   w.TeacherThumbMoved();
   EXPECT_EQ(w.Teacher.TopRow, 4);
   EXPECT_EQ(w.Teacher.VisibleRows, 8);
-  w.TeacherDownButton->MouseDown(platform::mbLeft, 0, 0, 0);
+  testing_support::ClickCentreOf(*w.TeacherDownButton);
   EXPECT_EQ(w.Teacher.TopRow, 4) << "no row hidden below";
   // The own list, empty, does not scroll.
-  w.OwnDownButton->MouseDown(platform::mbLeft, 0, 0, 0);
+  testing_support::ClickCentreOf(*w.OwnDownButton);
   EXPECT_EQ(w.Own.TopRow, 0);
   EXPECT_EQ(w.OwnThumb->Top, 177);
   // An own row pressed picks it and drops the teacher pick; outside the
@@ -267,7 +268,7 @@ TEST_F(StudyWindow, TheArrowsTheTrackAndTheThumbScrollEachList) {
   R().Arts[0] = {0, 3, 0, kArt};
   FreeGlobal(&Dru_StudyWugon);
   W& again = Open({{kArt, 100}});
-  again.MouseDown(platform::mbLeft, 0, again.Left + 420, again.Top + W::kRowTop + 3);
+  testing_support::ClickAt(again.Left + 420, again.Top + W::kRowTop + 3);
   EXPECT_EQ(again.OwnSelected, 0);
   EXPECT_EQ(again.OwnRowPicked, 1);
   EXPECT_EQ(again.TeacherRowPicked, 0);
@@ -312,7 +313,7 @@ TEST_F(StudyWindow, TheCloseBoxWaitsFiveSecondsAfterARequestUnlessAResultCame) {
   DoubleClickTeacher(0);
   TakeQueued();
   Advance(4999);
-  w.CloseBox->MouseDown(platform::mbLeft, 0, 0, 0);
+  testing_support::ClickCentreOf(*w.CloseBox);
   EXPECT_EQ(Dru_StudyWugon, &w) << "blocked, without a notice";
   EXPECT_TRUE(TakeNotices().empty());
   EXPECT_TRUE(TakeQueued().empty());
@@ -486,7 +487,7 @@ TEST_F(StudyWindow, WithAllFiftySlotsUsedOnlyANewArtIsRefused) {
 TEST_F(StudyWindow, ARightPressOnATeacherRowAsksTheAmountAndTheAnswerSendsWhatTheEssencePaysFor) {
   R().Essence = 45;
   W& w = Open({{1100, 100}, {kArt, 100}});
-  w.RightMouseDown(platform::mbRight, 0, w.Left + 300, w.Top + W::kRowTop + W::kRowStep + 2);
+  testing_support::ClickAt(w.Left + 300, w.Top + W::kRowTop + W::kRowStep + 2, platform::mbRight);
   EXPECT_EQ(w.TeacherSelected, 1);
   EXPECT_TRUE(TextInputForm->Visible);
   EXPECT_EQ(TextInputForm->Prompt, "请输入要学习'art1201'的点数");
@@ -504,10 +505,10 @@ TEST_F(StudyWindow, ARightPressOnATeacherRowAsksTheAmountAndTheAnswerSendsWhatTh
 
   // Below the rows, past x 312, or in life-skill mode: no dialog.
   TextInputForm->SetVisible(false);
-  w.RightMouseDown(platform::mbRight, 0, w.Left + 313, w.Top + W::kRowTop + 2);
-  w.RightMouseDown(platform::mbRight, 0, w.Left + 150, w.Top + W::kRowTop + W::kRowStep * 2 + 2);
+  testing_support::ClickAt(w.Left + 313, w.Top + W::kRowTop + 2, platform::mbRight);
+  testing_support::ClickAt(w.Left + 150, w.Top + W::kRowTop + W::kRowStep * 2 + 2, platform::mbRight);
   w.Mode = 2;
-  w.RightMouseDown(platform::mbRight, 0, w.Left + 150, w.Top + W::kRowTop + 2);
+  testing_support::ClickAt(w.Left + 150, w.Top + W::kRowTop + 2, platform::mbRight);
   EXPECT_FALSE(TextInputForm->Visible);
 }
 

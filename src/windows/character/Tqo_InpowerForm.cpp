@@ -64,6 +64,7 @@ void Tqo_InpowerForm::Apply() {
 }
 
 void Tqo_InpowerForm::MouseDown(uint8_t, uint8_t, int32_t x, int32_t y) {
+  // The cells count from the window's corner; the press is a screen point.
   if (const int32_t cell = CellAt(x - Left, y - Top); cell != 0) Chosen = static_cast<uint8_t>(10 * cell);
 }
 
