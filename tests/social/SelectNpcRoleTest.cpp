@@ -106,6 +106,11 @@ TEST_F(HeroRoles, TheArrowsTurnThePagesRoundAndEveryPressSendsTheChoice) {
   PressAt(W::kLeft + 300, W::kTop + 20);
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Choice(12)});
   EXPECT_EQ(w.SelectedRole, 12);
+  // Any press chooses, the right button's as well.
+  testing_support::ClickAt(W::kLeft + 80 + 4, W::kTop + 80 + 25 * 2 + 4, platform::mbRight);
+  Frame();
+  EXPECT_EQ(w.SelectedRole, 20);
+  EXPECT_EQ(TakeRequests(), std::vector<std::string>{Choice(20)});
 }
 
 TEST_F(HeroRoles, ARowIsHitOnlyOverItsName) {

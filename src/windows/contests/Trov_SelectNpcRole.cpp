@@ -148,9 +148,13 @@ std::vector<TDrawnText> Trov_SelectNpcRole::FrameTexts(int32_t mouseX, int32_t m
   return texts;
 }
 
+void Trov_SelectNpcRole::RightMouseDown(uint8_t button, uint8_t shift, int32_t x, int32_t y) {
+  MouseDown(button, shift, x, y);
+}
+
 void Trov_SelectNpcRole::MouseDown(uint8_t button, uint8_t /*shift*/, int32_t x, int32_t y) {
   using namespace select_npc_role;
-  if (button != platform::mbLeft || finished_) return;
+  if (finished_) return;
   if (InSquare(x, y, kArrowX, kDownArrowY, kArrowSize)) Page = Page >= kPages ? 1 : Page + 1;
   else if (InSquare(x, y, kArrowX, kUpArrowY, kArrowSize)) Page = Page <= 1 ? kPages : Page - 1;
   for (int32_t i = 1; i <= kRolesPerPage; ++i)

@@ -82,6 +82,8 @@ class Trov_SelectNpcRole : public Tqo_Form {
   static const std::string& RoleSkill(int32_t role);
 
   void MouseDown(uint8_t button, uint8_t shift, int32_t x, int32_t y) override;
+  // Either button chooses: the right press does what the left one does.
+  void RightMouseDown(uint8_t button, uint8_t shift, int32_t x, int32_t y) override;
   void Draw(const TPaintContext& ctx) override;
   void Paint(const TPaintContext& ctx) override;
 
