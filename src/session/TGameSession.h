@@ -325,11 +325,11 @@ class TGameSession {
   // on and off in special battles: while either is on, the ultimate arts
   // and their items cost a tenth.
   uint8_t ReducedCostFirst = 0, ReducedCostSecond = 0;
-  // The eight headquarters (1..8 at [1..8]): the holy-beast line, which is
-  // the beast's stage (0 while the headquarters is not upgraded), its level,
-  // feed value and look. The contest messages set the stage and level (169
-  // sub-code 51) and the feed value (53, 54); the look follows from them
-  // (HolyBeastLook, session/HolyBeastRecords.h).
+  // The eight headquarters (1..8 at [1..8]): the holy beast's line (1 日,
+  // 2 月, 3 星; 0 while it is not upgraded), its level (1-5), feed value and
+  // look. The contest messages set the line and level (169 sub-code 51) and
+  // the feed value (53, 54); the look follows from them (HolyBeastLook,
+  // session/HolyBeastRecords.h).
   // Entry i (1..8) is also guardian-beast record i - 1 of the headquarters
   // zone (0 "玄武" .. 7 "灵蛇", the order of the headquarters): its level,
   // figure look and war status (0 none; 1, 2, 3 label in red, white, blue).

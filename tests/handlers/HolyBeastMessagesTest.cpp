@@ -1,7 +1,7 @@
-// The holy beasts' contest sub-codes: 51 sets each beast's level and stage
+// The holy beasts' contest sub-codes: 51 sets each beast's line and level
 // and its look, 53 and 54 keep the contribution and give the own
 // headquarters' beast (and an open holy-beast window) the feed total, 54
-// with its two notices; the looks by level and stage; records of another
+// with its two notices; the looks by line and level; records of another
 // beast and messages cut short.
 #include <gtest/gtest.h>
 
@@ -47,27 +47,29 @@ class HolyBeastMessages : public command_test::CommandWorld {
   }
 };
 
-TEST_F(HolyBeastMessages, StagesSetLevelStageAndLook) {
+TEST_F(HolyBeastMessages, StagesSetLineLevelAndLook) {
   OnContest(B({51, 1, 1, 1, 2, 2, 3, 7, 1, 4, 3, 0, 9}));
-  EXPECT_EQ(Record(1).Level, 1);
   EXPECT_EQ(Record(1).BeastLine, 1);
+  EXPECT_EQ(Record(1).Level, 1);
   EXPECT_EQ(Record(1).BeastLook, 44001);
-  EXPECT_EQ(Record(2).Level, 2);
-  EXPECT_EQ(Record(2).BeastLine, 3);
+  EXPECT_EQ(Record(2).BeastLine, 2);
+  EXPECT_EQ(Record(2).Level, 3);
   EXPECT_EQ(Record(2).BeastLook, 44023);
+  EXPECT_EQ(Record(7).BeastLine, 1);
+  EXPECT_EQ(Record(7).Level, 4);
   EXPECT_EQ(Record(7).BeastLook, 41398);
-  EXPECT_EQ(Record(3).Level, 0);
-  EXPECT_EQ(Record(3).BeastLine, 9);
-  EXPECT_EQ(Record(3).BeastLook, 41054) << "level 0: the beast's fixed picture whatever its stage";
+  EXPECT_EQ(Record(3).BeastLine, 0);
+  EXPECT_EQ(Record(3).Level, 9);
+  EXPECT_EQ(Record(3).BeastLook, 41054) << "line 0: the beast's fixed picture whatever its level";
   // No records: nothing changes.
   OnContest(B({51}));
   EXPECT_EQ(Record(1).BeastLook, 44001);
 }
 
-TEST_F(HolyBeastMessages, TheLookFollowsLevelAndStage) {
+TEST_F(HolyBeastMessages, TheLookFollowsLineAndLevel) {
   const struct {
     int32_t beast;
-    uint8_t level, stage;
+    uint8_t line, level;
     int32_t before, look;
   } cases[] = {
       {1, 0, 0, 0, 41051},       {2, 0, 4, 0, 41053},     {4, 0, 0, 0, 41056},     {5, 0, 0, 0, 41052},
@@ -77,8 +79,8 @@ TEST_F(HolyBeastMessages, TheLookFollowsLevelAndStage) {
       {1, 255, 255, 123, 123},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "beast " << c.beast << " level " << int{c.level} << " stage " << int{c.stage});
-    Record(c.beast) = {c.stage, c.level, 0, c.before};
+    SCOPED_TRACE(testing::Message() << "beast " << c.beast << " line " << int{c.line} << " level " << int{c.level});
+    Record(c.beast) = {c.line, c.level, 0, c.before};
     HolyBeastLook(c.beast);
     EXPECT_EQ(Record(c.beast).BeastLook, c.look);
   }
@@ -92,12 +94,15 @@ TEST_F(HolyBeastMessages, TheLookFollowsLevelAndStage) {
 
 TEST_F(HolyBeastMessages, ARecordOfAnotherBeastIsSkippedAndACutRecordDropsTheMessage) {
   OnContest(B({51, 0, 2, 2, 9, 2, 2, 4, 1, 3}));
-  EXPECT_EQ(Record(4).Level, 1);
+  EXPECT_EQ(Record(4).BeastLine, 1);
+  EXPECT_EQ(Record(4).Level, 3);
   EXPECT_EQ(Record(4).BeastLook, 44048);
+  EXPECT_EQ(Record(0).BeastLine, 0);
   EXPECT_EQ(Record(0).Level, 0);
   EXPECT_THROW(OnContest(B({51, 5, 2, 2, 6, 1})), TProtocolError);
-  EXPECT_EQ(Record(5).Level, 0) << "nothing of a cut message is taken";
-  EXPECT_EQ(Record(6).Level, 0);
+  EXPECT_EQ(Record(5).BeastLine, 0) << "nothing of a cut message is taken";
+  EXPECT_EQ(Record(5).Level, 0);
+  EXPECT_EQ(Record(6).BeastLine, 0);
 }
 
 TEST_F(HolyBeastMessages, AFeedingResultGoesToTheOwnHeadquartersBeast) {

@@ -64,11 +64,11 @@ UiPicture BarFill() {
 }
 
 // A tortoise seen from the front, ten frames: its head bobs, the shell grows
-// with the stage.
-std::string Tortoise(int32_t stage) {
+// with the level.
+std::string Tortoise(int32_t level) {
   const std::vector<uint16_t> palette = {0, Rgb565(40, 90, 60), Rgb565(90, 150, 90), Rgb565(200, 190, 120),
                                          Rgb565(20, 20, 20)};
-  const double shell = 18 + 3 * stage;
+  const double shell = 18 + 3 * level;
   return PaintedFigureSheet(80, 64, kDemoBeastFrames, palette, [shell](int x, int y, int f) -> uint8_t {
     const double bob = 2 * std::sin(2 * kPi * f / kDemoBeastFrames);
     const double cx = 40, cy = 44;

@@ -7,9 +7,9 @@
 //   its fill "gstove2" (229 x 26), the feeding items window "psn001" (483 x
 //   363, the plate (100, 34)-(260, 130) that window draws again) and its
 //   close button "advskl01" (three 70 x 30 frames, "关闭");
-// - the figures of the first headquarters' beast at level 1, stages 1-5
+// - the figures of the first headquarters' beast of line 1 at levels 1-5
 //   (looks 44001-44005: a tortoise of ten frames, the shell bigger with the
-//   stage), joining "rol\figure.mrg";
+//   level), joining "rol\figure.mrg";
 // - three foods of bag 4 (kind 45) with their use values: 41301 "玄武灵果"
 //   (8001, the first headquarters' line), 41302 "圣兽灵丹" (8004, every
 //   headquarters) and 41303 "朱雀灵果" (8002, another line's, not fed
@@ -27,7 +27,7 @@ class MrgWriter;
 
 constexpr uint16_t kDemoLineFood = 41301, kDemoEveryLineFood = 41302, kDemoOtherLineFood = 41303;
 constexpr int32_t kDemoLineFoodCount = 3;
-// The looks drawn: beast 1 at level 1, stages 1-5.
+// The looks drawn: beast 1 of line 1 at levels 1-5.
 constexpr int32_t kFirstDemoBeastLook = 44001, kLastDemoBeastLook = 44005;
 constexpr int kDemoBeastFrames = 10;
 

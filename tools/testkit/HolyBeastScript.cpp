@@ -26,7 +26,7 @@ void HolyBeastScript::SendFeedResult(TestGameServer& server, uint8_t subCode, in
 
 void HolyBeastScript::Start(TestGameServer& server) {
   Send(server, kRoleFlags, Byte(kSiteHolders) + Byte(kHolyBeastHeldSites) + Le16(kScriptedGuildId));
-  Send(server, kContest, Byte(kStages) + Byte(kBeast) + Byte(kLevel) + Byte(kStage));
+  Send(server, kContest, Byte(kStages) + Byte(kBeast) + Byte(kLine) + Byte(kLevel));
 }
 
 bool HolyBeastScript::Handle(TestGameServer& server, const ClientRequest& request) {

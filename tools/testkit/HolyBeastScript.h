@@ -6,7 +6,7 @@
 // - After the world entry: the site holders [157] 06 (the own guild,
 //   testkit::kScriptedGuildId, holds headquarters 1; without it a client on
 //   the headquarters maps 9601 and 9606 leaves the game), then the beasts'
-//   stages [169] 51 with beast 1 at level 1, stage 1 (upgraded).
+//   records [169] 51 with beast 1 of line 1 (upgraded) at level 1.
 // - The feed value query [9B 21] is answered with [169] 53: contribution 0
 //   and the feed total (kStartFeedTotal at first).
 // - The item feeding [9B 22] + word item + word count adds kFeedPerItem a
@@ -31,11 +31,11 @@ class HolyBeastScript {
   static constexpr uint8_t kFamily = 0x9B, kFeedUnit = 0x20, kQuery = 0x21, kItemFeed = 0x22;
   static constexpr uint8_t kRoleFlags = 157, kSiteHolders = 6;
   static constexpr uint8_t kContest = 169, kStages = 51, kFed = 53, kFedNoticed = 54;
-  static constexpr uint8_t kBeast = 1, kLevel = 1, kStage = 1;
+  static constexpr uint8_t kBeast = 1, kLine = 1, kLevel = 1;
   static constexpr int32_t kStartFeedTotal = 1000, kFeedPerItem = 100;
   static const char* const kFeedUnitText;
 
-  // The site holders and the beasts' stages after the world entry.
+  // The site holders and the beasts' records after the world entry.
   void Start(TestGameServer& server);
   // The holy-beast requests; false for any other request.
   bool Handle(TestGameServer& server, const ClientRequest& request);

@@ -17,10 +17,12 @@ constexpr size_t kFeedingBytes = 8;
 constexpr uint8_t kFeedingWithNotices = 54;
 constexpr int kNoticeColour = 2;
 
+// The first byte after the beast is its line (0 while not upgraded), the
+// second its level within the line.
 struct TStageRecord {
   uint8_t Beast = 0;
+  uint8_t Line = 0;
   uint8_t Level = 0;
-  uint8_t Stage = 0;
 };
 
 }  // namespace holy_beast_messages
@@ -40,8 +42,8 @@ void OnHolyBeastStages(const std::string& records) {
       continue;
     }
     TGameSession::THeadquartersRecord& entry = Session->HeadquartersRecords[record.Beast];
+    entry.BeastLine = record.Line;
     entry.Level = record.Level;
-    entry.BeastLine = record.Stage;
     HolyBeastLook(record.Beast);
   }
 }

@@ -3,9 +3,9 @@
 // its fields after the sub-code byte and decoded whole before anything
 // changes (a field the message lacks drops it, TProtocolError):
 //
-// - 51: records of three bytes (beast 1-8, level, stage): each beast's
-//   headquarters record takes the level and the stage (its line byte), then
-//   its look (HolyBeastLook). A record of another beast is skipped with an
+// - 51: records of three bytes (beast 1-8, line, level): each beast's
+//   headquarters record takes its line (BeastLine, 0 while not upgraded)
+//   and its level, then its look (HolyBeastLook). A record of another beast is skipped with an
 //   error-log line; a trailing part shorter than a record drops the message.
 // - 53 and 54: int32 contribution, int32 feed total. The session keeps the
 //   contribution; on a headquarters map (9601-9613) that headquarters'
