@@ -24,6 +24,8 @@
 #include "session/TCommandPanelState.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
+#include "shell/Tqo_StageCtrl.h"
+#include "support/ScreenInput.h"
 #include "ui/StageWindows.h"
 #include "windows/headquarters/HolyBeastWindows.h"
 #include "windows/items/ItemUseWindows.h"
@@ -34,6 +36,9 @@
 #include "sea/windows/ShipWindows.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/TDru_Editor.h"
+#include "ui/Tqo_Form.h"
+#include "ui/Tqo_MenuHandler.h"
+#include "world/map/TMapClick.h"
 #include "world/items/ItemTable.h"
 #include "world/StandardDialogHooks.h"
 #include "world/role/Tqo_Role.h"
@@ -65,6 +70,8 @@ std::string Device(uint16_t id, uint16_t count) { return Word(id) + Word(7) + st
 class SeaHeadquarters : public handler_test::MapDrawStageWorld {
  protected:
   SeaHeadquarters() {
+    // The window manager hands the windows their presses.
+    CreateGlobal(ProgramLifetime(), MenuHandler, "MenuHandler");
     CreateGlobal(StageLifetime(), CommandPanelState, "CommandPanelState");
     // Bag 4 holds the beast's food, bag 3 the conversion's items.
     std::string items = testkit::ItemFileHeader();
@@ -390,38 +397,47 @@ TEST_F(SeaHeadquarters, TheSceneDrawsTheFacilitiesInListOrderThenTheOverlay) {
 // --- The editor window ---------------------------------------------------------------------------
 
 TEST_F(SeaHeadquarters, TheWindowsRowsChooseWhatTheyHoldDevicesFor) {
+  // The game stage with the map's input: a right press on the map goes to
+  // the editor window while it is hidden.
+  StageCtrl->CurrentStage = Tqo_StageCtrl::kGameStage;
+  TMapClick mapClick;
+  const auto rightPressOnTheMap = [] { testing_support::ClickAt(400, 20, platform::mbRight); };
   TSea_Build& w = *Sea_Build;
+  w.Show();
   const int32_t rowX = w.Left + 45, rowY = w.Top + 50;
-  w.MouseDown(1, 0, rowX, rowY + 25);  // row 1, the battery
+  testing_support::ClickAt(rowX, rowY + 25);  // row 1, the battery
   EXPECT_EQ(E().SelectedType, 5);
   EXPECT_EQ(E().Placing, 1);
+  MenuHandler->ProcessDeferred();
   EXPECT_FALSE(w.Visible);
-  w.RightMouseDown(2, 0, 0, 0);
+  rightPressOnTheMap();
   EXPECT_EQ(E().SelectedType, 0);
   EXPECT_EQ(w.SelectedRow, -1);
   EXPECT_TRUE(w.Visible);
   // No gate devices: "装置不足" and no question.
   w.DeviceCounts[2] = 0;
-  w.MouseDown(1, 0, rowX, rowY + 50);
+  testing_support::ClickAt(rowX, rowY + 50);
   EXPECT_EQ(LastNotice(), "装置不足");
   EXPECT_TRUE(asked.empty());
   EXPECT_EQ(w.SelectedRow, -1);
   // The gate question: a right click while it is open changes nothing.
   w.DeviceCounts[2] = 1;
-  w.MouseDown(1, 0, rowX, rowY + 50);
+  testing_support::ClickAt(rowX, rowY + 50);
   EXPECT_EQ(asked, "要新增或修复水闸门吗");
+  MenuHandler->ProcessDeferred();
   EXPECT_FALSE(w.Visible);
-  w.RightMouseDown(2, 0, 0, 0);
+  rightPressOnTheMap();
   EXPECT_EQ(E().SelectedType, 6);
   EXPECT_EQ(w.SelectedRow, 2);
   EXPECT_FALSE(w.Visible);
   pending(true, 0);
   EXPECT_EQ(E().Count, 1);
+  MenuHandler->ProcessDeferred();
   EXPECT_TRUE(w.Visible);
   // Page down: an empty page whose rows choose nothing.
   w.PageDown();
   EXPECT_TRUE(std::all_of(w.RowTexts.begin(), w.RowTexts.end(), [](const std::string& s) { return s.empty(); }));
-  w.MouseDown(1, 0, rowX, rowY);
+  testing_support::ClickAt(rowX, rowY);
   EXPECT_EQ(E().SelectedType, 0);
   EXPECT_EQ(E().Placing, 0);
   w.PageUp();
@@ -603,12 +619,12 @@ TEST_F(SeaHeadquarters, TheTopLevelHasNoFeedButton) {
   CreateGlobalWindow(GYT_FeedStBeast, "GYT_FeedStBeast", true);
   GYT_FeedStBeast->SetState(5, 10, 0);
   EXPECT_EQ(GYT_FeedStBeast->Left, 180);
-  GYT_FeedStBeast->MouseDown(1, 0, 180 + 405 + 5, 70 + 253 + 5);
-  GYT_FeedStBeast->MouseDown(1, 0, 180 + 335 + 5, 70 + 215 + 5);
+  testing_support::ClickAt(180 + 405 + 5, 70 + 253 + 5);
+  testing_support::ClickAt(180 + 335 + 5, 70 + 215 + 5);
   EXPECT_EQ(GYT_FeedStBeastForm, nullptr);
   EXPECT_NE(GYT_FeedStBeast, nullptr);
   GYT_FeedStBeast->SetState(2, 10, 0);
-  GYT_FeedStBeast->MouseDown(1, 0, 185 + 335 + 5, 105 + 215 + 5);
+  testing_support::ClickAt(185 + 335 + 5, 105 + 215 + 5);
   EXPECT_NE(GYT_FeedStBeastForm, nullptr);
   EXPECT_EQ(GYT_FeedStBeast, nullptr);
 }
@@ -708,22 +724,31 @@ TEST_F(SeaHeadquarters, TheConversionQuestionOutlivesItsInstance) {
 
 TEST_F(SeaHeadquarters, AmountEditorsTakeDigitsAndTellTheSupplyWindowTheirRow) {
   InstallSeaSupplyHooks();
-  TDru_Editor row1, row2;
+  // Two amount editors in a shown window, pressed through the window
+  // manager.
+  Tqo_Form holder;
+  holder.SetBounds(100, 100, 200, 100);
+  MenuHandler->AddWindow(&holder);
+  MenuHandler->SetWindowVisible(&holder, true);
+  TDru_Editor& row1 = *new TDru_Editor(&holder);
+  TDru_Editor& row2 = *new TDru_Editor(&holder);
+  row1.SetBounds(10, 10, 80, 20);
+  row2.SetBounds(10, 40, 80, 20);
   row1.Tag = 1;
   row2.Tag = 2;
   row1.KeyPress("4");
   row1.KeyPress("a");
   EXPECT_EQ(row1.Text, "4");
   EXPECT_EQ(row1.Amount, 4);
-  row1.MouseDown(1, 0, 0, 0);  // no supply window: nothing to tell
+  testing_support::ClickCentreOf(row1);  // no supply window: nothing to tell
   CreateGlobalWindow(Dru_SeaSupply, "Dru_SeaSupply", false, 1);
-  row1.MouseDown(1, 0, 0, 0);
+  testing_support::ClickCentreOf(row1);
   EXPECT_EQ(Dru_SeaSupply->CurrentRow, 1);
   EXPECT_TRUE(Dru_SeaSupply->CheckedRows.empty());
-  row2.MouseDown(1, 0, 0, 0);
+  testing_support::ClickCentreOf(row2);
   EXPECT_EQ(Dru_SeaSupply->CheckedRows, std::vector<int32_t>{1}) << "row 1 is checked first";
   EXPECT_EQ(Dru_SeaSupply->CurrentRow, 2);
-  row2.MouseDown(1, 0, 0, 0);
+  testing_support::ClickCentreOf(row2);
   EXPECT_EQ(Dru_SeaSupply->CheckedRows, std::vector<int32_t>{1}) << "the same row again does nothing";
 }
 

@@ -17,7 +17,10 @@
 #include "testkit/MartialArtsDemo.h"
 #include "testkit/SkillTables.h"
 #include "testkit/StagePictures.h"
+#include "support/ScreenInput.h"
+#include "ui/StageWindows.h"
 #include "ui/Tqo_Button.h"
+#include "ui/Tqo_MenuHandler.h"
 #include "windows/dialogs/Tqo_CardButton.h"
 #include "windows/arts/Tqo_WugonForm.h"
 #include "windows/arts/Tqo_WugonLabel.h"
@@ -51,13 +54,17 @@ class MartialArtsWindow : public window_test::RoleWindowWorld {
     EXPECT_TRUE(testkit::WriteUiArchive(dir.File("pic/menu.mrg"), testkit::MartialArtsPictures()));
     CreateGlobal(SurfaceLifetime(), CachePicDB, "CachePicDB", "pic\\menu.mrg");
     CreateGlobal(ProgramLifetime(), KFManager, "KFManager");
-    CreateGlobal(StageLifetime(), WugonForm, "WugonForm");
+    // Registered with the window manager, as the stage creates it.
+    CreateGlobal(ProgramLifetime(), MenuHandler, "MenuHandler");
+    CreateGlobalWindow(WugonForm, "WugonForm", false);
     Role->ArtCount = 0;
     Role->Arts = {};
     Role->EquippedArts = {};
   }
 
   Tqo_WugonForm& W() { return *WugonForm; }
+  // Opened as the bar's button opens it: focused, so shown in front.
+  void Open() { MenuHandler->SetFocus(WugonForm); }
 
   // The catalogue holds the arts, named "art" + id; the role learns each at
   // level id % 100 and the window is refreshed.
@@ -232,6 +239,7 @@ TEST_F(MartialArtsWindow, TheArrowsFollowTheNumberOfCategories) {
 
 TEST_F(MartialArtsWindow, TwelveCategoriesScrollTheCardsTwice) {
   LearnArts(OneArtPerCategory(12));
+  Open();
   EXPECT_FALSE(Shown(W().CardsUpButton));
   EXPECT_TRUE(Shown(W().CardsDownButton));
   EXPECT_EQ(W().Cards[0]->PictureId, W().CardPictures[0]);
@@ -250,7 +258,7 @@ TEST_F(MartialArtsWindow, TwelveCategoriesScrollTheCardsTwice) {
   W().CardsDown();
   EXPECT_EQ(W().FirstCard, 2) << "no further than the last card";
   // A card chooses its category: its picture, its pressed look, its rows.
-  W().Cards[9]->MouseDown(platform::mbLeft, 0, 5, 5);
+  testing_support::ClickIn(*W().Cards[9], 5, 5);
   EXPECT_EQ(W().ChosenPosition, 11);
   EXPECT_EQ(W().WindowPicture, W().BackgroundPictures[11]);
   EXPECT_TRUE(W().Cards[9]->Pressed);
@@ -311,6 +319,7 @@ TEST_F(MartialArtsWindow, TheChosenCategoryAndFirstRowsSurviveRefreshesAndClosin
 TEST_F(MartialArtsWindow, ARowClickChoosesTheArtAndTheChosenRowClearsIt) {
   LearnArts({{1001, {1, 0, 0}}, {1201, {3, 0, 0}}, {1202, {3, 0, 0}}});
   Role->EquippedArts[2] = 1201;
+  Open();
   W().RefreshSkills();
   Choose(2);
   EXPECT_EQ(W().Rows[0]->Caption, "art1201 1级");
@@ -320,7 +329,7 @@ TEST_F(MartialArtsWindow, ARowClickChoosesTheArtAndTheChosenRowClearsIt) {
   EXPECT_EQ(W().Rows[0]->TextColor, 0xF800);
   EXPECT_EQ(W().Rows[0]->MarkerPicture, W().MarkerPicture);
   // Another art: chosen at once, sent with its list.
-  W().Rows[1]->MouseDown(platform::mbLeft, 0, 0, 0);
+  testing_support::ClickCentreOf(*W().Rows[1]);
   EXPECT_EQ(RowsChosen(), (std::vector<bool>{false, true, false, false, false}));
   EXPECT_EQ(Choices(), (std::vector<std::string>{Choice(2, 1202)}));
   // The chosen row again: cleared before any answer, sent as id 0.
