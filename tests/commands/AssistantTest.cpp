@@ -98,6 +98,18 @@ class Assistant : public CommandWorld {
     F().ToggleWindow(false);  // the role data reader's call
     TakeRequests();
   }
+  // A press on the page's tab, as the player chooses a page.
+  void PressTab(int32_t page) {
+    const TN_TabRow& tabs = *F().PageControl1;
+    const TPoint at = tabs.ScreenPos();
+    for (int32_t x = at.X; x < at.X + tabs.Width; ++x)
+      if (tabs.TabAt(x, at.Y + tabs.Height / 2) == page) {
+        testing_support::ClickAt(x + 2, at.Y + tabs.Height / 2);
+        ASSERT_EQ(tabs.Active, page);
+        return;
+      }
+    FAIL() << "no tab for page " << page;
+  }
 };
 
 // --- Window ------------------------------------------------------------------------------
@@ -433,7 +445,8 @@ TEST_F(Assistant, ChoosingAnItemNotCarriedUnticksTheRuleAndTheButtonsUseOnce) {
   EXPECT_FALSE(F().CheckBox4->Checked);
   EXPECT_EQ(F().ItemOfBox(F().ComboBox3), 31139);
   EXPECT_EQ(F().ItemOfBox(F().cbb1), 0) << "not a rule list";
-  F().Button1->MouseDown(platform::mbLeft, 0, 0, 0);
+  F().ToggleWindow(true);
+  testing_support::ClickCentreOf(*F().Button1);
   EXPECT_EQ(TakeUses(), 1);
   EXPECT_EQ(F().lbl6->Caption, LocalizeText("数量:1"));
   EXPECT_FALSE(F().CheckBox8->Checked) << "the box is not touched";
@@ -628,7 +641,9 @@ TEST_F(AssistantSynthesis, GivingMaterialsUsesAtMostWhatIsCarried) {
   F().cbb2->Choose(0);
   EXPECT_EQ(F().lbl12->Caption, LocalizeText("数量:4"));
   F().Edit16->SetText("10");
-  F().btn1->MouseDown(platform::mbLeft, 0, 0, 0);
+  F().ToggleWindow(true);
+  PressTab(TForm3::kSynthesisPage);
+  testing_support::ClickCentreOf(*F().btn1);
   EXPECT_EQ(TakeUses(), 4);
   EXPECT_EQ(F().lbl12->Caption, LocalizeText("数量:0"));
   EXPECT_EQ(F().lbl12->TextColor, kRed);

@@ -339,7 +339,7 @@ TEST_F(InventoryWindow, TheGiftTokenArmsTheCursorOrAsksForTheSummonAndHides) {
   EXPECT_FALSE(Cursor->ClickHandlerArmed());
   ItemForm->SetVisible(true);
   Frame();
-  Cell(0).MouseDown(platform::mbLeft, 0, 0, 0);
+  testing_support::ClickCentreOf(Cell(0));
   near.SetX(1100);  // 100^2 + 80^2 = 16400
   ASSERT_TRUE(Cursor->FireClick({1100, 1080}));
   EXPECT_TRUE(Sent().empty());
@@ -369,11 +369,14 @@ TEST_F(InventoryWindow, OutOfRangeTagsDrawNothingAndIgnoreClicks) {
   auto* cell = new Tqo_ItemImage(ItemForm);
   cell->Owner = ItemForm;
   cell->SlotIndex = 20;
+  // Placed apart in the window, so that each takes its own presses.
+  equip->SetBounds(4, 4, 20, 20);
+  cell->SetBounds(30, 4, 20, 20);
   Frame();
-  equip->RightMouseDown(platform::mbRight, 0, 0, 0);
+  testing_support::ClickCentreOf(*equip, platform::mbRight);
   equip->DblClick();
   pocket->DblClick();
-  cell->MouseDown(platform::mbLeft, 0, 0, 0);
+  testing_support::ClickCentreOf(*cell);
   EXPECT_TRUE(equip->Empty);
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(Tqo_ItemImage::ReadSlotItem(*cell), (std::array<uint8_t, 6>{}));
