@@ -205,7 +205,7 @@ void FreshStageCtrlValues() {
   s.Connecting = false;
   s.ConnectStartTime = 0;
   s.SocketErrorCount = 0;
-  s.ServerEnded = s.Quitting = s.UserQuit = s.TransferPending = s.ClosingGame = s.ErrorMessageShown = false;
+  s.ServerEnded = s.Quitting = s.TransferPending = s.ClosingGame = s.ErrorMessageShown = false;
   s.PendingSlot = s.RoleCount = 0;
   s.RoleName1.clear();
   s.RoleName2.clear();
