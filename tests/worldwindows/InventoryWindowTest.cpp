@@ -373,9 +373,14 @@ TEST_F(InventoryWindow, OutOfRangeTagsDrawNothingAndIgnoreClicks) {
   equip->SetBounds(4, 4, 20, 20);
   cell->SetBounds(30, 4, 20, 20);
   Frame();
+  // The presses land on the widgets themselves, not on the window around them.
+  testing_support::MoveMouseTo(testing_support::CentreOf(*equip).X, testing_support::CentreOf(*equip).Y);
+  ASSERT_EQ(MenuHandler->HoveredWidget(), equip);
   testing_support::ClickCentreOf(*equip, platform::mbRight);
   equip->DblClick();
   pocket->DblClick();
+  testing_support::MoveMouseTo(testing_support::CentreOf(*cell).X, testing_support::CentreOf(*cell).Y);
+  ASSERT_EQ(MenuHandler->HoveredWidget(), cell);
   testing_support::ClickCentreOf(*cell);
   EXPECT_TRUE(equip->Empty);
   EXPECT_TRUE(Sent().empty());
