@@ -125,7 +125,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       case 6: SetSimplifiedLocale(in.ConsumeBool()); break;
       case 7:
         if (in.ConsumeBool()) editor->Clear();
-        else editor->SelectAll();
+        else {  // the whole text selected, as Home then Shift+End select it
+          MenuHandler->KeyDown(platform::VK_HOME, 0);
+          MenuHandler->KeyDown(platform::VK_END, platform::ssShift);
+        }
         break;
     }
     Check(*editor, limit);

@@ -14,7 +14,7 @@ TFal_ShowHint::TFal_ShowHint(Tqo_GrBasic* parent) : Tqo_GrBasic(parent) {
 void TFal_ShowHint::Resize() {
   int64_t widest = 0;
   for (const std::string& line : Lines) widest = std::max<int64_t>(widest, static_cast<int64_t>(line.size()) * 8);
-  const int64_t width = FixedWidth > 0 ? FixedWidth : std::min<int64_t>(widest + 2 * kMargin, 4096);
+  const int64_t width = std::min<int64_t>(widest + 2 * kMargin, 4096);
   const int64_t height = std::min<int64_t>(static_cast<int64_t>(Lines.size()) * kLineHeight + 2 * kMargin, 4096);
   SetWidth(static_cast<int32_t>(width));
   SetHeight(static_cast<int32_t>(height));
@@ -31,11 +31,6 @@ void TFal_ShowHint::ShowLines(const std::vector<std::string>& lines, int32_t lef
 void TFal_ShowHint::HideHint() {
   Lines.clear();
   SetVisible(false);
-}
-
-void TFal_ShowHint::SetFixedWidth(int32_t width) {
-  FixedWidth = std::max(0, width);
-  Resize();
 }
 
 void TFal_ShowHint::Draw(const TPaintContext& ctx) {

@@ -3,8 +3,7 @@
 // and framed in FrameColor, the lines drawn in TextColor in the small font,
 // kLineHeight pixels apart, kMargin pixels inside the box. ShowLines sets
 // the lines and shows the box at a place inside its parent; the box sizes
-// itself to the widest line (8 pixels a byte) and the line count unless a
-// fixed width was set (SetFixedWidth), in which case longer lines wrap. An
+// itself to the widest line (8 pixels a byte) and the line count. An
 // empty list hides it. The hint takes no press: clicks pass to what lies
 // beneath (it is never claimed as the hovered widget).
 #include <cstdint>
@@ -25,14 +24,11 @@ class TFal_ShowHint : public Tqo_GrBasic {
   void ShowLines(const std::vector<std::string>& lines, int32_t left, int32_t top);
   // Hides the box and forgets the lines.
   void HideHint();
-  // 0: the box follows the widest line.
-  void SetFixedWidth(int32_t width);
 
   void Draw(const TPaintContext& ctx) override;
   void Paint(const TPaintContext& ctx) override;
 
   std::vector<std::string> Lines;
-  int32_t FixedWidth = 0;
   uint16_t FrameColor = 0xFFE0;
 
  private:

@@ -25,17 +25,10 @@ void TFal_StrList::SetText(size_t index, const std::string& text) {
   if (index < Rows.size()) Rows[index].Text = text;
 }
 
-void TFal_StrList::Centre(size_t index) {
-  if (index >= Rows.size()) return;
-  TFal_StrRow& row = Rows[index];
-  const int64_t textWidth = static_cast<int64_t>(row.Text.size()) * (row.LargeFont ? 12 : 8);
-  row.XShift = textWidth < row.Width ? static_cast<int32_t>((row.Width - textWidth) / 2) : 0;
-}
-
 void TFal_StrList::Draw(const platform::Surface16& target, int32_t originX, int32_t originY) const {
   for (const TFal_StrRow& row : Rows) {
     if (row.Text.empty()) continue;
-    DrawWidgetText(target, row.LargeFont ? 2 : 0, originX + row.X + row.XShift, originY + row.Y, row.Text,
+    DrawWidgetText(target, row.LargeFont ? 2 : 0, originX + row.X, originY + row.Y, row.Text,
                    row.Colour, 0, true, row.Width > 0 ? row.Width : 4096, row.LineHeight);
   }
 }

@@ -1,8 +1,7 @@
 #pragma once
 // A list of placed text lines that a window draws as one: each row has its
 // text, its place (relative to the origin handed to Draw), a width (0: as
-// wide as the text), a line height, a colour, the large-font flag and a
-// horizontal shift added to x (the owner's alignment inside the width).
+// wide as the text), a line height, a colour and the large-font flag.
 // Rows are drawn in order; a text wider than the width wraps inside it.
 #include <cstdint>
 #include <string>
@@ -18,7 +17,6 @@ struct TFal_StrRow {
   int32_t LineHeight = 16;
   uint16_t Colour = 0xFFFF;
   bool LargeFont = false;
-  int32_t XShift = 0;
 };
 
 class TFal_StrList {
@@ -36,11 +34,8 @@ class TFal_StrList {
   std::string Text(size_t index) const;
   // Sets the text of an existing row; nothing out of range.
   void SetText(size_t index, const std::string& text);
-  // Centres the row's text in its width (XShift = (width - 8 x bytes) / 2,
-  // 12 a byte in the large font; never negative).
-  void Centre(size_t index);
 
-  // Every row at origin + (X + XShift, Y).
+  // Every row at origin + (X, Y).
   void Draw(const platform::Surface16& target, int32_t originX, int32_t originY) const;
 
   std::vector<TFal_StrRow> Rows;

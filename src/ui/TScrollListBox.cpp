@@ -66,13 +66,6 @@ std::string TScrollListBox::RowText(int32_t index) const {
   return index >= 0 && index < Count() ? Rows[static_cast<size_t>(index)] : std::string();
 }
 
-void TScrollListBox::DeleteRow(int32_t index) {
-  if (index < 0 || index >= Count()) return;
-  Rows.erase(Rows.begin() + index);
-  if (Selected >= Count()) Selected = -1;
-  Relayout();
-}
-
 void TScrollListBox::Clear() {
   Rows.clear();
   Selected = -1;
@@ -94,12 +87,6 @@ void TScrollListBox::SetTopRow(int32_t row) {
 void TScrollListBox::SetRowHeight(int32_t height) {
   RowHeight = std::max(1, height);
   Relayout();
-}
-
-void TScrollListBox::MakeVisible(int32_t index) {
-  if (index < 0 || index >= Count()) return;
-  if (index < TopRow) SetTopRow(index);
-  else if (index >= TopRow + VisibleRows()) SetTopRow(index - VisibleRows() + 1);
 }
 
 int32_t TScrollListBox::RowAt(int32_t x, int32_t y) const {

@@ -38,7 +38,6 @@ class TScrollListBox : public Tqo_GrBasic {
   void SetRowText(int32_t index, const std::string& text);
   // The row's text (with its markup); empty out of range.
   std::string RowText(int32_t index) const;
-  void DeleteRow(int32_t index);
   // Empties the list, the selection becomes -1 and the first row 0.
   void Clear();
   int32_t Count() const { return static_cast<int32_t>(Rows.size()); }
@@ -50,8 +49,6 @@ class TScrollListBox : public Tqo_GrBasic {
   int32_t MaxTopRow() const;
   int32_t VisibleRows() const;
   void SetRowHeight(int32_t height);
-  // Scrolls so that the row is visible.
-  void MakeVisible(int32_t index);
   // The row under the screen point, -1 when none.
   int32_t RowAt(int32_t x, int32_t y) const;
 

@@ -148,12 +148,6 @@ void Tqo_Editor::DeleteForward() {
   TextChanged();
 }
 
-void Tqo_Editor::SelectAll() {
-  SelAnchor = 0;
-  CaretPos = Text.size();
-  Relayout();
-}
-
 void Tqo_Editor::MoveCaret(size_t to, bool extend) {
   CaretPos = std::min(to, Text.size());
   if (!extend) SelAnchor = CaretPos;

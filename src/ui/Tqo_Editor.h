@@ -74,7 +74,6 @@ class Tqo_Editor : public Tqo_GrBasic {
   // the inserted text. False, and nothing changed, when the result would
   // pass the length limit or hold more than five links.
   bool InsertText(std::string_view text) { return Insert(text, true); }
-  void SelectAll();
   void ClearSelection() { SelAnchor = CaretPos; }
   bool HasSelection() const { return SelAnchor != CaretPos; }
   size_t SelStart() const { return SelAnchor < CaretPos ? SelAnchor : CaretPos; }

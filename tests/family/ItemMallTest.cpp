@@ -195,8 +195,9 @@ TEST(ScrollListBoxMarkup, ColourMarkupIsTakenOff) {
   EXPECT_EQ(list.VisibleRows(), 2);
   EXPECT_EQ(list.MaxTopRow(), 3);
   list.SetSelected(4);
-  list.DeleteRow(0);
-  EXPECT_EQ(list.Selected, -1);
+  EXPECT_EQ(list.Selected, 4);
+  list.SetSelected(5);
+  EXPECT_EQ(list.Selected, -1) << "a row the list does not hold";
 }
 
 }  // namespace

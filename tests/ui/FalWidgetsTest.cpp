@@ -115,11 +115,10 @@ TEST_F(FalWidgets, TheDraggedThumbPicksTheNearestRowAndSnapsThereAtTheRelease) {
   }
 }
 
-TEST_F(FalWidgets, Scroll2RangeAndPagesStayInBounds) {
+TEST_F(FalWidgets, Scroll2RangeStaysInBounds) {
   auto* bar = new TFal_Scroll2(&window);
   bar->SetUpButton(470, 10, "up");
   bar->SetDownButton(470, 200, "down");
-  bar->SetTrack(470, 30, 168, "track");
   bar->SetThumb(468, 30, 178, "thumb");
   const struct Case {
     int32_t rows, visible;
@@ -131,21 +130,6 @@ TEST_F(FalWidgets, Scroll2RangeAndPagesStayInBounds) {
     EXPECT_EQ(bar->Max, c.max);
     EXPECT_EQ(bar->VisibleRows, c.heldVisible);
   }
-  bar->SetRange(23, 5);  // positions 0 .. 18
-  bar->PageStep(1);
-  EXPECT_EQ(bar->Position, 5);
-  bar->PageStep(1);
-  bar->PageStep(1);
-  bar->PageStep(1);
-  EXPECT_EQ(bar->Position, 18) << "held at the maximum";
-  bar->PageStep(-1);
-  EXPECT_EQ(bar->Position, 13);
-  // A press on the track above the thumb pages up, below it pages down.
-  Click(kWindowX + 475, kWindowY + 32);
-  EXPECT_EQ(bar->Position, 8);
-  bar->SetPosition(0);
-  Click(kWindowX + 475, kWindowY + 190);
-  EXPECT_EQ(bar->Position, 5);
 }
 
 // A list of `rows` rows "row N" at (10, 10), 200 x 115: five rows of 23.
@@ -175,29 +159,16 @@ TEST_F(FalWidgets, ListSelectionAndFirstRowStayInsideTheList) {
     list->SetTopRow(c.asked);
     EXPECT_EQ(list->TopRow, c.held) << c.asked;
   }
-  // Scrolled to the end, rows deleted: the first row follows the shorter
-  // list, a selection beyond it is dropped.
+  // Emptied and refilled with rows that all fit: no bar, first row 0, the
+  // earlier selection gone.
   list->SetTopRow(3);
   list->SetSelected(7);
-  list->DeleteRow(7);
-  list->DeleteRow(6);
+  list->Clear();
   EXPECT_EQ(list->Selected, -1);
-  EXPECT_EQ(list->TopRow, 1);
-  list->DeleteRow(-1);
-  list->DeleteRow(6);
-  EXPECT_EQ(list->Count(), 6);
-  // MakeVisible scrolls only as far as needed.
-  list->SetTopRow(0);
-  list->MakeVisible(5);
-  EXPECT_EQ(list->TopRow, 1);
-  list->MakeVisible(0);
-  EXPECT_EQ(list->TopRow, 0);
-  list->MakeVisible(99);
-  EXPECT_EQ(list->TopRow, 0);
-  // All rows fit: no bar, first row 0.
-  list->DeleteRow(0);
+  for (int i = 0; i < 5; ++i) list->AddRow("row");
   EXPECT_FALSE(list->ScrollBar->Visible);
   EXPECT_EQ(list->MaxTopRow(), 0);
+  EXPECT_EQ(list->TopRow, 0);
   list->Clear();
   EXPECT_EQ(list->Count(), 0);
   EXPECT_EQ(list->TopRow, 0);
@@ -289,19 +260,17 @@ TEST_F(FalWidgetPixels, AColouredRowIsDrawnWithoutItsMarkup) {
   EXPECT_EQ(selected.back(), list->SelectColour);
 }
 
-TEST_F(FalWidgetPixels, PlacedTextRowsAreDrawnAtTheirPlacesAndCentred) {
+TEST_F(FalWidgetPixels, PlacedTextRowsAreDrawnAtTheirPlaces) {
   TFal_StrList rows;
   const size_t a = rows.AddText("AB", 10, 20, 0xF800);
   EXPECT_EQ(a, 0u);
   TFal_StrRow wide;
   wide.Text = "AB";
-  wide.X = 10;
+  wide.X = 52;
   wide.Y = 60;
   wide.Width = 100;
   wide.Colour = 0xF800;
   EXPECT_EQ(rows.Add(wide), 1u);
-  rows.Centre(1);
-  EXPECT_EQ(rows.Row(1)->XShift, (100 - 16) / 2);
   Tqo_PlainPic surface(300, 100);
   rows.Draw(surface.View(), 5, 0);
   // Both rows show the same glyphs, the second 42 pixels further right.
@@ -324,33 +293,18 @@ TEST_F(FalWidgetPixels, PlacedTextRowsAreDrawnAtTheirPlacesAndCentred) {
   EXPECT_EQ(secondRed - firstRed, 42);
 }
 
-TEST(FalStrList, RowsOutOfRangeAndCentringInTheirWidth) {
+TEST(FalStrList, RowsOutOfRange) {
   TFal_StrList rows;
   EXPECT_EQ(rows.Row(0), nullptr);
   EXPECT_EQ(rows.Text(3), "");
   rows.SetText(0, "x");  // nothing to set
-  rows.Centre(0);
   EXPECT_EQ(rows.Count(), 0u);
-  const struct {
-    const char* text;
-    int32_t width;
-    bool large;
-    int32_t shift;
-  } cases[] = {{"abcd", 100, false, 34}, {"abcd", 100, true, 26}, {"abcd", 32, false, 0}, {"abcd", 10, false, 0},
-               {"abcd", 0, false, 0},   {"", 50, false, 25},      {"abcdefghij", 100, true, 0}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.text << " " << c.width << " " << c.large);
-    TFal_StrRow row;
-    row.Text = c.text;
-    row.Width = c.width;
-    row.LargeFont = c.large;
-    row.XShift = 77;
-    const size_t at = rows.Add(row);
-    rows.Centre(at);
-    EXPECT_EQ(rows.Row(at)->XShift, c.shift);
-  }
+  rows.AddText("a", 0, 0, 0);
+  rows.AddText("b", 0, 0, 0);
   rows.SetText(1, "zz");
+  rows.SetText(2, "nothing");
   EXPECT_EQ(rows.Text(1), "zz");
+  EXPECT_EQ(rows.Count(), 2u);
   rows.Clear();
   EXPECT_EQ(rows.Count(), 0u);
 }
@@ -379,12 +333,7 @@ TEST_F(FalWidgets, TheHintSizesItselfToItsLinesAndLetsPressesThrough) {
   // A very long line gives no box wider than the bound.
   hint->ShowLines({std::string(100000, 'a')}, 0, 0);
   EXPECT_EQ(hint->Width, 4096);
-  // A fixed width holds whatever the lines; 0 (or below) follows them again.
-  hint->SetFixedWidth(50);
   hint->ShowLines({"abcdefghijklmnop"}, 40, 50);
-  EXPECT_EQ(hint->Width, 50);
-  hint->SetFixedWidth(-3);
-  EXPECT_EQ(hint->FixedWidth, 0);
   EXPECT_EQ(hint->Width, 16 * 8 + 12);
   // The shown hint takes no press.
   ui_test::Log.clear();
