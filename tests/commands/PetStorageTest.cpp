@@ -405,4 +405,39 @@ TEST_F(PetMoney, AMerchantsCashLimitFollowsTheTradeSkill) {
   EXPECT_EQ(Trov_InputEditForm::CashLimit(), 6000000);  // not a merchant
 }
 
+// The raised limit belongs to a merchant by the second status byte; the
+// first one does not raise it. Typed and confirmed through the window.
+TEST_F(PetMoney, TheRaisedCashLimitReadsTheSecondStatusByte) {
+  const struct {
+    uint8_t first, second;
+    bool sent;
+  } rows[] = {{0, 12, true}, {12, 0, false}, {0, 140, true}, {0, 0, false}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::to_string(row.first) + "/" + std::to_string(row.second));
+    Role->Money = 6000000;
+    Role->SetPetMoney(100);
+    Role->TradeLevel = 25;
+    Own().SetPlayerLook(row.first);
+    Own().SetPlayerBattleLook(row.second);
+    Open();
+    testing_support::PressAt(420, 80);  // the money icon
+    ASSERT_NE(PetInputEditForm, nullptr);
+    testing_support::PressAt(335, 295);  // the take-from-pet box
+    for (const char* digit : {"1", "0", "0"}) MenuHandler->KeyPress(digit);
+    TakeNotices();
+    testing_support::ClickCentreOf(*PetInputEditForm->OkButton);
+    const std::vector<std::string> sent = TakeRequests();
+    if (row.sent) {
+      EXPECT_EQ(sent, std::vector<std::string>{Request("[97 20] + uint32 100")});
+      EXPECT_TRUE(TakeNotices().empty());
+    } else {
+      EXPECT_TRUE(sent.empty());
+      EXPECT_EQ(TakeNotices(), std::vector<std::string>{"玩家金额上限已满"});
+      PetInputEditForm->Close();
+    }
+    PetBankForm->Close();
+    Frame();
+  }
+}
+
 }  // namespace pet_storage_test

@@ -339,10 +339,10 @@ void OnBoat(const std::string& payload) {
       bool report = false;
       if (id == Dru_BoatManager->OwnShipId && Dru_CtrlBoat) {
         Dru_CtrlBoat->UseAmmo(kind);
-        // The own gunner fired this shot: the panel reloads, and the own
-        // client reports where it lands.
-        if (Dru_CtrlBoat->PendingAmmoKind != 0 && Dru_CtrlBoat->PendingAmmoKind == gun + 9) {
-          Dru_CtrlBoat->MarkHit();
+        // The own gunner fired this shot (gun n is manned from post n + 9):
+        // the panel reloads, and the own client reports where it lands.
+        if (Dru_CtrlBoat->OwnPost != 0 && Dru_CtrlBoat->OwnPost == gun + 9) {
+          Dru_CtrlBoat->GunReloading = true;
           report = true;
         }
       }

@@ -36,7 +36,6 @@ class TDru_CtrlBoat {
   void UseAmmo(uint8_t kind) {
     if (kind < kAmmoKinds) ++AmmoUsed[kind];
   }
-  void MarkHit() { HitMarked = true; }
   void Fill(const std::string& text) { FillText = text; }
   void WeighAnchor(int32_t playerId, int32_t value) {
     AnchorPlayer = playerId;
@@ -44,8 +43,6 @@ class TDru_CtrlBoat {
   }
   std::vector<std::string> Messages;
   std::array<int32_t, kAmmoKinds> AmmoUsed{};
-  uint8_t PendingAmmoKind = 0;
-  bool HitMarked = false;
   std::string FillText;
   uint8_t Kind = 0;
   int32_t AnchorPlayer = 0, AnchorValue = 0;
@@ -65,6 +62,8 @@ class TDru_CtrlBoat {
     Sailing = 0;
     LastSteerX = LastSteerY = 0;
   }
+  // The own gunner's gun reloads after its shot (cleared when the ship is
+  // taken over to a new map).
   bool GunReloading = false;
   // The own character's crew post (1-3, 10-16 the gunners, 20-26; 0 none).
   uint8_t OwnPost = 0;

@@ -105,8 +105,9 @@ bool Trov_InputEditForm::IsDigits(const std::string& text) {
 
 int64_t Trov_InputEditForm::CashLimit() {
   const int64_t level = Role ? Role->TradeLevel : 0;
-  // Computed in 64 bits: levels of 220 and more stay exact.
-  if (bag_use::IsMerchant() && level >= 10) return level / 10 * 100000000LL;
+  // Computed in 64 bits: levels of 220 and more stay exact. The merchant
+  // test reads the second status byte, as the other money windows do.
+  if (bag_use::IsMerchant(true) && level >= 10) return level / 10 * 100000000LL;
   return kCashLimit;
 }
 
