@@ -25,6 +25,7 @@
 #include "platform/Host.h"
 #include "scene/TElmHandle.h"
 #include "testkit/BattlePictureSamples.h"
+#include "world/arts/LBW_KFManager.h"
 #include "world/objects/WorldObjectArchives.h"
 
 namespace battle_layers_test {
@@ -83,6 +84,30 @@ TEST_F(BattleLayersTest, ALayerTakesTheFirstArchiveOfTheSearchOrderThatHasItsNam
   EXPECT_EQ(both.picture->Pixel(0, 0), 0xF800);
   ASSERT_NE(last.picture, nullptr);
   EXPECT_EQ(last.picture->Width(), 7);  // "Pic\FightO.mrg" before "FightPic\FightPic.mrg"
+}
+
+TEST_F(BattleLayersTest, TheSkillCataloguesArchivesAreSearchedInTheirPlaces) {
+  // "pic\KongFu.mrg" comes before "Pic\FightO.mrg", "pic\KongFu3.mrg"
+  // before "FightPic\FightPic.mrg"; both are the skill catalogue's, open
+  // while the battle pictures load.
+  ASSERT_TRUE(WriteBattleArchive("pic\\KongFu.mrg", {{"Art", 5, 2, 0x07E0, {}}, {"First", 4, 2, 0xF800, {}}}));
+  ASSERT_TRUE(WriteBattleArchive("pic\\KongFu3.mrg", {{"Third", 3, 2, 0x001F, {}}}));
+  ASSERT_TRUE(WriteBattleArchive("Pic\\FightO.mrg", {{"First", 9, 9, 0xFFE0, {}}}));
+  ASSERT_TRUE(WriteBattleArchive("FightPic\\FightPic.mrg", {{"Third", 8, 8, 0xFFE0, {}}}));
+  CreateGlobal(ProgramLifetime(), KFManager, "KFManager");
+  KFManager->OpenEffectArchives();
+  OpenBattleArchives();
+  TMyImage art("Art"), first("First"), third("Third");
+  CloseBattleArchives();
+  FreeGlobal(&KFManager);
+  ASSERT_NE(art.picture, nullptr);
+  EXPECT_EQ(art.picture->Width(), 5);
+  EXPECT_EQ(art.picture->Pixel(0, 0), 0x07E0);
+  ASSERT_NE(first.picture, nullptr);
+  EXPECT_EQ(first.picture->Width(), 4);
+  ASSERT_NE(third.picture, nullptr);
+  EXPECT_EQ(third.picture->Width(), 3);
+  EXPECT_EQ(third.picture->Pixel(0, 0), 0x001F);
 }
 
 TEST_F(BattleLayersTest, ANameNoArchiveHoldsTakesTheFirstEntryOfTheScenePictures) {

@@ -12,11 +12,15 @@
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
 #include "battle/screen/BattlePictures.h"
+#include "core/Lifetime.h"
 #include "media/Tqo_Mem8bit.h"
 #include "support/RecordingSink.h"
 #include "support/StyledTextRecorder.h"
 #include "testkit/PictureEncoders.h"
+#include "testkit/SkillTables.h"
 #include "testkit/WorldTableWriters.h"
+#include "world/arts/LBW_KFManager.h"
+#include "world/role/Tqo_Role.h"
 #include "world/npcs/NpcTable.h"
 #include "world/map/TMapDrawSink.h"
 
@@ -344,6 +348,27 @@ TEST_F(FighterSpritesTest, AFallenStructureStartsFadingAt250AndIsNotDrawnBelow11
   f.sideB[0].fadeLevel = 10;
   VH->DrawListEntry(3);
   EXPECT_EQ(f.sideB[0].fadeLevel, 10);  // no longer drawn, so no longer lowered
+}
+
+TEST_F(FighterSpritesTest, TheOwnJumpCarriesTheNameOfTheTickedLightFootSkill) {
+  CreateGlobal(ProgramLifetime(), KFManager, "KFManager");
+  KFManager->LoadNameTable(testkit::EncodeSkillNames({{1005, "凌波微步"}}));
+  TVH_Fight& f = Battle(1, 1, 0);
+  Human& own = PlayerAt(f, 0, kOwnId);
+  own.runKind = 2;
+  own.runHeight = 20;
+  battle_screen_test::StyledTextRecorder texts;
+  VH->DrawFighterSprite(0, 0, 100, 200, 0, 4);
+  EXPECT_NE(texts.Find("轻功跳跃"), nullptr);  // no skill ticked
+  texts.Clear();
+  Role->EquippedArts[7] = 1005;
+  VH->DrawFighterSprite(0, 0, 100, 200, 0, 4);
+  const battle_screen_test::TStyledTextCall* label = texts.Find("凌波微步");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->x, 70);
+  EXPECT_EQ(label->y, 120);
+  EXPECT_EQ(texts.Find("轻功跳跃"), nullptr);
+  FreeGlobal(&KFManager);
 }
 
 TEST_F(FighterSpritesTest, JumpingPlayersCarryTheirLabelAndSleepersTheirText) {

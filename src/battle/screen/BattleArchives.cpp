@@ -6,6 +6,7 @@
 
 #include "media/Tqo_MrgFile.h"
 #include "scene/TElmHandle.h"
+#include "world/arts/LBW_KFManager.h"
 
 namespace battle_archives {
 
@@ -38,9 +39,11 @@ int32_t IndexOfPath(const std::string& path) {
 
 Tqo_MrgFile* ArchiveOf(int32_t code) {
   if (code >= 0) return Open()[static_cast<size_t>(code)].get();
-  // The skill catalogue reads "pic\KongFu.mrg" and "pic\KongFu3.mrg" only
-  // while it loads a sheet and keeps neither open, so they are never open
-  // while layers are made.
+  // "pic\KongFu.mrg" and "pic\KongFu3.mrg" are the skill catalogue's
+  // picture archives 1 and 3, open from its creation (before the first
+  // surface) for the whole run; several battle layers live only there.
+  if (code == kKongFu) return KFManager ? KFManager->PictureArchive(1) : nullptr;
+  if (code == kKongFu3) return KFManager ? KFManager->PictureArchive(3) : nullptr;
   if (code == kScenePic) return ScenePicArchive;
   return nullptr;
 }

@@ -19,8 +19,9 @@ void StartCooperativeLight(int32_t kind, int32_t x, int32_t y);
 // How often the light started; 0 while it does not exist.
 int32_t CooperativeLightStarts();
 
-// The name of the skill in the own role's light-foot slot.
-// Least version: the role keeps no light-foot slot yet; the common jump text stands for it
+// The name of the skill in the own role's light-foot slot (the ticked
+// light-foot skill); "轻功跳跃" while none is ticked or the catalogue has no
+// name for it.
 std::string OwnLightFootSkillName();
 
 // Advances and draws the map character's effect overlays at (x, y).
