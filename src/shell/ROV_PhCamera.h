@@ -62,7 +62,10 @@ class ROV_PhCamera {
 
   // The information file's path: the picture path with its file name's
   // extension (from the file name's last ".") replaced by ".psf", or
-  // ".psf" added when the file name has none.
+  // ".psf" added when the file name has none. Cutting at the path's first
+  // "." instead would, for a folder name with a dot, write the file outside
+  // the picture's folder under another name, where nobody finds it beside
+  // the picture.
   static std::string InfoFilePath(const std::string& picturePath);
   // The stored value of slot 1..8: (value + E_slot [+ r or r x r]) xor
   // M_slot, modulo 2^32; slot 1's value is r itself.
