@@ -8,6 +8,7 @@
 #include "handlers/events/ActivityRoleMessages.h"
 #include "net/TPayloadReader.h"
 #include "session/TNoteLog.h"
+#include "text/StringConstants.h"
 #include "windows/contests/Trov_SelectNpcRole.h"
 #include "world/characters/Tqo_Man.h"
 #include "world/characters/Tqo_ManManager.h"
@@ -23,7 +24,6 @@ constexpr int32_t kRacers = 7;
 constexpr size_t kLineUpRecordBytes = 6;
 constexpr uint32_t kEntryFee = 300;
 constexpr int kPlaceColour = 2;
-const std::array<const char*, 7> kNumerals = {"一", "二", "三", "四", "五", "六", "七"};
 
 bool IsServerHorse(int32_t id) { return id > kServerHorseAbove; }
 
@@ -125,7 +125,8 @@ void OnRaceStanding(const std::string& fields) {
     }
   }
   Notice(text);
-  if (place >= 1 && place <= kNumerals.size()) Notice(std::string("您目前排名第") + kNumerals[place - 1u], kPlaceColour);
+  // Seven racers: the places 1..7 take the first seven numerals.
+  if (place >= 1 && place <= kRacers) Notice(std::string("您目前排名第") + NumeralTexts[place - 1u], kPlaceColour);
 }
 
 void OnRacerMove(const std::string& fields) {

@@ -16,7 +16,6 @@
 namespace number_lotto {
 
 constexpr uint8_t kMoneyAttribute = 60;
-constexpr int kDrawAnimationOption = 23;
 constexpr int kLottoChatKind = 12;
 constexpr size_t kGroupBytes = 6, kClaimRecordBytes = 33, kDrawNumbers = 7;
 const std::string kOrdinal = "第";
@@ -105,7 +104,7 @@ void OnDraw(const TPayloadReader& r, TN_SelectNumForm& window) {
     window.CloseForDraw();
   }
   const bool inBattle = VH && VH->InBattle();
-  if (GameSet && GameSet->Option(kDrawAnimationOption) != 0 && !inBattle) {
+  if (GameSet && GameSet->Option(Tqo_GameSet::kDrawResultSwitch) != 0 && !inBattle) {
     TN_LotteryAnim& anim = LotteryAnim ? *LotteryAnim : TN_LotteryAnim::Open();
     anim.Show();
     if (MsgSender) MsgSender->SendNumberLotteryBuy(issue);
