@@ -296,6 +296,46 @@ TEST_F(ButtonCommandsTest, InnerPowerEntriesFollowTheSkillsMaskTheMaximumAndTheS
   }
 }
 
+TEST_F(ButtonCommandsTest, AChosenEntryMarksTheCellsItCanBeAimedAt) {
+  TVH_Fight& f = Battle(1);
+  Human& local = f.sideA[0];
+  local.arrived = 1;
+  for (int32_t r = 29; r <= 31; ++r)
+    for (int32_t c = 39; c <= 41; ++c) f.TerrainAt(r, c)->inPlay = 1;
+  f.buttons[17].entryCount = 7;
+  f.buttons[17].entries[1].skillId = kInnerSkill;
+  f.commandUi.pendingCommand = 17;
+  f.commandUi.uiState = 2;
+  f.commandUi.screenReady = 1;
+  f.commandUi.hoveredRow = 3;
+  Role->MaxInnerForce = 1000;
+  f.ExecuteSubChoice();
+  ASSERT_EQ(f.commandUi.screenReady, 0) << "prepared";
+  ASSERT_GE(local.attackRange, 1);
+  EXPECT_EQ(f.CellAt(30, 40)->aimMark, 1);
+  EXPECT_EQ(f.CellAt(30, 41)->aimMark, 1);
+  EXPECT_EQ(f.CellAt(31, 40)->aimMark, 1);
+  EXPECT_EQ(f.attackMarksPresent[0], 1);
+}
+
+TEST_F(ButtonCommandsTest, ASingleEntryAimedCommandMarksTheCellsItCanBeAimedAt) {
+  for (uint8_t command : {uint8_t{6}, uint8_t{20}}) {
+    TVH_Fight& f = Battle(1);
+    Human& local = f.sideA[0];
+    local.arrived = 1;
+    for (int32_t r = 29; r <= 31; ++r)
+      for (int32_t c = 39; c <= 41; ++c) f.TerrainAt(r, c)->inPlay = 1;
+    f.buttons[command].entryCount = 1;
+    f.buttons[command].entries[1].skillId = kInnerSkill;
+    Press(f, command);
+    ASSERT_EQ(f.commandUi.pendingCommand, command) << "prepared";
+    ASSERT_GE(local.attackRange, 1) << int{command};
+    EXPECT_EQ(f.CellAt(30, 41)->aimMark, 1) << int{command};
+    EXPECT_EQ(f.CellAt(29, 40)->aimMark, 1) << int{command};
+    EXPECT_EQ(f.attackMarksPresent[0], 1) << int{command};
+  }
+}
+
 TEST_F(ButtonCommandsTest, AnEntryBeyondTheListCancelsTheCommand) {
   for (uint8_t command : {uint8_t{17}, uint8_t{21}}) {
     TVH_Fight& f = Battle(1);

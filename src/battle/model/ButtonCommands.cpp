@@ -321,6 +321,9 @@ void TVH_Fight::ExecuteButtonCommand(uint8_t fromClick) {
         ComputeUnitAttackReach(row, col, local.camp, local.attackRange, local.actionLevel);
       else
         markAttackArea();
+      // The cells it may be thrown at, as for every aimed command: the
+      // target click acts only on a marked cell.
+      remarkAttackCells();
       break;
     }
     case 19:
@@ -331,6 +334,7 @@ void TVH_Fight::ExecuteButtonCommand(uint8_t fromClick) {
       prepareSkill(entrySkill);
       ComputeActionRanges(false, 0);
       markAttackArea();
+      remarkAttackCells();
       break;
     case 7:
     case 8:
@@ -411,6 +415,7 @@ void TVH_Fight::ExecuteButtonCommand(uint8_t fromClick) {
       local.actionParam = 5;
       ComputeActionRanges(false, 0);
       markAttackArea();
+      remarkAttackCells();
       break;
     case 22:
     case 23:
@@ -498,6 +503,8 @@ void TVH_Fight::ExecuteSubChoice() {
   local.actionParam = static_cast<int16_t>(b::OwnSkillLevel(skill));
   ComputeActionRanges(false, 0);
   ComputeAttackReach(local.cellY, local.cellX, local.camp, local.attackRange, local.actionLevel);
+  // The attack cells first: the area marks follow only cells aimed at.
+  MarkRangeCells(2);
   MarkRangeCells(5);
   UpdateCameraTarget(local.drawX, local.drawY);
   UpdateRangeFlags();
