@@ -12,6 +12,7 @@
 #include "BattleEndWorld.h"
 #include "battle/model/BattleAiServices.h"
 #include "battle/model/BattleCommands.h"
+#include "battle/model/TNpcCtrl.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "testkit/SkillTables.h"
@@ -354,6 +355,7 @@ TEST_F(ButtonCommandsTest, AnEntryBeyondTheListCancelsTheCommand) {
 TEST_F(ButtonCommandsTest, AMercenaryOrderSetsTheModeOfTheCarriedMercenaryAndOfItsFighter) {
   TVH_Fight& f = Battle(1);
   Role->CurrentMercenary = 2;
+  f.countB = 5;
   Human& merc = f.sideB[4];
   merc.inUse = 1;
   merc.ownerId = character_test::kOwnId;
@@ -369,6 +371,28 @@ TEST_F(ButtonCommandsTest, AMercenaryOrderSetsTheModeOfTheCarriedMercenaryAndOfI
   EXPECT_EQ(f.aiBlocks[4][0], 20) << "a plain fighter's sight range";
   EXPECT_EQ(f.aiBlocks[4][20], 78);
   EXPECT_EQ(merc.aiParams, f.aiBlocks[4]) << "the fighter copies its refreshed block";
+  EXPECT_EQ(f.commandUi.pendingCommand, 0) << "the order is issued";
+}
+
+TEST_F(ButtonCommandsTest, TheLastMercenaryOrderChangesNoModeAndTellsTheAiObjectWhichFighter) {
+  TVH_Fight& f = Battle(1);
+  Role->CurrentMercenary = 2;
+  Role->SetCurrentMercenaryByte(3);
+  f.countB = 7;
+  Human& merc = f.sideB[6];
+  merc.inUse = 1;
+  merc.ownerId = character_test::kOwnId;
+  merc.followMode = 3;
+  f.buttons[21].entryCount = 10;
+  f.commandUi.pendingCommand = 21;
+  f.commandUi.uiState = 2;
+  f.commandUi.hoveredRow = 9;
+  f.ExecuteSubChoice();
+  EXPECT_EQ(merc.followMode, 3);
+  EXPECT_EQ(Role->Mercenaries[2].State, 3);
+  ASSERT_NE(f.npcCtrl, nullptr);
+  EXPECT_EQ(f.npcCtrl->flag, 1);
+  EXPECT_EQ(f.npcCtrl->sideBSlot, 6);
   EXPECT_EQ(f.commandUi.pendingCommand, 0) << "the order is issued";
 }
 

@@ -18,7 +18,8 @@
 #include "battle/model/BattleRangeMarks.h"
 #include "battle/model/BattleZones.h"
 #include "battle/model/FighterAIParams.h"
-#include "battle/model/MercenaryAttribute.h"
+#include "battle/model/TNpcCtrl.h"
+#include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
 #include "core/FileLog.h"
 #include "core/ProgramRandom.h"
@@ -481,7 +482,13 @@ void TVH_Fight::ExecuteSubChoice() {
     if (b::In(entry, 1, 8)) {
       const uint8_t mode = static_cast<uint8_t>(entry - 1);
       if (Role && b::In(Role->CurrentMercenary, 1, 4)) Role->SetCurrentMercenaryByte(mode);
-      ApplyMercenaryAttribute(mode);
+      if (VH) VH->SetCompanionFollowMode(mode);
+    } else if (entry == 9 && npcCtrl) {
+      // The last order changes no mode; the AI object keeps which fighter
+      // was ordered.
+      const int32_t slot = OwnCompanionSlot();
+      npcCtrl->flag = 1;
+      npcCtrl->sideBSlot = static_cast<uint8_t>(slot < 0 ? 0 : slot);
     }
     CommandIssued(true);
   } else if (c == 17) {
