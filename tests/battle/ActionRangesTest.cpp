@@ -222,7 +222,7 @@ TEST_F(ActionRangesTest, SectNineteenOrTheSpecialFlagGivesTheSectSkillsTheirArea
   }
 }
 
-TEST_F(ActionRangesTest, TheRoleWarsReachByClassAndATableOutsideItsClassesReadsNothing) {
+TEST_F(ActionRangesTest, TheRoleWarsReachByClassAndTheEventTableOutsideItsClassesReadsNothing) {
   // Class 3 reaches 5, class 10 4, class 22 7.
   struct Case {
     uint8_t warKind, classIndex;
@@ -231,8 +231,8 @@ TEST_F(ActionRangesTest, TheRoleWarsReachByClassAndATableOutsideItsClassesReadsN
     uint8_t attack, area;
   } cases[] = {
       {11, 5, 261401, 10, 7, 1},   {11, 30, 261401, 0, 5, 1}, {11, 33, 261401, 0, 5, 1},
-      {11, 36, 261401, 4, 5, 1},   {11, 28, 261401, 4, 7, 1}, {11, 37, 261401, 4, 6, 1},
-      {11, 0, 261401, 4, 6, 1},    {13, 3, 261401, 10, 5, 1}, {13, 10, 261401, 4, 4, 1},
+      {11, 36, 261401, 4, 5, 1},   {11, 28, 261401, 4, 7, 1}, {11, 37, 261401, 4, 7, 1},
+      {11, 0, 261401, 4, 7, 1},    {13, 3, 261401, 10, 5, 1}, {13, 10, 261401, 4, 4, 1},
       {13, 24, 261401, 4, 6, 1},   {13, 0, 261401, 4, 6, 1},  {11, 5, 210701, 10, 7, 1},
       {13, 3, 210701, 10, 5, 1}, {13, 22, 261401, 10, 7, 1},
   };

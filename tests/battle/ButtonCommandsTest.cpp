@@ -12,6 +12,7 @@
 #include "BattleEndWorld.h"
 #include "battle/model/BattleAiServices.h"
 #include "battle/model/BattleCommands.h"
+#include "battle/model/TNpcCtrl.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "testkit/SkillTables.h"
@@ -296,6 +297,46 @@ TEST_F(ButtonCommandsTest, InnerPowerEntriesFollowTheSkillsMaskTheMaximumAndTheS
   }
 }
 
+TEST_F(ButtonCommandsTest, AChosenEntryMarksTheCellsItCanBeAimedAt) {
+  TVH_Fight& f = Battle(1);
+  Human& local = f.sideA[0];
+  local.arrived = 1;
+  for (int32_t r = 29; r <= 31; ++r)
+    for (int32_t c = 39; c <= 41; ++c) f.TerrainAt(r, c)->inPlay = 1;
+  f.buttons[17].entryCount = 7;
+  f.buttons[17].entries[1].skillId = kInnerSkill;
+  f.commandUi.pendingCommand = 17;
+  f.commandUi.uiState = 2;
+  f.commandUi.screenReady = 1;
+  f.commandUi.hoveredRow = 3;
+  Role->MaxInnerForce = 1000;
+  f.ExecuteSubChoice();
+  ASSERT_EQ(f.commandUi.screenReady, 0) << "prepared";
+  ASSERT_GE(local.attackRange, 1);
+  EXPECT_EQ(f.CellAt(30, 40)->aimMark, 1);
+  EXPECT_EQ(f.CellAt(30, 41)->aimMark, 1);
+  EXPECT_EQ(f.CellAt(31, 40)->aimMark, 1);
+  EXPECT_EQ(f.attackMarksPresent[0], 1);
+}
+
+TEST_F(ButtonCommandsTest, ASingleEntryAimedCommandMarksTheCellsItCanBeAimedAt) {
+  for (uint8_t command : {uint8_t{6}, uint8_t{20}}) {
+    TVH_Fight& f = Battle(1);
+    Human& local = f.sideA[0];
+    local.arrived = 1;
+    for (int32_t r = 29; r <= 31; ++r)
+      for (int32_t c = 39; c <= 41; ++c) f.TerrainAt(r, c)->inPlay = 1;
+    f.buttons[command].entryCount = 1;
+    f.buttons[command].entries[1].skillId = kInnerSkill;
+    Press(f, command);
+    ASSERT_EQ(f.commandUi.pendingCommand, command) << "prepared";
+    ASSERT_GE(local.attackRange, 1) << int{command};
+    EXPECT_EQ(f.CellAt(30, 41)->aimMark, 1) << int{command};
+    EXPECT_EQ(f.CellAt(29, 40)->aimMark, 1) << int{command};
+    EXPECT_EQ(f.attackMarksPresent[0], 1) << int{command};
+  }
+}
+
 TEST_F(ButtonCommandsTest, AnEntryBeyondTheListCancelsTheCommand) {
   for (uint8_t command : {uint8_t{17}, uint8_t{21}}) {
     TVH_Fight& f = Battle(1);
@@ -314,6 +355,7 @@ TEST_F(ButtonCommandsTest, AnEntryBeyondTheListCancelsTheCommand) {
 TEST_F(ButtonCommandsTest, AMercenaryOrderSetsTheModeOfTheCarriedMercenaryAndOfItsFighter) {
   TVH_Fight& f = Battle(1);
   Role->CurrentMercenary = 2;
+  f.countB = 5;
   Human& merc = f.sideB[4];
   merc.inUse = 1;
   merc.ownerId = character_test::kOwnId;
@@ -329,6 +371,28 @@ TEST_F(ButtonCommandsTest, AMercenaryOrderSetsTheModeOfTheCarriedMercenaryAndOfI
   EXPECT_EQ(f.aiBlocks[4][0], 20) << "a plain fighter's sight range";
   EXPECT_EQ(f.aiBlocks[4][20], 78);
   EXPECT_EQ(merc.aiParams, f.aiBlocks[4]) << "the fighter copies its refreshed block";
+  EXPECT_EQ(f.commandUi.pendingCommand, 0) << "the order is issued";
+}
+
+TEST_F(ButtonCommandsTest, TheLastMercenaryOrderChangesNoModeAndTellsTheAiObjectWhichFighter) {
+  TVH_Fight& f = Battle(1);
+  Role->CurrentMercenary = 2;
+  Role->SetCurrentMercenaryByte(3);
+  f.countB = 7;
+  Human& merc = f.sideB[6];
+  merc.inUse = 1;
+  merc.ownerId = character_test::kOwnId;
+  merc.followMode = 3;
+  f.buttons[21].entryCount = 10;
+  f.commandUi.pendingCommand = 21;
+  f.commandUi.uiState = 2;
+  f.commandUi.hoveredRow = 9;
+  f.ExecuteSubChoice();
+  EXPECT_EQ(merc.followMode, 3);
+  EXPECT_EQ(Role->Mercenaries[2].State, 3);
+  ASSERT_NE(f.npcCtrl, nullptr);
+  EXPECT_EQ(f.npcCtrl->flag, 1);
+  EXPECT_EQ(f.npcCtrl->sideBSlot, 6);
   EXPECT_EQ(f.commandUi.pendingCommand, 0) << "the order is issued";
 }
 

@@ -10,6 +10,7 @@
 #include "BattleEndWorld.h"
 #include "battle/model/BattleAiServices.h"
 #include "battle/model/BattleCommands.h"
+#include "battle/model/WarModeHeroState.h"
 #include "core/Lifetime.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/Tqo_GameSet.h"
@@ -245,6 +246,23 @@ TEST_F(TargetClickTest, TheClickWalksOnlyToAnotherMoveMarkedCellAndOnlyWhenItMay
     EXPECT_EQ(Asked(211), c.asked211);
     Cell(c.row, c.col).moveMark = 0;
   }
+}
+
+TEST_F(TargetClickTest, InTheWarModeTheClickWalksOnlyWhileNoHeroActionIsUnderWay) {
+  fight.warKind = 19;
+  for (const uint8_t state : {uint8_t{1}, uint8_t{0}}) {
+    SCOPED_TRACE(int{state});
+    WarModeHeroState().Mode = state;
+    Human& local = fight.sideA[0];
+    local.cellY = 10, local.cellX = 10, local.arrived = 1, local.actionState = 0;
+    fight.commandUi.pendingCommand = 1;
+    Cell(13, 10).moveMark = 1;
+    ClearAskedBattleCommands();
+    Hover(13, 10);
+    ClickHovered();
+    EXPECT_EQ(Asked(211), state == 0 ? 1 : 0);
+  }
+  WarModeHeroState().Mode = 0;
 }
 
 TEST_F(TargetClickTest, TheFirstActionOfAnArmedContinuousActionSavesTheCommandAndCell) {

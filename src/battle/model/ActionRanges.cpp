@@ -172,14 +172,16 @@ void TVH_Fight::ComputeActionRanges(bool forSideB, uint8_t slot) {
     own.actionLevel = 8;
     own.actionParam = 10;
   }
-  // 5: the war kind's reach. A class outside its table reads no record:
-  // the reach stays the band.
+  // 5: the war kind's reach. The tournament's reach goes by class alone
+  // (every class but the short-reach ones reaches 7); the event fight's
+  // comes from its role table, and a class outside that table reads no
+  // record: the reach stays the band.
   const int32_t c = own.classIndex;
   switch (warKind) {
     case 11:
       own.actionLevel = In(c, 1, 24) ? 10 : (c == 30 || c == 33) ? 0 : 4;
       own.actionParam = 100;
-      own.attackRange = !In(c, 1, 36) ? band : (c == 30 || In(c, 33, 36)) ? 5 : 7;
+      own.attackRange = (c == 30 || In(c, 33, 36)) ? 5 : 7;
       break;
     case 13: {
       own.actionLevel = (In(c, 1, 9) || In(c, 13, 19) || c == 22 || c == 23) ? 10 : 4;

@@ -322,19 +322,25 @@ void TVH_Fight::UpdateFightSettingCaption() {
   if (setting <= 2) buttons[34].name = kCaptions[setting];
 }
 
+int32_t TVH_Fight::OwnCompanionSlot() const {
+  const int32_t ownId = sideA[0].fighterId;
+  const int32_t last = std::min<int32_t>(countB, kSideSlots);
+  for (int32_t s = 0; s < last; ++s) {
+    const Human& h = sideB[static_cast<size_t>(s)];
+    if (h.inUse && h.ownerId == ownId) return s;
+  }
+  return -1;
+}
+
 void TVH::SetCompanionFollowMode(uint8_t mode) {
   TVH_Fight* fight = VH_Fight;
   if (!fight) return;
-  const int32_t ownId = fight->sideA[0].fighterId;
-  const int32_t last = std::min<int32_t>(fight->countB, TVH_Fight::kSideSlots);
-  for (int32_t s = 0; s < last; ++s) {
-    Human& h = fight->sideB[static_cast<size_t>(s)];
-    if (!h.inUse || h.ownerId != ownId) continue;
-    h.followMode = mode;
-    InitFighterAI(s);
-    h.aiParams = fight->aiBlocks[static_cast<size_t>(s)];
-    return;
-  }
+  const int32_t s = fight->OwnCompanionSlot();
+  if (s < 0) return;
+  Human& h = fight->sideB[static_cast<size_t>(s)];
+  h.followMode = mode;
+  InitFighterAI(s);
+  h.aiParams = fight->aiBlocks[static_cast<size_t>(s)];
 }
 
 int32_t TVH_Fight::FindFighterOfKind(int32_t kind) const {

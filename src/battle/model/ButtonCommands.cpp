@@ -18,7 +18,8 @@
 #include "battle/model/BattleRangeMarks.h"
 #include "battle/model/BattleZones.h"
 #include "battle/model/FighterAIParams.h"
-#include "battle/model/MercenaryAttribute.h"
+#include "battle/model/TNpcCtrl.h"
+#include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
 #include "core/FileLog.h"
 #include "core/ProgramRandom.h"
@@ -321,6 +322,9 @@ void TVH_Fight::ExecuteButtonCommand(uint8_t fromClick) {
         ComputeUnitAttackReach(row, col, local.camp, local.attackRange, local.actionLevel);
       else
         markAttackArea();
+      // The cells it may be thrown at, as for every aimed command: the
+      // target click acts only on a marked cell.
+      remarkAttackCells();
       break;
     }
     case 19:
@@ -331,6 +335,7 @@ void TVH_Fight::ExecuteButtonCommand(uint8_t fromClick) {
       prepareSkill(entrySkill);
       ComputeActionRanges(false, 0);
       markAttackArea();
+      remarkAttackCells();
       break;
     case 7:
     case 8:
@@ -411,6 +416,7 @@ void TVH_Fight::ExecuteButtonCommand(uint8_t fromClick) {
       local.actionParam = 5;
       ComputeActionRanges(false, 0);
       markAttackArea();
+      remarkAttackCells();
       break;
     case 22:
     case 23:
@@ -476,7 +482,13 @@ void TVH_Fight::ExecuteSubChoice() {
     if (b::In(entry, 1, 8)) {
       const uint8_t mode = static_cast<uint8_t>(entry - 1);
       if (Role && b::In(Role->CurrentMercenary, 1, 4)) Role->SetCurrentMercenaryByte(mode);
-      ApplyMercenaryAttribute(mode);
+      if (VH) VH->SetCompanionFollowMode(mode);
+    } else if (entry == 9 && npcCtrl) {
+      // The last order changes no mode; the AI object keeps which fighter
+      // was ordered.
+      const int32_t slot = OwnCompanionSlot();
+      npcCtrl->flag = 1;
+      npcCtrl->sideBSlot = static_cast<uint8_t>(slot < 0 ? 0 : slot);
     }
     CommandIssued(true);
   } else if (c == 17) {
@@ -498,6 +510,8 @@ void TVH_Fight::ExecuteSubChoice() {
   local.actionParam = static_cast<int16_t>(b::OwnSkillLevel(skill));
   ComputeActionRanges(false, 0);
   ComputeAttackReach(local.cellY, local.cellX, local.camp, local.attackRange, local.actionLevel);
+  // The attack cells first: the area marks follow only cells aimed at.
+  MarkRangeCells(2);
   MarkRangeCells(5);
   UpdateCameraTarget(local.drawX, local.drawY);
   UpdateRangeFlags();

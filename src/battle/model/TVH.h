@@ -238,10 +238,11 @@ class TVH {
   bool HeroCarriesItem(int32_t index, int32_t itemId) const;
   // The scene name the last battle-map load asked for (empty: none).
   std::string battleSceneName;
-  // Least version: the mercenary message that sets the companion's follow mode (no message number given) is not built; nothing calls SetCompanionFollowMode
   // The local fighter's first companion (side-B slot whose owner id is the
   // local fighter's id) takes the follow mode and a refilled AI block;
-  // nothing outside a battle or without one (BattleQueries.cpp).
+  // nothing outside a battle or without one (BattleQueries.cpp). The
+  // mercenary attribute message and the mercenary orders of the command
+  // bar both set the mode through it.
   void SetCompanionFollowMode(uint8_t mode);
 
   // --- Grid geometry (battle grid and home grid) ------------------------------------

@@ -208,6 +208,9 @@ class TVH_Fight {
   // The first combined-list index in use, not fallen, not hidden (placement
   // 0) and of `kind`; -1 when none.
   int32_t FindFighterOfKind(int32_t kind) const;
+  // The local fighter's companion: the first side-B slot below countB in
+  // use whose owner id is the local fighter's id; -1 when none.
+  int32_t OwnCompanionSlot() const;
   int32_t FindCellMark(uint8_t list, int32_t col, int32_t row) const;
   void SetCellMark(uint8_t col, uint8_t row, bool remove, uint16_t picture, uint8_t list);
   // Entry `entry` (0..99) of list 1..3; nullptr outside.

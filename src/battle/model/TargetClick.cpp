@@ -16,6 +16,7 @@
 #include "battle/model/BattleZones.h"
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
+#include "battle/model/WarModeHeroState.h"
 #include "core/FileLog.h"
 #include "core/Timers.h"
 #include "net/Tqo_Commute.h"
@@ -383,7 +384,8 @@ void TVH_Fight::ActOnClickedCell() {
   if (local.actionState == 0 && !t::ActOnCell(*this, row, col, *cell)) return;
   // 4. The move, whether or not the click acted.
   if (cell->moveMark == 0) return;
-  if (warKind == 19 && IsGateBlockedCell(row, col)) return;
+  // In the war mode a hero action under way keeps the fighter where it is.
+  if (warKind == 19 && (IsGateBlockedCell(row, col) || WarModeHeroState().Mode != 0)) return;
   if (warKind == 15 && row < kGridSide && col < kGridSide && Grid[static_cast<size_t>(row)][static_cast<size_t>(col)] != 0)
     return;
   if (row == local.cellY && col == local.cellX) return;

@@ -2,8 +2,7 @@
 
 #include <vector>
 
-#include "battle/model/MercenaryAttribute.h"
-#include "battle/model/TVH_Fight.h"
+#include "battle/model/TVH.h"
 #include "core/ProtocolError.h"
 #include "core/TextUtils.h"
 #include "handlers/pets/QPetMessages.h"
@@ -112,7 +111,7 @@ void OnAttribute(TPayloadReader& r) {
   if (result == kSuccess) {
     text = "更改佣兵属性成功";
     if (Role) Role->SetCurrentMercenaryByte(value);
-    if (VH_Fight) ApplyMercenaryAttribute(value);
+    if (VH) VH->SetCompanionFollowMode(value);
   } else if (result == kFailure) {
     text = "更改佣兵属性失败";
   }
