@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "commands/CommandTestSupport.h"
+#include "support/ScreenInput.h"
 #include "core/GameTickMs.h"
 #include "core/Lifetime.h"
 #include "session/TControlBarState.h"
@@ -32,7 +33,7 @@
 namespace craft_windows_test {
 
 constexpr uint8_t kMaterialKind = 20;  // carried in bag 3
-constexpr uint16_t kIron = 44008, kWood = 44156, kCloth = 44329, kCharm = 58419;
+constexpr uint16_t kIron = 44008, kWood = 44156, kCloth = 44329, kCharm = 58419, kMedicineBox = 58099;
 
 struct RecipeSpec {
   uint16_t product;
@@ -64,7 +65,7 @@ class CraftWindows : public command_test::CommandWorld {
  protected:
   CraftWindows() {
     std::string items = testkit::ItemFileHeader();
-    for (uint16_t m : {kIron, kWood, kCloth, kCharm}) items += testkit::ItemFileRecord(m, "料" + std::to_string(m), kMaterialKind);
+    for (uint16_t m : {kIron, kWood, kCloth, kCharm, kMedicineBox}) items += testkit::ItemFileRecord(m, "料" + std::to_string(m), kMaterialKind);
     for (uint16_t p : {12601, 12602, 13555, 13295, 18300, 61544, 49200})
       items += testkit::ItemFileRecord(p, "品" + std::to_string(p), 2);
     data_.Write("Dat\\Item3.dat", items);
@@ -255,11 +256,42 @@ TEST_F(CraftWindows, BeastItemWithEveryPlaceTakenIsRefused) {
   EXPECT_EQ(TakeNotices().back(), "「超过数量上限」");
   // One place free: the item operation goes out.
   ControlBarState->PracticeCounters[7] = 0;
+  if (!Session) CreateGlobal(ProgramLifetime(), Session, "Session");
+  Session->SeaBeastLevel = 1;
   OpenRecipeWindow(49);
   Zil_ComChooseForm2->DescribeRecipe(49059);
   Zil_ComChooseForm2->MakeClick();
   EXPECT_EQ(TakeRequests().size(), 1u);
   Frame();
+}
+
+TEST_F(CraftWindows, BeastItemAboveTheHolyBeastLevelIsRefused) {
+  // Item 49058 + g needs the sea headquarters' holy beast at level g.
+  const struct {
+    uint16_t product;
+    uint8_t beastLevel;
+    bool sent;
+  } cases[] = {{49061, 2, false}, {49063, 4, false}, {49061, 3, true}};  // a make that goes out blocks the next
+  if (!Session) CreateGlobal(ProgramLifetime(), Session, "Session");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.product);
+    WriteRecipes({{c.product, {{kIron, 1}}}});
+    Role->Bags[3] = {};
+    Carry(kIron, 2);
+    Session->SeaBeastLevel = c.beastLevel;
+    OpenRecipeWindow(49);
+    Frame();
+    Zil_ComChooseForm2->DescribeRecipe(c.product);
+    testing_support::ClickCentreOf(*Zil_ComChooseForm2->MakeButton);
+    EXPECT_EQ(TakeRequests().size(), c.sent ? 1u : 0u);
+    const std::vector<std::string> notices = TakeNotices();
+    if (!c.sent) {
+      ASSERT_FALSE(notices.empty());
+      EXPECT_EQ(notices.back(), "蛟龙圣兽等级不足");
+    }
+    if (Zil_ComChooseForm2) Zil_ComChooseForm2->CancelClick();
+    Frame();
+  }
 }
 
 TEST_F(CraftWindows, PracticeAtHighestLevelIsRefused) {
@@ -350,6 +382,57 @@ TEST_F(CraftWindows, AutomaticCraftingRepeatsAtEachCursorFinish) {
   Frame();
   Cursor->FinishTimedAction();
   EXPECT_TRUE(TakeRequests().empty());
+}
+
+TEST_F(CraftWindows, TheMedicineBoxStoreStandsInForMissingMaterials) {
+  // Recipe `number` makes 12601 from 4 iron; the bags hold 1 iron and the
+  // medicine box's store 4. The box stands in for recipes 1064..1179 and
+  // 1185..1195 while it is carried.
+  const auto press = [this](int32_t number, int32_t kind, bool box, bool automatic) {
+    std::vector<RecipeSpec> recipes(static_cast<size_t>(number - 1));
+    recipes.push_back({12601, {{kIron, 4}}});
+    WriteRecipes(recipes);
+    Role->Bags[3] = {};
+    Carry(kIron, 1);
+    if (box) Carry(kMedicineBox, 1);
+    OpenRecipeWindow(kind);
+    Frame();
+    Zil_ComChooseForm2->DescribeRecipe(12601);
+    testing_support::ClickCentreOf(automatic ? *Zil_ComChooseForm2->AutoButton : *Zil_ComChooseForm2->MakeButton);
+  };
+  const auto close = [this] {
+    if (OKCancelForm && OKCancelForm->Visible) OKCancelForm->Cancel();
+    if (Zil_ComChooseForm2) Zil_ComChooseForm2->CancelClick();
+    Frame();
+  };
+  Role->ExchangeAdd(kIron, 4);
+  const struct {
+    int32_t number;
+    bool box;
+  } refused[] = {{1100, false}, {1180, true}, {1063, true}};
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.number);
+    press(c.number, 12, c.box, true);
+    const std::vector<std::string> notices = TakeNotices();
+    ASSERT_FALSE(notices.empty());
+    EXPECT_EQ(notices.back(), "原料不够");
+    close();
+    // Kind 58098 skips the make button's count of bag entries.
+    press(c.number, 58098, c.box, false);
+    EXPECT_TRUE(TakeRequests().empty());
+    EXPECT_EQ(TakeNotices().back(), "原料不够");
+    close();
+  }
+  // The automatic button counts 1 + 4 = 5 units: one make.
+  press(1185, 12, true, true);
+  ASSERT_TRUE(OKCancelForm && OKCancelForm->Visible) << testing::PrintToString(TakeNotices());
+  EXPECT_EQ(OKCancelForm->Prompt.rfind("目前身上有1份原料", 0), 0u) << OKCancelForm->Prompt;
+  close();
+  press(1100, 58098, true, false);
+  const std::vector<std::string> sent = TakeRequests();
+  ASSERT_EQ(sent.size(), 1u) << testing::PrintToString(TakeNotices());
+  EXPECT_TRUE(IsCompose(sent[0], 1100));
+  Frame();
 }
 
 TEST_F(CraftWindows, HeadquartersProductSendsItemOperationAndCloses) {

@@ -2,8 +2,8 @@
 // remittance's name and amount), the deposit window's presses (collection
 // with its insertion rule, the fee question for one unit or the count
 // prompt, runs of equal keys, the refused items), the stored list's
-// clicks and count prompt, the portable bank's item use before each
-// request and its loss, and the closing.
+// clicks and count prompt, the portable bank's item use before each money
+// request and deposit (once a deposit) and its loss, and the closing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -395,7 +395,7 @@ TEST_F(BankVisit, TheCloseButtonsEndTheVisit) {
 
 // --- Portable bank ---------------------------------------------------------------------------------
 
-TEST_F(BankVisit, InPortableModeEachRequestIsPrecededByTheUseOfTheBagThreeItem) {
+TEST_F(BankVisit, InPortableModeEachMoneyRequestAndDepositUsesTheBagThreeItemOnce) {
   Hold(kPortable, 1, 100);
   Hold(kHerb, 3, 5);
   const int32_t slot = session_test::Bag3SlotOf(kPortable);
@@ -414,13 +414,25 @@ TEST_F(BankVisit, InPortableModeEachRequestIsPrecededByTheUseOfTheBagThreeItem) 
   own.PortableBankOpen = 1;
   OpenDeposit();
   PressCell(1, 0, true);
-  EXPECT_EQ(Heads(6), (std::vector<std::string>{use(6), Query(kHerb, 3, 5)}));
+  EXPECT_EQ(Heads(6), (std::vector<std::string>{Query(kHerb, 3, 5)})) << "the fee question uses nothing";
   Receive(136, Le16(kHerb) + Le16(3) + Byte(5) + Le32(10));
   OKCancelForm->Confirm();
   const std::vector<std::string> sent = Heads();
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[0].substr(0, used.size()), used);
   EXPECT_EQ(sent[1], Deposit(kHerb, 3, 5, 1));
+  // A deposit of two runs (keys 5 and 6) uses the portable bank once, before its last run.
+  Hold(kHerb, 3, 6);
+  PressCell(1, 0, false);
+  world.TakeQueued();
+  StorageFee = 1;
+  LBW_BankItemForm::ConfirmStore(true, 2);
+  const std::vector<std::string> runs = Heads();
+  ASSERT_EQ(runs.size(), 3u);
+  EXPECT_EQ(runs[0], Deposit(kHerb, 3, 5, 1));
+  EXPECT_EQ(runs[1].substr(0, used.size()), used);
+  EXPECT_EQ(runs[2], Deposit(kHerb, 3, 6, 1));
+  StorageFee = 0;
 
   // The portable bank is lost: the bank closes at the next frame.
   Role->ClearBags();

@@ -163,7 +163,22 @@ bool BeastPlacesFull(int32_t product) {
   return true;
 }
 
+// The sea headquarters' beast items 49058 + g need its holy beast at level g
+// at least.
+bool BeastLevelShort(int32_t product) {
+  if (product < 49058 || product > 49063) return false;
+  const int32_t g = product - 49058;
+  return !Session || Session->SeaBeastLevel < g;
+}
+
 bool Carries(uint16_t item) { return Role && Role->CheckItemCount(item, 0, 1); }
+
+// The medicine recipes may take their materials from the medicine box's
+// store while the box is carried.
+constexpr uint16_t kMedicineBox = 58099;
+bool StoreRescueApplies(int32_t recipe) {
+  return ((recipe >= 1064 && recipe <= 1179) || (recipe >= 1185 && recipe <= 1195)) && Carries(kMedicineBox);
+}
 
 void ClearGatheringWork() {
   if (Zil_Work) Zil_Work->WorkKind = 0;
@@ -328,13 +343,16 @@ bool TZil_ComChooseForm2::CommonMaterialsOk(bool countEntries) {
         Notice("原料不够");
         return false;
       }
-  for (int32_t i = 0; i < lines; ++i)
-    if (!Role->CheckItemCount(record.MaterialId(i), 0, record.MaterialCount(i))) {
-      Notice("原料不够");
-      AutoFlag = 0;
-      return false;
-    }
-  return true;
+  bool held = true;
+  for (int32_t i = 0; i < lines && held; ++i) held = Role->CheckItemCount(record.MaterialId(i), 0, record.MaterialCount(i));
+  if (!held && craft_recipe_window::StoreRescueApplies(RecipeNumber())) {
+    held = true;
+    for (int32_t i = 0; i < lines && held; ++i) held = Role->ExchangeAmount(record.MaterialId(i)) >= record.MaterialCount(i);
+  }
+  if (held) return true;
+  Notice("原料不够");
+  AutoFlag = 0;
+  return false;
 }
 
 bool TZil_ComChooseForm2::SkillsOk(bool autoOffOnSkillFailure, bool autoOffOnAttributeFailure,
@@ -377,6 +395,7 @@ void TZil_ComChooseForm2::MakeClick() {
   if (craft_recipe_window::AncientWeaponsFull()) return Notice("「超过数量上限」");
   if (craft_recipe_window::PracticeAtMaximum(CurrentProduct)) return Notice("技能等级已是最高级，无需再练习");
   if (craft_recipe_window::BeastPlacesFull(CurrentProduct)) return Notice("「超过数量上限」");
+  if (craft_recipe_window::BeastLevelShort(CurrentProduct)) return Notice("蛟龙圣兽等级不足");
   if (!craft_recipe_window::HasCraftSpirit()) return Notice("(神不足)脑中一片混乱...");
   const int32_t recipe = RecipeNumber();
   if (recipe == 0) return;
@@ -490,8 +509,10 @@ void TZil_ComChooseForm2::AutoClick() {
   CurrentRecipe = record.Bytes;
   int32_t units = -1;
   if (!IgnoreMaterials) {
+    const bool rescue = craft_recipe_window::StoreRescueApplies(recipe);
     for (int32_t i = 0; i < record.MaterialLines(); ++i) {
-      const int32_t n = Role->SlotCountOfItem(record.MaterialId(i));
+      const int32_t stored = rescue ? Role->ExchangeAmount(record.MaterialId(i)) : 0;
+      const int32_t n = Role->SlotCountOfItem(record.MaterialId(i)) + std::max(stored, 0);
       const int32_t u = n / record.MaterialCount(i);
       if (u == 0) return Notice("原料不够");
       units = units < 0 ? u : std::min(units, u);

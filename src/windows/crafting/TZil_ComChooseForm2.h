@@ -19,7 +19,9 @@
 // more each time the work cursor of kind 48 has run 2500 ms, until a check
 // fails or cancel) check the player first, with their notices: merchant
 // "商人,不能使用此指令", twenty own ancient weapons "「超过数量上限」", a practice
-// entry at its highest level "技能等级已是最高级，无需再练习", spirit
+// entry at its highest level "技能等级已是最高级，无需再练习", a beast item
+// 49058 + g (make button) with its four places used "「超过数量上限」" or
+// the sea holy beast below level g "蛟龙圣兽等级不足", spirit
 // "(神不足)脑中一片混乱...", organisation rank "组织位阶不够", materials
 // "原料不够" (the make button also counts the bag entries holding each
 // material; with item 58099 and recipes 1064..1179, 1185..1195 the

@@ -185,7 +185,7 @@ void LBW_BankHandle::AskStoreItem(uint16_t itemId, uint16_t extra, uint8_t key) 
   OfferItem = itemId;
   OfferExtra = extra;
   OfferKey = key;
-  UseBankPortableItem();
+  // The fee question costs the portable bank no use: only the deposit does.
   if (MsgSender) MsgSender->SendBankStoreItem(itemId, extra, key);
 }
 

@@ -12,9 +12,10 @@
 // refusals of the money prompts, when the bank is empty in withdraw mode
 // and by CloseBank (which also frees both bank windows).
 //
-// Portable mode: when the own character's PortableBankOpen is set, every
-// request of the bank is preceded by the use of the bag-3 item at its
-// PortableBankSlot (UseBankPortableItem); both bank windows check every
+// Portable mode: when the own character's PortableBankOpen is set, each
+// money request, take-out and item deposit (once, before its last run; the
+// fee question uses nothing) is preceded by the use of the bag-3 item at
+// its PortableBankSlot (UseBankPortableItem); both bank windows check every
 // frame that bag 3 still holds a portable bank item (CheckPortableBank).
 #include <cstddef>
 #include <cstdint>

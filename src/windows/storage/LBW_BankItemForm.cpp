@@ -96,7 +96,6 @@ void LBW_BankItemForm::ConfirmStore(bool ok, int32_t count) {
   }
   const size_t n = std::min(static_cast<size_t>(count), bank->QueueItems.size());
   const auto send = [bank](size_t first, size_t length) {
-    UseBankPortableItem();
     if (MsgSender)
       MsgSender->SendStorageItem(bank_item_form::kDepositItems, bank->QueueItems[first], bank->QueueExtras[first],
                                  bank->QueueKeys[first], static_cast<int32_t>(length));
@@ -107,6 +106,8 @@ void LBW_BankItemForm::ConfirmStore(bool ok, int32_t count) {
     send(start, i - start);
     start = i;
   }
+  // One deposit is one use of the portable bank, however many runs it takes.
+  UseBankPortableItem();
   if (n > 0) send(start, n - start);
   bank->ClearQueue();
 }
