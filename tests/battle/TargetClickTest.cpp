@@ -248,6 +248,51 @@ TEST_F(TargetClickTest, TheClickWalksOnlyToAnotherMoveMarkedCellAndOnlyWhenItMay
   }
 }
 
+// The cells of the war-mode maps and the exits of war kind 26 never take
+// the command nor the walk; an exit asks the server to leave instead.
+TEST_F(TargetClickTest, SpecialCellsIgnoreTheClickAndTheExitsAskToLeave) {
+  struct Case {
+    uint8_t warKind;
+    uint16_t map;
+    int32_t row, col;
+    bool exit;   // [49][152] goes out
+    bool walks;  // 211 goes out
+  } cases[] = {
+      {19, 17128, 27, 59, false, false}, {19, 17128, 27, 63, false, false}, {19, 17128, 27, 64, false, true},
+      {19, 17129, 88, 54, false, false}, {19, 17129, 88, 53, false, true},  {19, 17339, 98, 20, false, false},
+      {19, 17339, 97, 20, false, true},  {26, 17334, 81, 36, true, false},  {26, 17334, 81, 86, true, false},
+      {26, 17334, 80, 87, false, false}, {26, 17334, 79, 36, false, false}, {26, 17334, 81, 87, false, true},
+      {26, 17336, 20, 38, true, false},  {26, 17336, 20, 69, true, false},  {26, 17336, 22, 71, false, false},
+      {26, 17336, 21, 37, false, false}, {26, 17336, 21, 71, false, true},  {26, 17128, 27, 59, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << int{c.warKind} << " map " << c.map << " cell " << c.row << "," << c.col);
+    fight.warKind = c.warKind;
+    Own().MapNo = c.map;
+    Human& local = fight.sideA[0];
+    local.cellY = 10, local.cellX = 10, local.arrived = 1, local.actionState = 0;
+    local.actionGauge = 35;
+    fight.commandUi.pendingCommand = 2;
+    fight.commandUi.screenReady = 0;
+    Cell(c.row, c.col).moveMark = 1;
+    Cell(c.row, c.col).aimMark = 1;
+    ClearAskedBattleCommands();
+    TakeQueued();
+    Hover(c.row, c.col);
+    ClickHovered();
+    const std::vector<std::string> queued = TakeQueued();
+    const bool exitSent = std::any_of(queued.begin(), queued.end(),
+                                      [](const std::string& b) { return b.rfind("\x31\x98", 0) == 0; });
+    EXPECT_EQ(exitSent, c.exit);
+    EXPECT_EQ(Asked(211), c.walks ? 1 : 0);
+    EXPECT_EQ(Asked(215), c.walks ? 1 : 0) << "a special cell takes no action either";
+    Cell(c.row, c.col).moveMark = Cell(c.row, c.col).aimMark = 0;
+    local.actionState = 0;
+    fight.mouseHeld = 0;
+  }
+  fight.warKind = 1;
+}
+
 TEST_F(TargetClickTest, InTheWarModeTheClickWalksOnlyWhileNoHeroActionIsUnderWay) {
   fight.warKind = 19;
   for (const uint8_t state : {uint8_t{1}, uint8_t{0}}) {

@@ -550,6 +550,39 @@ TEST_F(GrowthPoints, ConfirmSendsTheIncreasesInCodeOrderAndKeepsThePointsLeft) {
   EXPECT_EQ(MenuHandler->ModalWindow, nullptr);
 }
 
+// The whole way through the mouse: the status window's growth button opens
+// the window, the plus buttons sit at the window's own offsets from its
+// screen corner (250, 150), and OK sends the pairs in code order.
+TEST_F(GrowthPoints, ScreenPressesRaiseAndOkSendsThePairs) {
+  GivePet(52001);
+  Role->SetPetGrowthPoints(4);
+  Role->SetPetStrength(10);
+  Tux_PetForm& status = Status();
+  testing_support::ClickCentreOf(*status.GrowthButton);
+  ASSERT_NE(PetPointForm, nullptr);
+  ASSERT_TRUE(PetPointForm->Visible);
+  EXPECT_EQ(MenuHandler->ModalWindow, PetPointForm);
+  // A button counts one press per 250 ms.
+  const auto click = [this](int32_t x, int32_t y) {
+    testing_support::ClickAt(250 + x + 7, 150 + y + 7);
+    Wait(300);
+  };
+  click(106, 65);   // plus strength
+  click(106, 65);
+  click(106, 105);  // plus speed
+  click(106, 85);   // plus stamina ...
+  click(126, 85);   // ... and minus stamina again
+  click(126, 85);   // a minus below the start does nothing
+  EXPECT_EQ(PetPointForm->Points, 1);
+  click(70 + 24, 200 + 10);  // OK
+  EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[97 12 02 02 04 01]")});
+  EXPECT_EQ(Role->PetGrowthPoints(), 1);
+  EXPECT_EQ(Role->PetStrength(), 10);
+  EXPECT_EQ(MenuHandler->ModalWindow, nullptr);
+  testing_support::MoveMouseTo(0, 0);
+  EXPECT_FALSE(PetPointForm->Visible);
+}
+
 // --- The boarding list -----------------------------------------------------------------------
 
 class Boarding : public PetWindows {

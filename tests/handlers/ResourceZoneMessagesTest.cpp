@@ -15,7 +15,14 @@
 #include "testkit/LittleEndian.h"
 #include "windows/lifeskills/Tmek_PermitWorkerForm.h"
 #include "windows/lifeskills/Tmek_Radar.h"
+#include "session/TCommandPanelState.h"
+#include "support/ScreenInput.h"
+#include "ui/Tqo_Cursor.h"
+#include "ui/Tqo_MenuHandler.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/lifeskills/Tmek_HighLevelSkill.h"
 #include "world/objects/TDru_ItemNpcManager.h"
+#include "world/social/Tqo_GroupManager.h"
 
 namespace resource_zone_messages_test {
 
@@ -120,6 +127,86 @@ TEST_F(ResourceZoneMessages, TheDecodersReadTheFields) {
   OnResourceArea(B({}));
   EXPECT_EQ(mek_Radar, nullptr);
   EXPECT_EQ(mek_PermitWorkerForm, nullptr);
+}
+
+// The permit button arms the next map click; the pick of a character there
+// asks the server, unless the character already works in the zone, the
+// zone is full or the pick is the own character.
+class PermitPick : public ResourceZoneMessages {
+ protected:
+  PermitPick() {
+    CreateGlobal(StageLifetime(), mek_HighLevelSkill, "mek_HighLevelSkill");
+    CommandPanelState->RememberedObjectId = 0x0102;
+    AddMan(6001, 300, 300, "甲工");
+    AddMan(6002, 340, 300);  // on the map, unknown to the directory
+    TakeRequests();
+  }
+  // The worker list arrives, then the permit button is clicked at its
+  // screen point (window 300, 200; button 88, 158, 48 x 20).
+  void OpenAndPressPermit(const std::string& ids) {
+    OnResourceArea(B({9, 0x02, 0x01}) + ids);
+    ASSERT_NE(mek_PermitWorkerForm, nullptr);
+    testing_support::ClickAt(300 + 88 + 24, 200 + 158 + 10);
+  }
+  bool PickOnMap(Tqo_Man* man) {
+    MenuHandler->HoverObject = man;
+    return Cursor->FireClick({320, 320});
+  }
+  Tqo_Man* Man(int32_t id) { return qo_Mans->ManAt(qo_Mans->IndexOfId(id)); }
+};
+
+TEST_F(PermitPick, ThePermitButtonArmsThePickAndThePickSendsTheRequest) {
+  OpenAndPressPermit(Le32(6001));
+  EXPECT_EQ(mek_PermitWorkerForm, nullptr) << "the button closes the window";
+  EXPECT_EQ(Cursor->Kind, 6);
+  EXPECT_TRUE(Cursor->ClickHandlerArmed());
+  ASSERT_TRUE(PickOnMap(Man(6002)));
+  EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[A0 03] + uint16 258 + uint32 6002")});
+  EXPECT_EQ(ZoneSlots(), (Slots{6001, 0, 0, 0})) << "the slots wait for the next list";
+  EXPECT_TRUE(TakeNotices().empty());
+}
+
+TEST_F(PermitPick, APickIsRefusedForAWorkerAFullZoneOrTheOwnCharacter) {
+  struct Case {
+    std::string ids;
+    int32_t picked;  // 0: the own character
+    const char* notice;
+  };
+  const Case cases[] = {
+      {Le32(0) + Le32(0) + Le32(6001), 6001, "此人已被授权在此资源区工作"},
+      {Le32(7001) + Le32(7002) + Le32(7003) + Le32(7004), 6001, "授权人数已满"},
+      {Le32(7001) + Le32(7002) + Le32(7003) + Le32(6002), 6002, "此人已被授权在此资源区工作"},
+      {Le32(6001), 0, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.picked);
+    OpenAndPressPermit(c.ids);
+    ASSERT_TRUE(PickOnMap(c.picked ? Man(c.picked) : &Own()));
+    EXPECT_TRUE(TakeRequests().empty());
+    EXPECT_EQ(TakeNotices(), c.notice ? std::vector<std::string>{c.notice} : std::vector<std::string>{});
+    Frame();
+  }
+}
+
+TEST_F(PermitPick, InATeamThePermitButtonOnlyTellsWhyAndCloses) {
+  Tqo_Group group(kOwnId, "");
+  group.Count = 2;
+  Own().Group = &group;
+  OpenAndPressPermit(Le32(6001));
+  Own().Group = nullptr;
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"组队中 无法授权"});
+  EXPECT_EQ(mek_PermitWorkerForm, nullptr);
+  EXPECT_FALSE(Cursor->ClickHandlerArmed());
+}
+
+TEST_F(PermitPick, TheCloseBoxClosesWithoutArmingThePick) {
+  OnResourceArea(B({9, 0x02, 0x01}) + Le32(6001));
+  ASSERT_NE(mek_PermitWorkerForm, nullptr);
+  testing_support::ClickAt(300 + 205 + 8, 200 + 8);
+  Frame();
+  EXPECT_EQ(mek_PermitWorkerForm, nullptr);
+  EXPECT_FALSE(Cursor->ClickHandlerArmed());
+  EXPECT_EQ(MenuHandler->ModalWindow, nullptr);
 }
 
 }  // namespace resource_zone_messages_test

@@ -151,10 +151,6 @@ bool StructureTakesCell(TVH_Fight& f, int32_t row, int32_t col) {
   return false;
 }
 
-// The skill catalogue's effect counters that an action resets.
-// Least version: the skill catalogue keeps no effect counters yet, so nothing is reset
-void ResetCatalogueEffectCounters() {}
-
 // The action on the clicked cell (the fighter stands idle): the firearm's
 // aim, war kind 15's structure, then the prepared command on a marked cell.
 // False when the click ends here (a firearm still reloading).
@@ -239,7 +235,8 @@ bool ActOnCell(TVH_Fight& f, int32_t row, int32_t col, TBattleCell& cell) {
   } else {
     SendBattleCommand(215, 0, 0);
     f.AdvanceActionFrames(true);
-    ResetCatalogueEffectCounters();
+    // The skill catalogue keeps no effect counters that anything reads, so
+    // an action sent at once has none to reset.
   }
   if (f.warKind == 11 || f.warKind == 13 || f.warKind == 15 || (f.warKind == 12 && In(f.battleMapId, 9601, 9603)))
     f.actionReported = 0;

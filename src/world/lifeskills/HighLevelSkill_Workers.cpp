@@ -9,11 +9,10 @@
 #include "world/objects/TDru_ItemNpcManager.h"
 #include "world/lifeskills/Tmek_HighLevelSkill.h"
 #include "world/characters/Tqo_Man.h"
-#include "world/social/Tqo_PlayerManager.h"
 
 void Tmek_HighLevelSkill::PickPermittedWorker() {
   const auto* man = MenuHandler ? dynamic_cast<const Tqo_Man*>(MenuHandler->HoverObject) : nullptr;
-  if (!man || man->IsOwn() || !PlayerManager || PlayerManager->IndexOfId(man->Id) == -1) return;
+  if (!man || man->IsOwn()) return;
   if (!CommandPanelState || !Dru_ItemNpcManager) return;
   const int32_t zoneId = CommandPanelState->RememberedObjectId;
   const TDru_ItemNpc* zone = Dru_ItemNpcManager->ObjectAt(Dru_ItemNpcManager->FindObject(zoneId, TDru_ItemNpc::kResourceNode));
