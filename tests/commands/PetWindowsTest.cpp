@@ -408,6 +408,43 @@ TEST_F(PetWindows, SickPetsIgnoreScoldingAndPunishment) {
   EXPECT_TRUE(TakeRequests().empty());
 }
 
+// The window stands at (135, 58); each press lands on the middle of a
+// button as the layout places it (the simplified pictures' skills and
+// growth buttons two pixels higher).
+TEST_F(PetWindows, TheStatusButtonsAnswerPressesAtTheirScreenPoints) {
+  GivePet(52001);
+  FillBag3(std::vector<uint16_t>(6, kFirstFood));
+  Tux_PetForm& w = Status();
+  TakeNotices();
+  struct Case {
+    int32_t x, y;
+    std::vector<std::string> requests;
+  } cases[] = {{135 + 72 + 24, 58 + 364 + 10, {Request("[97 11]")}},   // scold
+               {135 + 138 + 24, 58 + 364 + 10, {Request("[97 10]")}}};  // punish
+  for (const Case& c : cases) {
+    testing_support::ClickAt(c.x, c.y);
+    EXPECT_EQ(TakeRequests(), c.requests) << c.x;
+  }
+  // The feed list's down arrow moves six foods by one row; a right press
+  // on the second slot of the first row then feeds entry 5.
+  testing_support::ClickAt(135 + 222 + 8, 58 + 323 + 10);
+  EXPECT_EQ(w.TopRow, 1);
+  Role->Bags[3].Slots[5].ItemId = 54013;
+  w.Refresh();
+  testing_support::PressAt(135 + 58 + 40 + 18, 58 + 225 + 18, platform::mbRight);
+  EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[97 0D] + uint16 54013")});
+  testing_support::ClickAt(135 + 280 + 24, 58 + 364 + 10);  // rename
+  EXPECT_EQ(TextInputForm->Prompt, "请输入新的名字");
+  TextInputForm->Answer(false, "");
+  testing_support::ClickAt(135 + 351 + 24, 58 + 362 + 10);  // skills, none learnt
+  EXPECT_EQ(MessageForm->Text, "Qbao未学会任何技能");
+  MessageForm->Close();
+  testing_support::ClickAt(135 + 314 + 24, 58 + 390 + 10);  // the errand hands the window over
+  EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[97 23]")});
+  EXPECT_EQ(PetForm, nullptr);
+  Frame();
+}
+
 TEST_F(PetWindows, AbandoningAsksFirstAndRefusesWhileThePetCarriesMoney) {
   GivePet(52001);
   Role->Pets[1].Name = "x中文字体中";  // 11 bytes: the window keeps whole characters of the first 10
