@@ -159,12 +159,13 @@ TEST_F(BagOrganisationRows, AGuardianTokenSelectsItsSlotAndShowsTheGuardianWindo
   EXPECT_EQ(MenuHandler->ModalWindow, Rov_God_Angel) << "the window is modal while shown";
   EXPECT_TRUE(HideQueued());
   EXPECT_TRUE(TakeRequests().empty());
-  // Slot 1 first; the window is made once.
+  // Slot 1 first (the modal window is closed before the next press).
+  ClickOn(*Rov_God_Angel->CloseBox);
+  ASSERT_EQ(Rov_God_Angel, nullptr);
   Guardian(2, 1);
-  TRov_God_Angel* window = Rov_God_Angel;
   EXPECT_EQ(Use(37186), kNone);
   EXPECT_EQ(Session->CurrentGuardian, 1);
-  EXPECT_EQ(Rov_God_Angel, window);
+  EXPECT_NE(Rov_God_Angel, nullptr);
 }
 
 TEST_F(BagOrganisationRows, AGuardianTokenOfNoOwnedGuardianGoesOnAndABattleRefusesIt) {

@@ -197,9 +197,11 @@ TEST_F(BagToolRows, RecipeWindowsOpenForTheirKindWithOrWithoutTheRequest) {
     EXPECT_EQ(TakeRequests(), c.sends ? std::vector<std::string>{Targeted(c.item)} : std::vector<std::string>{});
     EXPECT_EQ(StateOf(3, 3), 0);
     EXPECT_TRUE(HideQueued());
+    ClickOn(*Zil_ComChooseForm2->CancelButton);  // the chooser is modal
   }
   // The category tools of the advanced skills open the chooser of their own number.
   EXPECT_TRUE(UseAt3(45230).empty());
+  ASSERT_NE(Zil_ComChooseForm1, nullptr);
   EXPECT_EQ(Zil_ComChooseForm1->Tool, 45230);
 }
 
