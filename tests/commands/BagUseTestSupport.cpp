@@ -9,6 +9,7 @@
 #include "core/Lifetime.h"
 #include "session/TGameSession.h"
 #include "ui/StageWindows.h"
+#include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "support/ScreenInput.h"
 #include "windows/items/Tqo_ItemForm.h"
@@ -86,6 +87,18 @@ void BagUseWorld::Press(int32_t bag, int32_t slot) {
 void BagUseWorld::ClickOn(const Tqo_GrBasic& control) {
   Frame();
   testing_support::ClickCentreOf(control);
+  Frame();
+}
+
+void BagUseWorld::ClickOn(const Tqo_GrBasic& control, int32_t x, int32_t y) {
+  Frame();
+  testing_support::ClickIn(control, x, y);
+  Frame();
+}
+
+void BagUseWorld::ClickModalButton(const Tqo_GrBasic& button) {
+  ClickOn(button);
+  Wait(Tqo_Button::kPressedMs + 1);
   Frame();
 }
 
