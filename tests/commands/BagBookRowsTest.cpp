@@ -289,10 +289,21 @@ TEST_F(BagBookRows, PointItemsOpenTheAllocationWindowInTheirType) {
   EXPECT_EQ(MenuHandler->ModalWindow, rov_DrillWugon);
   EXPECT_EQ(TakeRequests(), (std::vector<std::string>{Request("[31 10]")})) << "the caps are asked";
   EXPECT_TRUE(HideQueued());
-  // The window made once takes the next item's type and list.
+  // While the window is open it takes every press: the inventory's is refused.
   Trov_DrillWugon* first = rov_DrillWugon;
-  Use(28348);
+  Put(28348, 0);
+  Press(Tqo_Role::BagOfItem(28348), 0);
   EXPECT_EQ(rov_DrillWugon, first);
+  EXPECT_EQ(rov_DrillWugon->ItemType, 0);
+  EXPECT_TRUE(TakeRequests().empty());
+}
+
+TEST_F(BagBookRows, PointItemsOfType10ListOnlyTheirArts) {
+  Role->Arts = {};
+  Role->Arts[2] = {0, 10, 0, 1001};
+  Role->Arts[5] = {0, 10, 0, 3000};
+  EXPECT_TRUE(Use(28348).empty());
+  ASSERT_NE(rov_DrillWugon, nullptr);
   EXPECT_EQ(rov_DrillWugon->ItemType, 10);
   EXPECT_EQ(rov_DrillWugon->Remaining, 5000000);
   EXPECT_EQ(rov_DrillWugon->SkillIds, (std::vector<uint16_t>{1001})) << "type 10 lists only its arts";
@@ -551,6 +562,7 @@ TEST_F(BagBookRows, OtherRowsOpenTheirWindows) {
   ASSERT_NE(LogoutStudy, nullptr);
   EXPECT_TRUE(LogoutStudy->Visible);
   EXPECT_TRUE(HideQueued());
+  ClickOn(*LogoutStudy->CloseBox);
   EXPECT_EQ(Use(48035), std::vector<std::string>{"使用条件不符"}) << "not a merchant";
   EXPECT_EQ(ClrLearnPt, nullptr);
   EXPECT_EQ(Use(33542), std::vector<std::string>{"此抄本非所属门派的物品"});

@@ -183,15 +183,25 @@ TEST_F(BagBoxRowsTest, TheAnswersOpenTheBoxInTheKeysPictureMode) {
   OKCancelForm->Confirm();
   ASSERT_NE(Rov_ShowBmp, nullptr);
   EXPECT_EQ(Rov_ShowBmp->Mode, 2);
+  // The picture closes itself after its time; then the next key can be used.
+  const auto closeShownPicture = [this] {
+    Wait(TRov_ShowBmp::kOpenMs + 100);
+    Frame();
+    Frame();
+    ASSERT_EQ(Rov_ShowBmp, nullptr);
+  };
+  closeShownPicture();
   EXPECT_TRUE(UseWith(37333, kUltimateBox).empty());
   OKCancelForm->Confirm();
+  ASSERT_NE(Rov_ShowBmp, nullptr);
   EXPECT_EQ(Rov_ShowBmp->Mode, 3);
   EXPECT_EQ(Role->ChestKeyItem, 37333);
+  closeShownPicture();
   // A declined question opens nothing.
-  Rov_ShowBmp->Mode = -1;
   EXPECT_TRUE(UseWith(37158, kClassicBox).empty());
+  ASSERT_TRUE(OKCancelForm->Visible);
   OKCancelForm->Cancel();
-  EXPECT_EQ(Rov_ShowBmp->Mode, -1);
+  EXPECT_EQ(Rov_ShowBmp, nullptr);
 }
 
 TEST_F(BagBoxRowsTest, TheUltimateGoldenKeyOpensTheUltimateBox) {
@@ -309,10 +319,10 @@ TEST_F(BagBoxRowsTest, RewardItemsOpenTheRewardDialogOnce) {
   ASSERT_NE(Dru_Bonus, nullptr);
   EXPECT_EQ(Dru_Bonus->Mode, 5);
   EXPECT_TRUE(TakeHide());
-  // While the dialog is open another reward item only hides the inventory.
+  // While the dialog is open it takes every press: another reward item is not used.
   EXPECT_TRUE(UseWith(58116).empty());
   EXPECT_EQ(Dru_Bonus->Mode, 5);
-  EXPECT_TRUE(TakeHide());
+  EXPECT_FALSE(TakeHide());
   EXPECT_TRUE(TakeRequests().empty());
 }
 
@@ -337,13 +347,14 @@ TEST_F(BagBoxRowsTest, TheTreasureMapOpensItsDialogAtTheFixedPlaceOnce) {
   EXPECT_EQ(Dru_Treasure->Y, 2304);
   EXPECT_EQ(CommandPanelState->RememberedBag3Slot, 8);
   EXPECT_TRUE(TakeHide());
-  // Once it exists the map only hides the inventory; the slot stays.
+  // While the dialog is open it takes every press: the next map is not used
+  // and the slot stays.
   TDru_Treasure* const first = Dru_Treasure;
   Put(58100, 9);
   Press(3, 9);
   EXPECT_EQ(Dru_Treasure, first);
   EXPECT_EQ(CommandPanelState->RememberedBag3Slot, 8);
-  EXPECT_TRUE(TakeHide());
+  EXPECT_FALSE(TakeHide());
 }
 
 TEST_F(BagBoxRowsTest, TheDollCartNeedsTwentyDolls) {
@@ -410,7 +421,8 @@ TEST_F(BagBoxRowsTest, TheFiveElementCoresOpenTheirWindowByTheExtraBag) {
   EXPECT_EQ(Fal_NormalForm->Kind, 3);
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Bytes({0x31, 0xAF, 0x02})});
   EXPECT_TRUE(TakeHide());
-  // With the extra bag a new window of kind 4 replaces the open one.
+  // With the extra bag a new window of kind 4 replaces the closed one.
+  ClickOn(*Fal_NormalForm->CloseBox);
   Reset();
   ItemForm->ExtraBagFlag = 1;
   EXPECT_TRUE(Use(37309).empty());
@@ -454,13 +466,16 @@ TEST_F(BagBoxRowsTest, APackOfUseValueFourListsItsPartsToChooseFrom) {
   EXPECT_TRUE(TakeRequests().empty());
 }
 
-TEST_F(BagBoxRowsTest, TheExchangeListReplacesAnOpenList) {
+TEST_F(BagBoxRowsTest, TheExchangeListReplacesTheEarlierLines) {
   ASSERT_NE(Dru_Form, nullptr);
   TDru_Form& d = *Dru_Form;
   d.SetBounds(10, 10, 100, 100);
   d.AddLine("old");
   d.ShowList(2);
   ASSERT_TRUE(d.Shown);
+  // The list is modal: the player closes it before pressing the pack.
+  ClickOn(*d.CloseBox);
+  ASSERT_FALSE(d.Shown);
   EXPECT_TRUE(UseWith(kPack).empty());
   EXPECT_EQ(d.Lines.size(), 2u) << "the earlier lines are gone";
   EXPECT_EQ(d.Left, 250);

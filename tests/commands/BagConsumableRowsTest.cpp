@@ -17,6 +17,7 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/items/BagItemUse.h"
 #include "windows/commands/Tqo_CommandForm.h"
+#include "windows/dialogs/TDru_Form.h"
 #include "windows/items/Tqo_ItemForm.h"
 #include "world/lifeskills/Tmek_HighLevelSkill.h"
 #include "world/social/Tqo_GroupManager.h"
@@ -127,6 +128,8 @@ class BagConsumableRowsTest : public BagUseWorld {
       EXPECT_EQ(requests[n].rfind(c.Requests[n], 0), 0u) << n;
     EXPECT_EQ(TakeHide(), c.Hides);
     c.Check();
+    // A list a row opened is modal: the player closes it before the next case.
+    if (Dru_Form && Dru_Form->Shown) ClickOn(*Dru_Form->CloseBox);
   }
 
   // The start of the use request of the bag-3 slot holding the item.

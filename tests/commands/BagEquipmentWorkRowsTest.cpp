@@ -337,10 +337,11 @@ TEST_F(BagEquipmentWorkRows, RepairBoxesOpenOutsideABattleOnly) {
   EXPECT_EQ(rov_RepairBox->Box, 58537);
   EXPECT_EQ(rov_RepairBox->Uses, 1) << "whatever the third byte";
   EXPECT_TRUE(rov_RepairBox->Visible);
-  // An open box is kept as it is.
-  EXPECT_TRUE(UseHides(48030, 7, 4));
+  // An open box takes every press: the next box is not used.
+  EXPECT_FALSE(UseHides(48030, 7, 4));
   EXPECT_EQ(rov_RepairBox->Box, 58537);
-  FreeGlobal(&rov_RepairBox);
+  ClickOn(*rov_RepairBox->CloseBox);
+  ASSERT_EQ(rov_RepairBox, nullptr);
   UseHides(48030, 7, 4);
   ASSERT_NE(rov_RepairBox, nullptr);
   EXPECT_EQ(rov_RepairBox->Uses, 4);

@@ -12,6 +12,7 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TCommandPanelState.h"
 #include "session/TGameSession.h"
+#include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/items/BagItemUse.h"
 #include "windows/lists/FeatureListWindow.h"
@@ -159,12 +160,13 @@ TEST_F(BagOrganisationRows, AGuardianTokenSelectsItsSlotAndShowsTheGuardianWindo
   EXPECT_EQ(MenuHandler->ModalWindow, Rov_God_Angel) << "the window is modal while shown";
   EXPECT_TRUE(HideQueued());
   EXPECT_TRUE(TakeRequests().empty());
-  // Slot 1 first; the window is made once.
+  // Slot 1 first (the modal window is closed before the next press).
+  ClickOn(*Rov_God_Angel->CloseBox);
+  ASSERT_EQ(Rov_God_Angel, nullptr);
   Guardian(2, 1);
-  TRov_God_Angel* window = Rov_God_Angel;
   EXPECT_EQ(Use(37186), kNone);
   EXPECT_EQ(Session->CurrentGuardian, 1);
-  EXPECT_EQ(Rov_God_Angel, window);
+  EXPECT_NE(Rov_God_Angel, nullptr);
 }
 
 TEST_F(BagOrganisationRows, AGuardianTokenOfNoOwnedGuardianGoesOnAndABattleRefusesIt) {
@@ -253,7 +255,10 @@ TEST_F(BagOrganisationRows, GraduationTokensServeTheirSectTypes) {
     SCOPED_TRACE(c.name);
     Role->SetProfession(c.sect);
     Merchant(c.firstByte, 0);
-    OKCancelForm->Cancel();
+    // The question of the case before lies over the inventory: the player
+    // answers no first.
+    if (OKCancelForm->Visible) ClickModalButton(*OKCancelForm->CancelButton);
+    ASSERT_FALSE(OKCancelForm->Visible);
     OKCancelForm->Prompt.clear();
     CommandPanelState->RememberedBag3Slot = -1;
     ClearHide();
@@ -280,8 +285,9 @@ TEST_F(BagOrganisationRows, GraduationTokensServeTheirSectTypes) {
   Put(33719, 7);
   Press(3, 7);
   ASSERT_TRUE(OKCancelForm->Visible);
-  OKCancelForm->Confirm();
+  ClickModalButton(*OKCancelForm->OkButton);
   EXPECT_TRUE(Used(33719));
+  EXPECT_FALSE(OKCancelForm->Visible);
 }
 
 TEST_F(BagOrganisationRows, FlowersOpenTheGiftWindowOnlyFromAnIdleSlot) {
@@ -300,7 +306,15 @@ TEST_F(BagOrganisationRows, FlowersOpenTheGiftWindowOnlyFromAnIdleSlot) {
   EXPECT_TRUE(GiveFlowerForm->Visible) << "Reset shows the window at the end of the frame";
   EXPECT_EQ(MenuHandler->FocusWidget, GiveFlowerForm->Memo) << "focused on the memo";
   GiveFlowerForm->Memo->SetText("old words");
+  // The window lies over the inventory: the player chooses to click the
+  // receiver, which hides it with the words kept.
+  ClickOn(*GiveFlowerForm->ClickButton);
+  ASSERT_NE(GiveFlowerForm, nullptr);
+  EXPECT_FALSE(GiveFlowerForm->Visible);
+  EXPECT_EQ(GiveFlowerForm->Memo->Text(), "old words");
   EXPECT_EQ(Use(58509), kNone);
+  Frame();
+  EXPECT_TRUE(GiveFlowerForm->Visible) << "shown again";
   EXPECT_EQ(GiveFlowerForm->ItemNumber, 58509);
   EXPECT_EQ(GiveFlowerForm->Memo->Text(), "") << "the next use resets the window";
   EXPECT_TRUE(TakeRequests().empty());
@@ -344,13 +358,18 @@ TEST_F(BagOrganisationRows, CardsAreReadOneAtATimeAndNotInABattle) {
   EXPECT_TRUE(ReadBeatifyCard->Visible);
   EXPECT_TRUE(Used(37125));
   EXPECT_TRUE(HideQueued());
+  EXPECT_EQ(MenuHandler->ModalWindow, ReadBeatifyCard);
   ClearHide();
+  // While the card is shown it takes every press: the next card is not read.
   EXPECT_EQ(Use(58423), kNone);
   EXPECT_TRUE(TakeRequests().empty()) << "a card is open";
   EXPECT_FALSE(HideQueued());
-  ReadBeatifyCard->Visible = false;
+  // A click on the card closes it; then the next card is read.
+  ClickOn(*ReadBeatifyCard);
+  ASSERT_EQ(ReadBeatifyCard, nullptr);
   EXPECT_EQ(Use(58423), kNone);
   EXPECT_TRUE(Used(58423));
+  ASSERT_NE(ReadBeatifyCard, nullptr);
   EXPECT_TRUE(ReadBeatifyCard->Visible);
 }
 
@@ -365,7 +384,13 @@ TEST_F(BagOrganisationRows, TheEscortAndLogisticsMenusAreRefusedInABattle) {
   EXPECT_EQ(Use(58518), kNone);
   ASSERT_NE(mek_VIBodyGuard, nullptr);
   EXPECT_TRUE(mek_VIBodyGuard->Visible);
+  EXPECT_EQ(MenuHandler->ModalWindow, mek_VIBodyGuard);
   EXPECT_TRUE(Used(58518));
+  EXPECT_TRUE(HideQueued());
+  // The menu is modal: the player leaves it by its last entry first.
+  ClickOn(*mek_VIBodyGuard, TPortableMenu::kEntryLeft + 5, TPortableMenu::kEntryTop + 2 * TPortableMenu::kEntryStep + 5);
+  ASSERT_EQ(mek_VIBodyGuard, nullptr);
+  EXPECT_TRUE(TakeRequests().empty());
   EXPECT_EQ(Use(58519), kNone);
   ASSERT_NE(mek_VIExpress, nullptr);
   EXPECT_TRUE(mek_VIExpress->Visible);

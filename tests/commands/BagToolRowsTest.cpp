@@ -13,6 +13,7 @@
 #include "core/Lifetime.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TCommandPanelState.h"
+#include "ui/Tqo_Button.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/items/BagItemUse.h"
@@ -197,9 +198,11 @@ TEST_F(BagToolRows, RecipeWindowsOpenForTheirKindWithOrWithoutTheRequest) {
     EXPECT_EQ(TakeRequests(), c.sends ? std::vector<std::string>{Targeted(c.item)} : std::vector<std::string>{});
     EXPECT_EQ(StateOf(3, 3), 0);
     EXPECT_TRUE(HideQueued());
+    ClickOn(*Zil_ComChooseForm2->CancelButton);  // the chooser is modal
   }
   // The category tools of the advanced skills open the chooser of their own number.
   EXPECT_TRUE(UseAt3(45230).empty());
+  ASSERT_NE(Zil_ComChooseForm1, nullptr);
   EXPECT_EQ(Zil_ComChooseForm1->Tool, 45230);
 }
 
@@ -209,8 +212,10 @@ TEST_F(BagToolRows, ThePoisonBowlAndTheSectToolAskTheirSkills) {
   EXPECT_FALSE(HideQueued());
   Role->BasicSkills[kBasicPoison].Level = 60;
   EXPECT_TRUE(UseAt3(45031).empty());
+  ASSERT_NE(Zil_ComChooseForm2, nullptr);
   EXPECT_EQ(Zil_ComChooseForm2->Kind, 45031);
   EXPECT_TRUE(TakeRequests().empty());
+  ClickOn(*Zil_ComChooseForm2->CancelButton);  // the chooser is modal
 
   Role->SetProfession(5);
   EXPECT_EQ(UseAt3(58098, kToolInUse), std::vector<std::string>{"你不是恒山派"});
@@ -218,6 +223,7 @@ TEST_F(BagToolRows, ThePoisonBowlAndTheSectToolAskTheirSkills) {
   EXPECT_EQ(StateOf(3, 3), 0) << "the refusal frees the slot";
   Role->SetProfession(19);
   EXPECT_TRUE(UseAt3(58098).empty());
+  ASSERT_NE(Zil_ComChooseForm2, nullptr);
   EXPECT_EQ(Zil_ComChooseForm2->Kind, 58098);
 }
 
@@ -232,7 +238,9 @@ TEST_F(BagToolRows, CraftingToolsAskTheAdvancedSkillOfTheirProfession) {
   }
   Role->SecondLifeSkills[kLumberjack].Level = 1;
   EXPECT_TRUE(UseAt3(45404).empty());
+  ASSERT_NE(Zil_ComChooseForm2, nullptr);
   EXPECT_EQ(Zil_ComChooseForm2->Kind, 45404);
+  ClickOn(*Zil_ComChooseForm2->CancelButton);  // the chooser is modal
   Role->SecondLifeSkills[kHunter].Level = 1;
   EXPECT_TRUE(UseAt3(45411).empty()) << "45411 is a hunter's tool";
   EXPECT_EQ(Zil_ComChooseForm2->Kind, 45411);
@@ -331,18 +339,34 @@ TEST_F(BagToolRows, TheDevilIsNamedFedOrCalledIntoABattle) {
   EXPECT_FALSE(DevilForm->Visible) << "the unnamed ghost's window waits hidden";
   EXPECT_TRUE(TextInputForm->Visible) << "the name is asked";
   EXPECT_TRUE(HideQueued());
+  const auto answered = [this] {
+    Wait(Tqo_Button::kPressedMs + 1);
+    Frame();
+    ASSERT_FALSE(TextInputForm->Visible);
+  };
   // Still unnamed: the name is asked again.
   TextInputForm->Answer(true, "Imp");
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[97 28] + text \"Imp\"")});
+  // The dialog lies over the inventory until its button's press has ended.
+  answered();
   EXPECT_TRUE(UseAt3(45030).empty());
   EXPECT_FALSE(DevilForm->Visible);
   EXPECT_TRUE(TextInputForm->Visible);
+  EXPECT_EQ(MenuHandler->ModalWindow, TextInputForm);
   TextInputForm->Answer(false, "");
+  answered();
   // Named by the server: the window shows the ghost's food.
   TN_DevilForm::Open().SetName("Imp");
   EXPECT_TRUE(UseAt3(45030).empty());
+  ASSERT_NE(DevilForm, nullptr);
   EXPECT_TRUE(DevilForm->Visible);
   EXPECT_EQ(MenuHandler->ModalWindow, DevilForm);
+  // The window is modal: the player closes it before the battle; its close
+  // box hides it once the press has ended and keeps the ghost.
+  ClickModalButton(*DevilForm->CloseBox);
+  ASSERT_NE(DevilForm, nullptr);
+  EXPECT_FALSE(DevilForm->Visible);
+  EXPECT_FALSE(MenuHandler->ModalOn);
 
   StartBattle(1);
   EXPECT_EQ(UseAt3(45030), std::vector<std::string>{"小鬼己经被召唤"});
@@ -438,22 +462,28 @@ TEST_F(BagToolRows, StallsFurnacesAndMaterialWindowsOpen) {
   ASSERT_NE(StallInOutItemForm, nullptr);
   EXPECT_TRUE(StallInOutItemForm->Visible);
   EXPECT_EQ(MenuHandler->ModalWindow, StallInOutItemForm);
-  MenuHandler->SetModal(false, nullptr);
+  ClickOn(*StallInOutItemForm->CloseBox);  // modal: closed before the next press
+  ASSERT_EQ(StallInOutItemForm, nullptr);
 
   EXPECT_TRUE(UseAt3(37148).empty());
   ASSERT_NE(F_StallInOutItemForm, nullptr);
   EXPECT_TRUE(F_StallInOutItemForm->Visible);
   EXPECT_EQ(MenuHandler->ModalWindow, F_StallInOutItemForm);
-  MenuHandler->SetModal(false, nullptr);
+  ClickOn(*F_StallInOutItemForm->CloseBox);
+  ASSERT_EQ(F_StallInOutItemForm, nullptr);
 
   EXPECT_TRUE(UseAt3(45032).empty());
   ASSERT_NE(mek_StoneMaker, nullptr);
   EXPECT_EQ(MenuHandler->ModalWindow, mek_StoneMaker);
-  mek_StoneMaker->CloseWindow();
+  ClickOn(*mek_StoneMaker->CloseBox);
+  ASSERT_EQ(mek_StoneMaker, nullptr);
   EXPECT_TRUE(UseAt3(58256).empty());
   ASSERT_NE(ExplainForm, nullptr);
   EXPECT_EQ(MenuHandler->ModalWindow, ExplainForm);
-  ExplainForm->CloseWindow();
+  // Its one button closes it (without the alchemy skill, with the notice).
+  ClickOn(*ExplainForm->FurnaceButton);
+  ASSERT_EQ(ExplainForm, nullptr);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"无炼金术技能 无法使用此工具"});
 
   Role->BasicSkills[kBasicPoison].Level = 19;
   EXPECT_EQ(UseAt3(45016), std::vector<std::string>{"基本毒术需达20级以上"});

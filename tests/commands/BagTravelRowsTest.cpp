@@ -19,6 +19,7 @@
 #include "ui/StageWindows.h"
 #include "ui/TPoint.h"
 #include "ui/Tqo_Cursor.h"
+#include "ui/Tqo_Button.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/items/BagItemUse.h"
@@ -28,6 +29,7 @@
 #include "windows/dialogs/TDru_Form.h"
 #include "windows/commands/Tqo_CommandForm.h"
 #include "windows/controlbar/Tqo_ControlForm.h"
+#include "windows/dialogs/TDru_TextInputForm.h"
 #include "windows/dialogs/Tqo_TextInputForm.h"
 #include "windows/travel/Trov_ShowMap.h"
 #include "world/items/ItemTable.h"
@@ -320,7 +322,12 @@ TEST_F(BagTravelRows, TeleportScrollsAskThePlaceAndRememberTheScroll) {
     EXPECT_EQ(CommandPanelState->UsedItemQuality, 42);
     EXPECT_EQ(ControlForm->RememberedItem, item);
     EXPECT_TRUE(Hidden());
-    Frame();
+    // The place dialog is modal: the player cancels it before the next scroll.
+    ASSERT_NE(Dru_TextInputForm, nullptr);
+    EXPECT_EQ(MenuHandler->ModalWindow, Dru_TextInputForm);
+    ClickOn(*Dru_TextInputForm->CancelButton);
+    EXPECT_EQ(Dru_TextInputForm, nullptr);
+    EXPECT_TRUE(TakeRequests().empty()) << "no place chosen";
   }
 }
 

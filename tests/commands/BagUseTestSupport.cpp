@@ -9,7 +9,9 @@
 #include "core/Lifetime.h"
 #include "session/TGameSession.h"
 #include "ui/StageWindows.h"
+#include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "support/ScreenInput.h"
 #include "windows/items/Tqo_ItemForm.h"
 #include "windows/items/Tqo_ItemImage.h"
 #include "windows/items/Tqo_ItemInfoForm.h"
@@ -73,10 +75,31 @@ int32_t BagUseWorld::Put(uint16_t item, int32_t slot, uint16_t second, uint8_t t
   return bag;
 }
 
-void BagUseWorld::Press(int32_t bag, int32_t slot, int32_t x, int32_t y) {
+void BagUseWorld::Press(int32_t bag, int32_t slot) {
   ItemForm->CurrentTab = static_cast<uint8_t>(bag);
   ItemForm->FirstRow[static_cast<size_t>(bag)] = slot / Tqo_ItemForm::kSlotsPerRow;
-  ItemForm->Slots[static_cast<size_t>(slot % Tqo_ItemForm::kSlotsPerRow)]->RightMouseDown(2, 0, x, y);
+  Frame();
+  if (!ItemForm->Visible) ItemForm->SetVisible(true);
+  const Tqo_ItemImage& cell = *ItemForm->Slots[static_cast<size_t>(slot % Tqo_ItemForm::kSlotsPerRow)];
+  testing_support::PressCentreOf(cell, platform::mbRight);
+}
+
+void BagUseWorld::ClickOn(const Tqo_GrBasic& control) {
+  Frame();
+  testing_support::ClickCentreOf(control);
+  Frame();
+}
+
+void BagUseWorld::ClickOn(const Tqo_GrBasic& control, int32_t x, int32_t y) {
+  Frame();
+  testing_support::ClickIn(control, x, y);
+  Frame();
+}
+
+void BagUseWorld::ClickModalButton(const Tqo_GrBasic& button) {
+  ClickOn(button);
+  Wait(Tqo_Button::kPressedMs + 1);
+  Frame();
 }
 
 std::vector<std::string> BagUseWorld::Use(uint16_t item, uint16_t second, uint8_t third, uint8_t state) {

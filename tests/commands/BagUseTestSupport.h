@@ -11,6 +11,8 @@
 
 #include "CommandTestSupport.h"
 
+class Tqo_GrBasic;
+
 namespace bag_use_test {
 
 struct TItemSpec {
@@ -36,7 +38,16 @@ class BagUseWorld : public command_test::CommandWorld {
               int32_t bag = 0);
   // The right press on the cell showing bag slot `slot` of `bag` (the
   // inventory shows that bag and the slot's row first).
-  void Press(int32_t bag, int32_t slot, int32_t x = 400, int32_t y = 300);
+  void Press(int32_t bag, int32_t slot);
+  // A player's click on a control of an open window (a close box, say): at
+  // its centre through the window manager, then the frame's end.
+  void ClickOn(const Tqo_GrBasic& control);
+  // The same click (x, y) pixels inside the control.
+  void ClickOn(const Tqo_GrBasic& control, int32_t x, int32_t y);
+  // A click on a button that hides its window once its press has ended (a
+  // dialog's yes or no, some close boxes): the clock is moved past that end
+  // and a frame run.
+  void ClickModalButton(const Tqo_GrBasic& button);
   // Put at slot 0 of its bag, then Press; answers the notices shown.
   std::vector<std::string> Use(uint16_t item, uint16_t second = 7, uint8_t third = 100, uint8_t state = 0);
   // The one request of bag 3's use-item request for an instance: [0B] and

@@ -14,6 +14,7 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_BoatManager.h"
 #include "session/TCommandPanelState.h"
+#include "ui/Tqo_Button.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/items/BagItemUse.h"
@@ -317,7 +318,10 @@ TEST_F(InventoryItemUse, FiltersOfStageSix) {
   ASSERT_TRUE(TextInputForm->Visible);
   EXPECT_EQ(TextInputForm->Prompt, "请输入『肉骨头』的喂养数量 1..250");
   EXPECT_EQ(CommandPanelState->UsedItemNumber, 40788);
-  TextInputForm->Visible = false;
+  // The count prompt is modal: the player cancels it.
+  ClickModalButton(*TextInputForm->CancelButton);
+  ASSERT_FALSE(TextInputForm->Visible);
+  EXPECT_TRUE(TakeRequests().empty());
 
   // The mode choice continues to the later stages.
   ControlForm->PetModeBytes = {2, 3};
@@ -328,8 +332,8 @@ TEST_F(InventoryItemUse, FiltersOfStageSix) {
   EXPECT_EQ(rov_OkCancelForm->Value, 0);
   EXPECT_EQ(rov_OkCancelForm->ModeBytes, (std::array<uint8_t, 2>{2, 3}));
   EXPECT_EQ(MenuHandler->ModalWindow, rov_OkCancelForm);
-  rov_OkCancelForm->Cancel();
-  Frame();
+  ClickOn(*rov_OkCancelForm->CancelButton);
+  ASSERT_EQ(rov_OkCancelForm, nullptr);
 
   // The special scenes and the ship under way.
   OwnMan()->SetMapNo(1755);
@@ -374,17 +378,28 @@ TEST_F(InventoryItemUse, CategoryAndUseKindStages) {
   ASSERT_NE(Card_System, nullptr);
   EXPECT_TRUE(Card_System->Visible);
   EXPECT_EQ(MenuHandler->ModalWindow, Card_System);
+  ClickOn(*Card_System->CloseBox);  // modal: closed before the next press
+  ASSERT_EQ(Card_System, nullptr);
 
   Use(30700);
   ASSERT_NE(Dru_Laba, nullptr);
   EXPECT_EQ(Dru_Laba->Machine, TDru_Laba::kTicketMachine);
   EXPECT_EQ(Dru_Laba->Ticket, 30700);
-  Dru_Laba->Ticket = 1;
-  Use(30700);
-  EXPECT_EQ(Dru_Laba->Ticket, 1) << "opened with the item only on its first use";
+  EXPECT_EQ(MenuHandler->ModalWindow, Dru_Laba);
+  // While the machine is open it takes every press: the next ticket is not used.
   TakeRequests();
+  TDru_Laba* const machine = Dru_Laba;
+  Use(30700);
+  EXPECT_EQ(Dru_Laba, machine);
+  EXPECT_EQ(Dru_Laba->Ticket, 30700);
+  EXPECT_FALSE(HideQueued());
+  EXPECT_TRUE(TakeRequests().empty());
+  ClickOn(*Dru_Laba->CloseBox);
+  ASSERT_EQ(Dru_Laba, nullptr);
   Use(30701);
   EXPECT_TRUE(TakeRequests().empty()) << "the exchange list sends nothing itself";
+  ASSERT_TRUE(Dru_Form->Shown);
+  ClickOn(*Dru_Form->CloseBox);  // the list is modal
   Use(kPlainItem);
   EXPECT_TRUE(UsedItem(kPlainItem));
 }

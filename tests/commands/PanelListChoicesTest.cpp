@@ -6,11 +6,15 @@
 #include <vector>
 
 #include "CommandTestSupport.h"
-#include "platform/Input.h"
+#include "core/Lifetime.h"
+#include "media/Tqo_CachePicDB.h"
 #include "session/StageFeatureRecords.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
+#include "support/ScreenInput.h"
+#include "testkit/MrgWriter.h"
+#include "testkit/PictureEncoders.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Button.h"
@@ -180,6 +184,12 @@ TEST_F(PanelListChoicesTest, TimeQueries) {
 }
 
 TEST_F(PanelListChoicesTest, TheSheetShowsItsMinusButtonsOnPageFourAndTheWeaponsWhilePointsAreLeft) {
+  // The plus button's strip (normal, pressed and disabled frames of 15 x 15)
+  // in a second menu archive the cache reads.
+  testkit::MrgWriter archive;
+  ASSERT_TRUE(archive.Add("cwugon22", testkit::EncodePlainPic(45, 15, std::vector<uint16_t>(45 * 15, 0x07E0))));
+  ASSERT_TRUE(archive.Write(data_.File("pic/menu2.mrg")));
+  CreateGlobal(SurfaceLifetime(), CachePicDB, "CachePicDB", "pic\\menu.mrg");
   CreateGlobalWindow(InfoForm, "InfoForm", true);
   InfoForm->Page = 4;
   InfoForm->ShowPage();
@@ -198,7 +208,10 @@ TEST_F(PanelListChoicesTest, TheSheetShowsItsMinusButtonsOnPageFourAndTheWeapons
   Frame();
   ASSERT_TRUE(SheetPlusButton->Visible);
   EXPECT_EQ(SheetPlusButton->Tag, 517);
-  SheetPlusButton->MouseDown(platform::mbLeft, 0, 0, 0);
+  // The button lies over the empty value label of its row and takes the
+  // press where its picture is opaque.
+  Frame();
+  testing_support::ClickCentreOf(*SheetPlusButton);
   EXPECT_TRUE(Dru_Form->Shown);
   EXPECT_EQ(Dru_Form->Title, "请设定武器属性");
   EXPECT_EQ(Dru_Form->UserValue1, 517);

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include <functional>
+#include <typeinfo>
 #include <string>
 #include <vector>
 
@@ -21,9 +22,11 @@
 #include "session/TCommandPanelState.h"
 #include "session/TGameSession.h"
 #include "session/Tqo_GameSet.h"
+#include "support/ScreenInput.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/StageWindows.h"
 #include "ui/TPaintContext.h"
+#include "ui/Tqo_Button.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
@@ -102,6 +105,9 @@ struct TRow {
   bool slotKept = true;
   std::string request = {};
   std::function<void()> check = [] {};  // further expectations after the press
+  // The modal window the row before opened stays open, so it takes the
+  // press; otherwise the player closes it first.
+  bool whileOpen = false;
 };
 
 class ShortcutUseTest : public CommandWorld {
@@ -132,6 +138,7 @@ class ShortcutUseTest : public CommandWorld {
   // One row from a plain world: set up, press slot 0, compare.
   void RunRow(const TRow& row) {
     SCOPED_TRACE(row.name);
+    if (!row.whileOpen) CloseModalWindow();
     Role->ClearBags();
     Role->Shortcuts = {};
     Role->Conditions = {};
@@ -166,7 +173,44 @@ class ShortcutUseTest : public CommandWorld {
     row.check();
     if (VH_Fight) FreeGlobal(&VH_Fight);
   }
-  void Press(int32_t n) { Slot(n).RightMouseDown(2, 0, 0, 0); }
+  // The right press on slot n at its centre through the window manager,
+  // on the bar as the last frame left it.
+  void Press(int32_t n) {
+    Frame();
+    testing_support::PressCentreOf(Slot(n), platform::mbRight);
+  }
+  // The player closes the modal window a press left open before pressing
+  // the bar again: by its close box, a dialog's cancel button or, for the
+  // card, a click on it; a button that hides its window once its press has
+  // ended is waited for.
+  void CloseModalWindow() {
+    Frame();
+    for (int guard = 0; guard < 4 && MenuHandler->ModalOn && MenuHandler->ModalWindow; ++guard) {
+      Tqo_GrBasic& window = *MenuHandler->ModalWindow;
+      const Tqo_GrBasic* control = CloseControlOf(window);
+      if (!control) {
+        ADD_FAILURE() << "no control closes the modal window " << typeid(window).name();
+        return;
+      }
+      testing_support::ClickCentreOf(*control);
+      Frame();
+      Wait(Tqo_Button::kPressedMs + 1);
+      Frame();
+    }
+    EXPECT_FALSE(MenuHandler->ModalOn);
+  }
+  static const Tqo_GrBasic* CloseControlOf(Tqo_GrBasic& window) {
+    if (&window == TextInputForm) return TextInputForm->CancelButton;
+    if (&window == OKCancelForm) return OKCancelForm->CancelButton;
+    if (&window == Zil_ComChooseForm2) return Zil_ComChooseForm2->CancelButton;
+    if (&window == FaceOffForm) return FaceOffForm->CancelButton;
+    if (&window == CutBBInfoForm) return CutBBInfoForm->CancelButton;
+    if (&window == ExplainForm) return ExplainForm->FurnaceButton;  // its one button closes it
+    if (&window == ReadBeatifyCard) return ReadBeatifyCard;
+    for (const Tqo_GrBasic* child : window.Children)
+      if (child->Visible && dynamic_cast<const Tqo_CloseButton*>(child)) return child;
+    return nullptr;
+  }
   static std::string ItemCode(uint16_t id) {
     return std::string{static_cast<char>(id & 0xFF), static_cast<char>(id >> 8), 7, 0, 100};
   }
@@ -245,6 +289,7 @@ TEST_F(ShortcutUseTest, CasesByItemNumber) {
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);
+    CloseModalWindow();
     Role->ClearBags();
     Role->Shortcuts = {};
     Role->Conditions = {};
@@ -537,7 +582,8 @@ TEST_F(ShortcutUseTest, RowsOfWindowsPromptsAndPlacements) {
       {.name = "37125 in a battle", .item = 37125, .setup = battle(3), .notice = "战斗中不能使用"},
       {.name = "37125 reads a card", .item = 37125, .slotKept = false,
        .check = [&] { EXPECT_TRUE(shown(ReadBeatifyCard)); }},
-      {.name = "37125 while the card window is open", .item = 37125},
+      {.name = "37125 while the card is shown: the card takes the press", .item = 37125,
+       .check = [] { EXPECT_EQ(MenuHandler->ModalWindow, ReadBeatifyCard); }, .whileOpen = true},
       {.name = "37309 opens kind 3 and asks", .item = 37309, .request = std::string("\x31\xAF\x02", 3),
        .check = [] { ASSERT_TRUE(Fal_NormalForm); EXPECT_EQ(Fal_NormalForm->Kind, 3); }},
       {.name = "37309 on the other connection", .item = 37309, .setup = [] { Commute->UseAlternate = true; },
@@ -594,8 +640,14 @@ TEST_F(ShortcutUseTest, RowsOfWindowsPromptsAndPlacements) {
        .check = [] { EXPECT_EQ(CommandForm->HuntItemId, 48036); EXPECT_EQ(CommandForm->HuntItemKey, 100); }},
       {.name = "58006 opens the rewards", .item = 58006,
        .check = [] { ASSERT_TRUE(Dru_Bonus); EXPECT_EQ(Dru_Bonus->Mode, 5); }},
-      {.name = "58006 while they are open", .item = 58006, .setup = [] { if (Dru_Bonus) Dru_Bonus->Mode = 6; },
-       .check = [] { ASSERT_TRUE(Dru_Bonus); EXPECT_EQ(Dru_Bonus->Mode, 6) << "not opened again"; }},
+      {.name = "58006 while they are open: the dialog takes the press", .item = 58006,
+       .setup = [] { if (Dru_Bonus) Dru_Bonus->Mode = 6; },
+       .check = [] {
+         ASSERT_TRUE(Dru_Bonus);
+         EXPECT_EQ(Dru_Bonus->Mode, 6) << "not opened again";
+         EXPECT_EQ(MenuHandler->ModalWindow, Dru_Bonus);
+       },
+       .whileOpen = true},
       {.name = "58012 opens costume 1", .item = 58012,
        .check = [] {
          ASSERT_TRUE(CutBBInfoForm);
@@ -809,6 +861,7 @@ TEST_F(ShortcutUseTest, ThePlaceScrollTheTeleportAndTheAttributesRememberTheirIt
   Press(0);
   EXPECT_EQ(ControlForm->RememberedItem, 58118);
   ControlForm->RememberedItem = 0;
+  CloseModalWindow();  // the place list
   Role->Equipment[6].ItemId = 18120;
   Put(1, 44097);
   Press(1);
