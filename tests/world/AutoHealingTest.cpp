@@ -227,32 +227,32 @@ TEST_F(AutoHealing, ItemsAreUsableInListedScenesOnly) {
     return NoteLog->SystemMessages.back().Text;
   };
   SceneCtrl->MapNumber = 1000;
-  EXPECT_TRUE(R().CanUseItemInScene());
+  EXPECT_TRUE(R().CanSummonHere());
   EXPECT_EQ(lastNotice(), "");
   SceneCtrl->MapNumber = 1001;
-  EXPECT_FALSE(R().CanUseItemInScene());
+  EXPECT_FALSE(R().CanSummonHere());
   EXPECT_EQ(lastNotice(), "此场景无法使用此物品");
   SceneCtrl->MapNumber = 10703;
   R().CoachId = 3;
-  EXPECT_FALSE(R().CanUseItemInScene());
+  EXPECT_FALSE(R().CanSummonHere());
   EXPECT_EQ(lastNotice(), "坐马车时无法使用此物品");
   R().CoachId = 0;
   R().BoatId = 1;
-  EXPECT_FALSE(R().CanUseItemInScene());
+  EXPECT_FALSE(R().CanSummonHere());
   EXPECT_EQ(lastNotice(), "坐船时无法使用此物品");
   R().BoatId = 0;
   // In a walking group: a member is refused; the leader only in a battle.
   Own().Group = GroupManager->GroupAt(GroupManager->AddGroup(999, "g"));
-  EXPECT_FALSE(R().CanUseItemInScene());
+  EXPECT_FALSE(R().CanSummonHere());
   EXPECT_EQ(lastNotice(), "队员无法使用此物品");
   Own().GroupLeader = 1;
-  EXPECT_TRUE(R().CanUseItemInScene());
+  EXPECT_TRUE(R().CanSummonHere());
   StartBattle();
-  EXPECT_FALSE(R().CanUseItemInScene());
+  EXPECT_FALSE(R().CanSummonHere());
   EXPECT_EQ(lastNotice(), "战斗中无法使用此物品");
   Own().Group = nullptr;
   Own().GroupLeader = 0;
-  EXPECT_TRUE(R().CanUseItemInScene()) << "alone, the battle does not matter here";
+  EXPECT_TRUE(R().CanSummonHere()) << "alone, the battle does not matter here";
 }
 
 TEST(RouteTable, FourRoutesOfTheirLengthsEndingInAFinish) {

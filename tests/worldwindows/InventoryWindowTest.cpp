@@ -7,6 +7,7 @@
 
 #include "WindowWorlds.h"
 #include "battle/model/TVH_Fight.h"
+#include "media/Tqo_Chinese.h"
 #include "media/Tqo_PlainPic.h"
 #include "net/Tqo_Commute.h"
 #include "platform/Input.h"
@@ -15,6 +16,7 @@
 #include "session/Tqo_GameSet.h"
 #include "support/ScreenInput.h"
 #include "support/WindowFrame.h"
+#include "testkit/FontWriter.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_Editor.h"
@@ -25,6 +27,7 @@
 #include "windows/controlbar/Tqo_ControlForm.h"
 #include "windows/items/Tqo_ItemImage.h"
 #include "windows/items/Tqo_ItemInfoForm.h"
+#include "windows/travel/Trov_ShowMap.h"
 #include "windows/controlbar/Tqo_ShortCutImage.h"
 #include "world/children/TDru_ChildManager.h"
 #include "world/map/Tqo_GdItemManager.h"
@@ -436,6 +439,103 @@ TEST_F(InventoryWindow, ADropOnAShortcutSlotAsksTheShortcutRule) {
   EXPECT_EQ(R().Shortcuts[2].ItemId, 0);
   ItemForm->SlotDropped(&Cell(1), ControlForm->ShortcutSlots[2]);
   EXPECT_EQ(R().Shortcuts[2].ItemId, kPill);
+}
+
+TEST_F(InventoryWindow, ACtrlClickOnATokenLinksItAndStillAsksForTheSummon) {
+  Hold(23045, 7, 200);
+  ItemForm->CurrentTab = 2;
+  MenuHandler->SetFocus(ControlForm->ChatEditor);
+  Frame();
+  const TPoint at = testing_support::CentreOf(Cell(0));
+  testing_support::ClickAt(at.X, at.Y, platform::mbLeft, 4);
+  ASSERT_EQ(ControlForm->ChatEditor->ItemLinks.size(), 1u);
+  EXPECT_EQ(ControlForm->ChatEditor->Text.substr(0, 6), std::string("\0\x05\x5A\x07\x00\xC8", 6));
+  EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x9B\x35\x05\x5A\x07\x00\xC8", 7)});
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"要求召唤询问讯息已送出"});
+  MenuHandler->ProcessDeferred();
+  EXPECT_FALSE(ItemForm->Visible);
+}
+
+TEST_F(InventoryWindow, AnEquippedTokenAsksForTheSummonOnlyWithATarget) {
+  Item({23046, 12, 0, 100, 1});
+  struct TCase {
+    uint16_t extra;
+    uint8_t key;
+    bool asks;
+  };
+  for (const TCase c : {TCase{7, 0, true}, TCase{0, 1, true}, TCase{0, 0, false}, TCase{0, 200, false}}) {
+    ItemForm->SetVisible(true);
+    R().Equipment[8] = {23046, c.extra, c.key, 0};
+    Frame();
+    testing_support::ClickCentreOf(*ItemForm->EquipSlots[6]);  // place 8
+    const std::vector<std::string> sent = Sent();
+    const std::vector<std::string> notices = TakeNotices();
+    MenuHandler->ProcessDeferred();
+    if (c.asks) {
+      const std::string request = std::string("\x9B\x35\x06\x5A", 4) + static_cast<char>(c.extra) + '\0' +
+                                  static_cast<char>(c.key);
+      EXPECT_EQ(sent, std::vector<std::string>{request}) << c.extra << " " << int{c.key};
+      EXPECT_EQ(notices, std::vector<std::string>{"要求召唤询问讯息已送出"});
+      EXPECT_FALSE(ItemForm->Visible);
+    } else {
+      EXPECT_TRUE(sent.empty()) << int{c.key};
+      EXPECT_EQ(notices, std::vector<std::string>{"尚未指定召唤对象"});
+      EXPECT_TRUE(ItemForm->Visible);
+    }
+  }
+}
+
+TEST_F(InventoryWindow, TheMapItemOpensTheMazeMapAndHidesTheInventory) {
+  CreateGlobalWindow(rov_ShowMap, "rov_ShowMap", false);
+  Item({41004, 12, 0, 100, 1});
+  Hold(41004);
+  ItemForm->CurrentTab = 2;
+  Frame();
+  testing_support::ClickCentreOf(Cell(0));
+  EXPECT_EQ(MenuHandler->MazeMapOpen, 1);
+  EXPECT_TRUE(rov_ShowMap->Visible);
+  MenuHandler->ProcessDeferred();
+  EXPECT_FALSE(ItemForm->Visible);
+}
+
+// An empty equipment slot names its place while the pointer is over it:
+// the name is drawn in white on red cells.
+class InventorySlotNames : public InventoryWindow {
+ protected:
+  InventorySlotNames() {
+    testkit::BitmapFontWriter fonts;
+    fonts.SetDots([](testkit::GlyphKind, int number, int x, int y) { return (x * 5 + y * 3 + number) % 4 == 0; });
+    EXPECT_TRUE(fonts.Write(dir.File("s.fnt"), dir.File("l.fnt")));
+    EXPECT_TRUE(LoadChineseFonts(dir.File("s.fnt"), dir.File("l.fnt")));
+    CreateGlobal(SurfaceLifetime(), ChineseText, "ChineseText", 64, 64, 64, 64);
+  }
+  // The red background pixels inside the 40 x 40 square of a slot.
+  int32_t RedIn(const Tqo_GrBasic& slot) const {
+    const TPoint origin = slot.Parent ? slot.Parent->GetClientOrigin() : TPoint{0, 0};
+    int32_t n = 0;
+    for (int32_t y = origin.Y + slot.Top; y < origin.Y + slot.Top + 40; ++y)
+      for (int32_t x = origin.X + slot.Left; x < origin.X + slot.Left + 40; ++x) n += frame_.Pixel(x, y) == 0xF800;
+    return n;
+  }
+};
+
+TEST_F(InventorySlotNames, AnEmptyEquipmentSlotShowsItsNameOnlyUnderThePointer) {
+  Tqo_EquipImage& helmet = *ItemForm->EquipSlots[0];
+  Tqo_EquipImage& boots = *ItemForm->EquipSlots[7];  // place 9
+  const TPoint at = testing_support::CentreOf(helmet);
+  testing_support::MoveMouseTo(at.X, at.Y);
+  Frame();
+  EXPECT_GT(RedIn(helmet), 0) << "头盔 under the pointer";
+  EXPECT_EQ(RedIn(boots), 0) << "the other empty slot shows nothing";
+  R().Equipment[1] = {kHelmet, 1, 100, 0};
+  Frame();
+  EXPECT_EQ(RedIn(helmet), 0) << "a filled slot shows its item instead";
+  R().Equipment[1] = {};
+  const TPoint next = testing_support::CentreOf(boots);
+  testing_support::MoveMouseTo(next.X, next.Y);
+  Frame();
+  EXPECT_EQ(RedIn(helmet), 0) << "the pointer has left";
+  EXPECT_GT(RedIn(boots), 0) << "靴子 under the pointer";
 }
 
 }  // namespace

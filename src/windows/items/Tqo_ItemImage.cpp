@@ -98,18 +98,17 @@ void Tqo_ItemSlotImage::ShowCardWhenDue(uint16_t item, uint16_t second, uint8_t 
   if (ItemInfoForm) ItemInfoForm->ShowItemInfo(item, second, -1, at.Y, at.X, third);
 }
 
-bool Tqo_ItemSlotImage::LinkIntoChat(uint8_t shift, uint16_t item, uint16_t second, uint8_t third) {
+void Tqo_ItemSlotImage::LinkIntoChat(uint8_t shift, uint16_t item, uint16_t second, uint8_t third) {
   if (!(shift & kItemImageCtrl) || !ControlForm || !ControlForm->ChatEditor || !MenuHandler ||
       MenuHandler->FocusWidget != ControlForm->ChatEditor)
-    return false;
+    return;
   if (LinkRefused(item)) {
     Notice("此类物品无法使用此功能", 0);
-    return true;
+    return;
   }
   const std::string link = std::string(1, '\0') + Int16ToBytes(item) + Int16ToBytes(second) +
                            std::string(1, static_cast<char>(third));
   InsertTextAtCaret(ControlForm->ChatEditor, link);
-  return true;
 }
 
 void Tqo_ItemSlotImage::SendSummon(uint16_t item, uint16_t second, uint8_t third) {
@@ -189,9 +188,9 @@ void Tqo_ItemImage::MouseDown(uint8_t button, uint8_t shift, int32_t x, int32_t 
   const TSlotItem it = CellItem(*this);
   if (Cursor) Cursor->PendingShortcut = Tqo_Cursor::kNoShortcut;
   if (it.Item == 0) return;
-  if (LinkIntoChat(shift, it.Item, it.Second, it.Third)) return;
+  LinkIntoChat(shift, it.Item, it.Second, it.Third);
   if (it.Item == kGiftToken || it.Item == kSummonToken) {
-    if (Role && Role->CanUseItemInScene()) {
+    if (Role && Role->CanSummonHere()) {
       if (it.Second == 0 && it.Third == 200) ArmGiftCursor(it.Item);
       else SendSummon(it.Item, it.Second, it.Third);
     }
@@ -271,8 +270,8 @@ void Tqo_EquipImage::MouseDown(uint8_t button, uint8_t shift, int32_t x, int32_t
   Hovering = false;
   const TRoleEquipment* e = EquipmentOf(Tag);
   if (!e || e->ItemId == 0 || button != platform::mbLeft) return;
-  if (LinkIntoChat(shift, e->ItemId, e->Extra, e->Key)) return;
-  if ((e->ItemId == kGiftToken || e->ItemId == kSummonToken) && Role->CanUseItemInScene()) {
+  LinkIntoChat(shift, e->ItemId, e->Extra, e->Key);
+  if ((e->ItemId == kGiftToken || e->ItemId == kSummonToken) && Role->CanSummonHere()) {
     if (e->Extra != 0 || e->Key == 1) {
       SendSummon(e->ItemId, e->Extra, e->Key);
       ItemImageHideInventory();

@@ -40,9 +40,10 @@ class Tqo_ItemSlotImage : public Tqo_Image {
   TPoint SlotScreenPos() const;
   // The card, once per hover, when the pointer has rested long enough.
   void ShowCardWhenDue(uint16_t item, uint16_t second, uint8_t third);
-  // The Ctrl+click link into the focused chat editor; true when Ctrl was
-  // held with the editor focused (the click is then a link click).
-  static bool LinkIntoChat(uint8_t shift, uint16_t item, uint16_t second, uint8_t third);
+  // The Ctrl+click link into the focused chat editor (refused for some
+  // items). The press goes on afterwards: a token or the map item held
+  // with Ctrl still does what a plain press does.
+  static void LinkIntoChat(uint8_t shift, uint16_t item, uint16_t second, uint8_t third);
   // The summon request [9B 35] of a token with its target.
   static void SendSummon(uint16_t item, uint16_t second, uint8_t third);
 };

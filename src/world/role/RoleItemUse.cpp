@@ -107,7 +107,7 @@ bool CanUseItemHere(const Tqo_Role& role) {
   return true;
 }
 
-bool Tqo_Role::CanUseItemInScene() const {
+bool Tqo_Role::CanSummonHere() const {
   const int32_t map = SceneCtrl ? SceneCtrl->MapNumber : 0;
   if (!RoleItemUseInRanges(map, kItemSceneMaps)) return RoleItemUseRefuse("此场景无法使用此物品");
   if (CoachId != 0) return RoleItemUseRefuse("坐马车时无法使用此物品");

@@ -828,10 +828,10 @@ class Tqo_Role {
   static bool (*PetWorkWindowOpenHook)();
   // Whether at least seven equipment places hold pieces of suit 1 or 2.
   bool SuitComplete(int32_t suit) const;
-  // Whether an item may be used in the current scene (listed towns only;
+  // Whether a summoning or gift token may be used here (listed towns only;
   // not on a coach or boat, not as a group member, not as leader in a
   // battle); a refusal is noticed (RoleItemUse.cpp).
-  bool CanUseItemInScene() const;
+  bool CanSummonHere() const;
 
   // --- Horse-race route markers (RoleRouteMarkers.cpp) ---------------------------
   // Loads the marker pictures not loaded yet ("Aspect_0".."Aspect_12" of
