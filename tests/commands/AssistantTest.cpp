@@ -466,9 +466,11 @@ class AssistantMoveMap : public Assistant {
     CreateGlobal(ProgramLifetime(), Form3, "Form3");
     TakeRequests();
   }
+  // A double click on the node's row of the shown tree.
   void DoubleClick(int32_t node) {
-    F().TreeView1->Selected = node;
-    F().TreeView1->DblClick();
+    const TN_TreeView& tree = *F().TreeView1;
+    const TPoint at = testing_support::ScreenPointIn(tree, 5, tree.RowOf(node) * TN_TreeView::kRowHeight + 3);
+    testing_support::DoubleClickAt(at.X, at.Y);
   }
   static std::string Travel(int32_t position, uint16_t map, int32_t x, int32_t y) {
     return std::string("\xC1\x03\x02", 3) + testkit::Le32(static_cast<uint32_t>(kPlugInReportCheck)) +
@@ -497,8 +499,7 @@ TEST_F(AssistantMoveMap, ADoubleClickOnAPlaceAsksOnceAndLocksTheListForThreeSeco
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Travel(1, 1000, 1100, 1000)});
   EXPECT_FALSE(F().TreeView1->Enabled);
   Wait(1000);
-  F().TreeView1->Selected = 2;
-  F().TreeView1DblClick();
+  DoubleClick(2);
   EXPECT_TRUE(TakeRequests().empty());
   F().Tick();
   EXPECT_FALSE(F().TreeView1->Enabled);
@@ -518,10 +519,13 @@ TEST_F(AssistantMoveMap, ADoubleClickOnAPlaceAsksOnceAndLocksTheListForThreeSeco
   F().Tick();
   DoubleClick(2);
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Travel(2, 1001, 1200, 900)});
-  // Nothing selected: nothing.
-  F().TreeView1->Selected = -1;
-  Wait(3000);
-  F().TreeView1DblClick();
+  // Nothing selected yet (a fresh list) and a double click below the rows:
+  // nothing.
+  Load({{1, 0, "城镇", 0, 0, 0}, {0, 0, "长安城", 1000, 1100, 1000}});
+  F().ToggleWindow(false);
+  const TPoint below = testing_support::ScreenPointIn(*F().TreeView1, 5, 3 * TN_TreeView::kRowHeight + 3);
+  testing_support::DoubleClickAt(below.X, below.Y);
+  EXPECT_EQ(F().TreeView1->Selected, -1);
   EXPECT_TRUE(TakeRequests().empty());
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScreenInput.h"
 #include "commands/CommandTestSupport.h"
 #include "core/Lifetime.h"
 #include "session/TGameSession.h"
@@ -186,14 +187,14 @@ TEST_F(CardAlbum, AddChecksTheSetAndSendsTheCardNumber) {
   TCard_ItemImage* tiger = w.BagCards[0];
   TCard_ItemImage* dragon = w.BagCards[1];
   ASSERT_EQ(tiger->ItemId, kTigerA);
-  tiger->DblClick();
+  testing_support::DoubleClickCentreOf(*tiger);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"虎卡甲不属于龙套"});
   Session->SetFlagBit(2, true);
-  dragon->DblClick();
+  testing_support::DoubleClickCentreOf(*dragon);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"龙卡乙已经存在于龙套中"});
   EXPECT_TRUE(TakeRequests().empty());
   Session->SetFlagBit(2, false);
-  dragon->DblClick();
+  testing_support::DoubleClickCentreOf(*dragon);
   ASSERT_NE(OKCancelForm, nullptr);
   OKCancelForm->Confirm();
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[0C 05] + uint16 1 + uint8 2")});

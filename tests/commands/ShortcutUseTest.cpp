@@ -494,7 +494,7 @@ TEST_F(ShortcutUseTest, TheTooltipComesOnceOnTheFirstFrameAfterMoreThan400Ms) {
 TEST_F(ShortcutUseTest, TheQuantityIsCutToTheMaximumAndZeroOrCancelChangeNothing) {
   Put(0, 30500);
   Put(1, 30500);
-  Slot(0).DblClick();
+  testing_support::DoubleClickCentreOf(Slot(0));
   EXPECT_EQ(Slot(0).QuantityMaximum, 2);
   Slot(0).OnQuantityEntered(false, 1);
   Slot(0).OnQuantityEntered(true, 0);
@@ -517,7 +517,7 @@ TEST_F(ShortcutUseTest, TheQuantityOfASpecialItemTakesOnlyTheInstanceOfTheClicke
     if (Role->Bags[bag].Slots[i].ItemId == kSpecial) Role->PlaceShortcut(Role->Bags[bag].Slots[i].Extra == 7 ? 0 : 1, bag, i);
   ASSERT_EQ(Role->Shortcuts[0].Extra, 7);
   ASSERT_EQ(Role->Shortcuts[1].Extra, 8);
-  Slot(1).DblClick();
+  testing_support::DoubleClickCentreOf(Slot(1));
   EXPECT_EQ(Slot(1).QuantityMaximum, 1);
   EXPECT_EQ(ItemForm->SelectedItemId, kSpecial);
   EXPECT_EQ(ItemForm->SelectedExtra, 8);
@@ -867,7 +867,7 @@ TEST_F(ShortcutUseTest, ThePlaceScrollTheTeleportAndTheAttributesRememberTheirIt
   Press(1);
   EXPECT_EQ(ControlForm->RememberedItem, 44097);
   ControlForm->RememberedItem = 0;
-  Slot(1).DblClick();
+  testing_support::DoubleClickCentreOf(Slot(1));
   EXPECT_EQ(ControlForm->RememberedItem, 44097);
 }
 

@@ -67,8 +67,9 @@ TEST(AssistantDemo, F12ShowsItAPlaceIsReachedAndSynthesisCountsSuccesses) {
   // The remembered place: 洛阳城 on map 1001 at (1100, 1000).
   Form3->ShowPage(TForm3::kMoveMapPage);
   ASSERT_EQ(Form3->TreeView1->Count(), 3) << world.ErrorLog();
-  Form3->TreeView1->Selected = 2;
-  Form3->TreeView1->DblClick();
+  const TN_TreeView& places = *Form3->TreeView1;
+  const TPoint place = testing_support::ScreenPointIn(places, 5, places.RowOf(2) * TN_TreeView::kRowHeight + 3);
+  testing_support::DoubleClickAt(place.X, place.Y);
   ASSERT_TRUE(stepUntil([] {
     const Tqo_Man* own = qo_Mans->MyRole;
     return own && own->X() == 1100 && own->Y() == 1000;

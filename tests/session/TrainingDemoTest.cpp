@@ -123,8 +123,7 @@ TEST_F(TrainingDemo, TrainsAnArtLearnsAPointAndReadsTheRecord) {
   world.Advance(TDru_StudyWugon::kRepeatMs + 1);
   const int32_t x = study.Left + TDru_StudyWugon::kTeacherRowLeft + 20;
   const int32_t y = study.Top + TDru_StudyWugon::kRowTop + TDru_StudyWugon::kRowStep + 5;
-  testing_support::ClickAt(x, y);
-  study.DblClick();
+  testing_support::DoubleClickAt(x, y);
   ASSERT_TRUE(StepUntil([&] { return accounts.Training.Studied.size() == 1; })) << world.ErrorLog();
   ASSERT_TRUE(StepUntil([&] { return Dru_StudyWugon && Dru_StudyWugon->Ready == 1; })) << world.ErrorLog();
   EXPECT_EQ(Dru_StudyWugon->Levels[static_cast<size_t>(OwnRowOf(kTaiji))], 13);

@@ -42,6 +42,13 @@ void ClickAt(int32_t x, int32_t y, uint8_t button, uint8_t shift) {
   ReleaseAt(x, y, button, shift);
 }
 
+void DoubleClickAt(int32_t x, int32_t y) {
+  ClickAt(x, y);
+  PressAt(x, y, platform::mbLeft, platform::ssDouble);
+  MenuHandler->DblClick();
+  ReleaseAt(x, y, platform::mbLeft, platform::ssDouble);
+}
+
 void DragFromTo(int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint8_t button) {
   PressAt(x0, y0, button);
   MoveMouseTo(x1, y1);
@@ -75,6 +82,11 @@ void PressIn(const Tqo_GrBasic& control, int32_t x, int32_t y, uint8_t button) {
 void PressCentreOf(const Tqo_GrBasic& control, uint8_t button) {
   const TPoint at = CentreOf(control);
   PressAt(at.X, at.Y, button);
+}
+
+void DoubleClickCentreOf(const Tqo_GrBasic& control) {
+  const TPoint at = CentreOf(control);
+  DoubleClickAt(at.X, at.Y);
 }
 
 }  // namespace testing_support

@@ -20,6 +20,10 @@ void PressAt(int32_t x, int32_t y, uint8_t button = platform::mbLeft, uint8_t sh
 void ReleaseAt(int32_t x, int32_t y, uint8_t button = platform::mbLeft, uint8_t shift = 0);
 // Press and release at one screen point.
 void ClickAt(int32_t x, int32_t y, uint8_t button = platform::mbLeft, uint8_t shift = 0);
+// A double click at (x, y) as the platform delivers one: a click, a second
+// press carrying ssDouble, the double-click event, the second release.
+void DoubleClickAt(int32_t x, int32_t y);
+void DoubleClickCentreOf(const Tqo_GrBasic& control);
 // Press at the first point, move to the second, release there.
 void DragFromTo(int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint8_t button = platform::mbLeft);
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScreenInput.h"
 #include "UiTestSupport.h"
 #include "ui/TN_CheckBox.h"
 #include "ui/TN_ComboBox.h"
@@ -73,12 +74,12 @@ TEST_F(AssistantWidgets, TreeNodesKeepTheirPositionsAndListUnderTheirParents) {
   tree->OnDblClick = [&] { ++doubles; };
   Click(kOrigin + 5, kOrigin + TN_TreeView::kRowHeight * 3 + 3);
   EXPECT_EQ(tree->Selected, 1);
-  tree->DblClick();
+  testing_support::DoubleClickAt(kOrigin + 5, kOrigin + TN_TreeView::kRowHeight * 3 + 3);
   EXPECT_EQ(doubles, 1);
   tree->SetEnabled(false);
   Click(kOrigin + 5, kOrigin + 3);
   EXPECT_EQ(tree->Selected, 1) << "a disabled tree takes no presses";
-  tree->DblClick();
+  testing_support::DoubleClickAt(kOrigin + 5, kOrigin + TN_TreeView::kRowHeight * 3 + 3);
   EXPECT_EQ(doubles, 1);
   tree->Clear();
   EXPECT_EQ(tree->Count(), 0);

@@ -281,7 +281,7 @@ TEST_F(InventoryWindow, CtrlClickLinksAnItemIntoTheFocusedChatEditor) {
 
 TEST_F(InventoryWindow, EquipmentSlotsTakeTheItemOffByRightOrDoubleClick) {
   for (auto click : {+[](Tqo_EquipImage& s) { testing_support::ClickCentreOf(s, platform::mbRight); },
-                     +[](Tqo_EquipImage& s) { s.DblClick(); }}) {
+                     +[](Tqo_EquipImage& s) { testing_support::DoubleClickCentreOf(s); }}) {
     R().Equipment[1] = {kHelmet, 1, 100, 0};
     click(*ItemForm->EquipSlots[0]);
     EXPECT_FALSE(Sent().empty());
@@ -294,7 +294,7 @@ TEST_F(InventoryWindow, TheActionMenuOpensOnceWithACutTitle) {
   ItemForm->CurrentTab = 2;
   ControlForm->SetVisible(true);
   Frame();
-  Cell(0).DblClick();
+  testing_support::DoubleClickCentreOf(Cell(0));
   ASSERT_NE(Dru_Bonus, nullptr);
   EXPECT_EQ(Dru_Bonus->Mode, 4);
   EXPECT_EQ(Dru_Bonus->ItemName, "");
@@ -302,7 +302,7 @@ TEST_F(InventoryWindow, TheActionMenuOpensOnceWithACutTitle) {
   EXPECT_EQ(ItemForm->SelectedItemId, kSword);
   EXPECT_EQ(ItemForm->LastDblClickedItem, kSword);
   Dru_Bonus->CountText.clear();
-  Cell(0).DblClick();
+  testing_support::DoubleClickCentreOf(Cell(0));
   EXPECT_EQ(Dru_Bonus->CountText, "") << "a menu already open changes nothing";
   FreeGlobal(&Dru_Bonus);
   // A long name is cut on a character boundary to 67 bytes with the suffix.
@@ -311,7 +311,7 @@ TEST_F(InventoryWindow, TheActionMenuOpensOnceWithACutTitle) {
   TItemRecord& r = Item({kSword, 12, 6, 100, 1});
   r.Bytes[TItemRecord::kName] = static_cast<uint8_t>(name.size());
   std::memcpy(r.Bytes + TItemRecord::kName + 1, name.data(), name.size());
-  Cell(0).DblClick();
+  testing_support::DoubleClickCentreOf(Cell(0));
   ASSERT_NE(Dru_Bonus, nullptr);
   EXPECT_EQ(Dru_Bonus->ItemName, name.substr(0, 58)) << "29 whole characters";
   EXPECT_EQ(Dru_Bonus->DiscardPrompt, "请输入要丢弃「" + name.substr(0, 58) + "」物品的数量(1..1)");
@@ -375,13 +375,14 @@ TEST_F(InventoryWindow, OutOfRangeTagsDrawNothingAndIgnoreClicks) {
   // Placed apart in the window, so that each takes its own presses.
   equip->SetBounds(4, 4, 20, 20);
   cell->SetBounds(30, 4, 20, 20);
+  pocket->SetBounds(56, 4, 20, 20);
   Frame();
   // The presses land on the widgets themselves, not on the window around them.
   testing_support::MoveMouseTo(testing_support::CentreOf(*equip).X, testing_support::CentreOf(*equip).Y);
   ASSERT_EQ(MenuHandler->HoveredWidget(), equip);
   testing_support::ClickCentreOf(*equip, platform::mbRight);
-  equip->DblClick();
-  pocket->DblClick();
+  testing_support::DoubleClickCentreOf(*equip);
+  testing_support::DoubleClickCentreOf(*pocket);
   testing_support::MoveMouseTo(testing_support::CentreOf(*cell).X, testing_support::CentreOf(*cell).Y);
   ASSERT_EQ(MenuHandler->HoveredWidget(), cell);
   testing_support::ClickCentreOf(*cell);

@@ -79,8 +79,8 @@ class StudyWindow : public window_test::RoleWindowWorld {
     testing_support::ClickAt(w.Left + 150, w.Top + W::kRowTop + W::kRowStep * r + 5);
   }
   static void DoubleClickTeacher(int32_t r) {
-    PickTeacher(r);
-    Window().DblClick();
+    W& w = Window();
+    testing_support::DoubleClickAt(w.Left + 150, w.Top + W::kRowTop + W::kRowStep * r + 5);
   }
   void Frame() {
     testing_support::WindowsFrame(frame_);
@@ -273,7 +273,7 @@ TEST_F(StudyWindow, TheArrowsTheTrackAndTheThumbScrollEachList) {
   EXPECT_EQ(again.OwnRowPicked, 1);
   EXPECT_EQ(again.TeacherRowPicked, 0);
   EXPECT_EQ(again.ClickInTeacherList, 0);
-  again.DblClick();
+  testing_support::DoubleClickAt(again.Left + 420, again.Top + W::kRowTop + 3);
   EXPECT_TRUE(TakeQueued().empty());
 }
 
