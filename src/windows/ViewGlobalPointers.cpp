@@ -427,7 +427,7 @@ const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(MonthCard_info_type),
     QO_GLOBAL(Dru_billboard),
     QO_GLOBAL(DelSKillForm),
-    QO_GLOBAL(LotteryHandle),
+    QO_GLOBAL(LotteryEntryWindow),
     QO_GLOBAL(PureListForm),
     QO_GLOBAL(FaceOffForm),
     QO_GLOBAL(Zil_ZoneStoreResForm),

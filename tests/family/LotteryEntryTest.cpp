@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "commands/CommandTestSupport.h"
+#include "support/ScreenInput.h"
 #include "platform/Input.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Editor.h"
@@ -27,16 +28,28 @@ class LotteryEntry : public command_test::CommandWorld {
   LotteryEntry() { Role->Money = 1000; }
   static W& Open() {
     OpenLotteryEntry();
-    return *LotteryHandle;
+    return *LotteryEntryWindow;
   }
   static void Fill(W& w, const std::string& a, const std::string& b, const std::string& c) {
     w.Fields[0]->SetText(a);
     w.Fields[1]->SetText(b);
     w.Fields[2]->SetText(c);
   }
-  static void Enter(Tqo_Editor* field) {
+  // Enter as the keyboard gives it: to the focused field.
+  static void Enter() {
     uint16_t key = platform::VK_RETURN;
-    field->KeyDown(key, 0);
+    MenuHandler->KeyDown(key, 0);
+  }
+  // The digits typed into the focused field, then Enter.
+  static void Type(const std::string& digits) {
+    for (char c : digits) MenuHandler->KeyPress(std::string(1, c));
+    Enter();
+  }
+  // A press of the send button, after the last press's button came up.
+  void PressSend(W& w) {
+    Wait(1000);
+    Frame();
+    testing_support::ClickCentreOf(*w.SendButton);
   }
 };
 
@@ -57,22 +70,25 @@ TEST_F(LotteryEntry, OpensShownWithTheFirstFieldFocusedAndModalOnPaint) {
 
 TEST_F(LotteryEntry, EnterMovesToTheNextFieldAndTheThirdBackToTheFirst) {
   W& w = Open();
-  Enter(w.Fields[0]);
+  Type("0");
   EXPECT_EQ(MenuHandler->FocusWidget, w.Fields[1]);
-  Enter(w.Fields[1]);
+  Type("31");
   EXPECT_EQ(MenuHandler->FocusWidget, w.Fields[2]);
-  Enter(w.Fields[2]);
+  Type("7");
   EXPECT_EQ(MenuHandler->FocusWidget, w.Fields[0]);
+  EXPECT_EQ(w.Fields[1]->Text, "31");
   EXPECT_TRUE(TakeRequests().empty());
 }
 
 TEST_F(LotteryEntry, ThreeNumbersInRangeAreSentAsBytesAndTheWindowCloses) {
   W& w = Open();
-  Fill(w, "0", "31", "7");
-  w.SendClick();
+  Type("0");
+  Type("31");
+  Type("7");
+  PressSend(w);
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[84 00 1F 07]")});
   EXPECT_TRUE(TakeNotices().empty());
-  EXPECT_EQ(LotteryHandle, nullptr);
+  EXPECT_EQ(LotteryEntryWindow, nullptr);
   EXPECT_EQ(MenuHandler->ModalWindow, nullptr);
 }
 
@@ -87,10 +103,10 @@ TEST_F(LotteryEntry, FieldsThatAreNoNumberInRangeGetTheRangeNotice) {
   for (const auto& c : cases) {
     W& w = Open();
     Fill(w, c.a, c.b, c.c);
-    w.SendClick();
+    PressSend(w);
     EXPECT_EQ(TakeNotices(), std::vector<std::string>{kOutOfRange}) << c.a << "," << c.b << "," << c.c;
     EXPECT_TRUE(TakeRequests().empty());
-    EXPECT_EQ(LotteryHandle, &w);
+    EXPECT_EQ(LotteryEntryWindow, &w);
   }
 }
 
@@ -98,28 +114,28 @@ TEST_F(LotteryEntry, TheMoneyTestComesFirstAndThreeHundredIsEnough) {
   W& w = Open();
   Fill(w, "99", "5", "6");
   Role->Money = 299;
-  w.SendClick();
+  PressSend(w);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"钱不够"});
   EXPECT_TRUE(TakeRequests().empty());
-  EXPECT_EQ(LotteryHandle, &w);
+  EXPECT_EQ(LotteryEntryWindow, &w);
   Fill(w, "4", "5", "6");
   Role->Money = 300;
-  w.SendClick();
+  PressSend(w);
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[84 04 05 06]")});
-  EXPECT_EQ(LotteryHandle, nullptr);
+  EXPECT_EQ(LotteryEntryWindow, nullptr);
 }
 
 TEST_F(LotteryEntry, TheSendButtonSendsAndTheCloseButtonOnlyCloses) {
   W& w = Open();
   Fill(w, "1", "2", "3");
   ASSERT_NE(w.SendButton, nullptr);
-  w.SendButton->OnClick(w.SendButton);
+  PressSend(w);
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[84 01 02 03]")});
   W& second = Open();
   Fill(second, "1", "2", "3");
-  second.CloseButton->OnClick(second.CloseButton);
+  testing_support::ClickCentreOf(*second.CloseButton);
   EXPECT_TRUE(TakeRequests().empty());
-  EXPECT_EQ(LotteryHandle, nullptr);
+  EXPECT_EQ(LotteryEntryWindow, nullptr);
 }
 
 TEST(LotteryNumberParse, DecimalIntegersOnly) {

@@ -261,7 +261,7 @@ TEST_F(RepairBox, RepairSendsTheTickedItemsInListOrderAndCloses) {
 TEST_F(RepairBox, RepairWithoutATickDoesNothing) {
   CarrySunArmours(2);
   R& w = Open(48030, 3);
-  w.SendRepair();
+  ClickAt(R::kLeft + 475 + 10, R::kTop + 350 + 10);
   Frame();
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(rov_RepairBox, &w);
@@ -272,7 +272,7 @@ TEST_F(RepairBox, TheOneUseBoxesCarryOneUseWhateverTheirKeyByte) {
   R& w = Open(58537, 9);
   EXPECT_EQ(w.Uses, 1);
   ClickRow(1);
-  w.SendRepair();
+  ClickAt(R::kLeft + 475 + 10, R::kTop + 350 + 10);
   Frame();
   EXPECT_EQ(Sent(), Lines{Request("[9B 1D] + uint16 58537 + uint16 0 + uint8 1 + uint16 22001 + uint16 0 + uint8 10")});
 }

@@ -12,6 +12,7 @@
 #include "handlers/contests/ContestEventMessages.h"
 #include "session/TCommandPanelState.h"
 #include "session/TControlBarState.h"
+#include "shell/Tqo_StageCtrl.h"
 #include "world/npcs/RoamingPlaces.h"
 #include "world/characters/Tqo_Man.h"
 #include "world/characters/Tqo_ManManager.h"
@@ -83,6 +84,38 @@ TEST_F(ContestEventNpcs, StartAndEndMoveTheCityNpc) {
   EXPECT_EQ(ControlBarState->InvasionCity, 3) << "the city is kept";
   OnContestEvent(Sub(100, B({5, 1, 1})));
   EXPECT_EQ(ControlBarState->InvasionCity, 3) << "city 5 changes nothing";
+}
+
+// Sent through the dispatcher (opcode 169): a cut message is dropped with
+// a log line at its first missing byte, and what it set before stays.
+TEST_F(ContestEventNpcs, AShortInvasionStateKeepsWhatItSetBeforeTheMissingByte) {
+  if (!StageCtrl) CreateGlobal(ProgramLifetime(), StageCtrl, "StageCtrl");
+  StageCtrl->CurrentStage = Tqo_StageCtrl::kGameStage;
+  Own().SetMapNo(2800);
+  Tqo_NPC& usual = Npc(60007, 420, 1400, 1);
+  Tqo_NPC& event = Npc(60007, 540, 1420, 0);
+  StageCtrl->DispatchMessage(169, Sub(100, B({3, 1, 2})));
+  ASSERT_EQ(event.Visible, 1);
+  OnContestEvent(Sub(102, I16(12)));
+  // The end needs nothing past the city byte.
+  StageCtrl->DispatchMessage(169, Sub(100, B({0})));
+  EXPECT_EQ(ControlBarState->InvasionActive, 0);
+  EXPECT_EQ(ControlBarState->InvasionWave, 0);
+  EXPECT_EQ(ControlBarState->InvasionRemaining, 0);
+  EXPECT_EQ(usual.Visible, 1);
+  EXPECT_EQ(event.Visible, 0);
+  const uint32_t failedBefore = StageCtrl->FailedMessages;
+  // A start without its wave byte: look, city and active are taken, then
+  // the message is dropped before any NPC changes.
+  ControlBarState->InvasionLook = 2;
+  StageCtrl->DispatchMessage(169, Sub(100, B({4, 1})));
+  EXPECT_EQ(ControlBarState->InvasionLook, 1);
+  EXPECT_EQ(ControlBarState->InvasionCity, 4);
+  EXPECT_EQ(ControlBarState->InvasionActive, 1);
+  EXPECT_EQ(ControlBarState->InvasionWave, 0);
+  EXPECT_EQ(StageCtrl->FailedMessages, failedBefore + 1);
+  EXPECT_NE(logs_.ErrorText().find("message 169"), std::string::npos);
+  EXPECT_EQ(usual.Visible, 1);
 }
 
 TEST_F(ContestEventNpcs, PlacementsAndLabels) {

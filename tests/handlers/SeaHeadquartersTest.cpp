@@ -664,7 +664,7 @@ TEST_F(SeaHeadquarters, TheFeedingPriceWindow) {
     CreateGlobalWindow(GYT_RewardFeedForm, "GYT_RewardFeedForm", true);
     const size_t before = Notices();
     GYT_RewardFeedForm->AmountEditor->SetText(c.text);
-    GYT_RewardFeedForm->Submit();
+    testing_support::ClickCentreOf(*GYT_RewardFeedForm->OkButton);
     EXPECT_EQ(Notices() > before ? LastNotice() : std::string(), c.notice);
     const std::vector<std::string> sent = TakeQueued();
     EXPECT_EQ(sent.empty() ? std::string() : sent[0], c.sent);

@@ -72,8 +72,8 @@ TEST_F(LotteryLoopback, BuyATicketAtTheLotterySeller) {
   EXPECT_EQ(TalkForm->ChoiceTexts[0], "购买彩票");
   EXPECT_EQ(TalkForm->ChoiceTexts[1], "猜生肖");
   session_test::PressTalkChoice(0);
-  ASSERT_TRUE(Step([] { return LotteryHandle && LotteryHandle->Visible; })) << world.ErrorLog();
-  LBW_LotteryHandle& entry = *LotteryHandle;
+  ASSERT_TRUE(Step([] { return LotteryEntryWindow && LotteryEntryWindow->Visible; })) << world.ErrorLog();
+  LBW_LotteryHandle& entry = *LotteryEntryWindow;
   EXPECT_EQ(MenuHandler->FocusWidget, entry.Fields[0]);
   ASSERT_NO_FATAL_FAILURE(Type("3"));
   EXPECT_EQ(MenuHandler->FocusWidget, entry.Fields[1]);
@@ -82,7 +82,7 @@ TEST_F(LotteryLoopback, BuyATicketAtTheLotterySeller) {
   EXPECT_EQ(MenuHandler->FocusWidget, entry.Fields[0]);
   // Every paint makes the entry modal.
   MenuHandler->PaintWindows();
-  EXPECT_EQ(MenuHandler->ModalWindow, LotteryHandle);
+  EXPECT_EQ(MenuHandler->ModalWindow, LotteryEntryWindow);
   const TPoint at = entry.SendButton->ScreenPos();
   testing_support::ClickAt(at.X + 3, at.Y + 3);
 
@@ -91,7 +91,7 @@ TEST_F(LotteryLoopback, BuyATicketAtTheLotterySeller) {
   EXPECT_EQ(script.Tickets, (std::vector<std::vector<uint8_t>>{{3, 17, 31}}));
   EXPECT_EQ(script.Printed, std::vector<std::string>{"[84] 03 11 1F"});
   EXPECT_TRUE(server.Faults.empty());
-  EXPECT_TRUE(Step([] { return LotteryHandle == nullptr && MenuHandler->ModalWindow == nullptr; }));
+  EXPECT_TRUE(Step([] { return LotteryEntryWindow == nullptr && MenuHandler->ModalWindow == nullptr; }));
   EXPECT_EQ(SceneCtrl->EffectCount, 0);
 }
 

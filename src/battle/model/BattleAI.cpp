@@ -6,6 +6,7 @@
 
 #include "battle/model/BattleCommands.h"
 #include "battle/model/BattleMapCells.h"
+#include "battle/model/BattleStep.h"
 #include "battle/model/BattleStructures.h"
 #include "battle/model/BattleZones.h"
 #include "battle/model/FighterAIParams.h"
@@ -28,7 +29,8 @@ constexpr uint8_t kRestCommand = 222, kActionCommand = 215;
 constexpr uint8_t kSkillButton = 3;
 constexpr int32_t kConfusion = 10, kSilenced = 2, kRestBlock = 8;
 constexpr int32_t kNoHitPoints = 999999999;
-constexpr int32_t kSpriteFootX = 81, kSpriteFootY = 91;
+using battle_step::kSpriteFootX;
+using battle_step::kSpriteFootY;
 constexpr int32_t kSpecialTries = 3;
 constexpr int32_t kSureMove = 301001;
 constexpr int32_t kSelfMadeIndex = 1000000;

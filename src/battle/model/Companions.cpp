@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "battle/model/BattleStep.h"
 #include "battle/model/FighterAIParams.h"
 #include "battle/model/TVH_Fight.h"
 #include "core/TextUtils.h"
@@ -18,7 +19,8 @@ constexpr uint8_t kHidden = 1, kShown = 0;
 constexpr uint8_t kPresenceAlways = 1, kPresenceShape = 0;
 constexpr uint8_t kFleeCell = 1;
 constexpr int32_t kConfusion = 10;
-constexpr int32_t kSpriteFootX = 81, kSpriteFootY = 91;
+using battle_step::kSpriteFootX;
+using battle_step::kSpriteFootY;
 constexpr int32_t kHighestCell = 250;
 constexpr size_t kNoticeBytes = 24;
 

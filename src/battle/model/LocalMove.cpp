@@ -9,6 +9,7 @@
 #include "battle/model/BattleFormations.h"
 #include "battle/model/BattleMovement.h"
 #include "battle/model/BattleRangeMarks.h"
+#include "battle/model/BattleStep.h"
 #include "battle/model/BattleZones.h"
 #include "battle/model/TVH_Fight.h"
 
@@ -20,7 +21,8 @@ constexpr uint8_t kLightFootCommand = 18;
 constexpr int32_t kHighLightFootSkill = 1005;
 constexpr uint8_t kCellPresenceAlways = 1;
 constexpr uint8_t kMarkMoveRange = 1;
-constexpr int32_t kSpriteFootX = 81, kSpriteFootY = 91;
+using battle_step::kSpriteFootX;
+using battle_step::kSpriteFootY;
 constexpr int32_t kHighestCell = 250;
 
 bool OnGrid(int32_t row, int32_t col) { return row >= 0 && row <= kHighestCell && col >= 0 && col <= kHighestCell; }

@@ -132,12 +132,15 @@ void EndInvasion() {
   });
 }
 
-void StartInvasion(uint8_t city, uint8_t active, uint8_t wave) {
+// The active and wave bytes are read as they are stored: a message cut
+// short keeps what it set before the missing byte.
+void StartInvasion(uint8_t city, const TPayloadReader& r) {
   TControlBarState& s = *ControlBarState;
   s.InvasionLook = 1;
   s.InvasionCity = city;
-  s.InvasionActive = active;
-  s.InvasionWave = wave;
+  s.InvasionActive = r.Byte(1);
+  s.InvasionWave = r.Byte(2);
+  const uint8_t wave = s.InvasionWave;
   if (wave == kPigWave) {
     if (OwnMap() != kPigMap) return;
     if (Tqo_NPC* pig = NthNpcOfKind(kPigNpc, 1)) pig->SetVisible(1);
@@ -185,10 +188,11 @@ void Place(uint16_t kind, int32_t x, int32_t y, uint8_t mode) {
 void OnInvasionState(const std::string& fields) {
   using namespace contest_event_npc_messages;
   const TPayloadReader r(fields);
-  const uint8_t city = r.Byte(0), active = r.Byte(1), wave = r.Byte(2);
+  const uint8_t city = r.Byte(0);
   if (!ControlBarState || city >= kCities.size()) return;
+  // The end reads nothing past the city byte.
   if (city == 0) EndInvasion();
-  else StartInvasion(city, active, wave);
+  else StartInvasion(city, r);
 }
 
 namespace contest_event_npc_messages {

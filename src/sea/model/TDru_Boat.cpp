@@ -140,6 +140,13 @@ bool TDru_Boat::StepMovement(uint32_t now) {
     X = nx;
     Y = ny;
   }
+  // The captain's character rides where the ship is, before the edge
+  // holds the ship inside the sea.
+  if (IsOwnCharactersShip())
+    if (Tqo_Man* own = OwnMan()) {
+      own->SetX(X);
+      own->SetY(Y);
+    }
   if (X < 0) {
     X = 0;
     Action = kIdle;
@@ -235,38 +242,17 @@ bool InZoneRegion(const int32_t (&r)[4], int32_t x, int32_t y) { return x >= r[0
 bool IsCrewPost(uint8_t post) { return (post >= 1 && post <= 3) || (post >= 10 && post <= 16) || (post >= 20 && post <= 26); }
 }  // namespace
 
+bool TDru_Boat::IsOwnCharactersShip() const { return Id != 0 && Id == ShipOwnCharacterId(); }
+
 void TDru_Boat::Step(uint32_t now) {
   TDru_BoatManager* m = Dru_BoatManager;
-  const bool ownCharacters = Id != 0 && Id == ShipOwnCharacterId();
+  const bool ownCharacters = IsOwnCharactersShip();
   if (ownCharacters && !ContactReported)
     if (const Tqo_Man* own = OwnMan()) ReportContact(own->X(), own->Y());
   if (ownCharacters && ShipMapNumber() == kSeaHeadquartersMap && Side < 2) StepGates();
   if (Action == kMoving) {
-    if (DestX == OriginX && DestY == OriginY) {
-      Action = kIdle;
-      return;
-    }
-    const uint32_t t = now - MoveTime;
-    if (t >= 100) {
-      X = OriginX = DeadReckon(OriginX, VelocityX);
-      Y = OriginY = DeadReckon(OriginY, VelocityY);
-      MoveTime = now - (t - 100);
-    }
-    // The captain's character rides where the ship is, before the edge
-    // holds the ship inside the sea.
-    if (ownCharacters)
-      if (Tqo_Man* own = OwnMan()) {
-        own->SetX(X);
-        own->SetY(Y);
-      }
-    if (X < 0) {
-      X = 0;
-      Action = kIdle;
-    }
-    if (Y < 0) {
-      Y = 0;
-      Action = kIdle;
-    }
+    // Arrived: the tick ends here, without animation.
+    if (!StepMovement(now)) return;
     StopAtObstacle();
     if (m && m->OwnShip == this && m->Raining &&
         (X < m->RainLeft || X > m->RainRight || Y < m->RainTop || Y > m->RainBottom))

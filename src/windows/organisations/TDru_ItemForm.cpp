@@ -393,6 +393,8 @@ void TDru_ItemForm::Confirm() {
     Close();
     return;
   }
+  // With no slot filled there is nothing to hand over: no donation and no
+  // store request of no items.
   if ((Kind != 1 && Kind != 3) || FilledSlots() == 0) return;
   std::string payload;
   std::vector<std::pair<uint16_t, uint16_t>> counts;  // kind 3: item id, slots holding it

@@ -16,7 +16,7 @@
 #include "ui/WidgetRoutines.h"
 #include "world/role/Tqo_Role.h"
 
-LBW_LotteryHandle* LotteryHandle = nullptr;
+LBW_LotteryHandle* LotteryEntryWindow = nullptr;
 
 namespace lottery_handle {
 
@@ -90,7 +90,7 @@ void LBW_LotteryHandle::SendClick() {
 void LBW_LotteryHandle::CloseClick() {
   WithdrawWindow(this);
   SetVisible(false);
-  if (LotteryHandle == this) FreeGlobalLater(LotteryHandle);
+  if (LotteryEntryWindow == this) FreeGlobalLater(LotteryEntryWindow);
 }
 
 void LBW_LotteryHandle::Draw(const TPaintContext& ctx) {
@@ -104,8 +104,8 @@ void LBW_LotteryHandle::Paint(const TPaintContext& ctx) {
 }
 
 void OpenLotteryEntry() {
-  CreateGlobalWindow(LotteryHandle, "LotteryHandle", false);
-  if (MenuHandler) MenuHandler->SetWindowVisible(LotteryHandle, true);
-  else LotteryHandle->SetVisible(true);
-  if (MenuHandler && LotteryHandle->Fields[0]) MenuHandler->SetFocus(LotteryHandle->Fields[0]);
+  CreateGlobalWindow(LotteryEntryWindow, "LotteryEntryWindow", false);
+  if (MenuHandler) MenuHandler->SetWindowVisible(LotteryEntryWindow, true);
+  else LotteryEntryWindow->SetVisible(true);
+  if (MenuHandler && LotteryEntryWindow->Fields[0]) MenuHandler->SetFocus(LotteryEntryWindow->Fields[0]);
 }

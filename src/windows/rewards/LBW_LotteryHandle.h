@@ -1,7 +1,7 @@
 #pragma once
 // The number-lottery entry window: at the lottery NPC the player buys one
 // ticket of three numbers, each 0..31. One global instance
-// (LotteryHandle), nil while closed; the NPC's lottery service opens it
+// (LotteryEntryWindow), nil while closed; the NPC's lottery service opens it
 // (OpenLotteryEntry): made, registered, shown and the first number field
 // focused. Enter in a field focuses the next one (the third the first);
 // every paint makes the window modal again.
@@ -61,7 +61,7 @@ class LBW_LotteryHandle : public Tqo_Form {
   int32_t picture_ = -1;
 };
 
-extern LBW_LotteryHandle* LotteryHandle;
+extern LBW_LotteryHandle* LotteryEntryWindow;
 
 // The lottery service's opener: a new window, registered, shown, the first
 // field focused.
