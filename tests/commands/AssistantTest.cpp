@@ -466,8 +466,11 @@ class AssistantMoveMap : public Assistant {
     CreateGlobal(ProgramLifetime(), Form3, "Form3");
     TakeRequests();
   }
-  // A double click on the node's row of the shown tree.
+  // A double click on the node's row of the places' page (the window
+  // shown and the page chosen first, as the player does).
   void DoubleClick(int32_t node) {
+    if (!F().Visible) F().ToggleWindow(true);
+    if (F().PageControl1->Active != TForm3::kMoveMapPage) PressTab(TForm3::kMoveMapPage);
     const TN_TreeView& tree = *F().TreeView1;
     const TPoint at = testing_support::ScreenPointIn(tree, 5, tree.RowOf(node) * TN_TreeView::kRowHeight + 3);
     testing_support::DoubleClickAt(at.X, at.Y);
@@ -523,6 +526,8 @@ TEST_F(AssistantMoveMap, ADoubleClickOnAPlaceAsksOnceAndLocksTheListForThreeSeco
   // nothing.
   Load({{1, 0, "城镇", 0, 0, 0}, {0, 0, "长安城", 1000, 1100, 1000}});
   F().ToggleWindow(false);
+  F().ToggleWindow(true);
+  PressTab(TForm3::kMoveMapPage);
   const TPoint below = testing_support::ScreenPointIn(*F().TreeView1, 5, 3 * TN_TreeView::kRowHeight + 3);
   testing_support::DoubleClickAt(below.X, below.Y);
   EXPECT_EQ(F().TreeView1->Selected, -1);
