@@ -16,6 +16,7 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "support/ScreenInput.h"
 #include "media/Tqo_CachePicDB.h"
+#include "testkit/CraftData.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
 #include "testkit/WorldTableWriters.h"
@@ -55,10 +56,12 @@ class GoldStove : public command_test::CommandWorld {
     data_.Write("Dat\\Item3.dat", file);
     LoadItemTable(0);
     BuildItemIdIndex();
-    CreateGlobal(ProgramLifetime(), CraftRecipeTable, "CraftRecipeTable");
     // Every product: 2 herbs and 1 ore.
+    std::string recipes;
     for (uint16_t id = 61532; id <= 61543; ++id)
-      CraftRecipeTable->SetIngredients(CraftRecipeTable->Add(id, 0), {{kHerb, 2}, {kOre, 1}});
+      recipes += testkit::CraftRecipeRecord({.product = id, .materials = {{kHerb, 2}, {kOre, 1}}});
+    data_.Write("Dat\\Cmpnent.Dat", recipes);
+    CraftRecipes();
     Role->AlchemyKind = Tmek_HighLevelSkill::kToolAlchemy;
     Role->AlchemyLevel = 30;
     Role->ArmStrength = 20;
