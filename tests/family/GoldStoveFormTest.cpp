@@ -60,8 +60,7 @@ class GoldStove : public command_test::CommandWorld {
     std::string recipes;
     for (uint16_t id = 61532; id <= 61543; ++id)
       recipes += testkit::CraftRecipeRecord({.product = id, .materials = {{kHerb, 2}, {kOre, 1}}});
-    data_.Write("Dat\\Cmpnent.Dat", recipes);
-    CraftRecipes();
+    testkit::InstallCraftRecipes(recipes);
     Role->AlchemyKind = Tmek_HighLevelSkill::kToolAlchemy;
     Role->AlchemyLevel = 30;
     Role->ArmStrength = 20;
