@@ -13,6 +13,7 @@
 #include "core/Lifetime.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TCommandPanelState.h"
+#include "support/TextInputSteps.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/items/BagItemUse.h"
@@ -332,12 +333,12 @@ TEST_F(BagToolRows, TheDevilIsNamedFedOrCalledIntoABattle) {
   EXPECT_TRUE(TextInputForm->Visible) << "the name is asked";
   EXPECT_TRUE(HideQueued());
   // Still unnamed: the name is asked again.
-  TextInputForm->Answer(true, "Imp");
+  testing_support::AnswerTextInput(*TextInputForm, true, "Imp");
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[97 28] + text \"Imp\"")});
   EXPECT_TRUE(UseAt3(45030).empty());
   EXPECT_FALSE(DevilForm->Visible);
   EXPECT_TRUE(TextInputForm->Visible);
-  TextInputForm->Answer(false, "");
+  testing_support::AnswerTextInput(*TextInputForm, false, "");
   // Named by the server: the window shows the ghost's food.
   TN_DevilForm::Open().SetName("Imp");
   EXPECT_TRUE(UseAt3(45030).empty());
