@@ -15,6 +15,7 @@
 #include "platform/Clock.h"
 #include "platform/SystemInfo.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "testkit/FakeClock.h"
 #include "world/arts/LBW_KFManager.h"
 
 namespace action_gauge_bench {
@@ -52,7 +53,7 @@ struct BusyBattle {
     platform::SetFreeMemoryBytes(0);
     platform::SetClock(nullptr);
   }
-  platform::FakeClock clock;
+  testkit::FakeClock clock;
 };
 
 void BM_FillGaugesAndAdvanceFrames500Fighters(benchmark::State& state) {

@@ -18,6 +18,7 @@
 #include "platform/Clock.h"
 #include "platform/SystemInfo.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "testkit/FakeClock.h"
 #include "world/arts/LBW_KFManager.h"
 
 namespace action_target_bench {
@@ -62,7 +63,7 @@ struct CrowdedBattle {
     platform::SetFreeMemoryBytes(0);
     platform::SetClock(nullptr);
   }
-  platform::FakeClock clock;
+  testkit::FakeClock clock;
 };
 
 void BM_StrikeTargetsOf500Fighters(benchmark::State& state) {

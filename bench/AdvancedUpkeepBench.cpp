@@ -21,6 +21,7 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TNoteLog.h"
 #include "support/TestSupport.h"
+#include "testkit/FakeClock.h"
 #include "testkit/WorldTableWriters.h"
 #include "testkit/NoteLogReset.h"
 #include "ui/Tqo_Cursor.h"
@@ -83,7 +84,7 @@ class UpkeepWorld {
     testkit::ResetNoteLog(*NoteLog);
   }
 
-  platform::FakeClock clock;
+  testkit::FakeClock clock;
   testing_support::TempDir dir_;
 };
 

@@ -18,6 +18,7 @@
 #include "media/Tqo_PlainPic.h"
 #include "platform/Clock.h"
 #include "support/TestSupport.h"
+#include "testkit/FakeClock.h"
 #include "testkit/StagePictures.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/TPaintContext.h"
@@ -50,7 +51,7 @@ class BankWorld {
   }
 
   testing_support::TempDir dir_;
-  platform::FakeClock clock_;
+  testkit::FakeClock clock_;
 };
 
 void BM_BankCellPressed(benchmark::State& state) {

@@ -40,6 +40,7 @@
 #include "platform/SystemInfo.h"
 #include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "testkit/FakeClock.h"
 #include "world/arts/LBW_KFManager.h"
 
 namespace battle_ai_bench {
@@ -173,7 +174,7 @@ struct ThinkingBattle {
     Commute->PriorityQueue.clear();
     draws.Restart();
   }
-  platform::FakeClock clock;
+  testkit::FakeClock clock;
   TStepDraws draws;
   std::array<Human, kSide> saved;
 };

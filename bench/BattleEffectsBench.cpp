@@ -12,6 +12,7 @@
 #include "platform/Clock.h"
 #include "platform/SystemInfo.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "testkit/FakeClock.h"
 #include "world/arts/LBW_KFManager.h"
 
 namespace battle_effects_bench {
@@ -46,7 +47,7 @@ struct QuietBattle {
     platform::SetFreeMemoryBytes(0);
     platform::SetClock(nullptr);
   }
-  platform::FakeClock clock;
+  testkit::FakeClock clock;
 };
 
 void BM_UpdateBattleEffects500WithoutEffects(benchmark::State& state) {

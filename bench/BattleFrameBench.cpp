@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "BenchSupport.h"
+#include "testkit/FakeClock.h"
 #include "testkit/NullDrawSink.h"
 #include "battle/model/BattleEndRules.h"
 #include "battle/model/TVH.h"
@@ -216,7 +217,7 @@ class FullField {
     RearmEffects();
   }
 
-  platform::FakeClock clock_;
+  testkit::FakeClock clock_;
   testing_support::TempDir dir_;
   std::vector<TCellAt> effects_;
 };

@@ -25,6 +25,7 @@
 #include "platform/SystemInfo.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "support/TestSupport.h"
+#include "testkit/FakeClock.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
 #include "world/arts/LBW_KFManager.h"
@@ -82,7 +83,7 @@ struct MarkedGrid {
     platform::SetFreeMemoryBytes(0);
     platform::SetClock(nullptr);
   }
-  platform::FakeClock clock;
+  testkit::FakeClock clock;
   testing_support::TempDir dir;
   TMyImage* chip2 = nullptr;
   std::vector<std::pair<int32_t, int32_t>> onScreen;

@@ -15,6 +15,7 @@
 #include "platform/SystemInfo.h"
 #include "scene/LBW_SceneHandle.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "testkit/FakeClock.h"
 
 namespace battle_map_bench {
 
@@ -64,7 +65,7 @@ struct LargestBattle {
     f.countA = f.countB = TVH_Fight::kSideSlots;
     f.sideBExpected = TVH_Fight::kSideSlots;
   }
-  platform::FakeClock clock;
+  testkit::FakeClock clock;
 };
 
 void BM_SetUpBattleMapLargestArea(benchmark::State& state) {

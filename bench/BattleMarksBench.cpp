@@ -26,6 +26,7 @@
 #include "platform/Clock.h"
 #include "platform/SystemInfo.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "testkit/FakeClock.h"
 #include "world/characters/Tqo_Man.h"
 #include "world/characters/Tqo_ManManager.h"
 #include "world/role/Tqo_Role.h"
@@ -73,7 +74,7 @@ struct MarksStage {
     platform::SetFreeMemoryBytes(0);
     platform::SetClock(nullptr);
   }
-  platform::FakeClock clock;
+  testkit::FakeClock clock;
 };
 
 // --- Range marks -------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "platform/Clock.h"
 #include "platform/SystemInfo.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "testkit/FakeClock.h"
 #include "world/characters/Tqo_ManManager.h"
 
 namespace {
@@ -32,7 +33,7 @@ struct BattleStage {
     platform::SetFreeMemoryBytes(0);
     platform::SetClock(nullptr);
   }
-  platform::FakeClock clock;
+  testkit::FakeClock clock;
 };
 
 void BM_BattleEnterAndLeave(benchmark::State& state) {

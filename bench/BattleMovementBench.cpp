@@ -17,6 +17,7 @@
 #include "platform/Clock.h"
 #include "platform/SystemInfo.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "testkit/FakeClock.h"
 
 namespace battle_movement_bench {
 
@@ -68,7 +69,7 @@ struct MovementStage {
     platform::SetFreeMemoryBytes(0);
     platform::SetClock(nullptr);
   }
-  platform::FakeClock clock;
+  testkit::FakeClock clock;
 };
 
 void Search(benchmark::State& state, bool wall) {

@@ -33,6 +33,7 @@
 #include "requests/Tqo_MsgSender.h"
 #include "scene/TZil_KBuildingNPC.h"
 #include "scene/TZil_KDraw.h"
+#include "testkit/FakeClock.h"
 
 namespace battle_objects_bench {
 
@@ -81,7 +82,7 @@ struct HeadquartersBattle {
     platform::SetFreeMemoryBytes(0);
     platform::SetClock(nullptr);
   }
-  platform::FakeClock clock;
+  testkit::FakeClock clock;
   std::string setUp = std::string(1, static_cast<char>(kObjectCamp));
 };
 

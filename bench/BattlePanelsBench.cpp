@@ -23,6 +23,7 @@
 #include "platform/SystemInfo.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "support/TestSupport.h"
+#include "testkit/FakeClock.h"
 #include "testkit/FontWriter.h"
 #include "testkit/StagePictures.h"
 #include "world/arts/LBW_KFManager.h"
@@ -89,7 +90,7 @@ class PanelsBattle {
     platform::SetClock(nullptr);
   }
 
-  platform::FakeClock clock;
+  testkit::FakeClock clock;
   testing_support::TempDir dir;
 };
 

@@ -18,6 +18,7 @@
 #include "platform/Clock.h"
 #include "platform/SystemInfo.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "testkit/FakeClock.h"
 
 namespace battle_range_flags_bench {
 
@@ -59,7 +60,7 @@ struct RangeFlagsStage {
     platform::SetFreeMemoryBytes(0);
     platform::SetClock(nullptr);
   }
-  platform::FakeClock clock;
+  testkit::FakeClock clock;
 };
 
 void BM_BattleUpdateRangeFlags(benchmark::State& state) {

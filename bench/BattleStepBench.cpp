@@ -12,6 +12,7 @@
 #include "platform/Clock.h"
 #include "platform/SystemInfo.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "testkit/FakeClock.h"
 
 namespace battle_step_bench {
 
@@ -65,7 +66,7 @@ struct WalkingBattle {
     h.label1Text = h.label2Text = h.label3Text = h.label4Text = h.label5Text = "-123";
     h.effect4Cycle = 1;
   }
-  platform::FakeClock clock;
+  testkit::FakeClock clock;
 };
 
 void BM_StepUpdateWalking250Plus250(benchmark::State& state) {

@@ -23,6 +23,7 @@
 #include "platform/SystemInfo.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "support/TestSupport.h"
+#include "testkit/FakeClock.h"
 #include "testkit/FontWriter.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
@@ -76,7 +77,7 @@ class EndedBattle {
     platform::SetClock(nullptr);
   }
 
-  platform::FakeClock clock;
+  testkit::FakeClock clock;
   testing_support::TempDir dir;
 };
 

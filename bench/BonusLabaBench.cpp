@@ -19,6 +19,7 @@
 #include "platform/Clock.h"
 #include "requests/Tqo_MsgSender.h"
 #include "support/TestSupport.h"
+#include "testkit/FakeClock.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
 #include "testkit/WorldTableWriters.h"
@@ -68,7 +69,7 @@ class LabaWorld {
     platform::SetClock(nullptr);
   }
 
-  platform::FakeClock clock;
+  testkit::FakeClock clock;
   testing_support::TempDir dir_;
   std::unique_ptr<TDru_Laba> laba;
 };

@@ -16,6 +16,7 @@
 #include "platform/Clock.h"
 #include "session/TGameSession.h"
 #include "support/TestSupport.h"
+#include "testkit/FakeClock.h"
 #include "testkit/StagePictures.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/StageWindows.h"
@@ -33,7 +34,7 @@ constexpr uint16_t kCardKinds = 400;  // 16101..16500
 
 void BM_CardAlbumContentsPaint(benchmark::State& state) {
   testing_support::TempDir dir;
-  platform::FakeClock clock;
+  testkit::FakeClock clock;
   platform::SetClock(&clock);
   WriteBenchFonts(dir);
   WriteBenchIcons(dir, 4);

@@ -14,6 +14,7 @@
 #include "core/Lifetime.h"
 #include "platform/Clock.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "testkit/FakeClock.h"
 #include "world/travel/TDru_Cart.h"
 #include "world/travel/TDru_CartManager.h"
 #include "world/map/TMapDrawSink.h"
@@ -99,7 +100,7 @@ struct RunningCarts {
       if (cart && !cart->Moving) Restart(*cart);
     }
   }
-  platform::FakeClock clock;
+  testkit::FakeClock clock;
   CountingSink sink;
   TScopedDrawSink installed{sink};
   TDru_Cart* label = nullptr;

@@ -16,6 +16,7 @@
 #include "platform/Clock.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/Tqo_GameSet.h"
+#include "testkit/FakeClock.h"
 #include "world/map/TMapDrawSink.h"
 #include "world/characters/Tqo_Man.h"
 #include "world/characters/Tqo_ManManager.h"
@@ -59,7 +60,7 @@ struct Celebrations {
     for (int16_t& age : MapCtrl->FireworkAges)
       if (age > 90) age = 2;
   }
-  platform::FakeClock clock;
+  testkit::FakeClock clock;
   NullSink sink;
   TScopedDrawSink scoped;
 };

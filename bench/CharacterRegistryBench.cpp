@@ -13,6 +13,7 @@
 #include "platform/Clock.h"
 #include "scene/TZil_Draw.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "testkit/FakeClock.h"
 #include "world/characters/Tqo_Man.h"
 #include "world/characters/Tqo_ManManager.h"
 #include "world/social/Tqo_PlayerManager.h"
@@ -56,7 +57,7 @@ struct RegistryFullMap {
       if (man.State == Tqo_Man::kStanding) man.WalkTo(man.StartX, man.StartY);
     }
   }
-  platform::FakeClock clock;
+  testkit::FakeClock clock;
 };
 
 void BM_RegistryUpdateFullTableWalking(benchmark::State& state) {

@@ -22,6 +22,7 @@
 #include "session/Tqo_GameSet.h"
 #include "support/TestSupport.h"
 #include "testkit/ChildMenuPictures.h"
+#include "testkit/FakeClock.h"
 #include "testkit/FontWriter.h"
 #include "testkit/PanelListPictures.h"
 #include "testkit/SocialAndCraftPictures.h"
@@ -76,7 +77,7 @@ class ChildMenuWorld {
   }
 
   testing_support::TempDir dir_;
-  platform::FakeClock clock_;
+  testkit::FakeClock clock_;
 };
 
 void BM_ChildPickupFillAndPaint(benchmark::State& state) {

@@ -26,6 +26,7 @@
 #include "support/TestSupport.h"
 #include "testkit/ChildScript.h"
 #include "testkit/ChildVisitPictures.h"
+#include "testkit/FakeClock.h"
 #include "testkit/FontWriter.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/StagePictures.h"
@@ -69,7 +70,7 @@ class VisitWorld {
     platform::SetClock(nullptr);
   }
 
-  platform::FakeClock clock_;
+  testkit::FakeClock clock_;
   testing_support::TempDir dir_;
 };
 

@@ -13,6 +13,7 @@
 #include "core/Lifetime.h"
 #include "platform/Clock.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "testkit/FakeClock.h"
 #include "world/children/TDru_ChildMan.h"
 #include "world/children/TDru_ChildManager.h"
 #include "world/children/TDru_KidManager.h"
@@ -56,7 +57,7 @@ struct FullChildren {
       if (c.State == TDru_ChildMan::kStanding) Dru_ChildManager->FollowWalk(c.Id, c.Leg.StartX, 4, c.Leg.StartY);
     }
   }
-  platform::FakeClock clock;
+  testkit::FakeClock clock;
 };
 
 void BM_ChildrenUpdateFullTableWalking(benchmark::State& state) {

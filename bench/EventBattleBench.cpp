@@ -21,6 +21,7 @@
 #include "platform/SystemInfo.h"
 #include "scene/TZil_KBuildingNPC.h"
 #include "scene/TZil_KDraw.h"
+#include "testkit/FakeClock.h"
 
 namespace battle_corrections_bench {
 
@@ -65,7 +66,7 @@ struct EventBattle {
     for (int32_t i = 0; i < TVH_Fight::kCombinedSlots; ++i)
       fill(f.combined[static_cast<size_t>(i)], i % 2 ? 5000 + i : 100000000 + (i / 2) * 100000 + 700);
   }
-  platform::FakeClock clock;
+  testkit::FakeClock clock;
 };
 
 void BM_StateValuesCleared(benchmark::State& state) {

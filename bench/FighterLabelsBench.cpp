@@ -51,6 +51,7 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/Tqo_GameSet.h"
 #include "support/TestSupport.h"
+#include "testkit/FakeClock.h"
 #include "testkit/FontWriter.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/NullDrawSink.h"
@@ -195,7 +196,7 @@ class LabelledBattle {
     VH->PlusText.Rise = kPlusRise;
   }
 
-  platform::FakeClock clock;
+  testkit::FakeClock clock;
   testing_support::TempDir dir;
 
  private:

@@ -17,6 +17,7 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "support/TestSupport.h"
 #include "testkit/BattleFighterList.h"
+#include "testkit/FakeClock.h"
 #include "testkit/WorldTableWriters.h"
 #include "world/npcs/NpcTable.h"
 #include "world/characters/Tqo_Man.h"
@@ -71,7 +72,7 @@ struct SnapshotBattle {
     for (Human& h : f.sideA) h.inUse = 0;
     for (Human& h : f.sideB) h.inUse = 0;
   }
-  platform::FakeClock clock;
+  testkit::FakeClock clock;
   testing_support::TempDir dir;
   std::string payload;
 };

@@ -17,6 +17,7 @@
 #include "media/Tqo_Chinese.h"
 #include "platform/Clock.h"
 #include "scene/TParticleSystem.h"
+#include "testkit/FakeClock.h"
 #include "world/events/TDru_LetCashGift.h"
 #include "world/events/TDru_LetCharFire.h"
 #include "world/map/TMapDrawSink.h"
@@ -36,7 +37,7 @@ struct FireworksWorld {
     platform::SetClock(nullptr);
   }
   void Tick(int64_t ms) { clock.Advance(ms); }
-  platform::FakeClock clock;
+  testkit::FakeClock clock;
   NullSink sink;
   TScopedDrawSink scoped;
 };

@@ -21,6 +21,7 @@
 #include "platform/Clock.h"
 #include "platform/SystemInfo.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "testkit/FakeClock.h"
 #include "world/role/Tqo_Role.h"
 
 namespace hit_point_bench {
@@ -72,7 +73,7 @@ struct ReportBattle {
     h.targetIndex = -1;
   }
   static std::string Record(int32_t id, int32_t hp) { return Int32ToBytes(id) + Int32ToBytes(hp); }
-  platform::FakeClock clock;
+  testkit::FakeClock clock;
   std::string hit = std::string(1, '\x00'), heal = std::string(1, '\x00');
 };
 

@@ -20,6 +20,7 @@
 #include "media/Tqo_PlainPic.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
+#include "testkit/FakeClock.h"
 #include "testkit/LightChooserPictures.h"
 #include "ui/StageWindows.h"
 #include "windows/arts/TDru_BuildLight.h"
@@ -39,7 +40,7 @@ void BM_LightChooserFrame(benchmark::State& state) {
     state.SkipWithError("the archive is not written");
     return;
   }
-  platform::FakeClock clock;
+  testkit::FakeClock clock;
   platform::SetClock(&clock);
   SetProgramStartTime();
   SetDataFolders(std::string(folder) + "/");

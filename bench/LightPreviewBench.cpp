@@ -14,6 +14,7 @@
 #include "core/Lifetime.h"
 #include "media/Tmainrole.h"
 #include "platform/Clock.h"
+#include "testkit/FakeClock.h"
 #include "testkit/LightPreviewSamples.h"
 #include "testkit/MrgWriter.h"
 #include "windows/arts/TROV_EditLight.h"
@@ -51,7 +52,7 @@ struct PreviewScene {
     ROV_EditLight->Layer2Stage = 2;
     if (ROV_EditLight->Ended()) ROV_EditLight->Step = 0;
   }
-  platform::FakeClock clock;
+  testkit::FakeClock clock;
   bench_scene::Scene scene;
 };
 

@@ -17,6 +17,7 @@
 #include "platform/Clock.h"
 #include "platform/SystemInfo.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "testkit/FakeClock.h"
 #include "world/role/Tqo_Role.h"
 
 namespace local_fighter_step_bench {
@@ -65,7 +66,7 @@ struct SideABattle {
     platform::SetFreeMemoryBytes(0);
     platform::SetClock(nullptr);
   }
-  platform::FakeClock clock;
+  testkit::FakeClock clock;
 };
 
 void BM_UpdateSideAStanding(benchmark::State& state) {

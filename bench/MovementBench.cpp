@@ -20,6 +20,7 @@
 #include "platform/SystemInfo.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "support/TestSupport.h"
+#include "testkit/FakeClock.h"
 
 namespace movement_bench {
 
@@ -80,7 +81,7 @@ struct StepBattle {
     uint8_t opcode;
     std::string payload;
   };
-  platform::FakeClock clock;
+  testkit::FakeClock clock;
   std::vector<TMessage> forth, back;
 };
 

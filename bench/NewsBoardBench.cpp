@@ -14,6 +14,7 @@
 #include "media/Tqo_PlainPic.h"
 #include "platform/Clock.h"
 #include "support/TestSupport.h"
+#include "testkit/FakeClock.h"
 #include "testkit/StagePictures.h"
 #include "ui/StageWindows.h"
 #include "ui/TPaintContext.h"
@@ -26,7 +27,7 @@ constexpr size_t kQueued = 20;
 
 void BM_NewsBoardScroll(benchmark::State& state) {
   testing_support::TempDir dir;
-  platform::FakeClock clock;
+  testkit::FakeClock clock;
   platform::SetClock(&clock);
   WriteBenchFonts(dir);
   testkit::WriteUiArchive(dir.File("pic/menu.mrg"), testkit::StageWindowPictures());

@@ -10,6 +10,7 @@
 #include "platform/Clock.h"
 #include "scene/LBW_SceneHandle.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "testkit/FakeClock.h"
 #include "world/map/Tqo_MapCtrl.h"
 #include "world/characters/Tqo_Man.h"
 #include "world/characters/Tqo_ManManager.h"
@@ -45,7 +46,7 @@ struct WanderingMap {
     EndAllLifetimes();
     platform::SetClock(nullptr);
   }
-  platform::FakeClock clock;
+  testkit::FakeClock clock;
 };
 
 void BM_NpcUpdateFullTableWandering(benchmark::State& state) {

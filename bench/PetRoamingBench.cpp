@@ -14,6 +14,7 @@
 #include "platform/Clock.h"
 #include "scene/TZil_Draw.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "testkit/FakeClock.h"
 #include "world/map/Tqo_FindPath.h"
 #include "world/characters/Tqo_Man.h"
 #include "world/characters/Tqo_ManManager.h"
@@ -63,7 +64,7 @@ struct PetField {
       pet.Update();
     }
   }
-  platform::FakeClock clock;
+  testkit::FakeClock clock;
   std::vector<std::unique_ptr<Tux_Pet>> pets;
 };
 

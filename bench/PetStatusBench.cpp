@@ -14,6 +14,7 @@
 #include "platform/Clock.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "support/TestSupport.h"
+#include "testkit/FakeClock.h"
 #include "testkit/FontWriter.h"
 #include "ui/TPaintContext.h"
 #include "windows/pets/Tux_PetForm.h"
@@ -52,7 +53,7 @@ class PetStatusWorld {
     platform::SetClock(nullptr);
   }
 
-  platform::FakeClock clock;
+  testkit::FakeClock clock;
   testing_support::TempDir dir_;
   Tux_PetForm* form = nullptr;
 };

@@ -17,6 +17,7 @@
 #include "media/Tqo_PlainPic.h"
 #include "platform/Clock.h"
 #include "support/TestSupport.h"
+#include "testkit/FakeClock.h"
 #include "testkit/StagePictures.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/TPaintContext.h"
@@ -65,7 +66,7 @@ class TradeWorld {
   }
 
   testing_support::TempDir dir_;
-  platform::FakeClock clock_;
+  testkit::FakeClock clock_;
 };
 
 void BM_PlayerTradePaint(benchmark::State& state) {

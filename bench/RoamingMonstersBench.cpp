@@ -11,6 +11,7 @@
 #include "scene/TZil_Draw.h"
 #include "scene/TZil_EventPack.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "testkit/FakeClock.h"
 #include "world/map/Tqo_FindPath.h"
 #include "world/npcs/Tqo_HunterManager.h"
 #include "world/characters/Tqo_Man.h"
@@ -55,7 +56,7 @@ struct MonsterMap {
     clock.Advance(20);
     HunterManager->UpdateAll();
   }
-  platform::FakeClock clock;
+  testkit::FakeClock clock;
 };
 
 void BM_MonstersUpdateAllFullTable(benchmark::State& state) {

@@ -15,6 +15,7 @@
 #include "platform/Clock.h"
 #include "sea/model/TDru_AmmuFire.h"
 #include "sea/model/TDru_Ammunition.h"
+#include "testkit/FakeClock.h"
 #include "testkit/PictureEncoders.h"
 #include "world/map/TMapDrawSink.h"
 
@@ -26,7 +27,7 @@ class Keeper : public TAmmunitionOwner {
 };
 
 void SeaShots(benchmark::State& state) {
-  platform::FakeClock clock;
+  testkit::FakeClock clock;
   platform::SetClock(&clock);
   Tqo_PlainPic work(800, 600);
   ProductionDrawSink().SetTarget(&work);
@@ -55,7 +56,7 @@ void SeaShots(benchmark::State& state) {
 BENCHMARK(SeaShots);
 
 void SeaFlashes(benchmark::State& state) {
-  platform::FakeClock clock;
+  testkit::FakeClock clock;
   platform::SetClock(&clock);
   Tqo_PlainPic work(800, 600);
   ProductionDrawSink().SetTarget(&work);

@@ -19,6 +19,7 @@
 #include "sea/model/TDru_Boat.h"
 #include "sea/model/TDru_BoatManager.h"
 #include "sea/model/TDru_NpcBoat.h"
+#include "testkit/FakeClock.h"
 #include "world/map/Tqo_MapCtrl.h"
 #include "world/role/Tqo_Role.h"
 
@@ -75,7 +76,7 @@ struct BusySea {
     MapCtrl->ClearDrawList();
     Dru_BoatManager->Draw(*MapCtrl, MapCtrl->ViewLeft, MapCtrl->ViewTop);
   }
-  platform::FakeClock clock;
+  testkit::FakeClock clock;
 };
 
 void BM_SeaTick(benchmark::State& state) {
@@ -126,7 +127,7 @@ struct Pirates {
     for (int32_t i = 0; i < m.NpcShips.Used(); ++i)
       if (TDru_NpcBoat* n = m.NpcAt(i)) n->Step(now);
   }
-  platform::FakeClock clock;
+  testkit::FakeClock clock;
 };
 
 void BM_NpcShipsChasing(benchmark::State& state) {

@@ -17,6 +17,7 @@
 #include "platform/Clock.h"
 #include "platform/SystemInfo.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "testkit/FakeClock.h"
 
 namespace side_b_step_bench {
 
@@ -60,7 +61,7 @@ struct StandingBattle {
     h.cellX = static_cast<uint8_t>(s % 50);
     h.cellY = static_cast<uint8_t>(camp * 20 + s / 50);
   }
-  platform::FakeClock clock;
+  testkit::FakeClock clock;
 };
 
 void BM_UpdateSideB250StandingNpcs(benchmark::State& state) {

@@ -23,6 +23,7 @@
 #include "media/Tqo_PlainPic.h"
 #include "platform/Clock.h"
 #include "support/TestSupport.h"
+#include "testkit/FakeClock.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
 #include "testkit/SkillEffectScripts.h"
@@ -55,7 +56,7 @@ constexpr std::array<std::array<int16_t, 2>, kLayers> kOffsets = {
 
 struct Scene {
   testing_support::TempDir dir;
-  platform::FakeClock clock;
+  testkit::FakeClock clock;
   Tqo_PlainPic work{800, 600};
   std::vector<int32_t> handles, xs, ys;
 

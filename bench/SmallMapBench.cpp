@@ -22,6 +22,7 @@
 #include "platform/Clock.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "support/TestSupport.h"
+#include "testkit/FakeClock.h"
 #include "testkit/StagePictures.h"
 #include "ui/TPaintContext.h"
 #include "windows/travel/TFal_MapForm.h"
@@ -73,7 +74,7 @@ class SmallMapWorld {
   }
 
   testing_support::TempDir dir_;
-  platform::FakeClock clock_;
+  testkit::FakeClock clock_;
   std::unique_ptr<TFal_MapForm> map_;
 };
 

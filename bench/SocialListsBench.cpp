@@ -17,6 +17,7 @@
 #include "handlers/social/SocialMessages.h"
 #include "platform/Clock.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "testkit/FakeClock.h"
 #include "testkit/SocialLists.h"
 #include "world/social/Tqo_FactionManager.h"
 #include "world/social/Tqo_GroupManager.h"
@@ -76,7 +77,7 @@ struct SocialWorld {
     OnPlayerList(playerList);
     OnPartyList(partyList);
   }
-  platform::FakeClock clock;
+  testkit::FakeClock clock;
   std::string playerList, partyList;
 };
 

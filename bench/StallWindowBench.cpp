@@ -16,6 +16,7 @@
 #include "media/Tqo_PlainPic.h"
 #include "platform/Clock.h"
 #include "support/TestSupport.h"
+#include "testkit/FakeClock.h"
 #include "testkit/StagePictures.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/StageWindows.h"
@@ -69,7 +70,7 @@ class StallWorld {
   }
 
   testing_support::TempDir dir_;
-  platform::FakeClock clock_;
+  testkit::FakeClock clock_;
 };
 
 void BM_StallWindowRefresh(benchmark::State& state) {

@@ -29,6 +29,7 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "scene/WorldMapTables.h"
 #include "support/TestSupport.h"
+#include "testkit/FakeClock.h"
 #include "testkit/FontWriter.h"
 #include "testkit/StagePictures.h"
 #include "testkit/WorldMapPictures.h"
@@ -85,7 +86,7 @@ class WorldMapWorld {
   }
 
   testing_support::TempDir dir_;
-  platform::FakeClock clock_;
+  testkit::FakeClock clock_;
   std::unique_ptr<TZil_MapForm> map_;
 };
 

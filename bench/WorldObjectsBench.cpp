@@ -19,6 +19,7 @@
 #include "platform/Clock.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/Tqo_GameSet.h"
+#include "testkit/FakeClock.h"
 #include "testkit/NullDrawSink.h"
 #include "testkit/WorldObjectStandIns.h"
 #include "world/objects/TDru_ItemNpc.h"
@@ -56,7 +57,7 @@ struct WorldObjectsBenchWorld {
   static int32_t X(int32_t i) { return 600 + (i * 37) % 800; }
   static int32_t Y(int32_t i) { return 700 + (i * 53) % 600; }
 
-  platform::FakeClock clock;
+  testkit::FakeClock clock;
   NullSink sink;
   TScopedDrawSink scoped;
 };

@@ -17,6 +17,7 @@
 #include "platform/Clock.h"
 #include "scene/TZil_Draw.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "testkit/FakeClock.h"
 #include "testkit/MapCharacters.h"
 #include "world/social/Tqo_FactionManager.h"
 #include "world/social/Tqo_GroupManager.h"
@@ -72,7 +73,7 @@ struct FullTable {
     OnCharactersAppear(appearMessage);
     OnCharactersWalk(walkMessage);
   }
-  platform::FakeClock clock;
+  testkit::FakeClock clock;
   std::string appearMessage, walkMessage;
 };
 

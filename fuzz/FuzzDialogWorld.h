@@ -21,6 +21,7 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TGameSession.h"
 #include "session/Tqo_GameSet.h"
+#include "testkit/FakeClock.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/dialogs/StandardDialogs.h"
@@ -38,8 +39,8 @@ inline uint64_t& StageMark() {
 }
 
 // The clock a target that steps time installs once.
-inline platform::FakeClock& FuzzClock() {
-  static platform::FakeClock clock;
+inline testkit::FakeClock& FuzzClock() {
+  static testkit::FakeClock clock;
   return clock;
 }
 

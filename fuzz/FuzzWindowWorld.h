@@ -18,6 +18,7 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
+#include "testkit/FakeClock.h"
 #include "testkit/FontWriter.h"
 #include "ui/StageWindows.h"
 #include "windows/dialogs/StandardDialogs.h"
@@ -29,7 +30,7 @@
 // The target's data folder (named after `name`) with the small and large
 // bitmap fonts loaded from it, and `clock` installed; returns the folder,
 // without its closing slash.
-inline std::string MakeFuzzFontFolder(const char* name, platform::FakeClock& clock) {
+inline std::string MakeFuzzFontFolder(const char* name, testkit::FakeClock& clock) {
   std::string dir = MakeFuzzDataFolder(name);  // removed at exit
   dir.pop_back();
   testkit::BitmapFontWriter fonts;

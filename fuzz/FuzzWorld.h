@@ -14,6 +14,7 @@
 #include "media/DataFolders.h"
 #include "platform/Clock.h"
 #include "platform/Host.h"
+#include "testkit/FakeClock.h"
 
 // The folder the targets' data folders go in: memory-backed where the system
 // has it, since the program's saves sync every file they write and a synced
@@ -42,7 +43,7 @@ inline std::string MakeFuzzDataFolder(const char *name) {
 
 // The whole world: the fake clock, the headless host and the folders.
 inline void MakeFuzzWorld(const char *name) {
-  static platform::FakeClock clock;
+  static testkit::FakeClock clock;
   platform::SetClock(&clock);
   platform::InitHost(platform::BackendKind::Headless);
   MakeFuzzDataFolder(name);

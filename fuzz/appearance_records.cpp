@@ -15,6 +15,7 @@
 #include "core/ProtocolError.h"
 #include "platform/Clock.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "testkit/FakeClock.h"
 #include "world/social/Tqo_FactionManager.h"
 #include "world/characters/Tqo_Man.h"
 #include "world/characters/Tqo_ManManager.h"
@@ -34,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static bool made = (MakeFuzzCharacterFolder("appearance_records"), true);
   (void)made;
   if (size == 0) return 0;
-  platform::FakeClock clock;
+  testkit::FakeClock clock;
   platform::SetClock(&clock);
   CreateGlobal(StageLifetime(), SceneCtrl, "SceneCtrl");
   CreateGlobal(StageLifetime(), PlayerManager, "PlayerManager");

@@ -140,6 +140,7 @@
 #include "session/TNoteLog.h"
 #include "session/TProgramSettings.h"
 #include "session/Tqo_GameSet.h"
+#include "testkit/FakeClock.h"
 #include "testkit/NullDrawSink.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
@@ -1016,7 +1017,7 @@ void FillFighterLabels(TInput& in, TVH_Fight& f) {
   h.gainLabelValue = Value(in);
 }
 
-platform::FakeClock& FuzzClock();
+testkit::FakeClock& FuzzClock();
 
 // A poke of the command and view state the keys read between events.
 void PokeInputState(TInput& in, TVH_Fight& f) {
@@ -1175,8 +1176,8 @@ void LabelsAndInput(TInput& in, TVH& vh) {
 
 // --- One input --------------------------------------------------------------------------
 
-platform::FakeClock& FuzzClock() {
-  static platform::FakeClock clock;
+testkit::FakeClock& FuzzClock() {
+  static testkit::FakeClock clock;
   return clock;
 }
 
@@ -1277,7 +1278,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)made;
   z::TKept& k = z::Kept();
   // Each input starts on the same clock.
-  z::FuzzClock() = platform::FakeClock();
+  z::FuzzClock() = testkit::FakeClock();
   platform::SetClock(&z::FuzzClock());
   SetProgramStartTime();
   CreateFuzzGlobal(StageLifetime(), Role, "Role");

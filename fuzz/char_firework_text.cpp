@@ -14,6 +14,7 @@
 #include "core/GameTickMs.h"
 #include "media/Tqo_Chinese.h"
 #include "platform/Clock.h"
+#include "testkit/FakeClock.h"
 #include "world/events/TDru_LetCharFire.h"
 
 namespace {
@@ -22,7 +23,7 @@ void Check(bool ok) {
   if (!ok) __builtin_trap();
 }
 
-platform::FakeClock fuzzClock;
+testkit::FakeClock fuzzClock;
 
 void WriteFont(const std::string& path, int size) {
   std::string bytes(static_cast<size_t>(size), '\0');

@@ -39,6 +39,7 @@
 #include "scene/LBW_SceneHandle.h"
 #include "scene/TZil_Draw.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "testkit/FakeClock.h"
 #include "world/NameCharRules.h"
 #include "world/PlacementRoutines.h"
 #include "world/social/Tqo_FactionManager.h"
@@ -135,7 +136,7 @@ void KeepScene() {
   walk = Zil_Draw->WalkBitmap();
 }
 
-void Step(uint8_t selector, const std::string& payload, platform::FakeClock& clock) {
+void Step(uint8_t selector, const std::string& payload, testkit::FakeClock& clock) {
   switch (selector % 15) {
     case 0: OnCharactersAppear(payload); break;
     case 1: OnCharactersUpdate(payload); break;
@@ -200,7 +201,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return true;
   }();
   (void)made;
-  platform::FakeClock clock;
+  testkit::FakeClock clock;
   platform::SetClock(&clock);
   SetProgramStartTime();
   CreateFuzzGlobal(StageLifetime(), SceneCtrl, "SceneCtrl");

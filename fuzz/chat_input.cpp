@@ -27,6 +27,7 @@
 #include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/Tqo_StageCtrl.h"
+#include "testkit/FakeClock.h"
 #include "text/DGL_DirtyWord.h"
 #include "ui/DoubleByteText.h"
 #include "ui/StageWindows.h"
@@ -43,7 +44,7 @@
 
 namespace {
 
-platform::FakeClock fakeClock;
+testkit::FakeClock fakeClock;
 
 std::string Piece(FuzzedDataProvider& in) {
   switch (in.ConsumeIntegralInRange<int>(0, 4)) {
@@ -169,7 +170,7 @@ TMade MakeOnce() {
 // skills (the drink kept) and the stage windows the chat input lives in
 // (the bar, the chat log and its window) are made anew.
 Tqo_ControlForm& Fresh(const TMade& made) {
-  fakeClock = platform::FakeClock();
+  fakeClock = testkit::FakeClock();
   Commute->ResetSession();
   Commute->PriorityQueue.clear();
   Commute->NormalQueue.clear();

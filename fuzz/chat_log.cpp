@@ -28,6 +28,7 @@
 #include "platform/Files.h"
 #include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
+#include "testkit/FakeClock.h"
 #include "testkit/FontWriter.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/StageWindows.h"
@@ -40,7 +41,7 @@
 
 namespace {
 
-platform::FakeClock fakeClock;
+testkit::FakeClock fakeClock;
 
 // Fonts, an item table (ASCII, GBK, a name longer than a line, no name) and
 // the data folder, made once.

@@ -32,6 +32,7 @@
 #include "scene/TZil_Work.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TNoteLog.h"
+#include "testkit/FakeClock.h"
 #include "windows/chat/Tqo_NoteForm.h"
 #include "world/items/ItemTable.h"
 #include "world/children/TChild_Route.h"
@@ -75,7 +76,7 @@ int32_t BodyInt(const std::string& body) {
   return static_cast<int32_t>(v);
 }
 
-void Frame(platform::FakeClock& clock, uint8_t steps) {
+void Frame(testkit::FakeClock& clock, uint8_t steps) {
   clock.Advance(20 * (steps + 1));
   Dru_ChildManager->Update();
   for (int32_t i = 0; i < Dru_ChildManager->Top; ++i)
@@ -95,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     LoadItemTable(0);
     BuildItemIdIndex();
   }
-  platform::FakeClock clock;
+  testkit::FakeClock clock;
   platform::SetClock(&clock);
   SetProgramStartTime();
   CreateFuzzGlobal(StageLifetime(), SceneCtrl, "SceneCtrl");

@@ -41,6 +41,7 @@
 #include "session/ContactLists.h"
 #include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
+#include "testkit/FakeClock.h"
 #include "testkit/FontWriter.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Cursor.h"
@@ -67,7 +68,7 @@ constexpr int32_t kOwnId = 5000;
 constexpr size_t kMaxFile = 4096;
 constexpr int kMaxPlayers = 6;
 
-platform::FakeClock fakeClock;
+testkit::FakeClock fakeClock;
 
 void SetUpOnce() {
   static bool done = false;

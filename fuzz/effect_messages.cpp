@@ -24,6 +24,7 @@
 #include "handlers/WorldMessages.h"
 #include "platform/Clock.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "testkit/FakeClock.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "world/characters/Tqo_Man.h"
 #include "world/characters/Tqo_ManManager.h"
@@ -37,7 +38,7 @@ void Check(bool ok) {
 }
 
 constexpr int32_t kCharacterIds[3] = {7, 8, 0x01010101};
-platform::FakeClock fuzzClock;
+testkit::FakeClock fuzzClock;
 
 // The player directory and the character table, made once (the table's
 // constructor, which looks for its shared pictures' archives and finds
@@ -57,7 +58,7 @@ uint64_t MakeOnce() {
 // window manager and the scene controller made anew, the three characters
 // added to the empty table, the own one first.
 void Fresh() {
-  fuzzClock = platform::FakeClock();
+  fuzzClock = testkit::FakeClock();
   platform::SetClock(&fuzzClock);
   SetProgramStartTime();
   CreateGlobal(ProgramLifetime(), MenuHandler, "MenuHandler");

@@ -25,6 +25,7 @@
 #include "platform/Clock.h"
 #include "session/TProgramSettings.h"
 #include "session/Tqo_GameSet.h"
+#include "testkit/FakeClock.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
 #include "world/arts/LBW_KFHandle.h"
@@ -110,7 +111,7 @@ void CheckHandle(const LBW_KFHandle& h) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace effect_script_fuzz;
   MakeWorld();
-  platform::FakeClock clock;
+  testkit::FakeClock clock;
   platform::SetClock(&clock);
   SetProgramStartTime();
   const std::string entry(reinterpret_cast<const char*>(data), size);

@@ -20,6 +20,7 @@
 #include "platform/Files.h"
 #include "scene/TFlashPicManager.h"
 #include "scene/TSingleFlashPicDraw.h"
+#include "testkit/FakeClock.h"
 #include "testkit/MrgWriter.h"
 
 namespace {
@@ -50,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   archive.Add("f", strip);
   archive.Write(Folder() + "/pic/f.mrg");
   if (!WorkPicture) CreateSharedPictures();
-  platform::FakeClock clock;
+  testkit::FakeClock clock;
   platform::SetClock(&clock);
   SetProgramStartTime();
   CreateGlobal(StageLifetime(), FlashPicManager, "FlashPicManager");

@@ -30,6 +30,7 @@
 #include "platform/Clock.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TNoteLog.h"
+#include "testkit/FakeClock.h"
 #include "windows/chat/Tqo_NoteForm.h"
 #include "world/items/ItemTable.h"
 #include "world/map/Tqo_BodyManager.h"
@@ -75,7 +76,7 @@ void CheckTables() {
   Check(total == Role->TotalItemCount);
 }
 
-void Step(uint8_t selector, const std::string& payload, platform::FakeClock& clock) {
+void Step(uint8_t selector, const std::string& payload, testkit::FakeClock& clock) {
   switch (selector % 13) {
     case 0: OnGroundItemList(payload); break;
     case 1: OnCorpseList(payload); break;
@@ -117,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     LoadItemTable(0);
     BuildItemIdIndex();
   }
-  platform::FakeClock clock;
+  testkit::FakeClock clock;
   platform::SetClock(&clock);
   SetProgramStartTime();
   CreateFuzzGlobal(StageLifetime(), SceneCtrl, "SceneCtrl");

@@ -27,6 +27,7 @@
 #include "scene/TROV_KDraw.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TNoteLog.h"
+#include "testkit/FakeClock.h"
 #include "testkit/HomePictures.h"
 
 namespace home_layout_fuzz {
@@ -42,7 +43,7 @@ uint64_t MakeOnce() {
   std::string error;
   testkit::WriteHomePictures(folder, error);
   testkit::WriteHomeCatalogues(folder, error);
-  static platform::FakeClock clock;
+  static testkit::FakeClock clock;
   platform::SetClock(&clock);
   platform::InitHost(platform::BackendKind::Headless);
   CreateGlobal(ProgramLifetime(), MsgSender, "MsgSender");

@@ -27,6 +27,7 @@
 #include "media/Tqo_PlainPic.h"
 #include "net/Tqo_Commute.h"
 #include "platform/Input.h"
+#include "testkit/FakeClock.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/Tqo_ScrollButton.h"
 #include "windows/dialogs/Tqo_OKCancelForm.h"
@@ -140,7 +141,7 @@ void Step(FuzzedDataProvider& in, Tqo_PlainPic& frame) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace jail_window_fuzz;
-  static platform::FakeClock clock;
+  static testkit::FakeClock clock;
   static const bool made = (MakeFuzzFontFolder("jail_window", clock), true);
   (void)made;
   static Tqo_PlainPic frame(800, 600);

@@ -17,6 +17,7 @@
 #include "core/GameTickMs.h"
 #include "scene/MapDecorations.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "testkit/FakeClock.h"
 #include "world/characters/Tqo_Man.h"
 #include "world/characters/Tqo_ManManager.h"
 #include "world/social/Tqo_PlayerManager.h"
@@ -32,7 +33,7 @@ void Check(bool ok) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static bool made = (MakeFuzzCharacterFolder("lanterns"), true);
   (void)made;
-  platform::FakeClock clock;
+  testkit::FakeClock clock;
   platform::SetClock(&clock);
   SetProgramStartTime();
   CreateGlobal(StageLifetime(), SceneCtrl, "SceneCtrl");

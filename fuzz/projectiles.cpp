@@ -14,6 +14,7 @@
 
 #include "platform/Clock.h"
 #include "sea/model/TDru_Ammunition.h"
+#include "testkit/FakeClock.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ int16_t Word(const uint8_t* p) { return static_cast<int16_t>(p[0] | p[1] << 8); 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static platform::FakeClock clock;
+  static testkit::FakeClock clock;
   platform::SetClock(&clock);
   if (size < 13) return 0;
   const uint8_t kind = data[0], launcherClass = data[1], statePick = data[2];

@@ -18,6 +18,7 @@
 #include "media/Tqo_Chinese.h"
 #include "media/Tqo_PlainPic.h"
 #include "platform/Clock.h"
+#include "testkit/FakeClock.h"
 #include "testkit/FontWriter.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Cursor.h"
@@ -28,7 +29,7 @@
 
 namespace {
 
-platform::FakeClock fakeClock;
+testkit::FakeClock fakeClock;
 
 void SetUpOnce() {
   static bool done = false;

@@ -37,6 +37,7 @@
 #include "media/Tqo_PlainPic.h"
 #include "platform/Files.h"
 #include "scene/TZil_Draw.h"
+#include "testkit/FakeClock.h"
 #include "testkit/LzssEncoder.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
@@ -50,7 +51,7 @@ std::string Folder() {
     // In memory where there is such a folder: each input writes its files.
     // A clock that stands still: the sea maps' water steps with the game
     // clock, and an input's draws must not depend on when it runs.
-    static platform::FakeClock clock;
+    static testkit::FakeClock clock;
     platform::SetClock(&clock);
     const std::string f = MakeFuzzDataFolder("tile_map");
     // Small sheets and overlays that stay; the map, masks and catalogue

@@ -11,6 +11,7 @@
 #include "scene/TZil_Draw.h"
 #include "scene/TZil_Work.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "testkit/FakeClock.h"
 #include "ui/Tqo_Cursor.h"
 #include "world/characters/Tqo_ManManager.h"
 #include "world/role/Tqo_Role.h"
@@ -32,7 +33,7 @@ struct Input {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static bool made = (MakeFuzzCharacterFolder("work_setters"), true);
   (void)made;
-  platform::FakeClock clock;
+  testkit::FakeClock clock;
   platform::SetClock(&clock);
   CreateGlobal(StageLifetime(), SceneCtrl, "SceneCtrl");
   CreateGlobal(StageLifetime(), qo_Mans, "qo_Mans");

@@ -88,6 +88,7 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TCommandPanelState.h"
 #include "session/TNoteLog.h"
+#include "testkit/FakeClock.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/WorldTableWriters.h"
 #include "testkit/NullDrawSink.h"
@@ -142,7 +143,7 @@ constexpr uint8_t kFirstRoastingSub = 26, kRoastingSubs = 5;
 constexpr uint16_t kFoods[] = {44051, 44052, 44053, 44270};
 constexpr uint8_t kFoodKind = 20;
 
-platform::FakeClock fuzzClock;
+testkit::FakeClock fuzzClock;
 
 struct TStep {
   uint8_t Selector = 0;
@@ -260,7 +261,7 @@ void PlaceOthers() {
 // The fresh world of an input; with `newRegistry` a character registry
 // made for it instead of the kept one.
 void Fresh(bool newRegistry) {
-  fuzzClock = platform::FakeClock();
+  fuzzClock = testkit::FakeClock();
   platform::SetClock(&fuzzClock);
   SetProgramStartTime();
   // The nodes' varieties and the wish's firework place draw from it.

@@ -117,12 +117,4 @@ LocalTime DecodeDateTime(double dt) {
   return MsToLocalTime(static_cast<int64_t>(std::llround(dt * static_cast<double>(kMsPerDay))));
 }
 
-FakeClock::FakeClock(LocalTime start) : wallMs_(LocalTimeToMs(start)) {}
-LocalTime FakeClock::Now() const { return MsToLocalTime(wallMs_); }
-void FakeClock::Advance(int64_t ms) {
-  wallMs_ += ms;
-  mono_ += ms;
-}
-void FakeClock::SetWallTime(const LocalTime& t) { wallMs_ = LocalTimeToMs(t); }
-
 }  // namespace platform

@@ -1,7 +1,7 @@
 #pragma once
 // Wall clock and monotonic clock. The rest of the client reads time only
-// through clock(), so tests can put a FakeClock in place and control time
-// without waiting.
+// through clock(), so tests can put a clock of their own in place
+// (SetClock) and control time without waiting.
 #include <cstdint>
 
 namespace platform {
@@ -26,23 +26,6 @@ class Clock {
 Clock& clock();
 // Installs `c` (not owned) as the clock; nullptr restores the system clock.
 void SetClock(Clock* c);
-
-// A clock that moves only when told to. SleepMs advances it, so a loop that
-// sleeps runs at full speed under test.
-class FakeClock : public Clock {
- public:
-  explicit FakeClock(LocalTime start = {2024, 3, 9, 8, 5, 7, 42});
-  LocalTime Now() const override;
-  int64_t MonotonicMs() const override { return mono_; }
-  void SleepMs(int ms) override { Advance(ms); }
-  void Advance(int64_t ms);
-  // Sets the wall time without moving the monotonic time.
-  void SetWallTime(const LocalTime& t);
-
- private:
-  int64_t wallMs_;  // milliseconds since 30 Dec 1899 local
-  int64_t mono_ = 1000000;
-};
 
 // Date-time values count days (with fraction) since 30 Dec 1899 00:00.
 double EncodeDateTime(const LocalTime& t);

@@ -22,6 +22,7 @@
 #include "session/TControlBarState.h"
 #include "session/TProgramSettings.h"
 #include "support/CharacterWorld.h"
+#include "testkit/FakeClock.h"
 #include "testkit/WorldTableWriters.h"
 #include "world/items/ItemTable.h"
 
@@ -64,7 +65,7 @@ class BattleWorld : public character_test::CharacterWorld {
     VH->battleMapId = map;
     VH->EnterBattle();
   }
-  platform::FakeClock clock;
+  testkit::FakeClock clock;
 };
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TNoteLog.h"
 #include "session/TProgramSettings.h"
+#include "support/TextInputSteps.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_GrBasic.h"
@@ -135,7 +136,7 @@ class BattleKeysTest : public battle_screen_test::BattleScreenWorld {
     AnswerTargetId(text);
   }
   static void AnswerTargetId(const std::string& text) {
-    TextInputForm->Answer(true, text);
+    testing_support::AnswerTextInput(*TextInputForm, true, text);
     MenuHandler->SetWindowVisible(TextInputForm, false);
   }
   // The command the last letter hot key prepared (0 none); cleared.

@@ -14,6 +14,7 @@
 #include "session/TNoteLog.h"
 #include "session/TProgramSettings.h"
 #include "support/ScreenInput.h"
+#include "support/TextInputSteps.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
@@ -105,13 +106,13 @@ TEST_F(ChatWorld, TheNumberModeHoldsItsMaximumAndAnswersMinusOneForNoNumber) {
     Frame();
     ask(0);
     EXPECT_EQ(TextInputForm->Editor->Text, "");  // each ask starts empty
-    TextInputForm->Answer(true, c.typed);
+    testing_support::AnswerTextInput(*TextInputForm, true, c.typed);
     EXPECT_EQ(heard.number, c.number);
   }
   Wait(300);
   Frame();
   ask(0);
-  TextInputForm->Answer(false, "12");
+  testing_support::AnswerTextInput(*TextInputForm, false, "12");
   EXPECT_FALSE(heard.ok);
   EXPECT_EQ(heard.number, -1);
   EXPECT_EQ(heard.calls, 7);
@@ -139,7 +140,7 @@ TEST_F(ChatWorld, TheTextModeAnswersWhatWasTypedWithEitherCharacterSet) {
       heard.ok = ok;
       heard.text = text;
     }, Role);
-    TextInputForm->Answer(false, "typed");
+    testing_support::AnswerTextInput(*TextInputForm, false, "typed");
     EXPECT_FALSE(heard.ok);
     EXPECT_EQ(heard.text, "");
     Wait(300);
@@ -162,7 +163,7 @@ TEST_F(ChatWorld, TheMaskedAskTakesAPasswordAndKeepsNothingOfIt) {
   EXPECT_TRUE(TextInputForm->MaskedEditor->Visible);
   EXPECT_FALSE(TextInputForm->Editor->Visible);
   EXPECT_EQ(MenuHandler->FocusWidget, TextInputForm->MaskedEditor);
-  TextInputForm->Answer(true, "s3cret");
+  testing_support::AnswerTextInput(*TextInputForm, true, "s3cret");
   EXPECT_TRUE(heard.ok);
   EXPECT_EQ(heard.text, "s3cret");
   EXPECT_EQ(TextInputForm->MaskedEditor->Text, "");
@@ -170,7 +171,7 @@ TEST_F(ChatWorld, TheMaskedAskTakesAPasswordAndKeepsNothingOfIt) {
   Wait(300);
   Frame();
   TextInputForm->AskMaskedText("password", listen, Role);
-  TextInputForm->Answer(false, "typed");
+  testing_support::AnswerTextInput(*TextInputForm, false, "typed");
   EXPECT_FALSE(heard.ok);
   EXPECT_EQ(heard.text, "");
   EXPECT_EQ(TextInputForm->MaskedEditor->Text, "");
@@ -196,21 +197,21 @@ TEST_F(ChatWorld, TaggedAsksAnswerOnlyOk) {
   Wait(300);
   Frame();
   TextInputForm->AskNumberInRange(7, "range", 10, 20, [&](bool, int32_t, int32_t) { ++heard.calls; }, Role);
-  TextInputForm->Answer(false, "");
+  testing_support::AnswerTextInput(*TextInputForm, false, "");
   EXPECT_EQ(heard.calls, 1);
   Wait(300);
   Frame();
   TextInputForm->AskTextWithTag(9, "text", [&](bool ok, const std::string& text, int32_t tag) {
     heard = {ok, 0, text, tag, heard.calls + 1};
   }, Role);
-  TextInputForm->Answer(true, "abc");
+  testing_support::AnswerTextInput(*TextInputForm, true, "abc");
   EXPECT_EQ(heard.calls, 2);
   EXPECT_EQ(heard.text, "abc");
   EXPECT_EQ(heard.tag, 9);
   Wait(300);
   Frame();
   TextInputForm->AskTextWithTag(9, "text", [&](bool, const std::string&, int32_t) { ++heard.calls; }, Role);
-  TextInputForm->Answer(false, "abc");
+  testing_support::AnswerTextInput(*TextInputForm, false, "abc");
   EXPECT_EQ(heard.calls, 2);
 }
 
@@ -359,7 +360,7 @@ TEST_F(ChatWorld, AQuestionGoesWithItsOwner) {
   CreateGlobal(StageLifetime(), Dru_CtrlBoat, "Dru_CtrlBoat");
   TextInputForm->AskText("q", [&](bool, const std::string&) { ++heard.calls; }, Dru_CtrlBoat);
   FreeGlobal(&Dru_CtrlBoat);
-  TextInputForm->Answer(true, "late");
+  testing_support::AnswerTextInput(*TextInputForm, true, "late");
   EXPECT_EQ(heard.calls, 0);
   Wait(300);
   Frame();
@@ -368,7 +369,7 @@ TEST_F(ChatWorld, AQuestionGoesWithItsOwner) {
   CreateGlobal(StageLifetime(), Dru_CtrlBoat, "Dru_CtrlBoat");
   TextInputForm->AskText("q", [&](bool, const std::string&) { ++heard.calls; }, Role);
   FreeGlobal(&Dru_CtrlBoat);
-  TextInputForm->Answer(true, "kept");
+  testing_support::AnswerTextInput(*TextInputForm, true, "kept");
   EXPECT_EQ(heard.calls, 1);
 
   // A message box keeps its text but forgets the close action of an owner
@@ -417,7 +418,7 @@ TEST_F(ChatWorld, DroppingTheQuestionsEndsEveryDialogWithoutAnAnswer) {
     Frame();
     EXPECT_FALSE(dialog->Visible);
     EXPECT_FALSE(MenuHandler->ModalOn);
-    TextInputForm->Answer(true, "late");
+    TextInputForm->Confirm();  // a late OK of the hidden dialog
     OKCancelForm->Cancel();
     Dru_OKCancelForm->Cancel();
     MessageForm->Close();

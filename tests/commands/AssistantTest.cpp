@@ -17,6 +17,7 @@
 #include "platform/Input.h"
 #include "platform/headless/HeadlessHost.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "testkit/CraftData.h"
 #include "testkit/LittleEndian.h"
 #include "testkit/WorldTableWriters.h"
 #include "text/SystemLocale.h"
@@ -556,10 +557,9 @@ TEST_F(AssistantMoveMap, AMapNumberBeyondSixteenBitsIsNeverSent) {
 class AssistantSynthesis : public Assistant {
  protected:
   AssistantSynthesis() {
-    CreateGlobal(ProgramLifetime(), CraftRecipeTable, "CraftRecipeTable");
-    recipeOf49009_ = CraftRecipeTable->Add(49009, 0);
-    CraftRecipeTable->Add(49010, 3);
-    CraftRecipeTable->Add(49011, 7);
+    testkit::InstallCraftRecipes(testkit::CraftRecipeRecord({.product = 49009}) +
+                                 testkit::CraftRecipeRecord({.product = 49010, .rank = 3}) +
+                                 testkit::CraftRecipeRecord({.product = 49011, .rank = 7}));
     Enter();
     F().chk1->SetChecked(true);
   }
@@ -575,7 +575,7 @@ class AssistantSynthesis : public Assistant {
     for (const auto& [id, at] : places)
       if (id == product) F().cbb1->SetItemIndex(at);
   }
-  int32_t recipeOf49009_ = 0;
+  const int32_t recipeOf49009_ = 1;  // the first record
 };
 
 TEST_F(AssistantSynthesis, AnIntervalBelowOneSecondSendsNothing) {

@@ -13,6 +13,7 @@
 #include "core/Lifetime.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TCommandPanelState.h"
+#include "support/TextInputSteps.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
@@ -345,7 +346,7 @@ TEST_F(BagToolRows, TheDevilIsNamedFedOrCalledIntoABattle) {
     ASSERT_FALSE(TextInputForm->Visible);
   };
   // Still unnamed: the name is asked again.
-  TextInputForm->Answer(true, "Imp");
+  testing_support::AnswerTextInput(*TextInputForm, true, "Imp");
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[97 28] + text \"Imp\"")});
   // The dialog lies over the inventory until its button's press has ended.
   answered();
@@ -353,7 +354,7 @@ TEST_F(BagToolRows, TheDevilIsNamedFedOrCalledIntoABattle) {
   EXPECT_FALSE(DevilForm->Visible);
   EXPECT_TRUE(TextInputForm->Visible);
   EXPECT_EQ(MenuHandler->ModalWindow, TextInputForm);
-  TextInputForm->Answer(false, "");
+  testing_support::AnswerTextInput(*TextInputForm, false, "");
   answered();
   // Named by the server: the window shows the ghost's food.
   TN_DevilForm::Open().SetName("Imp");

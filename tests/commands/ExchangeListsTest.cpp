@@ -9,6 +9,7 @@
 #include "core/Lifetime.h"
 #include "session/StageFeatureRecords.h"
 #include "session/TGameSession.h"
+#include "support/TextInputSteps.h"
 #include "testkit/WorldTableWriters.h"
 #include "windows/lists/ExchangeLists.h"
 #include "windows/lists/ServerMoveList.h"
@@ -161,17 +162,17 @@ TEST_F(ExchangeListsTest, TaggedPromptsAnswerOnOkWithTheirTag) {
   TextInputForm->AskNumberInRange(
       7, "请输入", 0, 5, [&](bool, int32_t n, int32_t t) { heard = n, tag = t; }, nullptr);
   EXPECT_TRUE(TextInputForm->Visible);
-  TextInputForm->Answer(false, "3");
+  testing_support::AnswerTextInput(*TextInputForm, false, "3");
   EXPECT_EQ(heard, -1) << "Cancel is not answered";
   TextInputForm->AskNumberInRange(
       7, "请输入", 0, 5, [&](bool, int32_t n, int32_t t) { heard = n, tag = t; }, nullptr);
-  TextInputForm->Answer(true, "3");
+  testing_support::AnswerTextInput(*TextInputForm, true, "3");
   EXPECT_EQ(heard, 3);
   EXPECT_EQ(tag, 7);
   std::string text;
   TextInputForm->AskTextWithTag(
       37750, "确定选择「更改名称」", [&](bool, const std::string& t, int32_t g) { text = t, tag = g; }, nullptr);
-  TextInputForm->Answer(true, "名");
+  testing_support::AnswerTextInput(*TextInputForm, true, "名");
   EXPECT_EQ(text, "名");
   EXPECT_EQ(tag, 37750);
 }

@@ -8,6 +8,7 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TCommandPanelState.h"
 #include "session/TGameSession.h"
+#include "support/TextInputSteps.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
@@ -140,7 +141,7 @@ TEST_F(FightCommands, ARidingCharacterIsRefusedTeamCommandsBeforeAnyMapTest) {
 TEST_F(FightCommands, FoundingATeamAsksItsNameAndSendsIt) {
   Run(2008);
   EXPECT_EQ(TextInputForm->Prompt, "请输入队伍名称");
-  TextInputForm->Answer(true, "Tigers");
+  testing_support::AnswerTextInput(*TextInputForm, true, "Tigers");
   EXPECT_EQ(TakeRequests(), One("[26] + text \"Tigers\""));
 }
 

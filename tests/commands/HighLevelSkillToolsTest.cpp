@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -12,11 +11,11 @@
 #include "CommandTestSupport.h"
 #include "core/Lifetime.h"
 #include "session/TCommandPanelState.h"
+#include "testkit/CraftData.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/dialogs/TDru_Form.h"
 #include "world/items/ItemTable.h"
-#include "world/RecordFields.h"
 #include "world/lifeskills/ResourceSurveyNames.h"
 #include "world/crafting/TZil_ComPos.h"
 #include "world/lifeskills/Tmek_HighLevelSkill.h"
@@ -50,7 +49,7 @@ class HighLevelSkillTools : public CommandWorld {
     LoadItemTable(0);
     BuildItemIdIndex();
     if (!mek_HighLevelSkill) CreateGlobal(StageLifetime(), mek_HighLevelSkill, "mek_HighLevelSkill");
-    CreateGlobal(ProgramLifetime(), CraftRecipeTable, "CraftRecipeTable");
+    testkit::InstallCraftRecipes("");  // no recipes
     Role->ClearBags();
     Role->SecondTierSkills = {};
     Role->SecondLifeSkills = {};
@@ -230,16 +229,12 @@ TEST_F(HighLevelSkillTools, AProspectedNameIsSentWithTheToolsBase) {
 // --- Restoring -----------------------------------------------------------------------------------
 
 TEST_F(HighLevelSkillTools, TheRestoreListTakesTheToolsWindowAndTheGradesRecords) {
-  // A recipe whose first skill requirement asks for the level.
-  auto addLevelled = [](uint16_t product, uint16_t level) {
-    std::array<uint8_t, kRecipeRecordSize> record{};
-    PutU16(record.data(), product);
-    PutU16(record.data() + TRecipe::kFirstLevelOffset, level);
-    return CraftRecipeTable->Add(record);
-  };
-  CraftRecipeTable->Add(9999, 0);
-  const int32_t swordRecipe = addLevelled(12515, 40);
-  const int32_t robeRecipe = addLevelled(20601, 10);
+  // Recipe 1 for another product, then the sword's and the robe's, whose
+  // first skill requirement asks for the level.
+  testkit::InstallCraftRecipes(testkit::CraftRecipeRecord({.product = 9999}) +
+                               testkit::CraftRecipeRecord({.product = 12515, .requirements = {{0, 40}}}) +
+                               testkit::CraftRecipeRecord({.product = 20601, .requirements = {{0, 10}}}));
+  const int32_t swordRecipe = 2, robeRecipe = 3;
   Hold(1, 0, 1, 16515);  // a class that is not restored
   Hold(1, 1, 1, 12515);
   Hold(1, 2, 1, 18529);

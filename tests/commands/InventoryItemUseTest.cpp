@@ -14,6 +14,7 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_BoatManager.h"
 #include "session/TCommandPanelState.h"
+#include "support/TextInputSteps.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
@@ -412,7 +413,7 @@ TEST_F(InventoryItemUse, TheSearchItemNotesItselfAndAsksForThePerson) {
   ASSERT_TRUE(TextInputForm->Visible);
   EXPECT_EQ(TextInputForm->Prompt, "请输入要寻找的人");
   EXPECT_TRUE(HideQueued());
-  TextInputForm->Answer(true, "Nobody");
+  testing_support::AnswerTextInput(*TextInputForm, true, "Nobody");
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"此人目前不在线上"});
 }
 

@@ -7,6 +7,7 @@
 #include "core/Lifetime.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TGameSession.h"
+#include "support/TextInputSteps.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
@@ -107,7 +108,7 @@ TEST_F(OrgCommands, FoundingNeedsFameAndTheRecommendationValue) {
   Run(5001);
   EXPECT_TRUE(TextInputForm->Visible);
   EXPECT_EQ(TextInputForm->Prompt, "请输入组织的名称");
-  TextInputForm->Answer(true, "新帮");
+  testing_support::AnswerTextInput(*TextInputForm, true, "新帮");
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[45] + text \"新帮\"")});
 }
 
@@ -149,7 +150,7 @@ TEST_F(OrgCommands, DiplomacyNamesAreComparedTrimmedAndSentAsTyped) {
   Join(1);
   Run(5004);
   EXPECT_EQ(TextInputForm->Prompt, "请输入欲宣战的组织名字(对方若接战，会扣掉组织金钱20万元，不接战则扣一万元)");
-  TextInputForm->Answer(true, " 黑风 ");
+  testing_support::AnswerTextInput(*TextInputForm, true, " 黑风 ");
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[88 01] + text \" 黑风 \"")});
   EXPECT_EQ(CommandForm->DiplomacyFlag, 1);
   struct Case {
@@ -209,15 +210,15 @@ TEST_F(OrgCommands, MassMailDepositionMergerAndDissolution) {
   EXPECT_EQ(Ux_TextInputForm->ListKind, Tux_TextInputForm::kOrganisationList);
   EXPECT_EQ(Ux_TextInputForm->Prompt, "请输入欲合并组织的名称(可点选下拉按钮看组织清单)");
   EXPECT_EQ(MenuHandler->ModalWindow, Ux_TextInputForm);
-  Ux_TextInputForm->Answer(true, "长风");
+  testing_support::AnswerTextInput(*Ux_TextInputForm, true, "长风");
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"你耍我呀,自己的组织怎么合并?!"});
   Run(5026);
-  Ux_TextInputForm->Answer(true, "白云");
+  testing_support::AnswerTextInput(*Ux_TextInputForm, true, "白云");
   EXPECT_EQ(MenuHandler->ModalWindow, nullptr) << "the answer ends the question";
   Run(5027);
   EXPECT_EQ(TextInputForm->Prompt, "欲解散组织请输入密码");
   EXPECT_TRUE(TextInputForm->MaskedEditor->Visible) << "the password is typed masked";
-  TextInputForm->Answer(true, "abc");
+  testing_support::AnswerTextInput(*TextInputForm, true, "abc");
   EXPECT_EQ(TakeRequests(), (std::vector<std::string>{Request("[4F 04] + text \"白云\""), Request("[4F 02] + text \"abc\"")}));
   Join(2);
   Run(5018);

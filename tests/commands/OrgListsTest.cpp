@@ -6,6 +6,7 @@
 #include "CommandTestSupport.h"
 #include "core/Lifetime.h"
 #include "sea/windows/TDru_MainSelForm.h"
+#include "support/TextInputSteps.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/dialogs/TDru_Form.h"
@@ -115,7 +116,7 @@ TEST_F(OrgLists, AShipSoldMeanwhileReturnsToTheHarbourMenu) {
   TDru_Form& d = Show({"炮  100"}, {});
   d.ConfirmShipBuy();
   EXPECT_EQ(TextInputForm->Prompt, "请为你买下的船取名");
-  TextInputForm->Answer(true, "我的船");
+  testing_support::AnswerTextInput(*TextInputForm, true, "我的船");
   EXPECT_EQ(Dru_MainSelForm->LastCall(), "ShipNameAnswer 1 我的船");
 
   Show({"炮  100"}, {});

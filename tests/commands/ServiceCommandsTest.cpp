@@ -13,6 +13,7 @@
 #include "session/TNoteLog.h"
 #include "scene/TFlashPicManager.h"
 #include "scene/TSingleFlashPicDraw.h"
+#include "support/TextInputSteps.h"
 #include "testkit/FlashPicWriter.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
@@ -99,7 +100,7 @@ TEST_F(ServiceCommands, TheCorpseRightNamesAPlayerOrCancelsWithTheOwnName) {
   ASSERT_EQ(Role->Name(), "Me");
   Run(kCorpseRight);
   EXPECT_EQ(TextInputForm->Prompt, "请输入授权捡自己尸体的人姓名(取消授权请输入自己名字)");
-  TextInputForm->Answer(true, Role->Name());
+  testing_support::AnswerTextInput(*TextInputForm, true, Role->Name());
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[25 00 00 00 00]")});
   struct Case {
     std::string name;

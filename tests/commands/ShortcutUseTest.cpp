@@ -23,6 +23,7 @@
 #include "session/TGameSession.h"
 #include "session/Tqo_GameSet.h"
 #include "support/ScreenInput.h"
+#include "support/TextInputSteps.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/StageWindows.h"
 #include "ui/TPaintContext.h"
@@ -851,7 +852,7 @@ TEST_F(ShortcutUseTest, UseLimitsOfPacksAndEffectCaps) {
   EXPECT_FALSE(CheckItemUseLimits(37750, 0, 0));
   EXPECT_TRUE(TextInputForm->Visible);
   TakeRequests();
-  TextInputForm->Answer(true, "新名");
+  testing_support::AnswerTextInput(*TextInputForm, true, "新名");
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{std::string("\x31\x3B\x76\x93") + "新名"});
   TextInputForm->Visible = false;
 }

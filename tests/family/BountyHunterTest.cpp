@@ -11,6 +11,7 @@
 
 #include "commands/CommandTestSupport.h"
 #include "core/Lifetime.h"
+#include "support/TextInputSteps.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/social/LBW_PrizeHunterHandle.h"
 #include "windows/dialogs/Tqo_TextInputForm.h"
@@ -40,11 +41,11 @@ class BountyHunter : public command_test::CommandWorld {
     Handle().PostBounty();
     ASSERT_TRUE(TextInputForm->Visible);
     EXPECT_EQ(TextInputForm->Prompt, "请输入悬赏对象姓名");
-    TextInputForm->Answer(true, "bob");
+    testing_support::AnswerTextInput(*TextInputForm, true, "bob");
     ASSERT_TRUE(Handle().NumberDialog->Visible);
     EXPECT_EQ(Handle().NumberDialog->Prompt, "请输入悬赏金额");
     EXPECT_TRUE(Handle().NumberDialog->NumberMode());
-    Handle().NumberDialog->Answer(true, amount);
+    testing_support::AnswerTextInput(*Handle().NumberDialog, true, amount);
   }
   static std::string Bounty(const std::string& name, int64_t amount) {
     return Request("[64] + str8 \"" + name + "\" + uint32 " + std::to_string(amount));
@@ -125,15 +126,15 @@ TEST_F(BountyHunter, AnAmountOfNothingOrAMistypingSendsAndShowsNothing) {
 
 TEST_F(BountyHunter, CancellingTheNameSendsNothingAndAsksNoAmount) {
   Handle().PostBounty();
-  TextInputForm->Answer(false, "bob");
+  testing_support::AnswerTextInput(*TextInputForm, false, "bob");
   EXPECT_FALSE(Handle().NumberDialog->Visible);
   EXPECT_EQ(Handle().TargetName, "");
   EXPECT_TRUE(TakeRequests().empty());
   EXPECT_TRUE(TakeNotices().empty());
   // Cancelling the amount too.
   Handle().PostBounty();
-  TextInputForm->Answer(true, "bob");
-  Handle().NumberDialog->Answer(false, "500");
+  testing_support::AnswerTextInput(*TextInputForm, true, "bob");
+  testing_support::AnswerTextInput(*Handle().NumberDialog, false, "500");
   EXPECT_TRUE(TakeRequests().empty());
   EXPECT_TRUE(TakeNotices().empty());
 }
@@ -147,7 +148,7 @@ TEST_F(BountyHunter, TheHandlerOwnsItsNumberDialog) {
   EXPECT_EQ(&GetPrizeHunterHandle(), &handle);  // kept once made
   // A question still open when the handler goes is dropped with it.
   handle.PostBounty();
-  TextInputForm->Answer(true, "bob");
+  testing_support::AnswerTextInput(*TextInputForm, true, "bob");
   FreeGlobal(&PrizeHunterHandle);
   EXPECT_FALSE(MenuHandler->HasWindow(dialog));
   EXPECT_NE(MenuHandler->ModalWindow, dialog);

@@ -15,6 +15,7 @@
 #include "session/TNoteLog.h"
 #include "support/ScreenInput.h"
 #include "session/Tqo_GameSet.h"
+#include "support/TextInputSteps.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
@@ -451,12 +452,12 @@ TEST_F(ChildMenu, KindEightsNamePromptAddsOnlyAKnownName) {
   W& w = Open(8);
   PressAt(200, 105);
   EXPECT_EQ(TextInputForm->Prompt, "请输入物品名称");
-  TextInputForm->Answer(true, "没有这个");
+  testing_support::AnswerTextInput(*TextInputForm, true, "没有这个");
   Frame();
   EXPECT_EQ(w.RowNames.size(), 90u);
   EXPECT_EQ(MenuHandler->ModalWindow, &w);
   PressAt(200, 105);
-  TextInputForm->Answer(true, NameOf(60001));
+  testing_support::AnswerTextInput(*TextInputForm, true, NameOf(60001));
   Frame();
   ASSERT_EQ(w.RowNames.size(), 91u);
   EXPECT_EQ(w.RowNames[0], NameOf(60001));
@@ -465,7 +466,7 @@ TEST_F(ChildMenu, KindEightsNamePromptAddsOnlyAKnownName) {
   EXPECT_EQ(w.ScrollBar->MaxValue, 91 - W::kVisibleRows);
   EXPECT_EQ(MenuHandler->ModalWindow, &w);
   PressAt(200, 105);
-  TextInputForm->Answer(false, NameOf(60001));
+  testing_support::AnswerTextInput(*TextInputForm, false, NameOf(60001));
   Frame();
   EXPECT_EQ(w.RowNames.size(), 91u);
   EXPECT_TRUE(TakeRequests().empty());

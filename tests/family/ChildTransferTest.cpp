@@ -9,6 +9,7 @@
 
 #include "commands/CommandTestSupport.h"
 #include "core/Lifetime.h"
+#include "support/TextInputSteps.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/TDru_Grid.h"
 #include "ui/Tqo_Editor.h"
@@ -201,7 +202,7 @@ TEST_F(ChildTransfer, WrongQuantitiesMoveNothing) {
     ASSERT_NE(TextInputForm, nullptr);
     ASSERT_NE(TextInputForm->Editor, nullptr);
     EXPECT_EQ(TextInputForm->Editor->MaxLength, W::kQuantityEditorBytes);
-    TextInputForm->Answer(true, answer);
+    testing_support::AnswerTextInput(*TextInputForm, true, answer);
     EXPECT_EQ(TextInputForm->Editor->MaxLength, Tqo_TextInputForm::kEditorBytes);
     EXPECT_EQ(TakeNotices(), std::vector<std::string>{"请输入正确数量"});
     EXPECT_EQ(Filled(*w.SelectionGrid), 0);
@@ -215,7 +216,7 @@ TEST_F(ChildTransfer, AQuantityOfThreeIsSentAsThreeRecords) {
   PlayerHolds(kSword, 3);
   W& w = Open(W::kPutPage);
   ClickSource(w, 1, kSword);
-  TextInputForm->Answer(true, "3");
+  testing_support::AnswerTextInput(*TextInputForm, true, "3");
   EXPECT_TRUE(w.PiecesMoved);
   EXPECT_EQ(w.CountSelected(kSword, kCarried), 3);
   EXPECT_EQ(Filled(*w.SourceGrid), 0);
@@ -231,18 +232,18 @@ TEST_F(ChildTransfer, PiecesComeBackByQuantityAndByCancel) {
   PlayerHolds(kFeather, 1);
   W& w = Open(W::kPutPage);
   ClickSource(w, 1, kSword);
-  TextInputForm->Answer(true, "3");
+  testing_support::AnswerTextInput(*TextInputForm, true, "3");
   Frame();
   ClickSource(w, 1, kFeather);  // a single piece moves at once
   EXPECT_EQ(Filled(*w.SelectionGrid), 4);
 
   ClickTarget(w, kSword);  // three selected: asked for 1..3
-  TextInputForm->Answer(true, "4");
+  testing_support::AnswerTextInput(*TextInputForm, true, "4");
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"请输入正确数量"});
   EXPECT_EQ(w.CountSelected(kSword, kCarried), 3);
   Frame();
   ClickTarget(w, kSword);
-  TextInputForm->Answer(true, "2");
+  testing_support::AnswerTextInput(*TextInputForm, true, "2");
   EXPECT_EQ(w.CountSelected(kSword, kCarried), 1);
   EXPECT_EQ(w.SourceGrid->Tabs[0].size() >= 2u, true);
   Frame();
@@ -321,7 +322,7 @@ TEST_F(ChildTransfer, PageFivePromptTellsTheChildsRemainingLoad) {
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"小孩剩余负重:140"});
   ASSERT_NE(TextInputForm, nullptr);
   EXPECT_NE(TextInputForm->Prompt.find("(1..2)"), std::string::npos);
-  TextInputForm->Answer(false, "2");  // cancelled: nothing moves
+  testing_support::AnswerTextInput(*TextInputForm, false, "2");  // cancelled: nothing moves
   EXPECT_EQ(Filled(*w.SelectionGrid), 0);
 }
 
@@ -333,7 +334,7 @@ TEST_F(ChildTransfer, PageFiveCountsTheChildsPlaces) {
   W& w = Open(W::kPutPage);
   EXPECT_EQ(w.ReceivingCount, 57);
   ClickSource(w, 1, kSword);
-  TextInputForm->Answer(true, "2");  // 57 + 2 above 58
+  testing_support::AnswerTextInput(*TextInputForm, true, "2");  // 57 + 2 above 58
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"空间不足"});
   EXPECT_EQ(Filled(*w.SelectionGrid), 0);
   Frame();

@@ -15,6 +15,7 @@
 #include "platform/Input.h"
 #include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
+#include "support/TextInputSteps.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/StageWindows.h"
 #include "ui/TDru_ScrollBar.h"
@@ -324,7 +325,8 @@ class ChildShopping : public ClientListKinds {
   ChildShopping() { CreateGlobal(StageLifetime(), Dru_ChildManager, "Dru_ChildManager"); }
   void Enter(int32_t line, int32_t number) {
     Form().AskChildBuyCount(line);
-    TextInputForm->Answer(true, std::to_string(number));
+    // -1 is what an empty editor answers.
+    testing_support::AnswerTextInput(*TextInputForm, true, number < 0 ? std::string() : std::to_string(number));
   }
   std::string Quantity(int32_t line) const { return Dru_Form->Lines[static_cast<size_t>(line - 1)].substr(20); }
 };
@@ -408,7 +410,7 @@ TEST_F(ChildShopping, CancellingTheQuantityKeepsTheLineAndWorksInTheListAgain) {
   FillListWindow(255, 111, "");
   Form().AskChildBuyCount(1);
   EXPECT_FALSE(Form().HoverHighlight);
-  TextInputForm->Answer(false, "");
+  testing_support::AnswerTextInput(*TextInputForm, false, "");
   EXPECT_EQ(Quantity(1), "         0");
   EXPECT_TRUE(Form().HoverHighlight);
   EXPECT_TRUE(MenuHandler->ModalWindow == Dru_Form);

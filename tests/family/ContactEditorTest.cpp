@@ -18,6 +18,7 @@
 #include "session/ContactFiles.h"
 #include "session/TGameSession.h"
 #include "session/Tqo_GameSet.h"
+#include "support/TextInputSteps.h"
 #include "text/DGL_DirtyWord.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Cursor.h"
@@ -78,7 +79,7 @@ class ContactEditor : public command_test::CommandWorld {
   // A press on the name of visible row i, and on its tag column.
   void PressRow(int32_t i) { Press(100, 85 + 21 * i); }
   void PressTag(int32_t i) { Press(10, 85 + 21 * i); }
-  void Type(const std::string& text) { TextInputForm->Answer(true, text); }
+  void Type(const std::string& text) { testing_support::AnswerTextInput(*TextInputForm, true, text); }
   void OpenRefuseList(const std::vector<std::string>& names) {
     CreateGlobalWindow(Dru_StopListen, "Dru_StopListen", false);
     Window().Open(W::kRefuseKind, RefusePayload(names));
@@ -348,12 +349,14 @@ TEST_F(ContactEditor, AnAdditionIsSentAndAppendedWhenTheServerAgrees) {
   OpenRefuseList(names);
   PressFirstAction();
   EXPECT_EQ(TextInputForm->Question, "请输入拒收者名字");
+  // The editor keeps the first 16 bytes typed, the leading blank among
+  // them; the name goes without it.
   Type(" ABCDEFGHIJKLMNOPQRS ");
-  EXPECT_EQ(TakeRequests(), (std::vector<std::string>{Request("[A3 04] + text \"ABCDEFGHIJKLMNOP\"")}));
-  EXPECT_EQ(CommandForm->PendingRefuseName, "ABCDEFGHIJKLMNOP");
+  EXPECT_EQ(TakeRequests(), (std::vector<std::string>{Request("[A3 04] + text \"ABCDEFGHIJKLMNO\"")}));
+  EXPECT_EQ(CommandForm->PendingRefuseName, "ABCDEFGHIJKLMNO");
   EXPECT_EQ(Window().RowCount, 14);  // not before the result
   Window().OnRefuseResult(std::string("\x01\x01", 2));
-  EXPECT_EQ(Window().IgnoreNames.back(), "ABCDEFGHIJKLMNOP");
+  EXPECT_EQ(Window().IgnoreNames.back(), "ABCDEFGHIJKLMNO");
   EXPECT_EQ(Window().RowCount, 15);
   EXPECT_EQ(Window().TopRow, 3);  // the last row shows
   EXPECT_EQ(Window().Thumb->Top, W::kThumbMax);

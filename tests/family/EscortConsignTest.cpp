@@ -11,6 +11,7 @@
 #include "core/Lifetime.h"
 #include "platform/Input.h"
 #include "session/TCommandPanelState.h"
+#include "support/TextInputSteps.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/services/LBW_BodyGaurdItemForm.h"
@@ -77,7 +78,7 @@ TEST_F(EscortConsign, ThreeHundredMatchingSlotsOfferAtMost255) {
   h.PickItem(1, kHerb, 0, 0);
   EXPECT_EQ(h.PickCount, 255);
   EXPECT_NE(TextInputForm->Prompt.find("1-255"), std::string::npos) << TextInputForm->Prompt;
-  TextInputForm->Answer(true, "300");
+  testing_support::AnswerTextInput(*TextInputForm, true, "300");
   EXPECT_EQ(h.PickCount, 255);
   AnswerFeeAndName("林月如");
   int32_t total = 0;
@@ -99,7 +100,7 @@ TEST_F(EscortConsign, TwoOfThreeSendOnlyTheFirstTwoListEntries) {
   h.ClickKind = LBW_BodyGaurdHandle::kRightClick;
   h.PickItem(2, kHerb, 5, 0);
   EXPECT_EQ(h.Picks.Keys, (std::vector<uint8_t>{5, 5, 7}));
-  TextInputForm->Answer(true, "2");
+  testing_support::AnswerTextInput(*TextInputForm, true, "2");
   AnswerFeeAndName("林月如");
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[3D] + str8 \"林月如\" + uint16 12020 + uint16 0 + uint8 5 + uint8 2")});
 }
@@ -110,7 +111,7 @@ TEST_F(EscortConsign, MoneyEqualToOneFeeAsksTheQuestion) {
   LBW_BodyGaurdHandle& h = OpenConsign();
   h.ClickKind = LBW_BodyGaurdHandle::kRightClick;
   h.PickItem(1, kHerb, 1, 0);
-  TextInputForm->Answer(true, "3");
+  testing_support::AnswerTextInput(*TextInputForm, true, "3");
   EXPECT_TRUE(TakeNotices().empty());
   EXPECT_EQ(TalkForm->SpeakerName, "镖局老板");
   EXPECT_EQ(TalkForm->Pages[0], "总共要300元请问您愿意托镖吗?");

@@ -15,6 +15,7 @@
 #include "net/Tqo_Commute.h"
 #include "platform/Input.h"
 #include "session/TGameSession.h"
+#include "support/TextInputSteps.h"
 #include "testkit/LittleEndian.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/TDru_ScrollBar.h"
@@ -200,7 +201,7 @@ TEST_F(FeatureKindsRecords, TheRenamingMenuAsksForTheNicknameOrTheName) {
   EXPECT_FALSE(Form().Shown);
   ASSERT_TRUE(TextInputForm->Visible);
   EXPECT_EQ(TextInputForm->Prompt, "请输入新的外号");
-  TextInputForm->Answer(true, "Tiger");
+  testing_support::AnswerTextInput(*TextInputForm, true, "Tiger");
   EXPECT_EQ(TakeRequests(), Lines{Request("[13] + text \"Tiger\"")});
 
   // The name is not changed over the alternate connection.
@@ -213,7 +214,7 @@ TEST_F(FeatureKindsRecords, TheRenamingMenuAsksForTheNicknameOrTheName) {
   Fill(12, "");
   Click(2);
   EXPECT_EQ(TextInputForm->Prompt, "确定选择「更改名称」(确认后,将扣除游戏点数100点)");
-  TextInputForm->Answer(true, "Tigress");
+  testing_support::AnswerTextInput(*TextInputForm, true, "Tigress");
   const std::vector<std::string> sent = TakeRequests();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].substr(0, 2), "\x31\x3B");

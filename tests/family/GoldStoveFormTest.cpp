@@ -16,6 +16,8 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "support/ScreenInput.h"
 #include "media/Tqo_CachePicDB.h"
+#include "support/TextInputSteps.h"
+#include "testkit/CraftData.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
 #include "testkit/WorldTableWriters.h"
@@ -55,10 +57,11 @@ class GoldStove : public command_test::CommandWorld {
     data_.Write("Dat\\Item3.dat", file);
     LoadItemTable(0);
     BuildItemIdIndex();
-    CreateGlobal(ProgramLifetime(), CraftRecipeTable, "CraftRecipeTable");
     // Every product: 2 herbs and 1 ore.
+    std::string recipes;
     for (uint16_t id = 61532; id <= 61543; ++id)
-      CraftRecipeTable->SetIngredients(CraftRecipeTable->Add(id, 0), {{kHerb, 2}, {kOre, 1}});
+      recipes += testkit::CraftRecipeRecord({.product = id, .materials = {{kHerb, 2}, {kOre, 1}}});
+    testkit::InstallCraftRecipes(recipes);
     Role->AlchemyKind = Tmek_HighLevelSkill::kToolAlchemy;
     Role->AlchemyLevel = 30;
     Role->ArmStrength = 20;
@@ -175,7 +178,7 @@ TEST_F(GoldStove, EachRowNeedsItsLevel) {
     EXPECT_EQ(Skill().FurnaceRow, c.row);
     EXPECT_EQ(TakeNotices() == std::vector<std::string>{"等级不足"}, !c.enough);
     EXPECT_EQ(Asking(), c.enough);
-    if (Asking()) TextInputForm->Answer(false, "");
+    if (Asking()) testing_support::AnswerTextInput(*TextInputForm, false, "");
     Frame();
   }
   EXPECT_TRUE(TakeRequests().empty());
@@ -208,7 +211,7 @@ TEST_F(GoldStove, AServantNeedsTheRowsMoneyAndTheFirstFourRows) {
   mek_GoldStoveForm->SelectRecipe(2);
   ASSERT_TRUE(Asking());
   EXPECT_EQ(TextInputForm->Prompt, "你要系统自动帮你合成吗？");
-  TextInputForm->Answer(true, "3");
+  testing_support::AnswerTextInput(*TextInputForm, true, "3");
   EXPECT_EQ(Skill().FurnaceCount, 144);
   EXPECT_EQ(Skill().FurnaceProduct, kPillRow2);
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{ComposeRequest(kPillRow2)});
@@ -239,18 +242,18 @@ TEST_F(GoldStove, SevenCompositionsAreOfferedAndEightAreTooMany) {
   ASSERT_TRUE(Asking());
   EXPECT_EQ(TextInputForm->Prompt, "目前身上有7份原料可以合成「宝物61538」，你要系统自动帮你合成吗？");
   EXPECT_EQ(mek_GoldStoveForm->Limit, 7);
-  TextInputForm->Answer(true, "8");
+  testing_support::AnswerTextInput(*TextInputForm, true, "8");
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"超过可合成数量数量"});
   EXPECT_TRUE(TakeRequests().empty());
   EXPECT_EQ(Skill().FurnaceCount, 0);
 
   mek_GoldStoveForm->SelectRecipe(1);
-  TextInputForm->Answer(true, "7a");
+  testing_support::AnswerTextInput(*TextInputForm, true, "7a");
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"请输入正确数字"});
   EXPECT_TRUE(TakeRequests().empty());
 
   mek_GoldStoveForm->SelectRecipe(1);
-  TextInputForm->Answer(true, "7");
+  testing_support::AnswerTextInput(*TextInputForm, true, "7");
   EXPECT_TRUE(TakeNotices().empty());
   EXPECT_EQ(Skill().FurnaceCount, 7);
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{ComposeRequest(kToolRow1)});
@@ -266,7 +269,7 @@ TEST_F(GoldStove, AnEmptyAnswerOrACancelStartsNothing) {
     SCOPED_TRACE(ok);
     mek_GoldStoveForm->SelectRecipe(1);
     ASSERT_TRUE(Asking());
-    TextInputForm->Answer(ok, "");
+    testing_support::AnswerTextInput(*TextInputForm, ok, "");
     EXPECT_TRUE(TakeNotices().empty());
     EXPECT_TRUE(TakeRequests().empty());
     EXPECT_EQ(Skill().FurnaceCount, 0);
@@ -314,7 +317,7 @@ TEST_F(GoldStove, TheSpecialModeAtLevel20ComposesWithoutTheLimit) {
   mek_GoldStoveForm->SelectRecipe(1);  // nothing carried
   ASSERT_TRUE(Asking());
   EXPECT_EQ(TextInputForm->Prompt, "你要系统自动帮你合成吗？");
-  TextInputForm->Answer(true, "5");
+  testing_support::AnswerTextInput(*TextInputForm, true, "5");
   EXPECT_EQ(Skill().FurnaceCount, 5);
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{ComposeRequest(kToolRow1)});
   ProgramSettings->EditionFlag = 0;
@@ -341,7 +344,7 @@ TEST_F(GoldStove, TheTimeUpReportGoesOutOncePerResult) {
   Carry(kOre, 10);
   Open();
   mek_GoldStoveForm->SelectRecipe(1);
-  TextInputForm->Answer(true, "3");
+  testing_support::AnswerTextInput(*TextInputForm, true, "3");
   TakeRequests();
   Wait(10);
   mek_GoldStoveForm->BurningStarted(GameClockMs());

@@ -12,6 +12,7 @@
 #include "core/GameTickMs.h"
 #include "core/Lifetime.h"
 #include "platform/Input.h"
+#include "support/TextInputSteps.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Button.h"
@@ -122,7 +123,7 @@ class GoodsWindow : public point_windows::PointWindowsWorld {
   }
   void Answer(const std::string& typed) {
     ASSERT_TRUE(TextInputForm->Visible);
-    TextInputForm->Answer(true, typed);
+    testing_support::AnswerTextInput(*TextInputForm, true, typed);
     Frame();
   }
   static std::string Triple(uint16_t item, int16_t extra = 3, uint8_t key = 200) {

@@ -12,6 +12,7 @@
 #include "media/CharacterSet.h"
 #include "platform/Input.h"
 #include "session/TGameSession.h"
+#include "support/TextInputSteps.h"
 #include "testkit/HolyBeastDemo.h"
 #include "ui/StageWindows.h"
 #include "ui/TDru_Grid.h"
@@ -115,7 +116,7 @@ TEST_F(HolyBeastFeeding, AnItemsCountIsAskedAndFedWithItsSlotsAsTheBound) {
   // While the question is open the window does not paint.
   Frame();
   EXPECT_NE(PixelAt(G::kLeft + 3, G::kTop + 3), kFeedingColour);
-  TextInputForm->Answer(true, "2");
+  testing_support::AnswerTextInput(*TextInputForm, true, "2");
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[9B 22] + uint16 41301 + uint16 2")});
   EXPECT_EQ(TextInputForm->Editor->MaxLength, Tqo_TextInputForm::kEditorBytes);
   Frame();
@@ -137,7 +138,7 @@ TEST_F(HolyBeastFeeding, ACountOutsideTheSlotsOrACancelIsRefused) {
     ClickAt(CellX(2), CellY());
     ASSERT_TRUE(TextInputForm->Visible);
     EXPECT_EQ(TextInputForm->Prompt, "请输入要喂养「玄武灵果」物品的数量(1..3)");
-    TextInputForm->Answer(c.ok, c.typed);
+    testing_support::AnswerTextInput(*TextInputForm, c.ok, c.typed);
     EXPECT_EQ(TakeNotices(), std::vector<std::string>{"请输入正确数量"});
     EXPECT_TRUE(TakeRequests().empty());
     EXPECT_FALSE(rov_HolyGrowItem->Prompting);
@@ -147,7 +148,7 @@ TEST_F(HolyBeastFeeding, ACountOutsideTheSlotsOrACancelIsRefused) {
   // The edge of the bound is fed.
   Frame();
   ClickAt(CellX(1), CellY());
-  TextInputForm->Answer(true, "3");
+  testing_support::AnswerTextInput(*TextInputForm, true, "3");
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[9B 22] + uint16 41301 + uint16 3")});
 }
 

@@ -10,6 +10,7 @@
 #include "RewardWindowsWorld.h"
 #include "core/Lifetime.h"
 #include "platform/Input.h"
+#include "support/TextInputSteps.h"
 #include "ui/StageWindows.h"
 #include "ui/TDru_ScrollBar.h"
 #include "ui/Tqo_Button.h"
@@ -118,7 +119,7 @@ TEST_F(ItemExchange, TheButtonAsksTheQuantityOneToNinetyNine) {
   window.ExchangeClicked(0);
   ASSERT_TRUE(TextInputForm->Visible);
   EXPECT_EQ(TextInputForm->Prompt, "  请输入欲兑换数量         1..99");
-  TextInputForm->Answer(true, "2");
+  testing_support::AnswerTextInput(*TextInputForm, true, "2");
   EXPECT_EQ(TakeRequests(), (std::vector<std::string>{Exchange(101), Exchange(101)}));
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"兑换成功"});
 }

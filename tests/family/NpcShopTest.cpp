@@ -9,6 +9,7 @@
 #include "core/GameTickMs.h"
 #include "core/Lifetime.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "support/TextInputSteps.h"
 #include "ui/StageWindows.h"
 #include "session/TCommandPanelState.h"
 #include "testkit/WorldTableWriters.h"
@@ -90,7 +91,7 @@ class NpcShop : public point_windows::PointWindowsWorld {
   }
   void AnswerNumber(const std::string& typed) {
     ASSERT_TRUE(TextInputForm->Visible);
-    TextInputForm->Answer(true, typed);
+    testing_support::AnswerTextInput(*TextInputForm, true, typed);
     Frame();
   }
   void Goods(std::initializer_list<std::pair<uint16_t, int32_t>> goods) {

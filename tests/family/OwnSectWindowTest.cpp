@@ -11,6 +11,7 @@
 #include "core/Lifetime.h"
 #include "platform/Input.h"
 #include "session/TGameSession.h"
+#include "support/TextInputSteps.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Editor.h"
@@ -248,7 +249,7 @@ TEST_F(OwnSectWindow, ADonationUpToTheOwnMoneyIsSent) {
     ASSERT_NE(Dru_MyFactionForm, nullptr);
     EXPECT_FALSE(Dru_MyFactionForm->Visible);
     EXPECT_EQ(TextInputForm->Prompt, "请输入要捐钱的数目");
-    TextInputForm->Answer(c.ok, c.typed);
+    testing_support::AnswerTextInput(*TextInputForm, c.ok, c.typed);
     EXPECT_EQ(TakeNotices(), c.notices) << c.typed;
     EXPECT_EQ(TakeRequests(), c.request.empty() ? std::vector<std::string>{} : std::vector<std::string>{Request(c.request)})
         << c.typed;

@@ -13,6 +13,7 @@
 #include "scene/NpcServiceHooks.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TGameSession.h"
+#include "support/TextInputSteps.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/dialogs/Tqo_TextInputForm.h"
 #include "windows/contests/Tqo_WugonRaceForm.h"
@@ -363,7 +364,7 @@ TEST_F(PopupList, ThePastEditionsLinkAsksForANumberAndTheWindowWaitsUndrawn) {
     frame_.Fill(0);
     Frame();
     EXPECT_FALSE(TextShown(P::kLargeLeft + 40, P::kLargeTop + 40, "请点选查询项目", 63488, 18, 192, 0, 0, true));
-    TextInputForm->Answer(c.ok, c.text);
+    testing_support::AnswerTextInput(*TextInputForm, c.ok, c.text);
     EXPECT_TRUE(w.PaintingEnabled);
     EXPECT_EQ(Sent(), c.sent ? Lines{Request(c.sent)} : Lines{});
     Frame();

@@ -1,14 +1,14 @@
 #include "family/RepairWorld.h"
 
-#include <array>
+#include <string>
 
 #include "core/Lifetime.h"
+#include "testkit/CraftData.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/StageWindows.h"
 #include "ui/TDru_Grid.h"
 #include "windows/lifeskills/Tmek_HighLevelSkillRepair.h"
 #include "world/items/ItemTable.h"
-#include "world/RecordFields.h"
 #include "world/crafting/TZil_ComPos.h"
 #include "world/lifeskills/Tmek_HighLevelSkill.h"
 #include "world/role/Tqo_Role.h"
@@ -19,13 +19,10 @@ namespace {
 
 constexpr uint8_t kAdvancedClass = 11;
 
-int32_t AddRecipe(uint16_t product, uint8_t grade, int32_t classCode, uint16_t level) {
-  std::array<uint8_t, kRecipeRecordSize> record{};
-  PutU16(record.data(), product);
-  record[TRecipe::kGradeOffset] = grade;
-  PutU32(record.data() + TRecipe::kClassOffset, static_cast<uint32_t>(classCode));
-  PutU16(record.data() + TRecipe::kFirstLevelOffset, level);
-  return CraftRecipeTable->Add(record);
+// The record of an advanced product: its recipe level, the class code
+// (first requirement) and the first requirement's level.
+std::string AdvancedRecipe(uint16_t product, uint8_t grade, int32_t classCode, uint16_t level) {
+  return testkit::CraftRecipeRecord({.product = product, .level = grade, .requirements = {{classCode, level}}});
 }
 
 }  // namespace
@@ -46,16 +43,20 @@ RepairWorld::RepairWorld() {
   }
   ItemTable[ItemIndexOf(kPlainSword)].Bytes[TItemRecord::kMaxDurability] = kWholeKey;
 
-  CreateGlobal(ProgramLifetime(), CraftRecipeTable, "CraftRecipeTable");
-  CraftRecipeTable->Add(9999, 0);  // recipe numbers start above 1
-  SunSwordRecipe = AddRecipe(kSunSword, 3, 215001, kSunLevel);
-  AddRecipe(kMoonRobe, 2, 220000, 10);
-  AddRecipe(kStarRobe, 5, 239999, 10);
-  IceRingRecipe = AddRecipe(34701, 0, 250000, kIceLevel);
-  IceArmourRecipe = AddRecipe(34481, 0, 250000, 10);
-  AddRecipe(kLowCodeSword, 1, 200000, 10);
-  AddRecipe(kIceOther, 1, 251234, 10);
-  AddRecipe(kGradelessSun, 0, 210000, 10);
+  std::string recipes = testkit::CraftRecipeRecord({.product = 9999});  // recipe numbers start above 1
+  auto add = [&recipes](const std::string& record) {
+    recipes += record;
+    return static_cast<int32_t>(recipes.size() / kRecipeRecordSize);
+  };
+  SunSwordRecipe = add(AdvancedRecipe(kSunSword, 3, 215001, kSunLevel));
+  add(AdvancedRecipe(kMoonRobe, 2, 220000, 10));
+  add(AdvancedRecipe(kStarRobe, 5, 239999, 10));
+  IceRingRecipe = add(AdvancedRecipe(34701, 0, 250000, kIceLevel));
+  IceArmourRecipe = add(AdvancedRecipe(34481, 0, 250000, 10));
+  add(AdvancedRecipe(kLowCodeSword, 1, 200000, 10));
+  add(AdvancedRecipe(kIceOther, 1, 251234, 10));
+  add(AdvancedRecipe(kGradelessSun, 0, 210000, 10));
+  testkit::InstallCraftRecipes(recipes);
 
   if (!mek_HighLevelSkill) CreateGlobal(StageLifetime(), mek_HighLevelSkill, "mek_HighLevelSkill");
   Role->ClearBags();

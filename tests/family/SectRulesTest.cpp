@@ -10,6 +10,7 @@
 
 #include "SectWindowWorld.h"
 #include "core/Lifetime.h"
+#include "support/TextInputSteps.h"
 #include "testkit/LittleEndian.h"
 #include "ui/StageWindows.h"
 #include "ui/TDru_Memo.h"
@@ -248,7 +249,7 @@ TEST_F(SectRules, ThePopUpGivesAKindAndTheMinutesAreAskedFor) {
   ClickAt(w.Pop->Left + 20, w.Pop->Top + 5 + 20 + 8);  // the second row: kind 3
   ASSERT_TRUE(TextInputForm->Visible);
   EXPECT_EQ(TextInputForm->Prompt, "请输入处罚无法使用门频(最长120分钟)");
-  TextInputForm->Answer(true, "45");
+  testing_support::AnswerTextInput(*TextInputForm, true, "45");
   Frame();
   EXPECT_EQ(w.Rows[2].Kind, 3);
   EXPECT_EQ(w.Rows[2].Minutes, 45);
@@ -259,7 +260,7 @@ TEST_F(SectRules, ThePopUpGivesAKindAndTheMinutesAreAskedFor) {
     Frame();
     ClickAt(w.Pop->Left + 20, w.Pop->Top + 5 + 8);  // the first row: kind 2
     EXPECT_EQ(TextInputForm->Prompt, "请输入处罚无法学习武功(最长120分钟)");
-    TextInputForm->Answer(true, minutes);
+    testing_support::AnswerTextInput(*TextInputForm, true, minutes);
     Frame();
     EXPECT_EQ(w.Rows[2].Kind, 3) << minutes;
     EXPECT_EQ(w.Rows[2].Minutes, 45) << minutes;

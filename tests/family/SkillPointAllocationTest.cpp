@@ -14,6 +14,7 @@
 #include "core/Lifetime.h"
 #include "platform/Input.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "support/TextInputSteps.h"
 #include "testkit/SkillTables.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Button.h"
@@ -80,7 +81,7 @@ class PointAllocation : public command_test::CommandWorld {
   static void Allot(int32_t row, int32_t amount) {
     ClickRow(row);
     ASSERT_FALSE(rov_DrillWugon->Visible) << "the window hides while the amount is asked";
-    TextInputForm->Answer(true, std::to_string(amount));
+    testing_support::AnswerTextInput(*TextInputForm, true, std::to_string(amount));
   }
   std::string LastNotice() {
     const std::vector<std::string> n = TakeNotices();
@@ -357,7 +358,7 @@ TEST_F(PointAllocation, AnAmountOutsideOneToTheMaximumIsRefused) {
   for (const char* typed : {"0", "6501", "", "99999999999"}) {
     SCOPED_TRACE(typed);
     ClickRow(0);
-    TextInputForm->Answer(true, typed);
+    testing_support::AnswerTextInput(*TextInputForm, true, typed);
     EXPECT_EQ(TakeNotices(), (std::vector<std::string>{"请输入正确数量"}));
     EXPECT_TRUE(w.Visible);
     EXPECT_EQ(w.Allocations[0].Points, 0);
@@ -366,7 +367,7 @@ TEST_F(PointAllocation, AnAmountOutsideOneToTheMaximumIsRefused) {
   }
   // Cancel: the test runs as well, and nothing is allocated.
   ClickRow(0);
-  TextInputForm->Answer(false, "100");
+  testing_support::AnswerTextInput(*TextInputForm, false, "100");
   EXPECT_EQ(TakeNotices(), (std::vector<std::string>{"请输入正确数量"}));
   EXPECT_EQ(w.Allocations[0].Points, 0);
   EXPECT_TRUE(w.Visible);
@@ -385,7 +386,7 @@ TEST_F(PointAllocation, PickingAnArtAgainDiscardsItsEarlierAmount) {
   EXPECT_EQ(w.Allocations[0].SkillId, 0);
   EXPECT_EQ(w.Remaining, 40000);
   EXPECT_EQ(w.InputMax, 40000);
-  TextInputForm->Answer(true, "40000");
+  testing_support::AnswerTextInput(*TextInputForm, true, "40000");
   EXPECT_EQ(w.Remaining, 0);
   // With nothing left, picking a row with an amount takes it back first.
   ClickRow(1);
@@ -509,7 +510,7 @@ TEST_F(PointAllocation, ThePressesReachTheRowsAndTheButtonsThroughTheWindowManag
   press(RowPoint(1).X, RowPoint(1).Y);
   EXPECT_EQ(w.SelectedRow, 1);
   EXPECT_FALSE(w.Visible);
-  TextInputForm->Answer(true, "6500");
+  testing_support::AnswerTextInput(*TextInputForm, true, "6500");
   Frame();
   // The confirm button lies on the strip right of the window's bounds.
   press(W::kLeft + kBorder + W::kConfirmX + 10, W::kTop + kBorder + W::kConfirmY + 5);

@@ -15,6 +15,7 @@
 #include "core/Lifetime.h"
 #include "platform/Input.h"
 #include "session/TGameSession.h"
+#include "support/TextInputSteps.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/Tqo_Editor.h"
 #include "windows/lists/FeatureListKinds.h"
@@ -219,14 +220,14 @@ TEST_F(StorageAndStageKinds, StoringAMaterialAsksHowManyUpToTheCount) {
   EXPECT_EQ(TextInputForm->Prompt, "确定选择「料41051」？  请输入数量 1..2");
   ASSERT_NE(TextInputForm->Editor, nullptr);
   EXPECT_EQ(TextInputForm->Editor->MaxLength, 3);
-  TextInputForm->Answer(true, "3");
+  testing_support::AnswerTextInput(*TextInputForm, true, "3");
   EXPECT_EQ(TakeNotices(), Lines{"请输入正确数字"});
   EXPECT_EQ(TextInputForm->Editor->MaxLength, Tqo_TextInputForm::kEditorBytes);
   EXPECT_TRUE(TakeRequests().empty());
 
   Fill(21);
   Click(1);
-  TextInputForm->Answer(true, "2");
+  testing_support::AnswerTextInput(*TextInputForm, true, "2");
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[31 6A 00] + uint16 41051 + uint16 2")});
   EXPECT_TRUE(D().Tags1.empty());
   EXPECT_TRUE(D().LineData.empty());

@@ -14,6 +14,7 @@
 #include "core/Lifetime.h"
 #include "platform/Input.h"
 #include "session/StageStorage.h"
+#include "support/TextInputSteps.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Editor.h"
@@ -105,7 +106,7 @@ class StrongBoxDeposit : public CommandWorld {
   }
   static void Yes() { OKCancelForm->Confirm(); }
   static void No() { OKCancelForm->Cancel(); }
-  static void Enter(const std::string& text) { TextInputForm->Answer(true, text); }
+  static void Enter(const std::string& text) { testing_support::AnswerTextInput(*TextInputForm, true, text); }
   static std::string Element(uint16_t item, uint16_t extra, uint8_t key, int32_t count) {
     return " + uint16 " + std::to_string(item) + " + uint16 " + std::to_string(extra) + " + uint8 " +
            std::to_string(key) + " + uint8 " + std::to_string(count);
@@ -335,7 +336,7 @@ TEST_F(StrongBoxDeposit, TheCountPromptRefusesMoreThanHeldAndEndsSilentlyOnZeroO
     SCOPED_TRACE(c.text);
     RightClick(w, 0);
     w.FeeReply(kHerb, 1);
-    TextInputForm->Answer(c.ok, c.text);
+    testing_support::AnswerTextInput(*TextInputForm, c.ok, c.text);
     EXPECT_EQ(TakeNotices(), c.notices);
     EXPECT_FALSE(OKCancelForm->Visible);
     EXPECT_EQ(MenuHandler->ModalWindow, &w);
@@ -576,7 +577,7 @@ TEST_F(StrongBoxDeposit, AStorageBoxIgnoresRightClicksWhileThePorterChooses) {
   mek_HighLevelSkill->PorterStorage = 0;
   RightClick(w, 0);
   EXPECT_TRUE(TextInputForm->Visible);
-  TextInputForm->Answer(false, "");
+  testing_support::AnswerTextInput(*TextInputForm, false, "");
 }
 
 }  // namespace strong_box_deposit_test

@@ -14,6 +14,7 @@
 #include "platform/Input.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
+#include "support/TextInputSteps.h"
 #include "testkit/SkillTables.h"
 #include "ui/StageWindows.h"
 #include "ui/TDru_Memo.h"
@@ -100,7 +101,7 @@ class TeachingPages : public command_test::CommandWorld {
     w.PickRightRow(row);
     ASSERT_TRUE(TextInputForm->Visible);
     EXPECT_EQ(TextInputForm->Prompt, "输入欲传授等级");
-    TextInputForm->Answer(true, std::to_string(level));
+    testing_support::AnswerTextInput(*TextInputForm, true, std::to_string(level));
   }
   static std::string Pair(uint16_t id, uint16_t level) {
     return Request("[99 0C] + uint16 " + std::to_string(id) + " + uint16 " + std::to_string(level));
@@ -275,7 +276,7 @@ TEST_F(TeachingPages, AnOwnArtIsCappedByItsLevelOrWithoutASectByItsRoundedShare)
   EXPECT_EQ(TakeNotices(), (std::vector<std::string>{"设定此武功等级不能超过26级  无门派只能要传授武功等级的80% 请重新输入"}));
   // Cancelling the prompt changes nothing.
   w.PickRightRow(0);
-  TextInputForm->Answer(false, "1");
+  testing_support::AnswerTextInput(*TextInputForm, false, "1");
   EXPECT_EQ(Entry(0).Level, 30);
   w.Close();
 }
@@ -367,7 +368,7 @@ TEST_F(TeachingPages, RowsClickThroughTheWindowAndTheirTexts) {
   testing_support::ClickAt(W::kLeft + W::kRightListLeft + 5, W::kTop + W::kRowTop + 3);
   EXPECT_TRUE(TextInputForm->Visible);
   EXPECT_EQ(Entry(0).Selected, 1);
-  TextInputForm->Answer(false, "");
+  testing_support::AnswerTextInput(*TextInputForm, false, "");
   EXPECT_EQ(w.TaughtRowText(0), W::RowText("基本剑法", 0));
   Frame();
   w.Close();

@@ -16,6 +16,7 @@
 #include "handlers/RoutedMessages.h"
 #include "handlers/family/WeddingMessages.h"
 #include "handlers/WorldMessages.h"
+#include "support/TextInputSteps.h"
 #include "windows/dialogs/Tqo_TextInputForm.h"
 #include "windows/events/TDru_Bonus.h"
 #include "windows/rewards/TDru_Laba.h"
@@ -65,7 +66,7 @@ TEST_F(BonusMessages, TheIntroducerInputsAreOwnedByOneHiddenDialog) {
   HandleWeddingMessage(B({21}));
   EXPECT_EQ(Dru_Bonus, dialog) << "a dialog exists: the name input is not asked";
   EXPECT_EQ(TextInputForm->Prompt.find("名称"), std::string::npos);
-  TextInputForm->Answer(false, "");
+  testing_support::AnswerTextInput(*TextInputForm, false, "");
   Frame();
   EXPECT_EQ(Dru_Bonus, nullptr);
   HandleWeddingMessage(B({21}));

@@ -19,6 +19,7 @@
 #include "session/CrossServerTables.h"
 #include "session/TGameSession.h"
 #include "support/ScreenInput.h"
+#include "support/TextInputSteps.h"
 #include "testkit/EventScript.h"
 #include "testkit/LittleEndian.h"
 #include "ui/StageWindows.h"
@@ -180,7 +181,10 @@ TEST_F(CrossServerWindows, APressOnRowOneSelectsRowOneAndThePressOnTheTitleNothi
     EXPECT_EQ(c.selected(), -1) << c.window;
     ClickRow(w, 1, c.rowX);
     EXPECT_EQ(c.selected(), 1) << c.window;
-    if (TextInputForm && TextInputForm->Visible) TextInputForm->Answer(false, "");
+    // A question the row asked is cancelled (a dialog already answered is
+    // only waiting to hide).
+    if (TextInputForm && TextInputForm->Visible && MenuHandler->ModalWindow == TextInputForm)
+      testing_support::AnswerTextInput(*TextInputForm, false, "");
     TakeRequests();
     TakeNotices();
     MenuHandler->SetWindowVisible(&w, false);
@@ -385,7 +389,7 @@ TEST_F(CrossServerWindows, RegisteringNeedsALeaderOfFour) {
   w.FormTeam();
   ASSERT_NE(TextInputForm, nullptr);
   EXPECT_EQ(TextInputForm->Editor->MaxLength, 8);
-  TextInputForm->Answer(true, "");
+  testing_support::AnswerTextInput(*TextInputForm, true, "");
   EXPECT_EQ(TextInputForm->Editor->MaxLength, 16);
   EXPECT_EQ(TakeRequests(), Texts{Request("[31 66]")});
   // Inside a party every row click is refused.
@@ -414,7 +418,7 @@ TEST_F(CrossServerWindows, OutsideAPartyARowJoinsAsksThePasswordOrDoesNothing) {
   ClickRow(w, 1);
   ASSERT_NE(TextInputForm, nullptr);
   EXPECT_EQ(TextInputForm->Prompt, "请输入密码");
-  TextInputForm->Answer(true, "pw");
+  testing_support::AnswerTextInput(*TextInputForm, true, "pw");
   EXPECT_EQ(TakeRequests(), Texts{Request("[31 67 02] + text \"pw\"")});
   ClickRow(w, 3);
   EXPECT_EQ(TakeNotices(), Texts{"队伍已满"});
@@ -443,14 +447,14 @@ TEST_F(CrossServerWindows, ThePrizeBoxRowsPromptAndQuantity) {
   ClickRow(box, 1);
   ASSERT_NE(TextInputForm, nullptr);
   EXPECT_EQ(TextInputForm->Prompt, "  请输入数量 1..3");
-  TextInputForm->Answer(true, "4");
+  testing_support::AnswerTextInput(*TextInputForm, true, "4");
   EXPECT_EQ(TakeRequests(), Texts{Request("[31 6A 01] + uint16 5 + uint16 4")}) << "the first entry of the item counts";
   // Answered by its OK button alone, the dialog is still up over row 0.
   MenuHandler->SetWindowVisible(TextInputForm, false);
   ClickRow(box, 0);
   EXPECT_EQ(TextInputForm->Prompt, "  请输入数量 1..12");
   EXPECT_EQ(TextInputForm->Editor->MaxLength, 3);
-  TextInputForm->Answer(true, "0");
+  testing_support::AnswerTextInput(*TextInputForm, true, "0");
   EXPECT_EQ(TextInputForm->Editor->MaxLength, 16);
   box.QuantityEntered(true, 13);
   EXPECT_EQ(TakeNotices(), (Texts{"请输入正确数字", "请输入正确数字"}));

@@ -17,6 +17,7 @@
 #include "session/TNoteLog.h"
 #include "support/NpcWorld.h"
 #include "support/ScreenInput.h"
+#include "support/TextInputSteps.h"
 #include "testkit/LittleEndian.h"
 #include "testkit/MrgWriter.h"
 #include "ui/StageWindows.h"
@@ -867,13 +868,13 @@ TEST_F(EventTriggerTest, AGameMastersF11RunsTheAnsweredEventOfTheMap) {
     TextInputForm->Question.clear();
     press();
     EXPECT_EQ(TextInputForm->Question, "EvtNO:");
-    TextInputForm->Answer(c.ok, c.text);
+    testing_support::AnswerTextInput(*TextInputForm, c.ok, c.text);
     EXPECT_EQ(SceneCtrl->EffectCount, c.effects);
   }
   // The own character in no game master's band: the answer runs nothing.
   Own().Id = kOwnId;
   SceneCtrl->EffectCount = 0;
   press();
-  TextInputForm->Answer(true, "10");
+  testing_support::AnswerTextInput(*TextInputForm, true, "10");
   EXPECT_EQ(SceneCtrl->EffectCount, 0);
 }

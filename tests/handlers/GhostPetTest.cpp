@@ -12,6 +12,7 @@
 #include "core/ProtocolError.h"
 #include "handlers/pets/MercenaryMessages.h"
 #include "platform/Input.h"
+#include "support/TextInputSteps.h"
 #include "ui/TDru_ScrollBar.h"
 #include "ui/TN_Image.h"
 #include "ui/TN_ItemGrid.h"
@@ -59,7 +60,7 @@ class GhostPet : public bag_use_test::BagUseWorld {
   }
   // The naming prompt answered; the dialog's buttons end their press.
   void Answer(bool ok, const std::string& text) {
-    TextInputForm->Answer(ok, text);
+    testing_support::AnswerTextInput(*TextInputForm, ok, text);
     Wait(300);
     Frame();
   }

@@ -15,6 +15,7 @@
 #include "handlers/games/LotteryLetterMessages.h"
 #include "platform/Input.h"
 #include "session/TGameSession.h"
+#include "support/TextInputSteps.h"
 #include "ui/TN_ComboBox.h"
 #include "ui/TN_Image.h"
 #include "ui/TN_ListBox.h"
@@ -89,7 +90,7 @@ class LotteryLetters : public command_test::CommandWorld {
     w.Lists[W::kOwn]->LastClicked = row;
     w.LetterClick(row);
     ASSERT_NE(TextInputForm, nullptr);
-    TextInputForm->Answer(true, std::to_string(quantity));
+    testing_support::AnswerTextInput(*TextInputForm, true, std::to_string(quantity));
     Frame();
   }
 };
@@ -427,10 +428,10 @@ TEST_F(LotteryLetters, TheTradeWindowStartsWithThePartnersSideLocked) {
   w.LetterClick(0);
   ASSERT_NE(TextInputForm, nullptr);
   EXPECT_EQ(TextInputForm->Prompt, "请输入《飞》字的数量(0~2)");
-  TextInputForm->Answer(false, "");
+  testing_support::AnswerTextInput(*TextInputForm, false, "");
   w.MoneyClick();
   EXPECT_EQ(TextInputForm->Prompt, "请输入金钱(0~1000)");
-  TextInputForm->Answer(false, "");
+  testing_support::AnswerTextInput(*TextInputForm, false, "");
   EXPECT_TRUE(TakeRequests().empty());
 }
 

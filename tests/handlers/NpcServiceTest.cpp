@@ -25,6 +25,7 @@
 #include "shell/Tqo_StageCtrl.h"
 #include "StageWorlds.h"
 #include "support/NpcWorld.h"
+#include "support/TextInputSteps.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Cursor.h"
@@ -828,7 +829,7 @@ TEST_F(NpcServiceTest, TheBidSiteStaysWithinTheSites) {
     SCOPED_TRACE(p);
     Run(27, 3, p);
     EXPECT_EQ(TextInputForm->Prompt, "请输入要竞标的价钱");
-    TextInputForm->Answer(true, "500");
+    testing_support::AnswerTextInput(*TextInputForm, true, "500");
     const std::vector<std::string> sent = TakeQueued();
     if (p == 4) {
       EXPECT_EQ(sent, (std::vector<std::string>{"92 02 04 F4 01 00 00 00 00 00 00"}));

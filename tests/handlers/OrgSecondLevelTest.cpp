@@ -12,6 +12,7 @@
 #include "handlers/organisations/OrgSecondLevel.h"
 #include "session/TGameSession.h"
 #include "session/Tqo_GameSet.h"
+#include "support/TextInputSteps.h"
 #include "testkit/LittleEndian.h"
 #include "windows/dialogs/Tqo_OKCancelForm.h"
 #include "windows/dialogs/Tqo_TextInputForm.h"
@@ -75,12 +76,12 @@ TEST_F(OrgSecondLevel, RefusingThePasswordAfterAYesSendsTypeSix) {
   OKCancelForm->Confirm();
   EXPECT_TRUE(TakeRequests().empty());
   ASSERT_TRUE(TextInputForm->Visible);
-  TextInputForm->Answer(false, "secret");
+  testing_support::AnswerTextInput(*TextInputForm, false, "secret");
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[4F 06] + uint32 6000")});
   // A yes and a password accepts with it.
   OnOrgMerge(Invitation(kLeaderId));
   OKCancelForm->Confirm();
-  TextInputForm->Answer(true, "pw");
+  testing_support::AnswerTextInput(*TextInputForm, true, "pw");
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[4F 05] + uint32 6000 + text \"pw\"")});
 }
 

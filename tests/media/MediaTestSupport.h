@@ -8,6 +8,7 @@
 #include "media/Tqo_MemSur.h"
 
 #include "support/TestSupport.h"
+#include "testkit/FakeClock.h"
 
 namespace media_test {
 
@@ -22,7 +23,7 @@ class DataFolderFixture {
   // The error log's text so far.
   std::string ErrorLogText() const { return logs_.ErrorText(); }
   // The injected clock.
-  platform::FakeClock& Clock() { return *clock_; }
+  testkit::FakeClock& Clock() { return *clock_; }
 
  private:
   testing_support::ScopedFakeClock clock_;

@@ -51,15 +51,3 @@ TEST(Clock, OutOfRangeDatesAreHeldToTheCalendar) {
   EXPECT_GE(lowest.hour, 0);
   EXPECT_GE(lowest.millisecond, 0);
 }
-
-TEST(Clock, FakeClockMovesOnlyWhenTold) {
-  platform::FakeClock c({2024, 12, 31, 23, 59, 59, 990});
-  int64_t m0 = c.MonotonicMs();
-  c.SleepMs(20);
-  EXPECT_EQ(c.MonotonicMs(), m0 + 20);
-  platform::LocalTime t = c.Now();
-  EXPECT_EQ(t.year, 2025);
-  EXPECT_EQ(t.month, 1);
-  EXPECT_EQ(t.day, 1);
-  EXPECT_EQ(t.millisecond, 10);
-}

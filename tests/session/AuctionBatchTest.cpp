@@ -12,6 +12,7 @@
 #include "SessionTestSupport.h"
 #include "core/Lifetime.h"
 #include "session/TNoteLog.h"
+#include "support/TextInputSteps.h"
 #include "testkit/LittleEndian.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/StageWindows.h"
@@ -303,7 +304,7 @@ TEST_F(AuctionBatch, TheBidButtonAsksOnlyWhileTheChannelAuctions) {
   SellsHandle->BidClick(3);
   ASSERT_TRUE(TextInputForm->Visible);
   EXPECT_EQ(TextInputForm->Prompt, "请输入金额");
-  TextInputForm->Answer(true, "111");
+  testing_support::AnswerTextInput(*TextInputForm, true, "111");
   EXPECT_EQ(Heads(6), (std::vector<std::string>{Byte(0x36) + Byte(4) + Le32(111)}));
   SellsHandle->BidClick(7);  // no such channel
   EXPECT_EQ(SellsHandle->CurrentChannel, 3);
@@ -337,7 +338,7 @@ TEST_F(AuctionBatch, TheSelectionWindowPutsABatchUpThroughItsCells) {
   SellsSelectObjForm->AskCount(3, 1);
   ASSERT_TRUE(TextInputForm->Visible);
   EXPECT_EQ(TextInputForm->Prompt, "请输入要拍卖草药的数量(1..23)");
-  TextInputForm->Answer(true, "40");
+  testing_support::AnswerTextInput(*TextInputForm, true, "40");
   EXPECT_EQ(Held(3), 24);
   EXPECT_EQ(SellsHandle->BatchCount, 24);
   // A dragged batch cell gives one unit back.
@@ -347,7 +348,7 @@ TEST_F(AuctionBatch, TheSelectionWindowPutsABatchUpThroughItsCells) {
   SellsSelectObjForm->AskPrice();
   EXPECT_FALSE(SellsSelectObjForm->Visible);
   EXPECT_EQ(TextInputForm->Prompt, "请输入拍卖金额");
-  TextInputForm->Answer(true, "5000");
+  testing_support::AnswerTextInput(*TextInputForm, true, "5000");
   EXPECT_EQ(Heads(8), (std::vector<std::string>{Byte(0x35) + Byte(3) + Le16(kHerb) + Le16(0) + Byte(200) + Byte(23)}));
   EXPECT_EQ(Held(3), 23);  // held until the sale result
   EXPECT_EQ(MenuHandler->ModalWindow, SellsMainForm);

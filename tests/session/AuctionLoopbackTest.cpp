@@ -14,6 +14,7 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/ChatPermission.h"
 #include "session/TNoteLog.h"
+#include "support/TextInputSteps.h"
 #include "testkit/AccountScript.h"
 #include "testkit/AuctionScript.h"
 #include "testkit/LittleEndian.h"
@@ -100,7 +101,7 @@ TEST_F(AuctionLoopback, BidsAndPutsUpAnItemThenLeaves) {
   // A bid on channel 1 goes to the server and comes back as its new price.
   SellsMainForm->BidClick(0);
   ASSERT_TRUE(TextInputForm && TextInputForm->Visible);
-  TextInputForm->Answer(true, "1200");
+  testing_support::AnswerTextInput(*TextInputForm, true, "1200");
   ASSERT_TRUE(StepUntil([] { return SellsHandle->Channels[0].Price == 1200; })) << world.ErrorLog();
   ASSERT_EQ(Taken(Script::kBid).size(), 1u);
   EXPECT_EQ(Taken(Script::kBid)[0].substr(0, 6), Byte(0x36) + Byte(1) + Le32(1200));
@@ -117,11 +118,11 @@ TEST_F(AuctionLoopback, BidsAndPutsUpAnItemThenLeaves) {
   ASSERT_LT(slot, Role->Bags[3].Length);
   SellsSelectObjForm->AskCount(3, slot);
   ASSERT_TRUE(TextInputForm->Visible);
-  TextInputForm->Answer(true, "2");
+  testing_support::AnswerTextInput(*TextInputForm, true, "2");
   EXPECT_EQ(Held(), 2);
   SellsSelectObjForm->AskPrice();
   ASSERT_TRUE(TextInputForm->Visible);
-  TextInputForm->Answer(true, "5000");
+  testing_support::AnswerTextInput(*TextInputForm, true, "5000");
   ASSERT_TRUE(StepUntil([] { return Noticed("您的止血草已经列入第2拍卖频道"); })) << world.ErrorLog();
   ASSERT_EQ(Taken(Script::kPutUp).size(), 1u);
   EXPECT_EQ(Taken(Script::kPutUp)[0].substr(0, 12),

@@ -19,6 +19,7 @@
 #include "session/ChatPermission.h"
 #include "session/TNoteLog.h"
 #include "shell/Tqo_StageCtrl.h"
+#include "support/TextInputSteps.h"
 #include "testkit/AccountScript.h"
 #include "testkit/ServiceScript.h"
 #include "testkit/TestGameServer.h"
@@ -91,7 +92,7 @@ TEST_F(BankLoopback, DepositMoneyStoreAnItemForItsFeeAndTakeOneOut) {
   testing_support::ClickAt(r.Left + 1, r.Top + 1);
   ASSERT_TRUE(Step([] { return TextInputForm && TextInputForm->Visible; }));
   EXPECT_EQ(TextInputForm->Prompt, "请输入金额 1.." + std::to_string(bank.BankBalance));
-  TextInputForm->Answer(false, "");
+  testing_support::AnswerTextInput(*TextInputForm, false, "");
   FreeBankHandle();
   ASSERT_TRUE(Step([] { return SceneCtrl->EffectCount == 0; }));
 
@@ -105,7 +106,7 @@ TEST_F(BankLoopback, DepositMoneyStoreAnItemForItsFeeAndTakeOneOut) {
   ASSERT_TRUE(Step([] { return TextInputForm && TextInputForm->Visible && TextInputForm->Prompt == "请输入存款金额"; }));
   EXPECT_EQ(TextInputForm->Prompt, "请输入存款金额");
   Role->Money = static_cast<int32_t>(bank.Money);
-  TextInputForm->Answer(true, "100");
+  testing_support::AnswerTextInput(*TextInputForm, true, "100");
   ASSERT_TRUE(Step([] { return Noticed("您已经成功存入100元"); }));
   EXPECT_EQ(bank.BankBalance, balance + 100);
   EXPECT_EQ(static_cast<uint32_t>(Role->Money), bank.Money);

@@ -17,6 +17,7 @@
 #include "scene/TZil_Effect.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TGameSession.h"
+#include "support/TextInputSteps.h"
 #include "testkit/AccountScript.h"
 #include "testkit/BoardScript.h"
 #include "testkit/ListScript.h"
@@ -103,11 +104,11 @@ TEST_F(BoardsLoopback, ABountyIsPostedAndThePermitAskedFor) {
   ASSERT_NE(PrizeHunterHandle, nullptr);
   ASSERT_TRUE(TextInputForm->Visible);
   EXPECT_EQ(TextInputForm->Prompt, "请输入悬赏对象姓名");
-  TextInputForm->Answer(true, "bob");
+  testing_support::AnswerTextInput(*TextInputForm, true, "bob");
   Tqo_TextInputForm* amount = PrizeHunterHandle->NumberDialog;
   ASSERT_TRUE(amount->Visible);
   EXPECT_EQ(amount->Prompt, "请输入悬赏金额");
-  amount->Answer(true, "4000");
+  testing_support::AnswerTextInput(*amount, true, "4000");
   ASSERT_TRUE(StepUntil([&] { return !accounts.Boards.Bounties.empty(); }));
   EXPECT_EQ(accounts.Boards.Bounties[0].Name, "bob");
   EXPECT_EQ(accounts.Boards.Bounties[0].Amount, 4000u);

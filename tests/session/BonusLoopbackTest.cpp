@@ -15,6 +15,7 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "scene/TZil_Effect.h"
 #include "session/TNoteLog.h"
+#include "support/TextInputSteps.h"
 #include "testkit/BonusScript.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/controlbar/ShortcutUse.h"
@@ -57,7 +58,7 @@ TEST_F(BonusLoopback, TheIntroducerTheSlotMachineAndThePrizeChoice) {
   Chat("#introducer");
   ASSERT_TRUE(StepUntil([] { return Dru_Bonus && TextInputForm && TextInputForm->Visible; })) << world.ErrorLog();
   EXPECT_NE(TextInputForm->Prompt.find("请输入介绍人游戏帐号(※请填完整十码)"), std::string::npos);
-  TextInputForm->Answer(true, "TD12345678");
+  testing_support::AnswerTextInput(*TextInputForm, true, "TD12345678");
   ASSERT_TRUE(StepUntil([] { return LogHas("推荐介绍人成功，对方获得回馈红利 1 点"); })) << world.ErrorLog();
   EXPECT_EQ(accounts.Bonus.Introducers, std::vector<uint32_t>{12345678});
   EXPECT_EQ(Dru_Bonus, nullptr);

@@ -18,6 +18,7 @@
 #include "session/ContactFiles.h"
 #include "session/ContactLists.h"
 #include "session/Tqo_GameSet.h"
+#include "support/TextInputSteps.h"
 #include "testkit/ContactsScript.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Button.h"
@@ -102,7 +103,7 @@ TEST_F(ContactsDemo, AFriendPickedOnTheMapTaggedAWhisperColourAndTheRefuseList) 
   EXPECT_EQ(Dru_StopListen->IgnoreNames, (std::vector<std::string>{"李逍遥", "林月如"}));
   // An unknown name is refused.
   PressList(60, 55);  // "设定拒收者"
-  TextInputForm->Answer(true, Script::kUnknownName);
+  testing_support::AnswerTextInput(*TextInputForm, true, Script::kUnknownName);
   ASSERT_TRUE(StepUntil([] { return session_test::NoticeQueued("新增失败"); })) << world.ErrorLog();
   EXPECT_EQ(Dru_StopListen->RowCount, 2);
   // 10003 picked on the map is added.

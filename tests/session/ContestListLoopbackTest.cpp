@@ -14,6 +14,7 @@
 #include "session/StageFeatureRecords.h"
 #include "session/TGameSession.h"
 #include "shell/ServerClock.h"
+#include "support/TextInputSteps.h"
 #include "testkit/ContestListScript.h"
 #include "testkit/EventScript.h"
 #include "ui/Tqo_MenuHandler.h"
@@ -57,7 +58,7 @@ TEST_F(ContestListLoopback, TheRankingTheStorageBoxAndTheCardMarket) {
   // Three of the eight stones through the quantity prompt.
   Dru_Form->OnLineRightClick(2);
   ASSERT_TRUE(TextInputForm->Visible);
-  TextInputForm->Answer(true, "3");
+  testing_support::AnswerTextInput(*TextInputForm, true, "3");
   ASSERT_TRUE(StepUntil([] { return Role->SlotCountOfItem(testkit::kStorageDemoStone) == 3; })) << world.ErrorLog();
   EXPECT_EQ(accounts.ContestLists.Withdrawals.size(), 1u);
   EXPECT_EQ(Dru_Form->Lines[1], "玄铁                    x 5");

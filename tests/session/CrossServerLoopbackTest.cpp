@@ -19,6 +19,7 @@
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "support/ScreenInput.h"
+#include "support/TextInputSteps.h"
 #include "testkit/AccountScript.h"
 #include "testkit/EventScript.h"
 #include "testkit/TestGameServer.h"
@@ -117,7 +118,7 @@ TEST_F(CrossServerLoopback, TheLobbyBattleTheStandingsTheTeamsAndThePrizeBox) {
       << world.ErrorLog();
   testing_support::ClickIn(*QV_KingBox, 50, 85);
   ASSERT_NE(TextInputForm, nullptr);
-  TextInputForm->Answer(true, "1");
+  testing_support::AnswerTextInput(*TextInputForm, true, "1");
   ASSERT_TRUE(StepUntil([] { return HasNotice("存放原料已完成"); })) << world.ErrorLog();
   ASSERT_FALSE(accounts.FeatureLists.Received.empty());
   EXPECT_EQ(accounts.FeatureLists.Received.back(), std::string("\x31\x6A\x01\x01\x00\x01\x00", 7));

@@ -17,6 +17,7 @@
 #include "platform/Input.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TNoteLog.h"
+#include "support/TextInputSteps.h"
 #include "testkit/ExchangeScript.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/Tqo_Button.h"
@@ -132,7 +133,7 @@ TEST_F(ExchangeLoopback, TheExchangeCommandListsTheOffersAndExchangesOneUnit) {
   const TPoint at = window.ExchangeButtons[0]->ScreenPos();
   testing_support::ClickAt(at.X + 3, at.Y + 3);
   ASSERT_TRUE(TextInputForm && TextInputForm->Visible);
-  TextInputForm->Answer(true, "1");
+  testing_support::AnswerTextInput(*TextInputForm, true, "1");
   world.Advance(Tqo_Button::kPressedMs + 1);
   Frame();
   ASSERT_TRUE(StepUntil([this] { return !accounts.Exchanges.Exchanges.empty(); })) << world.ErrorLog();

@@ -31,6 +31,7 @@
 #include "session/TNoteLog.h"
 #include "session/TProgramSettings.h"
 #include "shell/Tqo_StageCtrl.h"
+#include "support/TextInputSteps.h"
 #include "testkit/AccountScript.h"
 #include "testkit/LittleEndian.h"
 #include "testkit/SkillTables.h"
@@ -802,11 +803,11 @@ TEST_F(FeatureResults, TheRenamePromptRefusesTheSystemName) {
   ASSERT_TRUE(TextInputForm->Visible);
   EXPECT_FALSE(TextInputForm->CancelButton->Visible);
   world.TakeQueued();
-  TextInputForm->Answer(true, "系统");
+  testing_support::AnswerTextInput(*TextInputForm, true, "系统");
   EXPECT_EQ(Notices(), Lines{"请输入正确玩家姓名"});
   EXPECT_TRUE(TextInputForm->Visible);
   EXPECT_TRUE(world.TakeQueued().empty());
-  TextInputForm->Answer(true, "Linyue");
+  testing_support::AnswerTextInput(*TextInputForm, true, "Linyue");
   EXPECT_EQ(world.TakeQueued().size(), 1u);
   EXPECT_TRUE(TextInputForm->CancelButton->Visible);
 }

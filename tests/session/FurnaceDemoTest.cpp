@@ -15,6 +15,7 @@
 #include "media/DataFolders.h"
 #include "media/Tqo_PlainPic.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "support/TextInputSteps.h"
 #include "testkit/FurnaceScript.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Cursor.h"
@@ -57,7 +58,7 @@ TEST_F(FurnaceDemo, TwoFirstLevelTreasuresComposeOnTheFurnacesTimer) {
   mek_GoldStoveForm->SelectRecipe(1);
   ASSERT_TRUE(TextInputForm->TextCallback);
   EXPECT_EQ(TextInputForm->Prompt, "目前身上有2份原料可以合成「第一级虚拟宝物」，你要系统自动帮你合成吗？");
-  TextInputForm->Answer(true, "2");
+  testing_support::AnswerTextInput(*TextInputForm, true, "2");
   EXPECT_EQ(Cursor->Kind, W::kComposeCursor);
   ASSERT_TRUE(StepUntil([&] { return accounts.Furnaces.Compositions.size() == 1 && mek_GoldStoveForm->BurnStart != 0; }))
       << world.ErrorLog();

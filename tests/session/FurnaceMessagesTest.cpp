@@ -12,12 +12,12 @@
 
 #include "SessionTestSupport.h"
 #include "core/GameTickMs.h"
-#include "core/Lifetime.h"
 #include "scene/FurnaceWindowHooks.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "shell/Tqo_StageCtrl.h"
+#include "testkit/CraftData.h"
 #include "testkit/LittleEndian.h"
 #include "testkit/MapCharacters.h"
 #include "ui/Tqo_Cursor.h"
@@ -41,9 +41,9 @@ struct FurnaceMessages : ::testing::Test {
   FurnaceMessages() {
     world.EnterGame();
     world.TakeQueued();
-    if (!CraftRecipeTable) CreateGlobal(ProgramLifetime(), CraftRecipeTable, "CraftRecipeTable");
-    CraftRecipeTable->Add(12345, 0);
-    recipe = CraftRecipeTable->Add(kProduct, 0);
+    // The product's recipe is the second (the last) record.
+    recipe = testkit::InstallCraftRecipes(testkit::CraftRecipeRecord({.product = 12345}) +
+                                          testkit::CraftRecipeRecord({.product = kProduct}));
     Role->ArmStrength = 20;
     Role->AlchemyKind = 1;
   }

@@ -18,6 +18,7 @@
 #include "platform/Input.h"
 #include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "support/TextInputSteps.h"
 #include "testkit/AccountScript.h"
 #include "testkit/GrowthDemo.h"
 #include "testkit/GrowthScript.h"
@@ -102,7 +103,7 @@ TEST_F(GrowthDemo, ThePointItemAllocatesItsPoolOnTheServersCaps) {
   testing_support::ClickAt(window.Left + Trov_DrillWugon::kRowLeft + 20, window.Top + Trov_DrillWugon::kRowTop + 5);
   ASSERT_TRUE(TextInputForm->Visible);
   EXPECT_EQ(window.InputMax, 10000);
-  TextInputForm->Answer(true, "3000");
+  testing_support::AnswerTextInput(*TextInputForm, true, "3000");
   EXPECT_EQ(window.Remaining, 7000);
   window.Confirm();
   ASSERT_TRUE(OKCancelForm->Visible);

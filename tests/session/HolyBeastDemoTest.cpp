@@ -17,6 +17,7 @@
 #include "platform/Input.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TGameSession.h"
+#include "support/TextInputSteps.h"
 #include "testkit/HolyBeastDemo.h"
 #include "testkit/HolyBeastScript.h"
 #include "testkit/SocialLists.h"
@@ -104,7 +105,7 @@ TEST_F(HolyBeastDemo, TheLeaderSetsTheFeedingUnitAndFeedsTheBeast) {
   ASSERT_FALSE(cells.empty());
   rov_HolyGrowItem->PickItem(cells.front());
   ASSERT_TRUE(TextInputForm && TextInputForm->Visible);
-  TextInputForm->Answer(true, "2");
+  testing_support::AnswerTextInput(*TextInputForm, true, "2");
   const int32_t total = Script::kStartFeedTotal + 2 * Script::kFeedPerItem;
   ASSERT_TRUE(StepUntil([total] { return NoticeQueued("圣兽累计喂养值:" + std::to_string(total)); }));
   EXPECT_TRUE(NoticeQueued("此次贡献喂养值:" + std::to_string(2 * Script::kFeedPerItem)));

@@ -12,6 +12,7 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TGameSession.h"
 #include "shell/Tqo_StageCtrl.h"
+#include "support/TextInputSteps.h"
 #include "testkit/AccountScript.h"
 #include "testkit/LetterScript.h"
 #include "testkit/TestGameServer.h"
@@ -95,7 +96,7 @@ TEST_F(LotteryLettersLoopback, ExchangeAPrizeChooseAKingLetterAndTradeWithAPlaye
   EXPECT_TRUE(TN_ChangeWordForm::ShowsPressed(trade.ConfirmPictures[TN_ChangeWordForm::kPartner]));
   trade.Lists[TN_ChangeWordForm::kOwn]->LastClicked = 14;
   trade.LetterClick(14);
-  TextInputForm->Answer(true, "2");
+  testing_support::AnswerTextInput(*TextInputForm, true, "2");
   trade.MoneyEntered(true, 300);
   trade.ConfirmClick(TN_ChangeWordForm::kOwn);
   trade.TradeClick(TN_ChangeWordForm::kOwn);

@@ -16,6 +16,7 @@
 #include "platform/Input.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TNoteLog.h"
+#include "support/TextInputSteps.h"
 #include "testkit/MallScript.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/TFal_AddButton.h"
@@ -50,7 +51,7 @@ void Press(Tqo_GrBasic* control) {
 // The quantity answered; the dialog hides once its OK press has ended
 // (drawn after the press time, then the deferred hide).
 void AnswerQuantity(session_test::SessionWorld& world, const std::string& units) {
-  TextInputForm->Answer(true, units);
+  testing_support::AnswerTextInput(*TextInputForm, true, units);
   world.Advance(Tqo_Button::kPressedMs + 1);
   MenuHandler->PaintWindows();
   MenuHandler->ProcessDeferred();

@@ -11,6 +11,7 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "support/ScreenInput.h"
+#include "support/TextInputSteps.h"
 #include "testkit/AccountScript.h"
 #include "testkit/MercenaryScript.h"
 #include "testkit/TestGameServer.h"
@@ -64,7 +65,7 @@ TEST_F(MercenaryDemo, AMercenaryIsHiredNamedCollectedAndGivenAnotherActionMode) 
   form.Confirm();
   EXPECT_EQ(OKCancelForm->Prompt, "是否花费5000雇用佣兵");
   OKCancelForm->Confirm();
-  TextInputForm->Answer(true, "阿豹");
+  testing_support::AnswerTextInput(*TextInputForm, true, "阿豹");
   ASSERT_TRUE(StepUntil([&] { return accounts.Mercenaries.Hires.size() == 1 && !form.Visible; }));
   EXPECT_EQ(accounts.Mercenaries.Hires[0], std::string("\x97\x01\x02", 3) + "阿豹");
 

@@ -9,6 +9,7 @@
 
 #include "SessionTestSupport.h"
 #include "shell/Tqo_StageCtrl.h"
+#include "support/TextInputSteps.h"
 #include "testkit/AccountScript.h"
 #include "testkit/OrgScript.h"
 #include "testkit/SocialLists.h"
@@ -54,14 +55,14 @@ TEST(OrgEndToEnd, TheDemoFoundsAnOrganisationAnswersTheWarAndRecruits) {
   world.TickAfter(1000);
   CommandForm->ExecuteCommand(5003);
   ASSERT_TRUE(TextInputForm->Visible);
-  TextInputForm->Answer(true, "林月如");
+  testing_support::AnswerTextInput(*TextInputForm, true, "林月如");
   ASSERT_TRUE(tickUntil([] { return OrgManager->OwnRankTitle() == -1; }));
 
   world.TickAfter(1000);
   CommandForm->ExecuteCommand(5001);
   ASSERT_TRUE(TextInputForm->Visible);
   EXPECT_EQ(TextInputForm->Question, "请输入组织的名称");
-  TextInputForm->Answer(true, "新帮");
+  testing_support::AnswerTextInput(*TextInputForm, true, "新帮");
   ASSERT_TRUE(tickUntil([] { return OKCancelForm->Visible; }));
   EXPECT_EQ(Role->OrgId(), testkit::OrgScript::kFoundedId);
   EXPECT_EQ(OrgManager->OwnRankTitle(), 1);
@@ -76,7 +77,7 @@ TEST(OrgEndToEnd, TheDemoFoundsAnOrganisationAnswersTheWarAndRecruits) {
   world.TickAfter(1000);
   CommandForm->ExecuteCommand(5013);
   ASSERT_TRUE(TextInputForm->Visible);
-  TextInputForm->Answer(true, "赵灵儿");
+  testing_support::AnswerTextInput(*TextInputForm, true, "赵灵儿");
   ASSERT_TRUE(tickUntil([] { return NoticeQueued("赵灵儿同意加入组织"); }));
   EXPECT_EQ(PlayerManager->PlayerOfId(testkit::OrgScript::kRecruit)->OrgId, testkit::OrgScript::kFoundedId);
   EXPECT_EQ(world.Stage().FailedMessages, 0u);

@@ -16,6 +16,7 @@
 #include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/Tqo_StageCtrl.h"
+#include "support/TextInputSteps.h"
 #include "testkit/LittleEndian.h"
 #include "ui/Tqo_Editor.h"
 #include "windows/headquarters/HeadquartersWindows.h"
@@ -486,13 +487,13 @@ TEST_F(OrgMessages, AMergerInvitationAsksThePasswordMaskedAndAnswersTheAskingLea
   ASSERT_TRUE(TextInputForm->Visible);
   EXPECT_EQ(TextInputForm->Prompt, "欲合并组织请输入密码");
   EXPECT_TRUE(TextInputForm->MaskedEditor->Visible);
-  TextInputForm->Answer(true, "pw");
+  testing_support::AnswerTextInput(*TextInputForm, true, "pw");
   EXPECT_EQ(world.TakeQueuedHex(), std::vector<std::string>{testing_support::ToHex("\x4F\x05" + Le32(kAnn) + "pw")});
   // Yes, then Cancel in the password input: refused all the same.
   world.TickAfter(300);
   Send(173, invitation);
   OKCancelForm->Confirm();
-  TextInputForm->Answer(false, "");
+  testing_support::AnswerTextInput(*TextInputForm, false, "");
   EXPECT_EQ(world.TakeQueuedHex(), std::vector<std::string>{testing_support::ToHex("\x4F\x06" + Le32(kAnn))});
   world.TickAfter(300);
   Send(173, invitation);

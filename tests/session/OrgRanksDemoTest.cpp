@@ -17,6 +17,7 @@
 #include "platform/Input.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "core/TextUtils.h"
+#include "support/TextInputSteps.h"
 #include "testkit/LittleEndian.h"
 #include "testkit/OrgScript.h"
 #include "testkit/SocialLists.h"
@@ -73,12 +74,12 @@ TEST_F(OrgRanksDemo, TheLeaderReadsTheChartSetsARankAndEditsARule) {
   world.TickAfter(1000);
   CommandForm->ExecuteCommand(5003);
   ASSERT_TRUE(TextInputForm->Visible);
-  TextInputForm->Answer(true, "林月如");
+  testing_support::AnswerTextInput(*TextInputForm, true, "林月如");
   ASSERT_TRUE(StepUntil([] { return OrgManager->OwnRankTitle() == -1; }));
   world.TickAfter(1000);
   CommandForm->ExecuteCommand(5001);
   ASSERT_TRUE(TextInputForm->Visible);
-  TextInputForm->Answer(true, "新帮");
+  testing_support::AnswerTextInput(*TextInputForm, true, "新帮");
   ASSERT_TRUE(StepUntil([] { return OKCancelForm->Visible; }));
   OKCancelForm->Confirm();
   ASSERT_TRUE(StepUntil([] { return OrgManager->SiteHolders[Script::kFoundedSite] == Script::kFoundedId; }));
@@ -86,7 +87,7 @@ TEST_F(OrgRanksDemo, TheLeaderReadsTheChartSetsARankAndEditsARule) {
   world.TickAfter(1000);
   CommandForm->ExecuteCommand(5013);
   ASSERT_TRUE(TextInputForm->Visible);
-  TextInputForm->Answer(true, "赵灵儿");
+  testing_support::AnswerTextInput(*TextInputForm, true, "赵灵儿");
   ASSERT_TRUE(StepUntil([] { return NoticeQueued("赵灵儿同意加入组织"); }));
 
   // The rank chart: the three figures, the holders of groups 1, 2 and 4 and,

@@ -15,6 +15,7 @@
 #include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/Tqo_StageCtrl.h"
+#include "support/TextInputSteps.h"
 #include "testkit/AccountScript.h"
 #include "testkit/ServiceScript.h"
 #include "testkit/TestGameServer.h"
@@ -267,7 +268,7 @@ TEST_F(PlayerServicesLogin, TheShopBuysTwoSwordsAndSellsOneThroughThePrompt) {
   ASSERT_GE(slot, 0);
   w.CellRightPressed(*w.Cells[static_cast<size_t>(slot)]);
   ASSERT_TRUE(TextInputForm->Visible);
-  TextInputForm->Answer(true, "1");
+  testing_support::AnswerTextInput(*TextInputForm, true, "1");
   ASSERT_TRUE(OKCancelForm->Visible);
   EXPECT_EQ(OKCancelForm->Prompt, "本次交易金额共12两，确定吗？");
   OKCancelForm->Confirm();

@@ -13,6 +13,7 @@
 #include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/Tqo_StageCtrl.h"
+#include "support/TextInputSteps.h"
 #include "testkit/LittleEndian.h"
 #include "testkit/PetTables.h"
 #include "testkit/RequestNotation.h"
@@ -189,7 +190,7 @@ TEST_F(QPetTrade, AfterThePartnersConfirmationTheOfferIsLockedUntilARevocation) 
   EXPECT_EQ(Notices(), std::vector<std::string>{"已经取消交易"});
   w.MoneyClicked();
   EXPECT_EQ(TextInputForm->Prompt, "请输入交易金额");
-  TextInputForm->Answer(true, "abc");
+  testing_support::AnswerTextInput(*TextInputForm, true, "abc");
   EXPECT_TRUE(world.TakeQueued().empty());
 }
 

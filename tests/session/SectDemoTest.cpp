@@ -18,6 +18,7 @@
 #include "session/TGameSession.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "support/ScreenInput.h"
+#include "support/TextInputSteps.h"
 #include "testkit/StagePictures.h"
 #include "testkit/AccountScript.h"
 #include "testkit/GuideFile.h"
@@ -165,7 +166,7 @@ TEST_F(SectDemo, TheGuideTheFoundingTheFeaturesTheRulesTheDutiesAndARecord) {
   rules.AddPunishment(2);
   rules.PickKind(TDru_FactionRule::kNoLearning);
   ASSERT_TRUE(TextInputForm->Visible);
-  TextInputForm->Answer(true, "30");
+  testing_support::AnswerTextInput(*TextInputForm, true, "30");
   rules.Confirm();
   ASSERT_TRUE(StepUntil([&] { return !accounts.SectRules.RowSets.empty(); })) << world.ErrorLog();
   EXPECT_EQ(accounts.SectRules.ClearedRows, (std::vector<uint8_t>{3, 5}));

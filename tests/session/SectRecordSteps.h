@@ -5,6 +5,7 @@
 #include <string>
 
 #include "support/ScreenInput.h"
+#include "support/TextInputSteps.h"
 #include "ui/TDru_Memo.h"
 #include "ui/Tqo_Button.h"
 #include "windows/sects/TDru_EditMemo.h"
@@ -21,7 +22,7 @@ inline void WriteSecondSectRecord(TDru_MyFactionRecord& w, const std::string& ti
   testing_support::ClickIn(w, R::kListX + 2, R::kListY + 20 + 3);
   testing_support::ClickIn(w, R::kEditLeft + 2, R::kButtonTop + 2);
   ASSERT_TRUE(TextInputForm->Visible);
-  TextInputForm->Answer(true, title);
+  testing_support::AnswerTextInput(*TextInputForm, true, title);
   ASSERT_NE(w.Editor, nullptr);
   w.Editor->Memo->SetText(text);
   w.Editor->Confirm();

@@ -13,6 +13,7 @@
 #include "core/Lifetime.h"
 #include "platform/Input.h"
 #include "support/ScreenInput.h"
+#include "support/TextInputSteps.h"
 #include "ui/TDru_Memo.h"
 #include "ui/TDru_ScrollBar.h"
 #include "ui/Tqo_Button.h"
@@ -200,17 +201,17 @@ TEST_F(SectRecordsWindow, AnEmptyRecordAsksForItsTitleFirst) {
   ClickEdit(w);
   ASSERT_TRUE(TextInputForm->Visible);
   EXPECT_EQ(TextInputForm->Prompt, "请输入记事的标题");
-  TextInputForm->Answer(false, "");
+  testing_support::AnswerTextInput(*TextInputForm, false, "");
   EXPECT_EQ(MenuHandler->ModalWindow, &w);
   EXPECT_EQ(w.Editor, nullptr);
   for (const std::string& ignored : {std::string("新记事"), std::string("   ")}) {
     ClickEdit(w);
-    TextInputForm->Answer(true, ignored);
+    testing_support::AnswerTextInput(*TextInputForm, true, ignored);
     EXPECT_EQ(w.Titles[2], "新记事");
     EXPECT_EQ(MenuHandler->ModalWindow, &w);
   }
   ClickEdit(w);
-  TextInputForm->Answer(true, "大事");
+  testing_support::AnswerTextInput(*TextInputForm, true, "大事");
   EXPECT_EQ(w.Titles[2], "大事");
   EXPECT_EQ(w.ShownTitle, "大事");
   ASSERT_NE(w.Editor, nullptr);

@@ -13,6 +13,7 @@
 #include "platform/Input.h"
 #include "requests/Tqo_MsgSender.h"
 #include "shell/Tqo_StageCtrl.h"
+#include "support/TextInputSteps.h"
 #include "testkit/AccountScript.h"
 #include "testkit/LittleEndian.h"
 #include "testkit/SectRulesScript.h"
@@ -110,7 +111,7 @@ TEST_F(SectRulesLoopback, APunishmentRowAndADutyAreSet) {
   rules.AddPunishment(2);
   rules.PickKind(TDru_FactionRule::kNoLearning);
   ASSERT_TRUE(TextInputForm->Visible);
-  TextInputForm->Answer(true, "30");
+  testing_support::AnswerTextInput(*TextInputForm, true, "30");
   rules.Confirm();
   ASSERT_TRUE(StepUntil([&] { return !accounts.SectRules.RowSets.empty(); })) << world.ErrorLog();
   EXPECT_EQ(accounts.SectRules.ClearedRows, (std::vector<uint8_t>{1, 3, 4, 5}));

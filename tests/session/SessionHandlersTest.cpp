@@ -15,6 +15,7 @@
 #include "shell/Tqo_LoginForm.h"
 #include "shell/Tqo_NewRoleForm.h"
 #include "shell/Tqo_StageCtrl.h"
+#include "support/TextInputSteps.h"
 #include "testkit/RequestNotation.h"
 #include "testkit/TestGameServer.h"
 #include "ui/Tqo_Editor.h"
@@ -300,7 +301,7 @@ TEST(Referrer, TheAnswersAndTheQuestionAskedAgain) {
     s.Stage().DispatchMessage(148, Int32ToBytes(7) + Bytes({1}));
     EXPECT_EQ(TextInputForm->Question, "请输入给你正式版游戏光碟的玩家ID");
     TextInputForm->Question.clear();
-    TextInputForm->Answer(c.ok, c.text);
+    testing_support::AnswerTextInput(*TextInputForm, c.ok, c.text);
     if (c.expected.empty()) {
       EXPECT_TRUE(s.Queued().empty());
       EXPECT_EQ(TextInputForm->Question, "请输入给你正式版游戏光碟的玩家ID");

@@ -14,6 +14,7 @@
 #include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/Tqo_StageCtrl.h"
+#include "support/TextInputSteps.h"
 #include "testkit/AccountScript.h"
 #include "testkit/SocialLists.h"
 #include "testkit/TestGameServer.h"
@@ -234,7 +235,7 @@ TEST(SocialMessages, EndToEndTheScriptedWorldListsItsPlayersAndTheRecruitDialogC
     OrgManager->AskRecruit();
     ASSERT_TRUE(TextInputForm->Visible);
     EXPECT_EQ(TextInputForm->Question, "请输入要招收的帮众名字");
-    TextInputForm->Answer(true, name);
+    testing_support::AnswerTextInput(*TextInputForm, true, name);
   }
   EXPECT_EQ(Notices(), (std::vector<std::string>{"此人目前不在线上", "招收讯息已送出", "此人已被招收"}));
   ASSERT_TRUE(w.TickUntil([&] { return w.server.Requests.size() > before; }));

@@ -16,6 +16,7 @@
 #include "platform/Input.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "shell/Tqo_StageCtrl.h"
+#include "support/TextInputSteps.h"
 #include "testkit/StallScript.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/TDru_Grid.h"
@@ -88,7 +89,7 @@ TEST_F(StallDemo, ThreeSwordsArePutInPricedHawkedAndTheStallIsSetUp) {
   stall.AskPutCount(*cell, static_cast<int32_t>(cell - bag->begin()), 0);
   ASSERT_NE(TextInputForm, nullptr);
   EXPECT_EQ(TextInputForm->Prompt, "请输入要放入「木剑」的数量(1..3)");
-  TextInputForm->Answer(true, "3");
+  testing_support::AnswerTextInput(*TextInputForm, true, "3");
   ASSERT_TRUE(StepUntil([] {
     const TStallEntry* place = Role->StallPlace(Role->StallItemIndex(kStallDemoSword, 0));
     return place && place->StallAmount == 3 && Role->SlotCountOfItemKey(kStallDemoSword, 0, kSwordKey) == 0;

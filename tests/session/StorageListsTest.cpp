@@ -10,6 +10,7 @@
 #include "SessionTestSupport.h"
 #include "session/StageStorage.h"
 #include "session/TNoteLog.h"
+#include "support/TextInputSteps.h"
 #include "testkit/LittleEndian.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/Tqo_MenuHandler.h"
@@ -82,7 +83,7 @@ class StorageLists : public ::testing::Test {
     return name + std::string(name.size() < width ? width - name.size() : 0, ' ');
   }
   // The player's typed answer to the number question.
-  static void Type(bool ok, const std::string& text) { TextInputForm->Answer(ok, text); }
+  static void Type(bool ok, const std::string& text) { testing_support::AnswerTextInput(*TextInputForm, ok, text); }
   bool ListModal() const { return MenuHandler->ModalWindow == Dru_Form; }
   // The server's sect warehouse list (kind 191/17) of the records, after
   // the own character has become its sect's leader (`rights`) or a plain

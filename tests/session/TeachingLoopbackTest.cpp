@@ -13,6 +13,7 @@
 #include "core/Lifetime.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TGameSession.h"
+#include "support/TextInputSteps.h"
 #include "testkit/SkillTables.h"
 #include "testkit/TeachScript.h"
 #include "ui/StageWindows.h"
@@ -97,7 +98,7 @@ TEST_F(TeachingLoopback, AsAMasterTheListIsSavedAndAnArtsConditionsAreSet) {
   w.Open();
   w.PickRightRow(0);
   ASSERT_TRUE(TextInputForm && TextInputForm->Visible);
-  TextInputForm->Answer(true, "50");
+  testing_support::AnswerTextInput(*TextInputForm, true, "50");
   w.Memo->SetText("收徒");
   w.Save();
   w.Close();

@@ -11,6 +11,7 @@
 #include "session/TNoteLog.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "support/ScreenInput.h"
+#include "support/TextInputSteps.h"
 #include "testkit/AccountScript.h"
 #include "testkit/TestGameServer.h"
 #include "ui/Tqo_MenuHandler.h"
@@ -50,7 +51,7 @@ TEST(TeamAndInnerPowerDemo, FormATeamAndSetTheInnerPower) {
   world.Advance(1001);  // past the action limiter
   CommandForm->ExecuteCommand(2008);
   ASSERT_EQ(TextInputForm->Prompt, "请输入队伍名称");
-  TextInputForm->Answer(true, "侠客队");
+  testing_support::AnswerTextInput(*TextInputForm, true, "侠客队");
   ASSERT_TRUE(stepUntil([] { return GroupManager->OwnGroup != nullptr; }));
   EXPECT_EQ(GroupManager->OwnGroup->Name, "侠客队");
   EXPECT_EQ(accounts.Teams.TeamName, "侠客队");

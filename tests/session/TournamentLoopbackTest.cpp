@@ -15,6 +15,7 @@
 #include "scene/TZil_EventPack.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "support/ScreenInput.h"
+#include "support/TextInputSteps.h"
 #include "testkit/StagePictures.h"
 #include "testkit/AccountScript.h"
 #include "testkit/TestGameServer.h"
@@ -93,7 +94,7 @@ TEST_F(TournamentLoopback, TheSectContestIsQueriedAtItsNpcAndItsAnswerRead) {
   // A player's results, the name asked.
   PressItem(*FactionRaceForm, 2);
   ASSERT_TRUE(world.StepUntil([] { return TextInputForm && TextInputForm->Visible; }, 20));
-  TextInputForm->Answer(true, "Bob");
+  testing_support::AnswerTextInput(*TextInputForm, true, "Bob");
   ASSERT_TRUE(world.StepUntil([] { return FactionRaceForm->Lines.size() == 3; }, 200));
   EXPECT_EQ(FactionRaceForm->Lines, (std::vector<std::string>{"比赛成绩", "选手 Bob", "  5 胜 1 负"}));
   EXPECT_TRUE(server.Faults.empty());
@@ -113,7 +114,7 @@ TEST_F(TournamentLoopback, TheTeamQueryAndTheSectHeroListOverTheLoopback) {
   history.ShowHistory(kTournamentSect, 1, 1, "");
   PressItem(history, 0);
   ASSERT_TRUE(world.StepUntil([] { return TextInputForm && TextInputForm->Visible; }, 20));
-  TextInputForm->Answer(true, "2");
+  testing_support::AnswerTextInput(*TextInputForm, true, "2");
   ASSERT_TRUE(world.StepUntil([] { return FactionHistoryForm->Lines.size() == 9; }, 200));
   EXPECT_EQ(FactionHistoryForm->Lines[1], " 第 2 届 比赛成绩");
   EXPECT_EQ(FactionHistoryForm->Lines[8], "   7 英雄7");

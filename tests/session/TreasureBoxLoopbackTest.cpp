@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "LoopbackDemo.h"
+#include "support/TextInputSteps.h"
 #include "testkit/RequestNotation.h"
 #include "testkit/ServiceScript.h"
 #include "ui/TDru_Grid.h"
@@ -44,7 +45,7 @@ TEST_F(TreasureBoxLoopback, TheBoxOpensAndAGemIsDeposited) {
   ASSERT_EQ(offered, std::vector<uint16_t>{S::kDemoGem});
   box.OnGridItemClick(S::kDemoGem);
   EXPECT_EQ(TextInputForm->Prompt, "您将存入红宝石  请输入数量 1..5");
-  TextInputForm->Answer(true, "1");
+  testing_support::AnswerTextInput(*TextInputForm, true, "1");
 
   ASSERT_TRUE(StepUntil([this] { return accounts.Services.JewelDeposits == 1; })) << world.ErrorLog();
   testkit::NotationContext context;

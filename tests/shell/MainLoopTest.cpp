@@ -40,6 +40,7 @@
 #include "shell/TForm1.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "support/TestSupport.h"
+#include "support/TextInputSteps.h"
 #include "testkit/PictureEncoders.h"
 #include "testkit/TestGameServer.h"
 #include "testkit/WorldTableWriters.h"
@@ -359,14 +360,14 @@ TEST_F(GameMasterClient, HomeSendsTheHeadquartersSceneThatTheHashPromptSets) {
   ASSERT_NE(TextInputForm, nullptr);
   Key('#');
   EXPECT_EQ(TextInputForm->Question, "总坛场景-秒数");
-  TextInputForm->Answer(true, "9605-120");
+  testing_support::AnswerTextInput(*TextInputForm, true, "9605-120");
   EXPECT_EQ(MenuHandler->HqSceneNumber, 9605);
   EXPECT_EQ(MenuHandler->HqSceneSeconds, 120);
   Key(36);
   EXPECT_EQ(Take(0x95), std::vector<std::string>{"95 05 78 00"});
   // A cancelled prompt changes nothing.
   Key('#');
-  TextInputForm->Answer(false, "9601-5");
+  testing_support::AnswerTextInput(*TextInputForm, false, "9601-5");
   EXPECT_EQ(MenuHandler->HqSceneNumber, 9605);
 
   // Not in a battle, and not for a player who is no game master.

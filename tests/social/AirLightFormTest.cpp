@@ -11,6 +11,7 @@
 #include "SocialWorld.h"
 #include "core/TextUtils.h"
 #include "session/TNoteLog.h"
+#include "support/TextInputSteps.h"
 #include "ui/DoubleByteText.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Button.h"
@@ -109,14 +110,14 @@ TEST_F(Lanterns, ATypedNameIsLookedUpInTheDirectory) {
   EXPECT_FALSE(Form().Visible);
   ASSERT_TRUE(Ux_TextInputForm->Visible);
   EXPECT_EQ(Ux_TextInputForm->Prompt, "请输入接收天灯的玩家姓名(可点选下拉按钮使用玩家名单)");
-  Ux_TextInputForm->Answer(true, "Nobody");
+  testing_support::AnswerTextInput(*Ux_TextInputForm, true, "Nobody");
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"无此玩家或玩家未上线，所以无法送天灯"});
   EXPECT_TRUE(TakeRequests().empty());
   Wait(300);
   Frame();
   Ux_TextInputForm->AskName("again", 0, [](bool ok, const std::string& name) { AirLightForm->OnTargetName(ok, name); },
                             AirLightForm);
-  Ux_TextInputForm->Answer(false, kBo);
+  testing_support::AnswerTextInput(*Ux_TextInputForm, false, kBo);
   EXPECT_TRUE(TakeRequests().empty());
   Form().OnTargetName(true, kBo);
   EXPECT_EQ(TakeRequests(), (std::vector<std::string>{WishChat(kBoId, "wish"), LanternRequest(kBoId, "        ")}));

@@ -10,6 +10,7 @@
 #include "support/ScreenInput.h"
 #include "SocialWorld.h"
 #include "session/TNoteLog.h"
+#include "support/TextInputSteps.h"
 #include "ui/DoubleByteText.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Button.h"
@@ -110,7 +111,7 @@ TEST_F(Flowers, ATypedNameIsLookedUpInTheDirectory) {
   ASSERT_TRUE(Ux_TextInputForm->Visible);
   EXPECT_EQ(Ux_TextInputForm->Prompt, "请输入收花的玩家姓名(可点选下拉按钮使用玩家名单)");
   EXPECT_EQ(Ux_TextInputForm->ListKind, Tux_TextInputForm::kFriendList);
-  Ux_TextInputForm->Answer(true, "Nobody");
+  testing_support::AnswerTextInput(*Ux_TextInputForm, true, "Nobody");
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"无此玩家或玩家未上线，所以无法送花"});
   EXPECT_TRUE(TakeRequests().empty());
   Wait(300);
@@ -118,7 +119,7 @@ TEST_F(Flowers, ATypedNameIsLookedUpInTheDirectory) {
   Form().Reset();
   Form().Memo->SetText("hi");
   Press(Form().NameButton);
-  Ux_TextInputForm->Answer(false, kBo);
+  testing_support::AnswerTextInput(*Ux_TextInputForm, false, kBo);
   EXPECT_TRUE(TakeRequests().empty()) << "cancelled";
   EXPECT_TRUE(TakeNotices().empty());
   Wait(300);
@@ -126,7 +127,7 @@ TEST_F(Flowers, ATypedNameIsLookedUpInTheDirectory) {
   Form().Reset();  // the cancel left the window hidden
   Form().Memo->SetText("hi");
   Press(Form().NameButton);
-  Ux_TextInputForm->Answer(true, kBo);
+  testing_support::AnswerTextInput(*Ux_TextInputForm, true, kBo);
   EXPECT_EQ(TakeRequests(), (std::vector<std::string>{LoveChat(kBoId, "hi "), FlowerRequest(kBoId)}));
 
 }
@@ -134,7 +135,7 @@ TEST_F(Flowers, ATypedNameIsLookedUpInTheDirectory) {
 TEST_F(Flowers, TheAnswerOfTheOtherPathDoesNothing) {
   Press(Form().NameButton);
   Form().ChooseByClick();
-  Ux_TextInputForm->Answer(true, kBo);
+  testing_support::AnswerTextInput(*Ux_TextInputForm, true, kBo);
   EXPECT_TRUE(TakeRequests().empty());
   Form().ChoiceMode = Tux_GiveFlowerForm::kByName;
   ASSERT_TRUE(ClickOnMap(qo_Mans->ManAt(qo_Mans->IndexOfId(kBoId))));

@@ -12,6 +12,7 @@
 #include "core/Lifetime.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "support/ScreenInput.h"
+#include "support/TextInputSteps.h"
 #include "text/MercenaryTables.h"
 #include "media/TRect.h"
 #include "ui/Tqo_Button.h"
@@ -128,7 +129,7 @@ TEST_F(MercenaryForm, ACancelledNameSendsNothingAndHidesTheWindow) {
   Form().OpenHire(HireList());
   Form().Confirm();
   OKCancelForm->Confirm();
-  TextInputForm->Answer(false, "Bob");
+  testing_support::AnswerTextInput(*TextInputForm, false, "Bob");
   EXPECT_TRUE(TakeRequests().empty());
   Frame();
   EXPECT_FALSE(Form().Visible);

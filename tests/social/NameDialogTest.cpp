@@ -10,6 +10,7 @@
 #include "SocialWorld.h"
 #include "session/ContactFiles.h"
 #include "session/Tqo_GameSet.h"
+#include "support/TextInputSteps.h"
 #include "text/GbBig5Order.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Editor.h"
@@ -74,13 +75,13 @@ TEST_F(NameDialog, IsAStandardDialogAskingModallyWithItsPromptInPlace) {
   EXPECT_EQ(Dialog().Editor->MaxLength, 16);
   EXPECT_EQ(PromptLeft("123456789012"), 50) << "a prompt of 12 bytes";
   EXPECT_EQ(PromptLeft(std::string(25, 'x')), 18);
-  Dialog().Answer(true, "Bo");
+  testing_support::AnswerTextInput(Dialog(), true, "Bo");
   EXPECT_EQ(answers, (std::vector<Answer>{{true, "Bo"}}));
   EXPECT_EQ(MenuHandler->ModalWindow, nullptr);
   Ask(Tux_TextInputForm::kFriendList);
   Wait(300);
   Frame();
-  Dialog().Answer(false, "ignored");
+  testing_support::AnswerTextInput(Dialog(), false, "ignored");
   EXPECT_EQ(answers.back(), (Answer{false, ""}));
 }
 
@@ -146,7 +147,7 @@ TEST_F(NameDialog, InTheSimplifiedSettingAChosenRowAnswersAsItIsStored) {
   Ask(Tux_TextInputForm::kFriendList);
   OpenList();
   PressRow(0);
-  Dialog().Answer(true, "typed");
+  testing_support::AnswerTextInput(Dialog(), true, "typed");
   EXPECT_EQ(answers.back(), (Answer{true, "typed"}));
 }
 
@@ -183,7 +184,7 @@ TEST_F(NameDialog, ANewAskClosesTheListAndCancelHidesIt) {
 TEST_F(NameDialog, ADroppedQuestionHearsNoAnswer) {
   Ask(Tux_TextInputForm::kFriendList);
   Dialog().DropQuestion();
-  Dialog().Answer(true, "late");
+  testing_support::AnswerTextInput(Dialog(), true, "late");
   EXPECT_TRUE(answers.empty());
 }
 

@@ -26,6 +26,7 @@
 #include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "support/TestSupport.h"
+#include "testkit/FakeClock.h"
 #include "testkit/RequestNotation.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
@@ -94,7 +95,7 @@ class SenderWorld {
   SenderWorld& operator=(const SenderWorld&) = delete;
 
   Tqo_MsgSender& Sender() { return *MsgSender; }
-  platform::FakeClock& Clock() { return *clock_; }
+  testkit::FakeClock& Clock() { return *clock_; }
 
   // Takes every queued request, priority queue first.
   std::vector<std::string> TakeQueued() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/Clock.h"
+#include "testkit/FakeClock.h"
 
 namespace testing_support {
 
@@ -33,11 +34,11 @@ class ScopedFakeClock {
  public:
   explicit ScopedFakeClock(platform::LocalTime start = {2024, 3, 9, 8, 5, 7, 42});
   ~ScopedFakeClock();
-  platform::FakeClock& operator*() { return clock_; }
-  platform::FakeClock* operator->() { return &clock_; }
+  testkit::FakeClock& operator*() { return clock_; }
+  testkit::FakeClock* operator->() { return &clock_; }
 
  private:
-  platform::FakeClock clock_;
+  testkit::FakeClock clock_;
 };
 
 // Makes the current directory `path` for the object's lifetime.

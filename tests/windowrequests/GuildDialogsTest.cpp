@@ -7,6 +7,7 @@
 #include "media/CharacterSet.h"
 #include "session/TNoteLog.h"
 #include "support/RequestTestSupport.h"
+#include "support/TextInputSteps.h"
 #include "text/DGL_DirtyWord.h"
 #include "windows/dialogs/Tqo_MessageForm.h"
 #include "windows/organisations/Tqo_OrgRankForm.h"
@@ -246,7 +247,7 @@ TEST(GuildDialogs, TheQuestionsAnswerTheirCallbacks) {
     GuildWorld world;
     (OrgManager->*c.ask)();
     EXPECT_EQ(TextInputForm->Question, c.question);
-    TextInputForm->Answer(true, c.answer);
+    testing_support::AnswerTextInput(*TextInputForm, true, c.answer);
     EXPECT_EQ(HexList(world.TakeQueued()), HexList(SenderWorld::Expected(c.requests)));
   }
 }

@@ -3,7 +3,6 @@
 // headquarters keys, the 256-row cap and the listing checks.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -33,7 +32,7 @@ struct CraftLists : ::testing::Test {
     SetDataFolders(dir.Path());
     CreateGlobal(StageLifetime(), Role, "Role");
     CreateGlobal(StageLifetime(), ControlBarState, "ControlBarState");
-    CreateGlobal(ProgramLifetime(), CraftRecipeTable, "CraftRecipeTable");
+    testkit::InstallCraftRecipes(recipes);
     // Smelting (skill 8) of grade 1 at level 10 passes the advanced test of
     // requirement 200070 up to level 10.
     Role->SecondTierSkills[0] = {.Grade = 1, .Kind = 8, .Level = 10};
@@ -42,20 +41,23 @@ struct CraftLists : ::testing::Test {
     FreeGlobal(&CraftRecipeTable);
     EndAllLifetimes();
   }
-  // Adds a recipe; its number.
+  // Appends a recipe to the recipe file and reads the table again; its
+  // number.
   int32_t Add(const CraftRecipeFields& f) {
-    const std::string bytes = testkit::CraftRecipeRecord(f);
-    std::array<uint8_t, kRecipeRecordSize> r{};
-    std::copy(bytes.begin(), bytes.end(), r.begin());
-    return CraftRecipeTable->Add(r);
+    recipes += testkit::CraftRecipeRecord(f);
+    return testkit::InstallCraftRecipes(recipes);
   }
   // A recipe with a material, group key `key`, the first requirement and
   // its level.
-  int32_t Add(int32_t product, int32_t key = 0, int32_t requirement = 200070, uint16_t level = 1, bool material = true) {
+  static CraftRecipeFields Fields(int32_t product, int32_t key = 0, int32_t requirement = 200070, uint16_t level = 1,
+                                  bool material = true) {
     CraftRecipeFields f{.product = static_cast<uint16_t>(product), .requirements = {{requirement, level}},
                         .groupKey = key};
     if (material) f.materials = {{44008, 1}};
-    return Add(f);
+    return f;
+  }
+  int32_t Add(int32_t product, int32_t key = 0, int32_t requirement = 200070, uint16_t level = 1, bool material = true) {
+    return Add(Fields(product, key, requirement, level, material));
   }
   static std::vector<int32_t> Products(const TRecipeList& list) {
     std::vector<int32_t> out;
@@ -64,6 +66,7 @@ struct CraftLists : ::testing::Test {
   }
   static std::vector<int32_t> Listed(int32_t kind) { return Products(ListRecipesForKind(kind)); }
   testing_support::TempDir dir;
+  std::string recipes;  // the records of the recipe file
 };
 
 TEST_F(CraftLists, WeaponTierOneOfTheSwordCategory) {
@@ -212,7 +215,8 @@ TEST_F(CraftLists, FixedRowsKindsWithoutRuleAndTheRowCap) {
 }
 
 TEST_F(CraftLists, TheWalkStopsBeforeRecipe17000) {
-  for (int32_t n = 1; n < kMaxRecipes; ++n) Add(1, 0, 0, 0, false);  // filler without materials
+  const std::string filler = testkit::CraftRecipeRecord(Fields(1, 0, 0, 0, false));  // without materials
+  for (int32_t n = 1; n < kMaxRecipes; ++n) recipes += filler;
   Add(45017 + 28063 - 45017);  // recipe 17000: product 28063
   ASSERT_EQ(CraftRecipeTable->Count(), kMaxRecipes);
   EXPECT_TRUE(Listed(45017).empty());

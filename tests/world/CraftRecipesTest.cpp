@@ -56,16 +56,14 @@ TEST(CraftRecipes, TheIngredientsAreReadUpToTheFirstCountOf0) {
   EXPECT_EQ(table.Recipe(3)->Product(), 61540);
 }
 
-TEST(CraftRecipes, SetIngredientsKeepsFiveAndIgnoresUnknownRecipes) {
+TEST(CraftRecipes, ANegativeCountEndsTheIngredientsLike0) {
+  // A damaged record's negative count stops the list as a count of 0 does.
+  testing_support::TempDir dir;
+  dir.Write("cmpnent.dat", RecipeRecord(61538, {{1, 2}, {2, -1}, {3, 1}}, 0));
   TZil_ComPos table;
-  const int32_t n = table.Add(61538, 0);
-  table.SetIngredients(n, {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}});
-  EXPECT_EQ(table.IngredientsOf(n).size(), 5u);
-  table.SetIngredients(n + 1, {{1, 1}});
-  EXPECT_EQ(table.Count(), 1);
-  // A negative count (a damaged record) ends the list like 0.
-  table.SetIngredients(n, {{1, 2}, {2, -1}, {3, 1}});
-  EXPECT_EQ(table.IngredientsOf(n).size(), 1u);
+  table.Load(dir.File("cmpnent.dat"));
+  ASSERT_EQ(table.Count(), 1);
+  EXPECT_EQ(table.IngredientsOf(1).size(), 1u);
 }
 
 
@@ -131,8 +129,6 @@ TEST_F(CraftTable, AFileOfMoreThan17000RecordsKeepsTheFirst17000) {
   EXPECT_EQ(t.Count(), kMaxRecipes);
   EXPECT_EQ(t.RecipeOf(kMaxRecipes), kMaxRecipes);
   EXPECT_EQ(t.RecipeOf(kMaxRecipes + 1), 0);
-  EXPECT_EQ(t.Add(CraftRecipeTable->Recipe(1)->Bytes), 0);  // full: nothing appended
-  EXPECT_EQ(t.Count(), kMaxRecipes);
 }
 
 TEST_F(CraftTable, DescribeRecipeWritesLevelMaterialsSkillsAndRank) {
@@ -198,16 +194,18 @@ TEST(CraftRecipeNames, RequirementNamesSuffixesAndTheElevenNameTables) {
 }
 
 TEST(CraftRecipeNames, RecipeSkillTierByTheFirstRequirement) {
-  TZil_ComPos table;
   const std::pair<int32_t, uint8_t> cases[] = {{0, 0},      {189999, 0}, {190000, 1}, {199999, 1}, {200000, 2},
                                                {210051, 21}, {220000, 22}, {239999, 23}, {240000, 2},
                                                {249999, 2},  {250000, 3},  {-1, 0}};
-  for (const auto& [id, tier] : cases) {
-    std::array<uint8_t, kRecipeRecordSize> r{};
-    const std::string bytes = CraftRecipeRecord({.product = 1, .requirements = {{id, 1}}});
-    std::copy(bytes.begin(), bytes.end(), r.begin());
-    EXPECT_EQ(table.RecipeSkillTier(table.Add(r)), tier) << id;
-  }
+  std::string file;
+  for (const auto& [id, tier] : cases) file += CraftRecipeRecord({.product = 1, .requirements = {{id, 1}}});
+  testing_support::TempDir dir;
+  dir.Write("cmpnent.dat", file);
+  TZil_ComPos table;
+  table.Load(dir.File("cmpnent.dat"));
+  ASSERT_EQ(table.Count(), static_cast<int32_t>(std::size(cases)));
+  for (size_t n = 0; n < std::size(cases); ++n)
+    EXPECT_EQ(table.RecipeSkillTier(static_cast<int32_t>(n) + 1), cases[n].second) << cases[n].first;
   EXPECT_EQ(table.RecipeSkillTier(0), 0);
   EXPECT_EQ(table.RecipeSkillTier(table.Count() + 1), 0);
 }

@@ -15,6 +15,7 @@
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "support/ScreenInput.h"
+#include "support/TextInputSteps.h"
 #include "support/WindowFrame.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
@@ -114,7 +115,7 @@ TEST_F(BonusDialog, TheIntroducerAccountIsCheckedThenSentAndTheDialogCloses) {
     ASSERT_NE(Dru_Bonus, nullptr);
     EXPECT_FALSE(Dru_Bonus->Visible) << "the hidden owner of the input";
     EXPECT_EQ(TextInputForm->Prompt.find("请输入介绍人游戏帐号(※请填完整十码)") != std::string::npos, true);
-    TextInputForm->Answer(true, c.typed);
+    testing_support::AnswerTextInput(*TextInputForm, true, c.typed);
     EXPECT_EQ(Notes(), c.notices);
     EXPECT_EQ(Sent(), c.sent);
     Frame();
@@ -126,18 +127,19 @@ TEST_F(BonusDialog, TheIntroducerNameIsConfirmedAndCutTo16Bytes) {
   AskIntroducer(true);
   ASSERT_NE(Dru_Bonus, nullptr);
   const std::string name = "ABCDEFGHIJKLMNOPQRST";
-  TextInputForm->Answer(true, name);
-  EXPECT_EQ(OKCancelForm->Prompt, "确定推荐「" + name + "」？");
+  testing_support::AnswerTextInput(*TextInputForm, true, name);
+  // The editor keeps the first 16 bytes typed.
+  EXPECT_EQ(OKCancelForm->Prompt, "确定推荐「" + name.substr(0, 16) + "」？");
   OKCancelForm->Cancel();
   EXPECT_TRUE(TextInputForm->Visible) << "no: the name is asked again";
-  TextInputForm->Answer(true, name);
+  testing_support::AnswerTextInput(*TextInputForm, true, name);
   OKCancelForm->Confirm();
   EXPECT_EQ(Sent(), Lines{B({0x31, 0x3C}) + name.substr(0, 16)});
   Frame();
   EXPECT_EQ(Dru_Bonus, nullptr);
   // Cancelling asks whether to give up; yes closes.
   AskIntroducer(true);
-  TextInputForm->Answer(false, "");
+  testing_support::AnswerTextInput(*TextInputForm, false, "");
   EXPECT_EQ(OKCancelForm->Prompt, "确定放弃推荐「介绍人」？");
   OKCancelForm->Confirm();
   Frame();
@@ -263,7 +265,7 @@ TEST_F(BonusDialog, TheDiscardIsLimitedToFiftyAndCutToTheHeldNumber) {
   ClickRow(2);
   EXPECT_FALSE(Dru_Bonus->Visible) << "hidden while the number is asked";
   EXPECT_NE(TextInputForm->Prompt.find("请输入要丢弃「物」物品的数量(1..30)"), std::string::npos);
-  TextInputForm->Answer(true, "51");
+  testing_support::AnswerTextInput(*TextInputForm, true, "51");
   EXPECT_EQ(Notes(), Lines{"一次最多只能丢弃50个"});
   EXPECT_TRUE(Sent().empty());
   Frame();
@@ -271,7 +273,7 @@ TEST_F(BonusDialog, TheDiscardIsLimitedToFiftyAndCutToTheHeldNumber) {
 
   Menu(kPill);
   ClickRow(2);
-  TextInputForm->Answer(true, "50");
+  testing_support::AnswerTextInput(*TextInputForm, true, "50");
   const Lines sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   ASSERT_EQ(sent[0].size(), 1u + 30u * 9u);
@@ -296,7 +298,7 @@ TEST_F(BonusDialog, DropPlacesNearTheMapEdgeAreClampedNotWrapped) {
   SetProgramRandomHook([](int32_t) { return 0; });  // offset -10
   Menu(kPill);
   ClickRow(2);
-  TextInputForm->Answer(true, "1");
+  testing_support::AnswerTextInput(*TextInputForm, true, "1");
   SetProgramRandomHook(nullptr);
   EXPECT_EQ(Sent(), Lines{B({0x0D}) + Le16(kPill) + Le16(1) + B({100}) + Le16(0) + Le16(0)});
 }
@@ -306,7 +308,7 @@ TEST_F(BonusDialog, TheDropLockAndTheRefusalsSendNothing) {
   Session->DropBlocked = 1;
   Menu(kPill);
   ClickRow(2);
-  TextInputForm->Answer(true, "1");
+  testing_support::AnswerTextInput(*TextInputForm, true, "1");
   EXPECT_TRUE(Sent().empty());
   EXPECT_TRUE(Notes().empty());
   Frame();
@@ -328,7 +330,7 @@ TEST_F(BonusDialog, TheDropLockAndTheRefusalsSendNothing) {
   ClickRow(2);
   EXPECT_TRUE(Notes().empty());
   ASSERT_NE(Dru_Bonus, nullptr);
-  TextInputForm->Answer(false, "");
+  testing_support::AnswerTextInput(*TextInputForm, false, "");
   Frame();
   ControlBarState->ContestFlag = 0;
 
@@ -352,7 +354,7 @@ TEST_F(BonusDialog, OnTheMineMapsTheStoneDiscardBecomesARecycle) {
   Menu(kStone);
   ClickRow(2);
   EXPECT_NE(TextInputForm->Prompt.find("请输入要系统回收「物」物品的数量(1..4)"), std::string::npos);
-  TextInputForm->Answer(true, "9");
+  testing_support::AnswerTextInput(*TextInputForm, true, "9");
   EXPECT_EQ(OKCancelForm->Prompt, "确定要系统回收「物」物品4个");
   OKCancelForm->Confirm();
   EXPECT_EQ(Sent(), Lines{B({0x99, 0x23}) + Le16(kStone) + Le16(1) + B({100}) + Le16(4)});
@@ -376,14 +378,14 @@ TEST_F(BonusDialog, TheBeltBagIsNeverRecycledAndItsDiscardRestoresTheNormalLayou
   Hold(Tqo_ItemForm::kBeltBagItem);
   Menu(Tqo_ItemForm::kBeltBagItem);
   ClickRow(3);
-  TextInputForm->Answer(true, "1");
+  testing_support::AnswerTextInput(*TextInputForm, true, "1");
   EXPECT_FALSE(OKCancelForm->Visible);
   EXPECT_TRUE(Sent().empty());
   Frame();
   ItemForm->LayoutByte = 1;
   Menu(Tqo_ItemForm::kBeltBagItem);
   ClickRow(2);
-  TextInputForm->Answer(true, "1");
+  testing_support::AnswerTextInput(*TextInputForm, true, "1");
   EXPECT_EQ(Sent().size(), 1u);
   EXPECT_EQ(ItemForm->LayoutByte, 2);
   EXPECT_EQ(ItemForm->LayoutPicture, "frm004");

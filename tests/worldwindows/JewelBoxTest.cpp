@@ -13,6 +13,7 @@
 #include "core/Lifetime.h"
 #include "platform/Input.h"
 #include "session/TNoteLog.h"
+#include "support/TextInputSteps.h"
 #include "support/WindowFrame.h"
 #include "testkit/RequestNotation.h"
 #include "ui/StageWindows.h"
@@ -67,7 +68,7 @@ class JewelBox : public window_test::BagDialogWindowWorld {
       if (c.Occupied) out.push_back(c.ItemId);
     return out;
   }
-  static void Answer(bool ok, const std::string& text) { TextInputForm->Answer(ok, text); }
+  static void Answer(bool ok, const std::string& text) { testing_support::AnswerTextInput(*TextInputForm, ok, text); }
 };
 
 TEST_F(JewelBox, TheGridOffersTheStorableItemsOfTheFourthBagOnly) {

@@ -16,6 +16,7 @@
 #include "media/Tqo_PlainPic.h"
 #include "session/TNoteLog.h"
 #include "support/BagWorld.h"
+#include "support/TextInputSteps.h"
 #include "support/WindowFrame.h"
 #include "testkit/RequestNotation.h"
 #include "ui/StageWindows.h"
@@ -248,7 +249,7 @@ TEST_P(PetTradeMoney, ThePromptSendsOnlyAnAmount) {
   W& w = Open(W::kModePartner);
   w.MoneyClicked();
   ASSERT_EQ(TextInputForm->Prompt, "请输入交易金额");
-  TextInputForm->Answer(c.ok, c.typed);
+  testing_support::AnswerTextInput(*TextInputForm, c.ok, c.typed);
   std::vector<std::string> expected;
   for (const char* notation : c.sent) expected.push_back(Request(notation));
   EXPECT_EQ(TakeQueued(), expected) << c.typed;

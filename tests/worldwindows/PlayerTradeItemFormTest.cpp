@@ -16,6 +16,7 @@
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "support/BagWorld.h"
+#include "support/TextInputSteps.h"
 #include "support/WindowFrame.h"
 #include "testkit/RequestNotation.h"
 #include "ui/StageWindows.h"
@@ -264,7 +265,7 @@ TEST_F(PlayerTrade, AGameMasterPlacesNothingAndOffersNoMoneyOrCoinsButPoints) {
   EXPECT_TRUE(TakeQueued().empty());
   w.PointsClick();
   ASSERT_FALSE(TextInputForm->Prompt.empty());
-  TextInputForm->Answer(true, "12");
+  testing_support::AnswerTextInput(*TextInputForm, true, "12");
   EXPECT_EQ(TakeQueued(), std::vector<std::string>{Request("[1C 01 06] + uint32 12")});
 }
 
@@ -300,7 +301,7 @@ TEST_F(PlayerTrade, TheMoneyPromptGivesTheOfferBackFirstAndCancelOffersNothing) 
   w.MoneyClick();
   // "0~1000两" is 8 bytes: 6 blanks centre it.
   EXPECT_EQ(TextInputForm->Prompt, "     请输入金额     " + std::string(6, ' ') + "0~1000两");
-  TextInputForm->Answer(true, "400");
+  testing_support::AnswerTextInput(*TextInputForm, true, "400");
   EXPECT_EQ(TakeQueued(), std::vector<std::string>{Request("[1C 01 04] + uint32 400")});
   EXPECT_EQ(MenuHandler->ModalWindow, &w);
   // The server takes it off.
@@ -311,10 +312,10 @@ TEST_F(PlayerTrade, TheMoneyPromptGivesTheOfferBackFirstAndCancelOffersNothing) 
   EXPECT_EQ(R().Money, 1000u);
   EXPECT_EQ(PlayerTradeHandle->OwnOfferMoney, 0u);
   EXPECT_EQ(TextInputForm->Prompt, "     请输入金额     " + std::string(6, ' ') + "0~1000两");
-  TextInputForm->Answer(true, "1001");
+  testing_support::AnswerTextInput(*TextInputForm, true, "1001");
   EXPECT_TRUE(TakeQueued().empty()) << "above the money: nothing";
   w.MoneyClick();
-  TextInputForm->Answer(false, "");
+  testing_support::AnswerTextInput(*TextInputForm, false, "");
   EXPECT_EQ(TakeQueued(), std::vector<std::string>{Request("[1C 01 04 00 00 00 00]")});
   EXPECT_EQ(MenuHandler->ModalWindow, &w);
   EXPECT_TRUE(Notices().empty());
@@ -326,16 +327,16 @@ TEST_F(PlayerTrade, PointsAndCoinsAboveTheOwnGiveTheirNotices) {
   W& w = Open();
   w.PointsClick();
   EXPECT_EQ(TextInputForm->Prompt, "     请输入点数     " + std::string(7, ' ') + "0~50点");
-  TextInputForm->Answer(true, "51");
+  testing_support::AnswerTextInput(*TextInputForm, true, "51");
   w.CoinsClick();
   EXPECT_EQ(TextInputForm->Prompt, "     请输入金额     " + std::string(7, ' ') + "0~70两");
-  TextInputForm->Answer(true, "71");
+  testing_support::AnswerTextInput(*TextInputForm, true, "71");
   EXPECT_TRUE(TakeQueued().empty());
   EXPECT_EQ(Notices(), (std::vector<std::string>{"你没这么多点数喔!", "你没这么多娱乐币喔!"}));
   w.PointsClick();
-  TextInputForm->Answer(true, "50");
+  testing_support::AnswerTextInput(*TextInputForm, true, "50");
   w.CoinsClick();
-  TextInputForm->Answer(true, "70");
+  testing_support::AnswerTextInput(*TextInputForm, true, "70");
   EXPECT_EQ(TakeQueued(), (std::vector<std::string>{Request("[1C 01 06] + uint32 50"), Request("[1C 01 05] + uint32 70")}));
 }
 

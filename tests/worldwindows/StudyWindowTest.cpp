@@ -16,6 +16,7 @@
 #include "session/TNoteLog.h"
 #include "session/TProgramSettings.h"
 #include "support/ScreenInput.h"
+#include "support/TextInputSteps.h"
 #include "support/WindowFrame.h"
 #include "testkit/RequestNotation.h"
 #include "ui/StageWindows.h"
@@ -491,7 +492,7 @@ TEST_F(StudyWindow, ARightPressOnATeacherRowAsksTheAmountAndTheAnswerSendsWhatTh
   EXPECT_EQ(w.TeacherSelected, 1);
   EXPECT_TRUE(TextInputForm->Visible);
   EXPECT_EQ(TextInputForm->Prompt, "请输入要学习'art1201'的点数");
-  TextInputForm->Answer(true, "5");
+  testing_support::AnswerTextInput(*TextInputForm, true, "5");
   EXPECT_EQ(w.AffordableCount, 3);
   EXPECT_EQ(TakeQueued(), Expect("[5E] + uint16 20000 + uint16 1201 + uint16 3 + seq + chk"));
   EXPECT_EQ(MenuHandler->ModalWindow, &w) << "modal again after the dialog";

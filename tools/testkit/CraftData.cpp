@@ -1,6 +1,11 @@
 #include "testkit/CraftData.h"
 
 #include <array>
+#include <stdexcept>
+
+#include "core/Lifetime.h"
+#include "media/DataFolders.h"
+#include "platform/Files.h"
 
 #include "testkit/WorldTableWriters.h"
 #include "world/RecordFields.h"
@@ -56,6 +61,14 @@ std::string CraftDemoItemFile() {
   for (int32_t o = 0; o < kCraftDemoPracticeBlock; ++o)
     file += ItemFileRecord(static_cast<uint16_t>(kCraftDemoPracticeFirst + o), "织布练习" + std::to_string(o + 1), 0);
   return file;
+}
+
+int32_t InstallCraftRecipes(const std::string& records) {
+  const std::string path = DataPath("Dat\\Cmpnent.Dat");
+  platform::CreateDirectories(path.substr(0, path.rfind('/')));
+  if (!platform::WriteFileAtomic(path, records)) throw std::runtime_error("cannot write " + path);
+  FreeGlobal(&CraftRecipeTable);
+  return CraftRecipes().Count();
 }
 
 }  // namespace testkit

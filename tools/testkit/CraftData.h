@@ -48,4 +48,10 @@ std::string CraftSampleRecipeFile();
 // materials.
 std::string CraftDemoItemFile();
 
+// Makes `records` the recipe table as the program gets it: writes them as
+// "Dat\Cmpnent.Dat" in the data folder in use, frees the table and reads
+// it afresh through CraftRecipes(). Recipe n is the n-th record. The number
+// of recipes read.
+int32_t InstallCraftRecipes(const std::string& records);
+
 }  // namespace testkit

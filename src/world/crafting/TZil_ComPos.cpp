@@ -111,24 +111,6 @@ void TZil_ComPos::LoadRecipeTable() {
   if (platform::HostReady()) platform::host().MessageBox(text, "", platform::MsgButtons::Ok);
 }
 
-int32_t TZil_ComPos::Add(uint16_t product, uint16_t rank) {
-  std::array<uint8_t, kRecipeRecordSize> record{};
-  PutU16(record.data(), product);
-  PutU16(record.data() + TRecipe::kRankOffset, rank);
-  return Add(record);
-}
-
-int32_t TZil_ComPos::Add(const std::array<uint8_t, kRecipeRecordSize>& record) {
-  if (Count() >= kMaxRecipes) return 0;
-  // A tail shorter than a record goes: the new record follows the last one.
-  records_.resize(static_cast<size_t>(count_) * kRecipeRecordSize);
-  records_.append(reinterpret_cast<const char*>(record.data()), record.size());
-  ++count_;
-  const uint16_t product = GetU16(record.data());
-  if (product != 0) index_[product] = static_cast<uint16_t>(count_);
-  return count_;
-}
-
 const TRecipe* TZil_ComPos::Recipe(int32_t recipe) const {
   if (recipe < 1 || recipe > Count()) return nullptr;
   return reinterpret_cast<const TRecipe*>(records_.data() + static_cast<size_t>(recipe - 1) * kRecipeRecordSize);
@@ -156,17 +138,6 @@ std::vector<TRecipeIngredient> TZil_ComPos::IngredientsOf(int32_t recipe) const 
     out.push_back(m);
   }
   return out;
-}
-
-void TZil_ComPos::SetIngredients(int32_t recipe, const std::vector<TRecipeIngredient>& ingredients) {
-  if (recipe < 1 || recipe > Count()) return;
-  auto* record = reinterpret_cast<uint8_t*>(records_.data()) + static_cast<size_t>(recipe - 1) * kRecipeRecordSize;
-  for (size_t i = 0; i < kRecipeIngredients; ++i) {
-    const TRecipeIngredient m = i < ingredients.size() ? ingredients[i] : TRecipeIngredient{};
-    uint8_t* pair = record + zil_compos::kIngredientsOffset + i * zil_compos::kIngredientBytes;
-    PutU16(pair, m.Item);
-    PutU32(pair + 2, static_cast<uint32_t>(m.Count));
-  }
 }
 
 std::vector<std::string> TZil_ComPos::DescribeRecipe(uint16_t product,

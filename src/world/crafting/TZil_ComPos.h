@@ -71,11 +71,6 @@ class TZil_ComPos {
   // message box "<program folder>dat\cmpnent.dat not found!" and leaves the
   // table empty.
   void LoadRecipeTable();
-  // Appends a recipe and indexes its product; its number (0 when the table
-  // is full). The first form writes the product and the organisation rank
-  // into an otherwise empty record.
-  int32_t Add(uint16_t product, uint16_t rank);
-  int32_t Add(const std::array<uint8_t, kRecipeRecordSize>& record);
   // The number of the recipe of the product (the last record naming it), 0
   // when none.
   int32_t RecipeOf(uint16_t product) const;
@@ -88,9 +83,6 @@ class TZil_ComPos {
   // The recipe's ingredients in record order up to the first one of count
   // 0 (or not above 0); none for a recipe out of range.
   std::vector<TRecipeIngredient> IngredientsOf(int32_t recipe) const;
-  // Sets the ingredients of recipe n (at most five are kept, in the record
-  // bytes too); nothing for a recipe out of range.
-  void SetIngredients(int32_t recipe, const std::vector<TRecipeIngredient>& ingredients);
   int32_t Count() const { return count_; }
 
   // The requirement lines of the product's recipe as the recipe window's
