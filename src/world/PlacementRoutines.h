@@ -27,6 +27,7 @@ inline bool IsGiftBag3Kind(uint8_t kind) { return (kind >= 18 && kind <= 33) || 
 inline bool IsGiftBag4Kind(uint8_t kind) { return kind == 34; }
 // 1..5, or 0 for a kind in no bag.
 int32_t BagOfKind(uint8_t kind);
+// Least version: no pet store window pages its items yet, so nothing asks PetStorePageOfKind (nor IsItemKind42)
 // The pet store's page of an item kind: 0, 1, 2 for bags 1..3, 4 for kind
 // 42, else 3.
 int32_t PetStorePageOfKind(uint8_t kind);

@@ -397,7 +397,7 @@ TEST_F(ControlBar, TheSectHelpTopicShowsThreePagesAndClosesOnTheFourthClick) {
     const std::string suffix = set == 0 ? "s" : "";
     // The topic chosen in the open window, its OK shows the pages; a page
     // covers the screen and turns on a press anywhere.
-    NewInfoForm->Open();
+    MenuHandler->ShowLater(NewInfoForm);  // as the system menu and command 8006 open it
     NewInfoForm->SelectedTopic = Tqo_NewInfoForm::kSectTopic;
     Wait(300);  // the OK pressed for the first set has come up
     Frame();

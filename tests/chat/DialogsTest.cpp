@@ -19,7 +19,6 @@
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/dialogs/StandardDialogs.h"
-#include "windows/services/ServiceLines.h"
 #include "windows/dialogs/TDru_Form.h"
 #include "windows/dialogs/TDru_OKCancelForm.h"
 #include "windows/dialogs/Tqo_MessageForm.h"
@@ -405,7 +404,11 @@ TEST_F(ChatWorld, DroppingTheQuestionsEndsEveryDialogWithoutAnAnswer) {
         return OKCancelForm;
       },
       [&]() -> Tqo_Form* {
-        EXPECT_TRUE(ShowServiceLines("list", {"a", "b"}, [&](int32_t) { ++calls; }));
+        Dru_Form->ClearLines();
+        Dru_Form->AddLine("a");
+        Dru_Form->AddLine("b");
+        Dru_Form->OnLineClick = [&](int32_t) { ++calls; };
+        Dru_Form->ShowList(2);
         return Dru_Form;
       },
   };

@@ -25,7 +25,9 @@
 #include "windows/crafting/TZil_ListBox2.h"
 #include "windows/crafting/TZil_ListBox3.h"
 #include "windows/crafting/TZil_ListBox4.h"
+#include "windows/dialogs/TDru_Form.h"
 #include "windows/dialogs/Tqo_OKCancelForm.h"
+#include "windows/items/Tqo_ItemInfoForm.h"
 #include "world/items/ItemTable.h"
 #include "world/crafting/TZil_ComPos.h"
 #include "world/role/Tqo_Role.h"
@@ -313,6 +315,31 @@ TEST_F(CraftWindows, PracticeAtHighestLevelIsRefused) {
   EXPECT_EQ(w.AutoFlag, 0);
   EXPECT_TRUE(TakeRequests().empty());
   w.CancelClick();
+  Frame();
+}
+
+TEST_F(CraftWindows, TheMouseOnAnEquipmentCandidateShowsItsItemCard) {
+  CreateGlobalWindow(ItemInfoForm, "ItemInfoForm", false);
+  WriteRecipes({{13555, {{kIron, 1}}, 215000, 1}});
+  Carry(kIron, 2);
+  Role->Bags[1].Slots[0] = {13295, 77, 9, 1, 0, 0};
+  Role->Bags[1].Slots[1] = {13295, 78, 8, 1, 0, 0};
+  Role->Bags[1].Length = 2;
+  OpenRecipeWindow(13);
+  Frame();
+  Zil_ComChooseForm2->DescribeRecipe(13555);
+  testing_support::ClickCentreOf(*Zil_ComChooseForm2->MakeButton);
+  Frame();
+  ASSERT_TRUE(Dru_Form->Visible);
+  ASSERT_EQ(Dru_Form->Lines.size(), 2u);
+  EXPECT_FALSE(ItemInfoForm->Visible);
+  const TLineBox box = Dru_Form->LineBoxOf(1);
+  MoveTo(box.Left + 4, box.Top + 4);
+  EXPECT_EQ(Dru_Form->HoveredLine, 1);
+  ASSERT_TRUE(ItemInfoForm->Visible);
+  EXPECT_EQ(ItemInfoForm->ItemNumber, 13295);
+  EXPECT_EQ(ItemInfoForm->ValueWord, 78);
+  Dru_Form->Close();
   Frame();
 }
 

@@ -466,7 +466,7 @@ TEST_F(StallInOut, PricesAndHawkingLabelsOpenTheEditionsWindows) {
   w.LabelAction(1);
   ASSERT_NE(SetHawkString, nullptr);
   EXPECT_EQ(F_SetHawkString, nullptr);
-  TN_SetHawkString::CloseInstance();
+  TSetHawkString::CloseInstance(TStallEdition::First);
   SetUpStall(true);
   w.LabelAction(0);
   w.LabelAction(1);
@@ -633,7 +633,7 @@ TEST_F(StallInOut, PaintingDrawsTheEditionsLabelsAndTheCashLine) {
 TEST_F(StallInOut, TheStallMarketClosesTheFirstEditionsWindowsNotTheSeconds) {
   Open(TStallEdition::First);
   Open(TStallEdition::Second);
-  TN_StallTradeForm::OpenInstance();
+  TStallTradeForm::OpenInstance(TStallEdition::First);
   CloseFirstEditionStallWindows();
   Frame();
   EXPECT_EQ(StallInOutItemForm, nullptr);

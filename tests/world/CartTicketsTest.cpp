@@ -50,15 +50,9 @@ TEST(CartTickets, KindsTheirNamesAndCodes) {
   EXPECT_EQ(TicketKindCode(1), 7);
 }
 
-TEST(CartTickets, TicketAndPassItems) {
-  for (int32_t line = 1; line <= 6; ++line) {
-    EXPECT_EQ(CartTicketItem(line), 38000 + line);
-    EXPECT_EQ(LineOfCartTicket(CartTicketItem(line)), line);
-  }
+TEST(CartTickets, TicketItems) {
+  for (int32_t line = 1; line <= 6; ++line) EXPECT_EQ(CartTicketItem(line), 38000 + line);
   for (int32_t line : {-1, 0, 7}) EXPECT_EQ(CartTicketItem(line), 0) << line;
-  for (uint16_t item : {uint16_t{0}, uint16_t{38000}, uint16_t{38007}, uint16_t{38101}}) EXPECT_EQ(LineOfCartTicket(item), 0);
-  for (uint16_t item = 38101; item <= 38105; ++item) EXPECT_TRUE(IsCartPass(item)) << item;
-  for (uint16_t item : {uint16_t{38100}, uint16_t{38106}, uint16_t{38001}}) EXPECT_FALSE(IsCartPass(item)) << item;
 }
 
 struct ValueCase {

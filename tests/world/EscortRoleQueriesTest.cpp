@@ -106,13 +106,6 @@ TEST_F(EscortRoleQueries, FeeRoundsHalfToEvenWithAMinimum) {
   for (const auto& row : rows) EXPECT_EQ(EscortFeePerItem(row.price), row.fee) << row.price;
 }
 
-TEST_F(EscortRoleQueries, GridLastFirstRow) {
-  const struct {
-    int32_t used, last;
-  } rows[] = {{0, 0}, {1, 0}, {5, 0}, {6, 1}, {20, 3}, {21, 4}, {515, 102}, {-3, 0}, {100000, 102}};
-  for (const auto& row : rows) EXPECT_EQ(EscortGridLastFirstRow(row.used), row.last) << row.used;
-}
-
 TEST_F(EscortRoleQueries, InsertComparesOnlyTheFirstEntry) {
   const struct {
     std::vector<uint8_t> bagKeys, listed;

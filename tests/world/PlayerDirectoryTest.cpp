@@ -7,6 +7,7 @@
 
 #include "core/Lifetime.h"
 #include "core/ProtocolError.h"
+#include "net/TPayloadReader.h"
 #include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "support/TestSupport.h"
@@ -145,14 +146,15 @@ TEST_F(Directory, ANewRecordIsEmptyWithBattleValue100) {
   EXPECT_EQ(Players().SpecialNpcFlags, (std::array<uint8_t, 7>{}));
 }
 
-TEST_F(Directory, ParseInfoFillsTheRecordAndConsumesItsBlock) {
+TEST_F(Directory, AnInfoBlockFillsTheRecordAndIsReadWhole) {
   OrgManager->OrgAt(OrgManager->AddOrg(7))->Name = "长风镖局";
   testkit::ScriptedPlayer sp{55, "ABCDEFGHIJKLMNOPQRST", "Second", 130, 3, 10, 7, -2};
   const std::string entry = testkit::PlayerEntry(sp);
-  std::string data = entry.substr(4) + "next";  // the block without its id
+  const std::string data = entry.substr(4) + "next";  // the block without its id
   Tqo_Player& p = *Players().PlayerAt(Players().AddPlayer(55));
-  p.ParseInfo(data);
-  EXPECT_EQ(data, "next");
+  TPayloadReader reader(data);
+  p.ApplyInfo(ReadPlayerInfo(reader));
+  EXPECT_EQ(data.substr(reader.Position()), "next");
   EXPECT_EQ(p.Name(), "ABCDEFGHIJKLMNOP");
   EXPECT_EQ(p.SecondName, "Second");
   EXPECT_EQ(p.Look, 130);
@@ -165,27 +167,22 @@ TEST_F(Directory, ParseInfoFillsTheRecordAndConsumesItsBlock) {
   EXPECT_EQ(Players().IndexOfName("abcdefghijklmnop"), 0);
 
   // Blanks and refused characters are made displayable; the length stays.
-  std::string fixed = testkit::PlayerEntry({55, "a b", "", 1, 1, 0, 0, 0}).substr(4);
-  p.ParseInfo(fixed);
+  const std::string fixed = testkit::PlayerEntry({55, "a b", "", 1, 1, 0, 0, 0}).substr(4);
+  TPayloadReader fixedReader(fixed);
+  p.ApplyInfo(ReadPlayerInfo(fixedReader));
   EXPECT_EQ(p.Name().size(), 3u);
   EXPECT_NE(p.Name()[1], ' ');
   EXPECT_EQ(p.SectName, "");
   EXPECT_EQ(p.OrgName, "");
 
-  // A cut block raises and changes nothing.
+  // A cut block raises before the record can change.
   for (size_t n = 0; n < entry.size() - 4; ++n) {
     SCOPED_TRACE(n);
-    std::string cut = entry.substr(4, n);
-    EXPECT_THROW(p.ParseInfo(cut), TProtocolError);
-    EXPECT_EQ(cut, entry.substr(4, n));
+    const std::string cut = entry.substr(4, n);
+    TPayloadReader cutReader(cut);
+    EXPECT_THROW(p.ApplyInfo(ReadPlayerInfo(cutReader)), TProtocolError);
     EXPECT_EQ(p.Name().size(), 3u);
   }
-  std::string block = entry.substr(4);
-  Players().UpdateAt(0, block);
-  EXPECT_TRUE(block.empty());
-  std::string untouched = entry.substr(4);
-  Players().UpdateAt(5, untouched);  // a free slot
-  EXPECT_EQ(untouched, entry.substr(4));
 }
 
 TEST_F(Directory, DisplayNameShowsTheWideBlankAsAMiddleDot) {

@@ -46,12 +46,12 @@ TEST_F(SkillCatalogueWorld, NamesFollowTheDigitCount) {
 }
 
 TEST_F(SkillCatalogueWorld, GroupTablesAnswerForTheirGroupOnly) {
-  K().SetGroupArts(7, {testkit::SelfMadeArt(23456, 3, "群英掌")});
+  K().PutGroupArt(7, 0, testkit::SelfMadeArt(23456, 3, "群英掌"));
   EXPECT_EQ(Name(23456, 7), "群英掌");
   EXPECT_EQ(Name(2345601, 7), "群英掌");
   EXPECT_EQ(Name(23456, 8), "");
   EXPECT_EQ(Name(23456, 0), "") << "group 0 reads the own list";
-  K().SetGroupArts(201, {testkit::SelfMadeArt(23457, 3, "x")});
+  K().PutGroupArt(201, 0, testkit::SelfMadeArt(23457, 3, "x"));
   EXPECT_EQ(Name(23457, 201), "") << "groups run 1..200";
 }
 

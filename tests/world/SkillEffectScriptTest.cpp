@@ -346,7 +346,7 @@ TEST_F(SkillEffectWorld, LightStagesTakeTheirFrameCountsAndSquareSizes) {
 
 TEST_F(SkillEffectWorld, LightPictureNamesReadTheGroupTableOrTheOwnList) {
   ServerArts({testkit::SelfMadeArt(12345, 0, "own", {1, 2, 3, 4})});
-  K().SetGroupArts(5, {testkit::SelfMadeArt(12345, 0, "group", {11, 12, 13, 14})});
+  K().PutGroupArt(5, 0, testkit::SelfMadeArt(12345, 0, "group", {11, 12, 13, 14}));
   std::array<std::string, 4> names;
   K().LightPictureNames(12345, 0, names);
   EXPECT_EQ(names, (std::array<std::string, 4>{"1001", "1002", "1003", "1004"}));

@@ -14,6 +14,7 @@
 #include "platform/Input.h"
 #include "session/TNoteLog.h"
 #include "support/BagWorld.h"
+#include "support/ScreenInput.h"
 #include "support/WindowFrame.h"
 #include "testkit/RequestNotation.h"
 #include "ui/StageWindows.h"
@@ -47,8 +48,17 @@ class ItemSelect : public window_test::BagWindowWorld {
     TakeQueued();
   }
 
+  // The partner presses the trade window's item button, which makes the
+  // selection window on first use and shows it.
+  void PressItems() {
+    if (!PetTradeForm->Visible) PetTradeForm->ShowMode(Tux_PetTradeForm::kModePartner);
+    Advance(Tqo_Button::kPressedMs + 1);  // the button's last press has come up
+    Frame();
+    testing_support::ClickCentreOf(*PetTradeForm->ItemButton);
+    Frame();
+  }
   W& Open() {
-    ShowItemSelection();
+    PressItems();
     EXPECT_NE(ItemSelectForm, nullptr);
     return *ItemSelectForm;
   }
@@ -151,7 +161,7 @@ TEST_F(ItemSelect, AChosenItemVanishesFromTheBagGridUntilCancel) {
   Frame();
   EXPECT_FALSE(w.Visible);
   EXPECT_EQ(StateOf(1, 0), 0);
-  ShowItemSelection();
+  PressItems();
   Frame();
   EXPECT_FALSE(bagSlot.Empty);
   EXPECT_EQ(bagSlot.PictureValue, kCloth);
@@ -312,7 +322,7 @@ TEST_F(ItemSelect, OkSendsTheChosenEntriesFirstAndGivesTheHoldsBack) {
   EXPECT_EQ(StateOf(2, 0), 0);
   // The choices stay until the next Show.
   EXPECT_EQ(w.ChosenCount(), 2);
-  ShowItemSelection();
+  PressItems();
   EXPECT_EQ(w.ChosenCount(), 0);
 }
 

@@ -31,7 +31,6 @@
 #include "windows/trade/LBW_PlayerTradeItemForm.h"
 #include "windows/trade/LBW_SellsHandle.h"
 #include "windows/trade/LBW_SellsMainForm.h"
-#include "windows/services/ServiceLines.h"
 #include "windows/services/ServiceWindows.h"
 #include "windows/lifeskills/LBW_DelSKillForm.h"
 #include "windows/crafting/TFal_Inlay.h"

@@ -24,11 +24,13 @@ void AskSparWaiting(int32_t tag, const std::string& text, int32_t cancelLeft);
 // withdraws the invitation [9B 16], tag 1 the team invitation [9B 19], tag 2
 // refuses through the one-on-one reply; OK does nothing.
 void OnSparWaitAnswer(Tqo_CommandForm* owner, bool ok, int32_t tag);
+// Least version: no message arms it: the guessing event message is not known
 // The guessing event's 5-second timer: the own character wears the look
 // the stage controller keeps; "猜错了".
 void OnGuessWrong();
 
 // The furnace's 27 exchange rows of up to four items.
+// Least version: no window draws or offers the exchange rows (DrawFurnaceRow, OnFurnaceRowChosen): the choice that lists them is not known
 constexpr int32_t kFurnaceRows = 27;
 // The item names of row 0..26 at (left + 220, top + 120 + 20 i).
 void DrawFurnaceRow(const platform::Surface16& target, int32_t left, int32_t top, int32_t row);
@@ -39,5 +41,6 @@ void OnFurnaceRowChosen(Tqo_CommandForm* owner, int32_t choice);
 // OK sends [A3 12] + item 58239 + 0 (16-bit each) + C8 + tag.
 void OnFurnaceExchangeAnswer(Tqo_CommandForm* owner, bool ok, int32_t tag);
 
+// Least version: no inventory question hands its answer to OnUseItemConfirmed yet (the asking press is not known)
 // OK uses the third-bag item in slot `tag`.
 void OnUseItemConfirmed(Tqo_CommandForm* owner, bool ok, int32_t tag);

@@ -156,6 +156,7 @@ class Tqo_CommandForm : public Tqo_Form {
   static uint8_t WeaponClassOf(uint16_t item);
   // The answers of two questions other units ask (Tqo_CommandForm.cpp). The
   // record-point question of an NPC: yes sends [98 05].
+  // Least version: no NPC effect asks the record-point question yet (which effect asks is not known)
   void OnRecordPointConfirmed(bool ok);
   // The self-challenge question of the art creation wizard; `tag` is the
   // weapon kind of the art. Yes: the self-made art's weapon class becomes
@@ -210,6 +211,7 @@ class Tqo_CommandForm : public Tqo_Form {
   // not water (a free walk cell) or where ships cannot pass does nothing;
   // else the point becomes the cursor's map point and [9C 36] + the point
   // goes out (which ends the running scene effect).
+  // Least version: nothing arms the go-to-sea click (cursor kind 49): the panel command that does is not known
   void OnSeaPointClicked(int32_t mapX, int32_t mapY);
   // The map click that names whom a gift token (23045, 23046 without a
   // target) goes to, armed by the inventory's token click.

@@ -143,6 +143,7 @@ bool OpenPop5WhenClosed(int32_t rows, int32_t kind);
 // The scene entry's close: only kinds 3 and 4 go.
 void ClosePop5OnSceneEntry();
 // The battle start's close: any open pop-up goes.
+// Least version: the battle start does not cancel the running activities yet, so nothing calls ClosePop5
 void ClosePop5();
 // Sets the hooks through which the model opens and closes the pop-up
 // (the NPC click on map 8000, the scene entry), cleared with the stage.

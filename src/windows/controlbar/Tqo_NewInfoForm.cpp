@@ -47,11 +47,6 @@ Tqo_NewInfoForm::Tqo_NewInfoForm() {
   BuildChildren(this, kNewInfoFormChildren);
 }
 
-void Tqo_NewInfoForm::Open() {
-  if (MenuHandler) MenuHandler->SetFocus(OkButton);
-  else SetVisible(true);
-}
-
 std::string Tqo_NewInfoForm::PageName() const {
   std::string name;
   if (SelectedTopic == 1) name = "n201";

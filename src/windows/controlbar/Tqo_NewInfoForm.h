@@ -31,8 +31,6 @@ class Tqo_NewInfoForm : public Tqo_Form {
 
   Tqo_NewInfoForm();
 
-  // Shows the window with its OK button focused.
-  void Open();
   // OK: shows the chosen topic's first page.
   void ShowTopic();
   void LoadPage();

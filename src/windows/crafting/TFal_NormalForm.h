@@ -82,6 +82,7 @@ class TFal_NormalForm : public Tqo_Form {
 
   // The note's text, its colour, font size and its start inside the window.
   void SetNoteText(const std::string& text, uint16_t colour, uint8_t fontSize, int32_t left, int32_t top);
+  // Least version: no opener changes the note's font alone (SetNoteFont) yet
   void SetNoteFont(uint8_t fontSize);
   void SetNoteOffset(int32_t left, int32_t top);
 

@@ -20,6 +20,7 @@
 #include "windows/crafting/TZil_ComChooseForm1.h"
 #include "windows/crafting/TZil_ListBox3.h"
 #include "windows/crafting/TZil_ListBox4.h"
+#include "windows/items/ItemUseChoices.h"
 #include "windows/items/Tqo_ItemForm.h"
 #include "windows/items/Tqo_ItemInfoForm.h"
 #include "windows/dialogs/Tqo_OKCancelForm.h"
@@ -476,6 +477,8 @@ void TZil_ComChooseForm2::ShowEquipmentChoice() {
   d.OnLineClick = [](int32_t line) {
     if (Zil_ComChooseForm2) Zil_ComChooseForm2->EquipmentChosen(line);
   };
+  // The mouse on a candidate shows its item card.
+  d.OnLineHover = RecipeItemHintHover;
   d.ClearLines();
   for (const TEquipmentRecord& e : Equipment) d.AddLine(e.Name);
   d.ShowList(2);

@@ -33,6 +33,7 @@
 // one is ignored. The cells move at once and the window keeps its own bag
 // count; the server's answers (190/9 and 190/10, handlers/CoupleMessages)
 // update the gun record, which the texts show.
+// Least version: nothing opens it: the command, key or item that shows the panel's gun list is not known
 #include <cstdint>
 #include <string>
 

@@ -33,6 +33,7 @@ class LBW_DelSkillListBox : public Tqo_GrBasic {
   // told of every tick (may be nil).
   LBW_DelSkillListBox(Tqo_GrBasic* parent, std::function<void(int32_t line)> onSelect, LBW_DelSKillForm* owner);
 
+  // Least version: no window changes the list's font mode (SetFontMode) yet; every list keeps mode 0
   void SetFontMode(int32_t mode);
   // No lines, every flag cleared, the anchor -1, the first shown line 0.
   void Clear();

@@ -29,12 +29,6 @@ TDru_TwoColumnList::TDru_TwoColumnList(const char* secondHeading, bool secondRig
   PlaceScrollControls(519, 87, 316, kThumbMin, kThumbMax);
 }
 
-void TDru_TwoColumnList::ClearRows() {
-  Names.clear();
-  Seconds.clear();
-  ResetView();
-}
-
 void TDru_TwoColumnList::AddRow(const std::string& name, const std::string& second) {
   Names.push_back(name);
   Seconds.push_back(second);

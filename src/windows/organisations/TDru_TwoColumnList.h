@@ -42,8 +42,6 @@ class TDru_TwoColumnList : public TDru_ScrollForm {
   // that column ending at x 488.
   TDru_TwoColumnList(const char* secondHeading, bool secondRightAligned);
 
-  // Empties both columns and the view.
-  void ClearRows();
   void AddRow(const std::string& name, const std::string& second);
   // First row 0, RowCount from the columns, ShownCount the rows of the
   // first page, no row selected, the thumb placed.

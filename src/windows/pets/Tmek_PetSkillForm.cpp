@@ -71,10 +71,6 @@ Tmek_PetSkillForm::Tmek_PetSkillForm() {
   if (CloseBox) CloseBox->HidesOwner = false;
 }
 
-const char* Tmek_PetSkillForm::SkillName(int32_t index) {
-  return index >= 0 && index < kSkills ? pet_skill_form::kNames[index] : "";
-}
-
 const char* Tmek_PetSkillForm::LackingText(int32_t index) {
   return index >= 0 && index < kSkills ? pet_skill_form::kLacking[index] : "";
 }

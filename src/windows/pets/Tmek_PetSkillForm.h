@@ -39,8 +39,7 @@ class Tmek_PetSkillForm : public Tqo_Form {
   // The press on a row: see the top of this file.
   void ChooseRow(int32_t row);
 
-  // The list name and the lacking-skill notice of a life skill (0..5).
-  static const char* SkillName(int32_t index);
+  // The lacking-skill notice of a life skill (0..5).
   static const char* LackingText(int32_t index);
 
   void Draw(const TPaintContext& ctx) override;

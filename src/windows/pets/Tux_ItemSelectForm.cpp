@@ -288,8 +288,3 @@ TPetSlotEntry Tux_ItemSelectForm::PetSlotEntry(const Tux_PetItemImage& slot) con
   if (!e) return {};
   return {e->ItemNumber, e->Extra, e->Key, e->Value};
 }
-
-void ShowItemSelection() {
-  if (!ItemSelectForm) CreateGlobalWindow(ItemSelectForm, "ItemSelectForm", false);
-  ItemSelectForm->Show(0);
-}

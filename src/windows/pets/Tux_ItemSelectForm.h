@@ -6,8 +6,8 @@
 // vanishes from the bag grid; dragging a chosen item gives its hold back.
 // OK sends all 24 entries (free ones as zeros) as one request [97 17 01]
 // and gives every hold back; cancel and the close box give them back
-// without sending. The pet trade window makes the window on first use
-// (ShowItemSelection), keeps it and opens it with Show.
+// without sending. The pet trade window's item button makes the window on
+// first use, keeps it and opens it with Show.
 //
 // Layout (window coordinates): 549 x 435 at (100, 30), background
 // "ivt001"; close box "cls002" at (484, 38); OK "saf001" at (333, 342) and
@@ -112,7 +112,3 @@ class Tux_ItemSelectForm : public Tqo_Form, public TPetSlotOwner {
 // The selection window of the pet trade: made hidden and registered on first
 // use, kept for the stage.
 extern Tux_ItemSelectForm* ItemSelectForm;
-
-// Makes the window when it does not exist yet and opens it (Show 0): the
-// trade window's item button.
-void ShowItemSelection();

@@ -48,6 +48,7 @@ class LBW_BodyGaurdListBox : public Tqo_GrBasic {
   virtual void Clear();
   void AddLine(const std::string& text) { Lines.push_back(text); }
   int32_t LineCount() const { return static_cast<int32_t>(Lines.size()); }
+  // Least version: no window changes the list's font mode (SetFontMode) yet; every list keeps mode 0
   // 0..2; another value is ignored.
   void SetFontMode(uint8_t mode);
   int32_t LineHeight() const;

@@ -21,10 +21,6 @@ THomeStoragePlace* PlaceAt(TPlaces& places, int32_t column, int32_t row) {
   return &places[static_cast<size_t>(column)][static_cast<size_t>(row)];
 }
 
-const THomeStoragePlace* PlaceAt(const TPlaces& places, int32_t column, int32_t row) {
-  return PlaceAt(const_cast<TPlaces&>(places), column, row);
-}
-
 bool PutInFirstFree(TPlaces& places, uint16_t itemId, uint16_t extra, uint8_t key) {
   for (int32_t row = 0; row < kRows; ++row)
     for (int32_t column = 0; column < kColumns; ++column) {

@@ -33,7 +33,6 @@ bool IsManual(uint16_t itemId);
 
 // The place [column][row]; nullptr outside 5 x 8.
 THomeStoragePlace* PlaceAt(TPlaces& places, int32_t column, int32_t row);
-const THomeStoragePlace* PlaceAt(const TPlaces& places, int32_t column, int32_t row);
 
 // The item into the first free place, searching row 0 columns 0-4, then
 // row 1, ... row 7; false when every place is taken.

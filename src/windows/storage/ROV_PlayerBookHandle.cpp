@@ -39,10 +39,6 @@ TManualPlace* ROV_PlayerBookHandle::Manual(int32_t column, int32_t row) {
   return &Manuals[static_cast<size_t>(column)][static_cast<size_t>(row)];
 }
 
-const TManualPlace* ROV_PlayerBookHandle::Manual(int32_t column, int32_t row) const {
-  return const_cast<ROV_PlayerBookHandle*>(this)->Manual(column, row);
-}
-
 void ROV_PlayerBookHandle::AddManual(uint16_t itemId, uint16_t extra, uint8_t state, uint8_t key) {
   for (int32_t row = 0; row < kManualRows; ++row)
     for (int32_t column = 0; column < kManualColumns; ++column) {

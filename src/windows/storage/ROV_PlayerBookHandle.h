@@ -51,7 +51,6 @@ class ROV_PlayerBookHandle {
 
   // The manual place [column][row]; nullptr outside 2 x 3.
   TManualPlace* Manual(int32_t column, int32_t row);
-  const TManualPlace* Manual(int32_t column, int32_t row) const;
 
   int32_t ItemCount = 0;
   int32_t SecondCount = 0;

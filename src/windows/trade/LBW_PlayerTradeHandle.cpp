@@ -52,10 +52,6 @@ TTradeSlot* LBW_PlayerTradeHandle::Entry(bool own, int32_t column, int32_t row) 
   return &(own ? OwnSlots : PartnerSlots)[static_cast<size_t>(column * kRows + row)];
 }
 
-const TTradeSlot* LBW_PlayerTradeHandle::Entry(bool own, int32_t column, int32_t row) const {
-  return const_cast<LBW_PlayerTradeHandle*>(this)->Entry(own, column, row);
-}
-
 void LBW_PlayerTradeHandle::SetPartners(int32_t firstId, int32_t secondId) {
   if (Role) OwnName = Role->Name();
   const std::string first = player_trade_handle::NameOf(firstId);

@@ -64,7 +64,6 @@ class LBW_PlayerTradeHandle {
   // The entry at (column, row) of the own or the partner's offer; nullptr
   // outside 2 x 6.
   TTradeSlot* Entry(bool own, int32_t column, int32_t row);
-  const TTradeSlot* Entry(bool own, int32_t column, int32_t row) const;
 
   uint32_t OwnOfferMoney = 0;
   uint32_t PartnerOfferMoney = 0;

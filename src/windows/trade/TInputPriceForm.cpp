@@ -99,18 +99,9 @@ void TInputPriceForm::CloseInstance(TStallEdition edition) {
 }
 
 TN_InputPriceForm::TN_InputPriceForm() : TInputPriceForm(TStallEdition::First) {}
-TN_InputPriceForm* TN_InputPriceForm::OpenInstance() {
-  TInputPriceForm::OpenInstance(TStallEdition::First);
-  return InputPriceForm;
-}
 void TN_InputPriceForm::CloseInstance() { TInputPriceForm::CloseInstance(TStallEdition::First); }
 
 TF_InputPriceForm::TF_InputPriceForm() : TInputPriceForm(TStallEdition::Second) {}
-TF_InputPriceForm* TF_InputPriceForm::OpenInstance() {
-  TInputPriceForm::OpenInstance(TStallEdition::Second);
-  return F_InputPriceForm;
-}
-void TF_InputPriceForm::CloseInstance() { TInputPriceForm::CloseInstance(TStallEdition::Second); }
 
 // --- The window ------------------------------------------------------------------
 

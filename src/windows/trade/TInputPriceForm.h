@@ -67,15 +67,12 @@ class TInputPriceForm : public Tqo_Form {
 class TN_InputPriceForm : public TInputPriceForm {
  public:
   TN_InputPriceForm();
-  static TN_InputPriceForm* OpenInstance();
   static void CloseInstance();
 };
 
 class TF_InputPriceForm : public TInputPriceForm {
  public:
   TF_InputPriceForm();
-  static TF_InputPriceForm* OpenInstance();
-  static void CloseInstance();
 };
 
 extern TN_InputPriceForm* InputPriceForm;

@@ -74,18 +74,8 @@ void TSetHawkString::CloseInstance(TStallEdition edition) {
 }
 
 TN_SetHawkString::TN_SetHawkString() : TSetHawkString(TStallEdition::First) {}
-TN_SetHawkString* TN_SetHawkString::OpenInstance() {
-  TSetHawkString::OpenInstance(TStallEdition::First);
-  return SetHawkString;
-}
-void TN_SetHawkString::CloseInstance() { TSetHawkString::CloseInstance(TStallEdition::First); }
 
 TF_SetHawkString::TF_SetHawkString() : TSetHawkString(TStallEdition::Second) {}
-TF_SetHawkString* TF_SetHawkString::OpenInstance() {
-  TSetHawkString::OpenInstance(TStallEdition::Second);
-  return F_SetHawkString;
-}
-void TF_SetHawkString::CloseInstance() { TSetHawkString::CloseInstance(TStallEdition::Second); }
 
 // --- The window ------------------------------------------------------------------
 

@@ -57,15 +57,11 @@ class TSetHawkString : public Tqo_Form {
 class TN_SetHawkString : public TSetHawkString {
  public:
   TN_SetHawkString();
-  static TN_SetHawkString* OpenInstance();
-  static void CloseInstance();
 };
 
 class TF_SetHawkString : public TSetHawkString {
  public:
   TF_SetHawkString();
-  static TF_SetHawkString* OpenInstance();
-  static void CloseInstance();
 };
 
 extern TN_SetHawkString* SetHawkString;

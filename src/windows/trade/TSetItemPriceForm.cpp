@@ -74,18 +74,9 @@ void TSetItemPriceForm::CloseInstance(TStallEdition edition) {
 }
 
 TN_SetItemPriceForm::TN_SetItemPriceForm() : TSetItemPriceForm(TStallEdition::First) {}
-TN_SetItemPriceForm* TN_SetItemPriceForm::OpenInstance() {
-  TSetItemPriceForm::OpenInstance(TStallEdition::First);
-  return SetItemPriceForm;
-}
 void TN_SetItemPriceForm::CloseInstance() { TSetItemPriceForm::CloseInstance(TStallEdition::First); }
 
 TF_SetItemPriceForm::TF_SetItemPriceForm() : TSetItemPriceForm(TStallEdition::Second) {}
-TF_SetItemPriceForm* TF_SetItemPriceForm::OpenInstance() {
-  TSetItemPriceForm::OpenInstance(TStallEdition::Second);
-  return F_SetItemPriceForm;
-}
-void TF_SetItemPriceForm::CloseInstance() { TSetItemPriceForm::CloseInstance(TStallEdition::Second); }
 
 // --- The window ------------------------------------------------------------------
 

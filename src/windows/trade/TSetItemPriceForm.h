@@ -90,7 +90,6 @@ class TSetItemPriceForm : public Tqo_Form {
 class TN_SetItemPriceForm : public TSetItemPriceForm {
  public:
   TN_SetItemPriceForm();
-  static TN_SetItemPriceForm* OpenInstance();
   static void CloseInstance();
 };
 
@@ -98,8 +97,6 @@ class TN_SetItemPriceForm : public TSetItemPriceForm {
 class TF_SetItemPriceForm : public TSetItemPriceForm {
  public:
   TF_SetItemPriceForm();
-  static TF_SetItemPriceForm* OpenInstance();
-  static void CloseInstance();
 };
 
 extern TN_SetItemPriceForm* SetItemPriceForm;

@@ -85,18 +85,9 @@ void TStallTradeForm::CloseInstance(TStallEdition edition) {
 }
 
 TN_StallTradeForm::TN_StallTradeForm() : TStallTradeForm(TStallEdition::First) {}
-TN_StallTradeForm* TN_StallTradeForm::OpenInstance() {
-  TStallTradeForm::OpenInstance(TStallEdition::First);
-  return StallTradeForm;
-}
 void TN_StallTradeForm::CloseInstance() { TStallTradeForm::CloseInstance(TStallEdition::First); }
 
 TF_StallTradeForm::TF_StallTradeForm() : TStallTradeForm(TStallEdition::Second) {}
-TF_StallTradeForm* TF_StallTradeForm::OpenInstance() {
-  TStallTradeForm::OpenInstance(TStallEdition::Second);
-  return F_StallTradeForm;
-}
-void TF_StallTradeForm::CloseInstance() { TStallTradeForm::CloseInstance(TStallEdition::Second); }
 
 // --- The window ------------------------------------------------------------------
 

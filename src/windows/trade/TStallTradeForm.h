@@ -72,15 +72,12 @@ class TStallTradeForm : public Tqo_Form {
 class TN_StallTradeForm : public TStallTradeForm {
  public:
   TN_StallTradeForm();
-  static TN_StallTradeForm* OpenInstance();
   static void CloseInstance();
 };
 
 class TF_StallTradeForm : public TStallTradeForm {
  public:
   TF_StallTradeForm();
-  static TF_StallTradeForm* OpenInstance();
-  static void CloseInstance();
 };
 
 extern TN_StallTradeForm* StallTradeForm;

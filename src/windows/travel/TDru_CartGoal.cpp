@@ -86,10 +86,6 @@ int32_t TDru_CartGoal::ChosenIndex() const {
   return chosen >= 0 && chosen < static_cast<int32_t>(DestinationStops.size()) ? chosen : -1;
 }
 
-int32_t TDru_CartGoal::TicketCost(int32_t fromStop, int32_t toStop, int32_t kind) {
-  return CartTicketCost(fromStop, toStop, kind);
-}
-
 bool TDru_CartGoal::FindTicket(int32_t destination, int32_t partySize) {
   if (!Role) return false;
   const Tqo_Role::TBag& bag = Role->Bags[3];

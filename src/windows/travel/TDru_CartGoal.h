@@ -55,7 +55,6 @@ class TDru_CartGoal : public Tqo_Form {
   // The ticket of a trip to stop d for a party of n: fills the ticket
   // fields and the pass destination; false when none fits.
   bool FindTicket(int32_t destination, int32_t partySize);
-  static int32_t TicketCost(int32_t fromStop, int32_t toStop, int32_t kind);
 
   // The chosen destination's index in the lists; -1 none.
   int32_t ChosenIndex() const;

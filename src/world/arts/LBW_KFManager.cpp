@@ -228,12 +228,6 @@ void LBW_KFManager::PutGroupArt(int32_t group, size_t entry, const TSelfMadeArt&
   records[entry] = art;
 }
 
-void LBW_KFManager::SetGroupArts(int32_t group, std::vector<TSelfMadeArt> records) {
-  if (group < 1 || group > kGroups) return;
-  if (records.size() > kGroupRecords) records.resize(kGroupRecords);
-  groupArts_[group] = std::move(records);
-}
-
 std::string LBW_KFManager::SkillName(int32_t id, int32_t group) const {
   const int32_t digits = SkillIdDigits(id);
   if (digits == 4 || digits == 6) {

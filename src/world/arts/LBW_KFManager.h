@@ -282,7 +282,6 @@ class LBW_KFManager {
   // 12400 (entry 0 = record 10001).
   static constexpr int32_t kGroups = 200;
   static constexpr size_t kGroupRecords = 2400;
-  void SetGroupArts(int32_t group, std::vector<TSelfMadeArt> records);
   // One record of a group's table at entry 0..2399 (record 10001 + entry);
   // a group's table is made at its first record, the entries before it
   // zero records. Another group or entry is passed over.

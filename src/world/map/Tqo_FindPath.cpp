@@ -67,8 +67,6 @@ void Tqo_FindPath::SetCell(int32_t column, int32_t row, int16_t value) {
   if (Inside(column, row)) At(column, row) = value;
 }
 
-void Tqo_FindPath::FillCells(int16_t value) { std::fill(Cells.begin(), Cells.end(), value); }
-
 void Tqo_FindPath::LinePath(TGridCell from, TGridCell to) {
   PathCount = 0;
   if (!Inside(from.Column, from.Row) || !Inside(to.Column, to.Row)) return;

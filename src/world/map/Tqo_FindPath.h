@@ -43,8 +43,6 @@ class Tqo_FindPath {
   // -1 outside the grid.
   int16_t GetCell(int32_t column, int32_t row) const;
   void SetCell(int32_t column, int32_t row, int16_t value);
-  // Every cell := value.
-  void FillCells(int16_t value);
   // Path := the straight line from `from` towards `to`, ending before the
   // first blocked cell.
   void LinePath(TGridCell from, TGridCell to);

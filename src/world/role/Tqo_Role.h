@@ -519,6 +519,7 @@ class Tqo_Role {
   void ScaleArts(uint8_t numerator, uint8_t denominator);
   void DropForeignEquippedArts();
   bool CanPlaceArt(uint16_t skillId) const;
+  // Least version: the character sheet shows no practice count (PracticeCount) yet, and the resource areas' row 7 empties an advanced record (RemoveAdvancedSkill), not a practice entry (DeletePractice)
   uint8_t PracticeCount() const;
   void DeletePractice(uint8_t kind, uint8_t index);
   uint16_t UniquePointsUsed() const;

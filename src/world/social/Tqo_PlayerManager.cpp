@@ -41,13 +41,6 @@ TPlayerInfo ReadPlayerInfo(TPayloadReader& reader) {
   return info;
 }
 
-void Tqo_Player::ParseInfo(std::string& data) {
-  TPayloadReader reader(data);
-  const TPlayerInfo info = ReadPlayerInfo(reader);
-  ApplyInfo(info);
-  data.erase(0, reader.Position());
-}
-
 void Tqo_Player::ApplyInfo(const TPlayerInfo& info) {
   SetPlayerName(*this, FixNameChars(PlayerManagerCut(info.Name, kNameBytes)));
   SetPlayerSecondName(*this, info.SecondName);
@@ -191,10 +184,6 @@ int32_t Tqo_PlayerManager::AddPlayer(int32_t id) {
   ++k.count;
   IndexName(std::string(), slot);
   return slot;
-}
-
-void Tqo_PlayerManager::UpdateAt(int32_t index, std::string& data) {
-  if (Tqo_Player* player = PlayerAt(index)) player->ParseInfo(data);
 }
 
 void Tqo_PlayerManager::RemovePlayer(int32_t id) {

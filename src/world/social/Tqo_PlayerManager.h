@@ -12,7 +12,7 @@
 // matching slot below Top; a removal frees the slot and Top drops past
 // trailing free slots only. The ids and the upper-cased names are indexed,
 // so a lookup costs the same at any slot; the record's name is therefore
-// changed only through SetPlayerName (or ParseInfo), which keep the index.
+// changed only through SetPlayerName (or ApplyInfo), which keep the index.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -64,10 +64,6 @@ class Tqo_Player {
   Tqo_Player(const Tqo_Player&) = delete;
   Tqo_Player& operator=(const Tqo_Player&) = delete;
 
-  // Fills the record from the front of `data` (an info block) and removes
-  // what it read; TProtocolError, with nothing changed, when `data` ends
-  // inside the block.
-  void ParseInfo(std::string& data);
   // Stores a read block: the name cut to 16 bytes and made displayable
   // (FixNameChars) and cut again, the second name cut to 16, the looks and
   // the three ids; the sect and guild names come from their tables.
@@ -175,8 +171,6 @@ class Tqo_PlayerManager {
   // free slot and returns the slot. It does not look for an existing record
   // of the id. A full directory refuses with -1 (logged once).
   int32_t AddPlayer(int32_t id);
-  // ParseInfo on the record in that slot (nothing for a free slot).
-  void UpdateAt(int32_t index, std::string& data);
   // Frees the first record of the id: the friend notice of the player
   // going, every holder of the record told, the slot freed, Top lowered past
   // trailing free slots, then the player's child removed. Nothing for an

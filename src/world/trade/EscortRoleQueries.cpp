@@ -90,11 +90,6 @@ int64_t EscortFeePerItem(int32_t price) {
   return std::max<int64_t>(q, 100);
 }
 
-int32_t EscortGridLastFirstRow(int32_t usedSlots) {
-  const int32_t used = std::clamp(usedSlots, 0, Tqo_Role::kBagSlots);
-  return std::max(0, (used + 4) / 5 - 1);
-}
-
 void TConsignPicks::Clear() {
   ItemIds.clear();
   Extras.clear();

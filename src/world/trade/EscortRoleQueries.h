@@ -36,9 +36,6 @@ uint8_t EscortedCartState(const Tqo_Man* man);
 // integer (halves to even), at least 100.
 int64_t EscortFeePerItem(int32_t price);
 
-// The last allowed first row of a 5-wide grid over `usedSlots` slots.
-int32_t EscortGridLastFirstRow(int32_t usedSlots);
-
 // The items of the current pick: three parallel lists that change alike.
 struct TConsignPicks {
   std::vector<uint16_t> ItemIds;

@@ -50,12 +50,6 @@ uint16_t CartTicketItem(int32_t line) {
   return line >= 1 && line <= 6 ? static_cast<uint16_t>(kCartTicketItemBase + line) : 0;
 }
 
-int32_t LineOfCartTicket(uint16_t itemId) {
-  return itemId > kCartTicketItemBase && itemId <= kCartTicketItemBase + 6 ? itemId - kCartTicketItemBase : 0;
-}
-
-bool IsCartPass(uint16_t itemId) { return itemId >= kFirstCartPass && itemId <= kLastCartPass; }
-
 uint16_t PackTicketValue(int32_t fromStop, int32_t kindCode, int32_t toStop) {
   return static_cast<uint16_t>(((fromStop & 0x1F) << 3) | ((kindCode & 0x07) << 8) | ((toStop & 0x1F) << 11));
 }

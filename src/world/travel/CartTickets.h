@@ -28,10 +28,6 @@ int32_t TicketKindCode(int32_t index);
 
 // The ticket item of a line (38001..38006); 0 outside 1..6.
 uint16_t CartTicketItem(int32_t line);
-// The line of a ticket item 38001..38006; 0 for any other id.
-int32_t LineOfCartTicket(uint16_t itemId);
-// Whether an item id is one of the passes 38101..38105.
-bool IsCartPass(uint16_t itemId);
 
 // A ticket item's value: bits 3-7 the from stop, bits 8-10 the kind code,
 // bits 11-15 the to stop; bits 0-2 carry nothing. Packing keeps each part
