@@ -9,6 +9,7 @@
 #include "core/GameTickMs.h"
 #include "platform/Input.h"
 #include "core/Lifetime.h"
+#include "support/TextInputSteps.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "support/ScreenInput.h"
 #include "testkit/WorldTableWriters.h"
@@ -435,7 +436,7 @@ TEST_F(PetWindows, TheStatusButtonsAnswerPressesAtTheirScreenPoints) {
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[97 0D] + uint16 54013")});
   testing_support::ClickAt(135 + 280 + 24, 58 + 364 + 10);  // rename
   EXPECT_EQ(TextInputForm->Prompt, "请输入新的名字");
-  TextInputForm->Answer(false, "");
+  testing_support::AnswerTextInput(*TextInputForm, false, "");
   testing_support::ClickAt(135 + 351 + 24, 58 + 362 + 10);  // skills, none learnt
   EXPECT_EQ(MessageForm->Text, "Qbao未学会任何技能");
   MessageForm->Close();

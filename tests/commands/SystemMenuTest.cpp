@@ -13,6 +13,7 @@
 #include "net/RequestChecks.h"
 #include "net/Tqo_Commute.h"
 #include "platform/Input.h"
+#include "support/TextInputSteps.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
@@ -378,7 +379,7 @@ TEST_F(Options, AReloginPasswordKeepsSixteenCharactersScrambled) {
   EXPECT_FALSE(TextInputForm->Editor->Visible);
   // OK in the password question: the answer opens the warning list, which
   // must not count as a newer modal window cancelling the question.
-  TextInputForm->Answer(true, "abcdefghijklmnopqrst");
+  testing_support::AnswerTextInput(*TextInputForm, true, "abcdefghijklmnopqrst");
   const TReloginRecord& record = Session->ReloginRecord;
   ASSERT_EQ(record.PasswordLength, 16);
   std::string stored(record.Password.data(), record.PasswordLength);

@@ -74,7 +74,7 @@ class TournamentWindows : public command_test::CommandWorld {
   static void Receive(const std::string& payload) { OnContestEvent(payload); }
   // The prompt answered; the dialog's buttons end their press.
   void Answer(bool ok, const std::string& text) {
-    TextInputForm->Answer(ok, text);
+    testing_support::AnswerTextInput(*TextInputForm, ok, text);
     Wait(300);
     Frame();
   }

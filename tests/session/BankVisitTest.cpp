@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "support/TextInputSteps.h"
 #include "support/ScreenInput.h"
 #include "SessionTestSupport.h"
 #include "core/Lifetime.h"
@@ -152,7 +153,7 @@ TEST_F(BankVisit, MoneyPromptsTakeWholeNumbersOnlyAndTheirRefusalsEndTheVisit) {
     SCOPED_TRACE(c.text);
     GetBankHandle().AskDeposit();
     EXPECT_EQ(TextInputForm->Prompt, "请输入存款金额");
-    TextInputForm->Answer(true, c.text);
+    testing_support::AnswerTextInput(*TextInputForm, true, c.text);
     const std::vector<std::string> sent = Heads(6);
     if (c.sent) {
       EXPECT_EQ(sent, std::vector<std::string>{Money(0, static_cast<uint32_t>(std::stoul(c.text)))});
@@ -166,7 +167,7 @@ TEST_F(BankVisit, MoneyPromptsTakeWholeNumbersOnlyAndTheirRefusalsEndTheVisit) {
   }
   // Cancel changes nothing.
   GetBankHandle().AskDeposit();
-  TextInputForm->Answer(false, "5");
+  testing_support::AnswerTextInput(*TextInputForm, false, "5");
   EXPECT_TRUE(Heads().empty());
   EXPECT_NE(BankHandle, nullptr);
 }
@@ -182,20 +183,20 @@ TEST_F(BankVisit, WithdrawingAsksTheBalanceAndAnEmptyBankAsksNothing) {
   BankList(500, {});
   ASSERT_TRUE(TextInputForm->Visible);
   EXPECT_EQ(TextInputForm->Prompt, "请输入金额 1..500");
-  TextInputForm->Answer(true, "501");
+  testing_support::AnswerTextInput(*TextInputForm, true, "501");
   EXPECT_EQ(Notices(), std::vector<std::string>{"您的存款不足"});
   EXPECT_TRUE(Heads().empty());
   EXPECT_EQ(BankHandle, nullptr);
 
   GetBankHandle().Mode = 0;
   BankList(500, {});
-  TextInputForm->Answer(true, "x");
+  testing_support::AnswerTextInput(*TextInputForm, true, "x");
   EXPECT_TRUE(Heads().empty());
   EXPECT_EQ(BankHandle, nullptr);
 
   GetBankHandle().Mode = 0;
   BankList(500, {});
-  TextInputForm->Answer(true, "500");
+  testing_support::AnswerTextInput(*TextInputForm, true, "500");
   EXPECT_EQ(Heads(6), std::vector<std::string>{Money(1, 500)});
   Receive(38, Byte(1) + Le32(500) + Le32(1500));
   EXPECT_EQ(Role->Money, 1500);
@@ -221,7 +222,7 @@ TEST_F(BankVisit, ARemittanceAsksAFriendNameThenTheAmountAndANegativeAmountSends
     SCOPED_TRACE(c.amount);
     GetBankHandle().RemitNameEntered(true, "Ann");
     EXPECT_EQ(TextInputForm->Prompt, "请输入汇款金额");
-    TextInputForm->Answer(true, c.amount == -1 ? "no number" : std::to_string(c.amount));
+    testing_support::AnswerTextInput(*TextInputForm, true, c.amount == -1 ? "no number" : std::to_string(c.amount));
     const std::vector<std::string> sent = world.TakeQueuedHex();
     if (c.sent) {
       ASSERT_EQ(sent.size(), 1u);
@@ -254,7 +255,7 @@ TEST_F(BankVisit, ARightPressCollectsEveryUnitOfTheItemAndAsksTheCount) {
   Receive(136, Le16(kHerb) + Le16(4) + Byte(1) + Le32(10));
   ASSERT_TRUE(TextInputForm->Visible);
   EXPECT_EQ(TextInputForm->Prompt, "您将存入草药  请输入数量 1..5");
-  TextInputForm->Answer(true, "6");
+  testing_support::AnswerTextInput(*TextInputForm, true, "6");
   EXPECT_EQ(Notices(), std::vector<std::string>{"您没有那么多 草药 请重新输入"});
   EXPECT_TRUE(BankHandle->QueueItems.empty());
 }
@@ -366,7 +367,7 @@ TEST_F(BankVisit, ARightClickAsksTheCountWhichMustFitSixteenBits) {
     testing_support::ClickAt(c.at.X, c.at.Y, platform::mbRight);
     EXPECT_FALSE(list.TooltipEnabled);
     EXPECT_EQ(TextInputForm->Prompt, "请输入欲提领之数量");
-    TextInputForm->Answer(true, c.typed);
+    testing_support::AnswerTextInput(*TextInputForm, true, c.typed);
     EXPECT_EQ(Heads(), c.sent);
     EXPECT_TRUE(list.TooltipEnabled);
     EXPECT_EQ(MenuHandler->ModalWindow, BankReciveObjForm);
@@ -406,7 +407,7 @@ TEST_F(BankVisit, InPortableModeEachMoneyRequestAndDepositUsesTheBagThreeItemOnc
   const std::string used = Hex("[0B] + uint16 48012 + uint16 1 + uint8 100 + uint8 1");
   const auto use = [&used](size_t bytes) { return used.substr(0, std::min(used.size(), 3 * bytes - 1)); };
   GetBankHandle().AskDeposit();
-  TextInputForm->Answer(true, "10");
+  testing_support::AnswerTextInput(*TextInputForm, true, "10");
   EXPECT_EQ(Heads(6), (std::vector<std::string>{use(6), Money(0, 10)}));
   FreeBankHandle();
   EXPECT_EQ(own.PortableBankOpen, 0) << "the visit is over";
