@@ -125,32 +125,6 @@ int32_t TDru_Boat::DeadReckon(int32_t origin, int32_t velocity) {
   return static_cast<int32_t>(std::nearbyint(stored));
 }
 
-bool TDru_Boat::StepMovement(uint32_t now) {
-  if (Action != kMoving) return false;
-  if (DestX == OriginX && DestY == OriginY) {
-    Action = kIdle;
-    return false;
-  }
-  const uint32_t t = now - MoveTime;
-  if (t >= 100) {
-    const int32_t nx = DeadReckon(OriginX, VelocityX), ny = DeadReckon(OriginY, VelocityY);
-    OriginX = nx;
-    OriginY = ny;
-    MoveTime = now - (t - 100);
-    X = nx;
-    Y = ny;
-  }
-  if (X < 0) {
-    X = 0;
-    Action = kIdle;
-  }
-  if (Y < 0) {
-    Y = 0;
-    Action = kIdle;
-  }
-  return true;
-}
-
 bool TDru_Boat::StopAtObstacle() {
   constexpr int32_t kSeaWidth = 12800, kSeaHeight = 9600;
   const TShipPoint bow = BowPoint();

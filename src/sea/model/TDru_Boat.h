@@ -102,13 +102,6 @@ class TDru_Boat : public TMapObject {
   // extended precision, stored as a single float, then taken to the
   // nearest integer (halves to even).
   static int32_t DeadReckon(int32_t origin, int32_t velocity);
-  // The movement of a moving ship at game clock `now`: a destination equal
-  // to the step origin makes it idle before any movement; otherwise, once
-  // 100 ms have passed since the move time, one step from the step origin
-  // by the velocity, the time above 100 ms carried into the next step. A
-  // negative coordinate is set to 0 and the ship made idle. False when the
-  // ship is not moving (or has just stopped at its destination).
-  bool StepMovement(uint32_t now);
   // The obstacle test of a movement step: when the bow point lies inside
   // the 12800 x 9600 sea and the sea map's obstacle mask is set at the bow
   // or at the position, the ship loses its velocity (true). A bow outside
