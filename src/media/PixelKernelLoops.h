@@ -808,9 +808,15 @@ QO_UNTRACED_PIXEL_LOOP void VectorGlyphRows(const GlyphRowsJob& job) {
   const int span = whole * kPiece + (half ? 8 : 0);
   const uint32_t spanMask = span >= 32 ? ~0u : (1u << span) - 1;
   if ((j.inside & spanMask) == spanMask) {
-    // The usual case: the cell inside the target.
-    if (j.edge) half ? InsideRows<true, true>(j, whole) : InsideRows<true, false>(j, whole);
-    else half ? InsideRows<false, true>(j, whole) : InsideRows<false, false>(j, whole);
+    // The usual case: the cell inside the target. Only the 32-byte path has
+    // a half vector, so only it makes the half-vector rows.
+#if QO_VECTOR_BYTES == 32
+    if (half) {
+      j.edge ? InsideRows<true, true>(j, whole) : InsideRows<false, true>(j, whole);
+      return;
+    }
+#endif
+    j.edge ? InsideRows<true, false>(j, whole) : InsideRows<false, false>(j, whole);
     return;
   }
   for (int r = 0; r < j.rows; ++r) {

@@ -46,6 +46,7 @@ constexpr std::string_view kLoginMarkerFirstPassword = "#FIRSTPASSW#";
 constexpr std::string_view kLoginMarkerNoCharacter = "#NOCHARACTER";
 constexpr std::string_view kLoginMarkerSetPassword = "#SETPASSWORD";
 
+// Least version: only SendCatchManResult masks a count with MaskCatchCount, and the catching game's end is not built
 // The catching game's result [98 A3]: the count travels masked with the
 // request's check byte.
 uint16_t MaskCatchCount(uint16_t count, uint8_t check);

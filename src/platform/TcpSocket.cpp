@@ -81,7 +81,6 @@ void TcpSocket::Close() {
   connected_ = false;
   connectError_ = 0;
   inbox_.clear();
-  inboxPos_ = 0;
 }
 
 int TcpSocket::Send(const void* data, int n) {
@@ -110,22 +109,9 @@ bool TcpSocket::WaitWritable(int timeoutMs) {
 
 void SetSocketSendHook(SocketSendHook hook) { gSendHook = std::move(hook); }
 
-int TcpSocket::Receive(void* buf, int n) {
-  int take = std::min(n, ReceiveLength());
-  if (take <= 0) return 0;
-  std::copy_n(inbox_.data() + inboxPos_, take, static_cast<char*>(buf));
-  inboxPos_ += static_cast<size_t>(take);
-  if (inboxPos_ == inbox_.size()) {
-    inbox_.clear();
-    inboxPos_ = 0;
-  }
-  return take;
-}
-
 std::string TcpSocket::ReceiveAll() {
-  std::string out = inbox_.substr(inboxPos_);
+  std::string out = std::move(inbox_);
   inbox_.clear();
-  inboxPos_ = 0;
   return out;
 }
 

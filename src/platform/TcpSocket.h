@@ -17,7 +17,7 @@ class SocketListener {
  public:
   virtual ~SocketListener() = default;
   virtual void OnSocketConnect(TcpSocket&) {}
-  // Data has arrived; read it with Receive / ReceiveAll.
+  // Data has arrived; read it with ReceiveAll.
   virtual void OnSocketRead(TcpSocket&) {}
   // A connect or write failed; `code` is the errno value. The socket is
   // closed afterwards unless the listener reopened it.
@@ -53,9 +53,6 @@ class TcpSocket {
   // Waits up to `timeoutMs` for the connected socket to take more bytes;
   // false when it still would not (or is not connected).
   bool WaitWritable(int timeoutMs);
-  // Bytes that have arrived and not been read yet.
-  int ReceiveLength() const { return static_cast<int>(inbox_.size() - inboxPos_); }
-  int Receive(void* buf, int n);
   std::string ReceiveAll();
 
  private:
@@ -73,7 +70,6 @@ class TcpSocket {
   std::string address_;
   int port_ = 0;
   std::string inbox_;
-  size_t inboxPos_ = 0;
 };
 
 class ServerListener {

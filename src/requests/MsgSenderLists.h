@@ -78,7 +78,8 @@
   X(Send5705, 0x57, 0x05)               \
   X(Send5706, 0x57, 0x06)
 
-// Least version: nothing sends [77] (no command of the command panel does), the list dialog's amount answer [9E 4B] (no dialog mode asks for it), the sea-zone equipment and boat requests [9E 43] and [9E 44] (the sea headquarters' equipment input is not built) or the Chinese chess moves [98 3C..42] (its board takes no input)
+// Least version: nothing sends [77] SendCommand77 (no command of the command panel does), the list dialog's amount answer [9E 4B] SendListChoice4B (no dialog mode asks for it), the sea-zone equipment and boat requests [9E 43] SendSeaZoneEquipment and [9E 44] SendBoatCommand44 (the sea headquarters' equipment input is not built) or the Chinese chess moves [98 3C..42] (SendChessRequest3C, SendChessRequest3D, SendChessRequest3E, SendChessRequest3F, SendChessRequest41, SendChessRequest42: its board takes no input)
+// Least version: the lotto purchase window's buy button is not built (SendLotto15, SendLotto17, SendLotto18, SendLotto19), and SendSectMergeInvite answers only SectListChoice, whose list no command fills
 // [fixed bytes] + text payload, the caller's bytes unchanged.
 #define QO_TEXT_REQUESTS(X)                         \
   X(SendDropItems, 0x0D)                            \

@@ -16,6 +16,7 @@ bool Family98Refused(int32_t sub) {
 }
 bool Family98Bare(int32_t sub) { return sub >= 4 && sub <= 6; }
 
+// Least version: GoRequest serves only the Go and five-in-a-row sends, whose boards take no input yet
 // A Go or five-in-a-row request: [98] + its sub-opcode + one byte per field.
 TRequestWriter GoRequest(int sub, std::initializer_list<int32_t> fields) {
   TRequestWriter w{0x98, sub};

@@ -7,6 +7,7 @@ namespace msg_sender_gear {
 
 constexpr int kGunLoad = 0x07, kGunUnload = 0x08;
 
+// Least version: SendGunBullet serves only SendGunLoad and SendGunUnload, which nothing reaches yet
 void SendGunBullet(int sub, int32_t gun, int32_t extra, int32_t key) {
   TRequestWriter{0xA3, sub}.UInt16(gun).UInt16(extra).UInt8(key).Send();
 }

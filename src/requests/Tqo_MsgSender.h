@@ -311,6 +311,7 @@ class Tqo_MsgSender {
   // [5C] operation: 1 tending starts, 2 tending is done.
   void SendTillPlot(int32_t plot, int32_t item, int32_t count, int32_t kindByte, int32_t operation = 1);
   void SendChangeSceneInArea(int32_t map, int32_t x, int32_t y, int32_t direction);
+  // Least version: only OnGotoInput sends SendGotoMap, and no key opens its prompt yet
   // The GM goto request [9B 39]: map, x and y (16-bit each).
   void SendGotoMap(uint16_t map, uint16_t x, uint16_t y);
   // [5E]: learn `count` points of a skill from the NPC teacher of that
@@ -709,6 +710,7 @@ class Tqo_MsgSender {
   void SendZodiacChoice(uint8_t animal);
 
   // --- Guns and repair boxes ----------------------------------------------
+  // Least version: only the gun loading window sends SendGunLoad and SendGunUnload, and nothing shows the gun list that opens it
   // One bullet into the gun [A3 07] or out of it [A3 08]: the gun's item id
   // (word), extra (word) and key byte.
   void SendGunLoad(int32_t gun, int32_t extra, int32_t key);

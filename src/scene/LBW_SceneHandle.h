@@ -118,6 +118,7 @@ class LBW_SceneHandle {
   // Blocks the shape of cells around an NPC standing at (x, y) when its
   // look code is 41378..41390; cells outside the grid are skipped.
   void MarkBlockShape(uint16_t look, uint16_t x, uint16_t y);
+  // Least version: the headquarters item cache does not keep the anchors it would test with IsWithinReach yet
   // The headquarters item cache's range test: false without an anchor
   // (pLow and qHigh both 0), else whether 0 <= p - pLow <= reach and
   // 0 <= qHigh - q <= reach.

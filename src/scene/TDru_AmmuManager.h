@@ -86,6 +86,7 @@ class TDru_AmmuManager final : public TAmmunitionOwner, public TAmmuFireOwner {
   // Frees every projectile (effect) with the key; the mark drops to one
   // past the highest slot still used (all empty: it stays).
   void RemoveProjectiles(uint32_t key) override;
+  // Least version: no step removes the effects of a key (RemoveEffects) yet; tests call it
   void RemoveEffects(int32_t key);
 
   // The first character of the view list whose hand point (X + 5, Y - 40)

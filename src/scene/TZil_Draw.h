@@ -178,8 +178,6 @@ class TZil_Draw {
   // Recomputes the visible counts from the sub-tile offsets and clears the
   // view and (unless told not to) the cells of the map.
   void ResetView(bool clearCells = true);
-  // The cache cell (c, r) (tests).
-  const TZil_CahPic* CacheCell(int32_t c, int32_t r) const;
 
   // --- Queries -----------------------------------------------------------
   // Cells outside the map but inside the bitmap are kept blocked in the

@@ -101,6 +101,7 @@ class TZil_KBuildingNPC {
   void CopyZoneSlotToEditor();
   void BackupEditorList();
   void SwapWithBackup();
+  // Least version: the headquarters war's battle screen that asks which items hold a cell (HitTestShown) is not built
   // Fill Zil_KDraw's HitList with the items whose footprint holds (u, v).
   void HitTestShown(int32_t u, int32_t v);
   void HitTestEditor(int32_t u, int32_t v);

@@ -181,6 +181,7 @@ class TZil_KDraw : public TKCellGrid {
   const std::vector<int32_t>& DrawGround(int32_t viewX, int32_t viewY);
   // One layer-1 piece by its item's state (viewX, viewY the view origin).
   void DrawItem(int32_t viewX, int32_t viewY, int32_t first, int32_t second, int32_t piece);
+  // Least version: the headquarters war's battle screen that draws the war map's pieces (DrawTopItem, DrawOwnerTop) is not built
   void DrawTopItem(int32_t viewX, int32_t viewY, int32_t first, int32_t second, int32_t piece);
   // The picture of the owner's last layer-2 piece at cell (u, v).
   void DrawOwnerTop(int32_t viewX, int32_t viewY, int32_t first, int32_t second, int32_t owner, int32_t u,

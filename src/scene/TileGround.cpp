@@ -50,11 +50,6 @@ struct Piece {
 
 }  // namespace
 
-const TZil_CahPic* TZil_Draw::CacheCell(int32_t c, int32_t r) const {
-  if (c < 0 || r < 0 || c >= kCacheColumns || r >= kCacheRows) return nullptr;
-  return static_cast<const TZil_CahPic*>(cache_.GetCell(c, r).Picture);
-}
-
 void TZil_Draw::GroundSourceOrigin(int32_t tx, int32_t ty, int32_t code, int32_t& x, int32_t& y) const {
   if (code == 1 || code == 2 || code == 3 || code == 10) {
     x = PositiveMod(PositiveMod(tx, 9) * kTile + ScrollOffsetX, 432);

@@ -160,6 +160,7 @@ void Raise(T& value, T maximum, uint64_t elapsed, uint64_t span) {
 }
 
 // Numbers joined by "-"; false on anything else or a number outside int32.
+// Least version: SplitNumbers serves only OnGotoInput and OnWarTestInput, whose game-master keys are not known
 bool SplitNumbers(const std::string& text, std::vector<int64_t>& out) {
   out.clear();
   size_t at = 0;
@@ -823,6 +824,10 @@ void Tqo_SceneCtrl::DrawHousingLabels() {
     homes.DrawSignboards(MapCtrl->ViewLeft, MapCtrl->ViewTop);
   }
   if (homes.DoorHovered) homes.DrawPlotLabels(MapCtrl->ViewLeft, MapCtrl->ViewTop);
+  // The hovered furnishing's name.
+  if (ROV_KDraw && MenuHandler)
+    if (const auto* furnishing = dynamic_cast<const TROV_NPCModule*>(MenuHandler->HoverObject))
+      ROV_KDraw->DrawFurnitureLabel(furnishing->Index);
 }
 
 void Tqo_SceneCtrl::DrawWeather() {

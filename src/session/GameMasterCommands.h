@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+// Least version: the game-master panel's jail command that would call RequestGmJail is not built
 void RequestGmJail(int32_t player, int32_t command, int32_t days);
 void RequestGmGiveItem(int32_t player, int32_t command, int32_t item, int32_t count);
 // Carries `rememberedText`, the name typed for the commands that ask one

@@ -13,6 +13,7 @@ constexpr uint8_t kGuardianGods = 2;
 // A god takes at most this many offerings of flowers.
 constexpr uint8_t kGuardianFlowerTimes = 9;
 
+// Least version: the server's guardian-god messages that would fill the records with ReadGuardianGodRecord are not built
 // A god's record from its 24 bytes (the layout beside TGuardianEntry):
 // multi-byte fields little-endian, the deposit value an IEEE double.
 TGameSession::TGuardianEntry ReadGuardianGodRecord(const uint8_t* bytes);

@@ -328,6 +328,9 @@ void Tqo_StageCtrl::LeaveGameStage() {
   SetEditorLinkNamer(nullptr);
   Guarded("freeing the game stage", [] {
     StopMusic();
+    // The world's objects go first, in the world's own order; the lifetime
+    // then frees what remains, the last made first.
+    if (SceneCtrl) SceneCtrl->FreeWorld();
     StageLifetime().End();
   });
   FreeGlobal(&MsgSender);

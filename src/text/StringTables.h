@@ -98,6 +98,7 @@ extern TStringTables* StringTables;
 // The entry at `index` (from 0); empty outside the table or without tables.
 const std::string& SceneName(int64_t index);
 const std::string& RegionName(int64_t index);
+// Least version: no map-character step that shows the place labels (PlaceLabelName) is described yet; tests read them
 const std::string& PlaceLabelName(int64_t index);
 const Eminent_Fight& EminentFight(int64_t index);
 const Famous_NpcMartial& FamousNpcMartial(int64_t index);

@@ -116,13 +116,13 @@ std::unique_ptr<TDru_Boat> MovingShip(int32_t vx, int32_t vy) {
 
 TEST(PlayerShip, AStepCarriesTheTimeAbove100Ms) {
   auto b = MovingShip(100, 0);
-  EXPECT_TRUE(b->StepMovement(10050));  // too early: no step
+  b->Step(10050);  // too early: no step
   EXPECT_EQ(b->X, 1000);
-  EXPECT_TRUE(b->StepMovement(10250));
+  b->Step(10250);
   EXPECT_EQ(b->X, 1013);
   EXPECT_EQ(b->OriginX, 1013);
   EXPECT_EQ(b->MoveTime, 10100u);  // 150 ms carried over
-  EXPECT_TRUE(b->StepMovement(10250));  // the next tick steps again
+  b->Step(10250);  // the next tick steps again
   EXPECT_EQ(b->X, 1026);
   EXPECT_EQ(b->MoveTime, 10200u);
 }
@@ -131,17 +131,19 @@ TEST(PlayerShip, ADestinationEqualToTheOriginStopsBeforeAnyMovement) {
   auto b = MovingShip(100, 0);
   b->DestX = b->OriginX;
   b->DestY = b->OriginY;
-  EXPECT_FALSE(b->StepMovement(10500));
+  b->Step(10500);
   EXPECT_EQ(b->Action, TDru_Boat::kIdle);
   EXPECT_EQ(b->X, 1000);
 }
 
 TEST(PlayerShip, ANegativeCoordinateStopsTheShipAtZero) {
   auto b = MovingShip(0, -20000);  // 2000 - 2518
-  EXPECT_TRUE(b->StepMovement(10100));
+  b->Step(10100);
   EXPECT_EQ(b->Y, 0);
   EXPECT_EQ(b->Action, TDru_Boat::kIdle);
-  EXPECT_FALSE(b->StepMovement(10300));  // idle: no more steps
+  b->Step(10300);  // idle: no more steps
+  EXPECT_EQ(b->Y, 0);
+  EXPECT_EQ(b->X, 1000);
 }
 
 TEST(PlayerShip, FramesAndLanternsRunOnTheirIntervals) {

@@ -20,6 +20,7 @@
 #include "windows/services/LBW_PostOfficeHandle.h"
 #include "windows/assistant/TForm3.h"
 #include "windows/crafting/TZil_ComChooseForm2.h"
+#include "windows/rewards/TDay_Login.h"
 #include "windows/commands/Tqo_CommandForm.h"
 #include "windows/chat/Tqo_NoteForm.h"
 #include "windows/chat/Tqo_NoteForm2.h"
@@ -203,6 +204,39 @@ TEST_F(ChatMessages, ServerNoticesByKind) {
     Receive(20, c.payload);
     EXPECT_EQ(Kept(), c.kept);
     EXPECT_EQ(world.Stage().FailedMessages, failed + (c.fails ? 1 : 0));
+  }
+}
+
+TEST_F(ChatMessages, TheValuesNoticeOpensTheDailyLoginWhileKeyFiveHoldsAValueAndSwitchTenIsClear) {
+  // The prize and flag codes of the contest message (169, code 151): 49
+  // sets keyed value (index, key, value), 47 sets switch (number, on).
+  const auto keyed = [&](uint8_t index, uint8_t key, uint16_t value) {
+    Receive(169, std::string{static_cast<char>(151), 49, static_cast<char>(index), static_cast<char>(key),
+                             static_cast<char>(value & 0xFF), static_cast<char>(value >> 8)});
+  };
+  const auto switchTen = [&](bool on) { Receive(169, std::string{static_cast<char>(151), 47, 10, 0, on ? '\x01' : '\x00'}); };
+  const std::string values = std::string("\x04", 1) + Int32ToBytes(1) + Int32ToBytes(0) + Int32ToBytes(3);
+  const auto opened = [] { return Day_Login != nullptr && Day_Login->Visible; };
+  struct Case {
+    const char* what;
+    uint8_t key;
+    uint16_t value;
+    bool shown;
+    bool opens;
+  } cases[] = {
+      {"no keyed value", 0, 0, false, false},
+      {"key 5 with a value", 5, 300, false, true},
+      {"key 5 with a value, already shown", 5, 300, true, false},
+      {"key 5 with no value", 5, 0, false, false},
+      {"another key with a value", 7, 300, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (Day_Login) Day_Login->SetVisible(false);
+    keyed(2, c.key, c.value);
+    switchTen(c.shown);
+    Receive(20, values);
+    EXPECT_EQ(opened(), c.opens);
   }
 }
 

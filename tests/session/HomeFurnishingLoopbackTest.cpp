@@ -15,6 +15,7 @@
 #include "scene/TROV_KBuildingNPC.h"
 #include "scene/TROV_KDraw.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "support/RecordingSink.h"
 #include "support/ScreenInput.h"
 #include "testkit/HomePictures.h"
 #include "testkit/HousingScript.h"
@@ -71,6 +72,43 @@ TEST_F(HomeFurnishingLoopback, TheEditorPlacesAWardrobeAndTheChestListsItsConten
            SceneCtrl->SceneMode == kHomeViewMode && ROV_KBuildingNPC->CountListed() == 5;
   })) << world.ErrorLog();
   EXPECT_TRUE(ROV_KBuildingNPC->Modules[3].Enabled) << "the chest takes clicks";
+  // The pointer moved onto the chest's picture (furnishing 4) makes it the
+  // hovered object of the next frame, whose overlays name it; moved away,
+  // the name goes.
+  {
+    character_test::RecordingSink sink;
+    TScopedDrawSink installed{sink};
+    Round(100);
+    // A point of the chest's picture that no picture drawn after it covers.
+    size_t chest = sink.calls.size();
+    for (size_t i = 0; i < sink.calls.size(); ++i)
+      if (sink.calls[i].Routine == "keyedHit" && sink.calls[i].Object == &ROV_KBuildingNPC->Modules[3]) chest = i;
+    ASSERT_LT(chest, sink.calls.size()) << "the chest is drawn with its click target";
+    const auto covers = [](const character_test::TDrawCall& c, int32_t px, int32_t py) {
+      return px >= c.X && px < c.X + c.Source.Width() && py >= c.Y && py < c.Y + c.Source.Height();
+    };
+    int32_t x = -1, y = -1;
+    const character_test::TDrawCall& picture = sink.calls[chest];
+    for (int32_t py = picture.Y; py < picture.Y + picture.Source.Height() && x < 0; ++py)
+      for (int32_t px = picture.X; px < picture.X + picture.Source.Width() && x < 0; ++px) {
+        bool hidden = false;
+        for (size_t i = chest + 1; i < sink.calls.size() && !hidden; ++i)
+          hidden = (sink.calls[i].Routine == "keyedHit" || sink.calls[i].Routine == "checkerHit") &&
+                   covers(sink.calls[i], px, py);
+        if (!hidden) x = px, y = py;
+      }
+    ASSERT_GE(x, 0) << "some of the chest shows";
+    sink.calls.clear();
+    testing_support::MoveMouseTo(x, y);
+    Round(100);
+    const std::vector<std::string> hovered = sink.Texts();
+    EXPECT_EQ(std::count(hovered.begin(), hovered.end(), "小型木柜"), 1) << world.ErrorLog();
+    sink.calls.clear();
+    testing_support::MoveMouseTo(2, 590);
+    Round(100);
+    const std::vector<std::string> left = sink.Texts();
+    EXPECT_EQ(std::count(left.begin(), left.end(), "小型木柜"), 0);
+  }
 
   // The house command: the attribute window lists the carried wardrobe.
   CommandForm->ExecuteCommand(kHouseButton);

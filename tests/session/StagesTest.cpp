@@ -1,6 +1,9 @@
 // The stage machine: the news picture, the login and new-character
 // backgrounds, the game stage's windows, world and timers, leaving the game,
 // and the frame with its hover step.
+#include <algorithm>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "SessionTestSupport.h"
@@ -14,6 +17,8 @@
 #include "platform/Files.h"
 #include "platform/Host.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "scene/TZil_Draw.h"
+#include "scene/LBW_SceneHandle.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
@@ -38,6 +43,9 @@
 #include "world/map/Tqo_MapCtrl.h"
 #include "world/characters/Tqo_Man.h"
 #include "world/social/Tqo_RankUnion.h"
+#include "world/characters/Tqo_ManManager.h"
+#include "world/children/TChild_Route.h"
+#include "world/role/Tqo_Role.h"
 
 using session_test::SessionWorld;
 using testing_support::Bytes;
@@ -154,6 +162,39 @@ TEST(GameStage, EnteringCreatesTheWindowsTheWorldAndTheItemCache) {
   stage.MoneyButtons[0]->Click();
   ASSERT_NE(Fal_store, nullptr);
   EXPECT_TRUE(Fal_store->Visible);
+}
+
+namespace {
+std::vector<const void*> gFreedInOrder;
+TObjectFreedHook gFreedBeforeOrder = nullptr;
+void RecordFreeOrder(const void* object) {
+  gFreedInOrder.push_back(object);
+  if (gFreedBeforeOrder) gFreedBeforeOrder(object);
+}
+}  // namespace
+
+TEST(GameStage, LeavingFreesTheWorldInTheWorldsOwnOrderBeforeTheSceneController) {
+  SessionWorld world;
+  world.EnterGame();
+  // Made in another order (the role after the children's routes, the tile
+  // map before the scene map); the world frees them in this one.
+  const std::vector<const void*> inWorldOrder = {ObjectAddress(SceneHandle), ObjectAddress(Zil_Draw),
+                                                 ObjectAddress(Role), ObjectAddress(qo_Mans),
+                                                 ObjectAddress(Child_Route)};
+  const void* scene = ObjectAddress(SceneCtrl);
+  gFreedInOrder.clear();
+  gFreedBeforeOrder = ObjectFreedHook();
+  SetObjectFreedHook(RecordFreeOrder);
+  world.Stage().LeaveStage();
+  SetObjectFreedHook(gFreedBeforeOrder);
+  std::vector<const void*> freed;
+  for (const void* p : gFreedInOrder)
+    if (std::find(inWorldOrder.begin(), inWorldOrder.end(), p) != inWorldOrder.end()) freed.push_back(p);
+  EXPECT_EQ(freed, inWorldOrder);
+  const auto at = [](const void* p) { return std::find(gFreedInOrder.begin(), gFreedInOrder.end(), p) - gFreedInOrder.begin(); };
+  EXPECT_LT(at(inWorldOrder.back()), at(scene));
+  EXPECT_EQ(SceneCtrl, nullptr);
+  EXPECT_EQ(Role, nullptr);
 }
 
 TEST(GameStage, EnteringLoadsTheCharactersOptionsAndTellsTheServer) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+// Least version: no battle message carries a flag field yet, so nothing converts one (BoolToByteStr, ByteStrToBool)
 std::string BoolToByteStr(bool flag);
 // True when the first byte is 1; nothing for an empty string.
 std::optional<bool> ByteStrToBool(std::string_view bytes);

@@ -42,6 +42,7 @@ bool AimRuleHolds(const TVH_Fight& f) {
 bool IsAreaWarKind(uint8_t k) { return k == 5 || k == 11 || k == 13 || k == 15; }
 bool IsStructureKind(int32_t k) { return (In(k, 44003, 44999) && k != 44008) || In(k, 41391, 41399); }
 
+// Least version: BandOfRow, Put16, Put32 and SendReport serve only SendHeroSkillReports, which war kind 19's unbuilt casting would call
 // The small map's bands by the click's distance from its top; a click on the
 // top pixel row takes the band of the rows below it.
 int32_t BandOfRow(int32_t dy) {

@@ -129,6 +129,7 @@ void DrawFigure(int32_t x, int32_t y, int32_t look, int32_t action, int32_t fram
   DrawSink().Figure(TFigureRoutine::Figure, x, y, look, action, 0, frame, SpriteStyles::Ordinary, nullptr);
 }
 
+// Least version: InList serves only TVH::IsLitPoint, which the battle grid does not ask yet
 bool InList(const std::array<TControlBarState::TLitPoint, TControlBarState::kPointsPerList>& list, int32_t row,
             int32_t column) {
   return std::any_of(list.begin(), list.end(), [&](const TControlBarState::TLitPoint& p) {

@@ -64,6 +64,7 @@ class Tmek_ChessMan : public TMiniGame, public TChessTableState {
   int32_t TimeLimitMinutes() const;
   // The leave of a player (sub-code 198's rest; OnTableGameLeave in handlers/games/TableGameMessages.h).
   void OnPlayerLeft(const std::string& rest);
+  // Least version: the chess table's drawing that would show the result text of EndMessage is not built
   static const char* EndMessage(int32_t flag);
 };
 

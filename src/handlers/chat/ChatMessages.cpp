@@ -17,6 +17,7 @@
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
+#include "ui/StageWindows.h"
 #include "world/GameRules.h"
 #include "shell/MessageTable.h"
 #include "shell/Tqo_StageCtrl.h"
@@ -26,6 +27,7 @@
 #include "windows/chat/Tqo_NoteForm2.h"
 #include "windows/chat/Tqo_TalkForm.h"
 #include "windows/chat/Tqo_TalkerPop.h"
+#include "windows/rewards/TDay_Login.h"
 #include "world/TextFilters.h"
 #include "world/characters/Tqo_Man.h"
 #include "world/characters/Tqo_ManManager.h"
@@ -246,6 +248,10 @@ void ShowServerNotice(uint8_t kind, const std::string& text, int32_t, int32_t se
       if (MsgSender) MsgSender->SetServerValue(third);
       // The second value is the amount the own food and job items spoil by.
       if (Role) Role->SpoilItems(static_cast<uint32_t>(std::max(second, 0)));
+      // The daily-login reward waits while keyed value 5 holds a value and
+      // switch 10 (the reward was shown) is clear.
+      if (Session && !Session->TestSwitchBit(10) && Session->FindKeyedValue(5).Value != 0)
+        GlobalWindowOnce(Day_Login, "Day_Login").Show();
       break;
     case 13:
       if (NoteLog) NoteLog->AddChatLine(text, 14, true, -1);

@@ -31,9 +31,10 @@
 // Nearby lines on the contest maps 17334-17336 hide the speaker's name;
 // team lines there reach only the members of the own contest team, under
 // "<伺服器>". The values notice (20, kind 4) spoils the own food and job
-// items by its second value; the first is not an amount.
+// items by its second value; the first is not an amount. It opens the
+// daily-login window while keyed value 5 is set and switch 10 is clear.
 //
-// Least version: the war maps' chat lines (the panel's fighters, the roster's heroes) wait for the war mode, whose panel lists no fighters and whose roster no message fills; the values notice opens no daily-login window, since the stage controller keeps no state entries or bits yet
+// Least version: the war maps' chat lines (the panel's fighters, the roster's heroes) wait for the war mode, whose panel lists no fighters and whose roster no message fills
 #include <cstdint>
 #include <string>
 

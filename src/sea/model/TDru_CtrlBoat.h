@@ -56,6 +56,7 @@ class TDru_CtrlBoat {
   // the set-sail answer sends.
   std::array<int32_t, 7> CrewIds{};
   std::string CrewList;
+  // Least version: only LeaveShip ends a voyage with ResetVoyage, and the ship control panel that leaves the ship is not built
   // The voyage ended: the crew, the sailing state and the steering point go.
   void ResetVoyage() {
     CrewIds.fill(0);
