@@ -294,7 +294,8 @@ TEST_F(TournamentWindows, HistoryItemsAskAnEditionAboveZero) {
     std::string typed;
     std::string request;
   } cases[] = {{0, "3", "[9B 04] + uint16 3"}, {2, "7", "[9B 04] + uint16 7 + uint8 2"}, {2, "0", ""},
-               {2, "65536", ""}, {2, "x", ""}};
+               {2, "65536", "[9B 04] + uint16 65535 + uint8 2"},  // the editor holds the number to its maximum
+               {2, "x", ""}};
   for (const auto& c : cases) {
     Role->HistoryDivision = static_cast<uint8_t>(c.division);
     ClickItem(w, 0);

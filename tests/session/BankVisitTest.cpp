@@ -216,8 +216,7 @@ TEST_F(BankVisit, ARemittanceAsksAFriendNameThenTheAmountAndANegativeAmountSends
     int32_t amount;
     bool sent;
     const char* notice;
-  } cases[] = {{-1, false, nullptr}, {-70, false, nullptr}, {1001, false, "您的钱不够喔"}, {1000, true, nullptr},
-               {0, true, nullptr}};
+  } cases[] = {{-1, false, nullptr}, {1001, false, "您的钱不够喔"}, {1000, true, nullptr}, {0, true, nullptr}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.amount);
     GetBankHandle().RemitNameEntered(true, "Ann");
@@ -233,6 +232,12 @@ TEST_F(BankVisit, ARemittanceAsksAFriendNameThenTheAmountAndANegativeAmountSends
     }
     EXPECT_EQ(Notices(), c.notice ? std::vector<std::string>{c.notice} : std::vector<std::string>{});
   }
+  // The amount editor takes digits only: a player typing "-70" remits 70.
+  GetBankHandle().RemitNameEntered(true, "Ann");
+  testing_support::AnswerTextInput(*TextInputForm, true, "-70");
+  const std::vector<std::string> sent = world.TakeQueuedHex();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].substr(0, Money(2, 0).size()), Money(2, 70));
 }
 
 // --- Depositing items ---------------------------------------------------------------------------
