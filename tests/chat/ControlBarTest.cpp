@@ -515,7 +515,9 @@ TEST_F(ControlBar, TheSmallWidgetsCallBackWithTheirValues) {
   EXPECT_EQ(calls, (std::vector<std::string>{"action", "value 3"}));
   EXPECT_EQ(cart.Caption, "上车");
   // The martial-art label: its colours and its height by the caption.
-  Tqo_WugonLabel label(nullptr);
+  auto& label = *new Tqo_WugonLabel(&holder);
+  label.SetBounds(100, 40, 32, 15);
+  label.SetVisible(true);
   label.WidthChars = 4;
   label.NormalColour = 0x1111;
   label.SelectedColour = 0x2222;
@@ -527,10 +529,16 @@ TEST_F(ControlBar, TheSmallWidgetsCallBackWithTheirValues) {
   // leaves (the chosen colour is the hover background's).
   label.HoverTextColour = 0xFFFF;
   label.HoverBackColour = 0x2222;
-  label.MouseEnter();
+  const TPoint over = testing_support::ScreenPointIn(label, 4, 4);
+  testing_support::MoveMouseTo(over.X, over.Y);
+  ASSERT_EQ(MenuHandler->HoveredWidget(), &label);
+  Frame();  // the frame tells the label it is hovered
   label.SetSelected(true);
   EXPECT_EQ(label.TextColor, 0xFFFF);
-  label.MouseLeave();
+  const TPoint aside = testing_support::ScreenPointIn(holder, 150, 80);
+  testing_support::MoveMouseTo(aside.X, aside.Y);
+  ASSERT_NE(MenuHandler->HoveredWidget(), &label);
+  Frame();
   EXPECT_EQ(label.TextColor, 0x2222);
   label.SetCaption("abcd");
   EXPECT_EQ(label.AreaHeight(), 15);

@@ -26,7 +26,6 @@
 #include "support/TextInputSteps.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/StageWindows.h"
-#include "ui/TPaintContext.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_Editor.h"
@@ -466,29 +465,35 @@ TEST_F(ShortcutUseTest, TheAncientWeaponNoticeComesOnceAPress) {
 }
 
 TEST_F(ShortcutUseTest, TheTooltipComesOnceOnTheFirstFrameAfterMoreThan400Ms) {
-  TPaintContext ctx;
+  // The mouse moved onto a slot; the next frame tells the slot.
+  const auto hover = [&](Tqo_ShortCutImage& over) {
+    const TPoint at = testing_support::CentreOf(over);
+    testing_support::MoveMouseTo(at.X, at.Y);
+    EXPECT_EQ(MenuHandler->HoveredWidget(), &over);
+    Frame();
+  };
   // Never on an empty slot.
-  Slot(1).MouseEnter();
+  hover(Slot(1));
   Wait(1000);
-  Slot(1).Draw(ctx);
+  Frame();
   EXPECT_EQ(ItemInfoForm->ItemNumber, 0);
   Put(0, 30500);
-  Slot(0).MouseEnter();
+  hover(Slot(0));
   Wait(400);
-  Slot(0).Draw(ctx);
+  Frame();
   EXPECT_EQ(ItemInfoForm->ItemNumber, 0) << "400 ms are not enough";
   Wait(1);
-  Slot(0).Draw(ctx);
+  Frame();
   EXPECT_EQ(ItemInfoForm->ItemNumber, 30500);
   ItemInfoForm->ItemNumber = 0;
   Wait(1000);
-  Slot(0).Draw(ctx);
+  Frame();
   EXPECT_EQ(ItemInfoForm->ItemNumber, 0) << "once per hover";
   // Leaving and coming back starts a new hover.
-  Slot(0).MouseLeave();
-  Slot(0).MouseEnter();
+  hover(Slot(1));
+  hover(Slot(0));
   Wait(401);
-  Slot(0).Draw(ctx);
+  Frame();
   EXPECT_EQ(ItemInfoForm->ItemNumber, 30500);
 }
 

@@ -314,7 +314,10 @@ TEST_F(WeddingGift, TheItemCardOpensOnceAfterFourHundredMillisecondsOverACellOrA
   W& w = Open(1);
   Frame();
   TDru_WedImage& cell = *w.Grid[0];
-  cell.MouseEnter();
+  const TPoint onCell = testing_support::CentreOf(cell);
+  testing_support::MoveMouseTo(onCell.X, onCell.Y);
+  ASSERT_EQ(MenuHandler->HoveredWidget(), &cell);
+  Frame();  // the cell hears it is hovered
   Wait(400);
   Frame();
   EXPECT_EQ(ItemInfoForm->ItemNumber, 0);
@@ -327,18 +330,26 @@ TEST_F(WeddingGift, TheItemCardOpensOnceAfterFourHundredMillisecondsOverACellOrA
   Wait(1000);
   Frame();
   EXPECT_EQ(ItemInfoForm->ItemNumber, 0);  // once per hover
-  cell.MouseLeave();
+  // Left of the window, over no window.
+  testing_support::MoveMouseTo(100, 300);
+  ASSERT_EQ(MenuHandler->HoveredWidget(), nullptr);
+  Frame();
   w.PlaceGift(2, 1, 0);
   TDru_WedGiftImage& slot = *w.GiftSlots[2];
-  slot.MouseEnter();
+  const TPoint at = testing_support::CentreOf(slot);
+  testing_support::MoveMouseTo(at.X, at.Y);
+  ASSERT_EQ(MenuHandler->HoveredWidget(), &slot);
+  Frame();
   Wait(401);
   Frame();
   EXPECT_EQ(ItemInfoForm->ItemNumber, kSword);
   // A press ends the hover: no card after it.
   ItemInfoForm->ItemNumber = 0;
-  slot.MouseLeave();
-  slot.MouseEnter();
-  const TPoint at = testing_support::CentreOf(slot);
+  // Off the slot and back: a new hover, ended by the press.
+  testing_support::MoveMouseTo(100, 300);
+  Frame();
+  testing_support::MoveMouseTo(at.X, at.Y);
+  Frame();
   testing_support::PressAt(at.X, at.Y);
   MenuHandler->CancelDrag();
 

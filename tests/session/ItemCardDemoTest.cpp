@@ -10,12 +10,15 @@
 
 #include "SessionTestSupport.h"
 #include "session/TNoteLog.h"
+#include "media/Tqo_PlainPic.h"
+#include "platform/Host.h"
+#include "support/ScreenInput.h"
+#include "support/WindowFrame.h"
 #include "testkit/AccountScript.h"
 #include "testkit/GroundScript.h"
 #include "testkit/ItemCardItems.h"
 #include "testkit/TestGameServer.h"
 #include "testkit/WorldTableWriters.h"
-#include "ui/TPaintContext.h"
 #include "ui/Tqo_Label.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/controlbar/Tqo_ControlForm.h"
@@ -90,16 +93,25 @@ TEST(ItemCardDemo, TheChatLinkAndTheShortcutPillOpenTheirCards) {
     if (Role->Bags[bag].Slots[i].ItemId == testkit::kDemoPill) at = i;
   Role->PlaceShortcut(0, bag, at);
   Tqo_ShortCutImage& slot = *ControlForm->ShortcutSlots[0];
-  TPaintContext ctx;
-  slot.MouseEnter();
+  // A frame of the windows: last frame's hover change told, then the paint.
+  Tqo_PlainPic frame{platform::kScreenWidth, platform::kScreenHeight};
+  const auto windowsFrame = [&] {
+    testing_support::WindowsFrame(frame);
+    MenuHandler->ProcessDeferred();
+  };
+  const TPoint over = testing_support::CentreOf(slot);
+  testing_support::MoveMouseTo(over.X, over.Y);
+  ASSERT_EQ(MenuHandler->HoveredWidget(), &slot);
+  windowsFrame();  // the slot hears it is hovered
   world.Advance(401);
-  slot.Draw(ctx);
-  MenuHandler->ProcessDeferred();
+  windowsFrame();
   ASSERT_EQ(MenuHandler->Popup, ItemInfoForm);
   EXPECT_EQ(Caption(L::kTitle), "海洋之心");
   EXPECT_EQ(Caption(L::kState), "可使用次数 3");
-  slot.MouseLeave();
-  MenuHandler->ProcessDeferred();
+  const TPoint aside = testing_support::ScreenPointIn(slot, slot.Width / 2, -60);
+  testing_support::MoveMouseTo(aside.X, aside.Y);
+  ASSERT_NE(MenuHandler->HoveredWidget(), &slot);
+  windowsFrame();
   EXPECT_FALSE(ItemInfoForm->Visible);
   EXPECT_TRUE(server.Faults.empty());
 }

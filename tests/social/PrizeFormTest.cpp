@@ -220,7 +220,15 @@ TEST_F(PrizeOrder, AnOrderedSlotFollowsItsItemAndShowsNoCardWhileDragged) {
   testing_support::PressAt(at.X + 10, at.Y + 10);
   ASSERT_TRUE(slot->Dragging);
   EXPECT_FALSE(slot->Hovering) << "the press ends the hover";
-  slot->MouseEnter();  // hovered again while its icon follows the mouse
+  // Off the slot and back: hovered again while its icon follows the mouse.
+  const TPoint aside = testing_support::ScreenPointIn(*slot, -30, 10);
+  testing_support::MoveMouseTo(aside.X, aside.Y);
+  ASSERT_NE(MenuHandler->HoveredWidget(), slot);
+  Frame();
+  testing_support::MoveMouseTo(at.X + 10, at.Y + 10);
+  ASSERT_EQ(MenuHandler->HoveredWidget(), slot);
+  Frame();
+  ASSERT_TRUE(slot->Hovering);
   Wait(500);
   Frame();
   Frame();

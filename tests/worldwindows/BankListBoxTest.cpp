@@ -43,6 +43,8 @@ class BankListBox : public window_test::BagWindowWorld {
     ctx.MouseY = mouse.Y;
     list_.Paint(ctx);
   }
+  // The mouse at `mouse` through the window manager, and a frame painted.
+  static void RestAt(TPoint mouse) { testing_support::MoveMouseTo(mouse.X, mouse.Y); }
   uint16_t Pixel(int32_t x, int32_t y) const { return pixels_[static_cast<size_t>(y * 800 + x)]; }
 
   std::vector<uint16_t> pixels_;
@@ -134,31 +136,34 @@ TEST_F(BankListBox, TheItemCardOfALineComesOnceAfterARestOfMoreThanFourHundredMi
   list_.LineItem = [](int32_t line) {
     return LBW_BankListBox::TLineItem{static_cast<uint16_t>(line == 5 ? 0 : 1000 + line), 7, -1, 9};
   };
-  PaintAt(LinePoint(3));
+  RestAt(LinePoint(3));
   Advance(400);
-  PaintAt(LinePoint(3));
+  RestAt(LinePoint(3));
   EXPECT_EQ(ItemInfoForm->ItemNumber, 0) << "400 ms is not yet enough";
   Advance(1);
-  PaintAt(LinePoint(3));
+  RestAt(LinePoint(3));
   EXPECT_EQ(ItemInfoForm->ItemNumber, 1003);
   ItemInfoForm->ItemNumber = 0;
   Advance(600);
-  PaintAt(LinePoint(3));
+  RestAt(LinePoint(3));
   EXPECT_EQ(ItemInfoForm->ItemNumber, 0) << "once per rest";
   // Another line starts a new rest; a line without an item shows nothing.
-  PaintAt(LinePoint(5));
+  RestAt(LinePoint(5));
   Advance(500);
-  PaintAt(LinePoint(5));
+  RestAt(LinePoint(5));
   EXPECT_EQ(ItemInfoForm->ItemNumber, 0);
-  PaintAt(LinePoint(6));
+  RestAt(LinePoint(6));
   list_.TooltipEnabled = false;
   Advance(500);
-  PaintAt(LinePoint(6));
+  RestAt(LinePoint(6));
   EXPECT_EQ(ItemInfoForm->ItemNumber, 0) << "no card while the tooltip is off";
   list_.TooltipEnabled = true;
-  PaintAt(LinePoint(6));
+  RestAt(LinePoint(6));
   EXPECT_EQ(ItemInfoForm->ItemNumber, 1006);
-  list_.MouseLeave();
+  // Off the list, over no window: the next frame tells the list.
+  RestAt({kLeft - 50, kTop});
+  ASSERT_EQ(MenuHandler->HoveredWidget(), nullptr);
+  RestAt({kLeft - 50, kTop});
   EXPECT_EQ(list_.HoverLine, -1);
 }
 

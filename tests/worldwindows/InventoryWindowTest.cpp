@@ -243,7 +243,14 @@ TEST_F(InventoryWindow, TheCardOpensOncePerHoverAfterFourHundredMilliseconds) {
   ItemForm->CurrentTab = 3;
   Frame();
   Tqo_ItemImage& cell = Cell(0);
-  cell.MouseEnter();
+  // The mouse moved onto a cell; the next frame tells the cell.
+  const auto hover = [&](Tqo_ItemImage& over) {
+    const TPoint at = testing_support::CentreOf(over);
+    testing_support::MoveMouseTo(at.X, at.Y);
+    EXPECT_EQ(MenuHandler->HoveredWidget(), &over);
+    Frame();
+  };
+  hover(cell);
   Advance(400);
   Frame();
   EXPECT_EQ(ItemInfoForm->ItemNumber, 0) << "400 ms is not yet enough";
@@ -254,8 +261,8 @@ TEST_F(InventoryWindow, TheCardOpensOncePerHoverAfterFourHundredMilliseconds) {
   Advance(1000);
   Frame();
   EXPECT_EQ(ItemInfoForm->ItemNumber, 0) << "once per hover";
-  cell.MouseLeave();
-  cell.MouseEnter();
+  hover(Cell(1));  // off the cell onto its empty neighbour, and back
+  hover(cell);
   Advance(401);
   Frame();
   EXPECT_EQ(ItemInfoForm->ItemNumber, kPill);

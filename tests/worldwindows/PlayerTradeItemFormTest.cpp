@@ -16,6 +16,7 @@
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "support/BagWorld.h"
+#include "support/ScreenInput.h"
 #include "support/TextInputSteps.h"
 #include "support/WindowFrame.h"
 #include "testkit/RequestNotation.h"
@@ -428,15 +429,21 @@ TEST_F(PlayerTrade, AFilledCellShowsItsCardOnceAfterFourHundredMilliseconds) {
   CreateGlobal(StageLifetime(), ItemInfoForm, "ItemInfoForm");
   Hold(kCloth, 1, kKey);
   Open();
+  // The mouse moved onto a cell; the next frame tells the cell.
+  const auto hover = [&](Cell& over) {
+    const TPoint at = testing_support::CentreOf(over);
+    testing_support::MoveMouseTo(at.X, at.Y);
+    EXPECT_EQ(MenuHandler->HoveredWidget(), &over);
+    Frame();
+  };
   // An empty cell shows no card.
   Cell& empty = BagCell(1, 0);
-  empty.MouseEnter();
+  hover(empty);
   Advance(500);
   Frame();
   EXPECT_EQ(ItemInfoForm->ItemNumber, 0);
-  empty.MouseLeave();
   Cell& cell = BagCell(0, 0);
-  cell.MouseEnter();
+  hover(cell);
   Advance(400);
   Frame();
   EXPECT_EQ(ItemInfoForm->ItemNumber, 0) << "400 ms is not yet enough";
@@ -447,8 +454,8 @@ TEST_F(PlayerTrade, AFilledCellShowsItsCardOnceAfterFourHundredMilliseconds) {
   Advance(500);
   Frame();
   EXPECT_EQ(ItemInfoForm->ItemNumber, 0) << "once per rest";
-  cell.MouseLeave();
-  cell.MouseEnter();
+  hover(empty);
+  hover(cell);
   Advance(401);
   Frame();
   EXPECT_EQ(ItemInfoForm->ItemNumber, kCloth);
