@@ -16,6 +16,7 @@
 #include "session/TGameSession.h"
 #include "testkit/SkillTables.h"
 #include "text/BookTables.h"
+#include "ui/Tqo_Button.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/items/BagItemUse.h"

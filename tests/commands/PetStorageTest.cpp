@@ -12,6 +12,7 @@
 #include "session/TGameSession.h"
 #include "support/ScreenInput.h"
 #include "testkit/WorldTableWriters.h"
+#include "ui/Tqo_Button.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"

@@ -15,6 +15,7 @@
 #include "session/TControlBarState.h"
 #include "session/TGameSession.h"
 #include "testkit/WorldTableWriters.h"
+#include "ui/Tqo_Button.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_Label.h"

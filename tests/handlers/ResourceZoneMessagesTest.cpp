@@ -19,6 +19,7 @@
 #include "support/ScreenInput.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "world/characters/Tqo_ManManager.h"
 #include "world/characters/Tqo_Man.h"
 #include "world/lifeskills/Tmek_HighLevelSkill.h"
 #include "world/objects/TDru_ItemNpcManager.h"
