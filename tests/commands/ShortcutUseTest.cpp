@@ -873,6 +873,7 @@ TEST_F(ShortcutUseTest, ThePlaceScrollTheTeleportAndTheAttributesRememberTheirIt
   Press(1);
   EXPECT_EQ(ControlForm->RememberedItem, 44097);
   ControlForm->RememberedItem = 0;
+  CloseModalWindow();  // what the right press opened
   testing_support::DoubleClickCentreOf(Slot(1));
   EXPECT_EQ(ControlForm->RememberedItem, 44097);
 }
