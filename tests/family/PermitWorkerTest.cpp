@@ -137,17 +137,21 @@ TEST_F(PermitWorker, TheCloseBoxClosesWithoutArming) {
   Frame();
 }
 
-TEST_F(PermitWorker, TheOwnCharacterAWindowOrAnUnknownCharacterDoNothing) {
+TEST_F(PermitWorker, TheOwnCharacterAWindowOrNothingPickedDoNothing) {
   Tqo_Man& stranger = AddMan(6009, 300, 300);
   PlayerManager->RemovePlayer(6009);  // on the map, not in the players directory
   ShowPermittedWorkers(kZone, {});
-  for (Tqo_HoverObject* hovered : {static_cast<Tqo_HoverObject*>(&Own()), static_cast<Tqo_HoverObject*>(&stranger),
+  for (Tqo_HoverObject* hovered : {static_cast<Tqo_HoverObject*>(&Own()),
                                    static_cast<Tqo_HoverObject*>(mek_PermitWorkerForm),
                                    static_cast<Tqo_HoverObject*>(nullptr)}) {
     PickOn(hovered);
     EXPECT_TRUE(TakeRequests().empty());
     EXPECT_TRUE(TakeNotices().empty());
   }
+  // Any other map character may be picked, whether or not the players
+  // directory holds it.
+  PickOn(&stranger);
+  EXPECT_EQ(TakeRequests().size(), 1u);
 }
 
 TEST_F(PermitWorker, ThePickChecksTheZonesFourSlots) {
