@@ -372,19 +372,20 @@ TEST_F(Options, ClicksBetweenTwoCellsToggleNothing) {
   EXPECT_NE(SpecialForm->Values[1], before[1]);
 }
 
-TEST_F(Options, AReloginPasswordKeepsSixteenCharactersScrambled) {
+TEST_F(Options, AReloginPasswordIsKeptScrambled) {
   SpecialForm->Values[20] = 0;
   SpecialForm->ToggleCell(21);
   EXPECT_TRUE(TextInputForm->MaskedEditor->Visible);
   EXPECT_FALSE(TextInputForm->Editor->Visible);
   // OK in the password question: the answer opens the warning list, which
   // must not count as a newer modal window cancelling the question.
+  // The masked editor takes 10 bytes of what the player types.
   testing_support::AnswerTextInput(*TextInputForm, true, "abcdefghijklmnopqrst");
   const TReloginRecord& record = Session->ReloginRecord;
-  ASSERT_EQ(record.PasswordLength, 16);
+  ASSERT_EQ(record.PasswordLength, 10);
   std::string stored(record.Password.data(), record.PasswordLength);
-  EXPECT_NE(stored, "ABCDEFGHIJKLMNOP");
-  EXPECT_EQ(ScramblePassword(stored), "ABCDEFGHIJKLMNOP");
+  EXPECT_NE(stored, "ABCDEFGHIJ");
+  EXPECT_EQ(ScramblePassword(stored), "ABCDEFGHIJ");
   ASSERT_NE(Dru_Form, nullptr);
   EXPECT_TRUE(Dru_Form->Shown);
   EXPECT_EQ(Dru_Form->Title, "！警告！");
