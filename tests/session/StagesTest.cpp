@@ -25,6 +25,7 @@
 #include "shell/SettingFiles.h"
 #include "shell/TForm1.h"
 #include "shell/Tqo_StageCtrl.h"
+#include "support/ScreenInput.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
 #include "ui/Tqo_DragButton.h"
@@ -157,9 +158,9 @@ TEST(GameStage, EnteringCreatesTheWindowsTheWorldAndTheItemCache) {
             Int32ToBytes(660) + Int32ToBytes(5) + Int32ToBytes(710) + Int32ToBytes(5));
 
   // The second button does nothing; the item-mall button opens the mall.
-  stage.MoneyButtons[1]->Click();
+  testing_support::ClickCentreOf(*stage.MoneyButtons[1]);
   EXPECT_EQ(Fal_store, nullptr);
-  stage.MoneyButtons[0]->Click();
+  testing_support::ClickCentreOf(*stage.MoneyButtons[0]);
   ASSERT_NE(Fal_store, nullptr);
   EXPECT_TRUE(Fal_store->Visible);
 }
@@ -315,7 +316,7 @@ TEST(GameStage, LeavingTheGameFreesEveryWindowAndTheNextTickCloses) {
   world.EnterGame();
   Tqo_StageCtrl& stage = world.Stage();
   EXPECT_GT(MenuHandler->Windows.Count(), 20);
-  stage.MoneyButtons[0]->Click();  // the item mall, made on demand
+  testing_support::ClickCentreOf(*stage.MoneyButtons[0]);  // the item mall, made on demand
   ASSERT_NE(Fal_store, nullptr);
   // A second world entry while in the game ends it.
   stage.DispatchMessage(30, session_test::EnterWorldPayload(1, 5000, "own", 1001));

@@ -10,6 +10,7 @@
 #include "sea/model/TDru_CtrlBoat.h"
 #include "session/TGameSession.h"
 #include "shell/Tqo_StageCtrl.h"
+#include "support/ScreenInput.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
@@ -155,7 +156,7 @@ TEST(CarriageButtons, LeavingOutsideAnyVehicleOnlyHidesTheButtonsAndRefreshesThe
   TN_WeatherManager& weather = *CreateGlobal(StageLifetime(), WeatherManager, "WeatherManager");
   weather.MapFlag = true;
   for (auto& b : s.Stage().CartButtons) b->Visible = true;
-  s.Stage().CartButtons[0]->Click();  // "切换内外"
+  testing_support::ClickCentreOf(*s.Stage().CartButtons[0]);  // "切换内外"
   MenuHandler->ProcessDeferred();
   EXPECT_FALSE(s.Stage().CartButtons[0]->Visible);
   EXPECT_FALSE(s.Stage().CartButtons[1]->Visible);
