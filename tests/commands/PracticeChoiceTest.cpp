@@ -152,7 +152,7 @@ TEST_F(PracticeChoice, ClicksBesideTheLinesAndUnknownTextsDoNothing) {
   EXPECT_TRUE(TakeNotices().empty());
   // The close box closes it.
   ASSERT_NE(N_PracticeSKillForm->CloseBox, nullptr);
-  N_PracticeSKillForm->CloseBox->OnClick(N_PracticeSKillForm->CloseBox);
+  testing_support::ClickCentreOf(*N_PracticeSKillForm->CloseBox);
   Frame();
   EXPECT_EQ(N_PracticeSKillForm, nullptr);
 }

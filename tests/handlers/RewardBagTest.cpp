@@ -376,8 +376,7 @@ TEST_F(RewardBag, TheCloseBoxAndTheSecondButtonHideTheBag) {
     TakeRequests();
     ASSERT_TRUE(BackFormReciveObj->Visible);
     ASSERT_NE(button, nullptr);
-    ASSERT_TRUE(button->OnClick);
-    button->OnClick(button);
+    testing_support::ClickCentreOf(*button);
     Frame();
     EXPECT_FALSE(BackFormReciveObj->Visible);
     EXPECT_NE(MenuHandler->ModalWindow, BackFormReciveObj);

@@ -71,17 +71,21 @@ TEST(ChildVisitLoopback, TheChildrenAreVisitedAtTheMidwifesNursery) {
   EXPECT_FALSE(w.PrevButton->Visible);
   EXPECT_TRUE(w.NextButton->Visible);
 
-  w.NextButton->OnClick(w.NextButton);
+  testing_support::ClickCentreOf(*w.NextButton);
+  world.TickAfter(1000);  // a second click this soon would be a double click
   EXPECT_EQ(w.Children[w.Shown].Name, "小明");
   EXPECT_EQ(w.FatherVisitText, "2023/3/15,12:00");
   EXPECT_EQ(w.MotherVisitText, "没有探视过");
   EXPECT_EQ(w.FatherIntimacyText, "100 %");
-  w.NextButton->OnClick(w.NextButton);
+  testing_support::ClickCentreOf(*w.NextButton);
+  world.TickAfter(1000);  // a second click this soon would be a double click
   EXPECT_EQ(w.Children[w.Shown].Name, "大宝");
   EXPECT_EQ(w.FatherVisitText, "") << "no visit record of the third";
   EXPECT_FALSE(w.NextButton->Visible);
-  w.PrevButton->OnClick(w.PrevButton);
-  w.PrevButton->OnClick(w.PrevButton);
+  testing_support::ClickCentreOf(*w.PrevButton);
+  world.TickAfter(1000);  // a second click this soon would be a double click
+  testing_support::ClickCentreOf(*w.PrevButton);
+  world.TickAfter(1000);  // a second click this soon would be a double click
   ASSERT_EQ(w.Shown, 0);
 
   // The toddler spins its turns (at most three of 6.4 s) and walks; a click
@@ -100,7 +104,7 @@ TEST(ChildVisitLoopback, TheChildrenAreVisitedAtTheMidwifesNursery) {
   MenuHandler->PaintWindows();
   EXPECT_FALSE(w.SpeechShown);
 
-  w.CloseButton->OnClick(w.CloseButton);
+  testing_support::ClickCentreOf(*w.CloseButton);
   world.Tick();
   EXPECT_EQ(Dru_ViewChild, nullptr);
   EXPECT_EQ(MenuHandler->ModalWindow, nullptr);

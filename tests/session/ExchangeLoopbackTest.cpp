@@ -103,7 +103,7 @@ TEST_F(ExchangeLoopback, TheGiftCommandOpensTheDailyLoginWindowOnceAndItClaimsTo
 
   // Closed, an unclaimed state again ("#gift" sends it unclaimed) does not
   // open it a second time.
-  window.CloseBox->OnClick(window.CloseBox);
+  testing_support::ClickCentreOf(*window.CloseBox);
   Frame();
   ASSERT_EQ(Day_Login, nullptr);
   Chat("#gift");
@@ -140,7 +140,7 @@ TEST_F(ExchangeLoopback, TheExchangeCommandListsTheOffersAndExchangesOneUnit) {
   EXPECT_EQ(accounts.Exchanges.Exchanges, (std::vector<uint16_t>{Script::kMetOffer}));
   EXPECT_EQ(accounts.Exchanges.Printed.back(), "[96 0F] 01 00");
 
-  window.CloseBox->OnClick(window.CloseBox);
+  testing_support::ClickCentreOf(*window.CloseBox);
   Frame();
   EXPECT_EQ(Item_Exchange, nullptr);
   EXPECT_TRUE(server.Faults.empty());

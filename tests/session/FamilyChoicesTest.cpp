@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "FamilyWorld.h"
+#include "support/ScreenInput.h"
 #include "ui/Tqo_Button.h"
 #include "windows/services/ServiceWindows.h"
 #include "windows/dialogs/TDru_Form.h"
@@ -195,7 +196,7 @@ TEST_F(FamilyChoices, TheShoppingListShowsItsButtonsAndOkSendsAndCloses) {
   EXPECT_TRUE(Form().CancelButton->Visible);
   EXPECT_EQ(Form().OkButton->Left, 75);
   EXPECT_EQ(Form().OkButton->Top, 415);
-  Form().OkButton->OnClick(Form().OkButton);
+  testing_support::ClickCentreOf(*Form().OkButton);
   EXPECT_TRUE(world.TakeQueued().empty()) << "no quantity chosen";
   EXPECT_FALSE(Form().Shown);
 }
