@@ -114,7 +114,9 @@ TEST_F(ExpelGang, EnterInTheEditorExpels) {
   TRov_ExpelGang& w = Open();
   w.NameEditor->SetText("Lowly");
   uint16_t enter = platform::VK_RETURN;
-  w.NameEditor->KeyDown(enter, 0);
+  testing_support::ClickCentreOf(*w.NameEditor);
+  ASSERT_EQ(MenuHandler->FocusWidget, w.NameEditor);
+  MenuHandler->KeyDown(enter, 0);
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[50] + uint32 6003")});
   Frame();
 }

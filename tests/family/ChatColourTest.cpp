@@ -125,7 +125,9 @@ TEST_F(ChatColours, TheEditorsAreCheckedEveryFrame) {
   EXPECT_EQ(Dru_SelectColor->Colour, 31 * 2048 + 40 * 32 + 7);
   // The editors take digits only: a typed letter never arrives.
   Dru_SelectColor->BlueEditor->SetText("");
-  Dru_SelectColor->BlueEditor->KeyPress("x");
+  testing_support::ClickCentreOf(*Dru_SelectColor->BlueEditor);
+  ASSERT_EQ(MenuHandler->FocusWidget, Dru_SelectColor->BlueEditor);
+  MenuHandler->KeyPress("x");
   EXPECT_EQ(Dru_SelectColor->BlueEditor->Text, "");
   Frame();
   testing_support::ClickCentreOf(*Dru_SelectColor->OkButton);

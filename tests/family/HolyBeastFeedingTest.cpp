@@ -236,11 +236,11 @@ TEST_F(FeedingUnitInput, TheEditorTakesFiveCharactersAndEnterIsOk) {
   TInputEditForm& w = Open();
   EXPECT_EQ(MenuHandler->FocusWidget, w.AmountEditor);
   EXPECT_EQ(MenuHandler->ModalWindow, &w);
-  for (const char* key : {"1", "2", "3", "4", "5", "6"}) w.AmountEditor->KeyPress(key);
+  for (const char* key : {"1", "2", "3", "4", "5", "6"}) MenuHandler->KeyPress(key);
   EXPECT_EQ(w.AmountEditor->Text, "12345");
   w.AmountEditor->SetText("8000");
   uint16_t enter = platform::VK_RETURN;
-  w.AmountEditor->KeyDown(enter, 0);
+  MenuHandler->KeyDown(enter, 0);
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[9B 20] + int32 8000")});
   Frame();
   EXPECT_EQ(InputEditForm, nullptr);

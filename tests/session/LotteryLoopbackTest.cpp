@@ -56,11 +56,10 @@ struct LotteryLoopback : ::testing::Test {
   bool Step(const std::function<bool()>& done) { return world.StepUntil(done, 100); }
   // The digits typed into the focused field, then Enter.
   static void Type(const std::string& digits) {
-    Tqo_GrBasic* field = MenuHandler->FocusWidget;
-    ASSERT_NE(field, nullptr);
-    for (char c : digits) field->KeyPress(std::string(1, c));
+    ASSERT_NE(MenuHandler->FocusWidget, nullptr);
+    for (char c : digits) MenuHandler->KeyPress(std::string(1, c));
     uint16_t key = platform::VK_RETURN;
-    field->KeyDown(key, 0);
+    MenuHandler->KeyDown(key, 0);
   }
 };
 

@@ -15,6 +15,7 @@
 #include "ui/DoubleByteText.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Button.h"
+#include "ui/Tqo_MenuHandler.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_Label.h"
 #include "ui/Tux_AirLightMemo.h"
@@ -193,7 +194,9 @@ TEST_F(Lanterns, TheArrowsToggleAndMemoInputOrAPressOnTheWindowClearBothFlags) {
   EXPECT_TRUE(Form().WishListOpen);
   Press(Form().WishArrow);
   EXPECT_FALSE(Form().WishList->Visible);
-  Form().WishMemo->KeyPress("x");
+  testing_support::ClickCentreOf(*Form().WishMemo);
+  ASSERT_EQ(MenuHandler->FocusWidget, Form().WishMemo);
+  MenuHandler->KeyPress("x");
   EXPECT_FALSE(Form().SubjectListOpen);
   Press(Form().SubjectArrow);
   EXPECT_TRUE(Form().SubjectList->Visible) << "opened again after the memo's input";

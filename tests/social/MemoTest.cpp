@@ -71,55 +71,6 @@ TEST(Memo, ItsLinesFollowItsWidth) {
   EXPECT_EQ(flower.Lines, (std::vector<std::string>{std::string(66, 'a'), "bc"}));
 }
 
-TEST(Memo, TheCapacityHolds225BytesWhateverIsGivenOrTyped) {
-  TZil_Memo memo;
-  memo.SetText(std::string(300, 'x'));
-  EXPECT_EQ(memo.Text().size(), 225u);
-  memo.CaretToEnd();
-  EXPECT_FALSE(memo.InsertText("y"));
-  memo.KeyPress("y");
-  EXPECT_EQ(memo.Text().size(), 225u);
-  memo.SetText(std::string(224, 'x'));
-  memo.CaretToEnd();
-  memo.KeyPress("好");
-  EXPECT_EQ(memo.Text().size(), 224u) << "a double-byte character past the capacity is refused whole";
-  memo.KeyPress("z");
-  EXPECT_EQ(memo.Text().size(), 225u);
-}
-
-TEST(Memo, TypingEnterAndBackspaceKeepTheLinesAndTheCaret) {
-  TZil_Memo memo;
-  memo.SetVisibleLines(2);
-  for (const char* c : {"a", "b"}) memo.KeyPress(c);
-  uint16_t key = platform::VK_RETURN;
-  memo.KeyDown(key, 0);
-  memo.KeyPress("好");
-  EXPECT_EQ(memo.Lines, (std::vector<std::string>{"ab", "好"}));
-  EXPECT_EQ(memo.CaretLine(), 1);
-  EXPECT_EQ(memo.CaretColumn(), 2);
-  key = platform::VK_BACK;
-  memo.KeyDown(key, 0);
-  EXPECT_EQ(memo.Text(), "ab\r") << "Backspace takes the whole character";
-  memo.KeyDown(key, 0);
-  EXPECT_EQ(memo.Lines, std::vector<std::string>{"ab"});
-  memo.ReadOnly = true;
-  memo.KeyPress("c");
-  EXPECT_EQ(memo.Text(), "ab");
-}
-
-TEST(Memo, TheJoinedLinesLeaveOutEveryTerminator) {
-  TZil_Memo memo;
-  for (const char* c : {"a", "b", "c"}) memo.KeyPress(c);
-  uint16_t key = platform::VK_RETURN;
-  memo.KeyDown(key, 0);
-  for (const char* c : {"d", "e", "f"}) memo.KeyPress(c);
-  EXPECT_EQ(memo.Lines, (std::vector<std::string>{"abc", "def"}));
-  EXPECT_EQ(memo.JoinedLines(), "abcdef") << "two typed lines of three letters are the six letters";
-  memo.SetText(std::string(24, 'x') + "yz");
-  EXPECT_EQ(memo.Terminators, (std::vector<char>{' ', '\r'}));
-  EXPECT_EQ(memo.JoinedLines(), std::string(24, 'x') + "yz") << "a cut adds no blank to the text";
-}
-
 TEST(Memo, ScrollingLeavesTheCaretOnItsTextLine) {
   TZil_Memo memo;
   memo.SetVisibleLines(4);
@@ -183,6 +134,65 @@ TEST_F(MemoInWindow, TheOwnersHearOfPressesAndInput) {
   EXPECT_EQ(input, 3);
   EXPECT_EQ(lantern->Text(), "a");
   EXPECT_EQ(pressed, 1) << "the flower's memo heard none of the lantern's";
+}
+
+// A mail's memo in the window: pressed first, so the keys go to it.
+TZil_Memo& FocusedMailMemo(Tqo_Form& window) {
+  auto* memo = new TZil_Memo(&window);
+  memo->SetBounds(10, 10, 201, 153);
+  testing_support::ClickCentreOf(*memo);
+  EXPECT_EQ(MenuHandler->FocusWidget, memo) << "the press focuses the memo";
+  return *memo;
+}
+
+TEST_F(MemoInWindow, TheCapacityHolds225BytesWhateverIsGivenOrTyped) {
+  TZil_Memo& memo = FocusedMailMemo(window);
+  memo.SetText(std::string(300, 'x'));
+  EXPECT_EQ(memo.Text().size(), 225u);
+  memo.CaretToEnd();
+  EXPECT_FALSE(memo.InsertText("y"));
+  MenuHandler->KeyPress("y");
+  EXPECT_EQ(memo.Text().size(), 225u);
+  memo.SetText(std::string(224, 'x'));
+  memo.CaretToEnd();
+  MenuHandler->KeyPress("好");
+  EXPECT_EQ(memo.Text().size(), 224u) << "a double-byte character past the capacity is refused whole";
+  MenuHandler->KeyPress("z");
+  EXPECT_EQ(memo.Text().size(), 225u);
+}
+
+TEST_F(MemoInWindow, TypingEnterAndBackspaceKeepTheLinesAndTheCaret) {
+  TZil_Memo& memo = FocusedMailMemo(window);
+  memo.SetVisibleLines(2);
+  for (const char* c : {"a", "b"}) MenuHandler->KeyPress(c);
+  uint16_t key = platform::VK_RETURN;
+  MenuHandler->KeyDown(key, 0);
+  MenuHandler->KeyPress("好");
+  EXPECT_EQ(memo.Lines, (std::vector<std::string>{"ab", "好"}));
+  EXPECT_EQ(memo.CaretLine(), 1);
+  EXPECT_EQ(memo.CaretColumn(), 2);
+  key = platform::VK_BACK;
+  MenuHandler->KeyDown(key, 0);
+  EXPECT_EQ(memo.Text(), "ab\r") << "Backspace takes the whole character";
+  key = platform::VK_BACK;
+  MenuHandler->KeyDown(key, 0);
+  EXPECT_EQ(memo.Lines, std::vector<std::string>{"ab"});
+  memo.ReadOnly = true;
+  MenuHandler->KeyPress("c");
+  EXPECT_EQ(memo.Text(), "ab");
+}
+
+TEST_F(MemoInWindow, TheJoinedLinesLeaveOutEveryTerminator) {
+  TZil_Memo& memo = FocusedMailMemo(window);
+  for (const char* c : {"a", "b", "c"}) MenuHandler->KeyPress(c);
+  uint16_t key = platform::VK_RETURN;
+  MenuHandler->KeyDown(key, 0);
+  for (const char* c : {"d", "e", "f"}) MenuHandler->KeyPress(c);
+  EXPECT_EQ(memo.Lines, (std::vector<std::string>{"abc", "def"}));
+  EXPECT_EQ(memo.JoinedLines(), "abcdef") << "two typed lines of three letters are the six letters";
+  memo.SetText(std::string(24, 'x') + "yz");
+  EXPECT_EQ(memo.Terminators, (std::vector<char>{' ', '\r'}));
+  EXPECT_EQ(memo.JoinedLines(), std::string(24, 'x') + "yz") << "a cut adds no blank to the text";
 }
 
 }  // namespace
