@@ -312,7 +312,7 @@ TEST_F(ClientListKinds, TheReconnectWarningShowsSevenLinesAndOnlyOk) {
   ASSERT_TRUE(Form().OkButton->Visible);
   EXPECT_EQ(Form().OkButton->Left, 120);
   EXPECT_EQ(Form().OkButton->Top, 280);
-  Form().OkButton->OnClick(Form().OkButton);
+  testing_support::ClickCentreOf(*Form().OkButton);
   EXPECT_FALSE(Form().Shown);
   EXPECT_TRUE(MenuHandler->ModalOn && MenuHandler->ModalWindow == SpecialForm) << "the options are worked in again";
   FreeGlobal(&SpecialForm);

@@ -137,7 +137,7 @@ TEST_F(DailyLoginWindow, TheCommandOpensItModalAndTheCloseBoxFreesIt) {
   EXPECT_TRUE(Day_Login->Visible);
   EXPECT_EQ(MenuHandler->ModalWindow, Day_Login);
   Frame();
-  Day_Login->CloseBox->OnClick(Day_Login->CloseBox);
+  testing_support::ClickCentreOf(*Day_Login->CloseBox);
   EXPECT_EQ(MenuHandler->ModalWindow, nullptr);
   Frame();
   EXPECT_EQ(Day_Login, nullptr);

@@ -21,6 +21,7 @@
 #include "world/crafting/TZil_ComPos.h"
 #include "world/lifeskills/Tmek_HighLevelSkill.h"
 #include "world/role/Tqo_Role.h"
+#include "support/ScreenInput.h"
 
 namespace repair_window_test {
 
@@ -359,7 +360,7 @@ TEST_F(RepairWindow, CancelClosesSendsTheCancelAndClearsTheFlags) {
   for (int closeBox = 0; closeBox < 2; ++closeBox) {
     W& w = Open(true, true);
     CommandForm->WorkFlag = 1;
-    (closeBox ? w.CloseBox : w.CancelButton)->OnClick(&w);
+    testing_support::ClickCentreOf(closeBox ? static_cast<const Tqo_GrBasic&>(*w.CloseBox) : *w.CancelButton);
     EXPECT_EQ(mek_HighLevelSkillRepair, nullptr);
     EXPECT_FALSE(MenuHandler->HasWindow(&w));
     EXPECT_EQ(MenuHandler->ModalWindow, nullptr);

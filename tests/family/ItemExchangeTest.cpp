@@ -204,7 +204,7 @@ TEST_F(ItemExchange, TheCommandOpensItModalAndTheCloseBoxFreesIt) {
   EXPECT_EQ(MenuHandler->ModalWindow, Item_Exchange);
   EXPECT_TRUE(Item_Exchange->Records.empty());  // no offer file
   Frame();
-  Item_Exchange->CloseBox->OnClick(Item_Exchange->CloseBox);
+  testing_support::ClickCentreOf(*Item_Exchange->CloseBox);
   EXPECT_EQ(MenuHandler->ModalWindow, nullptr);
   Frame();
   EXPECT_EQ(Item_Exchange, nullptr);

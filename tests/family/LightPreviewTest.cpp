@@ -26,6 +26,7 @@
 #include "windows/arts/TROV_KFDemo.h"
 #include "world/characters/Tqo_Man.h"
 #include "world/role/Tqo_Role.h"
+#include "support/ScreenInput.h"
 
 namespace light_preview_test {
 
@@ -192,7 +193,7 @@ TEST_F(LightPreview, ReplayStartsTheTimelineAgainWithTheSound) {
   Start({1, 2, 3, 4});
   RunSteps(22);
   ASSERT_TRUE(ROV_EditLight->Ended());
-  ROV_KFDemo->ReplayButton->OnClick(ROV_KFDemo->ReplayButton);
+  testing_support::ClickCentreOf(*ROV_KFDemo->ReplayButton);
   EXPECT_EQ(ROV_EditLight->Step, 0);
   EXPECT_EQ(ROV_EditLight->Layer1Frame, 0);
   EXPECT_EQ(ROV_EditLight->SoundStarts, 2);
@@ -339,7 +340,7 @@ TEST_F(LightPreview, ASoloCloseReturnsToTheChooserWithItsStripShown) {
   SceneCtrl->SceneMode = kLightChooserMode;
   Start({1, 2, 3, 4});
   Frame();
-  ROV_KFDemo->CloseBox->OnClick(ROV_KFDemo->CloseBox);
+  testing_support::ClickCentreOf(*ROV_KFDemo->CloseBox);
   EXPECT_EQ(ROV_KFDemo, nullptr);
   EXPECT_EQ(ROV_EditLight, nullptr);
   EXPECT_EQ(SceneCtrl->SceneMode, kLightChooserMode);
@@ -360,7 +361,7 @@ TEST_F(LightPreview, ACloseWithoutTheChooserLeavesThePreviewModeForTheSavedOne) 
 TEST_F(LightPreview, ThePartnersCloseButtonDoesNothingAndItsCloseRestoresTheSavedMode) {
   CreateGlobalWindow(Dru_LightForm, "Dru_LightForm", false);  // ignored on the partner's side
   Start({1, 2, 3, 4}, kOwnId, kPartner);
-  ROV_KFDemo->CloseBox->OnClick(ROV_KFDemo->CloseBox);
+  testing_support::ClickCentreOf(*ROV_KFDemo->CloseBox);
   ASSERT_NE(ROV_KFDemo, nullptr);
   ASSERT_NE(ROV_EditLight, nullptr);
   EXPECT_EQ(SceneCtrl->SceneMode, kLightPreviewMode);

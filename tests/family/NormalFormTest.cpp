@@ -20,6 +20,7 @@
 #include "testkit/WorldTableWriters.h"
 #include "world/items/ItemTable.h"
 #include "world/role/Tqo_Role.h"
+#include "support/ScreenInput.h"
 
 namespace normal_form_test {
 
@@ -261,7 +262,7 @@ TEST_F(NormalForm, TheCloseBoxClosesTheWindow) {
   W& w = *W::ShowNew(W::kPill, 0);
   ASSERT_NE(w.CloseBox, nullptr);
   EXPECT_EQ(w.CloseBox->Left, 379);
-  w.CloseBox->OnClick(w.CloseBox);
+  testing_support::ClickCentreOf(*w.CloseBox);
   Frame();
   EXPECT_EQ(Fal_NormalForm, nullptr);
   EXPECT_EQ(MenuHandler->ModalWindow, nullptr);

@@ -25,6 +25,7 @@
 #include "world/social/Tqo_FactionManager.h"
 #include "world/social/Tqo_PlayerManager.h"
 #include "world/role/Tqo_Role.h"
+#include "support/ScreenInput.h"
 
 namespace {
 
@@ -205,7 +206,7 @@ TEST_F(ServerListKinds, TheShipListNamesKindAndEquipmentAndOffersTheBuy) {
                                   Dru_Form->ScrollBar->Height}),
             (std::vector<int32_t>{297, 140, 15, 208}));
   // The ship is no longer on offer: Cancel's way, the menu modal again.
-  Dru_Form->OkButton->OnClick(Dru_Form->OkButton);
+  testing_support::ClickCentreOf(*Dru_Form->OkButton);
   EXPECT_EQ(TakeNotices(), Lines{"船已售出"});
   EXPECT_FALSE(Dru_Form->Shown);
   // The next list has its close box again.
@@ -395,11 +396,11 @@ TEST_F(ServerListKinds, ThePunishListJoinsItsReasonsAndConfirms) {
   EXPECT_FALSE(Dru_Form->CloseBox->Visible);
   EXPECT_EQ((std::vector<int32_t>{Dru_Form->OkButton->Left, Dru_Form->OkButton->Top, Dru_Form->CancelButton->Left}),
             (std::vector<int32_t>{170, 330, 290}));
-  Dru_Form->CancelButton->OnClick(Dru_Form->CancelButton);
+  testing_support::ClickCentreOf(*Dru_Form->CancelButton);
   EXPECT_FALSE(Dru_Form->Shown);
   EXPECT_TRUE(TakeRequests().empty());
   Fill(191, 49, Le16(0));
-  Dru_Form->OkButton->OnClick(Dru_Form->OkButton);
+  testing_support::ClickCentreOf(*Dru_Form->OkButton);
   EXPECT_FALSE(Dru_Form->Shown);
   EXPECT_EQ(TakeRequests(), Lines{"\xA1\x05"});
 }

@@ -209,7 +209,7 @@ TEST_F(ViewChild, TheStepButtonsFollowTheShownChild) {
   ASSERT_NE(w, nullptr);
   EXPECT_FALSE(Shown(w->PrevButton));
   EXPECT_TRUE(Shown(w->NextButton));
-  w->NextButton->OnClick(w->NextButton);
+  testing_support::ClickCentreOf(*w->NextButton);
   EXPECT_EQ(w->Shown, 1);
   EXPECT_EQ(w->LookId, 10595);
   EXPECT_TRUE(Shown(w->PrevButton));
@@ -274,7 +274,7 @@ TEST_F(ViewChild, ASecondListWhileTheWindowIsOpenIsIgnored) {
   EXPECT_EQ(Dru_ViewChild, w);
   ASSERT_EQ(w->Children.size(), 1u);
   EXPECT_EQ(w->Children[0].Id, 1);
-  w->CloseButton->OnClick(w->CloseButton);
+  testing_support::ClickCentreOf(*w->CloseButton);
   EXPECT_TRUE(ClosedAfterFrame());
   EXPECT_EQ(MenuHandler->ModalWindow, nullptr);
 }

@@ -19,6 +19,7 @@
 #include "windows/events/TFal_SelBallForm.h"
 #include "world/items/ItemTable.h"
 #include "world/characters/Tqo_Man.h"
+#include "support/ScreenInput.h"
 
 namespace zodiac_test {
 
@@ -94,7 +95,7 @@ TEST_F(Zodiac, CancelAndTheCloseBoxOnlyClose) {
     C& w = OpenChoice();
     Tqo_Button* button = which == 0 ? static_cast<Tqo_Button*>(w.CancelButton) : w.CloseBox;
     ASSERT_NE(button, nullptr);
-    button->OnClick(button);
+    testing_support::ClickCentreOf(*button);
     Wait(300);
     Frame();
     EXPECT_EQ(SelBallForm, nullptr) << which;
