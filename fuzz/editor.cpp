@@ -126,8 +126,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       case 7:
         if (in.ConsumeBool()) editor->Clear();
         else {  // the whole text selected, as Home then Shift+End select it
-          MenuHandler->KeyDown(platform::VK_HOME, 0);
-          MenuHandler->KeyDown(platform::VK_END, platform::ssShift);
+          uint16_t home = platform::VK_HOME, end = platform::VK_END;
+          MenuHandler->KeyDown(home, 0);
+          MenuHandler->KeyDown(end, platform::ssShift);
         }
         break;
     }
