@@ -167,6 +167,9 @@ TEST(DamagedFiles, ReadsRefuseWhatIsNoRegularFileOrTooLarge) {
     const char* fault;
   } cases[] = {{Bad::Sparse, "is larger than"}, {Bad::Pipe, "is not a regular file"},
                {Bad::ZeroDevice, "is not a regular file"}};
+  // What the reads add is measured, not what the whole test program holds:
+  // the tests before this one in the same run raise that.
+  const long before = ResidentKiB();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fault);
     Plant(c.kind, path);
@@ -179,7 +182,7 @@ TEST(DamagedFiles, ReadsRefuseWhatIsNoRegularFileOrTooLarge) {
     EXPECT_EQ(read, c.kind == Bad::Sparse ? platform::FoundFile::Unreadable : platform::FoundFile::None);
     platform::ReadOnlyFile archive;
     EXPECT_EQ(archive.Open(path), c.kind == Bad::Sparse);  // read in place: a large file is fine
-    EXPECT_LT(ResidentKiB(), 100 * 1024);
+    EXPECT_LT(ResidentKiB() - before, 100 * 1024);
   }
   // /proc tells no size: read to its end all the same.
   std::string own;
