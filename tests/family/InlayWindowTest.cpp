@@ -11,6 +11,10 @@
 
 #include "commands/CommandTestSupport.h"
 #include "core/Lifetime.h"
+#include "media/Tqo_CachePicDB.h"
+#include "support/ScreenInput.h"
+#include "testkit/MrgWriter.h"
+#include "testkit/PictureEncoders.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/TDru_Grid.h"
 #include "ui/Tqo_Button.h"
@@ -34,9 +38,24 @@ constexpr uint16_t kLongSuit = 61812;     // class 4, a record of 20 levels
 constexpr uint16_t kPlainSuit = 61831;    // class 4 without a suit stone record
 constexpr uint8_t kBag1Kind = 1, kBag3Kind = 20, kBag4Kind = 34;
 
+// The confirm and cancel buttons take their size from their pictures (three
+// 70 x 30 frames each); without them a click finds no button.
+const testkit::MrgWriter& ButtonArchive() {
+  static const testkit::MrgWriter archive = [] {
+    testkit::MrgWriter a;
+    for (const char* name : {"famark24", "advskl01"})
+      EXPECT_TRUE(a.Add(name, testkit::EncodePlainPic(210, 30, std::vector<uint16_t>(210 * 30, 0x5A21))));
+    return a;
+  }();
+  return archive;
+}
+
 class InlayWindow : public command_test::CommandWorld {
  protected:
   InlayWindow() {
+    EXPECT_TRUE(ButtonArchive().Write(data_.File("pic/menu3.mrg")));
+    // A cache that also reads the third archive.
+    CreateGlobal(SurfaceLifetime(), CachePicDB, "CachePicDB", "pic\\menu.mrg");
     std::string file = testkit::ItemFileHeader();
     file += testkit::ItemFileRecord(kActivatable, "玄铁剑", kBag1Kind);
     file += testkit::ItemFileRecord(kDiligentPiece, "天勤甲", kBag1Kind);
@@ -181,7 +200,7 @@ TEST_F(InlayWindow, KindTwoSendsItsRequestClearsBothHammerFlagsAndCloses) {
   ASSERT_TRUE(Drag(w.BagView, w.EquipmentCell, kDiligentPiece));
   ASSERT_TRUE(Drag(w.BagView, w.MaterialCell, kHammerItem));
   ASSERT_NE(w.ConfirmButton, nullptr);
-  w.ConfirmButton->OnClick(w.ConfirmButton);
+  testing_support::ClickCentreOf(*w.ConfirmButton);
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[9F 35] + uint16 11186 + uint16 5 + uint8 9 + uint16 37297")});
   EXPECT_EQ(Role->UseLimitA, 0);
   EXPECT_EQ(Role->UseLimitB, 0);
@@ -379,7 +398,7 @@ TEST_F(InlayWindow, AnOpenerClosesTheOpenWindowAndShowsANewOneModal) {
   EXPECT_TRUE(MenuHandler->HasWindow(&second));
   EXPECT_EQ(MenuHandler->ModalWindow, &second);
   ASSERT_NE(second.CancelButton, nullptr);
-  second.CancelButton->OnClick(second.CancelButton);
+  testing_support::ClickCentreOf(*second.CancelButton);
   EXPECT_EQ(Fal_Inlay, nullptr);
   EXPECT_EQ(MenuHandler->ModalWindow, nullptr);
   EXPECT_TRUE(TakeRequests().empty());

@@ -208,7 +208,11 @@ TEST_F(CardMarket, ThePointsActionOpensTheItemMallAndTheCloseBoxCloses) {
   Frame();
   EXPECT_EQ(MonthCard_info_type, nullptr);
   Trov_MonthCard_info_type& again = List({{7001}});
-  again.CloseBox->OnClick(again.CloseBox);
+  // The mall is modal: it is closed before the market's close box takes a click.
+  testing_support::ClickCentreOf(*Fal_store->CloseBox);
+  EXPECT_FALSE(Fal_store->Visible);
+  EXPECT_NE(MonthCard_info_type, nullptr);
+  testing_support::ClickCentreOf(*again.CloseBox);
   Frame();
   EXPECT_EQ(MonthCard_info_type, nullptr);
 }

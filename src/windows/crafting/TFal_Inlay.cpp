@@ -37,6 +37,8 @@ constexpr TLayout kStoneLayout{199, 24, 402, 500, "Suit001", {85, 110}, {127, 35
                                {114, 410}, {219, 410}, {153, 40}};
 constexpr TLayout kInlayLayout{277, 24, 483, 363, "psn001", {64, 131}, {110, 322}, {204, 322},
                                {100, 385}, {200, 385}, {132, 58}};
+// The confirm and cancel buttons: one frame of their three-frame pictures.
+constexpr int32_t kButtonWidth = 70, kButtonHeight = 30;
 const TLayout& LayoutOf(int32_t kind) { return kind == W::kStoneStrengthen ? kStoneLayout : kInlayLayout; }
 
 // The bag view: five columns of 40 pixels and its bar, the tabs over four
@@ -105,9 +107,9 @@ const TChildDecl kStoneChildren[] = {
      .Slot = ChildSlot<&W::EquipmentCell>, .Create = NewChild<TDru_Grid>},
     {.Bounds = {kStoneLayout.MaterialCell.X, kStoneLayout.MaterialCell.Y, kCellBox, kCellBox},
      .Slot = ChildSlot<&W::MaterialCell>, .Create = NewChild<TDru_Grid>},
-    {.Kind = TChildKind::Button, .Picture = {"famark24"}, .Bounds = {kStoneLayout.Confirm.X, kStoneLayout.Confirm.Y, 0, 0},
+    {.Kind = TChildKind::Button, .Picture = {"famark24"}, .Bounds = {kStoneLayout.Confirm.X, kStoneLayout.Confirm.Y, kButtonWidth, kButtonHeight},
      .Slot = ChildSlot<&W::ConfirmButton>, .Event = Call<&W::Confirm>},
-    {.Kind = TChildKind::Button, .Picture = {"advskl01"}, .Bounds = {kStoneLayout.Cancel.X, kStoneLayout.Cancel.Y, 0, 0},
+    {.Kind = TChildKind::Button, .Picture = {"advskl01"}, .Bounds = {kStoneLayout.Cancel.X, kStoneLayout.Cancel.Y, kButtonWidth, kButtonHeight},
      .Slot = ChildSlot<&W::CancelButton>, .Event = Call<&W::CloseInstance>},
 };
 const TChildDecl kInlayChildren[] = {
@@ -117,9 +119,9 @@ const TChildDecl kInlayChildren[] = {
      .Slot = ChildSlot<&W::EquipmentCell>, .Create = NewChild<TDru_Grid>},
     {.Bounds = {kInlayLayout.MaterialCell.X, kInlayLayout.MaterialCell.Y, kCellBox, kCellBox},
      .Slot = ChildSlot<&W::MaterialCell>, .Create = NewChild<TDru_Grid>},
-    {.Kind = TChildKind::Button, .Picture = {"famark24"}, .Bounds = {kInlayLayout.Confirm.X, kInlayLayout.Confirm.Y, 0, 0},
+    {.Kind = TChildKind::Button, .Picture = {"famark24"}, .Bounds = {kInlayLayout.Confirm.X, kInlayLayout.Confirm.Y, kButtonWidth, kButtonHeight},
      .Slot = ChildSlot<&W::ConfirmButton>, .Event = Call<&W::Confirm>},
-    {.Kind = TChildKind::Button, .Picture = {"advskl01"}, .Bounds = {kInlayLayout.Cancel.X, kInlayLayout.Cancel.Y, 0, 0},
+    {.Kind = TChildKind::Button, .Picture = {"advskl01"}, .Bounds = {kInlayLayout.Cancel.X, kInlayLayout.Cancel.Y, kButtonWidth, kButtonHeight},
      .Slot = ChildSlot<&W::CancelButton>, .Event = Call<&W::CloseInstance>},
 };
 
