@@ -262,9 +262,13 @@ TEST_F(Assistant, EditorValuesSaturateAndTheDigitFilterPassesDigitsAndBackspace)
     EXPECT_EQ(TForm3::EditValue(F().Edit1), c.value) << c.text;
   }
   // The editors take digits only.
+  F().ToggleWindow(true);
+  PressTab(TForm3::kRulesPage);
+  testing_support::ClickCentreOf(*F().Edit1);
+  ASSERT_EQ(MenuHandler->FocusWidget, F().Edit1);
   F().Edit1->SetText("");
-  F().Edit1->KeyPress("x");
-  F().Edit1->KeyPress("7");
+  MenuHandler->KeyPress("x");
+  MenuHandler->KeyPress("7");
   EXPECT_EQ(F().Edit1->Text, "7");
 }
 

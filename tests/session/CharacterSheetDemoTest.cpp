@@ -50,9 +50,8 @@ TEST(CharacterSheetDemo, TheCharacterButtonOpensTheSheetAndThePageButtonsPageThr
 
   std::vector<int32_t> pages{InfoForm->Page};
   while (InfoForm->NextButton->Visible && pages.size() < 20) {
-    // The button's press handler, as its click runs it.
-    ASSERT_TRUE(InfoForm->NextButton->OnClick);
-    InfoForm->NextButton->OnClick(InfoForm->NextButton);
+    testing_support::ClickCentreOf(*InfoForm->NextButton);
+    world.TickAfter(1000);  // a second click this soon would be a double click
     world.LoopbackStep(20);
     pages.push_back(InfoForm->Page);
   }
