@@ -117,6 +117,16 @@ CommandWorld::CommandWorld() {
   CreateGlobalWindow(SysForm, "SysForm", false);
 }
 
+void CommandWorld::AddPictures(std::initializer_list<TPlainPicture> pictures) {
+  testkit::MrgWriter archive;
+  for (const TPlainPicture& p : pictures)
+    EXPECT_TRUE(archive.Add(p.Name, testkit::EncodePlainPic(p.Width, p.Height,
+                                                          std::vector<uint16_t>(static_cast<size_t>(p.Width * p.Height),
+                                                                                p.Colour))));
+  EXPECT_TRUE(archive.Write(data_.File("pic/menu3.mrg")));
+  CreateGlobal(SurfaceLifetime(), CachePicDB, "CachePicDB", "pic\\menu.mrg");
+}
+
 CommandWorld::~CommandWorld() {
   EndAllLifetimes();
   SetDataFolders("");

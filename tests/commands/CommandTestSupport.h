@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,17 @@ class CommandWorld : public ::testing::Test {
   // A character on the own map at (x, y), added to the players directory
   // under `name` when it is not empty.
   Tqo_Man& AddMan(int32_t id, int32_t x, int32_t y, const std::string& name = {});
+  // A picture of one colour in the third archive.
+  struct TPlainPicture {
+    const char* Name;
+    int32_t Width, Height;
+    uint16_t Colour;
+  };
+  // Writes the third picture archive with `pictures` and opens the picture
+  // cache again over all three; for a window whose pictures the menu
+  // archive lacks (a button hit-tests its picture: without one no click
+  // finds it).
+  void AddPictures(std::initializer_list<TPlainPicture> pictures);
   // Pixels of the frame that are not 0 inside the rectangle.
   int LitPixels(int32_t left, int32_t top, int32_t width, int32_t height) const;
 

@@ -11,10 +11,7 @@
 
 #include "commands/CommandTestSupport.h"
 #include "core/Lifetime.h"
-#include "media/Tqo_CachePicDB.h"
 #include "support/ScreenInput.h"
-#include "testkit/MrgWriter.h"
-#include "testkit/PictureEncoders.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/TDru_Grid.h"
 #include "ui/Tqo_Button.h"
@@ -38,24 +35,10 @@ constexpr uint16_t kLongSuit = 61812;     // class 4, a record of 20 levels
 constexpr uint16_t kPlainSuit = 61831;    // class 4 without a suit stone record
 constexpr uint8_t kBag1Kind = 1, kBag3Kind = 20, kBag4Kind = 34;
 
-// The confirm and cancel buttons take their size from their pictures (three
-// 70 x 30 frames each); without them a click finds no button.
-const testkit::MrgWriter& ButtonArchive() {
-  static const testkit::MrgWriter archive = [] {
-    testkit::MrgWriter a;
-    for (const char* name : {"famark24", "advskl01"})
-      EXPECT_TRUE(a.Add(name, testkit::EncodePlainPic(210, 30, std::vector<uint16_t>(210 * 30, 0x5A21))));
-    return a;
-  }();
-  return archive;
-}
-
 class InlayWindow : public command_test::CommandWorld {
  protected:
   InlayWindow() {
-    EXPECT_TRUE(ButtonArchive().Write(data_.File("pic/menu3.mrg")));
-    // A cache that also reads the third archive.
-    CreateGlobal(SurfaceLifetime(), CachePicDB, "CachePicDB", "pic\\menu.mrg");
+    AddPictures({{"famark24", 210, 30, 0x5A21}, {"advskl01", 210, 30, 0x5A22}});
     std::string file = testkit::ItemFileHeader();
     file += testkit::ItemFileRecord(kActivatable, "玄铁剑", kBag1Kind);
     file += testkit::ItemFileRecord(kDiligentPiece, "天勤甲", kBag1Kind);

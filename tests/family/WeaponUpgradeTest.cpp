@@ -11,6 +11,7 @@
 #include "commands/CommandTestSupport.h"
 #include "core/Lifetime.h"
 #include "session/TGameSession.h"
+#include "support/ScreenInput.h"
 #include "ui/StageWindows.h"
 #include "ui/TDru_Grid.h"
 #include "ui/Tqo_Button.h"
@@ -33,6 +34,7 @@ class WeaponUpgrade : public command_test::CommandWorld {
     if (!Session) CreateGlobal(ProgramLifetime(), Session, "Session");
     Session->AncientWeapons = {};
     Own().SetMapNo(9606);
+    AddPictures({{"famark24", 210, 30, 0x5A21}, {"advskl01", 210, 30, 0x5A22}});
   }
   static void Carry(int32_t bag, uint16_t item, uint16_t extra = 0, uint8_t key = 200, uint8_t state = 0) {
     Tqo_Role::TBag& b = Role->Bags[static_cast<size_t>(bag)];
@@ -103,7 +105,7 @@ TEST_F(WeaponUpgrade, AnAnnouncedWeaponAndACrystalSendTheRequestAndClose) {
   EXPECT_TRUE(w.Weapon.Chosen);
   EXPECT_EQ(w.Weapon.Key, 9);
   ASSERT_NE(w.ConfirmButton, nullptr);
-  w.ConfirmButton->OnClick(w.ConfirmButton);
+  testing_support::ClickCentreOf(*w.ConfirmButton);
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[31 72] + uint16 513 + uint16 44080")});
   EXPECT_EQ(rov_WeapPowerAdd, nullptr);
   EXPECT_EQ(MenuHandler->ModalWindow, nullptr);
@@ -180,7 +182,7 @@ TEST_F(WeaponUpgrade, PiecesTakenBackClearTheirChoice) {
 TEST_F(WeaponUpgrade, TheCloseButtonClosesWithoutARequest) {
   W& w = Open();
   ASSERT_NE(w.CloseButton, nullptr);
-  w.CloseButton->OnClick(w.CloseButton);
+  testing_support::ClickCentreOf(*w.CloseButton);
   EXPECT_EQ(rov_WeapPowerAdd, nullptr);
   EXPECT_TRUE(TakeRequests().empty());
 }

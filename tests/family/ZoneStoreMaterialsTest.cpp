@@ -9,6 +9,7 @@
 
 #include "commands/CommandTestSupport.h"
 #include "scene/TZil_Effect.h"
+#include "support/ScreenInput.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Button.h"
@@ -22,7 +23,10 @@ using W = TZil_ZoneStoreResForm;
 
 class ZoneStoreWindow : public command_test::CommandWorld {
  protected:
-  ZoneStoreWindow() { Role->Money = 0; }
+  ZoneStoreWindow() {
+    Role->Money = 0;
+    AddPictures({{"Buy002", 168, 30, 0x5A23}, {"scr007", 36, 12, 0x4209}, {"scr008", 36, 12, 0x420A}});
+  }
   // The window as the NPC's effect opens it, over a running effect.
   W& Open() {
     SceneCtrl->ClearEffects();
@@ -31,8 +35,25 @@ class ZoneStoreWindow : public command_test::CommandWorld {
     OpenZoneStoreMaterials();
     return *Zil_ZoneStoreResForm;
   }
-  static void Press(W& w, int32_t material, bool plus, int times = 1) {
-    for (int i = 0; i < times; ++i) w.ChangeAmount(material, plus);
+  // A click on the material's plus or minus button, `times` times.
+  void Press(W& w, int32_t material, bool plus, int times = 1) {
+    Tqo_GrBasic* button = w.StepButtons[static_cast<size_t>(2 * material + (plus ? 0 : 1))];
+    ASSERT_NE(button, nullptr);
+    for (int i = 0; i < times; ++i) Click(*button);
+  }
+  // A click at the control's centre, apart enough from the last one not
+  // to make a double click.
+  void Click(const Tqo_GrBasic& control) {
+    Wait(300);
+    testing_support::ClickCentreOf(control);
+  }
+  void Buy(W& w) {
+    ASSERT_NE(w.BuyButton, nullptr);
+    Click(*w.BuyButton);
+  }
+  void Close(W& w) {
+    ASSERT_NE(w.CloseBox, nullptr);
+    Click(*w.CloseBox);
   }
   bool EffectEnded() const { return SceneCtrl->EffectCount == 0; }
 };
@@ -78,9 +99,10 @@ TEST_F(ZoneStoreWindow, TheStepButtonsCarryMaterialAndDirection) {
   EXPECT_EQ(w.StepButtons[2 * W::kSteel]->Left, 120);
   EXPECT_EQ(w.StepButtons[2 * W::kSteel]->Top, 73);
   EXPECT_EQ(w.StepButtons[2 * W::kSteel + 1]->Left, 200);
-  w.StepButtons[2 * W::kSteel]->OnClick(w.StepButtons[2 * W::kSteel]);
-  w.StepButtons[2 * W::kSteel]->OnClick(w.StepButtons[2 * W::kSteel]);
-  w.StepButtons[2 * W::kSteel + 1]->OnClick(w.StepButtons[2 * W::kSteel + 1]);
+  EXPECT_EQ(w.StepButtons[2 * W::kSteel]->Width, 12);
+  Click(*w.StepButtons[2 * W::kSteel]);
+  Click(*w.StepButtons[2 * W::kSteel]);
+  Click(*w.StepButtons[2 * W::kSteel + 1]);
   EXPECT_EQ(w.Amounts, (std::array<int32_t, 4>{0, 0, 10000, 0}));
 }
 
@@ -93,7 +115,7 @@ TEST_F(ZoneStoreWindow, AnAmountStopsBelowTwoToTheThirtyFirstAndTheTotalDoesNotW
   EXPECT_EQ(w.Total, int64_t{4} * W::kMostAmount);
   // The highest money cannot pay for it: refused, nothing sent.
   Role->Money = 0xFFFFFFFFu;
-  w.Buy();
+  Buy(w);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"金钱不足"});
   EXPECT_TRUE(TakeRequests().empty());
   EXPECT_EQ(Zil_ZoneStoreResForm, &w);
@@ -104,7 +126,7 @@ TEST_F(ZoneStoreWindow, TooLittleMoneyShowsTheNoticeAndKeepsTheWindow) {
   Press(w, W::kStone, true, 2);
   Press(w, W::kWood, true);
   Role->Money = 29999;
-  w.Buy();
+  Buy(w);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"金钱不足"});
   EXPECT_TRUE(TakeRequests().empty());
   EXPECT_EQ(Zil_ZoneStoreResForm, &w);
@@ -117,7 +139,7 @@ TEST_F(ZoneStoreWindow, EnoughMoneySendsTheAmountsInOrderClosesAndEndsTheEffect)
   Press(w, W::kStone, true, 2);
   Press(w, W::kWood, true);
   Role->Money = 30000;
-  w.Buy();
+  Buy(w);
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[93 0F 02 20 4E 00 00 01 10 27 00 00]")});
   EXPECT_TRUE(TakeNotices().empty());
   EXPECT_EQ(Zil_ZoneStoreResForm, nullptr);
@@ -132,7 +154,7 @@ TEST_F(ZoneStoreWindow, EveryMaterialGoesWithItsTagStoneCharcoalSteelWood) {
   Press(w, W::kCharcoal, true, 3);
   Press(w, W::kStone, true, 4);
   Role->Money = 100000;
-  w.Buy();
+  Buy(w);
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request(
                                 "[93 0F] + uint8 2 + uint32 40000 + uint8 4 + uint32 30000 + uint8 3 + uint32 20000 "
                                 "+ uint8 1 + uint32 10000")});
@@ -140,7 +162,7 @@ TEST_F(ZoneStoreWindow, EveryMaterialGoesWithItsTagStoneCharcoalSteelWood) {
 
 TEST_F(ZoneStoreWindow, AllAmountsZeroSendTheTwoBytesAlone) {
   W& w = Open();
-  w.Buy();
+  Buy(w);
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[93 0F]")});
   EXPECT_EQ(Zil_ZoneStoreResForm, nullptr);
   EXPECT_TRUE(EffectEnded());
@@ -150,7 +172,7 @@ TEST_F(ZoneStoreWindow, TheCloseBoxSendsNothingAndEndsTheEffect) {
   W& w = Open();
   Press(w, W::kStone, true);
   Role->Money = 50000;
-  w.CloseWindow();
+  Close(w);
   EXPECT_TRUE(TakeRequests().empty());
   EXPECT_EQ(Zil_ZoneStoreResForm, nullptr);
   EXPECT_EQ(MenuHandler->ModalWindow, nullptr);
@@ -163,7 +185,7 @@ TEST_F(ZoneStoreWindow, OnlyTheEffectThatOpenedTheWindowEnds) {
   OpenZoneStoreMaterials();
   SceneCtrl->AddEffect(nullptr);
   SceneCtrl->EffectRunning = 1;
-  Zil_ZoneStoreResForm->CloseWindow();
+  Close(*Zil_ZoneStoreResForm);
   EXPECT_EQ(SceneCtrl->EffectCount, 1);
   // Opened by a running effect: that one ends, the next stays queued.
   SceneCtrl->ClearEffects();
@@ -171,7 +193,7 @@ TEST_F(ZoneStoreWindow, OnlyTheEffectThatOpenedTheWindowEnds) {
   SceneCtrl->AddEffect(nullptr);
   SceneCtrl->EffectRunning = 1;
   OpenZoneStoreMaterials();
-  Zil_ZoneStoreResForm->CloseWindow();
+  Close(*Zil_ZoneStoreResForm);
   EXPECT_EQ(SceneCtrl->EffectCount, 1);
   EXPECT_EQ(SceneCtrl->EffectRunning, 0);
 }

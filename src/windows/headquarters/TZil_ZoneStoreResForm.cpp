@@ -24,6 +24,9 @@ using W = TZil_ZoneStoreResForm;
 
 constexpr int32_t kBorderWidth = 8;
 constexpr int32_t kPlusX = 120, kMinusX = 200, kStepTop = 33, kRowPitch = 20;
+// The arrows are the scroll buttons' pictures, at their 12 x 12; the buy
+// button is the 56 x 30 of every other Buy002 button.
+constexpr int32_t kStepSize = 12, kBuyWidth = 56, kBuyHeight = 30;
 constexpr int32_t kLineHeight = 16, kWrapWidth = 240;
 constexpr uint16_t kHeadColour = 2047, kNameColour = 0xFFE0, kValueColour = 0xFFFF;
 constexpr int32_t kTextX = 20, kHeadY = 15, kFirstRowY = 40, kPriceX = 85, kAmountX = 140;
@@ -39,7 +42,7 @@ constexpr TChildDecl Step() {
   constexpr int32_t tag = Material * 2 + (Plus ? 0 : 1);
   return {.Kind = TChildKind::Button,
           .Picture = {Plus ? "scr007" : "scr008"},
-          .Bounds = {Plus ? kPlusX : kMinusX, kStepTop + kRowPitch * Material, 0, 0},
+          .Bounds = {Plus ? kPlusX : kMinusX, kStepTop + kRowPitch * Material, kStepSize, kStepSize},
           .Tag = tag,
           .Slot = ChildSlotAt<&W::StepButtons, static_cast<size_t>(tag)>,
           .Event = Call<&W::StepPressed>};
@@ -48,7 +51,7 @@ constexpr TChildDecl Step() {
 const TChildDecl kChildren[] = {
     {.Kind = TChildKind::CloseButton, .Picture = {"cls002"}, .Bounds = {223, 5, 16, 16},
      .Slot = ChildSlot<&W::CloseBox>, .Event = Call<&W::CloseWindow>},
-    {.Kind = TChildKind::Button, .Picture = {"Buy002"}, .Bounds = {95, 280, 0, 0}, .Slot = ChildSlot<&W::BuyButton>,
+    {.Kind = TChildKind::Button, .Picture = {"Buy002"}, .Bounds = {95, 280, kBuyWidth, kBuyHeight}, .Slot = ChildSlot<&W::BuyButton>,
      .Event = Call<&W::Buy>},
     Step<W::kStone, true>(),  Step<W::kStone, false>(),  Step<W::kCharcoal, true>(), Step<W::kCharcoal, false>(),
     Step<W::kSteel, true>(),  Step<W::kSteel, false>(),  Step<W::kWood, true>(),     Step<W::kWood, false>(),

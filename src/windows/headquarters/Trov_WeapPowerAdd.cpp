@@ -43,6 +43,8 @@ constexpr int32_t kLabelLine = 18, kLargeLine = 24, kWrapWidth = 400;
 constexpr int32_t kGridWidth = 5 * TDru_Grid::kCellPitch + 32;
 constexpr int32_t kGridHeight = TDru_Grid::kTabHeight + 4 * TDru_Grid::kCellPitch;
 constexpr int32_t kCellBox = 38;
+// The buttons are the necklace upgrade window's, at the same places and size.
+constexpr int32_t kButtonWidth = 70, kButtonHeight = 30;
 // The item grid is the bag layout (grid kind 1); the two cells share kind
 // 2, so a piece never moves straight from one cell to the other.
 constexpr uint8_t kCellGridKind = 2;
@@ -52,9 +54,9 @@ const TChildDecl kChildren[] = {
     {.Bounds = {64, 131, kGridWidth, kGridHeight}, .Slot = ChildSlot<&W::ItemGrid>, .Create = NewChild<TDru_Grid>},
     {.Bounds = {110, 322, kCellBox, kCellBox}, .Slot = ChildSlot<&W::WeaponCell>, .Create = NewChild<TDru_Grid>},
     {.Bounds = {204, 322, kCellBox, kCellBox}, .Slot = ChildSlot<&W::CrystalCell>, .Create = NewChild<TDru_Grid>},
-    {.Kind = TChildKind::Button, .Picture = {"famark24"}, .Bounds = {100, 385, 0, 0},
+    {.Kind = TChildKind::Button, .Picture = {"famark24"}, .Bounds = {100, 385, kButtonWidth, kButtonHeight},
      .Slot = ChildSlot<&W::ConfirmButton>, .Event = Call<&W::Confirm>},
-    {.Kind = TChildKind::Button, .Picture = {"advskl01"}, .Bounds = {200, 385, 0, 0},
+    {.Kind = TChildKind::Button, .Picture = {"advskl01"}, .Bounds = {200, 385, kButtonWidth, kButtonHeight},
      .Slot = ChildSlot<&W::CloseButton>, .Event = Call<&W::Close>},
 };
 
