@@ -15,6 +15,10 @@
 #include "handlers/lifeskills/ResourceAreaMessages.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TNoteLog.h"
+#include "core/Lifetime.h"
+#include "shell/Tqo_StageCtrl.h"
+#include "support/ScreenInput.h"
+#include "ui/Tqo_MenuHandler.h"
 #include "support/BagWorld.h"
 #include "support/TestSupport.h"
 #include "testkit/LittleEndian.h"
@@ -375,25 +379,32 @@ TEST_F(AdvancedWorkTest, APressOnTheMapStopsTheWorkInSceneModeZero) {
   HoldTool(kRod, 3, 4);
   S().WorkKind = kFishing;
   S().WorkZone = 12;
+  // The window manager hands the map its presses.
+  if (!MenuHandler) CreateGlobal(ProgramLifetime(), MenuHandler, "MenuHandler");
   TMapClick click;
+  // The player is in the game: the map takes presses.
+  StageCtrl->CurrentStage = Tqo_StageCtrl::kGameStage;
+  testing_support::ScopedMapPresses presses;
   // Idle: nothing to stop.
-  click.MapMouseDown(1, 0, {10, 10}, 10, 10);
+  testing_support::ClickMapPoint(10, 10, platform::mbRight);
   EXPECT_TRUE(Steps().empty());
   // Another scene mode: the work goes on.
   S().SetState(Skill::kWorking);
   SceneCtrl->SceneMode = 1;
-  click.MapMouseDown(1, 0, {10, 10}, 10, 10);
+  testing_support::ClickMapPoint(10, 10, platform::mbRight);
   EXPECT_TRUE(Steps().empty());
   EXPECT_EQ(S().State, Skill::kWorking);
   // A press that a map object takes does not stop it.
   SceneCtrl->SceneMode = 0;
   click.ObjectClick = [](uint8_t, uint8_t, TPoint) { return true; };
-  click.MapMouseDown(1, 0, {10, 10}, 10, 10);
+  testing_support::ClickMapPoint(10, 10, platform::mbRight);
   EXPECT_TRUE(Steps().empty());
   click.ObjectClick = nullptr;
+  // The work cursor's left press beside the objects: the cursor's own
+  // click finds no object and leaves the press to the map.
   Cursor->SetKind(63);
   SceneCtrl->ActionRunning = 1;
-  click.MapMouseDown(1, 0, {10, 10}, 10, 10);
+  testing_support::ClickMapPoint(10, 10);
   EXPECT_EQ(Steps(), std::vector<std::string>{Step(3, kFishing, 12, kRod, 3, 4)});
   EXPECT_EQ(S().State, Skill::kIdle);
   EXPECT_EQ(Cursor->Kind, 0);

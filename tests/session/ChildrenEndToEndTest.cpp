@@ -15,6 +15,7 @@
 #include "scene/TZil_Draw.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "shell/Tqo_StageCtrl.h"
+#include "support/ScreenInput.h"
 #include "testkit/AccountScript.h"
 #include "testkit/ChildScript.h"
 #include "testkit/GroundScript.h"
@@ -135,7 +136,7 @@ TEST(ChildrenEndToEnd, TheTravellerWalksItsRouteAndTheOwnChildFollowsTheClicks) 
   const Tqo_Man& me = *OwnMan();
   for (const int32_t dx : {-200, 160}) {
     const int32_t x = me.X() + dx, y = me.Y();
-    MapClick->MapMouseDown(0, 0, {x, y}, 0, 0);
+    ASSERT_TRUE(testing_support::ClickMapPoint(x, y));
     ASSERT_EQ(me.TargetX, x);
     EXPECT_TRUE(own.State == TDru_ChildMan::kWalking || Dru_ChildManager->PathStep > 0);
     ASSERT_TRUE(stepUntil([&] {
@@ -146,7 +147,7 @@ TEST(ChildrenEndToEnd, TheTravellerWalksItsRouteAndTheOwnChildFollowsTheClicks) 
   }
   // The third walk brings the traveller's arrival at its destination: it
   // leaves the city, its record stays.
-  MapClick->MapMouseDown(0, 0, {me.X(), me.Y() + 48}, 0, 0);
+  ASSERT_TRUE(testing_support::ClickMapPoint(me.X(), me.Y() + 48));
   ASSERT_TRUE(stepUntil([&] { return Dru_ChildManager->IndexOfId(traveller) < 0; })) << world.ErrorLog();
   ASSERT_NE(Dru_KidManager->RecordOfId(traveller), nullptr);
   EXPECT_EQ(Dru_KidManager->RecordOfId(traveller)->RouteCode, testkit::ChildScript::kDemoDestination);

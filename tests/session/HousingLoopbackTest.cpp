@@ -13,6 +13,7 @@
 #include "SessionTestSupport.h"
 #include "handlers/housing/StreetView.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "support/ScreenInput.h"
 #include "support/RecordingSink.h"
 #include "testkit/HousingScript.h"
 #include "testkit/SceneMapWriter.h"
@@ -43,10 +44,14 @@ struct HousingLoopback : session_test::BagClickDemo {
   // On the street at (x, y), its list arrived.
   bool OnStreetAt(int32_t x, int32_t y) {
     Chat("#goto 21000 " + std::to_string(x) + " " + std::to_string(y));
-    return RoundsUntil([this] {
+    const bool arrived = RoundsUntil([this] {
       return SceneCtrl && SceneCtrl->MapNumber == Script::kStreet && SceneCtrl->SceneChanging == 0 && mek_homeHandle &&
              mek_homeHandle->StreetList.size() >= 3 && accounts.Housing.StreetListsSent > 0;
     });
+    // A press on the map right after the scene changed is not taken: the
+    // player looks a moment first.
+    if (arrived) Round(static_cast<int64_t>(Tqo_MenuHandler::kSceneEntryClickMs) + 50);
+    return arrived;
   }
   static const Rmek_EmptySpace* Record(uint8_t plot) {
     for (const Rmek_EmptySpace& r : mek_homeHandle->StreetList)
@@ -117,10 +122,14 @@ TEST_F(HousingLoopback, TheStreetShowsItsPlotsAFreePlotIsBoughtAndARentOfferIsAc
   // A free plot: the own plots asked, the purchase confirmed and bought.
   ASSERT_TRUE(OnStreetAt(2300, 700)) << world.ErrorLog();
   const size_t plotLists = static_cast<size_t>(accounts.Housing.PlotListsSent);
-  // The window manager's press on the map at the plot, with the mouse there.
-  MenuHandler->MouseX = ScreenX(2250);
-  MenuHandler->MouseY = ScreenY(570);
-  MapClick->MapMouseDown(platform::mbLeft, 0, {2250, 570}, ScreenX(2250), ScreenY(570));
+  // The view follows the character there; the player clicks the plot
+  // once it is on the screen.
+  ASSERT_TRUE(RoundsUntil([] {
+    const TPoint at = testing_support::ScreenPointOfMap(2250, 570);
+    return at.X >= 0 && at.X < 800 && at.Y >= 0 && at.Y < 600;
+  })) << "view at " << MapCtrl->ViewLeft << ", " << MapCtrl->ViewTop;
+  Round(static_cast<int64_t>(Tqo_MenuHandler::kSceneEntryClickMs) + 50);
+  ASSERT_TRUE(testing_support::ClickMapPoint(2250, 570));
   ASSERT_TRUE(RoundsUntil([] { return mek_OkCancelForm != nullptr; })) << world.ErrorLog();
   EXPECT_EQ(mek_homeHandle->SelectedPlot, 5);
   EXPECT_TRUE(RoundsUntil([&] { return static_cast<size_t>(accounts.Housing.PlotListsSent) == plotLists + 1; }))

@@ -10,6 +10,7 @@
 #include "BagClickDemo.h"
 #include "SessionTestSupport.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "support/ScreenInput.h"
 #include "testkit/HousingScript.h"
 #include "testkit/SceneMapWriter.h"
 #include "testkit/WorldTableWriters.h"
@@ -38,19 +39,19 @@ struct HousingMenusLoopback : session_test::BagClickDemo {
   }
   bool OnStreetAt(int32_t x, int32_t y) {
     Chat("#goto 21000 " + std::to_string(x) + " " + std::to_string(y));
-    return RoundsUntil([this] {
+    const bool arrived = RoundsUntil([this] {
       return SceneCtrl && SceneCtrl->MapNumber == Script::kStreet && SceneCtrl->SceneChanging == 0 && mek_homeHandle &&
              mek_homeHandle->StreetList.size() >= 3 && accounts.Housing.StreetListsSent > 0;
     });
+    // A press on the map right after the scene changed is not taken: the
+    // player looks a moment first.
+    if (arrived) Round(static_cast<int64_t>(Tqo_MenuHandler::kSceneEntryClickMs) + 50);
+    return arrived;
   }
   static int32_t ScreenX(int32_t x) { return x - MapCtrl->ViewLeft; }
   static int32_t ScreenY(int32_t y) { return y - MapCtrl->ViewTop; }
-  // A press on the map at map pixel (x, y), the mouse there.
-  static void PressMap(int32_t x, int32_t y) {
-    MenuHandler->MouseX = ScreenX(x);
-    MenuHandler->MouseY = ScreenY(y);
-    MapClick->MapMouseDown(platform::mbLeft, 0, {x, y}, ScreenX(x), ScreenY(y));
-  }
+  // A click on the map at map pixel (x, y).
+  static void PressMap(int32_t x, int32_t y) { testing_support::ClickMapPoint(x, y); }
   // A press on the menu's line `index` as it is drawn.
   void PressLine(int32_t index) {
     for (const Tmek_PickUpForm::TLine& line : mek_PickUpForm->Lines()) {

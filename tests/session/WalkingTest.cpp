@@ -23,6 +23,7 @@
 #include "session/TNoteLog.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "support/RecordingSink.h"
+#include "support/ScreenInput.h"
 #include "support/TestSupport.h"
 #include "testkit/AccountScript.h"
 #include "testkit/MapCharacters.h"
@@ -240,7 +241,7 @@ TEST_F(Walking, AMemberIgnoresClicksAndFollowsOrders) {
   GroupManager->AddGroup(6000, "g");
   GroupManager->AddToGroup(6000, &Own());
   ASSERT_EQ(GroupManager->OwnGroup, Own().Group);
-  MapClick->MapMouseDown(0, 0, {300, 100}, 300, 100);
+  testing_support::ClickMapPoint(300, 100);
   EXPECT_TRUE(Walks().empty());
   world.Stage().DispatchMessage(28, LE16(301) + LE16(100));
   EXPECT_EQ(Walks(), (std::vector<Point>{{302, 100}})) << "an odd sum moves x right";
@@ -274,7 +275,7 @@ TEST_F(Walking, TheMapClickIsTheWorldsAndRefusesWithNotices) {
     if (c.condition >= 0) Role->Conditions[static_cast<size_t>(c.condition)] = 1;
     Role->AwaitingAnswer = c.awaiting;
     const size_t before = NoteLog->SystemMessages.size();
-    MapClick->MapMouseDown(0, 0, {300, 100}, 300, 100);
+    testing_support::ClickMapPoint(300, 100);
     EXPECT_TRUE(Walks().empty());
     ASSERT_EQ(NoteLog->SystemMessages.size(), before + 1);
     EXPECT_EQ(NoteLog->SystemMessages.back().Text, c.notice);
@@ -282,10 +283,10 @@ TEST_F(Walking, TheMapClickIsTheWorldsAndRefusesWithNotices) {
   Role->Conditions.fill(0);
   Role->AwaitingAnswer = 0;
   Role->WorkActivity = 5;
-  MapClick->MapMouseDown(0, 0, {300, 100}, 300, 100);
+  testing_support::ClickMapPoint(300, 100);
   EXPECT_TRUE(Walks().empty()) << "working at a work spot";
   Role->WorkActivity = 0;
-  MapClick->MapMouseDown(0, 0, {300, 100}, 300, 100);
+  testing_support::ClickMapPoint(300, 100);
   EXPECT_EQ(Walks(), (std::vector<Point>{{300, 100}}));
 }
 
@@ -998,7 +999,7 @@ TEST(WalkingEndToEnd, AClickWalksTheOwnCharacterAndTheScriptedMemberFollows) {
   // A click to the left: the own character walks there, the walk request
   // and the group move go out, and the member walks to its place.
   const size_t before = server.Requests.size();
-  MapClick->MapMouseDown(0, 0, {800, 1000}, 0, 0);
+  ASSERT_TRUE(testing_support::ClickMapPoint(800, 1000));
   EXPECT_EQ(qo_Mans->MyRole->TargetX, 800);
   ASSERT_TRUE(stepUntil([&] { return accounts.GroupMoves == 1 && member->State == Tqo_Man::kStanding &&
                                      member->X() == accounts.MemberX && member->Y() == accounts.MemberY; }));

@@ -1,8 +1,13 @@
 #include "support/ScreenInput.h"
 
+#include <gtest/gtest.h>
+
 #include "media/Tqo_PlainPic.h"
+#include "core/GameTickMs.h"
 #include "platform/Host.h"
+#include "session/TGameSession.h"
 #include "ui/Tqo_GrBasic.h"
+#include "ui/TInputFilter.h"
 #include "ui/Tqo_MenuHandler.h"
 
 namespace testing_support {
@@ -87,6 +92,45 @@ void PressCentreOf(const Tqo_GrBasic& control, uint8_t button) {
 void DoubleClickCentreOf(const Tqo_GrBasic& control) {
   const TPoint at = CentreOf(control);
   DoubleClickAt(at.X, at.Y);
+}
+
+TPoint ScreenPointOfMap(int32_t x, int32_t y) {
+  const TMapInput* map = MenuHandler ? MenuHandler->MapInput() : nullptr;
+  const TPoint origin = map ? map->ViewOrigin() : TPoint{};
+  return {x - origin.X, y - origin.Y};
+}
+
+bool ClickMapPoint(int32_t x, int32_t y, uint8_t button, uint8_t shift) {
+  if (!MenuHandler || !MenuHandler->MapInput()) {
+    ADD_FAILURE() << "no map window takes the click on " << x << ", " << y;
+    return false;
+  }
+  const TPoint at = ScreenPointOfMap(x, y);
+  if (at.X < 0 || at.Y < 0 || at.X >= platform::kScreenWidth || at.Y >= platform::kScreenHeight) {
+    ADD_FAILURE() << "map point " << x << ", " << y << " is off the screen at " << at.X << ", " << at.Y;
+    return false;
+  }
+  MoveMouseTo(at.X, at.Y, shift);
+  if (const Tqo_GrBasic* covering = MenuHandler->HoveredWidget()) {
+    ADD_FAILURE() << "map point " << x << ", " << y << " lies under a window at " << at.X << ", " << at.Y << " ("
+                  << covering->Left << ", " << covering->Top << ", " << covering->Width << " x " << covering->Height
+                  << ")";
+    return false;
+  }
+  ClickAt(at.X, at.Y, button, shift);
+  return true;
+}
+
+ScopedMapPresses::ScopedMapPresses() {
+  if (!StageHooks.InGameStage.IsSet()) {
+    StageHooks.InGameStage.Set([] { return true; });
+    setStage_ = true;
+  }
+  if (MenuHandler) MenuHandler->SceneChangeTime = GameClockMs() - 100000;
+}
+
+ScopedMapPresses::~ScopedMapPresses() {
+  if (setStage_) StageHooks.InGameStage.Clear();
 }
 
 }  // namespace testing_support

@@ -41,4 +41,27 @@ void ClickCentreOf(const Tqo_GrBasic& control, uint8_t button = platform::mbLeft
 void PressIn(const Tqo_GrBasic& control, int32_t x, int32_t y, uint8_t button = platform::mbLeft);
 void PressCentreOf(const Tqo_GrBasic& control, uint8_t button = platform::mbLeft);
 
+// The screen point where the map window shows map point (x, y): the point
+// less the map window's view origin.
+TPoint ScreenPointOfMap(int32_t x, int32_t y);
+// A click (press and release) on map point (x, y) through the window
+// manager, at its screen point. False, with a test failure, when no map
+// window is set, the point lies off the screen (the player scrolls first)
+// or a window covers it (the press would go to the window).
+bool ClickMapPoint(int32_t x, int32_t y, uint8_t button = platform::mbLeft, uint8_t shift = 0);
+
+// The map takes presses as in the running game stage while this lives: the
+// game-stage hook answers yes (unless a stage already set it), and the
+// last scene change lies far enough back that a press counts.
+class ScopedMapPresses {
+ public:
+  ScopedMapPresses();
+  ~ScopedMapPresses();
+  ScopedMapPresses(const ScopedMapPresses&) = delete;
+  ScopedMapPresses& operator=(const ScopedMapPresses&) = delete;
+
+ private:
+  bool setStage_ = false;
+};
+
 }  // namespace testing_support

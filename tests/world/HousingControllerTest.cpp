@@ -14,6 +14,9 @@
 #include "scene/TZil_objArray.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "support/MapDrawWorld.h"
+#include "core/Lifetime.h"
+#include "support/ScreenInput.h"
+#include "ui/Tqo_MenuHandler.h"
 #include "text/HomeTables.h"
 #include "world/housing/HousingWindowHooks.h"
 #include "world/pets/MercenaryWindowHooks.h"
@@ -448,16 +451,23 @@ TEST_F(HousingController, AHomeInteriorLoadsTheObjectPackOfItsStyleAndFloor) {
 // The map click in scene mode 1 on a street: the plot areas get the mouse
 // point plus the view origin; the walk the point with its cell pairing.
 TEST_F(HousingController, TheStreetClickSelectsAPlotInsteadOfWalking) {
+  // The window manager hands the map its presses.
+  if (!MenuHandler) CreateGlobal(ProgramLifetime(), MenuHandler, "MenuHandler");
   CreateGlobal(StageLifetime(), MapClick, "MapClick");
-  MapCtrl->ViewLeft = 2000;
-  MapCtrl->ViewTop = 100;
+  testing_support::ScopedMapPresses presses;
+  // The player's click on map point (x, y), the view scrolled to `left`.
+  const auto click = [](int32_t left, int32_t x, int32_t y) {
+    MapCtrl->ViewLeft = left;
+    MapCtrl->ViewTop = 100;
+    testing_support::ClickMapPoint(x, y);
+  };
   // (3059, 120): inside village plot 1; x + y is odd, and the raised x 3060
   // would lie on the area's right edge, outside it.
   // The own character stands in the clicked cell: a walk would go straight
   // to the point.
   Own().PlaceAt(3065, 125, 4);
   TakeQueued();
-  MapClick->MapMouseDown(platform::mbLeft, 0, {3060, 120}, 1059, 20);
+  click(2600, 3059, 120);
   EXPECT_EQ(H().SelectedPlot, 1);
   EXPECT_EQ(H().ClickConsumed, 0) << "cleared by the map click";
   EXPECT_EQ(opened, std::vector<std::string>{"confirm0"});
@@ -468,7 +478,7 @@ TEST_F(HousingController, TheStreetClickSelectsAPlotInsteadOfWalking) {
   // character walks to the raised point.
   opened.clear();
   Own().PlaceAt(2210, 225, 4);
-  MapClick->MapMouseDown(platform::mbLeft, 0, {2202, 220}, 201, 120);
+  click(2000, 2201, 220);
   EXPECT_EQ(H().SelectedPlot, 0);
   EXPECT_TRUE(opened.empty());
   EXPECT_EQ(Own().TargetX, 2202);
@@ -478,7 +488,7 @@ TEST_F(HousingController, TheStreetClickSelectsAPlotInsteadOfWalking) {
   for (auto [mode, map] : {std::pair<uint8_t, uint16_t>{0, 21000}, {1, 21010}}) {
     SceneCtrl->SceneMode = mode;
     SceneCtrl->MapNumber = map;
-    MapClick->MapMouseDown(platform::mbLeft, 0, {3060, 120}, 1059, 20);
+    click(2600, 3059, 120);
     EXPECT_EQ(H().SelectedPlot, 0) << +mode << "/" << map;
     EXPECT_TRUE(opened.empty());
   }
