@@ -23,6 +23,7 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TNoteLog.h"
 #include "session/TProgramSettings.h"
+#include "support/ScreenInput.h"
 #include "support/TextInputSteps.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Editor.h"
@@ -493,26 +494,34 @@ TEST_F(BattleKeysTest, TheArrowsScrollWhileHeldAndTheMouseReachesTheModel) {
 
 TEST_F(BattleKeysTest, AWindowAPopUpOrADialogOverTheBattleKeepsThePress) {
   Hovered window, popup;
+  // A window around the press point, found there by the frame's hover pass.
+  window.Left = 380;
+  window.Top = 280;
+  window.Width = 40;
+  window.Height = 40;
+  MenuHandler->AddWindow(&window);
   struct Case {
     const char* name;
-    Tqo_GrBasic* hovered;
+    bool windowShown;
     Tqo_GrBasic* popup;
     bool modal;
   };
-  const Case cases[] = {{"a window under the mouse", &window, nullptr, false},
-                        {"an open pop-up", nullptr, &popup, false},
-                        {"a modal dialog", nullptr, nullptr, true}};
+  const Case cases[] = {{"a window under the mouse", true, nullptr, false},
+                        {"an open pop-up", false, &popup, false},
+                        {"a modal dialog", false, nullptr, true}};
   for (const Case& c : cases) {
     F().mouseHeld = 0;
-    MenuHandler->HoverObject = c.hovered;
+    window.SetVisible(c.windowShown);
     MenuHandler->Popup = c.popup;
     MenuHandler->ModalOn = c.modal;
-    MenuHandler->MouseDown(platform::mbLeft, 0, 400, 300);
+    testing_support::PressAt(400, 300);
+    EXPECT_EQ(MenuHandler->HoverObject, c.windowShown ? static_cast<Tqo_HoverObject*>(&window) : nullptr) << c.name;
     EXPECT_EQ(F().mouseHeld, 0) << c.name;
     MenuHandler->HoverObject = nullptr;
     MenuHandler->Popup = nullptr;
     MenuHandler->ModalOn = false;
   }
+  MenuHandler->RemoveWindow(&window);
   MenuHandler->MouseDown(platform::mbRight, 0, 400, 300);
   EXPECT_EQ(F().mouseHeld, 1);
   EXPECT_EQ(F().lastMouseButton, 1);

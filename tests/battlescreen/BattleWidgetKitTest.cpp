@@ -15,6 +15,7 @@
 #include "core/Lifetime.h"
 #include "platform/Host.h"
 #include "platform/Input.h"
+#include "support/ScreenInput.h"
 #include "testkit/TalkPanelPictures.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/Tqo_GrBasic.h"
@@ -221,20 +222,27 @@ TEST_F(BattleWidgetKitTest, ThePanelClosesOnTheFirstDrawMoreThan150MsAfterARowWa
 }
 
 TEST_F(BattleWidgetKitTest, WhileThePanelIsOpenPressesReachNoWindow) {
+  // A shown window over the whole screen: the frame's hover pass finds it
+  // under every press.
   PressCounter window;
-  MenuHandler->HoverObject = &window;
-  Press(kListX, RowY(3));
+  window.Width = platform::kScreenWidth;
+  window.Height = platform::kScreenHeight;
+  MenuHandler->AddWindow(&window);
+  testing_support::ClickAt(kListX, RowY(3));
+  EXPECT_EQ(MenuHandler->HoverObject, static_cast<Tqo_HoverObject*>(&window));
   EXPECT_EQ(window.presses, 1) << "no panel: the window takes it";
   OpenPanel();
-  Press(kListX, 200);
-  Press(kListX, RowY(3));
+  testing_support::ClickAt(kListX, 200);
+  testing_support::ClickAt(kListX, RowY(3));
+  EXPECT_EQ(MenuHandler->HoverObject, static_cast<Tqo_HoverObject*>(&window));
   EXPECT_EQ(window.presses, 1);
   EXPECT_EQ(Talk().closing, 1) << "the panel took the press";
   Advance(151);
   VH_Menu->Draw();
   ASSERT_EQ(MenuHandler->BattleWidgetOn, 0);
-  Press(kListX, RowY(3));
+  testing_support::ClickAt(kListX, RowY(3));
   EXPECT_EQ(window.presses, 2);
+  MenuHandler->RemoveWindow(&window);
   MenuHandler->HoverObject = nullptr;
 }
 

@@ -139,6 +139,7 @@ TEST_F(Flowers, TheAnswerOfTheOtherPathDoesNothing) {
   EXPECT_TRUE(TakeRequests().empty());
   Form().ChoiceMode = Tux_GiveFlowerForm::kByName;
   ASSERT_TRUE(ClickOnMap(qo_Mans->ManAt(qo_Mans->IndexOfId(kBoId))));
+  EXPECT_FALSE(Cursor->ClickHandlerArmed()) << "the press took the waiting click";
   EXPECT_TRUE(TakeRequests().empty());
 }
 

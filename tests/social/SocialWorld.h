@@ -2,7 +2,7 @@
 // The world of the flower, lantern and name dialog tests: the command
 // panel's world (tests/commands/CommandTestSupport.h) with two players on
 // the map, the helpers that press a widget as the player would and click
-// a thing on the map through the cursor's armed handler. The connection's
+// a player on the map as the player would. The connection's
 // priority queue (the chat) comes before its normal queue in TakeRequests.
 #include <cstdint>
 #include <string>
@@ -10,13 +10,18 @@
 #include "support/ScreenInput.h"
 #include "commands/CommandTestSupport.h"
 #include "media/CharacterSet.h"
+#include "core/GameTickMs.h"
 #include "core/Lifetime.h"
+#include "platform/Host.h"
 #include "platform/Input.h"
 #include "session/TGameSession.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_GrBasic.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "ui/TPoint.h"
+#include "world/characters/Tqo_Man.h"
 #include "world/characters/Tqo_ManManager.h"
+#include "world/map/TMapClick.h"
 #include "world/role/Tqo_Role.h"
 
 namespace social_test {
@@ -48,6 +53,14 @@ class SocialWorld : public command_test::CommandWorld {
     if (!Session) CreateGlobal(ProgramLifetime(), Session, "Session");
     AddMan(kAnnId, 300, 300, kAnn);
     AddMan(kBoId, 340, 300, kBo);
+    // A press on the map reaches the map only in the game stage.
+    if (!StageHooks.InGameStage.IsSet()) {
+      StageHooks.InGameStage.Set([] { return true; });
+      setInGameStage_ = true;
+    }
+  }
+  ~SocialWorld() override {
+    if (setInGameStage_) StageHooks.InGameStage.Clear();
   }
 
   // A left press on the middle of the widget, then the 250 ms of a button's
@@ -60,11 +73,32 @@ class SocialWorld : public command_test::CommandWorld {
     Wait(300);
     Frame();
   }
-  // The next map click with `thing` under the mouse (nullptr: nothing).
-  bool ClickOnMap(Tqo_HoverObject* thing) {
+  // The player's left click on the map at the character `thing` (nullptr:
+  // on bare ground below the two players), through the window manager and
+  // the map click window. The characters have no pictures in this world, so
+  // no frame's picture hit test can find them: the hover is set as that
+  // test would leave it. True when a map click was waiting for the press.
+  bool ClickOnMap(Tqo_Man* thing) {
+    const bool waiting = Cursor->ClickHandlerArmed();
+    // A press within the first moments after a scene change is refused.
+    MenuHandler->SceneChangeTime = static_cast<uint32_t>(GameTickMs()) - 100000;
+    const TPoint origin = MapClick->ViewOrigin();
+    const int32_t x = (thing ? thing->X() : 320) - origin.X;
+    const int32_t y = (thing ? thing->Y() : 340) - origin.Y;
+    if (x < 0 || y < 0 || x >= platform::kScreenWidth || y >= platform::kScreenHeight) {
+      ADD_FAILURE() << "the map point lies off the screen";
+      return false;
+    }
+    MenuHandler->MouseMove(0, x, y);
     MenuHandler->HoverObject = thing;
-    return Cursor->FireClick({320, 320});
+    MenuHandler->MouseDown(platform::mbLeft, 0, x, y);
+    MenuHandler->MouseUp(platform::mbLeft, 0, x, y);
+    MenuHandler->HoverObject = nullptr;
+    return waiting;
   }
+
+ private:
+  bool setInGameStage_ = false;
 };
 
 }  // namespace social_test

@@ -297,15 +297,28 @@ TEST_F(WorldObjectDrawingTest, SandcastleNumbersBySize) {
 
 TEST_F(WorldObjectDrawingTest, TheFireCursorGoesBackWhenNoWorldObjectIsHovered) {
   TDru_ItemNpc& fire = Add(1, TDru_ItemNpc::kCampFire, 1000, 1000, 255, 0);
+  AnimateWorldObject(fire);
+  // A frame's hover: the pass begins with nothing hovered, the fire's body
+  // takes the mouse while it draws.
+  auto frameWithMouseAt = [&](int32_t x, int32_t y) {
+    MenuHandler->MouseMove(0, x, y);
+    MenuHandler->BeginHoverPass();
+    Draw(fire);
+  };
   Cursor->Kind = 52;
-  MenuHandler->HoverObject = &fire;
+  frameWithMouseAt(Sx(fire) + 10, Sy(fire) + 10);
+  ASSERT_EQ(MenuHandler->HoverObject, static_cast<Tqo_HoverObject*>(&fire));
   Table().AnimateAll();
   EXPECT_EQ(Cursor->Kind, 52);
+  // The own character under the mouse: this world draws no character
+  // pictures, so its hover is set as their hit test would set it.
+  frameWithMouseAt(799, 599);
   MenuHandler->HoverObject = &Own();
   Table().AnimateAll();
   EXPECT_EQ(Cursor->Kind, 51);
   Cursor->Kind = 22;
-  MenuHandler->HoverObject = nullptr;
+  frameWithMouseAt(799, 599);
+  ASSERT_EQ(MenuHandler->HoverObject, nullptr);
   Table().AnimateAll();
   EXPECT_EQ(Cursor->Kind, 22) << "only the fire cursor goes back";
 }
@@ -765,7 +778,13 @@ TEST_F(WorldObjectDrawingTest, TheStallTitleShowsWithTheNamesOptionOrTheBarSwitc
 
 TEST_F(WorldObjectDrawingTest, AHoveredCampFiresLabelArmsTheFireCursor) {
   TDru_ItemNpc& fire = Add(1, TDru_ItemNpc::kCampFire, 1000, 1000, 255, 0);
-  MenuHandler->HoverObject = &fire;
+  AnimateWorldObject(fire);
+  // The frame's body pass finds the fire under the mouse, then the overlays
+  // label it.
+  MenuHandler->MouseMove(0, Sx(fire) + 10, Sy(fire) + 10);
+  Draw(fire);
+  ASSERT_EQ(MenuHandler->HoverObject, static_cast<Tqo_HoverObject*>(&fire));
+  sink.Clear();
   Cursor->Kind = 51;
   MapCtrl->DrawOverlays();
   EXPECT_EQ(Cursor->Kind, 52);
