@@ -5,14 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
 
 #include "StageWorlds.h"
+#include "core/GameTickMs.h"
 #include "core/Lifetime.h"
 #include "media/Tmainrole.h"
+#include "platform/Input.h"
 #include "handlers/FeatureMessages.h"
 #include "handlers/WorldMessages.h"
 #include "scene/MapRules.h"
@@ -38,7 +41,9 @@
 #include "ui/TDru_Editor.h"
 #include "ui/Tqo_Form.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "ui/TPoint.h"
 #include "world/map/TMapClick.h"
+#include "world/map/Tqo_MapCtrl.h"
 #include "world/items/ItemTable.h"
 #include "world/StandardDialogHooks.h"
 #include "world/role/Tqo_Role.h"
@@ -95,9 +100,16 @@ class SeaHeadquarters : public handler_test::MapDrawStageWorld {
     SeaZoneEditor();
     SeaBuildWindow();
     for (size_t i = 0; i < 5; ++i) Sea_Build->DeviceCounts[i] = 3;
+    // The map's input in the game stage, long after the scene began: the
+    // presses on the map, the mouse moves and the arrow keys reach the
+    // editor through the map click window, as in the running client.
+    StageCtrl->CurrentStage = Tqo_StageCtrl::kGameStage;
+    MenuHandler->SceneChangeTime = static_cast<uint32_t>(GameTickMs()) - 100000;
+    mapClick_ = std::make_unique<TMapClick>();
     TakeQueued();
   }
   ~SeaHeadquarters() override {
+    mapClick_.reset();
     StandardDialogHooks.ShowMessage.Clear();
     StandardDialogHooks.AskYesNo.Clear();
   }
@@ -106,11 +118,57 @@ class SeaHeadquarters : public handler_test::MapDrawStageWorld {
     return NoteLog->SystemMessages.empty() ? std::string() : NoteLog->SystemMessages.back().Text;
   }
   size_t Notices() const { return NoteLog->SystemMessages.size(); }
-  // Chooses the type and clicks the world point (the view at 0, 0).
+  // The part of the screen left of the editor window (which stands at
+  // x 520 and beyond): the map lies under it whether the window is shown
+  // or not.
+  static constexpr int32_t kMapRight = 500, kMapBottom = 580;
+  // One arrow key through the window manager; false (and a failure) when
+  // the view did not move.
+  static bool Arrow(uint16_t key) {
+    const TPoint before{MapCtrl->ViewLeft, MapCtrl->ViewTop};
+    MenuHandler->KeyDown(key, 0);
+    const bool moved = before.X != MapCtrl->ViewLeft || before.Y != MapCtrl->ViewTop;
+    if (!moved) ADD_FAILURE() << "the arrow key " << key << " left the view at " << before.X << "," << before.Y;
+    return moved;
+  }
+  // Scrolls the view with the arrow keys, as the player does, until the
+  // world point (x, y) lies on the map's part of the screen; its screen
+  // point.
+  static TPoint ScrollTo(int32_t x, int32_t y) {
+    while (x - MapCtrl->ViewLeft >= kMapRight && Arrow(platform::VK_RIGHT)) {}
+    while (x < MapCtrl->ViewLeft && Arrow(platform::VK_LEFT)) {}
+    while (y - MapCtrl->ViewTop >= kMapBottom && Arrow(platform::VK_DOWN)) {}
+    while (y < MapCtrl->ViewTop && Arrow(platform::VK_UP)) {}
+    return {x - MapCtrl->ViewLeft, y - MapCtrl->ViewTop};
+  }
+  // The mouse onto the screen point, over the map (no window under it).
+  static void MoveOverMap(TPoint at) {
+    testing_support::MoveMouseTo(at.X, at.Y);
+    EXPECT_EQ(MenuHandler->HoveredWidget(), nullptr) << "a window over the map at " << at.X << "," << at.Y;
+  }
+  // The mouse onto the world point, the view scrolled to it first.
+  static TPoint MoveOverWorld(int32_t x, int32_t y) {
+    const TPoint at = ScrollTo(x, y);
+    MoveOverMap(at);
+    return at;
+  }
+  // A left click on the map at the world point, the view scrolled to it.
+  static void ClickWorld(int32_t x, int32_t y) {
+    const TPoint at = MoveOverWorld(x, y);
+    testing_support::ClickAt(at.X, at.Y);
+  }
+  // Chooses the type and clicks the world point.
   void ClickWith(uint8_t type, int32_t x, int32_t y) {
     E().SelectedType = type;
     E().Placing = 1;
-    E().MouseDown(x, y);
+    ClickWorld(x, y);
+  }
+  // In demolish mode: the mouse onto the world point, a frame's overlay
+  // (which finds the facility under the mouse), the click.
+  void DemolishAt(int32_t x, int32_t y) {
+    const TPoint at = MoveOverWorld(x, y);
+    E().DrawOverlay();
+    testing_support::ClickAt(at.X, at.Y);
   }
   // The cells the listed facilities' masks cover, against the grid.
   void ExpectGridMatchesList() {
@@ -135,6 +193,7 @@ class SeaHeadquarters : public handler_test::MapDrawStageWorld {
   std::vector<std::string> boxes;
   std::string asked;
   TYesNoAnswer pending;
+  std::unique_ptr<TMapClick> mapClick_;
 };
 
 // --- Placement --------------------------------------------------------------------------------
@@ -176,9 +235,9 @@ TEST_F(SeaHeadquarters, TheFirstFailingCellRowByRowDecides) {
   const int32_t x = 8000, y = 3000;  // mine type 2: cells (cx-1..cx+1, cy-2..cy)
   const TGYT_SZ_Rect r = TGYT_SeaZoneEdit::FootprintRect(x, y, 2);
   Zil_Draw->SetWalkCell(r.Left + 32, r.Top + 32, false);  // the last cell: land
-  E().SelectedType = 3;  // a small mine whose footprint holds the first cell
-  E().Placing = 1;
-  E().MouseDown(r.Left, r.Top);  // type 3 covers cx-1..cx+1, cy-1..cy+1: not the last cell
+  // A small mine whose footprint holds the first cell: type 3 covers
+  // cx-1..cx+1, cy-1..cy+1, not the last cell.
+  ClickWith(3, r.Left, r.Top);
   ASSERT_EQ(E().Count, 1);
   QueueProgramRandom({1});
   ClickWith(2, x, y);
@@ -243,18 +302,13 @@ TEST_F(SeaHeadquarters, TheStoredLayoutIsReadBoundedAndKeptInDrawingOrder) {
 TEST_F(SeaHeadquarters, DamagedFacilitiesGiveNoDeviceBackAndGatesStay) {
   E().LoadLayout(Layout({Record(30, 3000, 3000, 4999), Record(30, 4000, 3000, 5000), Record(20, 5344, 5584, 10000)}));
   E().Mode = 1;
-  const auto demolishAt = [&](int32_t x, int32_t y) {
-    E().MouseMove(x, y);
-    E().DrawOverlay();
-    E().MouseDown(x, y);
-  };
-  demolishAt(3000, 3000);
+  DemolishAt(3000, 3000);
   EXPECT_EQ(E().Count, 2);
   EXPECT_EQ(Sea_Build->DeviceCounts[0], 3) << "a damaged tower gives nothing back";
-  demolishAt(4000, 3000);
+  DemolishAt(4000, 3000);
   EXPECT_EQ(E().Count, 1);
   EXPECT_EQ(Sea_Build->DeviceCounts[0], 4) << "an intact one gives its device back";
-  demolishAt(5344, 5584);
+  DemolishAt(5344, 5584);
   EXPECT_EQ(E().Count, 1);
   EXPECT_EQ(boxes, std::vector<std::string>{"水闸门仅能新增与修复"});
   EXPECT_EQ(E().Changed, 1);
@@ -310,9 +364,7 @@ TEST_F(SeaHeadquarters, ConfirmSendsTheLayoutOrTheNoChangeRequest) {
 TEST_F(SeaHeadquarters, AChangedEmptyLayoutSendsTheCountZero) {
   E().LoadLayout(Layout({Record(50, 8000, 3000, 100)}));
   E().Mode = 1;
-  E().MouseMove(8000, 3000);
-  E().DrawOverlay();
-  E().MouseDown(8000, 3000);
+  DemolishAt(8000, 3000);
   ASSERT_EQ(E().Count, 0);
   Sea_Build->Confirm();
   const std::vector<std::string> sent = TakeQueued();
@@ -361,23 +413,26 @@ TEST_F(SeaHeadquarters, TheSceneDrawsTheFacilitiesInListOrderThenTheOverlay) {
   // A mine following the pointer over water: see-through; over land: tinted.
   E().SelectedType = 2;
   E().Placing = 1;
-  E().MouseMove(8500 - 100, 3500 - 50);
+  const TPoint overWater = MoveOverWorld(8500, 3500);
+  ASSERT_NE(MapCtrl->ViewLeft, 100) << "the view scrolled to the water";
   sink.calls.clear();
   MapCtrl->DrawMap();
   std::vector<TDrawCall> drawn = figures();
   ASSERT_EQ(drawn.size(), 3u);
   EXPECT_EQ(drawn[0].Look, E().At(0).Picture);
-  EXPECT_EQ(drawn[0].X, E().At(0).X - 100);
+  EXPECT_EQ(drawn[0].X, E().At(0).X - MapCtrl->ViewLeft);
+  EXPECT_EQ(drawn[0].Y, E().At(0).Y - MapCtrl->ViewTop);
   EXPECT_EQ(drawn[2].Look, 41193);
   EXPECT_EQ(drawn[2].Style.Effect, kEffectSeeThrough);
-  E().MouseMove(3000, 3000);
+  EXPECT_EQ(drawn[2].X, overWater.X) << "the mine at the pointer";
+  MoveOverWorld(3100, 3050);
   MapCtrl->DrawMap();
   drawn = figures();
   ASSERT_EQ(drawn.size(), 3u);
   EXPECT_EQ(drawn[2].Style.Effect, kEffectRed);
   // Demolish mode: the facility under the pointer drawn again, tinted.
   E().Mode = 1;
-  E().MouseMove(4000 - 100, 3000 - 50);
+  MoveOverWorld(4000, 3000);
   MapCtrl->DrawMap();
   drawn = figures();
   ASSERT_EQ(drawn.size(), 3u);
@@ -397,10 +452,7 @@ TEST_F(SeaHeadquarters, TheSceneDrawsTheFacilitiesInListOrderThenTheOverlay) {
 // --- The editor window ---------------------------------------------------------------------------
 
 TEST_F(SeaHeadquarters, TheWindowsRowsChooseWhatTheyHoldDevicesFor) {
-  // The game stage with the map's input: a right press on the map goes to
-  // the editor window while it is hidden.
-  StageCtrl->CurrentStage = Tqo_StageCtrl::kGameStage;
-  TMapClick mapClick;
+  // A right press on the map goes to the editor window while it is hidden.
   const auto rightPressOnTheMap = [] { testing_support::ClickAt(400, 20, platform::mbRight); };
   TSea_Build& w = *Sea_Build;
   w.Show();
@@ -447,10 +499,17 @@ TEST_F(SeaHeadquarters, TheWindowsRowsChooseWhatTheyHoldDevicesFor) {
 TEST_F(SeaHeadquarters, TheCoordinatesFollowThePointerInEitherMode) {
   MapCtrl->ViewLeft = 6900;
   MapCtrl->ViewTop = 3700;
+  // A point above the screen (the mouse carried past the window's top
+  // edge) counts as the top row. A move inside the screen cannot show that
+  // (the top row reads the same either way), so the editor takes this one
+  // directly.
   E().MouseMove(120, -5);
   EXPECT_EQ(Sea_Build->CoordinatesText(), "座标：7020 3700");
+  // Inside the screen the moves reach the editor through the map's input.
+  testing_support::MoveMouseTo(30, 40);
+  EXPECT_EQ(Sea_Build->CoordinatesText(), "座标：6930 3740");
   Sea_Build->DemolishMode();
-  E().MouseMove(10, 20);
+  testing_support::MoveMouseTo(10, 20);
   EXPECT_EQ(Sea_Build->CoordinatesText(), "座标：6910 3720");
   EXPECT_EQ(Sea_Build->RowLine(0), std::string("炮塔碉堡") + std::string(11, ' ') + "3");
 }
@@ -458,12 +517,13 @@ TEST_F(SeaHeadquarters, TheCoordinatesFollowThePointerInEitherMode) {
 TEST_F(SeaHeadquarters, TheArrowsScrollWithinTheMap) {
   MapCtrl->ViewLeft = 12000;
   MapCtrl->ViewTop = 10;
-  E().ScrollRight();
-  E().ScrollUp();
+  const auto arrow = [](uint16_t key) { MenuHandler->KeyDown(key, 0); };
+  arrow(platform::VK_RIGHT);
+  arrow(platform::VK_UP);
   EXPECT_EQ(MapCtrl->ViewLeft, 12016);
   EXPECT_EQ(MapCtrl->ViewTop, 0);
-  E().ScrollLeft();
-  E().ScrollDown();
+  arrow(platform::VK_LEFT);
+  arrow(platform::VK_DOWN);
   EXPECT_EQ(MapCtrl->ViewLeft, 11920);
   EXPECT_EQ(MapCtrl->ViewTop, 32);
 }
@@ -736,11 +796,13 @@ TEST_F(SeaHeadquarters, AmountEditorsTakeDigitsAndTellTheSupplyWindowTheirRow) {
   row2.SetBounds(10, 40, 80, 20);
   row1.Tag = 1;
   row2.Tag = 2;
-  row1.KeyPress("4");
-  row1.KeyPress("a");
+  // A click focuses row 1 (no supply window: nothing to tell); the keys
+  // typed reach it through the window manager.
+  testing_support::ClickCentreOf(row1);
+  MenuHandler->KeyPress("4");
+  MenuHandler->KeyPress("a");
   EXPECT_EQ(row1.Text, "4");
   EXPECT_EQ(row1.Amount, 4);
-  testing_support::ClickCentreOf(row1);  // no supply window: nothing to tell
   CreateGlobalWindow(Dru_SeaSupply, "Dru_SeaSupply", false, 1);
   testing_support::ClickCentreOf(row1);
   EXPECT_EQ(Dru_SeaSupply->CurrentRow, 1);
