@@ -22,7 +22,10 @@
 #include "session/TGameSession.h"
 #include "session/Tqo_GameSet.h"
 #include "testkit/FakeClock.h"
+#include "testkit/TextInputTyping.h"
+#include "ui/TPoint.h"
 #include "ui/Tqo_Button.h"
+#include "ui/Tqo_GrBasic.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/dialogs/StandardDialogs.h"
 #include "windows/dialogs/Tqo_OKCancelForm.h"
@@ -108,6 +111,28 @@ inline void FuzzScreenPress(TFuzzInput& in) {
   MenuHandler->MouseUp(platform::mbLeft, 0, x, y);
 }
 
+// A click at the centre of a control as the player gives it: the pointer
+// moved there and a frame painted (its hover pass finds what lies under
+// the pointer), the press and the release, what they deferred done.
+inline void FuzzClickCentreOf(const Tqo_GrBasic& control) {
+  const TPoint at = control.ScreenPos();
+  const int32_t x = at.X + control.Width / 2, y = at.Y + control.Height / 2;
+  MenuHandler->MouseMove(0, x, y);
+  PaintFuzzFrame();
+  MenuHandler->MouseDown(platform::mbLeft, 0, x, y);
+  MenuHandler->MouseUp(platform::mbLeft, 0, x, y);
+  MenuHandler->ProcessDeferred();
+}
+
+// The player's answer to a text-input dialog (`form` a Tqo_TextInputForm
+// or a Tux_TextInputForm): `text` typed into its editor, then OK (ok) or
+// Cancel clicked. False, nothing typed or clicked, when its editor is not
+// shown or a click into it leaves the focus elsewhere.
+template <typename Form>
+bool FuzzAnswerTextInput(Form* form, bool ok, const std::string& text) {
+  return form && testkit::AnswerTextInput(*form, ok, text, FuzzClickCentreOf) == testkit::TTyping::Typed;
+}
+
 // An answer to the open standard dialog: a byte (bit 0 the number prompt,
 // else the yes/no question; bit 1 OK or yes) and, for the prompt, a byte:
 // below 250 that number, else a text that is not one. Nothing when that
@@ -117,7 +142,7 @@ inline void AnswerFuzzDialog(TFuzzInput& in) {
   const bool yes = how & 2;
   if (how & 1) {
     const uint8_t n = in.U8();
-    if (TextInputForm && TextInputForm->Visible) TextInputForm->Answer(yes, n < 250 ? std::to_string(n) : "x");
+    FuzzAnswerTextInput(TextInputForm, yes, n < 250 ? std::to_string(n) : "x");
     return;
   }
   if (!OKCancelForm || !OKCancelForm->Visible) return;

@@ -130,7 +130,7 @@ inline void TreasureBoxStep(TFuzzInput& in) {
     case 4: {
       const bool ok = in.U8() & 1;
       const int32_t n = in.I32();
-      if (TextInputForm && TextInputForm->Visible) TextInputForm->Answer(ok, n < 0 ? "x" : std::to_string(n));
+      FuzzAnswerTextInput(TextInputForm, ok, n < 0 ? "x" : std::to_string(n));
       return;
     }
     case 5: {

@@ -146,7 +146,7 @@ void Answer(TFuzzInput& in) {
     return;
   }
   const std::string name = in.U8() % 2 == 0 ? kKnownName : "unknown";
-  if (TextInputForm && TextInputForm->Visible) TextInputForm->Answer(yes, name);
+  FuzzAnswerTextInput(TextInputForm, yes, name);
 }
 
 void PaintFrame(TFuzzInput& in) {

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzDialogWorld.h"
 #include "FuzzWindowWorld.h"
 #include "core/Lifetime.h"
 #include "core/TextUtils.h"
@@ -138,7 +139,7 @@ void Step(FuzzedDataProvider& in, std::vector<Tqo_Man*>& men, Tqo_PlainPic& fram
     case 2: {
       const bool ok = in.ConsumeBool();
       const std::string text = in.ConsumeRandomLengthString(40);
-      if (TextInputForm && TextInputForm->Visible) TextInputForm->Answer(ok, text);
+      FuzzAnswerTextInput(TextInputForm, ok, text);
       break;
     }
     case 3:

@@ -263,7 +263,7 @@ void Answer(TFuzzInput& in) {
   const bool yes = how & 2;
   if (how & 1) {
     const int32_t n = in.I32();
-    if (TextInputForm && TextInputForm->Visible) TextInputForm->Answer(yes, n >= 0 ? std::to_string(n) : "x");
+    FuzzAnswerTextInput(TextInputForm, yes, n >= 0 ? std::to_string(n) : "x");
     return;
   }
   if (!OKCancelForm || !OKCancelForm->Visible) return;

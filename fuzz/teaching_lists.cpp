@@ -171,8 +171,7 @@ void Level(TFuzzInput& in) {
   w.PickRightRow(in.U8() % 70);
   const bool ok = in.U8() & 1;
   const int16_t level = in.I16();
-  if (TextInputForm && TextInputForm->Visible) TextInputForm->Answer(ok, std::to_string(level));
-  else w.OnLevelEntered(ok, level);
+  if (!FuzzAnswerTextInput(TextInputForm, ok, std::to_string(level))) w.OnLevelEntered(ok, level);
 }
 
 void Master(TFuzzInput& in) {

@@ -12,6 +12,7 @@
 #include "core/GameTickMs.h"
 #include "core/Lifetime.h"
 #include "platform/Input.h"
+#include "support/ScreenInput.h"
 #include "support/TextInputSteps.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/StageWindows.h"

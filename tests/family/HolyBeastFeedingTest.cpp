@@ -12,6 +12,7 @@
 #include "media/CharacterSet.h"
 #include "platform/Input.h"
 #include "session/TGameSession.h"
+#include "support/ScreenInput.h"
 #include "support/TextInputSteps.h"
 #include "testkit/HolyBeastDemo.h"
 #include "ui/StageWindows.h"

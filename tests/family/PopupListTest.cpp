@@ -13,6 +13,7 @@
 #include "scene/NpcServiceHooks.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TGameSession.h"
+#include "support/ScreenInput.h"
 #include "support/TextInputSteps.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/dialogs/Tqo_TextInputForm.h"

@@ -10,6 +10,7 @@
 
 #include "SectWindowWorld.h"
 #include "core/Lifetime.h"
+#include "support/ScreenInput.h"
 #include "support/TextInputSteps.h"
 #include "testkit/LittleEndian.h"
 #include "ui/StageWindows.h"

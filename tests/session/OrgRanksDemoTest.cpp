@@ -17,6 +17,7 @@
 #include "platform/Input.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "core/TextUtils.h"
+#include "support/ScreenInput.h"
 #include "support/TextInputSteps.h"
 #include "testkit/LittleEndian.h"
 #include "testkit/OrgScript.h"

@@ -11,15 +11,18 @@
 #include "core/TextUtils.h"
 #include "core/Timers.h"
 #include "platform/Files.h"
+#include "platform/Input.h"
 #include "session/ChatPermission.h"
 #include "session/ConfessionRecords.h"
 #include "family/MailBirdSteps.h"
 #include "support/ScreenInput.h"
 #include "testkit/WorldTableWriters.h"
 #include "text/GbBig5Order.h"
+#include "ui/TPoint.h"
 #include "ui/TZil_Editor.h"
 #include "ui/TZil_Memo.h"
 #include "ui/Tqo_Button.h"
+#include "ui/Tqo_MenuHandler.h"
 #include "ui/Tqo_ScrollButton.h"
 #include "windows/services/MailArchive.h"
 #include "windows/services/TZil_EditMailForm.h"
@@ -61,9 +64,13 @@ class Compose : public SocialWorld {
     Press(ControlForm->MailBirdButton);
     ASSERT_TRUE(mail_bird_steps::LandMailBird(Bird(), [this](int64_t ms) { Wait(ms); }));
   }
-  // The window of the purpose with its recipient, title and body.
+  // The window of the purpose opened as the game opens it (an ordinary one
+  // new, as the bird and the mail list do; a confession one as the board
+  // and the letter's reply do), shown by the focus on its recipient line,
+  // with its recipient, title and body.
   F& Write(uint8_t purpose, const std::string& to, const std::string& title, const std::string& body) {
-    F& form = ComposeWindow(purpose);
+    F& form = purpose == F::kOrdinary ? OpenNewMail() : ComposeWindow(purpose);
+    MenuHandler->SetFocus(form.RecipientEditor);
     form.RecipientEditor->SetText(to);
     form.TitleEditor->SetText(title);
     form.BodyMemo->SetText(body);
@@ -79,6 +86,16 @@ class Compose : public SocialWorld {
     std::string r = Request("[37 FF] + uint8 " + std::to_string(names.size()));
     for (const std::string& n : names) r += static_cast<char>(n.size()) + n;
     return r + text;
+  }
+  // The Enter key as the platform hands it to the window manager.
+  static void Enter() {
+    uint16_t key = platform::VK_RETURN;
+    MenuHandler->KeyDown(key, 0);
+  }
+  // The thumb dragged from its centre `dy` pixels up or down the screen.
+  static void DragThumbBy(F& form, int32_t dy) {
+    const TPoint at = testing_support::CentreOf(*form.Thumb);
+    testing_support::DragFromTo(at.X, at.Y, at.X, at.Y + dy);
   }
   void GiveConfessionItem() {
     std::string file = testkit::ItemFileHeader() + testkit::ItemFileRecord(F::kConfessionItem, "item", 20);
@@ -108,9 +125,10 @@ TEST_F(Compose, TheBirdOpensTheOrdinaryWindowWithTheRecipientFocused) {
   EXPECT_EQ(form.BodyMemo->Capacity, 225);
   EXPECT_EQ(form.BodyMemo->VisibleLines, F::kShownLines);
   // Enter moves on: recipient, title, body.
-  form.RecipientEditor->OnEnter(form.RecipientEditor);
+  EXPECT_TRUE(form.Visible);
+  Enter();
   EXPECT_EQ(MenuHandler->FocusWidget, form.TitleEditor);
-  form.TitleEditor->OnEnter(form.TitleEditor);
+  Enter();
   EXPECT_EQ(MenuHandler->FocusWidget, form.BodyMemo);
   // While composing the bird does nothing.
   ASSERT_TRUE(mail_bird_steps::ClickMailBird(Bird()));
@@ -133,11 +151,11 @@ TEST_F(Compose, TheMailEditorsHoldPlainTextOnly) {
 
 TEST_F(Compose, ABodyOfTwoTypedLinesGoesOutAsItsLettersAfterThePaddedTitle) {
   F& form = Write(F::kOrdinary, "Ann", "Hi", "");
-  MenuHandler->SetFocus(form.BodyMemo);
-  for (const char* c : {"a", "b", "c"}) form.BodyMemo->KeyPress(c);
-  uint16_t enter = platform::VK_RETURN;
-  form.BodyMemo->KeyDown(enter, 0);
-  for (const char* c : {"d", "e", "f"}) form.BodyMemo->KeyPress(c);
+  testing_support::ClickCentreOf(*form.BodyMemo);
+  ASSERT_EQ(MenuHandler->FocusWidget, form.BodyMemo) << "a click into the body focuses it";
+  for (const char* c : {"a", "b", "c"}) MenuHandler->KeyPress(c);
+  Enter();
+  for (const char* c : {"d", "e", "f"}) MenuHandler->KeyPress(c);
   ASSERT_EQ(form.BodyMemo->LineCount(), 2);
   Press(form.SendButton);
   const std::string text = MailText("Hi", "abcdef");
@@ -231,6 +249,10 @@ TEST_F(Compose, WithTwoWindowsOpenEachSendsItsOwnMailAndCancelLeavesTheOther) {
 
   // Cancel of a second window leaves the first as it was.
   F& again = Write(F::kOrdinary, "Bo", "two", "b");
+  // Both lie in one place: the organisation's mail opened again brings its
+  // window in front, where the player reaches its Cancel.
+  OpenOrgMassMail();
+  ASSERT_EQ(OrgMailComposeForm, org);
   Press(org->CancelButton);
   EXPECT_EQ(OrgMailComposeForm, nullptr);
   ASSERT_EQ(Zil_EditMailForm, &again);
@@ -247,7 +269,7 @@ TEST_F(Compose, CloseEmptiesTheWindowAndForgetsItsGlobal) {
   PickedRecipients = "Ann,";
   CommandForm->CustomerServiceMail = true;
   Bird().MailWindowState = 3;
-  MenuHandler->SetWindowVisible(&form, true);  // on the screen, as the bird opens it
+  ASSERT_TRUE(form.Visible) << "on the screen, as the bird opens it";
   Press(form.CancelButton);
 
   EXPECT_EQ(Zil_EditMailForm, nullptr);
@@ -320,27 +342,26 @@ TEST_F(Compose, TheBodyScrollsByLinesAndTheThumbFollows) {
   ASSERT_GT(lines, F::kShownLines);
   form.SyncThumb();
   EXPECT_EQ(form.Thumb->Position(), F::kThumbMin);
-  form.ScrollUp();
+  Press(form.UpButton);
   EXPECT_EQ(form.BodyMemo->FirstLine, 0);
-  for (int i = 0; i < 10; ++i) form.ScrollDown();
+  for (int i = 0; i < 10; ++i) Press(form.DownButton);
   EXPECT_EQ(form.BodyMemo->FirstLine, lines - F::kShownLines) << "not below the last page";
   EXPECT_EQ(form.Thumb->Position(), F::kThumbMax);
-  form.ScrollUp();
+  Press(form.UpButton);
   EXPECT_EQ(form.Thumb->Position(),
             F::kThumbMin + (lines - F::kShownLines - 1) * (F::kThumbMax - F::kThumbMin) / (lines - F::kShownLines));
-  form.Thumb->SetPosition(F::kThumbMin);
-  form.ThumbMoved();
+  DragThumbBy(form, -200);
+  EXPECT_EQ(form.Thumb->Position(), F::kThumbMin);
   EXPECT_EQ(form.BodyMemo->FirstLine, 0);
-  form.Thumb->SetPosition(F::kThumbMax);
-  form.ThumbMoved();
+  DragThumbBy(form, 200);
+  EXPECT_EQ(form.Thumb->Position(), F::kThumbMax);
   EXPECT_EQ(form.BodyMemo->FirstLine, lines - F::kShownLines);
   EXPECT_EQ(form.LineCount, lines);
   // With all lines shown the thumb stays at its minimum.
   form.BodyMemo->SetText("short");
   form.Activated();
   EXPECT_EQ(form.Thumb->Position(), F::kThumbMin);
-  form.Thumb->SetPosition(F::kThumbMax);
-  form.ThumbMoved();
+  DragThumbBy(form, 200);
   EXPECT_EQ(form.BodyMemo->FirstLine, 0);
 }
 

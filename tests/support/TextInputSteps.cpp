@@ -2,57 +2,23 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdint>
-
-#include "platform/Input.h"
-#include "ui/DoubleByteText.h"
-#include "ui/Tqo_MenuHandler.h"
+#include "support/ScreenInput.h"
 
 namespace testing_support {
 
-namespace {
+void ClickCentreForTyping(const Tqo_GrBasic& control) { ClickCentreOf(control); }
 
-// Whether the control and every window holding it are visible.
-bool Shown(const Tqo_GrBasic* control) {
-  for (; control; control = control->Parent)
-    if (!control->Visible) return false;
-  return true;
+bool ReportTyping(testkit::TTyping typed) {
+  switch (typed) {
+    case testkit::TTyping::Typed: return true;
+    case testkit::TTyping::NoEditorShown: ADD_FAILURE() << "no editor of the dialog is shown"; return false;
+    case testkit::TTyping::EditorNotFocused: ADD_FAILURE() << "the dialog's editor does not take the focus"; return false;
+  }
+  return false;
 }
 
-void Key(uint16_t key, uint8_t shift = 0) { MenuHandler->KeyDown(key, shift); }
-
-}  // namespace
-
 bool TypeIntoEditor(std::initializer_list<Tqo_Editor*> editors, const std::string& text) {
-  Tqo_Editor* target = nullptr;
-  for (Tqo_Editor* editor : editors)
-    if (editor && Shown(editor) && MenuHandler->FocusWidget == editor) target = editor;
-  if (!target) {
-    for (Tqo_Editor* editor : editors)
-      if (editor && Shown(editor)) {
-        target = editor;
-        break;
-      }
-    if (!target) {
-      ADD_FAILURE() << "no editor of the dialog is shown";
-      return false;
-    }
-    ClickCentreOf(*target);
-  }
-  if (MenuHandler->FocusWidget != target) {
-    ADD_FAILURE() << "the dialog's editor does not take the focus";
-    return false;
-  }
-  Key(platform::VK_HOME);
-  Key(platform::VK_END, platform::ssShift);
-  Key(platform::VK_DELETE);
-  for (size_t i = 0; i < text.size();) {
-    const size_t n = std::max<size_t>(TextCharLength(text, i), 1);
-    MenuHandler->KeyPress(text.substr(i, n));
-    i += n;
-  }
-  return true;
+  return ReportTyping(testkit::TypeIntoEditor(editors, text, ClickCentreForTyping));
 }
 
 }  // namespace testing_support

@@ -187,11 +187,3 @@ void Tqo_TextInputForm::Cancel() {
 void Tqo_TextInputForm::PressOk() {
   if (OkButton) OkButton->MouseDown(platform::mbLeft, 0, 0, 0);
 }
-
-void Tqo_TextInputForm::Answer(bool ok, const std::string& text) {
-  Tqo_Editor* editor = ActiveEditor();
-  editor->Clear();
-  editor->SetText(text);
-  Tqo_ModalButton* button = ok ? OkButton : CancelButton;
-  button->MouseDown(platform::mbLeft, 0, 0, 0);
-}

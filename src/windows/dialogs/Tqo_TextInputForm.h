@@ -63,9 +63,6 @@ class Tqo_TextInputForm : public TQuestionForm {
 
   void Confirm() override;
   void Cancel() override;
-  // The player's answer as the dialog's parts give it: `text` typed into
-  // the editor in place of what it held, then OK (ok) or Cancel pressed.
-  void Answer(bool ok, const std::string& text);
 
   bool NumberMode() const;
   // Enter in either editor: the OK button is pressed.

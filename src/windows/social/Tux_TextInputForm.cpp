@@ -191,9 +191,3 @@ void Tux_TextInputForm::Cancel() {
 void Tux_TextInputForm::PressOk() {
   if (OkButton) OkButton->MouseDown(platform::mbLeft, 0, 0, 0);
 }
-
-void Tux_TextInputForm::Answer(bool ok, const std::string& text) {
-  Editor->Clear();
-  Editor->SetText(text);
-  (ok ? OkButton : CancelButton)->MouseDown(platform::mbLeft, 0, 0, 0);
-}

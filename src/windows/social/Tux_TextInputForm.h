@@ -62,9 +62,6 @@ class Tux_TextInputForm : public TQuestionForm {
   void Cancel() override;
   // Enter in the editor: the OK button is pressed.
   void PressOk();
-  // The player's answer as the dialog's parts give it: `text` typed in
-  // place of what the editor held, then OK (ok) or Cancel pressed.
-  void Answer(bool ok, const std::string& text);
 
   int32_t ListKind = kFriendList;
   TTextAnswer Callback;
