@@ -269,12 +269,12 @@ TEST_F(WorldObjectClicks, TheCursorKindsThatHandAHoveredObjectItsClick) {
 
 TEST_F(WorldObjectClicks, AMapClickOnAHoveredWorldObjectIsTheObjectsAndDoesNotWalk) {
   TDru_ItemNpc& fire = Fire(kOther, 1);
-  MouseAt(kInBox);
-  Hover(&fire);
-  MapClick->MapMouseDown(platform::mbLeft, 0, {kFire.X + 50, kFire.Y + 50}, kInBox.X, kInBox.Y);
+  // The fire has no picture in this world: it is hovered by hand, and the
+  // presses go through the window manager to the map click window.
+  PressHoveredByHand(&fire, kInBox.X, kInBox.Y);
   EXPECT_EQ(TakeRequests(), One("[98 12 " + Id(kOther) + "]"));
   // The right button is not a click on it.
-  MapClick->MapMouseDown(platform::mbRight, 0, {kFire.X + 50, kFire.Y + 50}, kInBox.X, kInBox.Y);
+  PressHoveredByHand(&fire, kInBox.X, kInBox.Y, platform::mbRight);
   EXPECT_EQ(TakeRequests(), None());
 }
 
