@@ -265,9 +265,10 @@ TEST_F(BagToolRows, RestoringAndRepairToolsGoOnToTheCategoryStage) {
   EXPECT_EQ(CommandPanelState->UsedItemNumber, 45416);
   EXPECT_TRUE(HideQueued());
   // The click picks the character under the mouse as the repair target.
-  MenuHandler->HoverObject = &Own();
-  EXPECT_TRUE(Cursor->FireClick({30, 40}));
-  MenuHandler->HoverObject = nullptr;
+  Own().PlaceAt(400, 300, 4);
+  ASSERT_TRUE(Cursor->ClickHandlerArmed());
+  PressFigure(Own());
+  EXPECT_FALSE(Cursor->ClickHandlerArmed()) << "the press took the armed click";
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[A0 0B] + uint32 " + std::to_string(command_test::kOwnId) +
                                                              " + uint16 45416 + uint16 7 + uint8 100")});
   EXPECT_EQ(mek_HighLevelSkill->IsRepairer, 1);

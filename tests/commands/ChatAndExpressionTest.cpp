@@ -127,8 +127,7 @@ TEST_F(ChatCommands, AnExpressionOnEmptyGroundSendsTargetZeroAndShowsAtOnce) {
   (void)near;
   Run(4002);
   EXPECT_EQ(Cursor->Kind, 7);
-  MenuHandler->HoverObject = nullptr;
-  EXPECT_TRUE(Cursor->FireClick({10, 10}));
+  PressGround(600, 150);
   EXPECT_EQ(Own().EmoteOn, 1);
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[11] + uint32 0 + uint8 2 + uint32 7001")});
 }
@@ -147,15 +146,14 @@ TEST_F(ChatCommands, AnExpressionListsTheCharactersOnTheScreenFromTheViewportsCo
   AddMan(7003, 2000, 1200);  // right of the screen, inside a view cornered at the centre
   AddMan(7004, 990, 1000);   // just left of the screen
   Run(4002);
-  MenuHandler->HoverObject = nullptr;
-  EXPECT_TRUE(Cursor->FireClick({10, 10}));
+  PressGround(600, 150);
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[11] + uint32 0 + uint8 2 + uint32 7001 + uint32 7002")});
 }
 
 TEST_F(ChatCommands, AnExpressionAtTheOwnCharacterIsSentButNotShown) {
+  Own().PlaceAt(400, 300, 4);
   Run(4005);
-  MenuHandler->HoverObject = &Own();
-  Cursor->FireClick({10, 10});
+  PressFigure(Own());
   EXPECT_EQ(Own().EmoteOn, 0);
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[11] + uint32 5000 + uint8 5")});
 }

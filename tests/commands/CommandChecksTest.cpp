@@ -137,15 +137,22 @@ TEST_F(CommandChecks, DismissingThePorterClearsItsGoods) {
 
 TEST_F(CommandChecks, APkClickOnAPlayerWaitsWhileTheGameMastersCommandRepeats) {
   CreateGlobal(ProgramLifetime(), ProgramSettings, "ProgramSettings");
-  Tqo_Man& other = AddMan(7001, 60, 60, "Ann");
-  MenuHandler->HoverObject = &other;
-  Cursor->SetKind(2);
+  Own().PlaceAt(400, 300, 4);
+  Tqo_Man& other = AddMan(7001, 460, 360, "Ann");
+  // The PK command armed, the cursor in its form over a player, and the
+  // player's click on the other's figure.
+  auto pkClick = [&] {
+    Run(2000);
+    ASSERT_TRUE(Cursor->ClickHandlerArmed());
+    Cursor->SetKind(2);
+    PressFigure(other);
+  };
   ProgramSettings->GmRepeatOn = 1;
   OKCancelForm->Prompt.clear();
-  CommandForm->PkClick();
+  pkClick();
   EXPECT_TRUE(OKCancelForm->Prompt.empty());
   ProgramSettings->GmRepeatOn = 0;
-  CommandForm->PkClick();
+  pkClick();
   EXPECT_EQ(OKCancelForm->Prompt, "PK其它玩家会有严重后果，确定要攻击吗？");
   FreeGlobal(&ProgramSettings);
 }

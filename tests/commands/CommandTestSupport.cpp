@@ -2,17 +2,21 @@
 
 #include <set>
 
+#include "core/GameTickMs.h"
 #include "core/Lifetime.h"
 #include "media/DataFolders.h"
+#include "media/Tmainrole.h"
 #include "media/Tqo_CachePicDB.h"
 #include "media/Tqo_Chinese.h"
 #include "net/Tqo_Commute.h"
 #include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "support/PatternFonts.h"
 #include "support/WindowFrame.h"
+#include "testkit/MapSprites.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
 #include "testkit/RequestNotation.h"
@@ -27,6 +31,10 @@
 #include "world/CommandTables.h"
 #include "world/characters/Tqo_Man.h"
 #include "world/characters/Tqo_ManManager.h"
+#include "world/map/TMapClick.h"
+#include "world/map/TMapDrawSink.h"
+#include "world/map/Tqo_MapCtrl.h"
+#include "world/npcs/Tqo_NPC.h"
 #include "world/social/Tqo_PlayerManager.h"
 #include "world/role/Tqo_Role.h"
 
@@ -128,6 +136,7 @@ void CommandWorld::AddPictures(std::initializer_list<TPlainPicture> pictures) {
 }
 
 CommandWorld::~CommandWorld() {
+  if (mapClick_) StageHooks.InGameStage.Clear();
   EndAllLifetimes();
   SetDataFolders("");
 }
@@ -177,6 +186,102 @@ int CommandWorld::LitPixels(int32_t left, int32_t top, int32_t width, int32_t he
   for (int32_t y = top; y < top + height; ++y)
     for (int32_t x = left; x < left + width; ++x) lit += frame_.Pixel(x, y) != 0;
   return lit;
+}
+
+void CommandWorld::EnterMap() {
+  if (mapClick_) return;
+  std::string error;
+  EXPECT_TRUE(testkit::WriteMapSprites(data_.Path(), error)) << error;
+  if (!Mainrole) CreateGlobal(ProgramLifetime(), Mainrole, "Mainrole");
+  // A map press reaches the map only in the game stage, and not in the
+  // first moments after a scene change.
+  StageHooks.InGameStage.Set([] { return true; });
+  if (!MapClick) CreateGlobal(StageLifetime(), MapClick, "MapClick");  // the world's, when it made one
+  mapClick_ = MapClick;
+  MenuHandler->SceneChangeTime = static_cast<uint32_t>(GameTickMs()) - 100000;
+}
+
+TPoint CommandWorld::ScreenOf(int32_t x, int32_t y) const {
+  const TPoint origin = mapClick_ ? mapClick_->ViewOrigin() : TPoint{MapCtrl->ViewLeft, MapCtrl->ViewTop};
+  return {x - origin.X, y - origin.Y};
+}
+
+TPoint CommandWorld::FigurePointOf(Tqo_Man& man) {
+  EXPECT_NE(man.Player, nullptr) << "a character without a player record shows no figure";
+  if (man.PlayerBattleLook() == 0) man.SetPlayerBattleLook(1);
+  const TPoint feet = ScreenOf(man.X(), man.Y());
+  return {feet.X, feet.Y - 40};
+}
+
+void CommandWorld::MapFrameAt(int32_t sx, int32_t sy) {
+  EnterMap();
+  MenuHandler->ProcessDeferred();
+  MenuHandler->MouseMove(0, sx, sy);
+  MenuHandler->DispatchHoverChange();
+  MenuHandler->BeginHoverPass();
+  frame_.Fill(0);
+  if (Mainrole) Mainrole->SetMousePoint(sx, sy);
+  TTargetDrawSink& sink = ProductionDrawSink();
+  sink.SetTarget(&frame_);
+  MapCtrl->DrawMap();
+  MapCtrl->DrawOverlays();
+  sink.SetTarget(nullptr);
+  MenuHandler->PaintWindowsOn(frame_.View());
+  MenuHandler->ProcessDeferred();
+}
+
+TPoint CommandWorld::HoverFigure(Tqo_Man& man) {
+  const TPoint p = FigurePointOf(man);
+  MapFrameAt(p.X, p.Y);
+  EXPECT_EQ(MenuHandler->HoverObject, static_cast<Tqo_HoverObject*>(&man)) << "the mouse on " << man.Id;
+  return p;
+}
+
+namespace {
+// The option "显示人名": the map's name pass draws the names.
+constexpr int kShowNamesOption = 5;
+}  // namespace
+
+TPoint CommandWorld::NameLabelOf(const Tqo_NPC& npc) const {
+  // The label stands 82 pixels up and 40 left of the NPC's point.
+  const TPoint at = ScreenOf(npc.X, npc.Y);
+  return {at.X - 40 + 4, at.Y - 82 + 7};
+}
+
+void CommandWorld::PressObjectAt(TPoint at, Tqo_HoverObject& object) {
+  MapFrameAt(at.X, at.Y);
+  EXPECT_EQ(MenuHandler->HoverObject, &object) << "the mouse at " << at.X << ", " << at.Y;
+  PressMapAt(at.X, at.Y);
+}
+
+void CommandWorld::PressFigure(Tqo_Man& man) {
+  const TPoint p = HoverFigure(man);
+  PressMapAt(p.X, p.Y);
+}
+
+void CommandWorld::PressNpc(Tqo_NPC& npc) {
+  GameSet->OptionSwitches[kShowNamesOption - 1] = 1;
+  PressObjectAt(NameLabelOf(npc), npc);
+}
+
+void CommandWorld::PressHoveredByHand(Tqo_HoverObject* object, int32_t sx, int32_t sy, uint8_t button) {
+  MenuHandler->HoverObject = object;
+  PressMapAt(sx, sy, button);
+  MenuHandler->HoverObject = nullptr;
+}
+
+void CommandWorld::PressGround(int32_t sx, int32_t sy) {
+  MapFrameAt(sx, sy);
+  EXPECT_EQ(MenuHandler->HoverObject, nullptr) << "bare ground at " << sx << ", " << sy;
+  PressMapAt(sx, sy);
+}
+
+void CommandWorld::PressMapAt(int32_t sx, int32_t sy, uint8_t button) {
+  EnterMap();
+  MenuHandler->MouseMove(0, sx, sy);
+  MenuHandler->MouseDown(button, 0, sx, sy);
+  MenuHandler->MouseUp(button, 0, sx, sy);
+  MenuHandler->ProcessDeferred();
 }
 
 }  // namespace command_test

@@ -15,9 +15,14 @@
 #include <vector>
 
 #include "media/Tqo_PlainPic.h"
+#include "platform/Input.h"
 #include "support/TestSupport.h"
+#include "ui/TPoint.h"
 
+class Tqo_HoverObject;
 class Tqo_Man;
+class Tqo_NPC;
+class TMapClick;
 
 namespace command_test {
 
@@ -58,6 +63,49 @@ class CommandWorld : public ::testing::Test {
   // Pixels of the frame that are not 0 inside the rectangle.
   int LitPixels(int32_t left, int32_t top, int32_t width, int32_t height) const;
 
+  // --- The map under the windows ---
+  // The game stage's map as the player meets it: the sample character
+  // sprites and the figure compositor (the characters' figures hit-test the
+  // mouse while they draw), the map click window registered in the game
+  // stage, the scene entered long ago. Made once; later calls do nothing.
+  void EnterMap();
+  // The screen point of the map point (x, y) at the current view.
+  TPoint ScreenOf(int32_t x, int32_t y) const;
+  // A screen point on the figure of `man` (a body of the sample sprites:
+  // its kind is given one when it has none), well above its feet. Only a
+  // character with a player record (a name) has a figure.
+  TPoint FigurePointOf(Tqo_Man& man);
+  // One game frame with the mouse at the screen point (sx, sy): the hover
+  // change, the new hover pass, the map and its name pass drawn onto the
+  // frame (the object under the mouse hovers), then the windows painted.
+  void MapFrameAt(int32_t sx, int32_t sy);
+  // The mouse on the figure of `man` for a frame; it must hover. The
+  // screen point it hovers at.
+  TPoint HoverFigure(Tqo_Man& man);
+  // A press and release at the screen point (sx, sy) through the window
+  // manager (with nothing else hovered they reach the map click window),
+  // the mouse moved there first; the hover stays as the last frame left it.
+  void PressMapAt(int32_t sx, int32_t sy, uint8_t button = platform::mbLeft);
+  // A screen point on the name label of `npc` (no sect line): the name
+  // pass hit-tests the mouse on the label, the NPC needs no picture.
+  TPoint NameLabelOf(const Tqo_NPC& npc) const;
+  // The player's click on a map object: the frame with the mouse at the
+  // screen point `at` (the object must hover), then the press and release
+  // there.
+  void PressObjectAt(TPoint at, Tqo_HoverObject& object);
+  // The same on the figure of a character and on the name of an NPC (the
+  // player shows the names: the name pass draws them).
+  void PressFigure(Tqo_Man& man);
+  void PressNpc(Tqo_NPC& npc);
+  // For an object this world has no picture of: `object` hovered by hand,
+  // the press and release at (sx, sy) through the window manager all the
+  // same, then nothing hovered.
+  void PressHoveredByHand(Tqo_HoverObject* object, int32_t sx, int32_t sy,
+                          uint8_t button = platform::mbLeft);
+  // A frame with the mouse on bare ground at (sx, sy) (nothing may hover
+  // there), then the press and release there.
+  void PressGround(int32_t sx, int32_t sy);
+
   testing_support::ScopedFakeClock clock_;
   testing_support::ScopedProgramLogs logs_;
   testing_support::TempDir data_;
@@ -65,6 +113,7 @@ class CommandWorld : public ::testing::Test {
 
  private:
   size_t noticesSeen_ = 0;
+  TMapClick* mapClick_ = nullptr;
 };
 
 }  // namespace command_test

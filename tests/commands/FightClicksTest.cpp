@@ -27,12 +27,40 @@ namespace {
 
 constexpr int32_t kOtherFighter = 7001;
 
+// The other fighter stands down and right of the own character, both on
+// the screen.
+constexpr int32_t kOwnX = 150, kOwnY = 200, kOtherX = kOwnX + 60, kOtherY = kOwnY + 60;
+
 class FightClicks : public CommandWorld {
  protected:
   FightClicks() {
     if (!Session) CreateGlobal(ProgramLifetime(), Session, "Session");
+    Own().PlaceAt(kOwnX, kOwnY, 4);
+    // Standing there, as the server was told: the attacks' stop sends no
+    // step again.
+    Own().StopWalking();
+    TakeRequests();
   }
-  void Click(Tqo_HoverObject* object) { MenuHandler->HoverObject = object; }
+  // The panel command `code` armed (on the home map, where it is allowed),
+  // the cursor then in the form `kind` the mouse over the target shows,
+  // and the player's click on the figure of `man`.
+  void CommandClick(int32_t code, int32_t kind, Tqo_Man& man) {
+    const uint16_t map = SceneCtrl->MapNumber;
+    SceneCtrl->MapNumber = kHomeMap;
+    Wait(1001);  // past the action limiter
+    CommandForm->ExecuteCommand(code);
+    SceneCtrl->MapNumber = map;
+    ASSERT_TRUE(Cursor->ClickHandlerArmed()) << code;
+    Cursor->SetKind(kind);
+    PressFigure(man);
+  }
+  // The spar method's first line arms the spar click; the player clicks
+  // the figure of `man`.
+  void SparClickOn(Tqo_Man& man) {
+    OnSparMethodChosen(CommandForm, 1);
+    ASSERT_TRUE(Cursor->ClickHandlerArmed());
+    PressFigure(man);
+  }
   std::vector<std::string> One(const std::string& notation) { return {Request(notation)}; }
   // Cancel of the countdown dialog by letting its 60 seconds run out.
   void RunOutCountdown() {
@@ -47,19 +75,15 @@ class FightClicks : public CommandWorld {
 }  // namespace
 
 TEST_F(FightClicks, APkClickWithTheCommandCursorOnAPlayerDoesNothing) {
-  Tqo_Man& other = AddMan(kOtherFighter, 60, 60, "Ann");
-  Click(&other);
-  Cursor->SetKind(10);
-  CommandForm->PkClick();
+  Tqo_Man& other = AddMan(kOtherFighter, kOtherX, kOtherY, "Ann");
+  CommandClick(2000, 10, other);
   EXPECT_TRUE(TakeRequests().empty());
   EXPECT_TRUE(OKCancelForm->Prompt.empty() || !OKCancelForm->Visible);
 }
 
 TEST_F(FightClicks, APkClickAsksBeforeAttackingAPlayer) {
-  Tqo_Man& other = AddMan(kOtherFighter, 60, 60, "Ann");
-  Click(&other);
-  Cursor->SetKind(2);
-  CommandForm->PkClick();
+  Tqo_Man& other = AddMan(kOtherFighter, kOtherX, kOtherY, "Ann");
+  CommandClick(2000, 2, other);
   EXPECT_EQ(OKCancelForm->Prompt, "PK其它玩家会有严重后果，确定要攻击吗？");
   EXPECT_EQ(OKCancelForm->IntTag, kOtherFighter);
   EXPECT_TRUE(TakeRequests().empty());
@@ -70,10 +94,8 @@ TEST_F(FightClicks, APkClickAsksBeforeAttackingAPlayer) {
 TEST_F(FightClicks, OnMap1801APkClickAsksNoQuestion) {
   SceneCtrl->MapNumber = 1801;
   Tqo_Man& other = AddMan(kOtherFighter, Own().X(), Own().Y(), "Ann");  // within reach
-  Click(&other);
-  Cursor->SetKind(2);
   OKCancelForm->Prompt.clear();
-  CommandForm->PkClick();
+  CommandClick(2000, 2, other);
   EXPECT_TRUE(OKCancelForm->Prompt.empty());
   const std::vector<std::string> sent = TakeRequests();
   ASSERT_EQ(sent.size(), 1u);
@@ -81,7 +103,7 @@ TEST_F(FightClicks, OnMap1801APkClickAsksNoQuestion) {
 }
 
 TEST_F(FightClicks, APkAnswerRefusesMerchantsAndMedicine) {
-  Tqo_Man& other = AddMan(kOtherFighter, 60, 60, "Ann");
+  Tqo_Man& other = AddMan(kOtherFighter, kOtherX, kOtherY, "Ann");
   other.SetPlayerLook(140);
   CommandForm->PkAnswer(true, kOtherFighter);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"无法攻击商人"});
@@ -93,40 +115,33 @@ TEST_F(FightClicks, APkAnswerRefusesMerchantsAndMedicine) {
 }
 
 TEST_F(FightClicks, AChallengeOfAMerchantOnTheMapIsRefused) {
-  Tqo_Man& other = AddMan(kOtherFighter, 60, 60, "Ann");
+  Tqo_Man& other = AddMan(kOtherFighter, kOtherX, kOtherY, "Ann");
   other.SetPlayerLook(12);
-  Click(&other);
-  Cursor->SetKind(1);
-  CommandForm->FightClick();
+  CommandClick(2007, 1, other);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"无法对商人进行叫战"});
   EXPECT_TRUE(TakeRequests().empty());
   other.SetPlayerLook(0);
-  CommandForm->FightClick();
+  CommandClick(2007, 1, other);
   EXPECT_EQ(TakeRequests().size(), 1u);
 }
 
 TEST_F(FightClicks, OnlyFightingCharactersCanBeJoinedOrWatched) {
-  Tqo_Man& other = AddMan(kOtherFighter, 60, 60, "Ann");
-  Click(&other);
+  Tqo_Man& other = AddMan(kOtherFighter, kOtherX, kOtherY, "Ann");
   for (int32_t kind : {6, 12, 31}) {
-    Cursor->SetKind(kind);
-    CommandForm->FightClick();
+    CommandClick(2007, kind, other);
     EXPECT_TRUE(TakeRequests().empty()) << kind;
   }
   other.StatusByte = 1;  // in a battle
   for (int32_t kind : {6, 12, 31}) {
-    Cursor->SetKind(kind);
-    CommandForm->FightClick();
+    CommandClick(2007, kind, other);
     EXPECT_EQ(TakeRequests().size(), 1u) << kind;
   }
 }
 
 TEST_F(FightClicks, SparringOnTheLifeAndDeathMapWithoutACardSendsNothing) {
   SceneCtrl->MapNumber = 2807;
-  Tqo_Man& other = AddMan(kOtherFighter, 60, 60, "Ann");
-  Click(&other);
-  Cursor->SetKind(1);
-  CommandForm->SparClick();
+  Tqo_Man& other = AddMan(kOtherFighter, kOtherX, kOtherY, "Ann");
+  SparClickOn(other);
   EXPECT_EQ(Dru_OKCancelForm->Prompt, "没有生死帖，无法进行生死擂台赛");
   EXPECT_TRUE(TakeRequests().empty());
   RunOutCountdown();  // no invitation went out: none is withdrawn
@@ -134,10 +149,8 @@ TEST_F(FightClicks, SparringOnTheLifeAndDeathMapWithoutACardSendsNothing) {
 }
 
 TEST_F(FightClicks, ASingleSparInvitationIsWithdrawnWhenItsCountdownRunsOut) {
-  Tqo_Man& other = AddMan(kOtherFighter, 60, 60, "Ann");
-  Click(&other);
-  Cursor->SetKind(1);
-  CommandForm->SparClick();
+  Tqo_Man& other = AddMan(kOtherFighter, kOtherX, kOtherY, "Ann");
+  SparClickOn(other);
   EXPECT_EQ(TakeRequests(), One("[9B 14 59 1B 00 00]"));
   EXPECT_EQ(Session->WaitingForAnswer, 1);
   EXPECT_FALSE(Dru_OKCancelForm->OkButton->Visible);
@@ -162,7 +175,7 @@ TEST_F(FightClicks, InvitationsByNameCheckInOrder) {
     OnSparNameEntered(CommandForm, true, c.name);
     EXPECT_EQ(TakeNotices(), std::vector<std::string>{c.notice}) << c.name;
   }
-  AddMan(kOtherFighter, 60, 60, "Ann").SetPlayerLook(15);
+  AddMan(kOtherFighter, kOtherX, kOtherY, "Ann").SetPlayerLook(15);
   OnSparNameEntered(CommandForm, true, "Ann");
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"无法与商人进行切磋"});
   OnSparNameEntered(CommandForm, false, "Ann");
@@ -171,7 +184,7 @@ TEST_F(FightClicks, InvitationsByNameCheckInOrder) {
 
 TEST_F(FightClicks, OnTheLifeAndDeathMapTheInvitationByNameNamesTheCard) {
   SceneCtrl->MapNumber = 2807;
-  AddMan(kOtherFighter, 60, 60, "Ann");
+  AddMan(kOtherFighter, kOtherX, kOtherY, "Ann");
   OnSparNameEntered(CommandForm, true, "Ann");
   EXPECT_EQ(Dru_OKCancelForm->Prompt, "等待对方回应中，需扣除一张生死帖");
   EXPECT_EQ(TakeRequests(), One("[9B 14 59 1B 00 00]"));
@@ -180,7 +193,7 @@ TEST_F(FightClicks, OnTheLifeAndDeathMapTheInvitationByNameNamesTheCard) {
 TEST_F(FightClicks, ATeamLeaderInvitesTheOtherTeam) {
   Role->Team.InTeam = true;
   Role->Team.LeaderId = 1;
-  AddMan(kOtherFighter, 60, 60, "Ann");
+  AddMan(kOtherFighter, kOtherX, kOtherY, "Ann");
   OnSparNameEntered(CommandForm, true, "Ann");
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"你不是队长"});
   Role->Team.LeaderId = kOwnId;
@@ -256,20 +269,18 @@ TEST_F(FightClicks, RobbingAValuableEscortNeedsTheCombatExperience) {
               {51204, 100000, false}, {47037, 0, false},    {0, 0, false}};
   int32_t id = kOtherFighter;
   for (const auto& row : rows) {
-    Tqo_Man& other = AddMan(++id, 60, 60, "Ann");
+    Tqo_Man& other = AddMan(++id, kOtherX, kOtherY, "Ann");
     if (row.cart != 0) other.AttachCar(row.cart);
     Role->CombatExp = row.experience;
-    Click(&other);
-    Cursor->SetKind(2);
     OKCancelForm->Prompt.clear();
     TakeNotices();
-    CommandForm->PkClick();
+    CommandClick(2000, 2, other);
     const std::vector<std::string> notices = TakeNotices();
     const bool refusedNotice = std::find(notices.begin(), notices.end(), "实战经验不足100000,无法劫镖") != notices.end();
     EXPECT_EQ(refusedNotice, row.refused) << row.cart << " " << row.experience;
     EXPECT_EQ(OKCancelForm->Prompt.empty(), row.refused) << row.cart << " " << row.experience;
     if (!OKCancelForm->Prompt.empty()) OKCancelForm->Cancel();
     EXPECT_TRUE(TakeRequests().empty());
-    Click(nullptr);
+    other.SetShown(0);  // gone from the screen with its cart: the next one stands there
   }
 }

@@ -292,8 +292,8 @@ TEST_F(FightCommands, TalismanRemovalClicksNameTheCharacterAndAskTheServer) {
   Role->Arts[1].Level = 60;
   Role->Arts[1].SkillId = 1331;
   Role->InnerForce = 40;
-  Tqo_Man& known = AddMan(7001, 50, 50, "Ann");
-  Tqo_Man& unknown = AddMan(7002, 60, 60);
+  Tqo_Man& known = AddMan(7001, 300, 300, "Ann");
+  Tqo_Man& unknown = AddMan(7002, 500, 300);
   struct Case {
     int32_t command;
     Tqo_Man* target;
@@ -309,11 +309,19 @@ TEST_F(FightCommands, TalismanRemovalClicksNameTheCharacterAndAskTheServer) {
     CommandPanelState->PendingText.clear();
     Run(c.command);
     ASSERT_EQ(Cursor->Kind, 6);
-    MenuHandler->HoverObject = c.target;
-    ASSERT_TRUE(Cursor->FireClick({0, 0}));
+    ASSERT_TRUE(Cursor->ClickHandlerArmed());
+    if (c.target == &known) {
+      PressFigure(known);
+    } else if (c.target) {
+      // Not in the players directory: no figure to find it by, so it is
+      // hovered by hand; the press goes the player's way all the same.
+      PressHoveredByHand(c.target, 700, 150);
+    } else {
+      PressGround(700, 150);
+    }
+    EXPECT_FALSE(Cursor->ClickHandlerArmed()) << "the press took the armed click";
     EXPECT_EQ(CommandPanelState->PendingText, c.pendingText);
     EXPECT_EQ(TakeRequests(), c.requests);
-    MenuHandler->HoverObject = nullptr;
     Cursor->Reset();
   }
 }

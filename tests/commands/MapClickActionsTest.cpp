@@ -10,6 +10,7 @@
 #include "CommandTestSupport.h"
 #include "core/Lifetime.h"
 #include "scene/TZil_Draw.h"
+#include "world/map/Tqo_MapCtrl.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TCommandPanelState.h"
 #include "ui/Tqo_Cursor.h"
@@ -262,13 +263,30 @@ class CaptureClicks : public MapClickActions {
  protected:
   CaptureClicks() {
     OwnPlayer()->SectId = 12;
-    // The command arms kind 10 and the capture click.
-    Cursor->SetKind(10);
+    // The own character in the middle of the screen.
+    MapCtrl->ViewLeft = 400;
+    MapCtrl->ViewTop = 500;
   }
-  void ClickOn(Tqo_HoverObject* object) {
-    MenuHandler->HoverObject = object;
-    CommandForm->ArrestClick();
-    MenuHandler->HoverObject = nullptr;
+  // The capture command arms kind 10 and the capture click (on map 100);
+  // the player then clicks `object` on map `map`: a character by its
+  // figure, nothing by bare ground. Something else has no picture in this
+  // world: it is hovered by hand and the press goes through all the same.
+  void ClickOn(Tqo_HoverObject* object, uint16_t map = 100) {
+    SceneCtrl->MapNumber = 100;
+    Wait(1001);  // past the action limiter
+    CommandForm->ExecuteCommand(2014);
+    ASSERT_EQ(Cursor->Kind, 10);
+    SceneCtrl->MapNumber = map;
+    // Only the clicked character shows a figure: they stand close together.
+    for (int32_t i = 0; i < qo_Mans->Top; ++i)
+      if (Tqo_Man* man = qo_Mans->ManAt(i)) man->SetPlayerBattleLook(0);
+    if (auto* man = dynamic_cast<Tqo_Man*>(object)) {
+      PressFigure(*man);
+    } else if (!object) {
+      PressGround(700, 150);
+    } else {
+      PressHoveredByHand(object, 700, 150);
+    }
   }
 };
 
@@ -293,10 +311,9 @@ TEST_F(CaptureClicks, TheClickedThingDecides) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    SceneCtrl->MapNumber = c.map;
     OwnPlayer()->SectId = c.sect;
     CommandForm->CaptureTarget = -1;
-    ClickOn(c.object);
+    ClickOn(c.object, c.map);
     EXPECT_EQ(TakeNotices(), c.notice ? std::vector<std::string>{c.notice} : None());
     EXPECT_EQ(TakeRequests(), c.requests);
     EXPECT_EQ(CommandForm->CaptureTarget, c.requests.empty() ? -1 : qo_Mans->IndexOfId(7001));

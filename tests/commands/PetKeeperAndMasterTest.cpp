@@ -66,24 +66,48 @@ TEST_F(PetKeeper, MoneyChecksCompareWithTheOwnMoney) {
   }
 }
 
+namespace {
+
+// The own character in the middle of the screen, its pet following a
+// little to its right (the pet-trade command needs it).
+void FollowedByPet() {
+  Tqo_Man& own = *qo_Mans->MyRole;
+  own.PlaceAt(400, 300, 4);
+  own.AttachPet(52001, "Bao");
+  own.Pet->PlaceAt(520, 300);
+}
+
+}  // namespace
+
 TEST_F(PetKeeper, APetTradeClickOnTheOwnCharacterSendsNothingAndKeepsTheCursor) {
-  Cursor->SetKind(6);
-  MenuHandler->HoverObject = &Own();
-  PickPetTradePartner();
+  FollowedByPet();
+  auto armPetTrade = [this] {
+    Wait(1001);  // past the action limiter
+    CommandForm->ExecuteCommand(2018);
+    ASSERT_EQ(Cursor->Kind, 6);
+  };
+  armPetTrade();
+  PressFigure(Own());
   EXPECT_TRUE(TakeRequests().empty());
   EXPECT_EQ(Cursor->Kind, 6);
 }
 
 TEST_F(PetKeeper, APetTradeClickAsksAPlayerWithoutAPet) {
-  Tqo_Man& other = AddMan(kOther, 60, 60, "Ann");
-  Cursor->SetKind(6);
-  MenuHandler->HoverObject = &other;
-  PickPetTradePartner();
+  FollowedByPet();
+  auto armPetTrade = [this] {
+    Wait(1001);  // past the action limiter
+    CommandForm->ExecuteCommand(2018);
+    ASSERT_EQ(Cursor->Kind, 6);
+  };
+  Tqo_Man& other = AddMan(kOther, 250, 300, "Ann");
+  armPetTrade();
+  PressFigure(other);
   EXPECT_EQ(TakeRequests(), One("[97 15 59 1B 00 00]"));
   EXPECT_EQ(Cursor->Kind, 0);
   other.AttachPet(52001, "Bao");
-  Cursor->SetKind(6);
-  PickPetTradePartner();
+  other.Pet->PlaceAt(130, 300);  // beside its owner, clear of the figure
+  armPetTrade();
+  PressFigure(other);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"无法与身上已有Q宝的玩家进行交易"});
   EXPECT_TRUE(TakeRequests().empty());
   EXPECT_EQ(Cursor->Kind, 0);

@@ -162,13 +162,15 @@ TEST_F(WorldObjectClicks, TheGrillItemPutsAGrillOnTheOwnFireOnly) {
     Dru_ItemNpcManager->Clear();
     TDru_ItemNpc& fire = Fire(c.owner, c.grill);
     OwnAt({click.X + c.own.X, click.Y + c.own.Y});
-    Hover(c.hovered ? &fire : nullptr);
     // The grill item arms the panel's click under kind 51; over the fire the
     // cursor shows 52.
     Cursor->SetKind(51);
     CommandForm->ArmMapClick(&Tqo_CommandForm::OnBarbecueClick);
     Cursor->SetKind(52);
-    ASSERT_TRUE(Cursor->FireClick(click));
+    // The fire has no picture in this world: hovered by hand, the press at
+    // the click's screen point.
+    const TPoint at = ScreenOf(click.X, click.Y);
+    PressHoveredByHand(c.hovered ? &fire : nullptr, at.X, at.Y);
     EXPECT_EQ(TakeNotices(), c.notice ? std::vector<std::string>{c.notice} : None());
     EXPECT_EQ(TakeRequests(), c.sent ? One("[98 11 " + Id(c.owner) + "]") : None());
     EXPECT_EQ(Cursor->Kind, 0);
@@ -178,15 +180,15 @@ TEST_F(WorldObjectClicks, TheGrillItemPutsAGrillOnTheOwnFireOnly) {
 
 TEST_F(WorldObjectClicks, TheGrillItemWaitsArmedUntilItsCursorIsOverAFire) {
   TDru_ItemNpc& fire = Fire(kOwnId, 255);
-  Hover(&fire);
+  const TPoint at = ScreenOf(kFire.X, kFire.Y);
   Cursor->SetKind(51);
   CommandForm->ArmMapClick(&Tqo_CommandForm::OnBarbecueClick);
-  ASSERT_TRUE(Cursor->FireClick({kFire.X, kFire.Y}));
+  PressHoveredByHand(&fire, at.X, at.Y);  // no picture of the fire in this world
   EXPECT_EQ(TakeRequests(), None());
   EXPECT_EQ(Cursor->Kind, 51);
   EXPECT_TRUE(Cursor->ClickHandlerArmed());
   Cursor->SetKind(52);
-  ASSERT_TRUE(Cursor->FireClick({kFire.X, kFire.Y}));
+  PressHoveredByHand(&fire, at.X, at.Y);
   EXPECT_EQ(TakeRequests(), One("[98 11 " + Id(kOwnId) + "]"));
   EXPECT_FALSE(Cursor->ClickHandlerArmed());
 }
@@ -201,9 +203,8 @@ TEST_F(WorldObjectClicks, AWishIsMadeAtTheTreeUnderTheWishCursorOnly) {
     EXPECT_EQ(TakeRequests(), None());
   }
   // Through the wish cursor's own click: the text as it is, then kind 0.
-  Hover(&tree);
   Cursor->SetKind(58);
-  ASSERT_TRUE(Cursor->FireClick({0, 0}));
+  PressHoveredByHand(&tree, 700, 150);  // no picture of the tree in this world
   EXPECT_EQ(TakeRequests(), One("[98 A2] + text \"平安\""));
   EXPECT_EQ(Cursor->Kind, 0);
   // Nothing hovered: the wish cursor leaves the click to the map.
@@ -235,11 +236,11 @@ TEST_F(WorldObjectClicks, TheSandcastleItemClearsItsShortcutSlotBeforeItsRequest
 
 TEST_F(WorldObjectClicks, TheFigureCursorsHandAHoveredWorldObjectItsClickAndEndAtKindZero) {
   TDru_ItemNpc& castle = AddWorldObjectAt(kOther, TDru_ItemNpc::kSandcastle, 5000, 5000);
-  Hover(&castle);
+  const TPoint at = ScreenOf(808, 808);
   for (const int32_t kind : {59, 102}) {
     SCOPED_TRACE(kind);
     Cursor->SetKind(kind);
-    ASSERT_TRUE(Cursor->FireClick({808, 808}));
+    PressHoveredByHand(&castle, at.X, at.Y);  // no picture of the castle in this world
     // No figure is placed: only the sandcastle cursor acts on the castle.
     EXPECT_EQ(TakeRequests(), kind == 102 ? One("[98 5B " + Id(kOther) + "]") : None());
     EXPECT_EQ(Cursor->Kind, 0);
@@ -255,9 +256,8 @@ TEST_F(WorldObjectClicks, TheCursorKindsThatHandAHoveredObjectItsClick) {
   } cases[] = {{22, 22}, {56, 0}, {58, 0}, {63, 63}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
-    Hover(&fire);
     Cursor->SetKind(c.kind);
-    ASSERT_TRUE(Cursor->FireClick({0, 0}));
+    PressHoveredByHand(&fire, kInBox.X, kInBox.Y);  // no picture of the fire in this world
     EXPECT_EQ(TakeRequests(), One("[98 12 " + Id(kOther) + "]"));
     EXPECT_EQ(Cursor->Kind, c.after);
     // Without a hovered world object the kind does not take the click.
@@ -269,12 +269,12 @@ TEST_F(WorldObjectClicks, TheCursorKindsThatHandAHoveredObjectItsClick) {
 
 TEST_F(WorldObjectClicks, AMapClickOnAHoveredWorldObjectIsTheObjectsAndDoesNotWalk) {
   TDru_ItemNpc& fire = Fire(kOther, 1);
-  MouseAt(kInBox);
-  Hover(&fire);
-  MapClick->MapMouseDown(platform::mbLeft, 0, {kFire.X + 50, kFire.Y + 50}, kInBox.X, kInBox.Y);
+  // The fire has no picture in this world: it is hovered by hand, and the
+  // presses go through the window manager to the map click window.
+  PressHoveredByHand(&fire, kInBox.X, kInBox.Y);
   EXPECT_EQ(TakeRequests(), One("[98 12 " + Id(kOther) + "]"));
   // The right button is not a click on it.
-  MapClick->MapMouseDown(platform::mbRight, 0, {kFire.X + 50, kFire.Y + 50}, kInBox.X, kInBox.Y);
+  PressHoveredByHand(&fire, kInBox.X, kInBox.Y, platform::mbRight);
   EXPECT_EQ(TakeRequests(), None());
 }
 
