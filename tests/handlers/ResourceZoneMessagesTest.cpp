@@ -190,7 +190,7 @@ TEST_F(PermitPick, APickIsRefusedForAWorkerAFullZoneOrTheOwnCharacter) {
 }
 
 TEST_F(PermitPick, InATeamThePermitButtonOnlyTellsWhyAndCloses) {
-  Tqo_Group group(kOwnId, "");
+  Tqo_Group group(command_test::kOwnId, "");
   group.Count = 2;
   Own().Group = &group;
   OpenAndPressPermit(Le32(6001));

@@ -16,6 +16,7 @@
 #include "core/TextUtils.h"
 #include "handlers/contests/ContestEventMessages.h"
 #include "platform/Input.h"
+#include "support/TextInputSteps.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
