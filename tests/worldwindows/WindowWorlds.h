@@ -2,7 +2,8 @@
 // The world fixtures with the windows the game stage shows over them: the
 // chat log over the notice log, and, where the world has their state, the
 // control bar and the command panel (which make their own) and the
-// inventory. A session maker passes down as in the model's worlds.
+// inventory. A session maker passes down as in the model's worlds. The
+// map press stage lets the tests press map objects as the player does.
 #include <cstdint>
 #include <memory>
 #include <string>
