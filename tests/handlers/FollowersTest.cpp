@@ -4,6 +4,7 @@
 // a horse is drawn.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -13,10 +14,13 @@
 #include "requests/Tqo_MsgSender.h"
 #include "session/TNoteLog.h"
 #include "shell/Tqo_StageCtrl.h"
+#include "ui/Tqo_MenuHandler.h"
 #include "support/CharacterWorld.h"
 #include "support/RecordingSink.h"
+#include "support/ScreenInput.h"
 #include "support/TestSupport.h"
 #include "windows/social/Tux_MercenaryForm.h"
+#include "world/characters/FollowerClick.h"
 #include "world/characters/FollowerLayout.h"
 #include "world/characters/Tqo_Car.h"
 #include "world/characters/Tqo_Horse.h"
@@ -32,8 +36,14 @@ struct Followers : window_test::CharacterWindowWorld {
     CreateGlobal(ProgramLifetime(), StageCtrl, "StageCtrl");
     CreateGlobal(ProgramLifetime(), MsgSender, "MsgSender");
     InstallMercenaryWindowHooks();
+    if (!MenuHandler) CreateGlobal(ProgramLifetime(), MenuHandler, "MenuHandler");
+    mapStage = std::make_unique<window_test::MapPressStage>();
+    InstallFollowerClick(mapStage->Click());
   }
-  ~Followers() override { SetProgramRandomHook(nullptr); }
+  ~Followers() override {
+    mapStage.reset();
+    SetProgramRandomHook(nullptr);
+  }
   std::vector<std::string> Sent() {
     std::vector<std::string> out;
     for (const std::string& r : Commute->PriorityQueue) out.push_back(ToHex(r));
@@ -49,6 +59,18 @@ struct Followers : window_test::CharacterWindowWorld {
   }
   // The program random answers these draws in order (then 0).
   void Draws(std::vector<int32_t> values) { character_test::QueueProgramRandom(std::move(values)); }
+  // The player's click on the cart: the mouse on its screen point, a press
+  // and release on the map of the game stage. The cart is drawn from its sprites, which this
+  // world has none of, so the hover a drawn frame would find is set by hand.
+  void ClickOn(Tqo_Car& car) {
+    StageCtrl->CurrentStage = Tqo_StageCtrl::kGameStage;
+    const TPoint at = mapStage->ScreenPointOf(car.X, car.Y);
+    testing_support::MoveMouseTo(at.X, at.Y);
+    MenuHandler->HoverObject = &car;
+    window_test::MapPressStage::ClickAt(at);
+    MenuHandler->HoverObject = nullptr;
+  }
+  std::unique_ptr<window_test::MapPressStage> mapStage;
 };
 
 }  // namespace
@@ -142,7 +164,8 @@ TEST_F(Followers, AClickedCarriageSaysItsLineForTwoSeconds) {
   Tqo_Man& man = Man(700);
   man.AttachCar(51024);
   Draws({2});
-  man.Car->Click();
+  man.Car->PlaceAt(400, 300);
+  ClickOn(*man.Car);
   EXPECT_EQ(man.Car->SpeechText, "我正要去衡山山脚");
   EXPECT_EQ(std::make_tuple(man.Car->SpeechDX, man.Car->SpeechDY, man.Car->Speaking), std::make_tuple(-83, -118, 1));
   Advance(2000);
@@ -154,7 +177,8 @@ TEST_F(Followers, AClickedCarriageSaysItsLineForTwoSeconds) {
   // A bodyguard aboard a sea ship says nothing.
   man.AttachSecondCar(43001, "保镖");
   man.ShipId = 9;
-  man.SecondCar->Click();
+  man.SecondCar->PlaceAt(430, 300);
+  ClickOn(*man.SecondCar);
   EXPECT_TRUE(man.SecondCar->SpeechText.empty());
 }
 

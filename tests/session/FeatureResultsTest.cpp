@@ -46,6 +46,7 @@
 #include "windows/events/TDru_Treasure.h"
 #include "world/events/TDru_GuessLight.h"
 #include "testkit/QuizSamples.h"
+#include "testkit/DecorationPictures.h"
 #include "testkit/MapCharacters.h"
 #include "session/TCommandPanelState.h"
 #include "windows/arts/TROV_EditLight.h"
@@ -73,6 +74,9 @@
 #include "world/role/Tqo_Role.h"
 
 using session_test::SessionWorld;
+using session_test::DrawnFrameWithMouseAt;
+using session_test::PressAndReleaseAt;
+using session_test::UseMenuPictures;
 
 namespace {
 
@@ -1061,6 +1065,10 @@ TEST(FeatureResultsEndToEnd, FireworksTheBoardANightsRestAndAFoundPlayer) {
 TEST_F(FeatureResults, TheLanternEventEndsWithItsRiddleAndTheSceneAndTheWishMessage) {
   std::string error;
   ASSERT_TRUE(testkit::WriteQuizSamples(world.Data().Path(), error)) << error;
+  // On the lantern map, the lanterns with the pictures the player sees.
+  UseMenuPictures(world, testkit::LanternPictures());
+  Send(8, testkit::SceneEnterPayload(TDru_GuessLightHandler::kLanternMap, 400, 800, 4));
+  ASSERT_EQ(SceneCtrl->MapNumber, TDru_GuessLightHandler::kLanternMap);
   Send(181, Byte(17));
   ASSERT_NE(Dru_GuessLightHandler, nullptr);
   std::string numbers;
@@ -1071,8 +1079,16 @@ TEST_F(FeatureResults, TheLanternEventEndsWithItsRiddleAndTheSceneAndTheWishMess
   EXPECT_EQ(Dru_GuessLightHandler->Lantern(2)->Lit, 0);
   Send(181, Byte(21) + Byte(2) + Le16(4));
   EXPECT_EQ(Dru_GuessLightHandler->Lantern(2)->Lit, 1);
-  // The riddle opens only for the lantern clicked last.
-  Dru_GuessLightHandler->Lantern(3)->Click();
+  // The riddle opens only for the lantern clicked last: the mouse on the
+  // lantern's body for a frame, then a press there, well after the scene
+  // entry.
+  world.Advance(1000);
+  const TDru_GuessLight& third = *Dru_GuessLightHandler->Lantern(3);
+  const int32_t sx = third.X - MapCtrl->ViewLeft + 47, sy = third.Y - MapCtrl->ViewTop + 90;
+  DrawnFrameWithMouseAt(world, sx, sy);
+  ASSERT_EQ(MenuHandler->HoverObject, static_cast<const Tqo_HoverObject*>(&third));
+  world.TakeQueued();
+  PressAndReleaseAt(sx, sy);
   EXPECT_EQ(world.TakeQueued(), std::vector<std::string>{std::string("\x94\x0F\x03", 3)});
   Send(181, Byte(22) + Byte(4) + Byte(1));
   EXPECT_EQ(Dru_StitchQA, nullptr);

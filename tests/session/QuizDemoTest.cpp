@@ -13,7 +13,9 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TGameSession.h"
 #include "shell/Tqo_StageCtrl.h"
+#include "ui/Tqo_MenuHandler.h"
 #include "testkit/AccountScript.h"
+#include "testkit/DecorationPictures.h"
 #include "testkit/QuizSamples.h"
 #include "testkit/QuizScript.h"
 #include "testkit/TestGameServer.h"
@@ -23,6 +25,7 @@
 #include "world/events/TDru_GuessLight.h"
 #include "world/characters/Tqo_Man.h"
 #include "world/characters/Tqo_ManManager.h"
+#include "world/map/Tqo_MapCtrl.h"
 
 namespace quiz_demo_test {
 
@@ -32,6 +35,8 @@ TEST(QuizDemo, TheStitchingQuizTheRiddleLanternsAndTheTreasurePlayAgainstTheTest
   SessionWorld world;
   std::string error;
   ASSERT_TRUE(testkit::WriteQuizSamples(world.Data().Path(), error)) << error;
+  // The lanterns' pictures, which the mouse finds them by.
+  session_test::UseMenuPictures(world, testkit::LanternPictures());
   testkit::TestGameServer server;
   server.EnterX = 600;
   server.EnterY = 500;
@@ -68,7 +73,13 @@ TEST(QuizDemo, TheStitchingQuizTheRiddleLanternsAndTheTreasurePlayAgainstTheTest
   EXPECT_EQ(Dru_GuessLightHandler->Lantern(5)->QuestionText, "已被答过！");
   TDru_GuessLight& lantern = *Dru_GuessLightHandler->Lantern(3);
   EXPECT_FALSE(lantern.QuestionText.empty());
-  lantern.Click();
+  // The player's click: the mouse on the lantern's body for a frame, then a
+  // press there, well after the scene change.
+  world.Advance(1000);
+  const int32_t sx = lantern.X - MapCtrl->ViewLeft + 47, sy = lantern.Y - MapCtrl->ViewTop + 90;
+  session_test::DrawnFrameWithMouseAt(world, sx, sy);
+  ASSERT_EQ(MenuHandler->HoverObject, static_cast<const Tqo_HoverObject*>(&lantern));
+  session_test::PressAndReleaseAt(sx, sy);
   ASSERT_TRUE(stepUntil([] { return Dru_StitchQA != nullptr; })) << world.ErrorLog();
   EXPECT_EQ(Dru_StitchQA->Kind, 2);
   EXPECT_EQ(Dru_StitchQA->Questions[0].Question, lantern.QuestionText);

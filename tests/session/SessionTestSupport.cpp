@@ -231,4 +231,16 @@ void UseMenuPictures(SessionWorld& world, const std::vector<testkit::UiPicture>&
   CreateGlobal(SurfaceLifetime(), CachePicDB, "CachePicDB", "pic\\menu.mrg");
 }
 
+void DrawnFrameWithMouseAt(SessionWorld& world, int32_t x, int32_t y) {
+  MenuHandler->ProcessDeferred();
+  MenuHandler->MouseMove(0, x, y);
+  world.Stage().Draw();
+}
+
+void PressAndReleaseAt(int32_t x, int32_t y) {
+  MenuHandler->MouseDown(platform::mbLeft, 0, x, y);
+  MenuHandler->MouseUp(platform::mbLeft, 0, x, y);
+  MenuHandler->ProcessDeferred();
+}
+
 }  // namespace session_test

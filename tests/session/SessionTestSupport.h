@@ -110,4 +110,13 @@ uint16_t BackPixel(int x, int y);
 // opaque pixels. Windows made afterwards find the pictures.
 void UseMenuPictures(SessionWorld& world, const std::vector<testkit::UiPicture>& pictures);
 
+// The frame the stage draws with the mouse at the screen point (x, y): the
+// mouse moves there through the window manager, then the stage draws (the
+// map objects, then the windows, hit-test the mouse as they draw, so the
+// hovered object is the one the player sees under the mouse).
+void DrawnFrameWithMouseAt(SessionWorld& world, int32_t x, int32_t y);
+// A left press and release at the screen point through the window manager,
+// the mouse staying where the last frame found its hover.
+void PressAndReleaseAt(int32_t x, int32_t y);
+
 }  // namespace session_test

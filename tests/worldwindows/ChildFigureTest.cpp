@@ -7,7 +7,9 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "support/ChildWorld.h"
 #include "support/RecordingSink.h"
+#include "support/ScreenInput.h"
 #include "windows/family/TDru_KidsMenu.h"
+#include "world/characters/FollowerClick.h"
 #include "world/map/TMapDrawSink.h"
 #include "world/characters/Tqo_ManManager.h"
 #include "world/map/Tqo_MapCtrl.h"
@@ -20,7 +22,22 @@ using child_test::kOwnChildId;
 
 class ChildFigureTest : public window_test::ChildWindowWorld {
  protected:
-  ChildFigureTest() { SceneCtrl->SceneBase = 1000; }
+  ChildFigureTest() {
+    SceneCtrl->SceneBase = 1000;
+    InstallFollowerClick(mapStage.Click());
+  }
+  // The player's click on the figure standing at (400, 300): the mouse
+  // there, a press and release on the map. The figure is drawn from the
+  // player sprites, which this world has none of, so the hover a drawn
+  // frame would find is set by hand.
+  void ClickOn(TDru_ChildMan& c) {
+    c.PlaceAt(400, 300, 4);
+    const TPoint at = mapStage.ScreenPointOf(c.X(), c.Y());
+    testing_support::MoveMouseTo(at.X, at.Y);
+    MenuHandler->HoverObject = &c;
+    window_test::MapPressStage::ClickAt(at);
+    MenuHandler->HoverObject = nullptr;
+  }
   // A route record of a city: 20 points 100 px apart along x from (100, 50).
   static TChildRouteRecord RouteRecord(uint16_t city, uint16_t end) {
     TChildRouteRecord r;
@@ -44,6 +61,7 @@ class ChildFigureTest : public window_test::ChildWindowWorld {
       c.Update();
     }
   }
+  window_test::MapPressStage mapStage;
 };
 
 TEST_F(ChildFigureTest, CreationDefaults) {
@@ -359,15 +377,15 @@ TEST_F(ChildFigureTest, TheWorkAnimationTendsTheFarmPlot) {
 TEST_F(ChildFigureTest, OnlyTheOwnChildOpensItsMenu) {
   InstallKidsMenuHooks();
   TDru_ChildMan& other = Figure(30000001);
-  other.Click();
+  ClickOn(other);
   EXPECT_EQ(Dru_KidsMenu, nullptr);
   TDru_ChildMan& own = Figure(kOwnChildId);
   MenuHandler->ModalOn = true;
-  own.Click();
+  ClickOn(own);
   EXPECT_EQ(Dru_KidsMenu, nullptr);
   MenuHandler->ModalOn = false;
   own.Activity = 7;
-  own.Click();
+  ClickOn(own);
   EXPECT_NE(Dru_KidsMenu, nullptr);
   EXPECT_EQ(LastNotice(), "请先停止小孩做技能状态");
 }

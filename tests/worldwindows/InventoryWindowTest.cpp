@@ -131,8 +131,18 @@ TEST_F(InventoryWindow, DropsOnCharactersLabelsAndTheWindowDoNothing) {
   Tqo_Label label;
   for (Tqo_GrBasic* target : {static_cast<Tqo_GrBasic*>(&label), static_cast<Tqo_GrBasic*>(ItemForm)})
     ItemForm->SlotDropped(&Cell(0), target);
+  // The pill dragged out of the window onto the own character, shown left
+  // of the window. Its figure has no picture in this world, so the hover a
+  // drawn frame would find is set by hand.
+  Frame();
+  MapCtrl->ViewLeft = Own().X() - 100;
+  MapCtrl->ViewTop = Own().Y() - 300;
+  testing_support::PressAt(testing_support::CentreOf(Cell(0)).X, testing_support::CentreOf(Cell(0)).Y);
+  ASSERT_EQ(MenuHandler->DragSource, &Cell(0));
+  testing_support::MoveMouseTo(100, 300);
+  ASSERT_EQ(MenuHandler->HoveredWidget(), nullptr) << "no window there";
   MenuHandler->HoverObject = &Own();
-  ItemForm->SlotDropped(&Cell(0), nullptr);
+  testing_support::ReleaseAt(100, 300);
   MenuHandler->HoverObject = nullptr;
   EXPECT_TRUE(Sent().empty());
   EXPECT_TRUE(TakeNotices().empty());
@@ -341,9 +351,19 @@ TEST_F(InventoryWindow, TheGiftTokenArmsTheCursorOrAsksForTheSummonAndHides) {
   // cursor is reset.
   Tqo_Man& near = *qo_Mans->ManAt(qo_Mans->AddMan(7001));
   near.SetX(1060), near.SetY(1080);  // 60^2 + 80^2 = 10000
-  MenuHandler->HoverObject = &near;
+  window_test::MapPressStage mapStage;
+  // The press on the character's screen point reaches the map; its figure
+  // has no picture in this world, so the hover a drawn frame would find is
+  // set by hand.
+  const auto pressOn = [&](Tqo_Man& man) {
+    const TPoint at = mapStage.ScreenPointOf(man.X(), man.Y());
+    testing_support::MoveMouseTo(at.X, at.Y);
+    ASSERT_EQ(MenuHandler->HoveredWidget(), nullptr) << "no window there";
+    MenuHandler->HoverObject = &man;
+    window_test::MapPressStage::ClickAt(at);
+  };
   Sent();
-  ASSERT_TRUE(Cursor->FireClick({1060, 1080}));
+  pressOn(near);
   EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x9B\x33\x59\x1B\x00\x00\x05\x5A", 8)});
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"询问讯息已送出，请耐心等候"});
   EXPECT_FALSE(Cursor->ClickHandlerArmed());
@@ -351,7 +371,7 @@ TEST_F(InventoryWindow, TheGiftTokenArmsTheCursorOrAsksForTheSummonAndHides) {
   Frame();
   testing_support::ClickCentreOf(Cell(0));
   near.SetX(1100);  // 100^2 + 80^2 = 16400
-  ASSERT_TRUE(Cursor->FireClick({1100, 1080}));
+  pressOn(near);
   EXPECT_TRUE(Sent().empty());
   EXPECT_FALSE(Cursor->ClickHandlerArmed());
   TakeNotices();

@@ -29,7 +29,9 @@ class DecorationsTest : public window_test::NpcWindowWorld {
   DecorationsTest() {
     PlayerManager->AddPlayer(kOwnId);
     OnMap(2808, 1);
+    window_test::UseLanternPictures(dir.Path());
     HandleWishLanternMessage(77, Byte(1));
+    InstallWishLanternClick(mapStage.Click());
   }
   ~DecorationsTest() override {
     FreeGlobal(&mek_WhishLightHandler);
@@ -37,11 +39,27 @@ class DecorationsTest : public window_test::NpcWindowWorld {
     FreeGlobal(&mek_MovinGjiguan);
   }
   Tmek_WishLight& Lantern(int32_t n) { return *mek_WhishLightHandler->Lantern(n); }
+  // The view with the lantern in the open middle of the screen; the screen
+  // point of its body, which a drawn frame with the mouse there hovers.
+  TPoint InView(const Tmek_WishLight& lantern) {
+    MapCtrl->ViewLeft = lantern.X - 300;
+    MapCtrl->ViewTop = lantern.Y - 150;
+    return mapStage.ScreenPointOf(lantern.X + 47, lantern.Y + 90);
+  }
+  // The player's click on the lantern: the mouse over it for a frame, then
+  // a press and release there.
+  void ClickOn(const Tmek_WishLight& lantern) {
+    const TPoint at = InView(lantern);
+    window_test::MapPressStage::FrameWithMouseAt(at);
+    ASSERT_EQ(MenuHandler->HoverObject, static_cast<const Tqo_HoverObject*>(&lantern));
+    window_test::MapPressStage::ClickAt(at);
+  }
   std::vector<std::string> Notices() const {
     std::vector<std::string> out;
     for (const auto& n : NoteLog->SystemMessages) out.push_back(n.Text);
     return out;
   }
+  window_test::MapPressStage mapStage;
 };
 
 }  // namespace
@@ -49,10 +67,10 @@ class DecorationsTest : public window_test::NpcWindowWorld {
 TEST_F(DecorationsTest, ClickingALanternAsksForItOnceADay) {
   ASSERT_NE(mek_WhishLightHandler, nullptr);
   TakeQueued();
-  Lantern(5).Click();
+  ClickOn(Lantern(5));
   EXPECT_EQ(TakeQueued(), std::vector<std::string>{"9E 3F 05"});
   mek_WhishLightHandler->WishedToday = 1;
-  Lantern(5).Click();
+  ClickOn(Lantern(5));
   EXPECT_TRUE(TakeQueued().empty());
   ASSERT_FALSE(Notices().empty());
   EXPECT_EQ(Notices().back(), "你今天许过愿了");

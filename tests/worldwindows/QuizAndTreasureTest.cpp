@@ -46,7 +46,10 @@ std::vector<QuizRecord> PlainRecords(size_t n) {
 
 class QuizTest : public window_test::NpcWindowWorld {
  protected:
-  QuizTest() { PlayerManager->AddPlayer(kOwnId); }
+  QuizTest() {
+    PlayerManager->AddPlayer(kOwnId);
+    InstallGuessLanternClick(mapStage.Click());
+  }
   ~QuizTest() override { FreeGlobal(&Dru_StitchQA); }
 
   void WriteQuiz(int32_t kind, const std::vector<QuizRecord>& records) {
@@ -66,9 +69,28 @@ class QuizTest : public window_test::NpcWindowWorld {
     return out;
   }
   void Choose(uint8_t place) { Dru_StitchQA->Selected = static_cast<uint8_t>(place - 1); }
+  // The riddle lanterns of map 2808 with their pictures, so a drawn frame
+  // finds the one under the mouse.
+  void HangLanterns() {
+    OnMap(2808, 1);
+    window_test::UseLanternPictures(dir.Path());
+    CreateGlobal(StageLifetime(), Dru_GuessLightHandler, "Dru_GuessLightHandler");
+  }
+  // The player's click on the lantern: the view with the lantern left of
+  // the riddle window's place, the mouse on its body for a frame (which
+  // hovers it), then a press and release there.
+  void ClickOn(const TDru_GuessLight& lantern) {
+    MapCtrl->ViewLeft = lantern.X - 50;
+    MapCtrl->ViewTop = lantern.Y - 150;
+    const TPoint at = mapStage.ScreenPointOf(lantern.X + 47, lantern.Y + 90);
+    window_test::MapPressStage::FrameWithMouseAt(at);
+    ASSERT_EQ(MenuHandler->HoverObject, static_cast<const Tqo_HoverObject*>(&lantern));
+    window_test::MapPressStage::ClickAt(at);
+  }
 
   std::vector<uint16_t> pixels = std::vector<uint16_t>(800 * 600);
   const std::vector<uint8_t> kPlaces{1, 2, 3, 4, 1, 2, 3, 4, 1, 2};
+  window_test::MapPressStage mapStage;
 };
 
 }  // namespace
@@ -295,7 +317,7 @@ TEST_F(QuizTest, TheCountdownRunsOutIntoTheGiveUp) {
 
 TEST_F(QuizTest, TheLanternRiddleAnswersForTheSelectedLantern) {
   WriteQuiz(2, PlainRecords(20));
-  CreateGlobal(StageLifetime(), Dru_GuessLightHandler, "Dru_GuessLightHandler");
+  HangLanterns();
   Dru_GuessLightHandler->SetLanterns(Le16(7) + Le16(9));
   Dru_GuessLightHandler->SelectedLantern = 2;
   TakeQueued();
@@ -305,7 +327,7 @@ TEST_F(QuizTest, TheLanternRiddleAnswersForTheSelectedLantern) {
   EXPECT_EQ(Dru_StitchQA->Countdown, 10);
   EXPECT_EQ(Dru_GuessLightHandler->QuizOpen, 1);
   // Clicks on lanterns are ignored while the riddle shows.
-  Dru_GuessLightHandler->Lantern(1)->Click();
+  ClickOn(*Dru_GuessLightHandler->Lantern(1));
   EXPECT_TRUE(TakeQueued().empty());
   Choose(2);
   Dru_StitchQA->Confirm();
@@ -323,8 +345,7 @@ class LanternTest : public QuizTest {
  protected:
   LanternTest() {
     WriteQuiz(2, PlainRecords(20));
-    OnMap(2808, 1);
-    CreateGlobal(StageLifetime(), Dru_GuessLightHandler, "Dru_GuessLightHandler");
+    HangLanterns();
   }
   ~LanternTest() override { TDru_GuessLightHandler::Clear(); }
   TDru_GuessLight& Lantern(int32_t n) { return *Dru_GuessLightHandler->Lantern(n); }
@@ -344,9 +365,9 @@ TEST_F(LanternTest, LanternsTakeTheirRiddlesAndClicks) {
   EXPECT_EQ(Lantern(3).QuestionText, "") << "no such record";
   EXPECT_EQ(Lantern(4).QuestionText, "kept");
   TakeQueued();
-  Lantern(2).Click();
+  ClickOn(Lantern(2));
   EXPECT_TRUE(TakeQueued().empty()) << "a dark lantern ignores clicks";
-  Lantern(1).Click();
+  ClickOn(Lantern(1));
   EXPECT_EQ(TakeQueued(), std::vector<std::string>{"94 0F 01"});
   EXPECT_EQ(Dru_GuessLightHandler->SelectedLantern, 1);
   // A new riddle lights it again and clears the answer.

@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "WindowWorlds.h"
+#include "core/GameTickMs.h"
 #include "scene/TZil_Draw.h"
 #include "scene/TZil_Work.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
+#include "session/Tqo_GameSet.h"
 #include "platform/Input.h"
 #include "support/BagWorld.h"
 #include "ui/Tqo_Cursor.h"
@@ -339,47 +341,49 @@ class SecondToolOverNpcs : public ToolWork {
     Item({kStove, 35});
     if (!MenuHandler) CreateGlobal(ProgramLifetime(), MenuHandler, "MenuHandler");
     CreateGlobal(StageLifetime(), NPCManager, "NPCManager");
-    // A map press reaches the map only in the game stage.
-    if (!StageHooks.InGameStage.IsSet()) {
-      StageHooks.InGameStage.Set([] { return true; });
-      setInGameStage_ = true;
-    }
-    mapClick_ = std::make_unique<TMapClick>();
+    if (!MapCtrl) CreateGlobal(StageLifetime(), MapCtrl, "MapCtrl");
+    MapCtrl->SetMapSize(4800, 3600);
+    // The names shown (special setting 5): the mouse finds an NPC by its
+    // name label.
+    if (!GameSet) CreateGlobal(ProgramLifetime(), GameSet, "GameSet");
+    GameSet->OptionSwitches[5 - 1] = 1;
+    mapStage_ = std::make_unique<window_test::MapPressStage>();
     InstallCraftWindowHooks();
     // The own character in the middle of the screen, the view at the map's
     // corner (the map click's view origin and the scene's view agree).
     SceneCtrl->ViewX = SceneCtrl->ViewY = 0;
-    if (MapCtrl) MapCtrl->ViewLeft = MapCtrl->ViewTop = 0;
+    MapCtrl->ViewLeft = MapCtrl->ViewTop = 0;
     Own().PlaceAt(kOwnX, kOwnY, 4);
   }
-  ~SecondToolOverNpcs() override {
-    mapClick_.reset();
-    if (setInGameStage_) StageHooks.InGameStage.Clear();
-  }
+  ~SecondToolOverNpcs() override { mapStage_.reset(); }
   Tqo_NPC& Npc(uint16_t kind) {
     Tqo_NPC& npc = *NPCManager->NpcAt(NPCManager->AddNpc(++npcs_, kind, ""));
+    npc.Name = "npc";
     npc.X = kOwnX + 30;
     npc.Y = kOwnY;
     npc.Visible = 1;
     return npc;
   }
-  // One frame with the mouse on `hovered` (nullptr: on bare ground).
-  void Hover(Tqo_HoverObject* hovered) {
-    MenuHandler->HoverObject = hovered;
+  // One frame with the mouse on the name label of `npc` (nullptr: on bare
+  // ground far from it), then the scene tick.
+  void Hover(const Tqo_NPC* npc) {
+    MapCtrl->ViewLeft = MapCtrl->ViewTop = 0;
+    const TPoint at = npc ? mapStage_->ScreenPointOf(npc->X - 40 + 4, npc->Y - 82 + 7)
+                          : mapStage_->ScreenPointOf(kOwnX + 250, kOwnY - 150);
+    window_test::MapPressStage::FrameWithMouseAt(at);
     SceneCtrl->Update();
   }
   // A left press on the screen point of the map point (x, y).
   void Press(int32_t x, int32_t y) {
     MenuHandler->SceneChangeTime = static_cast<uint32_t>(GameTickMs()) - 100000;
     // The view as the fixture set it (the tick's follow step may have moved it).
-    if (MapCtrl) MapCtrl->ViewLeft = MapCtrl->ViewTop = 0;
-    const TPoint origin = mapClick_->ViewOrigin();
-    MenuHandler->MouseDown(platform::mbLeft, 0, x - origin.X, y - origin.Y);
+    MapCtrl->ViewLeft = MapCtrl->ViewTop = 0;
+    const TPoint at = mapStage_->ScreenPointOf(x, y);
+    MenuHandler->MouseDown(platform::mbLeft, 0, at.X, at.Y);
   }
   static constexpr int32_t kOwnX = 400, kOwnY = 300;
-  std::unique_ptr<TMapClick> mapClick_;
+  std::unique_ptr<window_test::MapPressStage> mapStage_;
   uint16_t npcs_ = 0;
-  bool setInGameStage_ = false;
 };
 
 TEST_F(SecondToolOverNpcs, TheOverTargetFormFollowsTheNpcUnderTheMouse) {

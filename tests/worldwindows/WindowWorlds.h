@@ -2,10 +2,23 @@
 // The world fixtures with the windows the game stage shows over them: the
 // chat log over the notice log, and, where the world has their state, the
 // control bar and the command panel (which make their own) and the
-// inventory. A session maker passes down as in the model's worlds.
+// inventory. A session maker passes down as in the model's worlds. The
+// map press stage lets the tests press map objects as the player does.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "core/GameTickMs.h"
 #include "core/Lifetime.h"
+#include "media/Tqo_CachePicDB.h"
+#include "media/Tqo_PlainPic.h"
+#include "platform/Host.h"
+#include "platform/Input.h"
 #include "session/TCommandPanelState.h"
 #include "session/TControlBarState.h"
+#include "session/TGameSession.h"
 #include "support/ChildWorld.h"
 #include "support/GroundWorld.h"
 #include "support/NpcWorld.h"
@@ -13,6 +26,13 @@
 #include "windows/controlbar/Tqo_ControlForm.h"
 #include "windows/items/Tqo_ItemForm.h"
 #include "windows/chat/Tqo_NoteForm.h"
+#include "testkit/DecorationPictures.h"
+#include "testkit/StagePictures.h"
+#include "ui/TPoint.h"
+#include "ui/Tqo_MenuHandler.h"
+#include "world/map/TMapClick.h"
+#include "world/map/TMapDrawSink.h"
+#include "world/map/Tqo_MapCtrl.h"
 
 namespace window_test {
 
@@ -73,6 +93,81 @@ class GroundWindowWorld : public ground_test::GroundWorld {
     FreeGlobal(&ControlBarState);
     CreateGlobal(StageLifetime(), ControlForm, "ControlForm");
   }
+};
+
+// The UI picture cache over an archive holding the lantern strips, written
+// into `dataFolder` as "pic/menu.mrg": lanterns made afterwards find their
+// pictures, so the mouse over one of their opaque pixels hovers them.
+inline void UseLanternPictures(const std::string& dataFolder) {
+  EXPECT_TRUE(testkit::WriteUiArchive(dataFolder + "/pic/menu.mrg", testkit::LanternPictures()));
+  FreeGlobal(&CachePicDB);
+  CreateGlobal(SurfaceLifetime(), CachePicDB, "CachePicDB", "pic\\menu.mrg");
+}
+
+// The map under the windows as the game stage has it: the map click window
+// (a press no window takes reaches the map there, and the hovered map
+// object's click takes it first), long after the last scene change. The
+// viewport's view is the map point of the screen's top-left pixel.
+class MapPressStage {
+ public:
+  MapPressStage() {
+    if (!StageHooks.InGameStage.IsSet()) {
+      StageHooks.InGameStage.Set([] { return true; });
+      setInGameStage_ = true;
+    }
+    click_ = std::make_unique<TMapClick>();
+  }
+  ~MapPressStage() {
+    click_.reset();
+    if (setInGameStage_) StageHooks.InGameStage.Clear();
+  }
+  MapPressStage(const MapPressStage&) = delete;
+  MapPressStage& operator=(const MapPressStage&) = delete;
+
+  // The map click window, for the object clicks to chain into it.
+  TMapClick& Click() { return *click_; }
+  // The screen point showing the map point (x, y).
+  TPoint ScreenPointOf(int32_t x, int32_t y) const {
+    const TPoint origin = click_->ViewOrigin();
+    return TPoint{x - origin.X, y - origin.Y};
+  }
+  // One frame with the mouse at the screen point: the mouse moves there,
+  // the hover pass begins, the map and its overlays are drawn (each map
+  // object hit-tests the mouse as it draws: a picture's opaque pixels, an
+  // NPC's name label) and the windows are painted over them.
+  static void FrameWithMouseAt(TPoint at) {
+    MenuHandler->ProcessDeferred();
+    MenuHandler->MouseMove(0, at.X, at.Y);
+    MenuHandler->DispatchHoverChange();
+    MenuHandler->BeginHoverPass();
+    static Tqo_PlainPic frame{platform::kScreenWidth, platform::kScreenHeight};
+    if (MapCtrl) {
+      // The production sink, as the stage draws: the pictures are read and
+      // their pixels hit-tested (a recording sink reads none).
+      TTargetDrawSink& production = ProductionDrawSink();
+      Tqo_PlainPic* const previous = production.Target();
+      production.SetTarget(&frame);
+      {
+        TScopedDrawSink drawn(production);
+        MapCtrl->DrawMap();
+        MapCtrl->DrawOverlays();
+      }
+      production.SetTarget(previous);
+    }
+    MenuHandler->PaintWindowsOn(frame.View());
+  }
+  // A press and its release at the screen point, through the window
+  // manager, with what the windows deferred done after it.
+  static void ClickAt(TPoint at, uint8_t button = platform::mbLeft, uint8_t shift = 0) {
+    MenuHandler->SceneChangeTime = static_cast<uint32_t>(GameTickMs()) - 100000;
+    MenuHandler->MouseDown(button, shift, at.X, at.Y);
+    MenuHandler->MouseUp(button, shift, at.X, at.Y);
+    MenuHandler->ProcessDeferred();
+  }
+
+ private:
+  std::unique_ptr<TMapClick> click_;
+  bool setInGameStage_ = false;
 };
 
 }  // namespace window_test
