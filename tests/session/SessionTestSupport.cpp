@@ -8,6 +8,7 @@
 #include "core/NetCommon.h"
 #include "core/ProgramRandom.h"
 #include "media/DataFolders.h"
+#include "media/Tmainrole.h"
 #include "media/SharedPictures.h"
 #include "media/Tqo_CachePicDB.h"
 #include "net/TPing.h"
@@ -24,6 +25,7 @@
 #include "shell/TForm1.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "shell/TransferReconnect.h"
+#include "testkit/MapSprites.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/RequestNotation.h"
 #include "testkit/SceneMapWriter.h"
@@ -37,6 +39,7 @@
 #include "windows/dialogs/Tqo_MessageForm.h"
 #include "windows/dialogs/Tqo_TextInputForm.h"
 #include "world/PlugInEnabled.h"
+#include "world/map/TMapClick.h"
 #include "world/role/Tqo_Role.h"
 
 namespace session_test {
@@ -229,6 +232,35 @@ void UseMenuPictures(SessionWorld& world, const std::vector<testkit::UiPicture>&
   EXPECT_TRUE(testkit::WriteUiArchive(world.Data().File("pic/menu.mrg"), pictures));
   FreeGlobal(&CachePicDB);
   CreateGlobal(SurfaceLifetime(), CachePicDB, "CachePicDB", "pic\\menu.mrg");
+}
+
+void UseMapSprites(SessionWorld& world) {
+  std::string error;
+  EXPECT_TRUE(testkit::WriteMapSprites(world.Data().Path(), error)) << error;
+  // The compositor the display's start-up makes (the headless host skips it).
+  if (!Mainrole) CreateGlobal(ProgramLifetime(), Mainrole, "Mainrole");
+}
+
+TPoint ScreenPointOfMapPoint(int32_t x, int32_t y) {
+  const TPoint origin = MapClick ? MapClick->ViewOrigin() : TPoint{};
+  return TPoint{x - origin.X, y - origin.Y};
+}
+
+Tqo_HoverObject* HoverAtMapPoint(SessionWorld& world, int32_t x, int32_t y) {
+  // The frame's tick first: the view follows the own character there.
+  world.Tick();
+  const TPoint at = ScreenPointOfMapPoint(x, y);
+  MenuHandler->ProcessDeferred();
+  MenuHandler->MouseMove(0, at.X, at.Y);
+  world.Stage().Draw();
+  return MenuHandler->HoverObject;
+}
+
+void ClickMapPoint(int32_t x, int32_t y, uint8_t button) {
+  const TPoint at = ScreenPointOfMapPoint(x, y);
+  MenuHandler->MouseDown(button, 0, at.X, at.Y);
+  MenuHandler->MouseUp(button, 0, at.X, at.Y);
+  MenuHandler->ProcessDeferred();
 }
 
 }  // namespace session_test

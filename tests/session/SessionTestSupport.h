@@ -14,8 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/Input.h"
 #include "support/TestSupport.h"
+#include "ui/TPoint.h"
 
+class Tqo_HoverObject;
 class Tqo_ItemImage;
 class Tqo_StageCtrl;
 namespace testkit {
@@ -109,5 +112,23 @@ uint16_t BackPixel(int x, int y);
 // for windows whose controls take the mouse only over their picture's
 // opaque pixels. Windows made afterwards find the pictures.
 void UseMenuPictures(SessionWorld& world, const std::vector<testkit::UiPicture>& pictures);
+
+// The character sprite archives of the sample data (testkit/MapSprites.h)
+// written into the world's folder: the map then draws the characters'
+// figures, and a mouse over a figure's opaque pixels hovers its character.
+void UseMapSprites(SessionWorld& world);
+
+// The screen point the map point (x, y) is drawn at, by the map click
+// window's view origin.
+TPoint ScreenPointOfMapPoint(int32_t x, int32_t y);
+// A frame of the running stage with the mouse on the map point (x, y): the
+// tick (the view follows the own character), the mouse moved to the map
+// point's screen point, the drawing; the object the drawing found under
+// the mouse is hovered. Returns the hovered object.
+Tqo_HoverObject* HoverAtMapPoint(SessionWorld& world, int32_t x, int32_t y);
+// A press and release at the screen point of the map point (x, y) where
+// the mouse rests (after HoverAtMapPoint); the map click window takes
+// them (the cursor's armed click first).
+void ClickMapPoint(int32_t x, int32_t y, uint8_t button = platform::mbLeft);
 
 }  // namespace session_test
