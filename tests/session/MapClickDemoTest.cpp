@@ -104,7 +104,8 @@ TEST_F(MapClickDemo, BothHeadsAPumpkinFromASlotAndACapturedPlayersFight) {
   Tqo_Man& linger = *qo_Mans->ManAt(qo_Mans->IndexOfId(kLinger));
   OwnMan()->SetX(linger.X() - 20);
   OwnMan()->SetY(linger.Y());
-  const int32_t figureX = linger.X(), figureY = linger.Y() - 40;  // above her feet
+  const TPoint figure = session_test::FigurePointOf(linger);
+  const int32_t figureX = figure.X, figureY = figure.Y;
   ASSERT_EQ(session_test::HoverAtMapPoint(world, figureX, figureY), &linger);
 
   // The talisman removal on her (the command armed, the press on her).

@@ -39,6 +39,7 @@
 #include "windows/dialogs/Tqo_MessageForm.h"
 #include "windows/dialogs/Tqo_TextInputForm.h"
 #include "world/PlugInEnabled.h"
+#include "world/characters/Tqo_Man.h"
 #include "world/map/TMapClick.h"
 #include "world/role/Tqo_Role.h"
 
@@ -240,6 +241,8 @@ void UseMapSprites(SessionWorld& world) {
   // The compositor the display's start-up makes (the headless host skips it).
   if (!Mainrole) CreateGlobal(ProgramLifetime(), Mainrole, "Mainrole");
 }
+
+TPoint FigurePointOf(const Tqo_Man& man) { return TPoint{man.X(), man.Y() - 40}; }
 
 TPoint ScreenPointOfMapPoint(int32_t x, int32_t y) {
   const TPoint origin = MapClick ? MapClick->ViewOrigin() : TPoint{};

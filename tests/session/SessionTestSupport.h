@@ -19,6 +19,7 @@
 #include "ui/TPoint.h"
 
 class Tqo_HoverObject;
+class Tqo_Man;
 class Tqo_ItemImage;
 class Tqo_StageCtrl;
 namespace testkit {
@@ -121,6 +122,9 @@ void UseMapSprites(SessionWorld& world);
 // The screen point the map point (x, y) is drawn at, by the map click
 // window's view origin.
 TPoint ScreenPointOfMapPoint(int32_t x, int32_t y);
+// The map point on a character's drawn figure (its body, above the feet)
+// that the mouse goes to when the player picks the character.
+TPoint FigurePointOf(const Tqo_Man& man);
 // A frame of the running stage with the mouse on the map point (x, y): the
 // tick (the view follows the own character), the mouse moved to the map
 // point's screen point, the drawing; the object the drawing found under
