@@ -9,6 +9,7 @@
 #include "core/ProgramRandom.h"
 #include "media/DataFolders.h"
 #include "media/Tmainrole.h"
+#include "media/Tqo_DXSurItemDB.h"
 #include "media/SharedPictures.h"
 #include "media/Tqo_CachePicDB.h"
 #include "net/TPing.h"
@@ -25,6 +26,7 @@
 #include "shell/TForm1.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "shell/TransferReconnect.h"
+#include "testkit/GroundPictures.h"
 #include "testkit/MapSprites.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/RequestNotation.h"
@@ -40,6 +42,7 @@
 #include "windows/dialogs/Tqo_TextInputForm.h"
 #include "world/PlugInEnabled.h"
 #include "world/characters/Tqo_Man.h"
+#include "world/items/ItemTable.h"
 #include "world/map/TMapClick.h"
 #include "world/role/Tqo_Role.h"
 
@@ -91,6 +94,7 @@ SessionWorld::~SessionWorld() {
   MarkerRow = MarkerColumn = 0;
   SessionCheckByte = 0;
   SetProgramRandomHook(nullptr);
+  SetItemPictureResolver(nullptr);
 }
 
 Tqo_StageCtrl& SessionWorld::Stage() { return *StageCtrl; }
@@ -240,6 +244,12 @@ void UseMapSprites(SessionWorld& world) {
   EXPECT_TRUE(testkit::WriteMapSprites(world.Data().Path(), error)) << error;
   // The compositor the display's start-up makes (the headless host skips it).
   if (!Mainrole) CreateGlobal(ProgramLifetime(), Mainrole, "Mainrole");
+}
+
+void UseGroundPictures(SessionWorld& world) {
+  std::string error;
+  EXPECT_TRUE(testkit::WriteGroundPictures(world.Data().Path(), error)) << error;
+  SetItemPictureResolver(&ItemPictureNumberOfRecord);
 }
 
 TPoint FigurePointOf(const Tqo_Man& man) { return TPoint{man.X(), man.Y() - 40}; }

@@ -119,6 +119,12 @@ void UseMenuPictures(SessionWorld& world, const std::vector<testkit::UiPicture>&
 // figures, and a mouse over a figure's opaque pixels hovers its character.
 void UseMapSprites(SessionWorld& world);
 
+// The ground pictures of the demo ground items (testkit/GroundPictures.h)
+// written into the world's folder, and the item pictures numbered by the
+// item records' icons as start-up numbers them: the map then draws the
+// ground items, and a mouse over a drawn pixel hovers the item.
+void UseGroundPictures(SessionWorld& world);
+
 // The screen point the map point (x, y) is drawn at, by the map click
 // window's view origin.
 TPoint ScreenPointOfMapPoint(int32_t x, int32_t y);
