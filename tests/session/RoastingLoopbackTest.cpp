@@ -22,7 +22,11 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TCommandPanelState.h"
 #include "support/WindowFrame.h"
+#include "testkit/MrgWriter.h"
+#include "testkit/WorldObjectPictures.h"
 #include "testkit/RoastingScript.h"
+#include "testkit/MrgWriter.h"
+#include "testkit/WorldObjectPictures.h"
 #include "testkit/TileMapWriter.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
@@ -47,6 +51,10 @@ using Script = testkit::RoastingScript;
 struct RoastingLoopback : session_test::LoopbackDemo {
   void LogIn() {
     UseItemRecords(testkit::RoastingDemoItemFile());
+    // The world objects' pictures, which the mouse hovers.
+    testkit::MrgWriter itemNpc1;
+    testkit::AddWorldObjectPictures(itemNpc1);
+    ASSERT_TRUE(itemNpc1.Write(world.Data().File("pic/ItemNpc1.mrg")));
     accounts.Accounts["player"] = {"secret1", "侠客"};
     server.MapNumber = 1000;
     server.EnterX = static_cast<uint16_t>(testkit::kSampleStartX);
@@ -66,17 +74,11 @@ struct RoastingLoopback : session_test::LoopbackDemo {
     return Dru_ItemNpcManager ? Dru_ItemNpcManager->ObjectAt(Dru_ItemNpcManager->FindObject(id, kind)) : nullptr;
   }
   static int32_t Held(uint16_t item) { return Role->SlotCountOfItem(item); }
-  // The screen point of a map point.
-  static TPoint Screen(int32_t x, int32_t y) { return {x - MapCtrl->ViewLeft, y - MapCtrl->ViewTop}; }
-  // The mouse over the object at a map point, as the drawing's hit test
-  // leaves it, and a left press there.
-  static void PressOn(TDru_ItemNpc& object, int32_t x, int32_t y) {
-    const TPoint s = Screen(x, y);
-    MenuHandler->MouseX = s.X;
-    MenuHandler->MouseY = s.Y;
-    MenuHandler->HoverObject = &object;
-    MapClick->MapMouseDown(platform::mbLeft, 0, {x, y}, s.X, s.Y);
-    MenuHandler->HoverObject = nullptr;
+  // The mouse on the object's drawn picture at a map point (the frame's
+  // hit test hovers it), and a left press there.
+  void PressOn(TDru_ItemNpc& object, int32_t x, int32_t y) {
+    ASSERT_EQ(session_test::HoverAtMapPoint(world, x, y), &object);
+    session_test::ClickMapPoint(x, y);
   }
 };
 
