@@ -91,7 +91,7 @@ TEST_F(RoastingLoopback, TheGrillItemOnTheOwnFireThenAFishRoastedAndBack) {
   EXPECT_EQ(fire.variety, TDru_ItemNpc::kNoGrill);
 
   // The grill item from shortcut slot 0: cursor 51, armed; over the fire
-  // its label shows 52; the click beside the fire's base point.
+  // its label shows 52; the press on its flames.
   ASSERT_EQ(Held(testkit::kRoastingDemoGrill), 1);
   const int32_t bag = Tqo_Role::BagOfItem(testkit::kRoastingDemoGrill);
   int32_t at = -1;
@@ -100,10 +100,10 @@ TEST_F(RoastingLoopback, TheGrillItemOnTheOwnFireThenAFishRoastedAndBack) {
   Role->PlaceShortcut(0, bag, at);
   testing_support::ClickCentreOf(*ControlForm->ShortcutSlots[0], platform::mbRight);
   ASSERT_EQ(Cursor->Kind, 51);
-  MenuHandler->HoverObject = &fire;
-  Cursor->SetKind(52);
-  ASSERT_TRUE(Cursor->FireClick({fire.baseX - 40, fire.baseY - 30}));
-  MenuHandler->HoverObject = nullptr;
+  const int32_t gx = fire.left + 48, gy = fire.top + 48;  // on the flames
+  ASSERT_EQ(session_test::HoverAtMapPoint(world, gx, gy), &fire);
+  EXPECT_EQ(Cursor->Kind, 52);
+  session_test::ClickMapPoint(gx, gy);
   EXPECT_EQ(Cursor->Kind, 0);
   ASSERT_TRUE(StepUntil([&fire] { return fire.variety == 1; })) << world.ErrorLog();
   EXPECT_EQ(accounts.Roasting.GrillsPlaced, std::vector<int32_t>{own});
