@@ -27,10 +27,7 @@ StartupStep TForm1::LoadStartupTables() {
   LoadItemTable(0);
   BuildItemIdIndex();
   // An item's pictures are numbered by its record's icon number.
-  SetItemPictureResolver([](int32_t itemId) -> int32_t {
-    if (itemId <= 0 || itemId > 0xFFFF || ItemIndexOf(static_cast<uint16_t>(itemId)) == 0) return -1;
-    return ItemRecord(static_cast<uint16_t>(itemId)).Icon();
-  });
+  SetItemPictureResolver(&ItemPictureNumberOfRecord);
   LoadNpcTable(0);
   BuildNpcIdIndex();
   CreateGlobal(ProgramLifetime(), NPCRole, "NPCRole");

@@ -47,8 +47,19 @@ void PressList(int32_t x, int32_t y) {
   testing_support::ClickAt(Dru_StopListen->Left + x, Dru_StopListen->Top + y);
 }
 
+// Standing next to 10003, the mouse on her drawn figure (the frame hovers
+// her), a press there.
+void PressOnZhao(session_test::SessionWorld& world) {
+  OwnMan()->SetX(ManOfId(kZhao)->X() - 20);
+  OwnMan()->SetY(ManOfId(kZhao)->Y());
+  const TPoint at = session_test::FigurePointOf(*ManOfId(kZhao));
+  ASSERT_EQ(session_test::HoverAtMapPoint(world, at.X, at.Y), ManOfId(kZhao));
+  session_test::PressAndReleaseAtMapPoint(at.X, at.Y);
+}
+
 TEST_F(ContactsDemo, AFriendPickedOnTheMapTaggedAWhisperColourAndTheRefuseList) {
   world.Data().Write("prlfile/keep", "");
+  session_test::UseMapSprites(world);  // the characters' figures, which the mouse hovers
   accounts.Accounts["player"] = {"secret1", "侠客"};
   ASSERT_GT(server.Start(), 0);
   world.LoginAtLoopback(server.Port());
@@ -64,9 +75,7 @@ TEST_F(ContactsDemo, AFriendPickedOnTheMapTaggedAWhisperColourAndTheRefuseList) 
   EXPECT_EQ(Dru_StopListen->Kind, TDru_StopListen::kFriendKind);
   PressList(150, 55);  // "点选好友"
   ASSERT_TRUE(Cursor->ClickHandlerArmed());
-  MenuHandler->HoverObject = ManOfId(kZhao);
-  Cursor->FireClick(TPoint{});
-  MenuHandler->HoverObject = nullptr;
+  PressOnZhao(world);
   ASSERT_EQ(Dru_StopListen->FriendNames.size(), 1u);
   EXPECT_EQ(Dru_StopListen->FriendIds, (std::vector<std::string>{"10003"}));
   // Tagged as chat partner, the window closed.
@@ -108,9 +117,7 @@ TEST_F(ContactsDemo, AFriendPickedOnTheMapTaggedAWhisperColourAndTheRefuseList) 
   EXPECT_EQ(Dru_StopListen->RowCount, 2);
   // 10003 picked on the map is added.
   PressList(150, 55);  // "点选拒收者"
-  MenuHandler->HoverObject = ManOfId(kZhao);
-  Cursor->FireClick(TPoint{});
-  MenuHandler->HoverObject = nullptr;
+  PressOnZhao(world);
   ASSERT_TRUE(StepUntil([] { return Dru_StopListen->RowCount == 3; })) << world.ErrorLog();
   EXPECT_EQ(Dru_StopListen->IgnoreNames.back(), "赵灵儿");
   // The first row removed.

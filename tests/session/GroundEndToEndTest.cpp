@@ -12,6 +12,7 @@
 #include "platform/Input.h"
 #include "platform/TcpSocket.h"
 #include "shell/Tqo_StageCtrl.h"
+#include "support/ScreenInput.h"
 #include "testkit/AccountScript.h"
 #include "testkit/GroundScript.h"
 #include "testkit/TestGameServer.h"
@@ -35,6 +36,10 @@ TEST(GroundEndToEnd, TheDemoItemsAreDrawnAndOneCarriedOntoTheOwnCharacterEndsInT
   testkit::WriteStartupTables(world.Data().Path());
   // The demo ground's items, as the sample data has them.
   world.Data().Write("Dat\\Item4.dat", testkit::GroundDemoItemFile());
+  // The items' ground pictures and the own character's figure, which the
+  // mouse hovers.
+  session_test::UseGroundPictures(world);
+  session_test::UseMapSprites(world);
   LoadItemTable(0);
   BuildItemIdIndex();
   testkit::TestGameServer server;
@@ -62,12 +67,17 @@ TEST(GroundEndToEnd, TheDemoItemsAreDrawnAndOneCarriedOntoTheOwnCharacterEndsInT
   }
   EXPECT_EQ(listed, 4);
 
+  // The press on the item's drawn picture, the release on the own
+  // character's drawn figure.
   auto carryOntoOwn = [&](Tqo_GroundItem* item) {
-    MenuHandler->HoverObject = item;
-    MenuHandler->MouseDown(platform::mbLeft, 0, 400, 300);
+    ASSERT_EQ(session_test::HoverAtMapPoint(world, item->X, item->Y), item);
+    const TPoint on = testing_support::ScreenPointOfMap(item->X, item->Y);
+    MenuHandler->MouseDown(platform::mbLeft, 0, on.X, on.Y);
     ASSERT_EQ(Cursor->CarriedObject, item);
-    MenuHandler->HoverObject = qo_Mans->MyRole;
-    MenuHandler->MouseUp(platform::mbLeft, 0, 400, 300);
+    const TPoint own = session_test::FigurePointOf(*OwnMan());
+    ASSERT_EQ(session_test::HoverAtMapPoint(world, own.X, own.Y), qo_Mans->MyRole);
+    const TPoint onOwn = testing_support::ScreenPointOfMap(own.X, own.Y);
+    MenuHandler->MouseUp(platform::mbLeft, 0, onOwn.X, onOwn.Y);
   };
   const int32_t herb = GdItemManager->Find(30900, 2, 1160, 1000, 200, 0);
   ASSERT_GE(herb, 0);

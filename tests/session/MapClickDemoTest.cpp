@@ -5,7 +5,8 @@
 // emptied, the cursor reset); the scripted 赵灵儿 (10003) is chosen for
 // capture ([8B 03] recorded, answered with [175] 3 result 1), and the
 // positive answer's fight request goes out; a talisman removal on her and
-// a point of water to put to sea at are recorded.
+// a point of water to put to sea at are recorded. She is picked as the
+// player does: the mouse on her drawn figure, a press there.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,7 +28,6 @@
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/social/TZil_GroupPicForm.h"
-#include "windows/commands/TalismanClicks.h"
 #include "windows/commands/Tqo_CommandForm.h"
 #include "windows/controlbar/Tqo_ControlForm.h"
 #include "windows/controlbar/Tqo_ShortCutImage.h"
@@ -50,6 +50,7 @@ TEST_F(MapClickDemo, BothHeadsAPumpkinFromASlotAndACapturedPlayersFight) {
   for (const testkit::UiPicture& p : testkit::GroupStripPictures())
     ASSERT_TRUE(heads.Add(p.Name, testkit::EncodePlainPic(p.Width, p.Height, p.Pixels)));
   ASSERT_TRUE(heads.Write(world.Data().File("pic/menu2.mrg")));
+  session_test::UseMapSprites(world);  // the characters' figures, which the mouse hovers
   accounts.Accounts["player"] = {"secret1", "侠客"};
   ASSERT_GT(server.Start(), 0);
   world.LoginAtLoopback(server.Port());
@@ -99,33 +100,42 @@ TEST_F(MapClickDemo, BothHeadsAPumpkinFromASlotAndACapturedPlayersFight) {
   EXPECT_EQ(Role->Shortcuts[0].ItemId, 0);
   EXPECT_EQ(Cursor->Kind, 0);
 
-  // The capture of 赵灵儿, standing next to her: the check is answered
-  // positively.
-  OwnPlayer()->SectId = 12;
+  // Standing next to 赵灵儿, the mouse on her figure: she is hovered.
   Tqo_Man& linger = *qo_Mans->ManAt(qo_Mans->IndexOfId(kLinger));
   OwnMan()->SetX(linger.X() - 20);
   OwnMan()->SetY(linger.Y());
+  const TPoint figure = session_test::FigurePointOf(linger);
+  const int32_t figureX = figure.X, figureY = figure.Y;
+  ASSERT_EQ(session_test::HoverAtMapPoint(world, figureX, figureY), &linger);
+
+  // The talisman removal on her (the command armed, the press on her).
+  Role->Arts[0].SkillId = 3607;  // 天山六阳掌 at level 60
+  Role->Arts[0].Level = 60;
+  Role->InnerForce = 40;
+  CommandForm->ExecuteCommand(3008);
+  ASSERT_EQ(session_test::HoverAtMapPoint(world, figureX, figureY), &linger);
+  session_test::PressAndReleaseAtMapPoint(figureX, figureY);
+  ASSERT_TRUE(StepUntil([&] { return accounts.MapClicks.TalismanRemovals.size() == 1; })) << world.ErrorLog();
+  EXPECT_EQ(accounts.MapClicks.TalismanRemovals[0].SubCode, testkit::MapClickScript::kTalisman);
+  EXPECT_EQ(accounts.MapClicks.TalismanRemovals[0].Id, kLinger);
+
+  // Her capture: the check is answered positively.
+  OwnPlayer()->SectId = 12;
   const int battles = accounts.Teams.BattlesStarted;
-  MenuHandler->HoverObject = &linger;
-  CommandForm->ArrestClick();
-  MenuHandler->HoverObject = nullptr;
+  CommandForm->ExecuteCommand(2014);
+  ASSERT_EQ(session_test::HoverAtMapPoint(world, figureX, figureY), &linger);
+  session_test::PressAndReleaseAtMapPoint(figureX, figureY);
   ASSERT_TRUE(StepUntil([&] { return accounts.MapClicks.CaptureChecks.size() == 1; })) << world.ErrorLog();
   EXPECT_EQ(accounts.MapClicks.CaptureChecks[0], kLinger);
   EXPECT_EQ(CommandForm->CaptureTargetId, kLinger);
   // The server's yes (175/3, handlers/JailMessages) starts the fight.
   ASSERT_TRUE(StepUntil([&] { return accounts.Teams.BattlesStarted == battles + 1; })) << world.ErrorLog();
 
-  // The talisman removal on her and a point of water to put to sea at.
-  MenuHandler->HoverObject = &linger;
-  TalismanRemovalClick(false);
-  MenuHandler->HoverObject = nullptr;
+  // A point of water to put to sea at.
   Zil_Draw->SetWalkCell(linger.X(), linger.Y() + 64, true);
   CommandForm->OnSeaPointClicked(linger.X(), linger.Y() + 64);
-  ASSERT_TRUE(StepUntil([&] {
-    return accounts.MapClicks.TalismanRemovals.size() == 1 && accounts.MapClicks.SeaPoints.size() == 1;
-  })) << world.ErrorLog();
-  EXPECT_EQ(accounts.MapClicks.TalismanRemovals[0].SubCode, testkit::MapClickScript::kTalisman);
-  EXPECT_EQ(accounts.MapClicks.TalismanRemovals[0].Id, kLinger);
+  ASSERT_TRUE(StepUntil([&] { return accounts.MapClicks.SeaPoints.size() == 1; })) << world.ErrorLog();
+  EXPECT_EQ(accounts.MapClicks.TalismanRemovals.size(), 1u);
   EXPECT_EQ(accounts.MapClicks.SeaPoints[0].X, linger.X());
   EXPECT_EQ(accounts.MapClicks.SeaPoints[0].Y, linger.Y() + 64);
   EXPECT_TRUE(server.Faults.empty());

@@ -55,6 +55,7 @@ struct PetTradeDemo : ::testing::Test {
 TEST_F(PetTradeDemo, APetIsTradedForTwoFoodsAndThreeHundredTaels) {
   ASSERT_TRUE(testkit::WriteStartupTables(world.Data().Path()));
   ASSERT_TRUE(testkit::WriteSampleMapNpcs(world.Data().Path()));
+  session_test::UseMapSprites(world);  // the characters' figures, which the mouse hovers
   ASSERT_TRUE(platform::WriteFileAtomic(world.Data().Path() + "/Dat/Item4.dat", testkit::PetDemoItemFile()));
   LoadItemTable(0);
   BuildItemIdIndex();
@@ -82,9 +83,11 @@ TEST_F(PetTradeDemo, APetIsTradedForTwoFoodsAndThreeHundredTaels) {
   world.Advance(1001);
   CommandForm->ExecuteCommand(2018);
   ASSERT_TRUE(Cursor->ClickHandlerArmed());
-  MenuHandler->HoverObject = ManOfId(static_cast<int32_t>(Script::kPartner));
-  Cursor->FireClick(TPoint{});
-  MenuHandler->HoverObject = nullptr;
+  // The mouse on her drawn figure, a press there.
+  Tqo_Man* partner = ManOfId(static_cast<int32_t>(Script::kPartner));
+  const TPoint at = session_test::FigurePointOf(*partner);
+  ASSERT_EQ(session_test::HoverAtMapPoint(world, at.X, at.Y), partner);
+  session_test::PressAndReleaseAtMapPoint(at.X, at.Y);
 
   // The trade opens with the player as owner; her offer and confirmation
   // arrive, the own offer is the pet.

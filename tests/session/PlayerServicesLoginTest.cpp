@@ -199,15 +199,15 @@ TEST_F(PlayerServicesLogin, TradeWithLinYueruByDraggingAnItemIntoTheOwnOffer) {
     MenuHandler->PaintWindows();
   };
   const TPoint a = from.ScreenPos(), b = to.ScreenPos();
+  // The frame's paint finds the cell under the mouse.
   MenuHandler->MouseMove(0, a.X + 10, a.Y + 10);
   paint();
-  MenuHandler->HoverObject = &from;
+  ASSERT_EQ(MenuHandler->HoverObject, &from);
   MenuHandler->MouseDown(platform::mbLeft, 0, a.X + 10, a.Y + 10);
   MenuHandler->MouseMove(0, b.X + 10, b.Y + 10);
   paint();
-  MenuHandler->HoverObject = &to;
+  ASSERT_EQ(MenuHandler->HoverObject, &to);
   MenuHandler->MouseUp(platform::mbLeft, 0, b.X + 10, b.Y + 10);
-  MenuHandler->HoverObject = nullptr;
 
   // The server's report moves the item into the own offer.
   ASSERT_TRUE(world.StepUntil([] { return PlayerTradeHandle && PlayerTradeHandle->OwnCount == 1; }, 20));

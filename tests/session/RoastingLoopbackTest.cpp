@@ -22,7 +22,11 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TCommandPanelState.h"
 #include "support/WindowFrame.h"
+#include "testkit/MrgWriter.h"
+#include "testkit/WorldObjectPictures.h"
 #include "testkit/RoastingScript.h"
+#include "testkit/MrgWriter.h"
+#include "testkit/WorldObjectPictures.h"
 #include "testkit/TileMapWriter.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
@@ -47,6 +51,10 @@ using Script = testkit::RoastingScript;
 struct RoastingLoopback : session_test::LoopbackDemo {
   void LogIn() {
     UseItemRecords(testkit::RoastingDemoItemFile());
+    // The world objects' pictures, which the mouse hovers.
+    testkit::MrgWriter itemNpc1;
+    testkit::AddWorldObjectPictures(itemNpc1);
+    ASSERT_TRUE(itemNpc1.Write(world.Data().File("pic/ItemNpc1.mrg")));
     accounts.Accounts["player"] = {"secret1", "侠客"};
     server.MapNumber = 1000;
     server.EnterX = static_cast<uint16_t>(testkit::kSampleStartX);
@@ -66,17 +74,11 @@ struct RoastingLoopback : session_test::LoopbackDemo {
     return Dru_ItemNpcManager ? Dru_ItemNpcManager->ObjectAt(Dru_ItemNpcManager->FindObject(id, kind)) : nullptr;
   }
   static int32_t Held(uint16_t item) { return Role->SlotCountOfItem(item); }
-  // The screen point of a map point.
-  static TPoint Screen(int32_t x, int32_t y) { return {x - MapCtrl->ViewLeft, y - MapCtrl->ViewTop}; }
-  // The mouse over the object at a map point, as the drawing's hit test
-  // leaves it, and a left press there.
-  static void PressOn(TDru_ItemNpc& object, int32_t x, int32_t y) {
-    const TPoint s = Screen(x, y);
-    MenuHandler->MouseX = s.X;
-    MenuHandler->MouseY = s.Y;
-    MenuHandler->HoverObject = &object;
-    MapClick->MapMouseDown(platform::mbLeft, 0, {x, y}, s.X, s.Y);
-    MenuHandler->HoverObject = nullptr;
+  // The mouse on the object's drawn picture at a map point (the frame's
+  // hit test hovers it), and a left press there.
+  void PressOn(TDru_ItemNpc& object, int32_t x, int32_t y) {
+    ASSERT_EQ(session_test::HoverAtMapPoint(world, x, y), &object);
+    session_test::PressAndReleaseAtMapPoint(x, y);
   }
 };
 
@@ -89,7 +91,7 @@ TEST_F(RoastingLoopback, TheGrillItemOnTheOwnFireThenAFishRoastedAndBack) {
   EXPECT_EQ(fire.variety, TDru_ItemNpc::kNoGrill);
 
   // The grill item from shortcut slot 0: cursor 51, armed; over the fire
-  // its label shows 52; the click beside the fire's base point.
+  // its label shows 52; the press on its flames.
   ASSERT_EQ(Held(testkit::kRoastingDemoGrill), 1);
   const int32_t bag = Tqo_Role::BagOfItem(testkit::kRoastingDemoGrill);
   int32_t at = -1;
@@ -98,10 +100,10 @@ TEST_F(RoastingLoopback, TheGrillItemOnTheOwnFireThenAFishRoastedAndBack) {
   Role->PlaceShortcut(0, bag, at);
   testing_support::ClickCentreOf(*ControlForm->ShortcutSlots[0], platform::mbRight);
   ASSERT_EQ(Cursor->Kind, 51);
-  MenuHandler->HoverObject = &fire;
-  Cursor->SetKind(52);
-  ASSERT_TRUE(Cursor->FireClick({fire.baseX - 40, fire.baseY - 30}));
-  MenuHandler->HoverObject = nullptr;
+  const int32_t gx = fire.left + 48, gy = fire.top + 48;  // on the flames
+  ASSERT_EQ(session_test::HoverAtMapPoint(world, gx, gy), &fire);
+  EXPECT_EQ(Cursor->Kind, 52);
+  session_test::PressAndReleaseAtMapPoint(gx, gy);
   EXPECT_EQ(Cursor->Kind, 0);
   ASSERT_TRUE(StepUntil([&fire] { return fire.variety == 1; })) << world.ErrorLog();
   EXPECT_EQ(accounts.Roasting.GrillsPlaced, std::vector<int32_t>{own});

@@ -8,6 +8,8 @@
 #include "core/NetCommon.h"
 #include "core/ProgramRandom.h"
 #include "media/DataFolders.h"
+#include "media/Tmainrole.h"
+#include "media/Tqo_DXSurItemDB.h"
 #include "media/SharedPictures.h"
 #include "media/Tqo_CachePicDB.h"
 #include "net/TPing.h"
@@ -24,6 +26,9 @@
 #include "shell/TForm1.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "shell/TransferReconnect.h"
+#include "support/ScreenInput.h"
+#include "testkit/GroundPictures.h"
+#include "testkit/MapSprites.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/RequestNotation.h"
 #include "testkit/SceneMapWriter.h"
@@ -37,6 +42,9 @@
 #include "windows/dialogs/Tqo_MessageForm.h"
 #include "windows/dialogs/Tqo_TextInputForm.h"
 #include "world/PlugInEnabled.h"
+#include "world/characters/Tqo_Man.h"
+#include "world/items/ItemTable.h"
+#include "world/map/TMapClick.h"
 #include "world/role/Tqo_Role.h"
 
 namespace session_test {
@@ -87,6 +95,7 @@ SessionWorld::~SessionWorld() {
   MarkerRow = MarkerColumn = 0;
   SessionCheckByte = 0;
   SetProgramRandomHook(nullptr);
+  SetItemPictureResolver(nullptr);
 }
 
 Tqo_StageCtrl& SessionWorld::Stage() { return *StageCtrl; }
@@ -231,16 +240,44 @@ void UseMenuPictures(SessionWorld& world, const std::vector<testkit::UiPicture>&
   CreateGlobal(SurfaceLifetime(), CachePicDB, "CachePicDB", "pic\\menu.mrg");
 }
 
+void UseMapSprites(SessionWorld& world) {
+  std::string error;
+  EXPECT_TRUE(testkit::WriteMapSprites(world.Data().Path(), error)) << error;
+  // The compositor the display's start-up makes (the headless host skips it).
+  if (!Mainrole) CreateGlobal(ProgramLifetime(), Mainrole, "Mainrole");
+}
+
+void UseGroundPictures(SessionWorld& world) {
+  std::string error;
+  EXPECT_TRUE(testkit::WriteGroundPictures(world.Data().Path(), error)) << error;
+  SetItemPictureResolver(&ItemPictureNumberOfRecord);
+}
+
+TPoint FigurePointOf(const Tqo_Man& man) { return TPoint{man.X(), man.Y() - 40}; }
+
 void DrawnFrameWithMouseAt(SessionWorld& world, int32_t x, int32_t y) {
   MenuHandler->ProcessDeferred();
   MenuHandler->MouseMove(0, x, y);
   world.Stage().Draw();
 }
 
-void PressAndReleaseAt(int32_t x, int32_t y) {
-  MenuHandler->MouseDown(platform::mbLeft, 0, x, y);
-  MenuHandler->MouseUp(platform::mbLeft, 0, x, y);
+Tqo_HoverObject* HoverAtMapPoint(SessionWorld& world, int32_t x, int32_t y) {
+  // The frame's tick first: the view follows the own character there.
+  world.Tick();
+  const TPoint at = testing_support::ScreenPointOfMap(x, y);
+  DrawnFrameWithMouseAt(world, at.X, at.Y);
+  return MenuHandler->HoverObject;
+}
+
+void PressAndReleaseAt(int32_t x, int32_t y, uint8_t button) {
+  MenuHandler->MouseDown(button, 0, x, y);
+  MenuHandler->MouseUp(button, 0, x, y);
   MenuHandler->ProcessDeferred();
+}
+
+void PressAndReleaseAtMapPoint(int32_t x, int32_t y, uint8_t button) {
+  const TPoint at = testing_support::ScreenPointOfMap(x, y);
+  PressAndReleaseAt(at.X, at.Y, button);
 }
 
 }  // namespace session_test

@@ -14,8 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/Input.h"
 #include "support/TestSupport.h"
+#include "ui/TPoint.h"
 
+class Tqo_HoverObject;
+class Tqo_Man;
 class Tqo_ItemImage;
 class Tqo_StageCtrl;
 namespace testkit {
@@ -110,13 +114,36 @@ uint16_t BackPixel(int x, int y);
 // opaque pixels. Windows made afterwards find the pictures.
 void UseMenuPictures(SessionWorld& world, const std::vector<testkit::UiPicture>& pictures);
 
+// The character sprite archives of the sample data (testkit/MapSprites.h)
+// written into the world's folder: the map then draws the characters'
+// figures, and a mouse over a figure's opaque pixels hovers its character.
+void UseMapSprites(SessionWorld& world);
+
+// The ground pictures of the demo ground items (testkit/GroundPictures.h)
+// written into the world's folder, and the item pictures numbered by the
+// item records' icons as start-up numbers them: the map then draws the
+// ground items, and a mouse over a drawn pixel hovers the item.
+void UseGroundPictures(SessionWorld& world);
+
+// The map point on a character's drawn figure (its body, above the feet)
+// that the mouse goes to when the player picks the character.
+TPoint FigurePointOf(const Tqo_Man& man);
 // The frame the stage draws with the mouse at the screen point (x, y): the
 // mouse moves there through the window manager, then the stage draws (the
 // map objects, then the windows, hit-test the mouse as they draw, so the
 // hovered object is the one the player sees under the mouse).
 void DrawnFrameWithMouseAt(SessionWorld& world, int32_t x, int32_t y);
-// A left press and release at the screen point through the window manager,
-// the mouse staying where the last frame found its hover.
-void PressAndReleaseAt(int32_t x, int32_t y);
+// A frame of the running stage with the mouse on the map point (x, y): the
+// tick (the view follows the own character), then the frame drawn with the
+// mouse at the map point's screen point. Returns the hovered object.
+Tqo_HoverObject* HoverAtMapPoint(SessionWorld& world, int32_t x, int32_t y);
+// A press and release at the screen point through the window manager, the
+// mouse staying where the last frame found its hover (a move would start a
+// new hover pass that sees only the windows).
+void PressAndReleaseAt(int32_t x, int32_t y, uint8_t button = platform::mbLeft);
+// The same at the screen point of the map point (x, y), after
+// HoverAtMapPoint: the map click window takes them (the cursor's armed
+// click first).
+void PressAndReleaseAtMapPoint(int32_t x, int32_t y, uint8_t button = platform::mbLeft);
 
 }  // namespace session_test

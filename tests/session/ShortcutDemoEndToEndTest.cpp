@@ -38,6 +38,10 @@ TEST(ShortcutDemoEndToEnd, AnItemPickedUpIsUsedFromItsSlotAndTheAxeBecomesTheHel
   world.Data().Write("Dat\\Item4.dat", testkit::GroundDemoItemFile());
   LoadItemTable(0);
   BuildItemIdIndex();
+  // The items' ground pictures and the own character's figure, which the
+  // mouse hovers.
+  session_test::UseGroundPictures(world);
+  session_test::UseMapSprites(world);
   testkit::TestGameServer server;
   server.EnterX = 1100;
   server.EnterY = 1000;
@@ -53,10 +57,17 @@ TEST(ShortcutDemoEndToEnd, AnItemPickedUpIsUsedFromItsSlotAndTheAxeBecomesTheHel
   // Pick the herb up: carried onto the own character, confirmed by [16].
   const int32_t herb = GdItemManager->Find(30900, 2, 1160, 1000, 200, 0);
   ASSERT_GE(herb, 0);
-  MenuHandler->HoverObject = GdItemManager->ItemAt(herb);
-  MenuHandler->MouseDown(platform::mbLeft, 0, 400, 300);
-  MenuHandler->HoverObject = qo_Mans->MyRole;
-  MenuHandler->MouseUp(platform::mbLeft, 0, 400, 300);
+  // The press on its drawn picture, the release on the own character's
+  // drawn figure.
+  Tqo_GroundItem* item = GdItemManager->ItemAt(herb);
+  ASSERT_EQ(session_test::HoverAtMapPoint(world, item->X, item->Y), item);
+  const TPoint on = testing_support::ScreenPointOfMap(item->X, item->Y);
+  MenuHandler->MouseDown(platform::mbLeft, 0, on.X, on.Y);
+  ASSERT_EQ(Cursor->CarriedObject, item);
+  const TPoint own = session_test::FigurePointOf(*OwnMan());
+  ASSERT_EQ(session_test::HoverAtMapPoint(world, own.X, own.Y), qo_Mans->MyRole);
+  const TPoint onOwn = testing_support::ScreenPointOfMap(own.X, own.Y);
+  MenuHandler->MouseUp(platform::mbLeft, 0, onOwn.X, onOwn.Y);
   ASSERT_TRUE(stepUntil([] { return Role->SlotCountOfItem(30900) == 1 && GdItemManager->Count == 2; }));
 
   // On slot 0 (as a drop from the inventory puts it), then a right press.

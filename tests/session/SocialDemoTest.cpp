@@ -52,6 +52,7 @@ bool ChatLogHolds(const std::string& text) {
 
 TEST_F(SocialDemo, FlowersAndALanternReachTheScriptedPlayer) {
   accounts.Accounts["player"] = {"secret1", "侠客"};
+  session_test::UseMapSprites(world);  // the characters' figures, which the mouse hovers
   ASSERT_GT(server.Start(), 0);
   world.LoginAtLoopback(server.Port());
   ASSERT_TRUE(StepUntil([] {
@@ -73,8 +74,14 @@ TEST_F(SocialDemo, FlowersAndALanternReachTheScriptedPlayer) {
   const std::string phrase = LovePhrases[2];
   ASSERT_EQ(flowers.Memo->Text(), phrase + " ");
   flowers.ChooseByClick();
-  MenuHandler->HoverObject = &linger;
-  ASSERT_TRUE(Cursor->FireClick(TPoint{linger.X(), linger.Y()}));
+  // Standing next to her, the mouse on her drawn figure, a press there.
+  OwnMan()->SetX(linger.X() - 20);
+  OwnMan()->SetY(linger.Y());
+  const TPoint figure = session_test::FigurePointOf(linger);
+  ASSERT_EQ(session_test::HoverAtMapPoint(world, figure.X, figure.Y), &linger);
+  ASSERT_TRUE(Cursor->ClickHandlerArmed());
+  session_test::PressAndReleaseAtMapPoint(figure.X, figure.Y);
+  EXPECT_FALSE(Cursor->ClickHandlerArmed()) << "the press took the flowers' click";
   ASSERT_TRUE(StepUntil([&] { return accounts.Social.Flowers.size() == 1 && accounts.Social.Chats.size() == 1; }))
       << world.ErrorLog();
   EXPECT_EQ(accounts.Social.Flowers[0].Item, kRose);

@@ -33,6 +33,7 @@ struct SystemMenuLogin : ::testing::Test {
 
   void Login() {
     accounts.Accounts["player"] = {"secret1", "侠客"};
+    session_test::UseMapSprites(world);  // the characters' figures, which the mouse hovers
     ASSERT_GT(server.Start(), 0);
     world.LoginAtLoopback(server.Port());
     ASSERT_TRUE(world.StepUntil([] { return SceneCtrl && SceneCtrl->SceneChanging == 0 && SysForm; }, 20));
@@ -79,10 +80,15 @@ TEST_F(SystemMenuLogin, AnExpressionAimedAtAScriptedCharacterComesBack) {
         return target != nullptr;
       },
       50));
-  CommandForm->EmoteNumber = 3;
-  MenuHandler->HoverObject = target;
-  CommandForm->EmoteClick();
-  MenuHandler->HoverObject = nullptr;
+  // The expression command 4003 armed, the press on the character's drawn
+  // figure.
+  CommandForm->ExecuteCommand(4003);
+  ASSERT_EQ(CommandForm->EmoteNumber, 3);
+  OwnMan()->SetX(target->X() - 20);  // standing next to it
+  OwnMan()->SetY(target->Y());
+  const TPoint at = session_test::FigurePointOf(*target);
+  ASSERT_EQ(session_test::HoverAtMapPoint(world, at.X, at.Y), target);
+  session_test::PressAndReleaseAtMapPoint(at.X, at.Y);
   ASSERT_TRUE(world.StepUntil([&] { return accounts.ExpressionsAnswered == 1; }, 50));
   // The character's own expression shows over it.
   ASSERT_TRUE(world.StepUntil([&] { return qo_Mans->ManAt(qo_Mans->IndexOfId(id))->EmoteOn == 1; }, 50));

@@ -157,6 +157,11 @@ const TItemRecord& ItemRecord(uint16_t id, uint16_t* index) {
   return ItemTable ? ItemTable[i] : kNoItem;
 }
 
+int32_t ItemPictureNumberOfRecord(int32_t itemId) {
+  if (itemId <= 0 || itemId > 0xFFFF || ItemIndexOf(static_cast<uint16_t>(itemId)) == 0) return -1;
+  return ItemRecord(static_cast<uint16_t>(itemId)).Icon();
+}
+
 const TItemRecord* FindItemRecord(uint16_t id) {
   const uint16_t at = ItemTable ? ItemIndexOf(id) : 0;
   return at ? &ItemTable[at] : nullptr;

@@ -92,6 +92,9 @@ uint16_t ItemIndexOf(uint16_t id);
 // The record of an item id (record 0 for an id without one); `index`
 // receives its number when given.
 const TItemRecord& ItemRecord(uint16_t id, uint16_t* index = nullptr);
+// The picture number of an item id: its record's icon number; -1 for an id
+// outside 1..65535 or without a record (the item picture cache's resolver).
+int32_t ItemPictureNumberOfRecord(int32_t itemId);
 // The record of an item id; nil for an id without one (or without a table).
 const TItemRecord* FindItemRecord(uint16_t id);
 // The weapon class of an item id: 11..15 for a record whose kind byte is
