@@ -9,6 +9,7 @@
 
 #include "commands/CommandTestSupport.h"
 #include "core/Lifetime.h"
+#include "support/GridDrags.h"
 #include "support/TextInputSteps.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/TDru_Grid.h"
@@ -275,7 +276,7 @@ TEST_F(ChildTransfer, PageFiveRefusesUnstorableItemsByClickAndByDrag) {
 
   const int32_t cell = CellOf(*w.SourceGrid, 1, kUnstorable);
   const TPoint at = w.SelectionGrid->ScreenPos();
-  EXPECT_FALSE(w.SelectionGrid->DropFrom(w.SourceGrid, 0, cell, at.X + 5, at.Y + 5));
+  EXPECT_FALSE(testing_support::DragCellTo(*w.SourceGrid, 0, cell, *w.SelectionGrid, {at.X + 5, at.Y + 5}));
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"此物品不可存放"});
   EXPECT_EQ(Filled(*w.SelectionGrid), 0);
   EXPECT_EQ(Filled(*w.SourceGrid), 1);
@@ -365,20 +366,23 @@ TEST_F(ChildTransfer, DraggedPiecesKeepTheirTabs) {
   W& w = Open(W::kTakePage);
   const TPoint selection = w.SelectionGrid->ScreenPos();
   // Into the selection: the first cell, then onto it again (a free cell).
-  w.SourceGrid->SelectTab(0);
-  ASSERT_TRUE(w.SelectionGrid->DropFrom(w.SourceGrid, 0, CellOf(*w.SourceGrid, 1, kSword), selection.X + 5,
-                                        selection.Y + 5));
-  w.SelectionGrid->DropFrom(w.SourceGrid, 0, CellOf(*w.SourceGrid, 1, kFeather), selection.X + 5, selection.Y + 5);
+  const TPoint onFirst{selection.X + 5, selection.Y + 5};
+  testing_support::ChooseTab(*w.SourceGrid, 0);
+  ASSERT_TRUE(testing_support::DragCellTo(*w.SourceGrid, 0, CellOf(*w.SourceGrid, 1, kSword), *w.SelectionGrid,
+                                          onFirst));
+  testing_support::DragCellTo(*w.SourceGrid, 0, CellOf(*w.SourceGrid, 1, kFeather), *w.SelectionGrid, onFirst);
   EXPECT_EQ(w.CountSelected(kSword, kCarried), 1);
   EXPECT_EQ(w.CountSelected(kFeather, kCarried), 1);
   EXPECT_EQ(CellOf(*w.SourceGrid, 1, kSword), -1);
-  w.SourceGrid->SelectTab(2);
-  w.SelectionGrid->DropFrom(w.SourceGrid, 2, CellOf(*w.SourceGrid, 3, kSmallBag), selection.X + 5, selection.Y + 5);
+  testing_support::ChooseTab(*w.SourceGrid, 2);
+  testing_support::DragCellTo(*w.SourceGrid, 2, CellOf(*w.SourceGrid, 3, kSmallBag), *w.SelectionGrid, onFirst);
   EXPECT_EQ(w.CountSelected(kSmallBag, kCarried), 1);
   EXPECT_EQ(Filled(*w.SelectionGrid), 3);
   // Back onto the left grid showing tab 3: the sword goes to tab 1.
   const TPoint left = w.SourceGrid->ScreenPos();
-  w.SourceGrid->DropFrom(w.SelectionGrid, 0, CellOf(*w.SelectionGrid, 1, kSword), left.X + 5, left.Y + 30);
+  testing_support::DragCellTo(*w.SelectionGrid, 0, CellOf(*w.SelectionGrid, 1, kSword), *w.SourceGrid,
+                              {left.X + 5, left.Y + 30});
+  EXPECT_EQ(w.SourceGrid->CurrentTab, 2);
   EXPECT_GE(CellOf(*w.SourceGrid, 1, kSword), 0);
   EXPECT_EQ(w.CountInSource(kSword), 0);
   EXPECT_EQ(w.CountSelected(kSword, kCarried), 0);
