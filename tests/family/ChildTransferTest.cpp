@@ -13,6 +13,7 @@
 #include "support/TextInputSteps.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/TDru_Grid.h"
+#include "ui/Tqo_Button.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/family/TDru_ChildMenu.h"
@@ -88,18 +89,18 @@ class ChildTransfer : public command_test::CommandWorld {
       for (const TDru_GridCell& c : tab) n += c.Occupied;
     return n;
   }
-  // Right-clicks the first piece of the item in the left grid's tab.
-  static void ClickSource(W& w, int32_t tab, uint16_t id, uint8_t key = kCarried) {
-    w.SourceGrid->SelectTab(tab - 1);
+  // A right click on the first piece of the item in the left grid's tab
+  // (the tab clicked first).
+  static void ClickSource(W& w, int32_t tab, uint16_t id) {
     const int32_t cell = CellOf(*w.SourceGrid, tab, id);
     ASSERT_GE(cell, 0);
-    const TDru_GridCell& c = w.SourceGrid->Tabs[static_cast<size_t>(tab - 1)][static_cast<size_t>(cell)];
-    w.OnSourceItemClick(id, c.Extra, cell, key);
+    testing_support::ClickCell(*w.SourceGrid, tab - 1, cell, platform::mbRight);
   }
-  static void ClickTarget(W& w, uint16_t id, uint8_t key = kCarried) {
+  // A right click on the first piece of the item in the selection.
+  static void ClickTarget(W& w, uint16_t id) {
     const int32_t cell = CellOf(*w.SelectionGrid, 1, id);
     ASSERT_GE(cell, 0);
-    w.OnTargetItemClick(id, w.SelectionGrid->Tabs[0][static_cast<size_t>(cell)].Extra, cell, key);
+    testing_support::ClickCell(*w.SelectionGrid, 0, cell, platform::mbRight);
   }
 };
 
@@ -234,6 +235,7 @@ TEST_F(ChildTransfer, PiecesComeBackByQuantityAndByCancel) {
   W& w = Open(W::kPutPage);
   ClickSource(w, 1, kSword);
   testing_support::AnswerTextInput(*TextInputForm, true, "3");
+  Wait(Tqo_Button::kPressedMs + 1);  // the dialog hides when its button's press ends
   Frame();
   ClickSource(w, 1, kFeather);  // a single piece moves at once
   EXPECT_EQ(Filled(*w.SelectionGrid), 4);
@@ -242,11 +244,13 @@ TEST_F(ChildTransfer, PiecesComeBackByQuantityAndByCancel) {
   testing_support::AnswerTextInput(*TextInputForm, true, "4");
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"请输入正确数量"});
   EXPECT_EQ(w.CountSelected(kSword, kCarried), 3);
+  Wait(Tqo_Button::kPressedMs + 1);  // the dialog hides when its button's press ends
   Frame();
   ClickTarget(w, kSword);
   testing_support::AnswerTextInput(*TextInputForm, true, "2");
   EXPECT_EQ(w.CountSelected(kSword, kCarried), 1);
   EXPECT_EQ(w.SourceGrid->Tabs[0].size() >= 2u, true);
+  Wait(Tqo_Button::kPressedMs + 1);  // the dialog hides when its button's press ends
   Frame();
   ClickTarget(w, kFeather);  // one piece back at once
   EXPECT_EQ(w.CountSelected(kFeather, kCarried), 0);

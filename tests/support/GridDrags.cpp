@@ -79,6 +79,17 @@ void ChooseTab(TDru_Grid& grid, int32_t tab) {
   EXPECT_EQ(grid.CurrentTab, tab) << "the click on the tab chose it (unless its last press still showed)";
 }
 
+void ClickCell(TDru_Grid& grid, int32_t tab, int32_t cell, uint8_t button) {
+  if (grid.CurrentTab != tab) ChooseTab(grid, tab);
+  ScrollToCell(grid, cell);
+  if (grid.CurrentTab != tab || !Shown(grid, cell)) {
+    ADD_FAILURE() << "cell " << cell << " of tab " << tab << " is not shown";
+    return;
+  }
+  const TPoint at = CellCentre(grid, cell);
+  ClickAt(at.X, at.Y, button);
+}
+
 bool DragCellTo(TDru_Grid& source, int32_t tab, int32_t cell, TDru_Grid& target, TPoint to) {
   if (source.CurrentTab != tab) ChooseTab(source, tab);
   ScrollToCell(source, cell);

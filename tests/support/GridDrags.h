@@ -5,6 +5,7 @@
 // screen points.
 #include <cstdint>
 
+#include "platform/Input.h"
 #include "ui/TPoint.h"
 
 class TDru_Grid;
@@ -26,6 +27,10 @@ void ScrollToCell(TDru_Grid& grid, int32_t cell);
 // Tqo_Button::kPressedMs of the game clock: a test clicking one tab twice
 // waits between.
 void ChooseTab(TDru_Grid& grid, int32_t tab);
+// Tab `tab` chosen by a click (when the grid shows tabs), its rows scrolled
+// to cell `cell`, and a click of `button` there (a right click fires the
+// grid's OnRightClick on the press).
+void ClickCell(TDru_Grid& grid, int32_t tab, int32_t cell, uint8_t button = platform::mbLeft);
 // Tab `tab` of the source chosen by a click (when the grid shows tabs), its
 // rows scrolled to cell `cell`, the cell pressed, the mouse moved to `to`
 // and released: whether the piece left the source cell and one more of it
