@@ -12,6 +12,7 @@
 #include "core/Lifetime.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TCommandPanelState.h"
+#include "support/GridDrags.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/TDru_Grid.h"
 #include "ui/Tqo_Button.h"
@@ -93,11 +94,12 @@ class ChildEquipment : public command_test::CommandWorld {
     std::snprintf(bytes, sizeof bytes, " %02X %02X %02X %02X %02X", id & 0xFF, id >> 8, extra & 0xFF, extra >> 8, key);
     return Request("[" + head + bytes + tail + "]");
   }
-  // Drops bag cell `cell` of the current tab on slot grid `grid`.
+  // Bag cell `cell` of the first tab dragged by the mouse onto slot grid
+  // `grid`: whether it moved there.
   static bool DropOnSlot(int32_t cell, int32_t grid) {
     TDru_Grid* slot = Dru_ChildMenu->SlotGrids[static_cast<size_t>(grid)];
     const TPoint at = slot->ScreenPos();
-    return slot->DropFrom(Dru_ChildMenu->BagGrid, 0, cell, at.X + 10, at.Y + 10);
+    return testing_support::DragCellTo(*Dru_ChildMenu->BagGrid, 0, cell, *slot, {at.X + 10, at.Y + 10});
   }
 };
 

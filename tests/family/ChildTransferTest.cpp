@@ -9,9 +9,11 @@
 
 #include "commands/CommandTestSupport.h"
 #include "core/Lifetime.h"
+#include "support/GridDrags.h"
 #include "support/TextInputSteps.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/TDru_Grid.h"
+#include "ui/Tqo_Button.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/family/TDru_ChildMenu.h"
@@ -87,18 +89,18 @@ class ChildTransfer : public command_test::CommandWorld {
       for (const TDru_GridCell& c : tab) n += c.Occupied;
     return n;
   }
-  // Right-clicks the first piece of the item in the left grid's tab.
-  static void ClickSource(W& w, int32_t tab, uint16_t id, uint8_t key = kCarried) {
-    w.SourceGrid->SelectTab(tab - 1);
+  // A right click on the first piece of the item in the left grid's tab
+  // (the tab clicked first).
+  static void ClickSource(W& w, int32_t tab, uint16_t id) {
     const int32_t cell = CellOf(*w.SourceGrid, tab, id);
     ASSERT_GE(cell, 0);
-    const TDru_GridCell& c = w.SourceGrid->Tabs[static_cast<size_t>(tab - 1)][static_cast<size_t>(cell)];
-    w.OnSourceItemClick(id, c.Extra, cell, key);
+    testing_support::ClickCell(*w.SourceGrid, tab - 1, cell, platform::mbRight);
   }
-  static void ClickTarget(W& w, uint16_t id, uint8_t key = kCarried) {
+  // A right click on the first piece of the item in the selection.
+  static void ClickTarget(W& w, uint16_t id) {
     const int32_t cell = CellOf(*w.SelectionGrid, 1, id);
     ASSERT_GE(cell, 0);
-    w.OnTargetItemClick(id, w.SelectionGrid->Tabs[0][static_cast<size_t>(cell)].Extra, cell, key);
+    testing_support::ClickCell(*w.SelectionGrid, 0, cell, platform::mbRight);
   }
 };
 
@@ -233,6 +235,7 @@ TEST_F(ChildTransfer, PiecesComeBackByQuantityAndByCancel) {
   W& w = Open(W::kPutPage);
   ClickSource(w, 1, kSword);
   testing_support::AnswerTextInput(*TextInputForm, true, "3");
+  Wait(Tqo_Button::kPressedMs + 1);  // the dialog hides when its button's press ends
   Frame();
   ClickSource(w, 1, kFeather);  // a single piece moves at once
   EXPECT_EQ(Filled(*w.SelectionGrid), 4);
@@ -241,11 +244,13 @@ TEST_F(ChildTransfer, PiecesComeBackByQuantityAndByCancel) {
   testing_support::AnswerTextInput(*TextInputForm, true, "4");
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"请输入正确数量"});
   EXPECT_EQ(w.CountSelected(kSword, kCarried), 3);
+  Wait(Tqo_Button::kPressedMs + 1);  // the dialog hides when its button's press ends
   Frame();
   ClickTarget(w, kSword);
   testing_support::AnswerTextInput(*TextInputForm, true, "2");
   EXPECT_EQ(w.CountSelected(kSword, kCarried), 1);
   EXPECT_EQ(w.SourceGrid->Tabs[0].size() >= 2u, true);
+  Wait(Tqo_Button::kPressedMs + 1);  // the dialog hides when its button's press ends
   Frame();
   ClickTarget(w, kFeather);  // one piece back at once
   EXPECT_EQ(w.CountSelected(kFeather, kCarried), 0);
@@ -275,7 +280,7 @@ TEST_F(ChildTransfer, PageFiveRefusesUnstorableItemsByClickAndByDrag) {
 
   const int32_t cell = CellOf(*w.SourceGrid, 1, kUnstorable);
   const TPoint at = w.SelectionGrid->ScreenPos();
-  EXPECT_FALSE(w.SelectionGrid->DropFrom(w.SourceGrid, 0, cell, at.X + 5, at.Y + 5));
+  EXPECT_FALSE(testing_support::DragCellTo(*w.SourceGrid, 0, cell, *w.SelectionGrid, {at.X + 5, at.Y + 5}));
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"此物品不可存放"});
   EXPECT_EQ(Filled(*w.SelectionGrid), 0);
   EXPECT_EQ(Filled(*w.SourceGrid), 1);
@@ -365,20 +370,23 @@ TEST_F(ChildTransfer, DraggedPiecesKeepTheirTabs) {
   W& w = Open(W::kTakePage);
   const TPoint selection = w.SelectionGrid->ScreenPos();
   // Into the selection: the first cell, then onto it again (a free cell).
-  w.SourceGrid->SelectTab(0);
-  ASSERT_TRUE(w.SelectionGrid->DropFrom(w.SourceGrid, 0, CellOf(*w.SourceGrid, 1, kSword), selection.X + 5,
-                                        selection.Y + 5));
-  w.SelectionGrid->DropFrom(w.SourceGrid, 0, CellOf(*w.SourceGrid, 1, kFeather), selection.X + 5, selection.Y + 5);
+  const TPoint onFirst{selection.X + 5, selection.Y + 5};
+  testing_support::ChooseTab(*w.SourceGrid, 0);
+  ASSERT_TRUE(testing_support::DragCellTo(*w.SourceGrid, 0, CellOf(*w.SourceGrid, 1, kSword), *w.SelectionGrid,
+                                          onFirst));
+  testing_support::DragCellTo(*w.SourceGrid, 0, CellOf(*w.SourceGrid, 1, kFeather), *w.SelectionGrid, onFirst);
   EXPECT_EQ(w.CountSelected(kSword, kCarried), 1);
   EXPECT_EQ(w.CountSelected(kFeather, kCarried), 1);
   EXPECT_EQ(CellOf(*w.SourceGrid, 1, kSword), -1);
-  w.SourceGrid->SelectTab(2);
-  w.SelectionGrid->DropFrom(w.SourceGrid, 2, CellOf(*w.SourceGrid, 3, kSmallBag), selection.X + 5, selection.Y + 5);
+  testing_support::ChooseTab(*w.SourceGrid, 2);
+  testing_support::DragCellTo(*w.SourceGrid, 2, CellOf(*w.SourceGrid, 3, kSmallBag), *w.SelectionGrid, onFirst);
   EXPECT_EQ(w.CountSelected(kSmallBag, kCarried), 1);
   EXPECT_EQ(Filled(*w.SelectionGrid), 3);
   // Back onto the left grid showing tab 3: the sword goes to tab 1.
   const TPoint left = w.SourceGrid->ScreenPos();
-  w.SourceGrid->DropFrom(w.SelectionGrid, 0, CellOf(*w.SelectionGrid, 1, kSword), left.X + 5, left.Y + 30);
+  testing_support::DragCellTo(*w.SelectionGrid, 0, CellOf(*w.SelectionGrid, 1, kSword), *w.SourceGrid,
+                              {left.X + 5, left.Y + 30});
+  EXPECT_EQ(w.SourceGrid->CurrentTab, 2);
   EXPECT_GE(CellOf(*w.SourceGrid, 1, kSword), 0);
   EXPECT_EQ(w.CountInSource(kSword), 0);
   EXPECT_EQ(w.CountSelected(kSword, kCarried), 0);

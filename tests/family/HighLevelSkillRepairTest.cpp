@@ -21,6 +21,7 @@
 #include "world/crafting/TZil_ComPos.h"
 #include "world/lifeskills/Tmek_HighLevelSkill.h"
 #include "world/role/Tqo_Role.h"
+#include "support/GridDrags.h"
 #include "support/ScreenInput.h"
 
 namespace repair_window_test {
@@ -249,16 +250,14 @@ TEST_F(RepairWindow, TakingBackAndPushingOutSendTheRemovals) {
   TakeRequests();
   const int32_t from = InventoryCell(kSunCrystal3);
   ASSERT_GE(from, 0);
-  const TPoint cell = w.CrystalGrid->ScreenPos();
-  EXPECT_TRUE(w.CrystalGrid->DropFrom(w.Inventory, 0, from, cell.X + 5, cell.Y + 5));
+  EXPECT_TRUE(testing_support::DragCell(*w.Inventory, 0, from, *w.CrystalGrid, 0));
   const Strings sent = TakeRequests();
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[1], Request("[A0 0E]" + Triple(kSunCrystal3, kCrystalKey)));
   // The same for a given item.
   ASSERT_TRUE(DropFromBag(w.GivenGrid, kPlainSword));
   TakeRequests();
-  const TPoint given = w.GivenGrid->ScreenPos();
-  EXPECT_TRUE(w.GivenGrid->DropFrom(w.Inventory, 0, InventoryCell(kIceRing), given.X + 5, given.Y + 5));
+  EXPECT_TRUE(testing_support::DragCell(*w.Inventory, 0, InventoryCell(kIceRing), *w.GivenGrid, 0));
   EXPECT_EQ(TakeRequests(), (Strings{Request("[A0 0F] + uint8 1" + Triple(kIceRing)),
                                      Request("[A0 0F] + uint8 2" + Triple(kPlainSword))}));
 }

@@ -11,6 +11,7 @@
 
 #include "commands/CommandTestSupport.h"
 #include "core/Lifetime.h"
+#include "support/GridDrags.h"
 #include "support/ScreenInput.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/TDru_Grid.h"
@@ -90,11 +91,12 @@ class InlayWindow : public command_test::CommandWorld {
         }
     return false;
   }
-  // Drags the item from one grid onto another; true when it moved.
+  // The item dragged by the mouse from one grid (its tab clicked first)
+  // onto the other grid's free place; true when it moved.
   static bool Drag(TDru_Grid* from, TDru_Grid* to, uint16_t item) {
     int32_t tab = -1, cell = -1;
     if (!Find(*from, item, tab, cell)) return false;
-    return to->DropFrom(from, tab, cell, -1, -1);
+    return testing_support::DragCell(*from, tab, cell, *to);
   }
   static std::vector<uint16_t> Shown(const TDru_Grid& grid, int32_t tab) {
     std::vector<uint16_t> out;
@@ -357,13 +359,14 @@ TEST_F(InlayWindow, APieceGoesBackIntoTheBagViewOnlyOnAnEmptyCellOrTab) {
   Carry(4, kSuit, 2);
   Carry(4, W::kLowStone);
   W& w = Open(W::kStoneStrengthen);
-  w.BagView->SelectTab(3);
+  testing_support::ChooseTab(*w.BagView, 3);
   EXPECT_FALSE(w.AcceptIntoBagView(1));  // the stone's cell
   ASSERT_TRUE(Drag(w.BagView, w.EquipmentCell, kSuit));
   EXPECT_TRUE(w.AcceptIntoBagView(0));   // the suit's cell, now empty
-  w.BagView->SelectTab(0);
+  testing_support::ChooseTab(*w.BagView, 0);
   EXPECT_TRUE(w.AcceptIntoBagView(0));   // an empty tab
-  w.BagView->SelectTab(3);
+  Wait(Tqo_Button::kPressedMs + 1);  // the fourth tab takes a new press
+  testing_support::ChooseTab(*w.BagView, 3);
   EXPECT_TRUE(Drag(w.EquipmentCell, w.BagView, kSuit));
   EXPECT_EQ(w.Equipment(), nullptr);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Lifetime.h"
+#include "support/GridDrags.h"
 #include "testkit/CraftData.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/StageWindows.h"
@@ -96,14 +97,14 @@ int32_t RepairWorld::InventoryCell(uint16_t item) {
 
 bool RepairWorld::DropFromBag(TDru_Grid* target, uint16_t item) {
   const int32_t cell = InventoryCell(item);
-  return cell >= 0 && target->DropFrom(Window().Inventory, 0, cell, 0, 0);
+  return cell >= 0 && testing_support::DragCell(*Window().Inventory, 0, cell, *target);
 }
 
 bool RepairWorld::DropBack(TDru_Grid* source, uint16_t item) {
   const std::vector<TDru_GridCell>* cells = source->Tab(1);
   for (size_t i = 0; cells && i < cells->size(); ++i)
     if ((*cells)[i].Occupied && (*cells)[i].ItemId == item)
-      return Window().Inventory->DropFrom(source, 0, static_cast<int32_t>(i), 0, 0);
+      return testing_support::DragCell(*source, 0, static_cast<int32_t>(i), *Window().Inventory);
   return false;
 }
 

@@ -43,11 +43,11 @@ class RepairWorld : public command_test::CommandWorld {
   static Tmek_HighLevelSkillRepair& Window();
   // The first inventory cell of tab 1 holding the item, -1 when none.
   static int32_t InventoryCell(uint16_t item);
-  // The item dragged from the inventory's first tab onto the grid (beside
-  // its cells): whether it moved.
+  // The item dragged by the mouse from the inventory's first tab onto the
+  // grid's free place: whether it moved.
   static bool DropFromBag(TDru_Grid* target, uint16_t item);
-  // The first cell of the grid holding the item dragged back onto the
-  // inventory: whether it moved.
+  // The first cell of the grid holding the item dragged back by the mouse
+  // onto the inventory's free place: whether it moved.
   static bool DropBack(TDru_Grid* source, uint16_t item);
   // The items of the grid's first tab (0 for an emptied cell).
   static std::vector<uint16_t> Items(const TDru_Grid* grid);

@@ -11,6 +11,7 @@
 #include "commands/CommandTestSupport.h"
 #include "core/Lifetime.h"
 #include "session/TGameSession.h"
+#include "support/GridDrags.h"
 #include "support/ScreenInput.h"
 #include "ui/StageWindows.h"
 #include "ui/TDru_Grid.h"
@@ -54,15 +55,19 @@ class WeaponUpgrade : public command_test::CommandWorld {
       if (c.Occupied) out.push_back(c.ItemId);
     return out;
   }
-  // Drags the first cell holding the item from the page onto the grid.
+  // The page's tab clicked, the first cell holding the item dragged onto
+  // the grid: whether it moved there.
   static bool Drag(W& w, int32_t page, uint16_t item, TDru_Grid* to) {
     const std::vector<TDru_GridCell>& cells = w.ItemGrid->Tabs[static_cast<size_t>(page - 1)];
     for (size_t c = 0; c < cells.size(); ++c)
-      if (cells[c].Occupied && cells[c].ItemId == item) {
-        w.ItemGrid->SelectTab(page - 1);
-        return to->DropFrom(w.ItemGrid, page - 1, static_cast<int32_t>(c), -1, -1);
-      }
+      if (cells[c].Occupied && cells[c].ItemId == item)
+        return testing_support::DragCell(*w.ItemGrid, page - 1, static_cast<int32_t>(c), *to);
     return false;
+  }
+  // The page's tab clicked, the cell's piece dragged back onto it.
+  static bool DragBack(W& w, TDru_Grid* from, int32_t page) {
+    testing_support::ChooseTab(*w.ItemGrid, page - 1);
+    return testing_support::DragCell(*from, 0, 0, *w.ItemGrid);
   }
 };
 
@@ -142,10 +147,10 @@ TEST_F(WeaponUpgrade, AWeaponMissingFromTheAnnouncedOnesIsRefusedWithoutANotice)
 TEST_F(WeaponUpgrade, AWeaponFromAnotherPageIsAskedForAgain) {
   W& w = Open();
   Announce(3, 11182, 0);
-  w.ItemGrid->SelectTab(1);
+  testing_support::ChooseTab(*w.ItemGrid, 1);
   EXPECT_FALSE(w.AcceptWeapon(TDru_GridCell{11182, 0, 200, 0, 1, 1, 1}));
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"请挑选上古武器"});
-  w.ItemGrid->SelectTab(0);
+  testing_support::ChooseTab(*w.ItemGrid, 0);
   EXPECT_TRUE(w.AcceptWeapon(TDru_GridCell{11182, 0, 200, 0, 1, 1, 1}));
 }
 
@@ -166,13 +171,12 @@ TEST_F(WeaponUpgrade, PiecesTakenBackClearTheirChoice) {
   W& w = Open();
   ASSERT_TRUE(Drag(w, 1, 11182, w.WeaponCell));
   ASSERT_TRUE(Drag(w, 4, kCrystal, w.CrystalCell));
-  w.ItemGrid->SelectTab(0);
-  EXPECT_TRUE(w.ItemGrid->DropFrom(w.WeaponCell, 0, 0, -1, -1));
+  EXPECT_TRUE(DragBack(w, w.WeaponCell, 1));
   EXPECT_FALSE(w.Weapon.Chosen);
   EXPECT_TRUE(w.Crystal.Chosen);
   EXPECT_FALSE(w.WeaponCell->Tabs[0][0].Occupied);
-  w.ItemGrid->SelectTab(3);
-  EXPECT_TRUE(w.ItemGrid->DropFrom(w.CrystalCell, 0, 0, -1, -1));
+  Wait(Tqo_Button::kPressedMs + 1);  // the crystal page's tab takes a new press
+  EXPECT_TRUE(DragBack(w, w.CrystalCell, 4));
   EXPECT_FALSE(w.Crystal.Chosen);
   EXPECT_TRUE(w.ItemReturned(TDru_GridCell{1001, 0, 0, 0, 1, 1, 1}));
   w.Confirm();

@@ -16,6 +16,7 @@
 #include "core/Lifetime.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "shell/Tqo_StageCtrl.h"
+#include "support/GridDrags.h"
 #include "testkit/AdvancedWorkScript.h"
 #include "testkit/RepairScript.h"
 #include "ui/TDru_Grid.h"
@@ -72,12 +73,13 @@ struct AdvancedRepairDemo : session_test::BagClickDemo {
     }
     return false;
   }
-  // The item dragged from the window's inventory and released beside the
-  // grid's cells (into its first empty cell or a new one).
+  // The item dragged by the mouse from the window's inventory (its tab
+  // clicked first) and released beside the grid's filled cells (over its
+  // first empty cell or the place of a new one).
   static bool DragIn(uint16_t item, TDru_Grid& target) {
     int32_t tab = 0, cell = 0;
     if (!FindInInventory(item, tab, cell)) return false;
-    return target.DropFrom(mek_HighLevelSkillRepair->Inventory, tab, cell, 0, 0);
+    return testing_support::DragCell(*mek_HighLevelSkillRepair->Inventory, tab, cell, target);
   }
   static std::vector<uint16_t> Items(const TDru_Grid& grid) {
     std::vector<uint16_t> out;
@@ -125,8 +127,7 @@ TEST_F(AdvancedRepairDemo, TheRepairToolRepairsTheOwnDamagedSwordWithTheScripted
   Round(100);
   EXPECT_EQ(Items(*w.CrystalGrid), (std::vector<uint16_t>{testkit::kRepairDemoCrystal, testkit::kRepairDemoCrystal}));
   const std::vector<TDru_GridCell>& crystals = w.CrystalGrid->Tabs[0];
-  const TPoint back = w.Inventory->ScreenPos();
-  ASSERT_TRUE(w.Inventory->DropFrom(w.CrystalGrid, 0, 1, back.X - 50, back.Y - 50));
+  ASSERT_TRUE(testing_support::DragCell(*w.CrystalGrid, 0, 1, *w.Inventory));
   EXPECT_FALSE(crystals[1].Occupied);
   ASSERT_TRUE(StepUntil([&] { return accounts.Repairs.Requests.size() == 4; })) << world.ErrorLog();
   Round(100);
