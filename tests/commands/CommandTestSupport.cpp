@@ -15,6 +15,7 @@
 #include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "support/PatternFonts.h"
+#include "support/ScreenInput.h"
 #include "support/WindowFrame.h"
 #include "testkit/MapSprites.h"
 #include "testkit/MrgWriter.h"
@@ -242,11 +243,7 @@ namespace {
 constexpr int kShowNamesOption = 5;
 }  // namespace
 
-TPoint CommandWorld::NameLabelOf(const Tqo_NPC& npc) const {
-  // The label stands 82 pixels up and 40 left of the NPC's point.
-  const TPoint at = ScreenOf(npc.X, npc.Y);
-  return {at.X - 40 + 4, at.Y - 82 + 7};
-}
+TPoint CommandWorld::NameLabelOf(const Tqo_NPC& npc) const { return testing_support::NpcNamePoint(npc); }
 
 void CommandWorld::PressObjectAt(TPoint at, Tqo_HoverObject& object) {
   MapFrameAt(at.X, at.Y);

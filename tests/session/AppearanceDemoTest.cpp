@@ -9,6 +9,7 @@
 #include "LoopbackDemo.h"
 #include "platform/Input.h"
 #include "SessionTestSupport.h"
+#include "NpcTalkSteps.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "testkit/AppearanceScript.h"
 #include "testkit/WorldTableWriters.h"
@@ -45,8 +46,7 @@ TEST_F(AppearanceDemo, ANewFigureIsChosenAtTheAppearanceNpc) {
 
   Tqo_NPC* npc = NPCManager->NpcOfNumber(kAppearanceNpcNumber);
   EXPECT_EQ(npc->Name, "易容师");
-  npc->SelectTime -= Tqo_NPC::kClickGapMs;
-  npc->DoSelect();
+  ASSERT_TRUE(session_test::PressNpc(world, *npc));
   ASSERT_TRUE(StepUntil([] { return FaceOffForm && FaceOffForm->Visible; })) << world.ErrorLog();
   Tux_FaceOffForm& w = *FaceOffForm;
   EXPECT_EQ(MenuHandler->ModalWindow, &w);

@@ -86,7 +86,7 @@ TEST_F(BankLoopback, DepositMoneyStoreAnItemForItsFeeAndTakeOneOut) {
   // At the guard: "开启钱庄" asks for the list and then the withdrawal.
   Tqo_NPC* guard = NPCManager->NpcOfNumber(2);
   ASSERT_NE(guard, nullptr);
-  guard->DoSelect();
+  ASSERT_TRUE(session_test::PressNpc(world, *guard));
   ASSERT_TRUE(Step([] { return TalkForm && TalkForm->ChoiceCount == 6; }));
   const auto& r = TalkForm->ChoiceRects[0];
   testing_support::ClickAt(r.Left + 1, r.Top + 1);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "LoopbackDemo.h"
+#include "NpcTalkSteps.h"
 #include "platform/Input.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "support/ScreenInput.h"
@@ -53,12 +54,9 @@ struct CoachTicketLoopback : session_test::LoopbackDemo {
     return Dru_CartManager ? Dru_CartManager->CartAt(Dru_CartManager->IndexOfCart(CoachScript::kDemoCart)) : nullptr;
   }
   // A click on a sample NPC past its click gap.
-  static bool ClickNpc(uint16_t number) {
+  bool ClickNpc(uint16_t number) {
     Tqo_NPC* npc = NPCManager ? NPCManager->NpcOfNumber(number) : nullptr;
-    if (!npc) return false;
-    npc->SelectTime -= Tqo_NPC::kClickGapMs;
-    npc->DoSelect();
-    return true;
+    return npc && session_test::PressNpc(world, *npc);
   }
   static void PressRow(Tqo_GrBasic& list, int32_t row, int32_t step = kRowStep) {
     testing_support::ClickIn(list, kRowX, kRowY + step * row);

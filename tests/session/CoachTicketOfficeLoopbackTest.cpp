@@ -11,6 +11,7 @@
 #include "LoopbackDemo.h"
 #include "support/ScreenInput.h"
 #include "SessionTestSupport.h"
+#include "NpcTalkSteps.h"
 #include "platform/Input.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TNoteLog.h"
@@ -51,12 +52,9 @@ void PressButton(int32_t x, int32_t y, int32_t width, int32_t height) {
 }
 
 // The NPC of the number clicked past its click gap.
-bool ClickNpc(uint16_t number) {
+bool ClickNpc(session_test::SessionWorld& world, uint16_t number) {
   Tqo_NPC* npc = NPCManager ? NPCManager->NpcOfNumber(number) : nullptr;
-  if (!npc) return false;
-  npc->SelectTime -= Tqo_NPC::kClickGapMs;
-  npc->DoSelect();
-  return true;
+  return npc && session_test::PressNpc(world, *npc);
 }
 
 TEST_F(CoachTicketOfficeLoopback, TheClerkSellsALineOneTicketAndTheKeeperShowsTheTimetable) {
@@ -68,7 +66,7 @@ TEST_F(CoachTicketOfficeLoopback, TheClerkSellsALineOneTicketAndTheKeeperShowsTh
       << world.ErrorLog();
   Role->Money = 12345;
 
-  ASSERT_TRUE(ClickNpc(testkit::kTicketClerkNumber));
+  ASSERT_TRUE(ClickNpc(world, testkit::kTicketClerkNumber));
   ASSERT_TRUE(StepUntil([] { return Dru_CartTicket != nullptr; })) << world.ErrorLog();
   W& w = *Dru_CartTicket;
   EXPECT_EQ(w.Station, 1);
@@ -103,7 +101,7 @@ TEST_F(CoachTicketOfficeLoopback, TheClerkSellsALineOneTicketAndTheKeeperShowsTh
   EXPECT_TRUE(noticed);
   EXPECT_EQ(accounts.Coaches.TicketsSold.size(), 1u);
 
-  ASSERT_TRUE(ClickNpc(testkit::kTimetableKeeperNumber));
+  ASSERT_TRUE(ClickNpc(world, testkit::kTimetableKeeperNumber));
   ASSERT_TRUE(StepUntil([] { return Dru_CartSchedule != nullptr && Dru_CartSchedule->Visible; })) << world.ErrorLog();
   EXPECT_TRUE(server.Faults.empty());
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "SessionTestSupport.h"
+#include "NpcTalkSteps.h"
 #include "scene/TZil_EventPack.h"
 #include "scene/TZil_objArray.h"
 #include "scene/Tqo_SceneCtrl.h"
@@ -97,7 +98,7 @@ TEST_F(MapObjectsLogin, TheDoorsLeadToTheSceneMapAndBackAndTheServersDecisionSho
   // The flower girl.
   Tqo_NPC* girl = NPCManager->NpcOfNumber(3);
   ASSERT_NE(girl, nullptr);
-  girl->DoSelect();
+  ASSERT_TRUE(session_test::PressNpc(world, *girl));
   EXPECT_EQ(Zil_Event->WaitDecision, 1);
   ASSERT_TRUE(world.StepUntil(
       [] {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "NpcTalkSteps.h"
 #include "SessionTestSupport.h"
 #include "scene/TZil_EventPack.h"
 #include "scene/Tqo_SceneCtrl.h"
@@ -58,7 +59,7 @@ TEST_F(NpcServiceLogin, TheGuardsServiceChoicesReachTheServer) {
       [] { return SceneCtrl && SceneCtrl->MapNumber == 1000 && SceneCtrl->SceneChanging == 0; }, 20));
   Tqo_NPC* guard = NPCManager->NpcOfNumber(2);
   ASSERT_NE(guard, nullptr);
-  guard->DoSelect();
+  ASSERT_TRUE(session_test::PressNpc(world, *guard));
   // The question runs from the effect queue with its six choices.
   ASSERT_TRUE(world.StepUntil([] { return TalkForm && TalkForm->Visible && TalkForm->ChoiceCount == 6; }, 50));
   EXPECT_EQ(TalkForm->ChoiceTexts[0], "开启钱庄");
@@ -67,8 +68,7 @@ TEST_F(NpcServiceLogin, TheGuardsServiceChoicesReachTheServer) {
   ASSERT_TRUE(world.StepUntil([&] { return ServerGot(std::string(1, '\x23')); }, 100));
   // "治疗Q宝" without a pet: its notice, nothing sent.
   ASSERT_TRUE(world.StepUntil([] { return SceneCtrl->EffectCount == 0; }, 50));
-  guard->SelectTime -= Tqo_NPC::kClickGapMs;
-  guard->DoSelect();
+  ASSERT_TRUE(session_test::PressNpc(world, *guard));
   ASSERT_TRUE(world.StepUntil([] { return TalkForm && TalkForm->Visible && TalkForm->ChoiceCount == 6; }, 50));
   const size_t before = server.Requests.size();
   Choose(2);
@@ -94,9 +94,8 @@ TEST_F(NpcServiceLogin, TheAmusementHostsTalkOpensTheSlotMachinesPrizeGroupsAfte
   Tqo_NPC* host = NPCManager->NpcOfNumber(testkit::kAmusementHostNumber);
   ASSERT_NE(host, nullptr);
   const auto talk = [&] {
-    host->SelectTime -= Tqo_NPC::kClickGapMs;
-    host->DoSelect();
-    return world.StepUntil([] { return TalkForm && TalkForm->Visible && TalkForm->ChoiceCount == 2; }, 50);
+    return session_test::PressNpc(world, *host) &&
+           world.StepUntil([] { return TalkForm && TalkForm->Visible && TalkForm->ChoiceCount == 2; }, 50);
   };
   // The sample role has no online hours: the service refuses.
   ASSERT_TRUE(talk());

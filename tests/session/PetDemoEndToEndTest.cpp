@@ -7,6 +7,7 @@
 #include <string>
 
 #include "SessionTestSupport.h"
+#include "NpcTalkSteps.h"
 #include "platform/Files.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/ChatPermission.h"
@@ -66,7 +67,7 @@ TEST_F(PetDemo, BuyFeedGrowAndTakeAPetBack) {
   // The pet keeper's click opens the shop; the seventh pet is bought.
   Tqo_NPC* keeper = NPCManager->NpcOfNumber(5);
   ASSERT_NE(keeper, nullptr);
-  keeper->DoSelect();
+  ASSERT_TRUE(session_test::PressNpc(world, *keeper));
   ASSERT_TRUE(StepUntil([] { return PetStoreForm && PetStoreForm->Visible; }));
   EXPECT_EQ(PetStore->Entry(6).ItemNumber, 52011);
   EXPECT_EQ(PetStore->Entry(6).Price, testkit::PetDemoPrice(52011));

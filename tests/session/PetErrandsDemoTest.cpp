@@ -12,6 +12,7 @@
 
 #include "support/ScreenInput.h"
 #include "SessionTestSupport.h"
+#include "NpcTalkSteps.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/ChatPermission.h"
 #include "session/ContactFiles.h"
@@ -89,7 +90,7 @@ TEST_F(PetErrandsDemo, ThePetLooksForTheFriendAndFindsHim) {
   // A pet from the keeper; its data carries the search skill.
   Tqo_NPC* keeper = NPCManager->NpcOfNumber(5);
   ASSERT_NE(keeper, nullptr);
-  keeper->DoSelect();
+  ASSERT_TRUE(session_test::PressNpc(world, *keeper));
   ASSERT_TRUE(StepUntil([] { return PetStoreForm && PetStoreForm->Visible; }));
   PetStoreForm->SelectSlot(0);
   PetStoreForm->Buy();

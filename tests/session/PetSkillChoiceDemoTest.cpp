@@ -8,6 +8,7 @@
 #include <string>
 
 #include "SessionTestSupport.h"
+#include "NpcTalkSteps.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "support/ScreenInput.h"
 #include "testkit/AccountScript.h"
@@ -45,8 +46,7 @@ struct PetSkillChoiceDemo : ::testing::Test {
   // The guard's talk, its fifth line chosen: the life-skill choice opens.
   void OpenChoice(Tqo_NPC& guard) {
     ASSERT_TRUE(StepUntil([] { return SceneCtrl->EffectCount == 0; }));
-    guard.SelectTime -= Tqo_NPC::kClickGapMs;
-    guard.DoSelect();
+    ASSERT_TRUE(session_test::PressNpc(world, guard));
     ASSERT_TRUE(StepUntil([] { return TalkForm && TalkForm->Visible && TalkForm->ChoiceCount == 6; }));
     EXPECT_EQ(TalkForm->ChoiceTexts[kChoiceLine], "开发Q宝生活技能");
     const auto& r = TalkForm->ChoiceRects[kChoiceLine];
@@ -76,7 +76,7 @@ TEST_F(PetSkillChoiceDemo, ThePetDevelopsTheChosenLifeSkillOnce) {
   // A pet from the keeper.
   Tqo_NPC* keeper = NPCManager->NpcOfNumber(5);
   ASSERT_NE(keeper, nullptr);
-  keeper->DoSelect();
+  ASSERT_TRUE(session_test::PressNpc(world, *keeper));
   ASSERT_TRUE(StepUntil([] { return PetStoreForm && PetStoreForm->Visible; }));
   PetStoreForm->SelectSlot(0);
   PetStoreForm->Buy();

@@ -11,6 +11,7 @@
 
 #include "support/ScreenInput.h"
 #include "SessionTestSupport.h"
+#include "NpcTalkSteps.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/ChatPermission.h"
 #include "session/TGameSession.h"
@@ -93,7 +94,7 @@ TEST_F(PetStorageDemo, StoreTwoItemsMoveMoneyAndTakeOneBack) {
   // A pet from the keeper.
   Tqo_NPC* keeper = NPCManager->NpcOfNumber(5);
   ASSERT_NE(keeper, nullptr);
-  keeper->DoSelect();
+  ASSERT_TRUE(session_test::PressNpc(world, *keeper));
   ASSERT_TRUE(StepUntil([] { return PetStoreForm && PetStoreForm->Visible; }));
   PetStoreForm->SelectSlot(0);
   PetStoreForm->Buy();

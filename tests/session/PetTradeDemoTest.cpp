@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "NpcTalkSteps.h"
 #include "SessionTestSupport.h"
 #include "platform/Files.h"
 #include "scene/Tqo_SceneCtrl.h"
@@ -68,7 +69,7 @@ TEST_F(PetTradeDemo, APetIsTradedForTwoFoodsAndThreeHundredTaels) {
   // A pet from the keeper.
   Tqo_NPC* keeper = NPCManager->NpcOfNumber(5);
   ASSERT_NE(keeper, nullptr);
-  keeper->DoSelect();
+  ASSERT_TRUE(session_test::PressNpc(world, *keeper));
   ASSERT_TRUE(StepUntil([] { return PetStoreForm && PetStoreForm->Visible; }));
   PetStoreForm->SelectSlot(6);
   PetStoreForm->Buy();

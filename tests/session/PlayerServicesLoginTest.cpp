@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "NpcTalkSteps.h"
 #include "family/MailBirdSteps.h"
 #include "support/ScreenInput.h"
 #include "SessionTestSupport.h"
@@ -127,7 +128,7 @@ TEST_F(PlayerServicesLogin, TradeBuyAndReadTheLetter) {
   Dru_Form->Close();  // the trade's lines
   Tqo_NPC* keeper = NPCManager->NpcOfNumber(4);
   ASSERT_NE(keeper, nullptr);
-  keeper->DoSelect();
+  ASSERT_TRUE(session_test::PressNpc(world, *keeper));
   ASSERT_TRUE(world.StepUntil([] { return Zil_Store && Zil_Store->GoodsCount == testkit::ServiceScript::kShopGoodsCount && Zil_Store_Form; }, 50));
   Zil_Store_Form->CellPressed(*Zil_Store_Form->Cells[TZil_Store_Form::kPaneCells]);
   ASSERT_EQ(Zil_Store->BuyCount, 1);
@@ -240,7 +241,7 @@ TEST_F(PlayerServicesLogin, TheShopBuysTwoSwordsAndSellsOneThroughThePrompt) {
   ASSERT_NO_FATAL_FAILURE(LogIn());
   Tqo_NPC* keeper = NPCManager->NpcOfNumber(4);
   ASSERT_NE(keeper, nullptr);
-  keeper->DoSelect();
+  ASSERT_TRUE(session_test::PressNpc(world, *keeper));
   ASSERT_TRUE(world.StepUntil(
       [] { return Zil_Store && Zil_Store->GoodsCount == testkit::ServiceScript::kShopGoodsCount && Zil_Store_Form; },
       50));

@@ -14,6 +14,7 @@
 
 #include "support/ScreenInput.h"
 #include "SessionTestSupport.h"
+#include "NpcTalkSteps.h"
 #include "core/Lifetime.h"
 #include "platform/Input.h"
 #include "scene/Tqo_SceneCtrl.h"
@@ -111,7 +112,7 @@ TEST_F(TrainingDemo, TrainsAnArtLearnsAPointAndReadsTheRecord) {
   // The teacher: his three arts; the own list holds the inner-power basic
   // skill and the four arts.
   Tqo_NPC* teacher = NPCManager->NpcOfNumber(kTeacherNumber);
-  teacher->DoSelect();
+  ASSERT_TRUE(session_test::PressNpc(world, *teacher));
   ASSERT_TRUE(StepUntil([] { return Dru_StudyWugon != nullptr; })) << world.ErrorLog();
   TDru_StudyWugon& study = *Dru_StudyWugon;
   EXPECT_EQ(study.TeacherSkillIds, (std::vector<int32_t>{kSword, kTaiji, 1701}));

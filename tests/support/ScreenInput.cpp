@@ -9,6 +9,7 @@
 #include "ui/Tqo_GrBasic.h"
 #include "ui/TInputFilter.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "world/npcs/Tqo_NPC.h"
 
 namespace testing_support {
 
@@ -98,6 +99,11 @@ TPoint ScreenPointOfMap(int32_t x, int32_t y) {
   const TMapInput* map = MenuHandler ? MenuHandler->MapInput() : nullptr;
   const TPoint origin = map ? map->ViewOrigin() : TPoint{};
   return {x - origin.X, y - origin.Y};
+}
+
+TPoint NpcNamePoint(const Tqo_NPC& npc) {
+  const TPoint point = ScreenPointOfMap(npc.X, npc.Y);
+  return {point.X - 40 + 4, point.Y - 82 + 7};
 }
 
 bool ClickMapPoint(int32_t x, int32_t y, uint8_t button, uint8_t shift) {

@@ -8,6 +8,7 @@
 #include "ui/TPoint.h"
 
 class Tqo_GrBasic;
+class Tqo_NPC;
 
 namespace testing_support {
 
@@ -44,6 +45,10 @@ void PressCentreOf(const Tqo_GrBasic& control, uint8_t button = platform::mbLeft
 // The screen point where the map window shows map point (x, y): the point
 // less the map window's view origin.
 TPoint ScreenPointOfMap(int32_t x, int32_t y);
+// A screen point on the name of `npc` (drawn 40 pixels left of its point
+// and 82 up when it has no title line): the map's name pass hit-tests the
+// mouse on the name, so the NPC needs no picture to be hovered.
+TPoint NpcNamePoint(const Tqo_NPC& npc);
 // A click (press and release) on map point (x, y) through the window
 // manager, at its screen point. False, with a test failure, when no map
 // window is set, the point lies off the screen (the player scrolls first)
