@@ -5,9 +5,11 @@
 // commands that open the window while one is open.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "support/MapMouse.h"
 #include "support/ScreenInput.h"
 #include "commands/CommandTestSupport.h"
 #include "core/Lifetime.h"
@@ -65,9 +67,11 @@ std::string RefusePayload(const std::vector<std::string>& names) {
 class ContactEditor : public command_test::CommandWorld {
  protected:
   ContactEditor()
-      : zhao_(&AddMan(10003, 300, 200, "赵灵儿")),
-        ann_(&AddMan(777, 320, 200, "Ann")),
-        staff_(&AddMan(250, 340, 200, "Staff")) {}  // one of the game's own ids
+      // The characters stand left and right of the window, where the map
+      // takes the mouse.
+      : zhao_(&AddMan(10003, 60, 300, "赵灵儿")),
+        ann_(&AddMan(777, 130, 300, "Ann")),
+        staff_(&AddMan(250, 200, 300, "Staff")) {}  // one of the game's own ids
   ~ContactEditor() override { platform::SetFileFaultHook(nullptr); }
 
   W& Window() { return *Dru_StopListen; }
@@ -84,11 +88,28 @@ class ContactEditor : public command_test::CommandWorld {
     CreateGlobalWindow(Dru_StopListen, "Dru_StopListen", false);
     Window().Open(W::kRefuseKind, RefusePayload(names));
   }
-  // A map click on a character.
+  // A map click on a character (nullptr: on bare ground), the character
+  // found under the mouse by a drawn frame.
   void Pick(Tqo_Man* man) {
+    if (!mouse_) mouse_.emplace(data_.Path());
+    if (!man) {
+      mouse_->ClickMapPoint(740, 60);
+      EXPECT_EQ(MenuHandler->HoverObject, nullptr);
+      return;
+    }
+    testing_support::MapMouse::GiveFigure(*man);
+    mouse_->FrameOn(*man);
+    EXPECT_EQ(MenuHandler->HoverObject, static_cast<Tqo_HoverObject*>(man));
+    mouse_->ClickOn(*man);
+  }
+  // The game's own ids draw a look the sample sprites lack: the mouse on
+  // the character's place, the hover given, the press as above.
+  void PickUndrawn(Tqo_Man* man) {
+    if (!mouse_) mouse_.emplace(data_.Path());
+    const TPoint at = testing_support::MapMouse::FigurePoint(*man);
+    mouse_->FrameAt(at.X, at.Y);
     MenuHandler->HoverObject = man;
-    Cursor->FireClick(TPoint{});
-    MenuHandler->HoverObject = nullptr;
+    mouse_->ClickAt(at.X, at.Y);
   }
   std::vector<TFriendRecord> FriendFile() {
     std::vector<TFriendRecord> records;
@@ -100,6 +121,7 @@ class ContactEditor : public command_test::CommandWorld {
   Tqo_Man* zhao_;
   Tqo_Man* ann_;
   Tqo_Man* staff_;
+  std::optional<testing_support::MapMouse> mouse_;
 };
 
 // --- The ignore list ------------------------------------------------------------------
@@ -243,10 +265,12 @@ TEST_F(ContactEditor, MapPicksAddPlayersAboveTheReservedIdsOnceAndNeverTheOwnCha
   EXPECT_EQ(MenuHandler->ModalWindow, Dru_StopListen);
   EXPECT_EQ(Cursor->Kind, 0);
   PlayerManager->AddPlayer(kOwnId);
-  Tqo_Man* blank = &AddMan(10010, 360, 200, "  ");  // a name of blanks cannot be listed
+  Tqo_Man* blank = &AddMan(10010, 600, 300, "  ");  // a name of blanks cannot be listed
+  Own().PlaceAt(670, 300, 4);
   for (Tqo_Man* man : {staff_, &Own(), blank, zhao_}) {
     PressSecondAction();
-    Pick(man);
+    if (man == staff_) PickUndrawn(man);
+    else Pick(man);
   }
   EXPECT_EQ(Window().FriendNames, (std::vector<std::string>{"赵灵儿"}));
   EXPECT_EQ(Window().FriendIds, (std::vector<std::string>{"10003"}));

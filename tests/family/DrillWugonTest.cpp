@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/MapMouse.h"
 #include "support/ScreenInput.h"
 #include "commands/CommandTestSupport.h"
 #include "core/GameTickMs.h"
@@ -676,21 +677,40 @@ TEST_F(DrillWindow, ThePartnerClickInvitesAKnownPlayer) {
   EXPECT_EQ(LastNotice(), "请点选一起修练玉女心经的对象");
   EXPECT_EQ(Cursor->Kind, 6);
   ASSERT_TRUE(Cursor->ClickHandlerArmed());
-  // The own character, a window or nothing under the mouse: nothing.
-  for (Tqo_HoverObject* hovered : {static_cast<Tqo_HoverObject*>(&Own()),
-                                   static_cast<Tqo_HoverObject*>(Dru_DrillWugon), static_cast<Tqo_HoverObject*>(nullptr)}) {
+  // A click on the own character, on the window or on bare ground: nothing.
+  testing_support::MapMouse mouse(data_.Path());
+  testing_support::MapMouse::GiveFigure(Own());
+  // Both characters left of the window.
+  Own().PlaceAt(150, 300, 4);
+  for (int where = 0; where < 3; ++where) {
+    SCOPED_TRACE(where);
     Pick(kPairArt, 10);
     ASSERT_TRUE(Cursor->ClickHandlerArmed());
-    MenuHandler->HoverObject = hovered;
-    Cursor->FireClick({300, 300});
+    if (where == 0) {
+      mouse.FrameOn(Own());
+      EXPECT_EQ(MenuHandler->HoverObject, static_cast<Tqo_HoverObject*>(&Own()));
+      mouse.ClickOn(Own());
+    } else if (where == 1) {
+      const TPoint at = testing_support::CentreOf(*Dru_DrillWugon);
+      mouse.FrameAt(at.X, at.Y);
+      ASSERT_NE(MenuHandler->HoverObject, nullptr);
+      EXPECT_TRUE(MenuHandler->HoverObject->AsWidget()->IsInside(Dru_DrillWugon));
+      mouse.ClickAt(at.X, at.Y);
+    } else {
+      mouse.ClickMapPoint(700, 60);
+      EXPECT_EQ(MenuHandler->HoverObject, nullptr);
+    }
     EXPECT_TRUE(Sent().empty());
     EXPECT_EQ(CommandForm->PendingPartner, 0);
+    Cursor->Reset();
   }
 
   Pick(kPairArt, 10);
-  Tqo_Man& partner = AddMan(6001, 310, 300, "伙伴");
-  MenuHandler->HoverObject = &partner;
-  Cursor->FireClick({310, 300});
+  Tqo_Man& partner = AddMan(6001, 230, 300, "伙伴");
+  testing_support::MapMouse::GiveFigure(partner);
+  mouse.FrameOn(partner);
+  EXPECT_EQ(MenuHandler->HoverObject, static_cast<Tqo_HoverObject*>(&partner));
+  mouse.ClickOn(partner);
   EXPECT_EQ(Sent(), (std::vector<std::string>{Request("[94 01] + uint32 6001")}));
   EXPECT_EQ(LastNotice(), "讯息已送出等待回应");
   EXPECT_EQ(CommandForm->PendingPartner, 6001);

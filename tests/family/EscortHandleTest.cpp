@@ -9,6 +9,7 @@
 
 #include "commands/CommandTestSupport.h"
 #include "core/Lifetime.h"
+#include "support/MapMouse.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/services/LBW_EscortSessions.h"
 #include "world/characters/Tqo_Man.h"
@@ -65,7 +66,11 @@ TEST_F(EscortHandle, ValuableConditionsNoticeTheFirstFailure) {
 
 TEST_F(EscortHandle, ValuableStateOfTheHoveredCart) {
   Tqo_Man& man = AddMan(7001, 400, 400, "镖师");
-  MenuHandler->HoverObject = &man;
+  // A frame with the mouse on the escort's figure.
+  testing_support::MapMouse mouse(data_.Path());
+  testing_support::MapMouse::GiveFigure(man);
+  mouse.FrameOn(man);
+  ASSERT_EQ(MenuHandler->HoverObject, static_cast<Tqo_HoverObject*>(&man));
   EXPECT_EQ(LBW_BodyGaurdHandle::ValuableEscortState(1), 0);
   man.AttachCar(47085);
   EXPECT_EQ(LBW_BodyGaurdHandle::ValuableEscortState(1), 2);
@@ -74,7 +79,9 @@ TEST_F(EscortHandle, ValuableStateOfTheHoveredCart) {
   man.AttachCar(51204);
   EXPECT_EQ(LBW_BodyGaurdHandle::ValuableEscortState(1), 2);
   EXPECT_EQ(LBW_BodyGaurdHandle::ValuableEscortState(2), 0);
-  MenuHandler->HoverObject = nullptr;
+  // The mouse on bare ground.
+  mouse.FrameAt(740, 60);
+  ASSERT_EQ(MenuHandler->HoverObject, nullptr);
   EXPECT_EQ(LBW_BodyGaurdHandle::ValuableEscortState(1), 0);
   Put(5, 0, 51321);
   Put(5, 1, 50522);

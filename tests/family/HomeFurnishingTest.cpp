@@ -35,6 +35,9 @@
 #include "windows/housing/TROV_ListBox6.h"
 #include "windows/housing/Tmek_homeAttForm.h"
 #include "world/map/TMapClick.h"
+#include "support/MapMouse.h"
+#include "windows/housing/Tmek_PickUpForm.h"
+#include "world/map/Tqo_MapCtrl.h"
 #include "world/housing/Tmek_homeHandle.h"
 
 namespace home_furnishing_test {
@@ -296,17 +299,31 @@ TEST_F(HomeFurnishing, AVisitorsUseOfAServedFurnishingSendsItsKindsRequest) {
 TEST_F(HomeFurnishing, MapPressesOnAHoveredFurnishingUseItOrOpenItsMenuForTheResidentOnly) {
   Layout({{1, 19, 19}, {26, 22, 20}});
   ASSERT_NE(MapClick, nullptr);
-  MenuHandler->HoverObject = &S().Modules[0];
-  MapClick->MapMouseDown(platform::mbLeft, 0, {}, 10, 10);
+  // The view puts both furnishings on the screen, clear of the windows:
+  // the wardrobe around (280, 300), the second one around (165, 405).
+  testing_support::MapMouse mouse(data_.Path());
+  MapCtrl->ViewLeft = -300;
+  MapCtrl->ViewTop = 250;
+  const TPoint wardrobe{280, 300}, second{165, 405};
+  mouse.FrameAt(wardrobe.X, wardrobe.Y);
+  ASSERT_EQ(MenuHandler->HoverObject, static_cast<Tqo_HoverObject*>(&S().Modules[0]));
+  mouse.ClickAt(wardrobe.X, wardrobe.Y);
   EXPECT_EQ(Sent(), Lines{Request("[9D 05] + uint8 1")});
   // The right press: the resident's furnishing menu, the wardrobe chosen.
-  MenuHandler->HoverObject = &S().Modules[0];
-  MapClick->MapMouseDown(platform::mbRight, 0, {}, 10, 10);
+  mouse.FrameAt(wardrobe.X, wardrobe.Y);
+  ASSERT_EQ(MenuHandler->HoverObject, static_cast<Tqo_HoverObject*>(&S().Modules[0]));
+  mouse.ClickAt(wardrobe.X, wardrobe.Y, platform::mbRight);
   EXPECT_EQ(H().ChosenFurnishing, 1);
   H().ChosenFurnishing = 0;
   H().CurrentOwnerId = kVisitorOwner;
-  MenuHandler->HoverObject = &S().Modules[1];
-  MapClick->MapMouseDown(platform::mbRight, 0, {}, 10, 10);
+  // The menu the right press opened is cancelled before the next press.
+  ASSERT_NE(mek_PickUpForm, nullptr);
+  ASSERT_NE(mek_PickUpForm->CancelButton, nullptr);
+  testing_support::ClickCentreOf(*mek_PickUpForm->CancelButton);
+  ASSERT_FALSE(MenuHandler->ModalOn);
+  mouse.FrameAt(second.X, second.Y);
+  ASSERT_EQ(MenuHandler->HoverObject, static_cast<Tqo_HoverObject*>(&S().Modules[1]));
+  mouse.ClickAt(second.X, second.Y, platform::mbRight);
   EXPECT_EQ(H().ChosenFurnishing, 0) << "a visitor has no menu";
   EXPECT_EQ(Sent(), Lines{});
 }

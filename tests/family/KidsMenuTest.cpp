@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/MapMouse.h"
 #include "support/ScreenInput.h"
 #include "commands/CommandTestSupport.h"
 #include "core/NetCommon.h"
@@ -336,18 +337,29 @@ TEST_F(KidsMenu, TheNannyMustBeTheSpouseWithinReach) {
     int32_t id, x, y;
     const char* notice;  // nil: sent
   } cases[] = {
-      {kStranger, 410, 300, "对方不是你的配偶"},
+      {kStranger, 330, 300, "对方不是你的配偶"},
       {kSpouse, 490, 420, nullptr},        // exactly 150
       {kSpouse, 551, 300, "距离太远"},     // 151
       {kSpouse, 506, 406, nullptr},        // 149.9
       {kSpouse, 550, 313, nullptr},        // 150.56 truncated to 150
       {kSpouse, 507, 407, "距离太远"},     // 151.3
   };
+  testing_support::MapMouse mouse(data_.Path());
+  bool first = true;
   for (const auto& c : cases) {
-    Tqo_Man& man = AddMan(c.id, c.x, c.y);
-    MenuHandler->HoverObject = &man;
+    // The first press armed the click; each later one is armed again.
+    if (!first) {
+      Menu();
+      Press(12);
+      ASSERT_TRUE(Cursor->ClickHandlerArmed());
+    }
+    first = false;
+    Tqo_Man& man = AddMan(c.id, c.x, c.y, c.id == kSpouse ? "配偶" : "路人");
+    testing_support::MapMouse::GiveFigure(man);
     CommandForm->NannyId = 0;
-    TDru_KidsMenu::OnNannyClicked();
+    mouse.FrameOn(man);
+    EXPECT_EQ(MenuHandler->HoverObject, static_cast<Tqo_HoverObject*>(&man)) << c.x;
+    mouse.ClickOn(man);
     if (c.notice) {
       EXPECT_EQ(TakeNotices(), Lines{c.notice}) << c.x;
       EXPECT_TRUE(TakeRequests().empty()) << c.x;
@@ -357,17 +369,18 @@ TEST_F(KidsMenu, TheNannyMustBeTheSpouseWithinReach) {
       EXPECT_EQ(TakeRequests(), Lines{Request("[A4 16] + int32 " + std::to_string(kSpouse))}) << c.x;
       EXPECT_EQ(CommandForm->NannyId, kSpouse);
     }
+    // The armed click runs the check once.
+    EXPECT_FALSE(Cursor->ClickHandlerArmed()) << c.x;
   }
-  // The armed click runs the check once.
-  MenuHandler->HoverObject = qo_Mans->ManAt(qo_Mans->IndexOfId(kStranger));
-  EXPECT_TRUE(Cursor->FireClick({0, 0}));
-  EXPECT_EQ(TakeNotices(), Lines{"对方不是你的配偶"});
-  EXPECT_FALSE(Cursor->ClickHandlerArmed());
   // Something that is no map character: nothing.
-  MenuHandler->HoverObject = nullptr;
-  TDru_KidsMenu::OnNannyClicked();
+  Menu();
+  Press(12);
+  ASSERT_TRUE(Cursor->ClickHandlerArmed());
+  mouse.ClickMapPoint(740, 60);
+  EXPECT_EQ(MenuHandler->HoverObject, nullptr);
   EXPECT_TRUE(TakeNotices().empty());
   EXPECT_TRUE(TakeRequests().empty());
+  EXPECT_FALSE(Cursor->ClickHandlerArmed());
 }
 
 // --- The child going away -------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "commands/CommandTestSupport.h"
+#include "support/MapMouse.h"
 #include "support/ScreenInput.h"
 #include "core/Lifetime.h"
 #include "scene/MapRules.h"
@@ -416,38 +417,44 @@ TEST_F(MainWugonWindow, ThePartnerPick) {
   EXPECT_EQ(Cursor->Kind, W::kPartnerCursor);
   ASSERT_TRUE(Cursor->ClickHandlerArmed());
   // The own character: the pick ends without a new question.
-  MenuHandler->HoverObject = &Own();
-  Cursor->FireClick({300, 300});
+  testing_support::MapMouse mouse(data_.Path());
+  testing_support::MapMouse::GiveFigure(Own());
+  Own().PlaceAt(400, 300, 4);
+  mouse.FrameOn(Own());
+  EXPECT_EQ(MenuHandler->HoverObject, static_cast<Tqo_HoverObject*>(&Own()));
+  mouse.ClickOn(Own());
   EXPECT_FALSE(OKCancelForm->Visible);
   EXPECT_FALSE(Cursor->ClickHandlerArmed());
   EXPECT_EQ(Cursor->Kind, 0);
   EXPECT_TRUE(TakeRequests().empty());
   // Nothing under the mouse: asked again.
   w.AnswerInvite(true);
-  MenuHandler->HoverObject = nullptr;
-  Cursor->FireClick({300, 300});
+  mouse.ClickMapPoint(700, 60);
+  EXPECT_EQ(MenuHandler->HoverObject, nullptr);
   EXPECT_TRUE(OKCancelForm->Visible);
   EXPECT_EQ(OKCancelForm->Prompt, "请邀请合体技对象");
   Answer(true);
   Frame();
   // A player in a team.
-  Tqo_Man& partner = AddMan(6001, 310, 300, "伙伴");
+  Tqo_Man& partner = AddMan(6001, 480, 300, "伙伴");
   partner.Group = reinterpret_cast<Tqo_Group*>(&partner);  // only its presence counts
-  MenuHandler->HoverObject = &partner;
-  Cursor->FireClick({310, 300});
+  testing_support::MapMouse::GiveFigure(partner);
+  mouse.FrameOn(partner);
+  EXPECT_EQ(MenuHandler->HoverObject, static_cast<Tqo_HoverObject*>(&partner));
+  mouse.ClickOn(partner);
   EXPECT_EQ(TakeNotices(), Lines{"组队状态不能邀请"});
   EXPECT_TRUE(OKCancelForm->Visible);
   Answer(true);
   // A blade in hand against the sword kind.
   partner.Group = nullptr;
   partner.Pieces[2].ItemId = static_cast<int16_t>(kBlade);
-  Cursor->FireClick({310, 300});
+  mouse.ClickOn(partner);
   EXPECT_EQ(TakeNotices(), Lines{"对方装备武器不符"});
   Answer(true);
   EXPECT_TRUE(TakeRequests().empty());
   // The sword: invited.
   partner.Pieces[2].ItemId = static_cast<int16_t>(kSword);
-  Cursor->FireClick({310, 300});
+  mouse.ClickOn(partner);
   EXPECT_EQ(TakeRequests(), Lines{Request("[96 05] + uint32 6001 + uint8 2")});
   EXPECT_EQ(TakeNotices(), Lines{"讯息已送出，等待对方回应"});
   EXPECT_EQ(CommandForm->ReinviteFlag, 1);

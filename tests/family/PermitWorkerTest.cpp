@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "commands/CommandTestSupport.h"
+#include "support/MapMouse.h"
+#include "support/ScreenInput.h"
 #include "core/Lifetime.h"
 #include "session/TCommandPanelState.h"
 #include "ui/Tqo_Button.h"
@@ -39,11 +41,23 @@ class PermitWorker : public command_test::CommandWorld {
     TakeNotices();
   }
   static Slots& ZoneSlots() { return Dru_ItemNpcManager->ObjectAt(1)->permittedWorkers; }
-  // The map click of the armed pick with `man` under the mouse.
-  void PickOn(Tqo_HoverObject* hovered) {
-    MenuHandler->HoverObject = hovered;
-    mek_HighLevelSkill->PickPermittedWorker();
+  // The pick armed as the player arms it: the worker window's permit
+  // button (the window shown first when it is not).
+  void ArmPick() {
+    if (!mek_PermitWorkerForm) ShowPermittedWorkers(kZone, {});
+    testing_support::ClickCentreOf(*mek_PermitWorkerForm->PermitButton);
+    Frame();
+    ASSERT_TRUE(Cursor->ClickHandlerArmed());
   }
+  // A frame with the mouse on the character's figure (the character found
+  // under the mouse), then the map click there.
+  void ClickOn(Tqo_Man& man) {
+    testing_support::MapMouse::GiveFigure(man);
+    mouse_.FrameOn(man);
+    EXPECT_EQ(MenuHandler->HoverObject, static_cast<Tqo_HoverObject*>(&man));
+    mouse_.ClickOn(man);
+  }
+  testing_support::MapMouse mouse_{data_.Path()};
 };
 
 TEST_F(PermitWorker, TheWorkerListFillsTheSlotsAndShowsTheKnownNamesModal) {
@@ -110,8 +124,7 @@ TEST_F(PermitWorker, ThePermitButtonArmsThePickAndCloses) {
   EXPECT_TRUE(TakeNotices().empty());
   // The next map click picks.
   Tqo_Man& worker = AddMan(6001, 300, 300, "甲工");
-  MenuHandler->HoverObject = &worker;
-  Cursor->FireClick({300, 300});
+  ClickOn(worker);
   EXPECT_EQ(TakeRequests(), (std::vector<std::string>{Request("[A0 03] + uint16 321 + int32 6001")}));
   EXPECT_FALSE(Cursor->ClickHandlerArmed());
   EXPECT_EQ(ZoneSlots(), (Slots{})) << "the slots wait for the server's next list";
@@ -140,17 +153,38 @@ TEST_F(PermitWorker, TheCloseBoxClosesWithoutArming) {
 TEST_F(PermitWorker, TheOwnCharacterAWindowOrNothingPickedDoNothing) {
   Tqo_Man& stranger = AddMan(6009, 300, 300);
   PlayerManager->RemovePlayer(6009);  // on the map, not in the players directory
-  ShowPermittedWorkers(kZone, {});
-  for (Tqo_HoverObject* hovered : {static_cast<Tqo_HoverObject*>(&Own()),
-                                   static_cast<Tqo_HoverObject*>(mek_PermitWorkerForm),
-                                   static_cast<Tqo_HoverObject*>(nullptr)}) {
-    PickOn(hovered);
+  Own().PlaceAt(500, 300, 4);
+  for (int where = 0; where < 3; ++where) {
+    SCOPED_TRACE(where);
+    ArmPick();
+    if (where == 0) {
+      ClickOn(Own());
+    } else if (where == 1) {
+      // The worker window shown again over the map: the press is the window's.
+      ShowPermittedWorkers(kZone, {});
+      const TPoint at = testing_support::ScreenPointIn(*mek_PermitWorkerForm, 20, 120);
+      mouse_.FrameAt(at.X, at.Y);
+      ASSERT_NE(MenuHandler->HoverObject, nullptr);
+      EXPECT_TRUE(MenuHandler->HoverObject->AsWidget()->IsInside(mek_PermitWorkerForm));
+      mouse_.ClickAt(at.X, at.Y);
+      mek_PermitWorkerForm->Close();
+      Frame();
+    } else {
+      mouse_.ClickMapPoint(700, 60);
+      EXPECT_EQ(MenuHandler->HoverObject, nullptr);
+    }
     EXPECT_TRUE(TakeRequests().empty());
     EXPECT_TRUE(TakeNotices().empty());
+    Cursor->Reset();
   }
   // Any other map character may be picked, whether or not the players
-  // directory holds it.
-  PickOn(&stranger);
+  // directory holds it (without the record it has no figure to hover: the
+  // mouse on its place, the hover given).
+  ArmPick();
+  const TPoint at = testing_support::MapMouse::FigurePoint(stranger);
+  mouse_.FrameAt(at.X, at.Y);
+  MenuHandler->HoverObject = &stranger;
+  mouse_.ClickAt(at.X, at.Y);
   EXPECT_EQ(TakeRequests().size(), 1u);
 }
 
@@ -171,8 +205,9 @@ TEST_F(PermitWorker, ThePickChecksTheZonesFourSlots) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.slots[0] << " " << c.slots[1] << " " << c.slots[2] << " " << c.slots[3]);
+    ArmPick();
     ZoneSlots() = c.slots;
-    PickOn(&worker);
+    ClickOn(worker);
     EXPECT_EQ(TakeNotices(), c.notices);
     EXPECT_EQ(TakeRequests(), c.sent ? std::vector<std::string>{Request("[A0 03] + uint16 321 + int32 6001")}
                                      : std::vector<std::string>{});
@@ -180,7 +215,8 @@ TEST_F(PermitWorker, ThePickChecksTheZonesFourSlots) {
   }
   // The remembered zone is not on the map: nothing.
   CommandPanelState->RememberedObjectId = 1;
-  PickOn(&worker);
+  ArmPick();
+  ClickOn(worker);
   EXPECT_TRUE(TakeRequests().empty());
   EXPECT_TRUE(TakeNotices().empty());
 }

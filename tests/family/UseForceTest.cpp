@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/MapMouse.h"
 #include "support/ScreenInput.h"
 #include "commands/CommandTestSupport.h"
 #include "core/ProgramRandom.h"
@@ -417,19 +418,33 @@ TEST_F(UseForceWindow, ThePatientClickHealsAKnownPlayerAndClosesEitherWay) {
   ReadyForAcupoints();
   Tqo_Man& patient = AddMan(6001, 310, 300, "伤者");
   // A character on the map whose player record is gone.
-  Tqo_Man& stranger = AddMan(6002, 320, 300);
+  Tqo_Man& stranger = AddMan(6002, 420, 300);
   PlayerManager->RemovePlayer(6002);
   ASSERT_EQ(PlayerManager->IndexOfId(6002), -1);
+  testing_support::MapMouse mouse(data_.Path());
   int64_t seq = 1;
-  for (Tqo_HoverObject* hovered : {static_cast<Tqo_HoverObject*>(nullptr), static_cast<Tqo_HoverObject*>(&stranger),
-                                   static_cast<Tqo_HoverObject*>(&patient)}) {
+  for (Tqo_Man* hovered : {static_cast<Tqo_Man*>(nullptr), &stranger, &patient}) {
     SCOPED_TRACE(hovered == &patient ? "patient" : hovered ? "stranger" : "nothing");
     Press(8);
     const W* w = Dru_UseForce;
     ASSERT_TRUE(Cursor->ClickHandlerArmed());
     TakeNotices();
-    MenuHandler->HoverObject = hovered;
-    Cursor->FireClick({310, 300});
+    if (hovered == &stranger) {
+      // Without its player record the character has no figure to hover:
+      // the mouse on its place, the hover given.
+      const TPoint at = testing_support::MapMouse::FigurePoint(stranger);
+      mouse.FrameAt(at.X, at.Y);
+      MenuHandler->HoverObject = &stranger;
+      mouse.ClickAt(at.X, at.Y);
+    } else if (hovered) {
+      testing_support::MapMouse::GiveFigure(*hovered);
+      mouse.FrameOn(*hovered);
+      EXPECT_EQ(MenuHandler->HoverObject, static_cast<Tqo_HoverObject*>(hovered));
+      mouse.ClickOn(*hovered);
+    } else {
+      mouse.ClickMapPoint(700, 60);
+      EXPECT_EQ(MenuHandler->HoverObject, nullptr);
+    }
     if (hovered == &patient) EXPECT_EQ(Sent(), (std::vector<std::string>{InnerPower(10, 6001, seq++)}));
     else EXPECT_TRUE(Sent().empty());
     EXPECT_EQ(Cursor->Kind, 0);

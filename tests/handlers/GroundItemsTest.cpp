@@ -308,7 +308,7 @@ TEST_F(GroundTest, CorpseNamesAndRefusalNotices) {
 
 TEST_F(GroundTest, AnItemTakenWhileCarriedEndsTheDragWithTheNotice) {
   const int32_t slot = Add(kGroundHerb);
-  HoverOn(&ItemIn(slot));
+  HoverOn(ItemIn(slot));
   Press();
   ASSERT_EQ(Cursor->CarriedObject, &ItemIn(slot));
   OnGroundItemsGone(Ground(kGroundHerb, 8, 9, 1000, 1000));
@@ -323,7 +323,7 @@ TEST_F(GroundTest, AnItemTakenWhileCarriedEndsTheDragWithTheNotice) {
 
 TEST_F(GroundTest, PressingStallGoodsAsksTheServerAndCarriesNothing) {
   Items().AppendItem(kGroundHerb, 1, 1000, 1000, 200, 0x01020304, 23);
-  HoverOn(&ItemIn(0));
+  HoverOn(ItemIn(0));
   Press();
   EXPECT_EQ(Cursor->CarriedObject, nullptr);
   EXPECT_EQ(ItemIn(0).Dragging, 0);
@@ -331,8 +331,8 @@ TEST_F(GroundTest, PressingStallGoodsAsksTheServerAndCarriesNothing) {
   EXPECT_EQ(R().StallQueryOwner, 0x01020304);
   EXPECT_EQ(R().StallQuerySlot, 3);
   // The own stall's goods are not asked about.
-  Items().AppendItem(kGroundHerb, 2, 1000, 1000, 200, kOwnId, 21);
-  HoverOn(&ItemIn(1));
+  Items().AppendItem(kGroundHerb, 2, 1100, 1000, 200, kOwnId, 21);  // beside the other
+  HoverOn(ItemIn(1));
   Press();
   EXPECT_TRUE(Sent().empty());
 }
@@ -341,11 +341,12 @@ TEST_F(GroundTest, AnItemReleasedAnywhereButOnTheOwnCharacterSendsNothingAndLies
   const int32_t slot = Add(kGroundHerb);
   Tqo_Man& other = Man(kOtherId);
   for (Tqo_HoverObject* target : {static_cast<Tqo_HoverObject*>(&other), static_cast<Tqo_HoverObject*>(nullptr)}) {
-    HoverOn(&ItemIn(slot));
+    HoverOn(ItemIn(slot));
     Press();
     EXPECT_EQ(ItemIn(slot).Dragging, 1);
     EXPECT_TRUE(Cursor->Dragging);
-    HoverOn(target);
+    if (target) HoverGiven(target);
+    else HoverNothing();
     Release();
     EXPECT_EQ(ItemIn(slot).Dragging, 0);
     EXPECT_EQ(ItemIn(slot).State, Tqo_GroundItem::kLying);
@@ -354,9 +355,9 @@ TEST_F(GroundTest, AnItemReleasedAnywhereButOnTheOwnCharacterSendsNothingAndLies
   }
   // The cursor's reset drops a carried item too.
   R().ArmStrength = 10;
-  HoverOn(&ItemIn(slot));
+  HoverOn(ItemIn(slot));
   Press();
-  HoverOn(&Own());
+  HoverGiven(&Own());
   Cursor->Reset();
   EXPECT_EQ(ItemIn(slot).Dragging, 0);
   EXPECT_EQ(Sent().size(), 1u) << "released over the own character: picked up";
@@ -365,16 +366,16 @@ TEST_F(GroundTest, AnItemReleasedAnywhereButOnTheOwnCharacterSendsNothingAndLies
 TEST_F(GroundTest, NoPressReachesAnItemJustAfterASceneChangeOrUnderAModalState) {
   const int32_t slot = Add(kGroundHerb);
   MenuHandler->SceneChangeTime = Now() - 250;
-  HoverOn(&ItemIn(slot));
+  HoverOn(ItemIn(slot));
   Press();
   EXPECT_EQ(ItemIn(slot).Dragging, 0);
   MenuHandler->SceneChangeTime = Now() - 251;
   MenuHandler->ModalOn = true;
-  HoverOn(&ItemIn(slot));
+  HoverOn(ItemIn(slot));
   Press();
   EXPECT_EQ(ItemIn(slot).Dragging, 0);
   MenuHandler->ModalOn = false;
-  HoverOn(&ItemIn(slot));
+  HoverOn(ItemIn(slot));
   Press();
   EXPECT_EQ(ItemIn(slot).Dragging, 1);
 }
@@ -384,17 +385,17 @@ TEST_F(GroundTest, TheWeightTestLetsAnExactLoadThroughAndRefusesOneMore) {
   Hold(kGroundBook, 1, 1);                 // load 2
   const int32_t herb = Add(kGroundHerb);   // 2 + 3 = 5: fits exactly
   const int32_t rock = Add(kRock, 1010);   // 2 + 4 = 6: one too many
-  HoverOn(&ItemIn(rock));
+  HoverOn(ItemIn(rock));
   Press();
-  HoverOn(&Own());
+  HoverGiven(&Own());
   Release();
   EXPECT_EQ(Notices(), std::vector<std::string>{"负重不足"});
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(ItemIn(rock).State, Tqo_GroundItem::kLying);
 
-  HoverOn(&ItemIn(herb));
+  HoverOn(ItemIn(herb));
   Press();
-  HoverOn(&Own());
+  HoverGiven(&Own());
   Release();
   const std::vector<std::string> sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
@@ -436,15 +437,15 @@ TEST_F(GroundTest, DroppingTheBeltBagTurnsTheInventoryBackToTheNormalLayoutOnlyW
 TEST_F(GroundTest, ACorpseDroppedOnTheOwnCharacterSendsItsRequestAndAPendingOneIsNeitherDrawnNorCarried) {
   Bodies().AddBody(kOtherId, 6, 1, 1000, 1002);
   Tqo_Body& body = *Bodies().BodyAt(0);
-  HoverOn(&body);
+  HoverOn(body);
   Press();
   EXPECT_EQ(body.Dragging, 1);
-  HoverOn(&Man(kOtherId));
+  HoverGiven(&Man(kOtherId));
   Release();
   EXPECT_TRUE(Sent().empty()) << "another player's character takes nothing";
-  HoverOn(&body);
+  HoverOn(body);
   Press();
-  HoverOn(&Own());
+  HoverGiven(&Own());
   Release();
   const std::vector<std::string> sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
@@ -459,7 +460,8 @@ TEST_F(GroundTest, ACorpseDroppedOnTheOwnCharacterSendsItsRequestAndAPendingOneI
   ASSERT_EQ(sink.calls.size(), 1u) << "the bones still";
   EXPECT_EQ(sink.calls[0].Routine, "keyed");
   EXPECT_EQ(sink.calls[0].Source.Left, 2 * 120) << "item id 6: frame 2";
-  HoverOn(&body);
+  // A frame no longer draws the pending corpse: the hover it left before.
+  HoverGiven(&body);
   Press();
   EXPECT_EQ(body.Dragging, 0);
 }
@@ -541,7 +543,8 @@ TEST_F(GroundTest, NamesWithTheItemNameSwitchOnTheMapElseForTheHoveredItemInTheO
 }
 
 TEST_F(GroundTest, WithTheNamesOptionAnItemsNameStillShowsOnlyWhileTheMouseIsOnIt) {
-  Tqo_GroundItem& item = ItemIn(Add(kGroundHerb));
+  // Away from the own character, whose name the mouse on it would show.
+  Tqo_GroundItem& item = ItemIn(Add(kGroundHerb, 1100));
   if (!GameSet) CreateGlobal(ProgramLifetime(), GameSet, "GameSet");
   GameSet->OptionSwitches[4] = 1;  // the names option
   ControlBarState->ItemNameSwitch = 0;
@@ -549,7 +552,7 @@ TEST_F(GroundTest, WithTheNamesOptionAnItemsNameStillShowsOnlyWhileTheMouseIsOnI
   sink.calls.clear();
   MapCtrl->DrawOverlays();
   EXPECT_TRUE(sink.Of("text").empty()) << "the name step leaves the ground to the hover label";
-  HoverOn(&item);
+  HoverOn(item);
   MapCtrl->DrawOverlays();
   const std::vector<character_test::TDrawCall> texts = sink.Of("text");
   ASSERT_EQ(texts.size(), 1u);

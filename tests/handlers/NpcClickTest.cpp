@@ -250,15 +250,39 @@ TEST_F(NpcClickTest, EventNpcsAndTheStatueView) {
 }
 
 TEST_F(NpcClickTest, TheMapClickReachesTheHoveredShownNpc) {
+  StageCtrl->CurrentStage = Tqo_StageCtrl::kGameStage;
   CreateGlobal(StageLifetime(), MapClick, "MapClick");
   InstallNpcClick(*MapClick);
   Tqo_NPC& npc = Standing(3, 500, 1000, 1000);
-  MenuHandler->HoverObject = &npc;
-  ASSERT_TRUE(MapClick->ObjectClick);
-  EXPECT_TRUE(MapClick->ObjectClick(platform::mbLeft, 0, TPoint{1000, 1000}));
+  npc.Name = "掌柜";
+  // The mouse on the NPC's name label (40 pixels left of it and 82 up,
+  // 8 pixels a byte, 15 high).
+  const int32_t sx = 1000 - ViewLeft() - 40 + 12, sy = 1000 - ViewTop() - 82 + 7;
+  const auto frame = [&] {
+    MenuHandler->MouseMove(0, sx, sy);
+    MenuHandler->DispatchHoverChange();
+    MenuHandler->BeginHoverPass();
+    npc.DrawName(ViewLeft(), ViewTop());
+  };
+  const auto click = [&](uint8_t button) {
+    MenuHandler->SceneChangeTime = static_cast<uint32_t>(Now()) - 100000;
+    MenuHandler->MouseDown(button, 0, sx, sy);
+    MenuHandler->MouseUp(button, 0, sx, sy);
+  };
+  frame();
+  ASSERT_EQ(MenuHandler->HoverObject, static_cast<Tqo_HoverObject*>(&npc));
+  click(platform::mbLeft);
   EXPECT_EQ(Happened(), 1u);
-  EXPECT_FALSE(MapClick->ObjectClick(platform::mbRight, 0, TPoint{1000, 1000}));
+  // A right press is not the NPC's.
+  Advance(800);
+  frame();
+  click(platform::mbRight);
+  EXPECT_EQ(Happened(), 1u);
+  // An NPC hidden since the frame found it takes nothing.
+  frame();
+  ASSERT_EQ(MenuHandler->HoverObject, static_cast<Tqo_HoverObject*>(&npc));
   npc.Visible = 0;
-  EXPECT_FALSE(MapClick->ObjectClick(platform::mbLeft, 0, TPoint{1000, 1000}));
+  click(platform::mbLeft);
+  EXPECT_EQ(Happened(), 1u);
   MenuHandler->HoverObject = nullptr;
 }

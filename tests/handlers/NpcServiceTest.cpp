@@ -29,6 +29,9 @@
 #include "testkit/WorldTableWriters.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Cursor.h"
+#include "ui/Tqo_MenuHandler.h"
+#include "platform/Input.h"
+#include "world/map/TMapClick.h"
 #include "ui/StageWindows.h"
 #include "windows/storage/LBW_BankHandle.h"
 #include "windows/travel/TDru_CartSchedule.h"
@@ -549,16 +552,29 @@ TEST_F(NpcServiceTest, MarriageAndShipAnswersAndClicksReachThePanelsOwnCommands)
   OKCancelForm->Confirm();
   EXPECT_EQ(TakeQueued(), (std::vector<std::string>{"9E 48"}));
 
-  // The armed map clicks act on the character under the cursor.
-  MenuHandler->HoverObject = &Man(spouse);
+  // The armed map clicks act on the character under the cursor: a press on
+  // the map through the window manager. The world's recording sink draws no
+  // figures, so the hover is given as a frame with the mouse on the spouse
+  // would leave it.
+  StageCtrl->CurrentStage = Tqo_StageCtrl::kGameStage;
+  CreateGlobal(StageLifetime(), MapClick, "MapClick");
+  const auto pressOnSpouse = [&] {
+    if (!Cursor->ClickHandlerArmed()) return false;
+    MenuHandler->MouseMove(0, 700, 60);
+    MenuHandler->HoverObject = &Man(spouse);
+    MenuHandler->SceneChangeTime = static_cast<uint32_t>(Now()) - 100000;
+    MenuHandler->MouseDown(platform::mbLeft, 0, 700, 60);
+    MenuHandler->MouseUp(platform::mbLeft, 0, 700, 60);
+    return !Cursor->ClickHandlerArmed();
+  };
   Run(19, 36);
-  ASSERT_TRUE(Cursor->FireClick({0, 0}));
+  ASSERT_TRUE(pressOnSpouse());
   EXPECT_EQ(TakeQueued(), (std::vector<std::string>{"8A 0E " + Le32Hex(spouse)}));
   Role->SpouseId = 0;
   Role->SpouseName.clear();
   Run(19, 20);
   EXPECT_EQ(LastNotice(), "请慎重点选你的结婚对象");
-  ASSERT_TRUE(Cursor->FireClick({0, 0}));
+  ASSERT_TRUE(pressOnSpouse());
   EXPECT_EQ(TakeQueued(), (std::vector<std::string>{"8A 06 " + Le32Hex(spouse)}));
   EXPECT_EQ(LastNotice(), "讯息已送出等待回应");
   // A sect that turns a married member rebel asks first; yes arms the same click.
@@ -566,7 +582,7 @@ TEST_F(NpcServiceTest, MarriageAndShipAnswersAndClicksReachThePanelsOwnCommands)
   Run(19, 20);
   EXPECT_EQ(OKCancelForm->Prompt, "贵门派结婚会触发叛派，确定要结婚吗？");
   OKCancelForm->Confirm();
-  ASSERT_TRUE(Cursor->FireClick({0, 0}));
+  ASSERT_TRUE(pressOnSpouse());
   EXPECT_EQ(TakeQueued(), (std::vector<std::string>{"8A 06 " + Le32Hex(spouse)}));
   MenuHandler->HoverObject = nullptr;
 }

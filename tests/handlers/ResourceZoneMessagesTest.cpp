@@ -3,11 +3,13 @@
 // or zones, through the family's dispatcher.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "commands/CommandTestSupport.h"
 #include "core/Lifetime.h"
+#include "support/MapMouse.h"
 #include "core/ProtocolError.h"
 #include "handlers/FeatureMessages.h"
 #include "handlers/lifeskills/ResourceAreaMessages.h"
@@ -139,7 +141,8 @@ class PermitPick : public ResourceZoneMessages {
     CreateGlobal(StageLifetime(), mek_HighLevelSkill, "mek_HighLevelSkill");
     CommandPanelState->RememberedObjectId = 0x0102;
     AddMan(6001, 300, 300, "甲工");
-    AddMan(6002, 340, 300);  // on the map, unknown to the directory
+    AddMan(6002, 420, 300);  // on the map, unknown to the directory
+    Own().PlaceAt(540, 300, 4);
     TakeRequests();
   }
   // The worker list arrives, then the permit button is clicked at its
@@ -149,10 +152,27 @@ class PermitPick : public ResourceZoneMessages {
     ASSERT_NE(mek_PermitWorkerForm, nullptr);
     testing_support::ClickAt(300 + 88 + 24, 200 + 158 + 10);
   }
+  // The map click on the character; true when the armed pick took it. A
+  // character of the players directory is found under the mouse by a drawn
+  // frame; one the directory does not hold has no figure: the mouse on its
+  // place, the hover given.
   bool PickOnMap(Tqo_Man* man) {
-    MenuHandler->HoverObject = man;
-    return Cursor->FireClick({320, 320});
+    if (!mouse_) mouse_.emplace(data_.Path());
+    if (!Cursor->ClickHandlerArmed()) return false;
+    if (man->Player) {
+      testing_support::MapMouse::GiveFigure(*man);
+      mouse_->FrameOn(*man);
+      EXPECT_EQ(MenuHandler->HoverObject, static_cast<Tqo_HoverObject*>(man));
+      mouse_->ClickOn(*man);
+    } else {
+      const TPoint at = testing_support::MapMouse::FigurePoint(*man);
+      mouse_->FrameAt(at.X, at.Y);
+      MenuHandler->HoverObject = man;
+      mouse_->ClickAt(at.X, at.Y);
+    }
+    return !Cursor->ClickHandlerArmed();
   }
+  std::optional<testing_support::MapMouse> mouse_;
   Tqo_Man* Man(int32_t id) { return qo_Mans->ManAt(qo_Mans->IndexOfId(id)); }
 };
 

@@ -90,11 +90,28 @@ class GroundWorld : public bag_test::BagWorld {
     return out;
   }
 
-  // The mouse over an object the last frame found under it, then a press
-  // and a release there.
-  void HoverOn(Tqo_HoverObject* object) { MenuHandler->HoverObject = object; }
-  void Press() { MenuHandler->MouseDown(platform::mbLeft, 0, 400, 300); }
-  void Release() { MenuHandler->MouseUp(platform::mbLeft, 0, 400, 300); }
+  // A frame with the mouse on the item's or corpse's picture: the ground
+  // objects of the map's draw list drawn, the sink answering that the mouse
+  // lies on the picture at the object's corner, so the object's draw makes
+  // it the hovered one. The frame's draws are not kept in the sink's
+  // records.
+  template <class T>
+  void HoverOn(T& object) {
+    FrameWithPictureAt(object.X - MapCtrl->ViewLeft - 18, object.Y - MapCtrl->ViewTop - 18);
+    EXPECT_EQ(MenuHandler->HoverObject, static_cast<Tqo_HoverObject*>(&object));
+  }
+  // A frame with the mouse on no picture.
+  void HoverNothing() {
+    FrameWithPictureAt(-100000, -100000);
+    EXPECT_EQ(MenuHandler->HoverObject, nullptr);
+  }
+  // The recording sink draws no figures, so a character never hovers from
+  // a frame here: the hover is given as the frame would leave it with the
+  // mouse on the character (and on a corpse a frame no longer draws).
+  void HoverGiven(Tqo_HoverObject* object) { MenuHandler->HoverObject = object; }
+  // A press and a release where the last frame left the mouse.
+  void Press() { MenuHandler->MouseDown(platform::mbLeft, 0, mouseX_, mouseY_); }
+  void Release() { MenuHandler->MouseUp(platform::mbLeft, 0, mouseX_, mouseY_); }
 
   // Whether the item is in this frame's draw list.
   bool Listed(const TMapObject* object) {
@@ -110,6 +127,31 @@ class GroundWorld : public bag_test::BagWorld {
   TScopedDrawSink installed{sink};
 
  private:
+  void FrameWithPictureAt(int32_t x, int32_t y) {
+    const size_t calls = sink.calls.size(), grounds = sink.grounds.size();
+    const int32_t hoverX = sink.hoverX, hoverY = sink.hoverY;
+    sink.hoverX = x;
+    sink.hoverY = y;
+    // The mouse in the picture (off the screen when there is none).
+    if (x > -1000) {
+      mouseX_ = x + 18;
+      mouseY_ = y + 18;
+    }
+    MenuHandler->MouseMove(0, mouseX_, mouseY_);
+    MenuHandler->DispatchHoverChange();
+    MenuHandler->BeginHoverPass();
+    MapCtrl->ClearDrawList();
+    GdItemManager->AddVisibleToDrawList(*MapCtrl, MapCtrl->ViewLeft, MapCtrl->ViewTop);
+    BodyManager->AddVisibleToDrawList(*MapCtrl, MapCtrl->ViewLeft, MapCtrl->ViewTop);
+    for (int32_t i = 0; i < MapCtrl->DrawCount; ++i)
+      if (TMapObject* object = MapCtrl->Entry(i).Object) object->DrawOnMap(MapCtrl->ViewLeft, MapCtrl->ViewTop);
+    sink.calls.resize(calls);
+    sink.grounds.resize(grounds);
+    sink.hoverX = hoverX;
+    sink.hoverY = hoverY;
+  }
+  // The mouse's last point: the own character's screen point at first.
+  int32_t mouseX_ = 400, mouseY_ = 300;
   bool setInGameStage_ = false;
 };
 
