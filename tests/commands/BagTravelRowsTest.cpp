@@ -141,9 +141,10 @@ TEST_F(BagTravelRows, TheFirecrackerAimsAndAMapClickThrowsIt) {
   EXPECT_FALSE(Cursor->ClickHandlerArmed()) << "the click handler is cleared";
   EXPECT_TRUE(Hidden());
   EXPECT_TRUE(TakeRequests().empty()) << "aiming sends nothing";
-  // The map click throws at the clicked point and ends the aiming.
-  EXPECT_TRUE(Cursor->FireClick(TPoint{1234, 567}));
-  EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[98 A0] + uint16 1234 + uint16 567")});
+  // The map click throws at the clicked point and ends the aiming (an odd
+  // x + y belongs to the map cell right of it).
+  PressGroundAtMapPoint({1234, 567});
+  EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[98 A0] + uint16 1235 + uint16 567")});
   EXPECT_EQ(Cursor->Kind, 0);
 }
 

@@ -273,6 +273,14 @@ void CommandWorld::PressGround(int32_t sx, int32_t sy) {
   PressMapAt(sx, sy);
 }
 
+void CommandWorld::PressGroundAtMapPoint(TPoint p) {
+  EnterMap();
+  MapCtrl->ViewLeft = p.X - 400;
+  MapCtrl->ViewTop = p.Y - 300;
+  const TPoint at = ScreenOf(p.X, p.Y);
+  PressGround(at.X, at.Y);
+}
+
 void CommandWorld::PressMapAt(int32_t sx, int32_t sy, uint8_t button) {
   EnterMap();
   MenuHandler->MouseMove(0, sx, sy);

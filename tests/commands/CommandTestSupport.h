@@ -105,6 +105,9 @@ class CommandWorld : public ::testing::Test {
   // A frame with the mouse on bare ground at (sx, sy) (nothing may hover
   // there), then the press and release there.
   void PressGround(int32_t sx, int32_t sy);
+  // The same on map point `p`: the view scrolled so that `p` shows in the
+  // middle of the screen first.
+  void PressGroundAtMapPoint(TPoint p);
 
   testing_support::ScopedFakeClock clock_;
   testing_support::ScopedProgramLogs logs_;

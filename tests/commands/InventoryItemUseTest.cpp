@@ -267,7 +267,7 @@ TEST_F(InventoryItemUse, TheShrineItemArmsTheShrineClickOnlyOnItsMap) {
   EXPECT_EQ(Cursor->Kind, 105);
   EXPECT_EQ(CommandForm->ShrineTarget.X, 0);
   EXPECT_TRUE(HideQueued());
-  EXPECT_TRUE(Cursor->FireClick({40, 50}));
+  PressGroundAtMapPoint({40, 50});
   EXPECT_EQ(CommandForm->ShrineTarget.X, 40);
   EXPECT_TRUE(TakeRequests().empty()) << "33780 never reaches the later stages";
 }

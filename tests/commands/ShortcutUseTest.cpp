@@ -743,7 +743,7 @@ TEST_F(ShortcutUseTest, TheCampfireNeedsOpenGroundAndACloseEnoughPoint) {
     ASSERT_EQ(Cursor->Kind, 51);
     TakeNotices();
     TakeRequests();
-    ASSERT_TRUE(Cursor->FireClick(click));
+    PressGroundAtMapPoint(click);
     const std::vector<std::string> notices = TakeNotices();
     if (c.notice) {
       EXPECT_EQ(notices, std::vector<std::string>{c.notice});
@@ -774,7 +774,7 @@ TEST_F(ShortcutUseTest, APumpkinFromASlotIsPlantedOnceTheSlotClearedAndTheCursor
   EXPECT_EQ(Role->Shortcuts[2].ItemId, 44232) << "the seed stays on its slot until it is planted";
   TakeNotices();
   TakeRequests();
-  ASSERT_TRUE(Cursor->FireClick({808, 808}));
+  PressGroundAtMapPoint({808, 808});
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[98 5A 28 03 28 03]")});
   EXPECT_EQ(Role->Shortcuts[2].ItemId, 0);
   EXPECT_EQ(Cursor->Kind, 0);
