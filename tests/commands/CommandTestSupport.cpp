@@ -14,6 +14,7 @@
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
+#include "support/MapMouse.h"
 #include "support/PatternFonts.h"
 #include "support/ScreenInput.h"
 #include "support/WindowFrame.h"
@@ -216,18 +217,7 @@ TPoint CommandWorld::FigurePointOf(Tqo_Man& man) {
 
 void CommandWorld::MapFrameAt(int32_t sx, int32_t sy) {
   EnterMap();
-  MenuHandler->ProcessDeferred();
-  MenuHandler->MouseMove(0, sx, sy);
-  MenuHandler->DispatchHoverChange();
-  MenuHandler->BeginHoverPass();
-  frame_.Fill(0);
-  if (Mainrole) Mainrole->SetMousePoint(sx, sy);
-  TTargetDrawSink& sink = ProductionDrawSink();
-  sink.SetTarget(&frame_);
-  MapCtrl->DrawMap();
-  MapCtrl->DrawOverlays();
-  sink.SetTarget(nullptr);
-  MenuHandler->PaintWindowsOn(frame_.View());
+  testing_support::MapFrameWithMouseAt(sx, sy, frame_);
   MenuHandler->ProcessDeferred();
 }
 
@@ -284,9 +274,7 @@ void CommandWorld::PressGroundAtMapPoint(TPoint p) {
 void CommandWorld::PressMapAt(int32_t sx, int32_t sy, uint8_t button) {
   EnterMap();
   MenuHandler->MouseMove(0, sx, sy);
-  MenuHandler->MouseDown(button, 0, sx, sy);
-  MenuHandler->MouseUp(button, 0, sx, sy);
-  MenuHandler->ProcessDeferred();
+  testing_support::PressAndReleaseWhereHovered(sx, sy, button);
 }
 
 }  // namespace command_test

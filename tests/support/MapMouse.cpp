@@ -10,8 +10,10 @@
 #include "session/TGameSession.h"
 #include "support/WindowFrame.h"
 #include "testkit/MapSprites.h"
+#include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "world/characters/Tqo_Man.h"
+#include "world/map/TMapDrawSink.h"
 #include "world/map/Tqo_MapCtrl.h"
 
 namespace testing_support {
@@ -25,15 +27,40 @@ constexpr int32_t kFigureMiddle = 40;
 
 }  // namespace
 
+void MapFrameWithMouseAt(int32_t x, int32_t y, Tqo_PlainPic& frame) {
+  MenuHandler->ProcessDeferred();
+  MenuHandler->MouseMove(0, x, y);
+  MenuHandler->DispatchHoverChange();
+  MenuHandler->BeginHoverPass();
+  frame.Fill(0);
+  if (MapCtrl) {
+    if (Mainrole) Mainrole->SetMousePoint(x, y);
+    // The production sink reads the pictures and hit-tests their pixels (a
+    // recording sink reads none).
+    TTargetDrawSink& production = ProductionDrawSink();
+    Tqo_PlainPic* const previous = production.Target();
+    production.SetTarget(&frame);
+    {
+      TScopedDrawSink drawn(production);
+      MapCtrl->DrawMap();
+      MapCtrl->DrawOverlays();
+    }
+    production.SetTarget(previous);
+  }
+  MenuHandler->PaintWindowsOn(frame.View());
+}
+
+void PressAndReleaseWhereHovered(int32_t x, int32_t y, uint8_t button, uint8_t shift) {
+  MenuHandler->SceneChangeTime = GameClockMs() - 100000;
+  MenuHandler->MouseDown(button, shift, x, y);
+  MenuHandler->MouseUp(button, shift, x, y);
+  MenuHandler->ProcessDeferred();
+}
+
 MapMouse::MapMouse(const std::string& dataFolder) {
   std::string error;
   EXPECT_TRUE(testkit::WriteMapSprites(dataFolder, error)) << error;
   if (!Mainrole) CreateGlobal(ProgramLifetime(), Mainrole, "Mainrole");
-  // A map press reaches the map only in the game stage.
-  if (!StageHooks.InGameStage.IsSet()) {
-    StageHooks.InGameStage.Set([] { return true; });
-    setInGameStage_ = true;
-  }
   if (MapCtrl) {
     MapCtrl->SetMapSize(4800, 3600);
     MapCtrl->ViewLeft = MapCtrl->ViewTop = 0;
@@ -43,7 +70,6 @@ MapMouse::MapMouse(const std::string& dataFolder) {
 
 MapMouse::~MapMouse() {
   if (WorkPicture == &picture) WorkPicture = nullptr;
-  if (setInGameStage_) StageHooks.InGameStage.Clear();
 }
 
 void MapMouse::GiveFigure(Tqo_Man& man) { man.SetPlayerBattleLook(kSampleBody); }
@@ -59,13 +85,8 @@ TPoint MapMouse::FigurePoint(const Tqo_Man& man) {
 }
 
 void MapMouse::FrameAt(int32_t x, int32_t y) {
-  MenuHandler->ProcessDeferred();
-  MenuHandler->MouseMove(0, x, y);
-  MenuHandler->DispatchHoverChange();
-  MenuHandler->BeginHoverPass();
-  // The map first (the view as the test set it), the windows over it.
-  if (SceneCtrl) SceneCtrl->DrawMapView();
-  PaintWindowsOnto(picture);
+  MapFrameWithMouseAt(x, y, picture);
+  if (Cursor) Cursor->Tick();
 }
 
 void MapMouse::FrameOn(const Tqo_Man& man) {
@@ -73,12 +94,7 @@ void MapMouse::FrameOn(const Tqo_Man& man) {
   FrameAt(at.X, at.Y);
 }
 
-void MapMouse::ClickAt(int32_t x, int32_t y, uint8_t button) {
-  MenuHandler->SceneChangeTime = static_cast<uint32_t>(GameTickMs()) - 100000;
-  MenuHandler->MouseDown(button, 0, x, y);
-  MenuHandler->MouseUp(button, 0, x, y);
-  MenuHandler->ProcessDeferred();
-}
+void MapMouse::ClickAt(int32_t x, int32_t y, uint8_t button) { PressAndReleaseWhereHovered(x, y, button); }
 
 void MapMouse::ClickOn(const Tqo_Man& man, uint8_t button) {
   FrameOn(man);

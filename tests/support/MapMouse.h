@@ -13,11 +13,25 @@
 
 #include "media/Tqo_PlainPic.h"
 #include "platform/Input.h"
+#include "support/ScreenInput.h"
 #include "ui/TPoint.h"
 
 class Tqo_Man;
 
 namespace testing_support {
+
+// One frame with the mouse at the screen point (x, y): the last frame's
+// hover change, the mouse moved there and the new hover pass, the map and
+// its overlays drawn onto `frame` by the production sink as the stage
+// draws (each map object hit-tests the mouse while it draws: a picture's
+// opaque pixels, an NPC's name), then the windows painted over them.
+void MapFrameWithMouseAt(int32_t x, int32_t y, Tqo_PlainPic& frame);
+// A press and release at the screen point (x, y) through the window
+// manager, where the last frame left the mouse and its hover (a move would
+// begin a hover pass that sees only the windows), past the interval after a
+// scene change in which the map refuses presses; what the windows deferred
+// is done after it.
+void PressAndReleaseWhereHovered(int32_t x, int32_t y, uint8_t button = platform::mbLeft, uint8_t shift = 0);
 
 class MapMouse {
  public:
@@ -54,7 +68,7 @@ class MapMouse {
   Tqo_PlainPic picture{800, 600};
 
  private:
-  bool setInGameStage_ = false;
+  ScopedMapPresses presses_;
 };
 
 }  // namespace testing_support

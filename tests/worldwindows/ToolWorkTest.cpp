@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "WindowWorlds.h"
+#include "support/ScreenInput.h"
 #include "core/GameTickMs.h"
 #include "scene/TZil_Draw.h"
 #include "scene/TZil_Work.h"
@@ -368,8 +369,8 @@ class SecondToolOverNpcs : public ToolWork {
   // ground far from it), then the scene tick.
   void Hover(const Tqo_NPC* npc) {
     MapCtrl->ViewLeft = MapCtrl->ViewTop = 0;
-    const TPoint at = npc ? mapStage_->ScreenPointOf(npc->X - 40 + 4, npc->Y - 82 + 7)
-                          : mapStage_->ScreenPointOf(kOwnX + 250, kOwnY - 150);
+    const TPoint at =
+        npc ? testing_support::NpcNamePoint(*npc) : mapStage_->ScreenPointOf(kOwnX + 250, kOwnY - 150);
     window_test::MapPressStage::FrameWithMouseAt(at);
     SceneCtrl->Update();
   }

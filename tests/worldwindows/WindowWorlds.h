@@ -21,7 +21,9 @@
 #include "session/TGameSession.h"
 #include "support/ChildWorld.h"
 #include "support/GroundWorld.h"
+#include "support/MapMouse.h"
 #include "support/NpcWorld.h"
+#include "support/ScreenInput.h"
 #include "windows/commands/Tqo_CommandForm.h"
 #include "windows/controlbar/Tqo_ControlForm.h"
 #include "windows/items/Tqo_ItemForm.h"
@@ -110,17 +112,7 @@ inline void UseLanternPictures(const std::string& dataFolder) {
 // viewport's view is the map point of the screen's top-left pixel.
 class MapPressStage {
  public:
-  MapPressStage() {
-    if (!StageHooks.InGameStage.IsSet()) {
-      StageHooks.InGameStage.Set([] { return true; });
-      setInGameStage_ = true;
-    }
-    click_ = std::make_unique<TMapClick>();
-  }
-  ~MapPressStage() {
-    click_.reset();
-    if (setInGameStage_) StageHooks.InGameStage.Clear();
-  }
+  MapPressStage() : click_(std::make_unique<TMapClick>()) {}
   MapPressStage(const MapPressStage&) = delete;
   MapPressStage& operator=(const MapPressStage&) = delete;
 
@@ -136,38 +128,18 @@ class MapPressStage {
   // object hit-tests the mouse as it draws: a picture's opaque pixels, an
   // NPC's name label) and the windows are painted over them.
   static void FrameWithMouseAt(TPoint at) {
-    MenuHandler->ProcessDeferred();
-    MenuHandler->MouseMove(0, at.X, at.Y);
-    MenuHandler->DispatchHoverChange();
-    MenuHandler->BeginHoverPass();
     static Tqo_PlainPic frame{platform::kScreenWidth, platform::kScreenHeight};
-    if (MapCtrl) {
-      // The production sink, as the stage draws: the pictures are read and
-      // their pixels hit-tested (a recording sink reads none).
-      TTargetDrawSink& production = ProductionDrawSink();
-      Tqo_PlainPic* const previous = production.Target();
-      production.SetTarget(&frame);
-      {
-        TScopedDrawSink drawn(production);
-        MapCtrl->DrawMap();
-        MapCtrl->DrawOverlays();
-      }
-      production.SetTarget(previous);
-    }
-    MenuHandler->PaintWindowsOn(frame.View());
+    testing_support::MapFrameWithMouseAt(at.X, at.Y, frame);
   }
   // A press and its release at the screen point, through the window
   // manager, with what the windows deferred done after it.
   static void ClickAt(TPoint at, uint8_t button = platform::mbLeft, uint8_t shift = 0) {
-    MenuHandler->SceneChangeTime = static_cast<uint32_t>(GameTickMs()) - 100000;
-    MenuHandler->MouseDown(button, shift, at.X, at.Y);
-    MenuHandler->MouseUp(button, shift, at.X, at.Y);
-    MenuHandler->ProcessDeferred();
+    testing_support::PressAndReleaseWhereHovered(at.X, at.Y, button, shift);
   }
 
  private:
+  testing_support::ScopedMapPresses presses_;
   std::unique_ptr<TMapClick> click_;
-  bool setInGameStage_ = false;
 };
 
 }  // namespace window_test
