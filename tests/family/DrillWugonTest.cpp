@@ -413,7 +413,8 @@ TEST_F(DrillWindow, APressOnTheMapEndsTheWaitForTheRequest) {
   ClickAt(RowPoint(0));
   ASSERT_EQ(w.Idle, 0);
   TMapClick map;
-  map.MapMouseDown(platform::mbLeft, 0, TPoint{40, 40}, 40, 40);
+  testing_support::ScopedMapPresses presses;
+  ASSERT_TRUE(testing_support::ClickMapPoint(40, 40));
   EXPECT_EQ(w.Idle, 1);
 }
 

@@ -92,7 +92,13 @@ TEST_F(MapClickDemo, BothHeadsAPumpkinFromASlotAndACapturedPlayersFight) {
   Zil_Draw->Width = 100;
   Zil_Draw->Height = 100;
   for (int32_t dy = -2; dy <= 3; ++dy) Zil_Draw->SetWalkCell(x, y + 16 * dy, false);
-  ASSERT_TRUE(Cursor->FireClick({x, y}));
+  // The press on that ground, where the last frame found nothing under the
+  // mouse.
+  {
+    const TPoint at = testing_support::ScreenPointOfMap(x, y);
+    ASSERT_EQ(session_test::HoverAtMapPoint(world, x, y), nullptr);
+    session_test::PressAndReleaseAt(at.X, at.Y);
+  }
   ASSERT_TRUE(StepUntil([&] { return accounts.MapClicks.Placements.size() == 1; })) << world.ErrorLog();
   EXPECT_EQ(accounts.MapClicks.Placements[0].SubCode, testkit::MapClickScript::kPlant);
   EXPECT_EQ(accounts.MapClicks.Placements[0].X, x);
