@@ -69,19 +69,9 @@ TEST(GroundEndToEnd, TheDemoItemsAreDrawnAndOneCarriedOntoTheOwnCharacterEndsInT
 
   // The press on the item's drawn picture, the release on the own
   // character's drawn figure.
-  auto carryOntoOwn = [&](Tqo_GroundItem* item) {
-    ASSERT_EQ(session_test::HoverAtMapPoint(world, item->X, item->Y), item);
-    const TPoint on = testing_support::ScreenPointOfMap(item->X, item->Y);
-    MenuHandler->MouseDown(platform::mbLeft, 0, on.X, on.Y);
-    ASSERT_EQ(Cursor->CarriedObject, item);
-    const TPoint own = session_test::FigurePointOf(*OwnMan());
-    ASSERT_EQ(session_test::HoverAtMapPoint(world, own.X, own.Y), qo_Mans->MyRole);
-    const TPoint onOwn = testing_support::ScreenPointOfMap(own.X, own.Y);
-    MenuHandler->MouseUp(platform::mbLeft, 0, onOwn.X, onOwn.Y);
-  };
   const int32_t herb = GdItemManager->Find(30900, 2, 1160, 1000, 200, 0);
   ASSERT_GE(herb, 0);
-  carryOntoOwn(GdItemManager->ItemAt(herb));
+  ASSERT_NO_FATAL_FAILURE(session_test::CarryGroundItemOntoOwn(world, *GdItemManager->ItemAt(herb)));
   EXPECT_EQ(GdItemManager->ItemAt(herb)->State, Tqo_GroundItem::kPickUpPending);
   ASSERT_TRUE(stepUntil([] { return GdItemManager->Count == 2; }));
   EXPECT_EQ(accounts.Ground.PickUps, 1) << "the server read the request";
@@ -96,7 +86,7 @@ TEST(GroundEndToEnd, TheDemoItemsAreDrawnAndOneCarriedOntoTheOwnCharacterEndsInT
 
   const int32_t heavy = GdItemManager->Find(testkit::kHeavyGroundItem, 6, 900, 1120, 200, 0);
   ASSERT_GE(heavy, 0);
-  carryOntoOwn(GdItemManager->ItemAt(heavy));
+  ASSERT_NO_FATAL_FAILURE(session_test::CarryGroundItemOntoOwn(world, *GdItemManager->ItemAt(heavy)));
   ASSERT_TRUE(stepUntil([&] { return accounts.Ground.Refusals == 1 && GdItemManager->ItemAt(heavy)->State == 0; }));
   step();
   EXPECT_EQ(Role->SlotCountOfItem(testkit::kHeavyGroundItem), 0);

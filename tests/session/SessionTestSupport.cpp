@@ -43,8 +43,10 @@
 #include "windows/dialogs/Tqo_TextInputForm.h"
 #include "world/PlugInEnabled.h"
 #include "world/characters/Tqo_Man.h"
+#include "world/characters/Tqo_ManManager.h"
 #include "world/items/ItemTable.h"
 #include "world/map/TMapClick.h"
+#include "world/map/Tqo_GdItemManager.h"
 #include "world/role/Tqo_Role.h"
 
 namespace session_test {
@@ -273,6 +275,17 @@ void PressAndReleaseAt(int32_t x, int32_t y, uint8_t button) {
   MenuHandler->MouseDown(button, 0, x, y);
   MenuHandler->MouseUp(button, 0, x, y);
   MenuHandler->ProcessDeferred();
+}
+
+void CarryGroundItemOntoOwn(SessionWorld& world, Tqo_GroundItem& item) {
+  ASSERT_EQ(HoverAtMapPoint(world, item.X, item.Y), &item);
+  const TPoint on = testing_support::ScreenPointOfMap(item.X, item.Y);
+  MenuHandler->MouseDown(platform::mbLeft, 0, on.X, on.Y);
+  ASSERT_EQ(Cursor->CarriedObject, &item);
+  const TPoint own = FigurePointOf(*qo_Mans->MyRole);
+  ASSERT_EQ(HoverAtMapPoint(world, own.X, own.Y), qo_Mans->MyRole);
+  const TPoint onOwn = testing_support::ScreenPointOfMap(own.X, own.Y);
+  MenuHandler->MouseUp(platform::mbLeft, 0, onOwn.X, onOwn.Y);
 }
 
 void PressAndReleaseAtMapPoint(int32_t x, int32_t y, uint8_t button) {

@@ -18,6 +18,7 @@
 #include "support/TestSupport.h"
 #include "ui/TPoint.h"
 
+class Tqo_GroundItem;
 class Tqo_HoverObject;
 class Tqo_Man;
 class Tqo_ItemImage;
@@ -141,6 +142,11 @@ Tqo_HoverObject* HoverAtMapPoint(SessionWorld& world, int32_t x, int32_t y);
 // mouse staying where the last frame found its hover (a move would start a
 // new hover pass that sees only the windows).
 void PressAndReleaseAt(int32_t x, int32_t y, uint8_t button = platform::mbLeft);
+// The player carries a ground item onto the own character: a frame with
+// the mouse on the item's drawn picture (it must hover), the press there,
+// which picks it up on the cursor, a frame with the mouse on the own
+// character's drawn figure (it must hover), the release there.
+void CarryGroundItemOntoOwn(SessionWorld& world, Tqo_GroundItem& item);
 // The same at the screen point of the map point (x, y), after
 // HoverAtMapPoint: the map click window takes them (the cursor's armed
 // click first).

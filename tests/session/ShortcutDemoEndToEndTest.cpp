@@ -59,15 +59,7 @@ TEST(ShortcutDemoEndToEnd, AnItemPickedUpIsUsedFromItsSlotAndTheAxeBecomesTheHel
   ASSERT_GE(herb, 0);
   // The press on its drawn picture, the release on the own character's
   // drawn figure.
-  Tqo_GroundItem* item = GdItemManager->ItemAt(herb);
-  ASSERT_EQ(session_test::HoverAtMapPoint(world, item->X, item->Y), item);
-  const TPoint on = testing_support::ScreenPointOfMap(item->X, item->Y);
-  MenuHandler->MouseDown(platform::mbLeft, 0, on.X, on.Y);
-  ASSERT_EQ(Cursor->CarriedObject, item);
-  const TPoint own = session_test::FigurePointOf(*OwnMan());
-  ASSERT_EQ(session_test::HoverAtMapPoint(world, own.X, own.Y), qo_Mans->MyRole);
-  const TPoint onOwn = testing_support::ScreenPointOfMap(own.X, own.Y);
-  MenuHandler->MouseUp(platform::mbLeft, 0, onOwn.X, onOwn.Y);
+  ASSERT_NO_FATAL_FAILURE(session_test::CarryGroundItemOntoOwn(world, *GdItemManager->ItemAt(herb)));
   ASSERT_TRUE(stepUntil([] { return Role->SlotCountOfItem(30900) == 1 && GdItemManager->Count == 2; }));
 
   // On slot 0 (as a drop from the inventory puts it), then a right press.
