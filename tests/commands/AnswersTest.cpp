@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "CommandTestSupport.h"
+#include "support/ScreenInput.h"
 #include "requests/Tqo_MsgSender.h"
 #include "ui/TPoint.h"
 #include "ui/Tqo_MenuHandler.h"
@@ -161,7 +162,7 @@ TEST_F(Answers, RecruitingSkipsTheStaffCharacters) {
     } else {
       // Ids 100 to 400 wear the staff body, which has no picture in this
       // world: hovered by hand.
-      const TPoint at = ScreenOf(1000, 960);
+      const TPoint at = testing_support::ScreenPointOfMap(1000, 960);
       PressHoveredByHand(&asked, at.X, at.Y);
     }
     if (c.asked) {

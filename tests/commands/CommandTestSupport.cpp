@@ -203,15 +203,10 @@ void CommandWorld::EnterMap() {
   MenuHandler->SceneChangeTime = static_cast<uint32_t>(GameTickMs()) - 100000;
 }
 
-TPoint CommandWorld::ScreenOf(int32_t x, int32_t y) const {
-  const TPoint origin = mapClick_ ? mapClick_->ViewOrigin() : TPoint{MapCtrl->ViewLeft, MapCtrl->ViewTop};
-  return {x - origin.X, y - origin.Y};
-}
-
 TPoint CommandWorld::FigurePointOf(Tqo_Man& man) {
   EXPECT_NE(man.Player, nullptr) << "a character without a player record shows no figure";
   if (man.PlayerBattleLook() == 0) man.SetPlayerBattleLook(1);
-  const TPoint feet = ScreenOf(man.X(), man.Y());
+  const TPoint feet = testing_support::ScreenPointOfMap(man.X(), man.Y());
   return {feet.X, feet.Y - 40};
 }
 
@@ -267,7 +262,7 @@ void CommandWorld::PressGroundAtMapPoint(TPoint p) {
   EnterMap();
   MapCtrl->ViewLeft = p.X - 400;
   MapCtrl->ViewTop = p.Y - 300;
-  const TPoint at = ScreenOf(p.X, p.Y);
+  const TPoint at = testing_support::ScreenPointOfMap(p.X, p.Y);
   PressGround(at.X, at.Y);
 }
 

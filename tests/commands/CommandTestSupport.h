@@ -69,8 +69,6 @@ class CommandWorld : public ::testing::Test {
   // mouse while they draw), the map click window registered in the game
   // stage, the scene entered long ago. Made once; later calls do nothing.
   void EnterMap();
-  // The screen point of the map point (x, y) at the current view.
-  TPoint ScreenOf(int32_t x, int32_t y) const;
   // A screen point on the figure of `man` (a body of the sample sprites:
   // its kind is given one when it has none), well above its feet. Only a
   // character with a player record (a name) has a figure.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "CommandTestSupport.h"
+#include "support/ScreenInput.h"
 #include "core/GameTickMs.h"
 #include "core/Lifetime.h"
 #include "platform/Input.h"
@@ -169,7 +170,7 @@ TEST_F(WorldObjectClicks, TheGrillItemPutsAGrillOnTheOwnFireOnly) {
     Cursor->SetKind(52);
     // The fire has no picture in this world: hovered by hand, the press at
     // the click's screen point.
-    const TPoint at = ScreenOf(click.X, click.Y);
+    const TPoint at = testing_support::ScreenPointOfMap(click.X, click.Y);
     PressHoveredByHand(c.hovered ? &fire : nullptr, at.X, at.Y);
     EXPECT_EQ(TakeNotices(), c.notice ? std::vector<std::string>{c.notice} : None());
     EXPECT_EQ(TakeRequests(), c.sent ? One("[98 11 " + Id(c.owner) + "]") : None());
@@ -180,7 +181,7 @@ TEST_F(WorldObjectClicks, TheGrillItemPutsAGrillOnTheOwnFireOnly) {
 
 TEST_F(WorldObjectClicks, TheGrillItemWaitsArmedUntilItsCursorIsOverAFire) {
   TDru_ItemNpc& fire = Fire(kOwnId, 255);
-  const TPoint at = ScreenOf(kFire.X, kFire.Y);
+  const TPoint at = testing_support::ScreenPointOfMap(kFire.X, kFire.Y);
   Cursor->SetKind(51);
   CommandForm->ArmMapClick(&Tqo_CommandForm::OnBarbecueClick);
   PressHoveredByHand(&fire, at.X, at.Y);  // no picture of the fire in this world
@@ -236,7 +237,7 @@ TEST_F(WorldObjectClicks, TheSandcastleItemClearsItsShortcutSlotBeforeItsRequest
 
 TEST_F(WorldObjectClicks, TheFigureCursorsHandAHoveredWorldObjectItsClickAndEndAtKindZero) {
   TDru_ItemNpc& castle = AddWorldObjectAt(kOther, TDru_ItemNpc::kSandcastle, 5000, 5000);
-  const TPoint at = ScreenOf(808, 808);
+  const TPoint at = testing_support::ScreenPointOfMap(808, 808);
   for (const int32_t kind : {59, 102}) {
     SCOPED_TRACE(kind);
     Cursor->SetKind(kind);

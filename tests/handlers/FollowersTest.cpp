@@ -64,7 +64,7 @@ struct Followers : window_test::CharacterWindowWorld {
   // world has none of, so the hover a drawn frame would find is set by hand.
   void ClickOn(Tqo_Car& car) {
     StageCtrl->CurrentStage = Tqo_StageCtrl::kGameStage;
-    const TPoint at = mapStage->ScreenPointOf(car.X, car.Y);
+    const TPoint at = testing_support::ScreenPointOfMap(car.X, car.Y);
     testing_support::MoveMouseTo(at.X, at.Y);
     MenuHandler->HoverObject = &car;
     window_test::MapPressStage::ClickAt(at);

@@ -53,14 +53,6 @@ class SocialWorld : public command_test::CommandWorld {
     if (!Session) CreateGlobal(ProgramLifetime(), Session, "Session");
     AddMan(kAnnId, 300, 300, kAnn);
     AddMan(kBoId, 340, 300, kBo);
-    // A press on the map reaches the map only in the game stage.
-    if (!StageHooks.InGameStage.IsSet()) {
-      StageHooks.InGameStage.Set([] { return true; });
-      setInGameStage_ = true;
-    }
-  }
-  ~SocialWorld() override {
-    if (setInGameStage_) StageHooks.InGameStage.Clear();
   }
 
   // A left press on the middle of the widget, then the 250 ms of a button's
@@ -98,7 +90,8 @@ class SocialWorld : public command_test::CommandWorld {
   }
 
  private:
-  bool setInGameStage_ = false;
+  // A press on the map reaches the map only in the game stage.
+  testing_support::ScopedMapPresses presses_;
 };
 
 }  // namespace social_test

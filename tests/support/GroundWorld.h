@@ -17,6 +17,7 @@
 #include "session/TNoteLog.h"
 #include "support/BagWorld.h"
 #include "support/RecordingSink.h"
+#include "support/ScreenInput.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "world/map/Tqo_BodyManager.h"
@@ -54,12 +55,6 @@ class GroundWorld : public bag_test::BagWorld {
     CreateGlobal(ProgramLifetime(), MenuHandler, "MenuHandler");
     CreateGlobal(ProgramLifetime(), Cursor, "Cursor");
     Session->OwnId = character_test::kOwnId;
-    // The game stage runs (a stage controller a test makes answers for
-    // itself).
-    if (!StageHooks.InGameStage.IsSet()) {
-      StageHooks.InGameStage.Set([] { return true; });
-      setInGameStage_ = true;
-    }
     CreateGlobal(StageLifetime(), MapCtrl, "MapCtrl");
     MapCtrl->SetMapSize(4800, 3600);
     Own().MapNo = 1001;
@@ -72,10 +67,6 @@ class GroundWorld : public bag_test::BagWorld {
     CreateGlobal(ProgramLifetime(), BonePicture, "BonePicture");
     CreateGlobal(ProgramLifetime(), BoneSheet, "BoneSheet");
   }
-  ~GroundWorld() override {
-    if (setInGameStage_) StageHooks.InGameStage.Clear();
-  }
-
   Tqo_GdItemManager& Items() { return *GdItemManager; }
   Tqo_BodyManager& Bodies() { return *BodyManager; }
   Tqo_GroundItem& ItemIn(int32_t slot) { return *GdItemManager->Items[static_cast<size_t>(slot)]; }
@@ -152,7 +143,9 @@ class GroundWorld : public bag_test::BagWorld {
   }
   // The mouse's last point: the own character's screen point at first.
   int32_t mouseX_ = 400, mouseY_ = 300;
-  bool setInGameStage_ = false;
+  // The game stage runs (a stage controller a test makes answers for
+  // itself).
+  testing_support::ScopedMapPresses presses_;
 };
 
 }  // namespace ground_test

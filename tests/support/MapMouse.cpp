@@ -74,13 +74,8 @@ MapMouse::~MapMouse() {
 
 void MapMouse::GiveFigure(Tqo_Man& man) { man.SetPlayerBattleLook(kSampleBody); }
 
-TPoint MapMouse::ScreenPointOf(int32_t x, int32_t y) {
-  const int32_t left = MapCtrl ? MapCtrl->ViewLeft : 0, top = MapCtrl ? MapCtrl->ViewTop : 0;
-  return TPoint{x - left, y - top};
-}
-
 TPoint MapMouse::FigurePoint(const Tqo_Man& man) {
-  const TPoint foot = ScreenPointOf(man.X(), man.Y());
+  const TPoint foot = ScreenPointOfMap(man.X(), man.Y());
   return TPoint{foot.X, foot.Y - kFigureMiddle};
 }
 
@@ -103,7 +98,7 @@ void MapMouse::ClickOn(const Tqo_Man& man, uint8_t button) {
 }
 
 void MapMouse::ClickMapPoint(int32_t x, int32_t y, uint8_t button) {
-  const TPoint at = ScreenPointOf(x, y);
+  const TPoint at = ScreenPointOfMap(x, y);
   FrameAt(at.X, at.Y);
   ClickAt(at.X, at.Y, button);
 }

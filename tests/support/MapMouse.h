@@ -47,8 +47,6 @@ class MapMouse {
   // The screen point of the middle of the character's figure (above its
   // foot point).
   static TPoint FigurePoint(const Tqo_Man& man);
-  // The screen point of the map point (x, y).
-  static TPoint ScreenPointOf(int32_t x, int32_t y);
 
   // One frame with the mouse moved to the screen point (x, y): the hover
   // change of the last frame, the hover pass, the map drawn (its objects

@@ -9,6 +9,7 @@
 #include "ui/Tqo_GrBasic.h"
 #include "ui/TInputFilter.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "world/map/Tqo_MapCtrl.h"
 #include "world/npcs/Tqo_NPC.h"
 
 namespace testing_support {
@@ -97,7 +98,7 @@ void DoubleClickCentreOf(const Tqo_GrBasic& control) {
 
 TPoint ScreenPointOfMap(int32_t x, int32_t y) {
   const TMapInput* map = MenuHandler ? MenuHandler->MapInput() : nullptr;
-  const TPoint origin = map ? map->ViewOrigin() : TPoint{};
+  const TPoint origin = map ? map->ViewOrigin() : MapCtrl ? TPoint{MapCtrl->ViewLeft, MapCtrl->ViewTop} : TPoint{};
   return {x - origin.X, y - origin.Y};
 }
 

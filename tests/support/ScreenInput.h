@@ -43,7 +43,8 @@ void PressIn(const Tqo_GrBasic& control, int32_t x, int32_t y, uint8_t button = 
 void PressCentreOf(const Tqo_GrBasic& control, uint8_t button = platform::mbLeft);
 
 // The screen point where the map window shows map point (x, y): the point
-// less the map window's view origin.
+// less the map window's view origin (the map's view while no map window
+// is set).
 TPoint ScreenPointOfMap(int32_t x, int32_t y);
 // A screen point on the name of `npc` (drawn 40 pixels left of its point
 // and 82 up when it has no title line): the map's name pass hit-tests the

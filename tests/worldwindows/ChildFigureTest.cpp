@@ -32,7 +32,7 @@ class ChildFigureTest : public window_test::ChildWindowWorld {
   // frame would find is set by hand.
   void ClickOn(TDru_ChildMan& c) {
     c.PlaceAt(400, 300, 4);
-    const TPoint at = mapStage.ScreenPointOf(c.X(), c.Y());
+    const TPoint at = testing_support::ScreenPointOfMap(c.X(), c.Y());
     testing_support::MoveMouseTo(at.X, at.Y);
     MenuHandler->HoverObject = &c;
     window_test::MapPressStage::ClickAt(at);

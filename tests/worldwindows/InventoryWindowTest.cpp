@@ -356,7 +356,7 @@ TEST_F(InventoryWindow, TheGiftTokenArmsTheCursorOrAsksForTheSummonAndHides) {
   // has no picture in this world, so the hover a drawn frame would find is
   // set by hand.
   const auto pressOn = [&](Tqo_Man& man) {
-    const TPoint at = mapStage.ScreenPointOf(man.X(), man.Y());
+    const TPoint at = testing_support::ScreenPointOfMap(man.X(), man.Y());
     testing_support::MoveMouseTo(at.X, at.Y);
     ASSERT_EQ(MenuHandler->HoveredWidget(), nullptr) << "no window there";
     MenuHandler->HoverObject = &man;

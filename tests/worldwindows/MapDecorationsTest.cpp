@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "WindowWorlds.h"
+#include "support/ScreenInput.h"
 #include "media/SharedPictures.h"
 #include "media/Tqo_PlainPic.h"
 #include "scene/MapDecorations.h"
@@ -44,7 +45,7 @@ class DecorationsTest : public window_test::NpcWindowWorld {
   TPoint InView(const Tmek_WishLight& lantern) {
     MapCtrl->ViewLeft = lantern.X - 300;
     MapCtrl->ViewTop = lantern.Y - 150;
-    return mapStage.ScreenPointOf(lantern.X + 47, lantern.Y + 90);
+    return testing_support::ScreenPointOfMap(lantern.X + 47, lantern.Y + 90);
   }
   // The player's click on the lantern: the mouse over it for a frame, then
   // a press and release there.

@@ -82,7 +82,7 @@ class QuizTest : public window_test::NpcWindowWorld {
   void ClickOn(const TDru_GuessLight& lantern) {
     MapCtrl->ViewLeft = lantern.X - 50;
     MapCtrl->ViewTop = lantern.Y - 150;
-    const TPoint at = mapStage.ScreenPointOf(lantern.X + 47, lantern.Y + 90);
+    const TPoint at = testing_support::ScreenPointOfMap(lantern.X + 47, lantern.Y + 90);
     window_test::MapPressStage::FrameWithMouseAt(at);
     ASSERT_EQ(MenuHandler->HoverObject, static_cast<const Tqo_HoverObject*>(&lantern));
     window_test::MapPressStage::ClickAt(at);

@@ -370,7 +370,7 @@ class SecondToolOverNpcs : public ToolWork {
   void Hover(const Tqo_NPC* npc) {
     MapCtrl->ViewLeft = MapCtrl->ViewTop = 0;
     const TPoint at =
-        npc ? testing_support::NpcNamePoint(*npc) : mapStage_->ScreenPointOf(kOwnX + 250, kOwnY - 150);
+        npc ? testing_support::NpcNamePoint(*npc) : testing_support::ScreenPointOfMap(kOwnX + 250, kOwnY - 150);
     window_test::MapPressStage::FrameWithMouseAt(at);
     SceneCtrl->Update();
   }
@@ -379,7 +379,7 @@ class SecondToolOverNpcs : public ToolWork {
     MenuHandler->SceneChangeTime = static_cast<uint32_t>(GameTickMs()) - 100000;
     // The view as the fixture set it (the tick's follow step may have moved it).
     MapCtrl->ViewLeft = MapCtrl->ViewTop = 0;
-    const TPoint at = mapStage_->ScreenPointOf(x, y);
+    const TPoint at = testing_support::ScreenPointOfMap(x, y);
     MenuHandler->MouseDown(platform::mbLeft, 0, at.X, at.Y);
   }
   static constexpr int32_t kOwnX = 400, kOwnY = 300;

@@ -118,11 +118,6 @@ class MapPressStage {
 
   // The map click window, for the object clicks to chain into it.
   TMapClick& Click() { return *click_; }
-  // The screen point showing the map point (x, y).
-  TPoint ScreenPointOf(int32_t x, int32_t y) const {
-    const TPoint origin = click_->ViewOrigin();
-    return TPoint{x - origin.X, y - origin.Y};
-  }
   // One frame with the mouse at the screen point: the mouse moves there,
   // the hover pass begins, the map and its overlays are drawn (each map
   // object hit-tests the mouse as it draws: a picture's opaque pixels, an

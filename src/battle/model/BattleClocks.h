@@ -38,7 +38,7 @@ class FTime {
   int32_t ElapsedMs() const;
   // Only while armed: remembers the elapsed time and disarms.
   void Mark();
-  // Least version: no battle step waits on a stopwatch with Passed yet; tests drive it
+  // Least version: no step of the game waits on a stopwatch with Passed yet (the pill timers only Mark it); tests drive it
   // False while less than `ms` passed since the mark; otherwise re-arms and
   // answers true.
   bool Passed(int32_t ms);
