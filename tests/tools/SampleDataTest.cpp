@@ -296,8 +296,9 @@ TEST_F(SampleDataClient, StartUpFindsEveryFileItNeeds) {
       // appearance NPC, the tournament herald, the escort agency's keeper,
       // the post office's master, the amusement host, the lottery seller,
       // the skills master, the ticket clerk, the timetable keeper, the
-      // tournament clerk, the role-play host and the event NPC.
-      ASSERT_EQ(pack.NpcCount, map == 1000 ? 22 : 6) << map;
+      // tournament clerk, the role-play host, the event NPC and the
+      // materials merchant.
+      ASSERT_EQ(pack.NpcCount, map == 1000 ? 23 : 6) << map;
       EXPECT_EQ(pack.NpcDirectory[1].WanderMode, 1);
       EXPECT_EQ(pack.EventText(pack.NpcDirectory[0].NpcValues[0]), "打铁咯！上好的刀剑！");
     }

@@ -253,6 +253,10 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
       // square: the event NPC 59000, hidden until the server places it
       // there (the event script's "#eventnpc").
       {kEventNpcNumber, 59000, "节庆使者", 0, {kEventNpcX, kEventNpcY}, {kEventNpcX, kEventNpcY}, 0},
+      // On the tile map 1000 only, east of the timetable keeper: the
+      // headquarters' materials merchant, in the grocer's figure.
+      {kZoneStoreMerchantNumber, 20004, "总坛材料商", 0, {kZoneStoreMerchantX, kZoneStoreMerchantY},
+       {kZoneStoreMerchantX, kZoneStoreMerchantY}, 0},
   };
   const std::vector<std::pair<int32_t, std::string>> texts = {
       {100, "打铁咯！上好的刀剑！"}, {101, "客官，看看兵器吧。"},   {102, "铁要趁热打。"},
@@ -493,6 +497,12 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
   addServiceTalk(kRolePlayHostTalk, 860, {{861, 38}});
   effects[kRolePlayHostTalk + 1].EffType = 27;
   effects[kRolePlayHostTalk + 1].EventArg = 1;
+  // The materials merchant's click (event 180) runs the NPC service 37.
+  if (events.size() <= kZoneStoreMerchantEvent) events.resize(kZoneStoreMerchantEvent + 1);
+  if (effects.size() <= kZoneStoreMerchantEvent) effects.resize(kZoneStoreMerchantEvent + 1);
+  events[kZoneStoreMerchantEvent].EffectIds = {static_cast<int32_t>(kZoneStoreMerchantEvent)};
+  effects[kZoneStoreMerchantEvent].EffType = 19;
+  effects[kZoneStoreMerchantEvent].CodeArg = 37;
   // The house doors of the village street 21000.
   const int32_t streetDoors = AddStreetDoorEvents(events, effects);
   const std::string pack = PackedEntry(EventPackFile(events, conditions, effects));
@@ -534,6 +544,7 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
       if (n.number == kSkillMasterNumber) o.EventIds = {static_cast<int32_t>(kSkillMasterTalk)};
       if (n.number == kTicketClerkNumber) o.EventIds = {static_cast<int32_t>(kTicketClerkEvent)};
       if (n.number == kTimetableKeeperNumber) o.EventIds = {static_cast<int32_t>(kTimetableKeeperEvent)};
+      if (n.number == kZoneStoreMerchantNumber) o.EventIds = {static_cast<int32_t>(kZoneStoreMerchantEvent)};
       if (n.number == kTournamentClerkNumber) o.EventIds = {static_cast<int32_t>(kTournamentClerkTalk)};
       if (n.number == kRolePlayHostNumber) o.EventIds = {static_cast<int32_t>(kRolePlayHostTalk)};
       objects.push_back(o);

@@ -114,6 +114,13 @@ constexpr size_t kTournamentClerkTalk = 170, kRolePlayHostTalk = 175;
 // spot 1 (world/npcs/EventSpotTables.h), hidden until the server places it.
 constexpr uint16_t kEventNpcNumber = 59;
 constexpr int32_t kEventNpcX = 864, kEventNpcY = 768;
+// Map 1000 also holds, east of the timetable keeper, the headquarters'
+// materials merchant 总坛材料商 (NPC 60), whose click runs the NPC service
+// 37: the zone store's materials window (its order [93 0F] is recorded by
+// testkit/SmallServiceScript.h).
+constexpr uint16_t kZoneStoreMerchantNumber = 60;
+constexpr int32_t kZoneStoreMerchantX = 1200, kZoneStoreMerchantY = 1300;
+constexpr size_t kZoneStoreMerchantEvent = 180;
 
 struct EffectEntry {
   int32_t id = 0;
