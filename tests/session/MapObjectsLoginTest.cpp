@@ -47,15 +47,16 @@ TEST_F(MapObjectsLogin, TheObjectFilesNpcsStandAtTheirCellsOnMap1000) {
   ASSERT_NO_FATAL_FAILURE(LogIn());
   ASSERT_NE(Zil_objArray, nullptr);
   EXPECT_EQ(Zil_Event->IsSceneMap, 0);
-  // Twenty-two NPCs (with the two guards of the headquarters, the jail
+  // Twenty-three NPCs (with the two guards of the headquarters, the jail
   // warden, the mercenary merchant, the appearance NPC, the tournament
   // herald, the escort agency's keeper, the post office's master, the
   // amusement host, the lottery seller, the skills master, the ticket clerk,
-  // the timetable keeper, the tournament clerk, the role-play host and the
-  // event NPC), a door, an encounter area, a monster.
-  EXPECT_EQ(Zil_objArray->ObjCount, 25);
+  // the timetable keeper, the tournament clerk, the role-play host, the
+  // event NPC and the materials merchant), a door, an encounter area, a
+  // monster.
+  EXPECT_EQ(Zil_objArray->ObjCount, 26);
   EXPECT_EQ(Zil_Event->MonsterCount, 1);
-  ASSERT_EQ(NPCManager->Count, 22);
+  ASSERT_EQ(NPCManager->Count, 23);
   struct Expected {
     uint16_t number;
     int32_t x, y;
