@@ -12,6 +12,7 @@
 #include "LoopbackDemo.h"
 #include "NpcTalkSteps.h"
 #include "SessionTestSupport.h"
+#include "scene/Tqo_SceneCtrl.h"
 #include "support/ScreenInput.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/Tqo_Button.h"
